@@ -1,0 +1,50 @@
+# Compiler and linker settings that every target shares.
+
+set(TROVANA_OPTIMISATION -O0 CACHE STRING "The compiler's optimisation level")
+
+# What the precompiled headers must agree on with the files that use them.
+set(TROVANA_CODE_FLAGS
+    -std=c++20 ${TROVANA_OPTIMISATION} -fno-strict-aliasing
+    -DUNICODE -D_UNICODE -DNOMINMAX -DWIN32_LEAN_AND_MEAN -D_WIN32_WINNT=0x0601)
+if(TROVANA_CHECKED)
+  list(APPEND TROVANA_CODE_FLAGS
+       -g1 -gdwarf-4 -DTROVANA_CHECKED -D_GLIBCXX_ASSERTIONS
+       -fsanitize=undefined -fsanitize-undefined-trap-on-error)
+endif()
+
+add_compile_options(
+  ${TROVANA_CODE_FLAGS} -pipe -Wa,-mbig-obj -fmax-errors=25
+  -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+include_directories("${PROJECT_SOURCE_DIR}")
+
+# Objects name their sources relative to the checkout, so that all checkouts share one cache.
+file(RELATIVE_PATH source_from_build "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
+add_compile_options("-ffile-prefix-map=${source_from_build}="
+                    "-fdebug-prefix-map=${PROJECT_BINARY_DIR}=.")
+
+if(DEFINED ENV{XDG_CACHE_HOME})
+  set(TROVANA_CACHE_DIR "$ENV{XDG_CACHE_HOME}/trovana")
+else()
+  set(TROVANA_CACHE_DIR "$ENV{HOME}/.cache/trovana")
+endif()
+
+find_program(TROVANA_CCACHE ccache)
+if(TROVANA_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env "CCACHE_DIR=${TROVANA_CACHE_DIR}/ccache" "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
+      "CCACHE_CONFIGPATH=${CMAKE_CURRENT_LIST_DIR}/ccache.conf" "${TROVANA_CCACHE}")
+endif()
+
+# Thin archives refer to their objects instead of copying them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+add_link_options(-static)
+
+# The cross compiler looks for lld only among its own programs.
+find_program(TROVANA_LLD ld.lld REQUIRED)
+file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/linker")
+file(CREATE_LINK "${TROVANA_LLD}" "${PROJECT_BINARY_DIR}/linker/ld.lld" SYMBOLIC)
+add_link_options("-B${PROJECT_BINARY_DIR}/linker" -fuse-ld=lld)
+
+find_library(TROVANA_ZLIB libz.a REQUIRED)

@@ -1,0 +1,1 @@
+"""What the commands share: building, and running Windows programs under Wine."""

@@ -1,0 +1,94 @@
+"""Private Wine prefixes and X displays, so that runs never share focus, input or settings."""
+
+import contextlib
+import fcntl
+import hashlib
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "trovana" / "wine"
+SETTINGS = Path(__file__).with_name("wine.reg")
+SCREEN = "1280x1024x24"
+QUIET = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+
+
+def environment(prefix, display):
+    return {
+        **os.environ,
+        "WINEPREFIX": str(prefix),
+        "DISPLAY": display,
+        "WINEDEBUG": os.environ.get("WINEDEBUG", "-all"),
+        "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe=",
+        "LC_ALL": "C.UTF-8",
+    }
+
+
+def windows_path(path):
+    return "Z:" + str(path).replace("/", "\\")
+
+
+@contextlib.contextmanager
+def _x_display():
+    # With -terminate the server goes when its last client has gone, even if we are killed.
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", SCREEN, "-nolisten", "tcp"]
+    command += ["-extension", "GLX", "-noreset", "-terminate", "120"]
+    with subprocess.Popen(command, **{**QUIET, "stdout": subprocess.PIPE}) as server:
+        try:
+            number = server.stdout.readline().decode().strip()
+            if not number:
+                sys.exit("Xvfb did not start")
+            yield f":{number}"
+        finally:
+            server.terminate()
+
+
+def _template():
+    """The prefix that all others are cloned from; making it is slow, so it is kept."""
+    version = subprocess.check_output(["dpkg-query", "-W", "wine64"])
+    template = CACHE / hashlib.sha1(version + SETTINGS.read_bytes()).hexdigest()
+    CACHE.mkdir(parents=True, exist_ok=True)
+    with open(CACHE / "lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if not template.exists():
+            print("Making the Wine prefix", flush=True)
+            draft = template.with_suffix(".draft")
+            shutil.rmtree(draft, ignore_errors=True)
+            with _x_display() as display:
+                for command in (
+                    ["wine", "wineboot", "-i"],
+                    ["wine", "regedit", "/S", windows_path(SETTINGS)],
+                    ["wineserver", "-w"],
+                ):
+                    subprocess.run(command, env=environment(draft, display), check=True, **QUIET)
+            (draft / ".update-timestamp").write_text("disable\n")
+            draft.rename(template)
+    return template
+
+
+def _clone(template, prefix):
+    subprocess.run(["cp", "-al", template, prefix], check=True)
+    # Wine rewrites these in place, which would reach the template through the hard links.
+    for path in [*prefix.glob("*.reg"), *prefix.glob("drive_c/windows/*.ini")]:
+        path.unlink()
+        shutil.copy(template / path.relative_to(prefix), path)
+
+
+@contextlib.contextmanager
+def session(display=None):
+    """Yields the environment of a fresh prefix, on the given display or a private one."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("Terminated"))
+    template = _template()
+    with contextlib.ExitStack() as stack:
+        prefix = Path(stack.enter_context(tempfile.TemporaryDirectory(dir=CACHE))) / "prefix"
+        _clone(template, prefix)
+        env = environment(prefix, display or stack.enter_context(_x_display()))
+        stack.callback(subprocess.run, ["wineserver", "-k"], env=env, **QUIET)
+        subprocess.run(["wineserver", "-p60"], env=env, check=True, **QUIET)
+        # The first program starts Wine's services, which would keep its output pipes open.
+        subprocess.run(["wine", "cmd", "/c", "exit"], env=env, check=True, **QUIET)
+        yield env
