@@ -1,0 +1,60 @@
+#include "trovana/platform/core/exceptions.h"
+
+#include <utility>
+
+#include "trovana/platform/core/assert.h"
+#include "trovana/platform/core/text/text.h"
+
+namespace trovana {
+namespace {
+
+void WriteToDebugger(const Exception& error) { ::OutputDebugStringW(error.Message().c_str()); }
+
+ExceptionReporter currentReporter = WriteToDebugger;
+
+std::wstring SystemMessage(DWORD code) {
+  wchar_t text[512];
+  const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, code, 0, text, std::size(text), nullptr);
+  return L"System error " + std::to_wstring(code) + L". " + Trim({text, length});
+}
+
+void RethrowToReporter() {
+  try {
+    throw;
+  } catch (const EAbort&) {
+    // Silent by definition.
+  } catch (const Exception& error) {
+    currentReporter(error);
+  } catch (const std::exception& error) {
+    currentReporter(Exception(Utf8ToWide(error.what())));
+  } catch (...) {
+    currentReporter(Exception(L"Unknown error"));
+  }
+}
+
+}  // namespace
+
+Exception::Exception(std::wstring message)
+    : FMessage(std::move(message)), FUtf8(WideToUtf8(FMessage)) {}
+
+EOSError::EOSError(DWORD code) : Exception(SystemMessage(code)), FCode(code) {}
+
+ExceptionReporter SetExceptionReporter(ExceptionReporter reporter) {
+  return std::exchange(currentReporter, reporter ? reporter : WriteToDebugger);
+}
+
+void ReportCurrentException() noexcept {
+  try {
+    RethrowToReporter();
+  } catch (...) {
+    ::OutputDebugStringW(L"The exception reporter raised an exception of its own");
+  }
+}
+
+void FailAssertion(const char* condition, const char* file, int line) {
+  throw EAssertionFailed(Utf8ToWide(std::string("Assertion failed: ") + condition + " (" + file +
+                                    ", line " + std::to_string(line) + ")"));
+}
+
+}  // namespace trovana

@@ -1,0 +1,105 @@
+#include "trovana/platform/core/object.h"
+
+#include "trovana/platform/core/exceptions.h"
+#include "trovana/platform/core/property.h"
+
+namespace trovana {
+
+bool ClassInfo::InheritsFrom(const ClassInfo& ancestor) const {
+  for (const ClassInfo* each = this; each; each = each->FParent) {
+    if (each == &ancestor) return true;
+  }
+  return false;
+}
+
+TObject* ClassInfo::Allocate() const {
+  TObject* object = FAllocator();
+  if (!object) throw EAbstractError(L"Class " + std::wstring(FName) + L" is abstract");
+  return object;
+}
+
+const PropertyList& ClassInfo::Properties() const {
+  if (!FProperties) {
+    PropertyList list = FParent ? FParent->Properties() : PropertyList();
+    FPublisher(list);
+    FProperties = new PropertyList(std::move(list));
+  }
+  return *FProperties;
+}
+
+const TObject& ClassInfo::Prototype() const {
+  if (!FPrototype) FPrototype = Allocate();
+  return *FPrototype;
+}
+
+constinit const ClassInfo TObject::kClassInfo(L"TObject", nullptr, &Lifecycle::Allocate<TObject>,
+                                              &Lifecycle::Publish<TObject>);
+
+TObject::~TObject() = default;
+
+void TObject::Free() noexcept {
+  if (std::exchange(FFreeing, true)) return;
+  try {
+    BeforeDestruction();
+  } catch (...) {
+    ReportCurrentException();
+  }
+  DestroyAndDelete();
+}
+
+void TObject::DestroyAndDelete() noexcept {
+  FFreeing = true;
+  try {
+    Destroy();
+  } catch (...) {
+    // The ancestors' clean-up has not run, so others may still point here: the memory must stay.
+    ReportCurrentException();
+    return;
+  }
+  FDestroyed = true;
+  while (FLinks) FLinks->Attach(nullptr, nullptr);
+  if (FPins == 0) delete this;
+}
+
+bool TObject::InheritsFrom(TClass ancestor) const { return ClassType().InheritsFrom(ancestor); }
+
+const PropertyInfo* TObject::FindProperty(std::wstring_view name) const {
+  return OwnClassInfo().Properties().Find(name);
+}
+
+Lifecycle::Birth::Birth(const ClassInfo& info) : Object(info.Allocate()) {}
+
+Lifecycle::Birth::~Birth() {
+  if (Object) Object->DestroyAndDelete();
+}
+
+TObject* Lifecycle::Birth::Finish() {
+  Owned<TObject> created(std::exchange(Object, nullptr));
+  created->AfterConstruction();
+  return created.release();
+}
+
+void RaiseInvalidCast(const ClassInfo* actual, const ClassInfo& wanted) {
+  throw EInvalidCast(L"Invalid class typecast: " + std::wstring(actual ? actual->Name() : L"nil") +
+                     L" is not a " + std::wstring(wanted.Name()));
+}
+
+KeepAlive::~KeepAlive() {
+  if (FObject && --FObject->FPins == 0 && FObject->FDestroyed) delete FObject;
+}
+
+void LinkBase::Attach(const TObject* object, const void* pointer) {
+  if (object && object->FDestroyed) return Attach(nullptr, nullptr);
+  FPointer = pointer;
+  if (object == FObject) return;
+  if (FObject) {
+    (FPrevious ? FPrevious->FNext : FObject->FLinks) = FNext;
+    if (FNext) FNext->FPrevious = FPrevious;
+  }
+  FObject = object;
+  FPrevious = nullptr;
+  FNext = object ? std::exchange(object->FLinks, this) : nullptr;
+  if (FNext) FNext->FPrevious = this;
+}
+
+}  // namespace trovana
