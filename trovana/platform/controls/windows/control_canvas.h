@@ -1,0 +1,36 @@
+#pragma once
+
+#include "trovana/platform/graphics/canvas.h"
+
+namespace trovana {
+
+class TControl;
+
+// A canvas on a control's client area. It takes a device context when it is drawn on, and gives it
+// back when the message being handled is done.
+class TControlCanvas : public TCanvas {
+  TROVANA_CLASS(TControlCanvas, TCanvas)
+
+ public:
+  void Destroy() override;
+
+  TControl* GetControl() const;
+  void SetControl(TControl* control);
+  void FreeHandle();
+
+  // Gives back the device context of every canvas that is not locked.
+  static void FreeDeviceContexts();
+  // Gives back those taken for the window, which is about to be destroyed.
+  static void FreeDeviceContextsOf(HWND window);
+
+ protected:
+  void CreateHandle() override;
+
+ private:
+  Link<TControl> FControl;
+  HWND FWindow = nullptr;
+  HDC FDeviceContext = nullptr;
+  TControlCanvas* FNextHolder = nullptr;
+};
+
+}  // namespace trovana
