@@ -1,0 +1,140 @@
+// How menu items keep the system's menus like themselves.
+#include <array>
+
+#include "trovana/platform/controls/menus/menu.h"
+#include "trovana/platform/core/exceptions.h"
+
+namespace trovana {
+namespace {
+
+// The items by command. Entry 0 stays empty.
+constinit std::array<TMenuItem*, TMenuItem::kMaxCommand + 1> itemsByCommand{};
+// Commands are given in turn, so that a click still in the queue cannot reach a newer item.
+constinit UINT lastCommand = 0;
+
+bool IsItemEntry(HMENU menu, int position) {
+  MENUITEMINFOW info{.cbSize = sizeof info, .fMask = MIIM_ID};
+  return ::GetMenuItemInfoW(menu, position, TRUE, &info) && info.wID >= 1 &&
+         info.wID <= TMenuItem::kMaxCommand;
+}
+
+}  // namespace
+
+UINT TMenuItem::GetCommand() {
+  for (UINT tried = 0; FCommand == 0; ++tried) {
+    if (tried == kMaxCommand) throw EInvalidOperation(L"Too many menu items");
+    lastCommand = lastCommand % kMaxCommand + 1;
+    if (itemsByCommand[lastCommand]) continue;
+    FCommand = lastCommand;
+    itemsByCommand[FCommand] = this;
+  }
+  return FCommand;
+}
+
+TMenuItem* TMenuItem::FromCommand(UINT command) {
+  return command <= kMaxCommand ? itemsByCommand[command] : nullptr;
+}
+
+TMenuItem* TMenuItem::FromHandle(HMENU handle) {
+  if (!handle) return nullptr;
+  const auto found = std::ranges::find_if(
+      itemsByCommand, [handle](const TMenuItem* item) { return item && item->FHandle == handle; });
+  return found != itemsByCommand.end() ? *found : nullptr;
+}
+
+HMENU TMenuItem::GetHandle() {
+  // The system destroys a menu, with its submenus, along with the window that has it.
+  if (FHandle && ::IsMenu(FHandle)) return FHandle;
+  GetCommand();
+  FHandle = FMenu && FMenu->IsBar() ? ::CreateMenu() : ::CreatePopupMenu();
+  if (!FHandle) throw EOSError();
+  FillHandle();
+  return FHandle;
+}
+
+void TMenuItem::ReleaseHandle() {
+  if (FHandle) {
+    while (::RemoveMenu(FHandle, 0, MF_BYPOSITION)) continue;
+    ::DestroyMenu(std::exchange(FHandle, nullptr));
+  }
+  itemsByCommand[std::exchange(FCommand, 0)] = nullptr;
+}
+
+bool TMenuItem::IsOnBar() const { return FParent && FParent->FMenu && FParent->FMenu->IsBar(); }
+
+std::vector<TMenuItem*> TMenuItem::ShownItems() const {
+  return FMenu ? FMenu->GetTopItems() : FItems;
+}
+
+void TMenuItem::MenuChanged(bool rebuild) {
+  TMenuItem* holder = FParent ? FParent : this;
+  if (rebuild) {
+    holder->ItemsChanged();
+  } else if (holder->FMenu) {
+    holder->FMenu->TopItemsChanged();
+  }
+}
+
+void TMenuItem::ItemsChanged() {
+  if (FHandle) FillHandle();
+  if (FMenu) FMenu->TopItemsChanged();
+}
+
+// An open submenu must not be filled anew, so these two states are changed in place.
+void TMenuItem::StateChanged() {
+  if (IsOnBar()) return MenuChanged(true);
+  if (!FParent || !FParent->FHandle || FCommand == 0) return;
+  ::EnableMenuItem(FParent->FHandle, FCommand, FEnabled ? MF_ENABLED : MF_GRAYED);
+  ::CheckMenuItem(FParent->FHandle, FCommand, FChecked ? MF_CHECKED : MF_UNCHECKED);
+}
+
+// Leaves what the system added for a maximized MDI child, and answers where the items belong.
+int TMenuItem::EmptyHandle() {
+  for (int position = ::GetMenuItemCount(FHandle) - 1; position >= 0; --position) {
+    if (IsItemEntry(FHandle, position)) ::RemoveMenu(FHandle, position, MF_BYPOSITION);
+  }
+  const bool startsWithSystemMenu = ::GetSubMenu(FHandle, 0) != nullptr;
+  return startsWithSystemMenu ? 1 : 0;
+}
+
+void TMenuItem::FillHandle() {
+  int position = EmptyHandle();
+  const std::vector<TMenuItem*> items = ShownItems();
+  const bool anyBitmap = std::ranges::any_of(items, &TMenuItem::HasBitmap);
+  for (TMenuItem* item : items) {
+    if (!item->FVisible) continue;
+    const TMenu* menu = item->GetParentMenu();
+    // Within a submenu either all items leave room for a picture or none does.
+    const bool pictured = item->IsOnBar() ? item->HasImage() : anyBitmap || item->GetImageList();
+    item->InsertInto(FHandle, position++, pictured || (menu && menu->GetOwnerDraw()));
+  }
+}
+
+void TMenuItem::InsertInto(HMENU menu, int position, bool ownerDrawn) {
+  static constexpr UINT kBreakTypes[] = {0, MFT_MENUBREAK, MFT_MENUBARBREAK};
+  std::wstring text = FCaption;
+  if (FShortCut != scNone && !IsOnBar()) text += L'\t' + ShortCutToText(FShortCut);
+
+  MENUITEMINFOW info{.cbSize = sizeof info,
+                     .fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU,
+                     .fType = kBreakTypes[Ord(FBreak)],
+                     .wID = GetCommand()};
+  if (IsLine()) {
+    info.fType |= MFT_SEPARATOR;
+  } else {
+    info.fMask |= MIIM_STRING;
+    info.dwTypeData = text.data();
+  }
+  if (ownerDrawn) info.fType |= MFT_OWNERDRAW;
+  if (FRadioItem) info.fType |= MFT_RADIOCHECK;
+  if (const TMenu* parentMenu = GetParentMenu(); parentMenu && parentMenu->IsRightToLeft()) {
+    info.fType |= MFT_RIGHTORDER | MFT_RIGHTJUSTIFY;
+  }
+  if (FChecked) info.fState |= MFS_CHECKED;
+  if (FDefault) info.fState |= MFS_DEFAULT;
+  if (!FEnabled) info.fState |= MFS_GRAYED;
+  if (!FItems.empty()) info.hSubMenu = GetHandle();
+  ::InsertMenuItemW(menu, position, TRUE, &info);
+}
+
+}  // namespace trovana
