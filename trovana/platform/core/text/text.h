@@ -59,6 +59,7 @@ std::wstring Join(const std::vector<std::wstring>& pieces, std::wstring_view sep
 std::vector<std::wstring> SplitLines(std::wstring_view text);
 
 inline constexpr unsigned kSystemCodePage = 0;
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 std::string WideToAnsi(std::wstring_view text, unsigned codePage = kSystemCodePage);
 std::wstring AnsiToWide(std::string_view text, unsigned codePage = kSystemCodePage);
