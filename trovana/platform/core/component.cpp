@@ -5,6 +5,7 @@
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/core/lists.h"
 #include "trovana/platform/core/property_table.h"
+#include "trovana/platform/core/streaming/filer.h"
 #include "trovana/platform/core/text/text.h"
 
 namespace trovana {
@@ -125,6 +126,13 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
     FComponents[index]->Notification(component, operation);
   }
 }
+
+void TComponent::CreateLoading(TComponent* owner) {
+  FComponentState.Include(csLoading);
+  Create(owner);
+}
+
+void TComponent::ReadState(TReader& reader) { reader.ReadComponentData(*this); }
 
 void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
 

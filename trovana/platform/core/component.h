@@ -12,7 +12,6 @@ namespace trovana {
 
 class TBasicAction;
 class TReader;
-class TWriter;
 
 // csReading lasts while the component's own data is read, csLoading until Loaded. csAncestor marks
 // a component that came from an inherited form, csInline a frame placed on a form.
@@ -78,10 +77,14 @@ class TComponent : public TPersistent {
   virtual void SetChildOrder(TComponent* child, int order) {}
 
   // Called by form streaming. Loaded runs when the whole form is read and its references are set.
+  void CreateLoading(TComponent* owner);  // Create, with csLoading set from the start.
   virtual void ReadState(TReader& reader);
-  virtual void WriteState(TWriter& writer);
   virtual void Loaded();
   void SetStateFlag(TComponentStateFlag flag, bool present) { FComponentState.Put(flag, present); }
+
+  // Bracket a run of changes with csUpdating, as when a descendant form changes the component.
+  virtual void Updating() { FComponentState.Include(csUpdating); }
+  virtual void Updated() { FComponentState.Exclude(csUpdating); }
 
   // Offer an action to the component; true when it took it.
   virtual bool ExecuteAction(TBasicAction* action) { return false; }

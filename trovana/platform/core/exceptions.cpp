@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "trovana/platform/core/assert.h"
+#include "trovana/platform/core/io/files.h"
 #include "trovana/platform/core/text/text.h"
 
 namespace trovana {
@@ -11,13 +12,6 @@ namespace {
 void WriteToDebugger(const Exception& error) { ::OutputDebugStringW(error.Message().c_str()); }
 
 ExceptionReporter currentReporter = WriteToDebugger;
-
-std::wstring SystemMessage(DWORD code) {
-  wchar_t text[512];
-  const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, 0, text, std::size(text), nullptr);
-  return L"System error " + std::to_wstring(code) + L". " + Trim({text, length});
-}
 
 void RethrowToReporter() {
   try {
@@ -38,7 +32,8 @@ void RethrowToReporter() {
 Exception::Exception(std::wstring message)
     : FMessage(std::move(message)), FUtf8(WideToUtf8(FMessage)) {}
 
-EOSError::EOSError(DWORD code) : Exception(SystemMessage(code)), FCode(code) {}
+EOSError::EOSError(DWORD code)
+    : Exception(Format(L"System error %u. %s", code, SysErrorMessage(code))), FCode(code) {}
 
 ExceptionReporter SetExceptionReporter(ExceptionReporter reporter) {
   return std::exchange(currentReporter, reporter ? reporter : WriteToDebugger);

@@ -1,7 +1,6 @@
 #include "trovana/platform/core/property.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/core/text/text.h"
@@ -10,21 +9,6 @@ namespace trovana {
 namespace {
 
 using enum PropertyKind;
-
-// The shortest text that reads back as the same number, whatever the locale.
-std::wstring FloatToPlainText(double value) {
-  char text[32];
-  return std::wstring(text, std::to_chars(std::begin(text), std::end(text), value).ptr);
-}
-
-template <class Number>
-std::optional<Number> ParsePlainText(std::wstring_view text) {
-  const std::string bytes = WideToUtf8(Trim(text));
-  const char* end = bytes.data() + bytes.size();
-  Number value{};
-  const auto result = std::from_chars(bytes.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
-}
 
 std::wstring SetToText(std::span<const IntegerName> members, uint64_t bits) {
   std::wstring text;
@@ -136,9 +120,9 @@ std::wstring PropertyInfo::GetText(const TObject& object) const {
 void PropertyInfo::SetText(TObject& object, std::wstring_view text) const {
   if (Kind() == kString) return SetValue(object, {.String = std::wstring(text)});
   if (Kind() != kFloat) return SetOrdinal(object, TextToOrdinal(text));
-  const auto number = ParsePlainText<double>(text);
-  if (!number) RaiseInvalidValue(text);
-  SetFloat(object, *number);
+  double number = 0;
+  if (!TryPlainTextToFloat(Trim(text), number)) RaiseInvalidValue(text);
+  SetFloat(object, number);
 }
 
 std::wstring PropertyInfo::OrdinalToText(int64_t value) const {
@@ -152,8 +136,9 @@ std::wstring PropertyInfo::OrdinalToText(int64_t value) const {
 int64_t PropertyInfo::TextToOrdinal(std::wstring_view text) const {
   Require(IsOrdinal());
   if (Kind() == kChar && text.size() == 1) return text.front();
-  auto value = Kind() == kSet ? TextToSet(FType.Names, text) : FindValue(FType.Names, Trim(text));
-  if (!value && Kind() == kInteger) value = ParsePlainText<int64_t>(text);
+  if (int64_t number = 0; Kind() == kInteger && TryStrToInt64(Trim(text), number)) return number;
+  const auto value =
+      Kind() == kSet ? TextToSet(FType.Names, text) : FindValue(FType.Names, Trim(text));
   if (!value) RaiseInvalidValue(text);
   return *value;
 }

@@ -90,7 +90,7 @@ std::wstring SysErrorMessage(unsigned long code) {
   wchar_t text[kMaxLength];
   const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                         nullptr, code, 0, text, kMaxLength, nullptr);
-  return length > 0 ? TrimRight({text, length}) : Format(L"System error %u", code);
+  return length > 0 ? TrimRight({text, length}) : L"Error " + IntToStr(code);
 }
 
 }  // namespace trovana

@@ -1,7 +1,5 @@
 #include "trovana/platform/core/io/ini_file.h"
 
-#include <charconv>
-
 #include "trovana/platform/core/io/files.h"
 #include "trovana/platform/core/io/stream.h"
 
@@ -93,11 +91,8 @@ bool TMemIniFile::ReadBool(std::wstring_view section, std::wstring_view key, boo
 
 double TMemIniFile::ReadFloat(std::wstring_view section, std::wstring_view key,
                               double fallback) const {
-  const std::string text = WideToUtf8(ReadString(section, key));
-  const char* end = text.data() + text.size();
   double value = 0;
-  const auto result = std::from_chars(text.data() + text.starts_with('+'), end, value);
-  return result.ec == std::errc() && result.ptr == end ? value : fallback;
+  return TryPlainTextToFloat(ReadString(section, key), value) ? value : fallback;
 }
 
 void TMemIniFile::WriteString(std::wstring_view section, std::wstring_view key,

@@ -156,10 +156,10 @@ bool TResourceStream::Exists(const std::wstring& name, const wchar_t* type) {
 }
 
 TFileStream::TFileStream(const std::wstring& fileName, TFileMode mode)
-    : FHandle(::CreateFileW(fileName.c_str(), GENERIC_READ | (mode == fmOpenRead ? 0 : GENERIC_WRITE),
-                            FILE_SHARE_READ, nullptr,
-                            mode == fmCreate ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                            nullptr)) {
+    : FHandle(
+          ::CreateFileW(fileName.c_str(), GENERIC_READ | (mode == fmOpenRead ? 0 : GENERIC_WRITE),
+                        FILE_SHARE_READ, nullptr, mode == fmCreate ? CREATE_ALWAYS : OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr)) {
   if (FHandle != INVALID_HANDLE_VALUE) return;
   const std::wstring reason = SysErrorMessage(::GetLastError());
   if (mode == fmCreate) throw EFCreateError(Format(L"Cannot create \"%s\": %s", fileName, reason));
@@ -185,8 +185,9 @@ size_t TFileStream::Write(const void* buffer, size_t count) {
 }
 
 int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
-  const DWORD method =
-      origin == soBeginning ? FILE_BEGIN : origin == soCurrent ? FILE_CURRENT : FILE_END;
+  const DWORD method = origin == soBeginning ? FILE_BEGIN
+                       : origin == soCurrent ? FILE_CURRENT
+                                             : FILE_END;
   LARGE_INTEGER position = {.QuadPart = offset};
   if (!::SetFilePointerEx(FHandle, position, &position, method)) {
     throw EStreamError(SysErrorMessage(::GetLastError()));

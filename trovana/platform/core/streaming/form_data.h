@@ -20,12 +20,15 @@ struct TFormProperty;
 struct TFormValue {
   struct Ident {
     std::wstring Name;
+
+    bool operator==(const Ident&) const = default;
   };
   using Set = std::vector<Ident>;
   using List = std::vector<TFormValue>;
   using Collection = std::vector<std::vector<TFormProperty>>;
 
   TValueType GetType() const { return static_cast<TValueType>(Data.index()); }
+  bool operator==(const TFormValue& other) const;
 
   // In the order of TValueType.
   std::variant<bool, int64_t, double, std::wstring, Ident, Set, TBytes, List, Collection> Data;
@@ -35,7 +38,13 @@ struct TFormProperty {
   std::wstring Path;  // Through nested objects: "Font.Name".
   TFormValue Value;
   int Line = 0;  // Where it stood in the text form, if it came from there.
+
+  bool operator==(const TFormProperty& other) const {
+    return Path == other.Path && Value == other.Value;
+  }
 };
+
+inline bool TFormValue::operator==(const TFormValue& other) const { return Data == other.Data; }
 
 struct TFormObject {
   static constexpr int kNoOrder = -1;
@@ -43,7 +52,8 @@ struct TFormObject {
   bool Inherited = false;  // Changes a component that the ancestor form made.
   std::wstring Name;
   std::wstring ClassName;
-  int Order = kNoOrder;  // Its place among its parent's children, where that is not the natural one.
+  int Order =
+      kNoOrder;  // Its place among its parent's children, where that is not the natural one.
   std::vector<TFormProperty> Properties;
   std::vector<TFormObject> Children;
   int Line = 0;

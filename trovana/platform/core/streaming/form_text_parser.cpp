@@ -1,4 +1,3 @@
-#include <charconv>
 #include <utility>
 
 #include "trovana/platform/core/exceptions.h"
@@ -152,12 +151,8 @@ class FormTextParser {
   TFormValue ParseNumber() {
     const std::wstring_view token = TakeWhile(IsNumberPart);
     if (int64_t integer = 0; TryStrToInt64(token, integer)) return {integer};
-    const std::string text = WideToUtf8(token);
-    const char* end = text.data() + text.size();
-    double number = 0;
-    const auto result = std::from_chars(text.data() + text.starts_with('+'), end, number);
-    if (result.ec != std::errc() || result.ptr != end) Fail(Format(L"%s is not a number", token));
-    return {number};
+    if (double number = 0; TryPlainTextToFloat(token, number)) return {number};
+    Fail(Format(L"%s is not a number", token));
   }
 
   bool AtString() const { return Current() == L'\'' || Current() == L'#'; }
@@ -183,7 +178,7 @@ class FormTextParser {
 
   std::wstring ParseCharacterCode() {
     int code = 0;
-    if (!TryStrToInt(TakeWhile(IsDigit), code) || code > WCHAR_MAX) {
+    if (!TryStrToInt(TakeWhile(IsDigit), code) || code > int{WCHAR_MAX}) {
       Fail(L"a character code expected");
     }
     return {static_cast<wchar_t>(code)};

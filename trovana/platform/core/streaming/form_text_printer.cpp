@@ -1,4 +1,3 @@
-#include <charconv>
 #include <cmath>
 
 #include "trovana/platform/core/streaming/form_data.h"
@@ -20,18 +19,16 @@ std::wstring StringLiteral(std::wstring_view text) {
   for (size_t start = 0; start < text.size();) {
     size_t end = start;
     while (end < text.size() && !NeedsCode(text[end])) ++end;
-    literal += end > start ? QuotedStr(text.substr(start, end - start))
-                           : L'#' + IntToStr(text[end++]);
+    literal +=
+        end > start ? QuotedStr(text.substr(start, end - start)) : L'#' + IntToStr(text[end++]);
     start = end;
   }
   return literal;
 }
 
-// The shortest text that reads back as the same number, and never as an integer or a name.
+// A float must not read back as an integer or a name.
 std::wstring FloatLiteral(double number) {
-  constexpr size_t kMaxLength = 32;
-  char buffer[kMaxLength];
-  const std::wstring text(buffer, std::to_chars(buffer, buffer + kMaxLength, number).ptr);
+  const std::wstring text = FloatToPlainText(number);
   if (!std::isfinite(number)) return text.starts_with(L'-') ? text : L'+' + text;
   return text.find_first_of(L".e") == text.npos ? text + L".0" : text;
 }

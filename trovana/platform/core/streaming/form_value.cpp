@@ -134,7 +134,8 @@ Variant LoadNamed(const TFormValue::List& list) {
 }  // namespace
 
 void ThrowUnexpectedValue(const TFormValue& value, TValueType expected) {
-  throw EReadError(Format(L"Expected %s but found %s", kValueDescriptions[static_cast<size_t>(expected)],
+  throw EReadError(Format(L"Expected %s but found %s",
+                          kValueDescriptions[static_cast<size_t>(expected)],
                           kValueDescriptions[value.Data.index()]));
 }
 

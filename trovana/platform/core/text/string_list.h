@@ -6,6 +6,7 @@
 
 #include "trovana/platform/core/enum.h"
 #include "trovana/platform/core/event.h"
+#include "trovana/platform/core/lists.h"
 #include "trovana/platform/core/persistent.h"
 
 namespace trovana {
@@ -69,7 +70,7 @@ class TStrings : public TPersistent {
 
  protected:
   bool IsUpdating() const { return FUpdateCount > 0; }
-  void CheckIndex(int index) const;
+  void CheckIndex(int index) const { trovana::CheckIndex(index, GetCount()); }
 
   // Told of the outermost BeginUpdate and EndUpdate.
   virtual void SetUpdateState(bool updating);
@@ -87,7 +88,7 @@ class TStringList : public TStrings {
   TROVANA_CLASS(TStringList, TStrings)
 
  public:
-  // A sorted list places texts itself: Insert and Put throw EListError.
+  // A sorted list places texts itself: whatever would place one throws EListError.
   bool GetSorted() const { return FSorted; }
   void SetSorted(bool value);
   TDuplicates GetDuplicates() const { return FDuplicates; }
@@ -110,6 +111,7 @@ class TStringList : public TStrings {
   void Insert(int index, std::wstring_view text) override;
   void Delete(int index) override;
   void Clear() override;
+  void Move(int from, int to) override;
   void Exchange(int first, int second) override;
   int IndexOf(std::wstring_view text) const override;
 
@@ -130,7 +132,7 @@ class TStringList : public TStrings {
   };
 
   void CheckUnsorted() const;
-  void InsertItem(int index, std::wstring_view text);
+  void InsertText(int index, std::wstring_view text);
 
   std::vector<Item> FItems;
   TDuplicates FDuplicates = dupIgnore;

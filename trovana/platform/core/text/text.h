@@ -80,6 +80,10 @@ int StrToInt(std::wstring_view text);
 int64_t StrToInt64(std::wstring_view text);
 int StrToIntDef(std::wstring_view text, int fallback);
 
+// For files: with a point whatever the locale, and the shortest text that reads back the same.
+std::wstring FloatToPlainText(double value);
+bool TryPlainTextToFloat(std::wstring_view text, double& value);
+
 // One argument of Format, which keeps its type.
 struct FormatArgument {
   FormatArgument(std::wstring_view text) : Value(text) {}

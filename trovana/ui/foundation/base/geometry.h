@@ -33,7 +33,7 @@ constexpr TRect cxCenteredRectOfSize(const TRect& bounds, int width, int height)
 
 // Each side moved inwards by its margin.
 [[nodiscard]] constexpr TRect cxReduceRect(const TRect& rect, const TRect& margins) {
-  return cxInflateRectSides(rect, -margins.Left, -margins.Top, -margins.Right, -margins.Bottom);
+  return rect.Inset(margins);
 }
 
 }  // namespace trovana::ui

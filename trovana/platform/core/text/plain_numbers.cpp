@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <type_traits>
 
@@ -68,6 +69,20 @@ int64_t StrToInt64(std::wstring_view text) { return RequireInteger<int64_t>(text
 int StrToIntDef(std::wstring_view text, int fallback) {
   int value = 0;
   return TryStrToInt(text, value) ? value : fallback;
+}
+
+std::wstring FloatToPlainText(double value) {
+  constexpr size_t kMaxLength = 32;
+  char text[kMaxLength];
+  return std::wstring(text, std::to_chars(text, text + kMaxLength, value).ptr);
+}
+
+bool TryPlainTextToFloat(std::wstring_view text, double& value) {
+  if (Skip(text, L"+") && text.starts_with(L'-')) return false;
+  const std::string bytes = WideToUtf8(text);
+  const char* end = bytes.data() + bytes.size();
+  const auto result = std::from_chars(bytes.data(), end, value);
+  return result.ec == std::errc() && result.ptr == end;
 }
 
 }  // namespace trovana

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace trovana {
+class Startup;
+}
+
+namespace trovana::ui {
+
+// Starts the control foundation, and the libraries that it stands on.
+void StartFoundation(Startup& startup);
+
+}  // namespace trovana::ui
