@@ -10,9 +10,11 @@ using TDateTime = double;
 
 inline constexpr int kMinYear = 1;
 inline constexpr int kMaxYear = 9999;
+inline constexpr int kYearsPerCentury = 100;
 inline constexpr int kMonthsPerYear = 12;
 inline constexpr int kDaysPerWeek = 7;
 inline constexpr int kHoursPerDay = 24;
+inline constexpr int kHoursPerHalfDay = kHoursPerDay / 2;
 inline constexpr int kMinutesPerHour = 60;
 inline constexpr int kSecondsPerMinute = 60;
 inline constexpr int kMSecsPerSecond = 1000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -152,9 +153,11 @@ class Variant {
 
   // Convert both sides to a common type: a number against a text compares as numbers, anything
   // against a date as dates, two texts by their code units. Null equals only Null and lies below
-  // every value.
+  // every value, and Empty below Null. Arrays are equal or not, but have no order.
   friend bool operator==(const Variant& a, const Variant& b);
   friend std::partial_ordering operator<=>(const Variant& a, const Variant& b);
+  // Nothing where <=> raises.
+  std::optional<std::partial_ordering> TryCompare(const Variant& other) const;
 
   // Numeric also for texts. Null gives Null; integers widen to Int64 and then to Double as needed.
   friend Variant operator+(const Variant& a, const Variant& b);
@@ -183,6 +186,9 @@ class Variant {
   static Variant Boxed(TVarType type, T value);
   template <typename T>
   const T& Unboxed() const;
+  const TBcd& StoredBcd() const;
+  const TSQLTimeStamp& StoredTimeStamp() const;
+  TObject* StoredObject() const;
 
   void CopyFrom(const Variant& other) noexcept {
     FType = other.FType;
@@ -210,14 +216,24 @@ class Variant {
   void RetainBox() noexcept;
   void ReleaseShared() noexcept;
 
+  template <typename T>
+  T Require(std::optional<T> converted, TVarType wanted) const {
+    if (!converted) RaiseConversionError(wanted);
+    return std::move(*converted);
+  }
+  [[noreturn]] void RaiseConversionError(TVarType wanted) const;
   int Narrow() const;
   double ConvertToDouble() const;
   std::optional<long double> TryNumber() const;
+  template <typename T>
+  std::optional<T> TryInteger() const;
   std::optional<bool> TryBoolean() const;
   std::optional<Currency> TryCurrency() const;
   std::optional<TDateTime> TryDateTime() const;
   std::optional<TBcd> TryBcd() const;
+  std::optional<TSQLTimeStamp> TryTimeStamp() const;
   std::optional<std::wstring> TryString() const;
+  std::optional<std::partial_ordering> TryCompareNumbers(const Variant& other) const;
 
   TVarType FType = varEmpty;
   Storage FStorage = Storage::kInline;
