@@ -18,8 +18,7 @@ add_compile_options(
 include_directories("${PROJECT_SOURCE_DIR}")
 
 # Objects name their sources relative to the checkout, so that all checkouts share one cache.
-file(RELATIVE_PATH source_from_build "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
-add_compile_options("-ffile-prefix-map=${source_from_build}="
+add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/="
                     "-fdebug-prefix-map=${PROJECT_BINARY_DIR}=.")
 
 if(DEFINED ENV{XDG_CACHE_HOME})
@@ -41,10 +40,7 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 add_link_options(-static)
 
-# The cross compiler looks for lld only among its own programs.
-find_program(TROVANA_LLD ld.lld REQUIRED)
-file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/linker")
-file(CREATE_LINK "${TROVANA_LLD}" "${PROJECT_BINARY_DIR}/linker/ld.lld" SYMBOLIC)
-add_link_options("-B${PROJECT_BINARY_DIR}/linker" -fuse-ld=lld)
+# Links with lld, which is many times faster.
+add_link_options("-B${CMAKE_CURRENT_LIST_DIR}/linker" -fno-use-linker-plugin)
 
 find_library(TROVANA_ZLIB libz.a REQUIRED)

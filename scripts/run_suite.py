@@ -14,7 +14,10 @@ import subprocess
 import sys
 from pathlib import Path
 
-SILENCE_LIMIT_SECONDS = 300
+from rig.backtrace import symbolize
+
+# The program watches each test itself; this is for a hang outside them.
+SILENCE_LIMIT_SECONDS = 600
 STARTED = re.compile(r"\[ RUN      \] (\S+)")
 ENDED = re.compile(r"\[ +(OK|FAILED|SKIPPED) +\] \S+.* \(\d+ ms\)")
 CHATTER = re.compile(r"\[(=+|-+| +PASSED +| +FAILED +)\]|Note: Google Test| ?\d+ FAILED TEST|$")
@@ -48,17 +51,17 @@ def run(command, env):
         else:
             process.kill()
             output += b"\nThe program hung.\n"
-    return output.decode(errors="replace"), process.returncode
+    return output.decode(errors="replace").replace("\r\n", "\n"), process.returncode
 
 
 def run_tests(program, tests, env):
     """Runs tests until the process ends. Returns whether all went well, and the tests not begun."""
     output, status = run(["wine", program, "--gtest_filter=" + ":".join(tests)], env)
     remaining, current, failed = list(tests), None, False
-    for line in output.splitlines():
+    for line in symbolize(output, program).splitlines():
         if started := STARTED.search(line):
             current = started[1]
-            remaining.remove(current)
+            remaining = [test for test in remaining if test != current]
         elif ended := ENDED.search(line):
             if ended[1] != "OK":
                 print(f"{ended[1]}: {current}\n")

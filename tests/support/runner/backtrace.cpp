@@ -1,0 +1,135 @@
+#include "tests/support/runner/backtrace.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+namespace trovana::test {
+namespace {
+
+constexpr UINT kCrashStatus = 3;
+constexpr ULONG kStackForReport = 64 << 10;
+
+using FrameText = std::array<char, MAX_PATH + 32>;
+
+HMODULE ModuleOf(void* address) {
+  void* base = nullptr;
+  ::RtlPcToFileHeader(address, &base);
+  return static_cast<HMODULE>(base);
+}
+
+FrameText FormatFrame(void* address) {
+  FrameText text{};
+  const HMODULE module = ModuleOf(address);
+  if (module == ::GetModuleHandleW(nullptr)) {
+    // One byte back lies in the call itself, not in the statement after it.
+    const auto offset = static_cast<char*>(address) - reinterpret_cast<char*>(module) - 1;
+    std::snprintf(text.data(), text.size(), "    frame +0x%llx\n", offset);
+    return text;
+  }
+  char path[MAX_PATH] = "\\no module";
+  if (module) ::GetModuleFileNameA(module, path, MAX_PATH);
+  std::snprintf(text.data(), text.size(), "    in %s\n", std::strrchr(path, '\\') + 1);
+  return text;
+}
+
+const char* DescribeFault(DWORD code) {
+  switch (code) {
+    case EXCEPTION_ACCESS_VIOLATION:
+      return "Access violation (a null, freed or uninitialised pointer?)";
+    case EXCEPTION_ILLEGAL_INSTRUCTION:
+      return "Undefined behaviour (a null or freed object, an overflow, a bad shift or index?)";
+    case EXCEPTION_INT_DIVIDE_BY_ZERO:
+      return "Division by zero";
+    case EXCEPTION_STACK_OVERFLOW:
+      return "Stack overflow";
+    default:
+      return nullptr;
+  }
+}
+
+DWORD WINAPI ReportException(void* pointers) {
+  const auto* exception = static_cast<EXCEPTION_POINTERS*>(pointers);
+  const char* fault = DescribeFault(exception->ExceptionRecord->ExceptionCode);
+  Die(fault ? fault : "Unhandled exception", BacktraceOf(*exception->ContextRecord));
+}
+
+// Another thread reports, because this one may have no stack left.
+LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* exception) {
+  ::CreateThread(nullptr, 0, ReportException, exception, 0, nullptr);
+  ::SuspendThread(::GetCurrentThread());
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// The system swallows faults in some callbacks, so ours are caught before anything else sees them.
+// Faults in its own libraries are left to them, as they probe pointers on purpose.
+LONG WINAPI OnFirstChance(EXCEPTION_POINTERS* exception) {
+  if (!DescribeFault(exception->ExceptionRecord->ExceptionCode)) return EXCEPTION_CONTINUE_SEARCH;
+  const HMODULE module = ModuleOf(exception->ExceptionRecord->ExceptionAddress);
+  const bool ours = !module || module == ::GetModuleHandleW(nullptr) ||
+                    module == ::GetModuleHandleW(L"msvcrt.dll");
+  return ours ? OnUnhandledException(exception) : EXCEPTION_CONTINUE_SEARCH;
+}
+
+}  // namespace
+
+Backtrace CaptureBacktrace() {
+  CONTEXT context;
+  ::RtlCaptureContext(&context);
+  return BacktraceOf(context);
+}
+
+Backtrace BacktraceOf(CONTEXT context) {
+  Backtrace backtrace{};
+  // The innermost address is no return address: step into it, as FormatFrame steps back.
+  backtrace[0] = reinterpret_cast<void*>(context.Rip + 1);
+  for (std::size_t depth = 1; depth < backtrace.size() && context.Rsp; ++depth) {
+    DWORD64 base = 0;
+    if (auto* function = ::RtlLookupFunctionEntry(context.Rip, &base, nullptr)) {
+      void* handler_data = nullptr;
+      DWORD64 frame = 0;
+      ::RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, context.Rip, function, &context, &handler_data,
+                         &frame, nullptr);
+    } else if (depth == 1) {
+      context.Rip = *reinterpret_cast<DWORD64*>(context.Rsp);
+      context.Rsp += sizeof(DWORD64);
+    } else {
+      break;
+    }
+    backtrace[depth] = reinterpret_cast<void*>(context.Rip);
+  }
+  return backtrace;
+}
+
+std::string FormatBacktrace(const Backtrace& backtrace) {
+  std::string text;
+  for (void* address : backtrace) {
+    if (address) text += FormatFrame(address).data();
+  }
+  return text;
+}
+
+void Die(const char* reason, const Backtrace& backtrace) {
+  const auto write = [](const char* text) {
+    DWORD written = 0;
+    ::WriteFile(::GetStdHandle(STD_ERROR_HANDLE), text, std::strlen(text), &written, nullptr);
+  };
+  write(reason);
+  write("\n");
+  for (void* address : backtrace) {
+    if (address) write(FormatFrame(address).data());
+  }
+  ::TerminateProcess(::GetCurrentProcess(), kCrashStatus);
+  __builtin_unreachable();
+}
+
+void ReportCrashes() {
+  ULONG guarantee = kStackForReport;
+  ::SetThreadStackGuarantee(&guarantee);
+  ::AddVectoredExceptionHandler(TRUE, OnFirstChance);
+  ::SetUnhandledExceptionFilter(OnUnhandledException);
+  std::signal(SIGABRT, [](int) { Die("Aborted"); });
+}
+
+}  // namespace trovana::test

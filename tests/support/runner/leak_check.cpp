@@ -1,0 +1,101 @@
+#include "tests/support/runner/leak_check.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "tests/support/leaks.h"
+#include "tests/support/runner/checked_heap.h"
+
+namespace trovana::test {
+namespace {
+
+constexpr int kRounds = 3;
+constexpr std::size_t kBlocksShown = 3;
+
+// Wine keeps no count of GDI objects, but it answers for any index of its handle table.
+constexpr UINT_PTR kFirstGdiHandle = 32;
+constexpr UINT_PTR kLastGdiHandle = 0xFFFF;
+
+constexpr std::pair<int, const char*> kGdiKinds[] = {{OBJ_PEN, "pen"},
+                                                     {OBJ_EXTPEN, "geometric pen"},
+                                                     {OBJ_BRUSH, "brush"},
+                                                     {OBJ_FONT, "font"},
+                                                     {OBJ_BITMAP, "bitmap"},
+                                                     {OBJ_REGION, "region"},
+                                                     {OBJ_PAL, "palette"},
+                                                     {OBJ_DC, "device context"},
+                                                     {OBJ_MEMDC, "memory device context"},
+                                                     {OBJ_METAFILE, "metafile"},
+                                                     {OBJ_ENHMETAFILE, "enhanced metafile"},
+                                                     {OBJ_ENHMETADC, "metafile device context"}};
+
+bool gdi_leaks_allowed = false;
+
+std::string DescribeHeapLeaks(std::size_t count, const std::vector<TracedBlock>& survivors) {
+  std::string text = "Leaked heap blocks: " + std::to_string(count) + "\n";
+  for (std::size_t i = 0; i < std::min(survivors.size(), kBlocksShown); ++i) {
+    text += "  " + std::to_string(survivors[i].Size) + " bytes still in use were allocated here:\n";
+    text += FormatBacktrace(survivors[i].Origin);
+  }
+  return text;
+}
+
+}  // namespace
+
+void AllowGdiLeaks() { gdi_leaks_allowed = true; }
+
+bool LeakCheck::SelectSuspects() {
+  if (FSuspects.empty()) return false;
+  GTEST_FLAG_SET(filter, std::exchange(FSuspects, {}));
+  ++FRound;
+  return true;
+}
+
+void LeakCheck::OnTestStart(const testing::TestInfo& test) {
+  gdi_leaks_allowed = false;
+  FGdiBefore = CountGdiObjects();
+  FBlocksBefore = GetHeapTotals().Blocks;
+  if (IsLastRound()) StartTracingBlocks();
+}
+
+void LeakCheck::OnTestEnd(const testing::TestInfo& test) {
+  const std::size_t blocks = GetHeapTotals().Blocks;
+  const auto survivors = IsLastRound() ? StopTracingBlocks() : std::vector<TracedBlock>();
+  VerifyHeap();
+  if (!test.result()->Passed()) {
+    if (FRound > 1) std::puts("The test passed, but failed when repeated to look for leaks.");
+    return;
+  }
+
+  std::string leaks = gdi_leaks_allowed ? "" : DescribeGdiLeaks();
+  if (blocks > FBlocksBefore) leaks += DescribeHeapLeaks(blocks - FBlocksBefore, survivors);
+  if (leaks.empty()) return;
+  if (IsLastRound()) {
+    ADD_FAILURE_AT(test.file(), test.line()) << leaks;
+  } else {
+    FSuspects += std::string(test.test_suite_name()) + "." + test.name() + ":";
+  }
+}
+
+LeakCheck::GdiCounts LeakCheck::CountGdiObjects() {
+  GdiCounts counts{};
+  for (UINT_PTR handle = kFirstGdiHandle; handle <= kLastGdiHandle; ++handle) {
+    const DWORD kind = ::GetObjectType(reinterpret_cast<HGDIOBJ>(handle));
+    if (kind < counts.size()) ++counts[kind];
+  }
+  return counts;
+}
+
+std::string LeakCheck::DescribeGdiLeaks() const {
+  const GdiCounts counts = CountGdiObjects();
+  std::string text;
+  for (const auto& [kind, name] : kGdiKinds) {
+    const int leaked = counts[kind] - FGdiBefore[kind];
+    if (leaked > 0) text += "Leaked GDI objects: " + std::to_string(leaked) + " " + name + "\n";
+  }
+  return text;
+}
+
+bool LeakCheck::IsLastRound() const { return FRound == kRounds; }
+
+}  // namespace trovana::test

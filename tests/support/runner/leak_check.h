@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+namespace trovana::test {
+
+// Finds the tests that leave heap blocks or GDI objects behind. What a test puts in a cache looks
+// like a leak only the first time, so suspects are run again, and fail if they never stop growing.
+class LeakCheck : public testing::EmptyTestEventListener {
+ public:
+  // Makes the next run of the tests a run of the suspects; false when there are none.
+  bool SelectSuspects();
+
+  void OnTestStart(const testing::TestInfo& test) override;
+  void OnTestEnd(const testing::TestInfo& test) override;
+
+ private:
+  // Indexed by the OBJ_ constants.
+  using GdiCounts = std::array<int, GDI_OBJ_LAST + 1>;
+
+  static GdiCounts CountGdiObjects();
+  std::string DescribeGdiLeaks() const;
+  bool IsLastRound() const;
+
+  int FRound = 1;
+  std::string FSuspects;
+  std::size_t FBlocksBefore = 0;
+  GdiCounts FGdiBefore{};
+};
+
+}  // namespace trovana::test
