@@ -71,9 +71,9 @@ TCollectionItem* TCollection::Insert(int index) {
 }
 
 void TCollection::Delete(int index) {
-  TCollectionItem* item = GetItem(index);
+  const Link item(GetItem(index));
   Notify(item, cnDeleting);
-  item->Free();
+  if (item) item->Free();
 }
 
 void TCollection::Clear() {
@@ -117,7 +117,7 @@ void TCollection::Adopt(TCollectionItem* item) {
 
 void TCollection::Release(TCollectionItem* item) {
   Notify(item, cnExtracting);
-  if (FItems.back() == item) {
+  if (!FItems.empty() && FItems.back() == item) {
     FItems.pop_back();
   } else {
     std::erase(FItems, item);

@@ -33,14 +33,19 @@ void TComponent::BeforeDestruction() { Destroying(); }
 
 void TComponent::Destroy() {
   Destroying();
+  NotifyWatchers();
+  DestroyComponents();
+  if (FOwner) FOwner->RemoveComponent(this);
+  NotifyWatchers();  // Those that the steps above have added.
+  Inherited::Destroy();
+}
+
+void TComponent::NotifyWatchers() {
   while (!FWatchers.empty()) {
     TComponent* watcher = FWatchers.back();
     RemoveFreeNotification(watcher);
     watcher->Notification(this, opRemove);
   }
-  DestroyComponents();
-  if (FOwner) FOwner->RemoveComponent(this);
-  Inherited::Destroy();
 }
 
 void TComponent::SetName(std::wstring_view name) {
@@ -92,9 +97,10 @@ void TComponent::InsertComponent(TComponent* component) {
 
 void TComponent::RemoveComponent(TComponent* component) {
   if (component->FOwner != this) return;
-  const Link alive(this);
+  const KeepAlive ownerPin(this);
+  const KeepAlive componentPin(component);
   Notification(component, opRemove);
-  if (alive) std::erase(FComponents, component);
+  std::erase(FComponents, component);
   component->FOwner = nullptr;
 }
 
@@ -122,6 +128,7 @@ void TComponent::RemoveFreeNotification(TComponent* component) {
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
   // A component that is told may free its siblings, so the list is measured anew at each step.
+  const KeepAlive pin(this);
   for (int index = GetComponentCount(); (index = std::min(index, GetComponentCount()) - 1) >= 0;) {
     FComponents[index]->Notification(component, operation);
   }

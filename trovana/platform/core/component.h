@@ -105,6 +105,7 @@ class TComponent : public TPersistent {
  private:
   static void Publish(PropertyTable<Self>& table);
 
+  void NotifyWatchers();
   void CheckNameIsFree(const TComponent* component, std::wstring_view name) const;
 
   std::wstring FName;

@@ -12,6 +12,11 @@ namespace trovana {
 // What all events share, whatever their signature; form streaming handles events through it.
 class EventBase {
  public:
+  // Moving copies: a moved-from event would still be set, but no longer keep its lambda alive.
+  EventBase() = default;
+  EventBase(const EventBase&) = default;
+  EventBase& operator=(const EventBase&) = default;
+
   explicit operator bool() const { return FThunk != nullptr; }
 
   // Equal events call the same method of the same object, or are copies of one lambda event.

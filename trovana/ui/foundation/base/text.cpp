@@ -1,5 +1,6 @@
 #include "trovana/ui/foundation/base/text.h"
 
+#include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/format_settings.h"
@@ -24,16 +25,8 @@ int SystemCharSet() {
 }  // namespace
 
 std::wstring cxStripHotkeyPrefixes(std::wstring_view text, bool replaceTrailing) {
-  std::wstring result;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'&') ++i;
-    if (i < text.size()) {
-      result += text[i];
-    } else if (replaceTrailing) {
-      result += L'_';
-    }
-  }
-  return result;
+  const size_t trailingPrefixes = text.size() - (text.find_last_not_of(L'&') + 1);
+  return StripHotkey(text) + (replaceTrailing && trailingPrefixes % 2 == 1 ? L"_" : L"");
 }
 
 bool StrToBooleanValue(std::wstring_view text) {
