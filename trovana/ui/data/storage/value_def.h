@@ -128,6 +128,7 @@ class TcxValueDefs {
 
  protected:
   TcxValueDef* Append(std::unique_ptr<TcxValueDef> valueDef);
+  // Its values have been released.
   void Remove(const TcxValueDef* valueDef);
 
   std::vector<std::unique_ptr<TcxValueDef>> FItems;
@@ -142,6 +143,7 @@ class TcxValueDefs {
     if (!block) block = std::make_unique<std::byte[]>(FRecordSize);
     return block.get();
   }
+  void ReleaseValues(const TcxValueDef& valueDef);
   void ReleaseBlock(size_t position);
   void ReleaseBlocks();
 

@@ -50,7 +50,6 @@ class TcxPlainValueType : public TcxValueType {
   void VariantToData(void* data, const Variant& value) const override;
   void LoadData(void* data, TdxStream& stream) const override;
   void SaveData(const void* data, TdxStream& stream) const override;
-  int CompareBuffers(const void* data1, const void* data2) const override;
   int ComparePrepared(const void* prepared1, const void* prepared2) const override;
   uint64_t OrderKey(const void* data) const override;
   bool HasExactOrderKeys() const override;
