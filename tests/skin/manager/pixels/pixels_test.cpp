@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "tests/platform/graphics/samples.h"
+#include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/pixels/blends.h"
+#include "trovana/skin/manager/pixels/colors.h"
+#include "trovana/skin/manager/pixels/effects.h"
+#include "trovana/skin/manager/pixels/fast_pixels.h"
+#include "trovana/skin/manager/pixels/keyed_copies.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+constexpr TColor Grey(int level) { return RGBColor(level, level, level); }
+constexpr TRect kAll(0, 0, 16, 16);
+
+Owned<TBitmap> Filled(TColor color) { return MarkedBitmap(color, color); }
+
+TEST(FastPixelsTest, BindsFromTwoByTwoAndReadsFromTheTop) {
+  EXPECT_FALSE(SharedFast24.Bind(nullptr));
+  EXPECT_FALSE(SharedFast24.Bind(CreateBitmap24(1, 9).get()));
+  EXPECT_FALSE(SharedFast32.Bind(*CreateBitmap24(2, 2)));
+  const auto bitmap = CreateBitmap32(2, 2);
+  bitmap->GetScanLine<RGBQUAD>(0)[1] = {10, 20, 30, 40};
+  ASSERT_TRUE(SharedFast32.Bind(*bitmap));
+  EXPECT_EQ(SharedFast32.ReadPixel(1, 0), 0x280A141Eu);
+}
+
+TEST(BlendsTest, BlendBitmapRectKeepsSourceAndTargetInStep) {
+  const struct {
+    TPoint Point;
+    TRect Source;
+    TPoint MarkAt;
+  } cases[] = {{{-3, 0}, kAll, {1, 4}}, {{0, 0}, {0, 2, 16, 16}, {4, 2}}, {{1, 0}, {-2, -3, 16, 16}, {7, 7}}};
+  for (const auto& [point, source, mark] : cases) {
+    const auto target = Filled(clBlack);
+    BlendBitmapRect(*target, *MarkedBitmap(clBlack, clWhite), 128, point, source);
+    EXPECT_EQ(PixelOf(*target, mark.X, mark.Y), Grey(127));
+    EXPECT_EQ(PixelOf(*target, mark.X - 1, mark.Y), clBlack);
+    EXPECT_EQ(PixelOf(*target, mark.X, mark.Y - 1), clBlack);
+  }
+}
+
+TEST(BlendsTest, HolesFollowTheCache) {
+  const auto parent = MarkedBitmap(clRed, clBlue);
+  const TacParentCache ready{parent.get(), 4, 4, clYellow, true};
+  const TacParentCache plain{nullptr, 0, 0, clYellow, false};
+  // A key-colour image above a mask that shows all of it.
+  const auto image = Filled(KeyColor);
+  image->SetHeight(32);
+  const struct {
+    const TacParentCache& Cache;
+    bool UseCache;
+    TColor Picture, Masked, Keyed;
+  } cases[] = {{ready, true, clBlue, clBlue, clBlue},
+               {ready, false, clLime, KeyColor, clLime},
+               {plain, true, KeyColor, clYellow, clYellow},
+               {plain, false, KeyColor, clLime, clYellow}};
+  for (const auto& [cache, useCache, picture, masked, keyed] : cases) {
+    auto target = Filled(clLime);
+    DrawMaskedPicture(kAll, kAll, *target, useCache, cache, *image);
+    EXPECT_EQ(PixelOf(*target, 0, 0), picture);
+    target = Filled(clLime);
+    MaskedCopy(kAll, kAll, *target, image->GetBounds(), useCache, cache, *image);
+    EXPECT_EQ(PixelOf(*target, 0, 0), masked);
+    target = Filled(clLime);
+    CopyWithKeyColour(*target, *image, {}, useCache, cache, KeyColor, kAll);
+    EXPECT_EQ(PixelOf(*target, 0, 0), keyed);
+  }
+}
+
+TEST(BlendsTest, AlphaIsWeakenedAndTinted) {
+  const struct {
+    int Transparency;
+    TColor Tint;
+    TColor Expected;
+  } cases[] = {{0, clNone, Grey(127)}, {50, clNone, Grey(63)}, {0, clRed, RGBColor(127, 0, 0)}};
+  for (const auto& [transparency, tint, expected] : cases) {
+    const auto source = CreateBitmap32(2, 2);
+    source->GetScanLine<uint32_t>(1)[1] = 0x80FFFFFF;
+    const auto target = Filled(clBlack);
+    AlphaBlendBitmap({-1, -1, 9, 9}, kAll, *target, transparency, tint, false, EmptyParentCache,
+                     *source);
+    EXPECT_EQ(PixelOf(*target, 0, 0), expected);
+    EXPECT_EQ(PixelOf(*target, 1, 0), clBlack);
+  }
+}
+
+TEST(BlendsTest, WildRectanglesAndFormatsStayInsideTheBitmaps) {
+  const TRect rects[] = {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {INT_MAX, INT_MAX, INT_MIN, 0},
+                         {-5000, -5000, 5000, 5000}, {8, 8, 5000, 5000}, {0, 0, 16, 100000}};
+  for (TPixelFormat format : {pf1bit, pf24bit, pf32bit}) {
+    const auto source = MarkedBitmap(KeyColor, clBlue, format);
+    const auto target = Filled(clLime);
+    for (const TRect& to : rects) {
+      for (const TRect& from : rects) {
+        const TacParentCache cache{source.get(), from.Left, to.Top, clRed, true};
+        BlendBitmapRect(*target, *source, 1, to.TopLeft(), from);
+        DrawMaskedPicture(to, from, *target, true, cache, *source);
+        MaskedCopy(to, from, *target, to, true, cache, *source);
+        CopyWithKeyColour(*target, *source, to.TopLeft(), true, cache, KeyColor, from);
+        TintRect(*source, from, 100, clRed);
+      }
+    }
+    EXPECT_EQ(PixelOf(*target, 5, 5) == clLime, format == pf1bit);
+  }
+}
+
+TEST(KeyedCopiesTest, RectanglesIncludeTheirRightAndBottom) {
+  const auto source = MarkedBitmap(clRed, clWhite);
+  const auto target = Filled(clBlack);
+  CopyNonKeyRect(*target, *source, {0, 0}, clRed, {3, 3, 4, 4});
+  EXPECT_EQ(PixelOf(*target, 0, 0), clBlack);
+  EXPECT_EQ(PixelOf(*target, 1, 1), clWhite);
+  EXPECT_EQ(PixelOf(*target, 2, 1), clBlack);
+
+  BlendImageOver(*target, {8, 8}, kNoKeyColor, 0.4, {3, 3, 4, 4}, *source);
+  EXPECT_EQ(PixelOf(*target, 8, 8), RGBColor(153, 0, 0));
+  EXPECT_EQ(PixelOf(*target, 9, 9), Grey(153));
+}
+
+TEST(EffectsTest, TintFadeGreyShadowAndCrossFade) {
+  auto bitmap = Filled(clBlack);
+  TintRect(*bitmap, {-4, -4, 2, 99}, 50, clWhite);
+  EXPECT_EQ(PixelOf(*bitmap, 2, 15), Grey(128));
+  EXPECT_EQ(PixelOf(*bitmap, 3, 0), clBlack);
+
+  bitmap = MarkedBitmap(KeyColor, RGBColor(10, 20, 33));
+  FadeTowardsColor(*bitmap, clWhite, KeyColor, 0.4);
+  EXPECT_EQ(PixelOf(*bitmap, 0, 0), KeyColor);
+  EXPECT_EQ(PixelOf(*bitmap, 5, 5), RGBColor(157, 161, 166));
+  MakeGrey(*bitmap);
+  EXPECT_EQ(PixelOf(*bitmap, 5, 5), Grey(161));
+
+  bitmap = Filled(clWhite);
+  PaintRoundShadow(*bitmap, {0, 0, 17, 17}, 60, 0, 2, clBlack);
+  EXPECT_EQ(PixelOf(*bitmap, 15, 8), Grey(254));
+  EXPECT_EQ(PixelOf(*bitmap, 1, 8), Grey(220));
+  EXPECT_EQ(PixelOf(*bitmap, 8, 8), Grey(152));
+
+  const auto frame = CreateBitmap32(16, 16);
+  CrossFadeStep(*frame, *Filled(clWhite), *Filled(clBlack), 64);
+  EXPECT_EQ(PixelOf(*frame, 3, 3), Grey(63));
+  CrossFadeStep(*frame, *Filled(clWhite), *Filled(clBlack), 64, Filled(clRed).get());
+  EXPECT_EQ(PixelOf(*frame, 3, 3), RGBColor(254, 0, 0));
+}
+
+TEST(ColorsTest, SaturationHueAndMixing) {
+  EXPECT_EQ(AdjustSaturation(clRed, 50), RGBColor(170, 42, 42));
+  EXPECT_EQ(AdjustSaturation(RGBColor(200, 100, 0), -100), RGBColor(255, 100, 0));
+  EXPECT_EQ(ShiftHue(120, clRed), clLime);
+  EXPECT_EQ(ShiftHue(-120, clRed), clBlue);
+  EXPECT_EQ(ShiftHue(30, RGBColor(200, 100, 100)), RGBColor(200, 150, 100));
+  EXPECT_EQ(ShiftHue(77, clGray), clGray);
+  EXPECT_EQ(BlendColors(clWhite, clBlack, 0.5), Grey(128));
+}
+
+}  // namespace
+}  // namespace trovana::skin

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "tests/platform/graphics/samples.h"
+#include "tests/skin/manager/png/png_builder.h"
+#include "tests/support/mutator.h"
+#include "trovana/platform/graphics/imaging.h"
+#include "trovana/skin/manager/png/png_graphic.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+using Chunks = std::vector<PngChunk>;
+
+Owned<TPNGGraphic> Load(const Chunks& chunks) { return Loaded<TPNGGraphic>(PngFile(chunks)); }
+
+std::wstring ErrorOf(const TBytes& file) {
+  try {
+    Loaded<TPNGGraphic>(file);
+  } catch (const EInvalidGraphic& error) {
+    return error.Message();
+  }
+  return L"no error";
+}
+
+PngPicture Plain(PngColorType type, int depth, unsigned sample) {
+  return {.ColorType = type, .Depth = depth, .Sample = [=](int, int, int) { return sample; }};
+}
+
+TEST(PngReaderTest, EveryKindOfFileEqualsTheSystemsReading) {
+  const struct {
+    PngColorType Type;
+    int Depth;
+    TPixelFormat Format;
+  } kinds[] = {{kGrey, 1, pf1bit},      {kGrey, 2, pf4bit},    {kGrey, 4, pf4bit},
+               {kGrey, 8, pf8bit},      {kGrey, 16, pf8bit},   {kRgb, 8, pf24bit},
+               {kRgb, 16, pf24bit},     {kIndexed, 1, pf1bit}, {kIndexed, 2, pf4bit},
+               {kIndexed, 4, pf4bit},   {kIndexed, 8, pf8bit}, {kGreyAlpha, 8, pf8bit},
+               {kGreyAlpha, 16, pf8bit}, {kRgba, 8, pf32bit},  {kRgba, 16, pf32bit}};
+  const std::pair<bool, int> layouts[] = {{false, 13}, {true, 13}, {true, 1}, {true, 3}};
+  for (const auto& [type, depth, format] : kinds) {
+    for (const auto& [interlaced, width] : layouts) {
+      SCOPED_TRACE(testing::Message() << +type << " " << depth << " " << interlaced << " " << width);
+      const TBytes file = PngFile(PngPicture{type, depth, interlaced, width}.Chunks());
+      const auto ours = Loaded<TPNGGraphic>(file);
+      EXPECT_EQ(ours->GetPixelFormat(), format);
+      const auto theirs = New<TBitmap>();
+      DecodeImage(file, ImageFileFormat::kPng, *theirs);
+      for (TBitmap* bitmap : std::array<TBitmap*, 2>{ours.get(), theirs.get()}) {
+        bitmap->SetPixelFormat(type == kRgba ? pf32bit : pf24bit);
+      }
+      EXPECT_TRUE(FileOf(*ours) == FileOf(*theirs));
+    }
+  }
+}
+
+TEST(PngReaderTest, WideSamplesAreBigEndian) {
+  for (PngColorType type : {kGrey, kRgb, kGreyAlpha, kRgba}) {
+    EXPECT_EQ(PixelOf(*Load(Plain(type, 16, 0x8010).Chunks()), 1, 1), RGBColor(127, 127, 127));
+  }
+}
+
+TEST(PngReaderTest, ChunksMayBeSplitUnknownOrInAnotherCase) {
+  const PngPicture picture;
+  const TBytes data = Deflated(picture.FilteredRows());
+  TBytes file = PngFile({picture.Header(),
+                         {"zzZz", {1, 2, 3}},
+                         {"IDAT", {data.begin(), data.begin() + 9}},
+                         {"IDAT", {}},
+                         {"idat", {data.begin() + 9, data.end()}},
+                         {"IDAT", {}},
+                         {"IEND", {}}});
+  constexpr int kUnknownChunksData = 41;
+  file[kUnknownChunksData] ^= 1;
+  file.insert(file.begin(), 5, 0);
+  file.push_back(77);
+
+  TViewStream stream(file);
+  stream.SetPosition(5);
+  const auto png = New<TPNGGraphic>();
+  png->LoadFromStream(stream);
+  EXPECT_TRUE(png->Equals(Load(picture.Chunks()).get()));
+  EXPECT_EQ(stream.ReadValue<uint8_t>(), 77);
+}
+
+TEST(PngReaderTest, GammaAndKeyColorApplyToTheirOwnFileOnly) {
+  const PngChunk linear = {"gAMA", {0, 1, 0x86, 0xA0}};
+  for (PngColorType type : {kGrey, kRgb}) {
+    const auto png = Load(Plain(type, 8, 64).Chunks({linear, {"tRNS", {0, 64, 0, 64, 0, 64}}}));
+    EXPECT_EQ(PixelOf(*png, 0, 0), RGBColor(136, 136, 136));
+    EXPECT_EQ(PixelOf(*DrawnOn(clLime, *png), 0, 0), clLime);
+
+    TMemoryStream second(PngFile(Plain(type, 8, 64).Chunks()));
+    png->LoadFromStream(second);
+    EXPECT_EQ(PixelOf(*DrawnOn(clLime, *png), 0, 0), RGBColor(64, 64, 64));
+    EXPECT_FALSE(png->GetTransparent());
+  }
+  EXPECT_EQ(Load(Plain(kGrey, 2, 1).Chunks({{"tRNS", {0, 1}}}))->GetTransparentColor(),
+            RGBColor(85, 85, 85));
+}
+
+TEST(PngReaderTest, ProgressComesInOrderAndEndsAlsoOnFailure) {
+  const auto png = New<TPNGGraphic>();
+  std::wstring log;
+  png->OnProgress = [&](TObject*, TProgressStage stage, int percent, bool, const TRect& rect,
+                        std::wstring_view message) {
+    log += stage == psRunning ? std::to_wstring(percent) + L"@" + std::to_wstring(rect.Top) + L" "
+                              : (stage == psStarting ? L"<" : L">") + std::wstring(message);
+  };
+  const auto logOf = [&](const Chunks& chunks) {
+    log.clear();
+    try {
+      TMemoryStream file(PngFile(chunks));
+      png->LoadFromStream(file);
+    } catch (const EInvalidGraphic&) {
+      log += L"!";
+    }
+    return log;
+  };
+  EXPECT_EQ(logOf(PngPicture{.Height = 2}.Chunks()), L"<Preparing...><Transfering...0@0 50@1 >");
+  EXPECT_EQ(logOf(PngPicture{.Interlaced = true, .Height = 5}.Chunks()),
+            L"<Preparing...><Transfering...60@0 100@1 >");
+  EXPECT_EQ(logOf(PngPicture().Chunks({{"ZZZZ", {}}})), L"<Preparing...>!");
+}
+
+TEST(PngReaderTest, EachKindOfDamageHasItsMessage) {
+  const PngPicture picture;
+  const auto withHeaderBytes = [&](size_t at, const TBytes& bytes) {
+    Chunks chunks = picture.Chunks();
+    std::ranges::copy(bytes, &chunks[0].Data[at]);
+    return PngFile(chunks);
+  };
+  const auto withData = [&](const TBytes& data) {
+    return PngFile({picture.Header(), {"IDAT", data}, {"IEND", {}}});
+  };
+  const auto with = [&](const PngChunk& chunk) { return PngFile(picture.Chunks({chunk})); };
+  TBytes badCrc = PngFile(picture.Chunks());
+  badCrc[badCrc.size() - 13] ^= 1;
+
+  const wchar_t* invalid = L"Cannot load image. Invalid or unexpected PNG image format.";
+  const std::pair<TBytes, const wchar_t*> cases[] = {
+      {FileOf(*MarkedBitmap(clRed, clBlue)), invalid},
+      {{137, 80}, invalid},
+      {withHeaderBytes(0, {0, 0, 0, 0}), invalid},
+      {withHeaderBytes(0, {255, 255, 255, 255, 255, 255, 255, 255}), invalid},
+      {withHeaderBytes(0, {0, 0, 255, 0, 0, 0, 255, 0}), invalid},
+      {PngFile({{"IHDR", {0, 0, 0, 1}}, {"IEND", {}}}), invalid},
+      {with({"gAMA", {1}}), invalid},
+      {with({"bKGD", {0, 1}}), invalid},
+      {with({"tRNS", {}}), invalid},
+      {withHeaderBytes(10, {1}),
+       L"Cannot load image. The compression scheme is not supported for PNG files."},
+      {withHeaderBytes(8, {4}), L"Invalid color format in PNG file."},
+      {withHeaderBytes(9, {5}), L"Invalid color format in PNG file."},
+      {with({"PLTE", {1, 2}}), L"Cannot load image. Palette in PNG file is invalid."},
+      {with({"ZZZZ", {}}), L"Cannot load PNG image. Unexpected but critical chunk detected."},
+      {badCrc, L"Cannot load image. CRC error found in PNG file."},
+      {withData(Deflated({0, 1})), L"Cannot load image. Extra compressed data found in PNG file."},
+      {withData({1, 2, 3}), L"Cannot load image. Compression error found in PNG file."},
+      {withData({0x78, 0x9C}), L"no error"},
+  };
+  for (const auto& entry : cases) EXPECT_EQ(ErrorOf(entry.first), entry.second) << &entry - cases;
+
+  TBytes endless = PngFile(picture.Chunks());
+  constexpr int kDataChunksLength = 33;
+  endless[kDataChunksLength] = 0xFF;
+  EXPECT_THROW(Loaded<TPNGGraphic>(endless), EReadError);
+}
+
+// Gives each chunk that can still be found its right checksum, so that damage reaches the parser.
+TBytes WithRepairedChecksums(TBytes file) {
+  for (size_t at = 8; at + 12 <= file.size();) {
+    uint32_t length = 0;
+    for (int i = 0; i < 4; ++i) length = length << 8 | file[at + i];
+    if (length > file.size() - at - 12) break;
+    TBytes crc;
+    AppendBigEndian(crc, crc32(0, &file[at + 4], length + 4));
+    std::ranges::copy(crc, &file[at + 8 + length]);
+    at += length + 12;
+  }
+  return file;
+}
+
+TEST(PngReaderTest, DamagedFilesRaiseOrLoad) {
+  const Chunks extra = {
+      {"gAMA", {0, 0, 0xB1, 0x8F}}, {"bKGD", {0, 1, 0, 2, 0, 3}}, {"tRNS", {0, 1, 0, 2, 0, 3}}};
+  int loaded = 0;
+  for (const PngPicture& picture : {PngPicture{kIndexed, 2, true}, PngPicture{kGrey, 1, false},
+                                    PngPicture{kRgb, 16, true, 3, 3}, PngPicture{kRgba, 8, false, 3, 3}}) {
+    FeedDamagedCopies(PngFile(picture.Chunks(extra)), 400, [&](const TBytes& file) {
+      try {
+        DrawnOn(clLime, *Loaded<TPNGGraphic>(WithRepairedChecksums(file)));
+        ++loaded;
+      } catch (const EInvalidGraphic&) {
+      } catch (const EReadError&) {
+      }
+    });
+  }
+  EXPECT_GT(loaded, 0);
+}
+
+}  // namespace
+}  // namespace trovana::skin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <span>
+
+#include "trovana/platform/core/exceptions.h"
+
+namespace trovana::skin {
+
+// The decompressor could not be started or finished.
+class EGraphicCompression : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Inflates a zlib stream that is handed to it piece by piece.
+class TLZ77Decoder {
+ public:
+  // `flushMode` is zlib's; with `resetEach` every call of Unpack starts a stream of its own.
+  TLZ77Decoder(int flushMode, bool resetEach) : FFlushArg(flushMode), FResetEach(resetEach) {}
+  TLZ77Decoder(const TLZ77Decoder&) = delete;
+  TLZ77Decoder& operator=(const TLZ77Decoder&) = delete;
+  ~TLZ77Decoder();
+
+  void StartUnpack();
+  // Shortens both spans to what is left of them, and answers zlib's result instead of raising.
+  int Unpack(std::span<const uint8_t>& source, std::span<uint8_t>& destination);
+  void FinishUnpack();
+
+  size_t InputLeft() const { return FZRec.avail_in; }
+  size_t OutputLeft() const { return FZRec.avail_out; }
+
+ private:
+  z_stream FZRec{};
+  int FFlushArg;
+  bool FResetEach;
+};
+
+}  // namespace trovana::skin

@@ -1,0 +1,90 @@
+#include "trovana/skin/manager/png/png_graphic.h"
+
+#include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/pixels/blends.h"
+#include "trovana/skin/manager/pixels/effects.h"
+#include "trovana/skin/manager/pixels/fast_pixels.h"
+#include "trovana/skin/manager/png/png_reader.h"
+
+namespace trovana::skin {
+namespace {
+
+Owned<TBitmap> StretchColors(const TBitmap& source, TSize size, TPixelFormat format) {
+  Owned<TBitmap> result = CreateBitmap24(size.cx, size.cy);
+  HDC dc = result->GetCanvas().GetBareHandle();
+  ::SetStretchBltMode(dc, HALFTONE);
+  ::StretchBlt(dc, 0, 0, size.cx, size.cy, source.GetCanvas().GetBareHandle(), 0, 0,
+               source.GetWidth(), source.GetHeight(), SRCCOPY);
+  result->SetPixelFormat(format);
+  return result;
+}
+
+}  // namespace
+
+TROVANA_DEFINE_CLASS(TPNGGraphic)
+
+UniqueIcon TPNGGraphic::BuildIcon(bool force) {
+  if (force || GetPixelFormat() != pf32bit) KeyOutTopLeftColor();
+  const auto mask = New<TBitmap>(GetWidth(), GetHeight(), pf1bit);
+  ICONINFO info{TRUE, 0, 0, mask->GetMaskHandle(), GetHandle()};
+  return UniqueIcon(IsEmpty() ? nullptr : ::CreateIconIndirect(&info));
+}
+
+void TPNGGraphic::KeyOutTopLeftColor() {
+  constexpr uint32_t kOpaque = uint32_t{kMaxByte} << TacFast32::kAlphaShift;
+  SetPixelFormat(pf32bit);
+  if (!SharedFast32.Bind(*this)) return;
+  const uint32_t key = SharedFast32.ReadPixel(0, 0);
+  for (int y = 0; y < GetHeight(); ++y) {
+    for (int x = 0; x < GetWidth(); ++x) {
+      const uint32_t pixel = SharedFast32.ReadPixel(x, y);
+      if (pixel != key) SharedFast32.WritePixel(x, y, pixel | kOpaque);
+    }
+  }
+}
+
+void TPNGGraphic::Assign(const TPersistent* source) {
+  if (const auto* png = dynamic_cast<const TPNGGraphic*>(source)) {
+    FHeaderInfo = png->FHeaderInfo;
+    FKeyColor = png->FKeyColor;
+  }
+  Inherited::Assign(source);
+}
+
+void TPNGGraphic::Draw(TCanvas& canvas, const TRect& rect) const {
+  if (GetPixelFormat() != pf32bit) return Inherited::Draw(canvas, rect);
+  if (IsEmpty() || rect.IsEmpty()) return;
+  const auto [width, height] = rect.Size();
+  const Owned<TBitmap> background = CreateBitmap24(width, height);
+  HDC backgroundDC = background->GetCanvas().GetBareHandle();
+  ::BitBlt(backgroundDC, 0, 0, width, height, canvas.GetBareHandle(), rect.Left, rect.Top, SRCCOPY);
+  if (rect.Size() == GetSize()) {
+    BlendByAlpha(*background, *this);
+  } else {
+    BlendByAlpha(*background, *Stretched(rect.Size()));
+  }
+  ::BitBlt(canvas.GetBareHandle(), rect.Left, rect.Top, width, height, backgroundDC, 0, 0, SRCCOPY);
+}
+
+// The system's stretching drops the alpha, so that goes through it as a grey picture of its own.
+Owned<TBitmap> TPNGGraphic::Stretched(TSize size) const {
+  const Owned<TBitmap> alpha = CreateBitmapLike(*this);
+  alpha->SetPixelFormat(pf8bit);
+  CopyChannelBytes(*this, kAlphaByte, *alpha);
+  alpha->SetPixelFormat(pf24bit);
+  Owned<TBitmap> result = StretchColors(*this, size, pf32bit);
+  CopyChannelBytes(*StretchColors(*alpha, size, pf8bit), *result, kAlphaByte);
+  return result;
+}
+
+void TPNGGraphic::LoadFromStream(TStream& stream) {
+  SetHandle(nullptr);
+  if (std::exchange(FKeyColor, clNone) != clNone) {
+    SetTransparent(false);
+    SetTransparentMode(tmAuto);
+  }
+  PngReader(*this, stream).Load();
+  Changed();
+}
+
+}  // namespace trovana::skin
