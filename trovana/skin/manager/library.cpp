@@ -1,6 +1,5 @@
 #include "trovana/skin/manager/library.h"
 
-#include "trovana/platform/core/startup.h"
 #include "trovana/platform/graphics/library.h"
 #include "trovana/platform/graphics/picture.h"
 #include "trovana/skin/manager/png/png_graphic.h"

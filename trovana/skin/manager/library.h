@@ -1,8 +1,6 @@
 #pragma once
 
-namespace trovana {
-class Startup;
-}
+#include "trovana/platform/core/startup.h"
 
 namespace trovana::skin {
 

@@ -154,6 +154,11 @@ Surface::Ptr Surface::ToDib(TPixelFormat format) const {
   ::GdiFlush();
   if (format == FFormat && HasScanLines()) {
     std::ranges::copy(GetBits(), result->FBits);
+  } else if (format == pf16bit) {
+    // GetDIBits chooses the channel masks itself.
+    const Ptr trueColor = ToDib(pf32bit);
+    ::BitBlt(MemoryDC(result->GetHandle()), 0, 0, FWidth, FHeight, MemoryDC(trueColor->GetHandle()),
+             0, 0, SRCCOPY);
   } else {
     DibInfo info(FWidth, FHeight, format, FColors);
     ::GetDIBits(ScreenDC(), GetHandle(), 0, FHeight, result->FBits, info.Get(), DIB_RGB_COLORS);
