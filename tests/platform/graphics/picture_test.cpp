@@ -32,7 +32,8 @@ Owned<TGraphic> SampleIcon() {
 
 Owned<TGraphic> SampleMetafile() {
   const ScreenDC screen;
-  const int side = ::MulDiv(1600, ::GetDeviceCaps(screen, HORZSIZE), ::GetDeviceCaps(screen, HORZRES));
+  const int side =
+      ::MulDiv(1600, ::GetDeviceCaps(screen, HORZSIZE), ::GetDeviceCaps(screen, HORZRES));
   const RECT frame{0, 0, side, side};
   HDC recorder = ::CreateEnhMetaFileW(screen, nullptr, &frame, nullptr);
   const RECT square{4, 4, 12, 12};

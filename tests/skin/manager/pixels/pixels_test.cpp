@@ -33,7 +33,9 @@ TEST(BlendsTest, BlendBitmapRectKeepsSourceAndTargetInStep) {
     TPoint Point;
     TRect Source;
     TPoint MarkAt;
-  } cases[] = {{{-3, 0}, kAll, {1, 4}}, {{0, 0}, {0, 2, 16, 16}, {4, 2}}, {{1, 0}, {-2, -3, 16, 16}, {7, 7}}};
+  } cases[] = {{{-3, 0}, kAll, {1, 4}},
+               {{0, 0}, {0, 2, 16, 16}, {4, 2}},
+               {{1, 0}, {-2, -3, 16, 16}, {7, 7}}};
   for (const auto& [point, source, mark] : cases) {
     const auto target = Filled(clBlack);
     BlendBitmapRect(*target, *MarkedBitmap(clBlack, clWhite), 128, point, source);
@@ -89,8 +91,11 @@ TEST(BlendsTest, AlphaIsWeakenedAndTinted) {
 }
 
 TEST(BlendsTest, WildRectanglesAndFormatsStayInsideTheBitmaps) {
-  const TRect rects[] = {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {INT_MAX, INT_MAX, INT_MIN, 0},
-                         {-5000, -5000, 5000, 5000}, {8, 8, 5000, 5000}, {0, 0, 16, 100000}};
+  const TRect rects[] = {{INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+                         {INT_MAX, INT_MAX, INT_MIN, 0},
+                         {-5000, -5000, 5000, 5000},
+                         {8, 8, 5000, 5000},
+                         {0, 0, 16, 100000}};
   for (TPixelFormat format : {pf1bit, pf24bit, pf32bit}) {
     const auto source = MarkedBitmap(KeyColor, clBlue, format);
     const auto target = Filled(clLime);

@@ -22,7 +22,8 @@ struct PngChunk {
 };
 
 inline void AppendBigEndian(TBytes& bytes, uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    bytes.push_back(static_cast<uint8_t>(value >> shift));
 }
 
 inline TBytes Deflated(const TBytes& bytes) {
@@ -110,8 +111,9 @@ struct PngPicture {
       const int left = i < distance ? 0 : row[i - distance];
       const int above = prior[i];
       const int corner = i < distance ? 0 : prior[i - distance];
-      const int paeth = std::ranges::min(
-          {left, above, corner}, {}, [&](int value) { return std::abs(left + above - corner - value); });
+      const int paeth = std::ranges::min({left, above, corner}, {}, [&](int value) {
+        return std::abs(left + above - corner - value);
+      });
       rows.push_back(row[i] - std::array{0, left, above, (left + above) / 2, paeth}[filter]);
     }
   }

@@ -54,7 +54,9 @@ TEST(PngGraphicTest, APictureFromAFormDrawsWithItsAlphaAtAnySize) {
     SCOPED_TRACE(side);
     const auto ground = New<TBitmap>(side + 5, side + 5);
     ground->GetCanvas().StretchDraw({5, 5, side + 5, side + 5}, holder->GetPicture().GetGraphic());
-    const auto band = [&](int number) { return PixelOf(*ground, 5 + side * (2 * number + 1) / 8, 20); };
+    const auto band = [&](int number) {
+      return PixelOf(*ground, 5 + side * (2 * number + 1) / 8, 20);
+    };
     EXPECT_EQ(band(0), clBlack);
     EXPECT_EQ(band(1), RGBColor(127, 127, 127));
     EXPECT_EQ(band(3), RGBColor(254, 254, 254));

@@ -32,15 +32,16 @@ TEST(PngReaderTest, EveryKindOfFileEqualsTheSystemsReading) {
     PngColorType Type;
     int Depth;
     TPixelFormat Format;
-  } kinds[] = {{kGrey, 1, pf1bit},      {kGrey, 2, pf4bit},    {kGrey, 4, pf4bit},
-               {kGrey, 8, pf8bit},      {kGrey, 16, pf8bit},   {kRgb, 8, pf24bit},
-               {kRgb, 16, pf24bit},     {kIndexed, 1, pf1bit}, {kIndexed, 2, pf4bit},
-               {kIndexed, 4, pf4bit},   {kIndexed, 8, pf8bit}, {kGreyAlpha, 8, pf8bit},
-               {kGreyAlpha, 16, pf8bit}, {kRgba, 8, pf32bit},  {kRgba, 16, pf32bit}};
+  } kinds[] = {{kGrey, 1, pf1bit},       {kGrey, 2, pf4bit},    {kGrey, 4, pf4bit},
+               {kGrey, 8, pf8bit},       {kGrey, 16, pf8bit},   {kRgb, 8, pf24bit},
+               {kRgb, 16, pf24bit},      {kIndexed, 1, pf1bit}, {kIndexed, 2, pf4bit},
+               {kIndexed, 4, pf4bit},    {kIndexed, 8, pf8bit}, {kGreyAlpha, 8, pf8bit},
+               {kGreyAlpha, 16, pf8bit}, {kRgba, 8, pf32bit},   {kRgba, 16, pf32bit}};
   const std::pair<bool, int> layouts[] = {{false, 13}, {true, 13}, {true, 1}, {true, 3}};
   for (const auto& [type, depth, format] : kinds) {
     for (const auto& [interlaced, width] : layouts) {
-      SCOPED_TRACE(testing::Message() << +type << " " << depth << " " << interlaced << " " << width);
+      SCOPED_TRACE(testing::Message()
+                   << +type << " " << depth << " " << interlaced << " " << width);
       const TBytes file = PngFile(PngPicture{type, depth, interlaced, width}.Chunks());
       const auto ours = Loaded<TPNGGraphic>(file);
       EXPECT_EQ(ours->GetPixelFormat(), format);
@@ -185,8 +186,9 @@ TEST(PngReaderTest, DamagedFilesRaiseOrLoad) {
   const Chunks extra = {
       {"gAMA", {0, 0, 0xB1, 0x8F}}, {"bKGD", {0, 1, 0, 2, 0, 3}}, {"tRNS", {0, 1, 0, 2, 0, 3}}};
   int loaded = 0;
-  for (const PngPicture& picture : {PngPicture{kIndexed, 2, true}, PngPicture{kGrey, 1, false},
-                                    PngPicture{kRgb, 16, true, 3, 3}, PngPicture{kRgba, 8, false, 3, 3}}) {
+  for (const PngPicture& picture :
+       {PngPicture{kIndexed, 2, true}, PngPicture{kGrey, 1, false},
+        PngPicture{kRgb, 16, true, 3, 3}, PngPicture{kRgba, 8, false, 3, 3}}) {
     FeedDamagedCopies(PngFile(picture.Chunks(extra)), 400, [&](const TBytes& file) {
       try {
         DrawnOn(clLime, *Loaded<TPNGGraphic>(WithRepairedChecksums(file)));

@@ -10,8 +10,9 @@ constexpr size_t kScratchSize = 16 * 1024;
 
 // From Z_NEED_DICT downwards.
 constexpr const wchar_t* kMessages[] = {
-    L"need dictionary", L"stream end",          L"ok",           L"file error",          L"stream error",
-    L"data error",      L"insufficient memory", L"buffer error", L"incompatible version"};
+    L"need dictionary",     L"stream end",   L"ok",
+    L"file error",          L"stream error", L"data error",
+    L"insufficient memory", L"buffer error", L"incompatible version"};
 
 const wchar_t* MessageOf(int code) {
   return code <= Z_NEED_DICT && code >= Z_VERSION_ERROR ? kMessages[Z_NEED_DICT - code] : L"";

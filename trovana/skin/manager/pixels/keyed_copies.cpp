@@ -37,15 +37,17 @@ void CopyWithKeyColour(TBitmap& target, const TBitmap& source, TPoint point, boo
   const bool showsParent =
       useCache && cache.Ready && cache.Bitmap != &target && SharedFast24.Bind(cache.Bitmap);
   const TColor fill = ResolveColor(cache.FillColor);
-  ForEachPair(target, source, point, sourceRect, [&](uint8_t* to, const uint8_t* from, int x, int y) {
-    if (!HasColor(from, key)) {
-      PutColor(to, ColorAt(from));
-    } else if (!cache.Ready) {
-      PutColor(to, fill);
-    } else if (showsParent && SharedFast24.Contains(int64_t{cache.X} + x, int64_t{cache.Y} + y)) {
-      PutColor(to, SharedFast24.ReadPixel(cache.X + x, cache.Y + y));
-    }
-  });
+  ForEachPair(target, source, point, sourceRect,
+              [&](uint8_t* to, const uint8_t* from, int x, int y) {
+                if (!HasColor(from, key)) {
+                  PutColor(to, ColorAt(from));
+                } else if (!cache.Ready) {
+                  PutColor(to, fill);
+                } else if (showsParent &&
+                           SharedFast24.Contains(int64_t{cache.X} + x, int64_t{cache.Y} + y)) {
+                  PutColor(to, SharedFast24.ReadPixel(cache.X + x, cache.Y + y));
+                }
+              });
 }
 
 void BlendImageOver(TBitmap& target, TPoint point, TColor key, double factor,

@@ -161,7 +161,8 @@ UniquePalette TColorManager::MakePalette(Sources data, TPaletteFormat format, in
   LogicalPalette palette;
   const int given = std::clamp(count, 0, kByteValues);
   palette.Count = static_cast<WORD>(std::max(given, 1));  // The system makes no empty palette.
-  for (int i = 0; i < given; ++i) palette.Entries[i] = {channel(i, 0), channel(i, 1), channel(i, 2)};
+  for (int i = 0; i < given; ++i)
+    palette.Entries[i] = {channel(i, 0), channel(i, 1), channel(i, 2)};
   if (FOutBits <= kByteBits && FInBits != FOutBits) Relay(palette, FInBits, FOutBits);
   return palette.Create();
 }

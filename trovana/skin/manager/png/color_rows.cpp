@@ -90,8 +90,8 @@ template <class Convert>
 void TColorManager::ConvertColors(const Row& row, int sampleCount, Convert convert) const {
   if (!IsWholeBytes(FInBits) || !IsWholeBytes(FOutBits)) return;
   const bool planar = row.Samples.size() > 1;
-  const int available = planar ? std::min(sampleCount, static_cast<int>(row.Samples.size()))
-                               : sampleCount;
+  const int available =
+      planar ? std::min(sampleCount, static_cast<int>(row.Samples.size())) : sampleCount;
   const int stride = OutFlags.Contains(lfAlpha) ? kSamplesWithAlpha : kColorBytes;
   const int written = InFlags.Contains(lfAlpha) ? stride : kColorBytes;
   ForSelectedColumns(row.Count, row.Mask, [&](int column, int index) {

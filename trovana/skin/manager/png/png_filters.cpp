@@ -62,11 +62,16 @@ template <int kBytes>
 void Unfilter(PngFilter filter, std::span<uint8_t> line, const uint8_t* prior) {
   using enum PngFilter;
   switch (filter) {
-    case kSub: return UnfilterPixels<kBytes, kSub>(line, prior);
-    case kUp: return UnfilterPixels<kBytes, kUp>(line, prior);
-    case kAverage: return UnfilterPixels<kBytes, kAverage>(line, prior);
-    case kPaeth: return UnfilterPixels<kBytes, kPaeth>(line, prior);
-    default: return;
+    case kSub:
+      return UnfilterPixels<kBytes, kSub>(line, prior);
+    case kUp:
+      return UnfilterPixels<kBytes, kUp>(line, prior);
+    case kAverage:
+      return UnfilterPixels<kBytes, kAverage>(line, prior);
+    case kPaeth:
+      return UnfilterPixels<kBytes, kPaeth>(line, prior);
+    default:
+      return;
   }
 }
 
@@ -74,12 +79,18 @@ void Unfilter(PngFilter filter, std::span<uint8_t> line, const uint8_t* prior) {
 
 void UnfilterRow(PngFilter filter, std::span<uint8_t> line, int pixelBytes, const uint8_t* prior) {
   switch (pixelBytes) {
-    case 1: return Unfilter<1>(filter, line, prior);
-    case 2: return Unfilter<2>(filter, line, prior);
-    case 3: return Unfilter<3>(filter, line, prior);
-    case 4: return Unfilter<4>(filter, line, prior);
-    case 6: return Unfilter<6>(filter, line, prior);
-    case 8: return Unfilter<8>(filter, line, prior);
+    case 1:
+      return Unfilter<1>(filter, line, prior);
+    case 2:
+      return Unfilter<2>(filter, line, prior);
+    case 3:
+      return Unfilter<3>(filter, line, prior);
+    case 4:
+      return Unfilter<4>(filter, line, prior);
+    case 6:
+      return Unfilter<6>(filter, line, prior);
+    case 8:
+      return Unfilter<8>(filter, line, prior);
   }
 }
 

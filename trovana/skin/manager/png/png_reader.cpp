@@ -64,10 +64,8 @@ struct ColorType {
 };
 
 constexpr ColorType kColorTypes[] = {
-    {0, plGray, 1, 1, 16, plGray, 1},
-    {2, plRGB, 3, 8, 16, plBGR, 3},
-    {3, plIndexed, 1, 1, 8, plIndexed, 1},
-    {4, plGrayAlpha, 2, 8, 16, plIndexed, 1},
+    {0, plGray, 1, 1, 16, plGray, 1},      {2, plRGB, 3, 8, 16, plBGR, 3},
+    {3, plIndexed, 1, 1, 8, plIndexed, 1}, {4, plGrayAlpha, 2, 8, 16, plIndexed, 1},
     {6, plRGBA, 4, 8, 16, plBGRA, 4},
 };
 
@@ -203,8 +201,9 @@ void PngReader::ReadPalette() {
   if (FHeader.ColorKind != plIndexed) return;
   ConfigureColor();
   const void* const data[] = {entries.data()};
-  FPaletteHandle = FColors.MakePalette(
-      data, TPaletteFormat::kTriples8, static_cast<int>(entries.size() / kPaletteEntryBytes), false);
+  FPaletteHandle =
+      FColors.MakePalette(data, TPaletteFormat::kTriples8,
+                          static_cast<int>(entries.size() / kPaletteEntryBytes), false);
 }
 
 void PngReader::ApplyGamma() {
@@ -309,7 +308,8 @@ void PngReader::ReadPass(const Pass& pass) {
     current.swap(prior);
 
     if (pass.ColumnStep > 1) continue;
-    Progress(psRunning, std::min(::MulDiv(FUsesAdam7 ? y + pass.RowStep : y, kDone, height), kDone));
+    Progress(psRunning,
+             std::min(::MulDiv(FUsesAdam7 ? y + pass.RowStep : y, kDone, height), kDone));
     FProgressRect.Offset(0, 1);
   }
 }
