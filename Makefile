@@ -1,16 +1,27 @@
 # The everyday commands; CONTRIBUTING.md describes them and their settings.
 
 JOBS ?= $(shell nproc)
-export JOBS ONLY FILTER FILES VERBOSE TIMEOUT
+export JOBS ONLY FILTER FILES VERBOSE TIMEOUT PAGE LOOK SKIN
 PYTHON := /usr/bin/python3 -B
+SOURCES = find trovana gallery tests bench -name '*.h' -o -name '*.cpp'
 
-.PHONY: test compile packages clean
+.PHONY: test run screenshots bench compile win32 lint format check-format clean
 
-test compile: packages
+test run screenshots bench compile win32:
+	@scripts/install-packages
 	@$(PYTHON) scripts/$@.py
 
-packages:
-	@scripts/install-packages
+lint:
+	@scripts/install-packages clang-tidy
+	@$(PYTHON) scripts/lint.py
+
+format:
+	@scripts/install-packages clang-format
+	@$(SOURCES) | xargs -P $(JOBS) -n 50 clang-format -i
+
+check-format:
+	@scripts/install-packages clang-format
+	@$(SOURCES) | xargs -P $(JOBS) -n 50 clang-format --dry-run -Werror
 
 clean:
 	rm -rf build

@@ -15,6 +15,11 @@ endif()
 add_compile_options(
   ${TROVANA_CODE_FLAGS} -pipe -Wa,-mbig-obj -fmax-errors=25
   -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+if(NOT TROVANA_OPTIMISATION STREQUAL "-O0")
+  # GCC 12 finds these in the standard library's own strings and optionals once it inlines them.
+  add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow
+                      -Wno-maybe-uninitialized)
+endif()
 include_directories("${PROJECT_SOURCE_DIR}")
 
 # Objects name their sources relative to the checkout, so that all checkouts share one cache.

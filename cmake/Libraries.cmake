@@ -43,6 +43,16 @@ function(trovana_library folder)
   endif()
 endfunction()
 
+# Links a program to the given libraries, and to the StartLibraries that starts them.
+function(trovana_link_libraries program)
+  trovana_start_libraries(start ${ARGN})
+  target_link_libraries(${program} PRIVATE ${start})
+  foreach(library IN LISTS ARGN)
+    trovana_target_name(trovana ${library} target)
+    target_link_libraries(${program} PRIVATE ${target})
+  endforeach()
+endfunction()
+
 # Sets `result` to an object library that defines `void StartLibraries(Startup&)`, which calls the
 # start-up function in the library.h of each of the given libraries and of those they stand on.
 function(trovana_start_libraries result)
@@ -66,7 +76,7 @@ function(trovana_start_libraries result)
   endforeach()
   set(source "${PROJECT_BINARY_DIR}/generated/${target}.cpp")
   configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/start_libraries.cpp.in" "${source}" @ONLY)
-  add_library(${target} OBJECT "${source}")
+  add_library(${target} OBJECT EXCLUDE_FROM_ALL "${source}")
   target_compile_options(${target} PRIVATE ${TROVANA_SYSTEM_HEADERS})
 endfunction()
 

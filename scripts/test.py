@@ -17,23 +17,6 @@ SUITES_PER_SESSION = 8
 PROGRESS = re.compile(r" +Start +\d+: | *\d+/\d+ Test +#\d+: .* Passed |Test project ")
 
 
-def lies_in(folder, parent):
-    return f"{folder}/".startswith(f"{parent}/") or not parent
-
-
-def select_programs(wanted):
-    """Maps each outermost test folder within `wanted` to its program's target."""
-    lines = (build.folder(PRESET) / "test_programs.txt").read_text().splitlines()
-    programs = {folder: target for folder, target in map(str.split, lines) if lies_in(folder, wanted)}
-    if not programs:
-        sys.exit(f"There are no tests in tests/{wanted}")
-    return {
-        folder: target
-        for folder, target in programs.items()
-        if not any(other != folder and lies_in(folder, other) for other in programs)
-    }
-
-
 def list_suites(program, env):
     """Maps the name of each suite of the program to the full names of its tests."""
     pattern = os.environ.get("FILTER") or "*"
@@ -72,17 +55,11 @@ def run_ctest(run_folder, suites, sessions):
 
 
 def main():
-    build.configure(PRESET)
-    programs = {}
-    for wanted in os.environ.get("ONLY", "").split() or [""]:
-        programs |= select_programs(wanted.removeprefix("tests/").strip("/"))
-    build.build(PRESET, programs.values())
-
+    programs = build.build_programs(PRESET, "test")
     with contextlib.ExitStack() as stack:
         sessions = [stack.enter_context(wine.session())]
         suites = []
-        for folder, target in programs.items():
-            program = build.folder(PRESET) / "bin" / f"{target}.exe"
+        for folder, program in programs.items():
             for suite, tests in list_suites(program, sessions[0]).items():
                 suites.append((f"{folder}/{suite}", program, tests))
         if not suites:

@@ -34,7 +34,7 @@ def windows_path(path):
 
 @contextlib.contextmanager
 def _x_display():
-    # With -terminate the server goes when its last client has gone, even if we are killed.
+    # With -terminate the server goes soon after its last client, even if we are killed.
     command = ["Xvfb", "-displayfd", "1", "-screen", "0", SCREEN, "-nolisten", "tcp"]
     command += ["-extension", "GLX", "-noreset", "-terminate", "120"]
     with subprocess.Popen(command, **{**QUIET, "stdout": subprocess.PIPE}) as server:

@@ -1,0 +1,85 @@
+#include "gallery/shell/main_form.h"
+
+#include "gallery/catalog.h"
+#include "gallery/shell/choice_list.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+
+namespace trovana::gallery {
+namespace {
+
+constexpr int kSidebarWidth = 140;
+
+template <class Item>
+std::vector<std::wstring> NamesOf(const std::vector<Item>& items, std::wstring Item::*name) {
+  std::vector<std::wstring> names;
+  for (const Item& item : items) names.push_back(item.*name);
+  return names;
+}
+
+TMainMenu* MenuOf(const TComponent& page) {
+  for (TComponent* component : page.GetComponents()) {
+    if (auto* menu = dynamic_cast<TMainMenu*>(component)) return menu;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TROVANA_DEFINE_CLASS(TGalleryForm)
+
+void TGalleryForm::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  SetPosition(poScreenCenter);
+
+  auto* sidebar = NewIn<TCustomControl>(this);
+  sidebar->SetWidth(kSidebarWidth);
+  sidebar->SetAlign(alLeft);
+  sidebar->SetColor(clWindow);
+  sidebar->SetParent(this);
+
+  const Catalog& catalog = GetCatalog();
+  FPages.resize(catalog.Pages.size());
+  FPageList = AddList(sidebar, L"Pages", NamesOf(catalog.Pages, &Page::Title), alTop);
+  FPageList->OnChange = {this, &Self::PageChosen};
+  FLookList = AddList(sidebar, L"Look", NamesOf(catalog.Looks, &Look::Name), alBottom);
+  FLookList->OnChange = {this, &Self::LookChosen};
+}
+
+void TGalleryForm::ShowPage(int index) { FPageList->SetChoice(index); }
+
+void TGalleryForm::ApplyLook(int index) { FLookList->SetChoice(index); }
+
+void TGalleryForm::FitToPage() { SetClientSize({kSidebarWidth + kPageSize.cx, kPageSize.cy}); }
+
+TChoiceList* TGalleryForm::AddList(TWinControl* sidebar, std::wstring_view heading,
+                                   std::vector<std::wstring> names, TAlign align) {
+  auto* list = NewIn<TChoiceList>(this);
+  list->SetCaption(heading);
+  list->SetVisible(!names.empty());
+  list->SetNames(std::move(names));
+  list->SetTabStop(true);
+  list->SetAlign(align);
+  list->SetParent(sidebar);
+  return list;
+}
+
+void TGalleryForm::PageChosen(TObject* sender) {
+  const Page& page = GetCatalog().Pages[FPageList->GetChoice()];
+  TWinControl*& control = FPages[FPageList->GetChoice()];
+  if (!control) {
+    control = page.Create(this);
+    control->SetAlign(alClient);
+    control->SetParent(this);
+  }
+  if (FCurrentPage) FCurrentPage->Hide();
+  FCurrentPage = control;
+  control->Show();
+  SetMenu(MenuOf(*control));
+  SetCaption(page.Title + L" - Trovana gallery");
+}
+
+void TGalleryForm::LookChosen(TObject* sender) {
+  GetCatalog().Looks[FLookList->GetChoice()].Apply();
+}
+
+}  // namespace trovana::gallery

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "trovana/platform/core/win32.h"
+
+// Answers to what blocks its caller. Declare one before the call that opens the dialog or menu;
+// several are used in the order of their declaration. The test fails if an answer is never used,
+// or if a message box appears that no answer is waiting for.
+//
+//   MessageBoxAnswer box(IDYES);
+//   PressKey(VK_DELETE, {ssCtrl});
+//   EXPECT_EQ(box.GetText(), L"Delete record?");
+
+namespace trovana {
+class TCustomForm;
+}
+
+namespace trovana::test {
+
+// Runs an action, once, when a window that `wanted` accepts is showing. The action must close it.
+class WindowAnswer {
+ public:
+  WindowAnswer(std::function<bool(HWND)> wanted, std::function<void(HWND)> action);
+  ~WindowAnswer();
+  WindowAnswer(const WindowAnswer&) = delete;
+  WindowAnswer& operator=(const WindowAnswer&) = delete;
+
+  // Looks for windows to answer from now until `StopWatching`. Done around every test.
+  static void StartWatching();
+  static void StopWatching();
+
+ private:
+  static BOOL CALLBACK Offer(HWND window, LPARAM);
+  void Answer(HWND window);
+
+  std::function<bool(HWND)> FWanted;
+  std::function<void(HWND)> FAction;
+};
+
+// For a form shown with ShowModal.
+class ModalFormAnswer : public WindowAnswer {
+ public:
+  explicit ModalFormAnswer(std::function<void(TCustomForm&)> action);
+};
+
+// For a dialog of the system: a file or colour dialog, or a message box to be looked at.
+class SystemDialogAnswer : public WindowAnswer {
+ public:
+  explicit SystemDialogAnswer(std::function<void(HWND)> action);
+};
+
+// For a popup or drop-down menu of the system.
+class MenuAnswer : public WindowAnswer {
+ public:
+  explicit MenuAnswer(std::function<void(HWND)> action);
+};
+
+// Presses a button of a message box, and remembers what the box said.
+class MessageBoxAnswer : public WindowAnswer {
+ public:
+  explicit MessageBoxAnswer(int button = IDOK);
+
+  const std::wstring& GetText() const { return FText; }
+  const std::wstring& GetCaption() const { return FCaption; }
+
+ private:
+  std::wstring FText;
+  std::wstring FCaption;
+};
+
+}  // namespace trovana::test

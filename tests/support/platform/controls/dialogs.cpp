@@ -1,0 +1,117 @@
+#include "tests/support/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "trovana/platform/controls/form.h"
+#include "trovana/platform/core/lists.h"
+#include "trovana/platform/core/text/text.h"
+
+namespace trovana::test {
+namespace {
+
+constexpr UINT kWatchMilliseconds = 30;
+constexpr int kMessageTextId = 0xFFFF;
+constexpr ATOM kMenuClass = 0x8000;
+constexpr ATOM kDialogClass = 0x8002;
+
+std::vector<WindowAnswer*> waiting_answers;
+std::vector<HWND> windows_being_answered;
+UINT_PTR watch_timer = 0;
+
+std::wstring TextOf(HWND window) {
+  std::wstring text(::GetWindowTextLengthW(window), L'\0');
+  text.resize(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()) + 1));
+  return text;
+}
+
+bool IsMenu(HWND window) { return ::GetClassWord(window, GCW_ATOM) == kMenuClass; }
+bool IsDialog(HWND window) { return ::GetClassWord(window, GCW_ATOM) == kDialogClass; }
+
+// Other dialogs have texts with that identifier too, but more than texts and buttons besides.
+bool IsMessageBox(HWND window) {
+  if (!IsDialog(window) || !::GetDlgItem(window, kMessageTextId)) return false;
+  for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (!(::SendMessageW(child, WM_GETDLGCODE, 0, 0) & (DLGC_STATIC | DLGC_BUTTON))) return false;
+  }
+  return true;
+}
+
+TCustomForm* OpenModalForm(HWND window) {
+  auto* form = dynamic_cast<TCustomForm*>(FindControl(window));
+  const bool open =
+      form && form->GetFormState().Contains(fsModal) && form->GetModalResult() == mrNone;
+  return open ? form : nullptr;
+}
+
+void Dismiss(HWND window) {
+  if (TCustomForm* form = OpenModalForm(window)) {
+    form->SetModalResult(mrCancel);
+  } else if (IsMenu(window)) {
+    ::EndMenu();
+  } else if (IsDialog(window)) {
+    ::EndDialog(window, IDCANCEL);
+  }
+}
+
+}  // namespace
+
+WindowAnswer::WindowAnswer(std::function<bool(HWND)> wanted, std::function<void(HWND)> action)
+    : FWanted(std::move(wanted)), FAction(std::move(action)) {
+  waiting_answers.push_back(this);
+}
+
+WindowAnswer::~WindowAnswer() {
+  if (std::erase(waiting_answers, this)) ADD_FAILURE() << "An expected dialog or menu never came";
+}
+
+void WindowAnswer::StartWatching() {
+  watch_timer = ::SetTimer(nullptr, 0, kWatchMilliseconds, [](HWND, UINT, UINT_PTR, DWORD) {
+    ::EnumThreadWindows(::GetCurrentThreadId(), Offer, 0);
+  });
+}
+
+void WindowAnswer::StopWatching() { ::KillTimer(nullptr, watch_timer); }
+
+BOOL WindowAnswer::Offer(HWND window, LPARAM) {
+  if (!::IsWindowVisible(window) || HasItem(windows_being_answered, window)) return TRUE;
+  if (!waiting_answers.empty() && waiting_answers.front()->FWanted(window)) {
+    TakeItem(waiting_answers, 0)->Answer(window);
+    return FALSE;
+  }
+  if (IsMessageBox(window)) {
+    ADD_FAILURE() << "Unexpected message box: "
+                  << WideToUtf8(TextOf(::GetDlgItem(window, kMessageTextId)));
+    Dismiss(window);
+  }
+  return TRUE;
+}
+
+void WindowAnswer::Answer(HWND window) {
+  windows_being_answered.push_back(window);
+  EXPECT_NO_THROW(FAction(window));
+  windows_being_answered.pop_back();
+  // An action that failed may not have got as far as closing the window.
+  if (testing::Test::HasFailure()) Dismiss(window);
+  // The window's loop may be asleep, and would not notice that it is to end.
+  ::PostMessageW(nullptr, WM_NULL, 0, 0);
+}
+
+ModalFormAnswer::ModalFormAnswer(std::function<void(TCustomForm&)> action)
+    : WindowAnswer(OpenModalForm, [action](HWND window) { action(*OpenModalForm(window)); }) {}
+
+SystemDialogAnswer::SystemDialogAnswer(std::function<void(HWND)> action)
+    : WindowAnswer(IsDialog, std::move(action)) {}
+
+MenuAnswer::MenuAnswer(std::function<void(HWND)> action)
+    : WindowAnswer(IsMenu, std::move(action)) {}
+
+MessageBoxAnswer::MessageBoxAnswer(int button)
+    : WindowAnswer(IsMessageBox, [this, button](HWND box) {
+        FText = TextOf(::GetDlgItem(box, kMessageTextId));
+        FCaption = TextOf(box);
+        const HWND pressed = ::GetDlgItem(box, button);
+        EXPECT_TRUE(::IsWindowVisible(pressed)) << "The message box has no button " << button;
+        ::SendMessageW(box, WM_COMMAND, button, reinterpret_cast<LPARAM>(pressed));
+      }) {}
+
+}  // namespace trovana::test
