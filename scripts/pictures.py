@@ -28,6 +28,19 @@ def colour(text):
     return tuple(bytes.fromhex(text.ljust(8, "F")))
 
 
+def png_file(width, rows, depth=8, colour_type=6, chunks=()):
+    """A PNG file of rows of packed samples; `chunks` are (type, data) to stand before them."""
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", width, len(rows), depth, colour_type, 0, 0, 0)
+    pixels = zlib.compress(b"".join(b"\0" + row for row in rows), 9)
+    every = [(b"IHDR", header), *chunks, (b"IDAT", pixels), (b"IEND", b"")]
+    return b"\x89PNG\r\n\x1a\n" + b"".join(chunk(*entry) for entry in every)
+
+
 class Picture:
     """Rows of (red, green, blue, alpha), not premultiplied; picture[x, y] is a pixel."""
 
@@ -67,17 +80,7 @@ class Picture:
         return picture
 
     def png(self):
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-        rows = b"".join(b"\0" + b"".join(map(bytes, row)) for row in self.rows)
-        return (
-            b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows, 9))
-            + chunk(b"IEND", b"")
-        )
+        return png_file(self.width, [b"".join(map(bytes, row)) for row in self.rows])
 
     def bmp(self):
         """24 bits with fuchsia for transparent; 32 bits if any pixel is partly transparent."""

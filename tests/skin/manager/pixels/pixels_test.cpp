@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/platform/graphics/samples.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/pixels/blends.h"
@@ -88,6 +90,21 @@ TEST(BlendsTest, AlphaIsWeakenedAndTinted) {
     EXPECT_EQ(PixelOf(*target, 0, 0), expected);
     EXPECT_EQ(PixelOf(*target, 1, 0), clBlack);
   }
+}
+
+TEST(BlendsTest, TheRowBlendEqualsTheGeneralOne) {
+  constexpr int kWidth = 1003;
+  const auto source = CreateBitmap32(kWidth, 1);
+  const auto target = CreateBitmap32(kWidth, 1);
+  std::mt19937 random;
+  std::generate_n(source->GetScanLine<uint32_t>(0), kWidth, std::ref(random));
+  std::generate_n(target->GetScanLine<uint32_t>(0), kWidth, std::ref(random));
+  const auto expected = New<TBitmap>();
+  expected->Assign(target.get());
+  AlphaBlendBitmap(source->GetBounds(), source->GetBounds(), *expected, 0, clNone, false,
+                   EmptyParentCache, *source);
+  BlendRowByAlpha(target->GetScanLine<uint32_t>(0), source->GetScanLine<uint32_t>(0), kWidth);
+  EXPECT_TRUE(target->Equals(expected.get()));
 }
 
 TEST(BlendsTest, WildRectanglesAndFormatsStayInsideTheBitmaps) {

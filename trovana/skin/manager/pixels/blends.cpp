@@ -1,5 +1,7 @@
 #include "trovana/skin/manager/pixels/blends.h"
 
+#include <cstring>
+
 #include "trovana/skin/manager/pixels/fast_pixels.h"
 
 namespace trovana::skin {
@@ -148,12 +150,29 @@ void MaskedCopy(const TRect& targetRect, const TRect& sourceRect, TBitmap& targe
       .BlendByMask((int64_t{imageRect.Bottom} - imageRect.Top) / 2);
 }
 
-void BlendByAlpha(TBitmap& target, const TBitmap& source) {
-  const ConstPixelView from(&source);
-  if (!from.HasAlphaByte()) return;
-  PixelView(&target).ForEach(from.Bounds(), [from](uint8_t* pixel, int x, int y) {
-    MixByAlpha(pixel, from.At(x, y), from.At(x, y)[kAlphaByte]);
-  });
+void BlendRowByAlpha(uint32_t* target, const uint32_t* source, int count) {
+  // Four pixels at a time, as pairs of 16-bit lanes: blue with red, and green with the fourth byte.
+  using Pixels = uint32_t __attribute__((vector_size(16)));
+  using Lanes = uint16_t __attribute__((vector_size(16)));
+  constexpr int kGroup = sizeof(Pixels) / sizeof(uint32_t);
+  int x = 0;
+  for (; x + kGroup <= count; x += kGroup) {
+    Lanes to;
+    Lanes from;
+    std::memcpy(&to, target + x, sizeof to);
+    std::memcpy(&from, source + x, sizeof from);
+    const Pixels alpha = reinterpret_cast<Pixels>(from) >> TacFast32::kAlphaShift;
+    const auto firstLane = reinterpret_cast<Lanes>(alpha);
+    const auto bothLanes = reinterpret_cast<Lanes>(alpha | alpha << 16);
+    const Lanes blueAndRed = (to << 8) + ((from & kMaxByte) - (to & kMaxByte)) * bothLanes;
+    const Lanes green = (to >> 8 << 8) + ((from >> 8) - (to >> 8)) * firstLane;
+    to = blueAndRed >> 8 | green >> 8 << 8;
+    std::memcpy(target + x, &to, sizeof to);
+  }
+  for (; x < count; ++x) {
+    const auto* from = reinterpret_cast<const uint8_t*>(source + x);
+    MixByAlpha(reinterpret_cast<uint8_t*>(target + x), from, from[kAlphaByte]);
+  }
 }
 
 void CrossFadeStep(TBitmap& frame, const TBitmap& oldPicture, const TBitmap& newPicture, int weight,

@@ -30,8 +30,8 @@ void MaskedCopy(const TRect& targetRect, const TRect& sourceRect, TBitmap& targe
                 const TRect& imageRect, bool useCache, const TacParentCache& cache,
                 const TBitmap& source);
 
-// The whole of a 32-bit source by its alpha alone, onto the target's top-left corner.
-void BlendByAlpha(TBitmap& target, const TBitmap& source);
+// A row of 32-bit pixels by their alpha alone; the target keeps its fourth bytes.
+void BlendRowByAlpha(uint32_t* target, const uint32_t* source, int count);
 
 // One frame of a fade between two pictures of one size. `weight` (0 to 256) is the old picture's
 // share; a mask, if there is one, gives each byte its own weight instead.

@@ -19,6 +19,23 @@ Owned<TBitmap> StretchColors(const TBitmap& source, TSize size, TPixelFormat for
   return result;
 }
 
+// The ground is fetched strip by strip: fresh memory for all of it would cost more than the blend.
+void BlendOnto(HDC dc, TPoint corner, const TBitmap& picture) {
+  constexpr int kStripRows = 32;
+  const auto [width, height] = picture.GetSize();
+  const Owned<TBitmap> strip = CreateBitmap32(width, std::min(height, kStripRows));
+  HDC stripDC = strip->GetCanvas().GetBareHandle();
+  for (int top = 0; top < height; top += kStripRows) {
+    const int rows = std::min(height - top, kStripRows);
+    ::BitBlt(stripDC, 0, 0, width, rows, dc, corner.X, corner.Y + top, SRCCOPY);
+    for (int y = 0; y < rows; ++y) {
+      BlendRowByAlpha(strip->GetScanLine<uint32_t>(y), picture.GetScanLine<uint32_t>(top + y),
+                      width);
+    }
+    ::BitBlt(dc, corner.X, corner.Y + top, width, rows, stripDC, 0, 0, SRCCOPY);
+  }
+}
+
 }  // namespace
 
 TROVANA_DEFINE_CLASS(TPNGGraphic)
@@ -54,16 +71,8 @@ void TPNGGraphic::Assign(const TPersistent* source) {
 void TPNGGraphic::Draw(TCanvas& canvas, const TRect& rect) const {
   if (GetPixelFormat() != pf32bit) return Inherited::Draw(canvas, rect);
   if (IsEmpty() || rect.IsEmpty()) return;
-  const auto [width, height] = rect.Size();
-  const Owned<TBitmap> background = CreateBitmap24(width, height);
-  HDC backgroundDC = background->GetCanvas().GetBareHandle();
-  ::BitBlt(backgroundDC, 0, 0, width, height, canvas.GetBareHandle(), rect.Left, rect.Top, SRCCOPY);
-  if (rect.Size() == GetSize()) {
-    BlendByAlpha(*background, *this);
-  } else {
-    BlendByAlpha(*background, *Stretched(rect.Size()));
-  }
-  ::BitBlt(canvas.GetBareHandle(), rect.Left, rect.Top, width, height, backgroundDC, 0, 0, SRCCOPY);
+  if (rect.Size() == GetSize()) return BlendOnto(canvas.GetBareHandle(), rect.TopLeft(), *this);
+  BlendOnto(canvas.GetBareHandle(), rect.TopLeft(), *Stretched(rect.Size()));
 }
 
 // The system's stretching drops the alpha, so that goes through it as a grey picture of its own.
