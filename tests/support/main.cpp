@@ -27,6 +27,7 @@ void BeforeTest() {
 }
 
 void AfterTest() {
+  FormatSettings() = {};  // So that what a test put there does not count as leaked.
 #ifdef TROVANA_TEST_WINDOWS
   ResetInput();
   WindowAnswer::StopWatching();

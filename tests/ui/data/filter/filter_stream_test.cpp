@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/mutator.h"
+#include "tests/ui/data/filter/sample_criteria.h"
+#include "tests/ui/data/support/hex_bytes.h"
+#include "trovana/platform/core/values/variant_error.h"
+
+namespace trovana::ui {
+namespace {
+
+using test::TSampleCriteria;
+
+// The item record of "Price > 5" with 8-bit texts and no signature.
+constexpr wchar_t kOldCondition[] = L"00 04 01 00 00 00 35 05 00 00 00 02 05";
+
+class FilterStreamTest : public test::SampleCriteriaTest {
+ protected:
+  std::wstring Written() {
+    TMemoryStream stream;
+    Criteria->WriteToStream(stream);
+    return test::HexOf(stream);
+  }
+
+  void Read(const std::wstring& hex) {
+    TMemoryStream stream(test::BytesOf(hex));
+    Criteria->ReadFromStream(stream);
+  }
+};
+
+TEST_F(FilterStreamTest, HasItsExactBytes) {
+  EXPECT_EQ(Written(), L"FF FF FF FF 00 00 00 00 00");
+  Criteria->Price()->Name = L"P";
+  Criteria->AddCondition(nullptr, Criteria->Price(), okGreater, 5, L"5");
+  const std::wstring upToId =
+      L" 00 01 00 00 00 00 44 58 55 46 4D 54 04 01 00 00 00 35 00 05 00 00 00";
+  EXPECT_EQ(Written(), L"FF FF FF FF" + upToId + L" 02 05");
+  Criteria->SetCurrentVersion(kFilterVersionWithNames);
+  EXPECT_EQ(Written(), L"FE FF FF FF" + upToId + L" 01 00 00 00 50 00 02 05");
+}
+
+TEST_F(FilterStreamTest, ReadsOlderForms) {
+  const std::wstring withAnsiSignature =
+      L"00 44 58 41 46 4D 54 02 01 00 00 00 39 06 00 00 00 02 09";
+  Read(Format(L"02 00 00 00 %s %s", kOldCondition, withAnsiSignature));
+  EXPECT_EQ(Criteria->FilterCaption(), L"([Price] > 5) and ([Name] < 9)");
+  EXPECT_EQ(Criteria->GetVersionRead(), kFilterVersionFlat);
+  Read(L"FD FF FF FF");
+  EXPECT_TRUE(Criteria->HasNoConditions());
+}
+
+TEST_F(FilterStreamTest, ResolvesLinksByNameAndThenById) {
+  Criteria->SetCurrentVersion(kFilterVersionWithNames);
+  AddSampleTree();
+  const std::wstring stored = Written();
+  Criteria->Price()->Id = 50;
+  Criteria->Name()->Name = L"Other";
+  Read(stored);
+  EXPECT_EQ(Criteria->FilterText(), L"(Price > 5)");
+  Criteria->Name()->Name = L"";
+  Read(stored);
+  EXPECT_EQ(Criteria->GetRootList()->GetCount(), 2);
+}
+
+TEST_F(FilterStreamTest, CopiesAndComparesWithOrWithoutNames) {
+  AddSampleTree();
+  Criteria->SetPercentWildcard(L'*');
+  const auto copy = New<TSampleCriteria>();
+  copy->Price()->Name = L"Cost";
+  for (auto* criteria : {Criteria.get(), copy.get()}) {
+    criteria->SetCurrentVersion(kFilterVersionWithNames);
+  }
+  copy->AssignFrom(Criteria.get());
+  EXPECT_EQ(copy->GetPercentWildcard(), L'*');
+  EXPECT_FALSE(copy->FindConditionByLink(copy->Price()));
+  copy->AssignFrom(Criteria.get(), true);
+  EXPECT_TRUE(copy->SameConditionsAs(Criteria.get(), true));
+  EXPECT_FALSE(copy->SameConditionsAs(Criteria.get()));
+  EXPECT_THROW(copy->AssignFrom(New<TPersistent>().get()), EConvertError);
+}
+
+TEST_F(FilterStreamTest, ComponentFormCarriesSettingsAndEvenAnEmptyTree) {
+  TMemoryStream empty;
+  Criteria->WriteToComponentStream(empty);
+  AddSampleTree();
+  Criteria->SetOptions({fcoSoftNull, fcoIgnoreNull});
+  Criteria->SetUnderscoreWildcard(L'?');
+  TMemoryStream full;
+  Criteria->WriteToComponentStream(full);
+
+  const auto copy = New<TSampleCriteria>();
+  int changes = 0;
+  copy->OnChanged = [&](TObject*) { ++changes; };
+  full.SetPosition(0);
+  copy->ReadFromComponentStream(full);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(copy->FilterText(), Criteria->FilterText());
+  EXPECT_EQ(copy->GetOptions(), Criteria->GetOptions());
+  EXPECT_EQ(copy->GetUnderscoreWildcard(), L'?');
+  empty.SetPosition(0);
+  copy->ReadFromComponentStream(empty);
+  EXPECT_FALSE(copy->HasStoredData());
+}
+
+TEST_F(FilterStreamTest, ABadItemLeavesOnlyTheCompleteOnesBeforeIt) {
+  std::wstring deep;
+  for (int i = 0; i < 20000; ++i) deep += L"01 00 01 00 00 00 ";
+  deep += kOldCondition;
+  for (const wchar_t* bad : {L"00 22", L"01 04", L"00 00 FF FF FF 7F", deep.c_str()}) {
+    EXPECT_THAT([&] { Read(Format(L"FF FF FF FF 00 02 00 00 00 %s %s", kOldCondition, bad)); },
+                testing::ThrowsMessage<EReadError>(testing::StrEq("Stream read error")));
+    EXPECT_EQ(Criteria->FilterText(), L"(Price > 5)");
+    EXPECT_FALSE(Criteria->IsLocked());
+  }
+}
+
+TEST_F(FilterStreamTest, SurvivesDamagedStreams) {
+  Criteria->SetCurrentVersion(kFilterVersionWithNames);
+  AddSampleTree();
+  const Variant operands = Variant::Array({1.5, Variant::Date(2), Currency{3}, L"4"});
+  for (auto kind : {okBetween, okInList, okEqual, okLastWeek}) {
+    Criteria->AddCondition(nullptr, Criteria->Price(), kind, operands, L"1;2");
+  }
+  TMemoryStream valid;
+  Criteria->WriteToStream(valid);
+  Criteria->SetOptions({fcoSoftCompare, fcoShowOperatorDescription});
+  Criteria->Price()->Value = 3;
+  test::FeedDamagedCopies(valid.GetBytes(), 3000, [&](const TBytes& bytes) {
+    try {
+      TViewStream stream(bytes);
+      Criteria->ReadFromStream(stream);
+    } catch (const EReadError&) {
+    }
+    Criteria->RecordPasses(0);
+    try {
+      Criteria->FilterCaption();
+      Criteria->FilterText();
+    } catch (const EVariantError&) {
+      // The operand does not have the shape that its operator takes.
+    }
+  });
+}
+
+}  // namespace
+}  // namespace trovana::ui
