@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "trovana/platform/core/event.h"
+#include "trovana/ui/editors/masks/reg_expr_automat.h"
+#include "trovana/ui/editors/masks/reg_expr_error.h"
+
+namespace trovana::ui {
+
+// A mask written as a regular expression. It follows a text as it is typed, and knows at each
+// moment whether the text can still match, whether it is complete, and what must come next.
+//
+//   . \d \w \s   any character, a digit, a letter or digit, a space (capitals invert)
+//   [a-z] [^0]   a class            ( | )   a group of alternatives, which \1 to \9 repeat
+//   ? * + {n,m}  repetition         / : \p  the locale's date, time and decimal separators
+//   'a b' \( \x41   literals; white space outside apostrophes is ignored
+//
+// A copy is an independent expression of the same pattern, with the same handlers.
+class TcxRegExpr {
+ public:
+  // Raises EcxRegExprError and is then not compiled.
+  void Compile(std::wstring_view pattern);
+  void ClearAll();
+  bool IsCompiled() const { return FAutomat.has_value(); }
+  // Empty unless compiled.
+  const std::wstring& GetPattern() const { return FPattern; }
+
+  // With auto-completion the expression takes by itself the literals that the pattern forces, at
+  // the start and after each character, and gives them up again before a step back.
+  bool GetAutoComplete() const { return FAutoComplete; }
+  void SetAutoComplete(bool value);
+
+  // The following raise EcxEditError unless the expression is compiled.
+
+  // False when the character cannot come next. Where case is ignored, it gets the pattern's case.
+  bool Advance(wchar_t& character);
+  // Advances, without completing, over those characters that fit, and returns them.
+  std::wstring AdvanceText(std::wstring_view text);
+  bool StepBack();
+  void Restart() { Automat().Restart(); }
+  bool AtStartState() { return Automat().IsAtStart(); }
+  bool AtFinalState() { return Automat().IsAtFinal(); }
+
+  bool CaseInsensitive = false;
+  Event<void(wchar_t literal)> OnLiteralAdded;
+  Event<void()> OnLiteralRemoved;
+
+ private:
+  TcxRegExprAutomat& Automat();
+  void AutoComplete();
+
+  std::wstring FPattern;
+  std::optional<TcxRegExprAutomat> FAutomat;
+  bool FAutoComplete = false;
+};
+
+}  // namespace trovana::ui
