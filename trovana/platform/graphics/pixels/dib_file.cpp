@@ -68,7 +68,7 @@ class DibReader {
     std::memcpy(reinterpret_cast<uint8_t*>(&FHeader) + sizeof size, fields.data(), fields.size());
     // The masks follow the shortest header, and are the next fields of the longer ones.
     const size_t masks = FHeader.biCompression == BI_BITFIELDS ? sizeof FMasks : 0;
-    const TBytes rest = Take(std::max(size - sizeof FHeader, masks));
+    const TBytes rest = Take(std::max<size_t>(size - sizeof FHeader, masks));
     if (masks > 0) std::memcpy(FMasks, rest.data(), masks);
   }
 
