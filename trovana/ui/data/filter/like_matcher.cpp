@@ -13,6 +13,15 @@ bool MatchLikePattern(std::wstring_view text, std::wstring_view pattern, wchar_t
   size_t patternAt = 0;
   size_t runEnd = 0;
   size_t afterRun = kNoRun;
+  // A run can only end where the literal after it stands.
+  auto endRunFrom = [&](size_t position) {
+    const wchar_t next = pattern[afterRun];
+    if (next != anyRun && next != anyCharacter && next != escape) {
+      while (position < text.size() && text[position] != next) ++position;
+    }
+    patternAt = afterRun;
+    textAt = runEnd = position;
+  };
   while (true) {
     const bool escaped = escape && patternAt < pattern.size() && pattern[patternAt] == escape;
     if (escaped) ++patternAt;
@@ -21,7 +30,7 @@ bool MatchLikePattern(std::wstring_view text, std::wstring_view pattern, wchar_t
       if (!escaped && wanted == anyRun) {
         if (patternAt == pattern.size()) return true;
         afterRun = patternAt;
-        runEnd = textAt;
+        endRunFrom(textAt);
         continue;
       }
       if (textAt == text.size()) return false;
@@ -30,8 +39,7 @@ bool MatchLikePattern(std::wstring_view text, std::wstring_view pattern, wchar_t
       return true;
     }
     if (afterRun == kNoRun) return false;
-    patternAt = afterRun;
-    textAt = ++runEnd;
+    endRunFrom(runEnd + 1);
   }
 }
 
