@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "trovana/platform/core/values/variant.h"
+
+namespace trovana::ui {
+
+class TcxCustomDataProvider;
+
+// What a record source calls one of its records or items: an index, a key or a pointer.
+using TcxDataHandle = intptr_t;
+
+// Records that live outside the controllers which show them. Attach one with
+// TcxCustomDataProvider::SetRecordSource; by default handles are plain indexes.
+class TcxProviderRecordSource {
+ public:
+  TcxProviderRecordSource() = default;
+  TcxProviderRecordSource(const TcxProviderRecordSource&) = delete;
+  TcxProviderRecordSource& operator=(const TcxProviderRecordSource&) = delete;
+  virtual ~TcxProviderRecordSource();
+
+  // The provider that is calling, or else the first attached one.
+  TcxCustomDataProvider* GetCurrentProvider() const;
+  // Makes the attached controllers read the records anew.
+  virtual void DataChanged();
+  // For a change after which the old handles are no longer valid: runs it between saving the
+  // controllers' keys and DataChanged.
+  void ChangeRecords(const std::function<void()>& change);
+
+  virtual int GetRecordCount() = 0;
+  virtual TcxDataHandle GetRecordHandle(int recordIndex) { return recordIndex; }
+  virtual TcxDataHandle GetItemHandle(int itemIndex) { return itemIndex; }
+  virtual Variant GetValue(TcxDataHandle record, TcxDataHandle item) = 0;
+  virtual std::wstring GetDisplayText(TcxDataHandle record, TcxDataHandle item);
+  virtual void SetValue(TcxDataHandle record, TcxDataHandle item, const Variant& value) = 0;
+
+  virtual TcxDataHandle AppendRecord() = 0;
+  virtual bool CanInsert() { return false; }
+  virtual TcxDataHandle InsertRecord(TcxDataHandle /*before*/) { return AppendRecord(); }
+  virtual void DeleteRecord(TcxDataHandle record) = 0;
+  // A record is about to be edited.
+  virtual void RecordNotice(int /*recordIndex*/) {}
+
+  // With key fields, records keep their selection and details when they are renumbered.
+  virtual bool HasKeyFields() { return false; }
+  virtual Variant GetRecordId(TcxDataHandle /*record*/) { return Variant::Null(); }
+  virtual bool HasDetailRecords(int /*recordIndex*/, int /*relationIndex*/) { return false; }
+
+  // A source that sorts by itself keeps its records in display order.
+  virtual bool SortsItself() { return false; }
+  virtual void Sort() {}
+  virtual bool ComparesItself() { return false; }
+  virtual int CompareValues(TcxDataHandle record1, TcxDataHandle record2, TcxDataHandle item);
+  // A source whose values need no conversion hands out their data, prepared as the item's value
+  // type expects it, and null for a Null value.
+  virtual bool IsNativeCompare() { return false; }
+  virtual const void* GetInfoForCompare(TcxDataHandle record, TcxDataHandle item);
+
+ private:
+  friend class TcxCustomDataProvider;
+
+  void SaveKeysAndChange(size_t firstProvider, const std::function<void()>& change);
+
+  std::vector<TcxCustomDataProvider*> FProviders;
+  TcxCustomDataProvider* FCurrentProvider = nullptr;
+};
+
+}  // namespace trovana::ui
