@@ -17,7 +17,7 @@ constexpr int kMaxExponentWidth = 4;
 // The general format writes 0.00001 in full and anything smaller with an exponent.
 constexpr int kLeastFixedPoint = -4;
 
-// By the system's codes; "$" is the currency string and "n" the amount.
+// By the system's codes.
 constexpr std::wstring_view kPositiveLayouts[] = {L"$n", L"n$", L"$ n", L"n $"};
 constexpr std::wstring_view kNegativeLayouts[] = {
     L"($n)", L"-$n",  L"$-n",  L"$n-",  L"(n$)", L"-n$",  L"n-$",   L"n$-",
@@ -42,12 +42,8 @@ std::wstring UnsignedText(const Decimal& number, int decimals, bool grouped,
 }
 
 std::wstring CurrencyText(const Decimal& number, int decimals, const TFormatSettings& settings) {
-  auto pick = [](const auto& layouts, int code) {
-    return layouts[HasIndex(layouts, code) ? code : 0];
-  };
   std::wstring text;
-  for (wchar_t part : number.IsNegative() ? pick(kNegativeLayouts, settings.NegCurrFormat)
-                                          : pick(kPositiveLayouts, settings.CurrencyFormat)) {
+  for (wchar_t part : CurrencyLayout(number.IsNegative(), settings)) {
     if (part == L'$') {
       text += settings.CurrencyString;
     } else if (part == L'n') {
@@ -88,6 +84,14 @@ std::wstring FormatDecimal(Decimal number, TFloatFormat format, int precision, i
 }
 
 }  // namespace
+
+std::wstring_view CurrencyLayout(bool negative, const TFormatSettings& settings) {
+  const auto pick = [](const auto& layouts, int code) {
+    return layouts[HasIndex(layouts, code) ? code : 0];
+  };
+  return negative ? pick(kNegativeLayouts, settings.NegCurrFormat)
+                  : pick(kPositiveLayouts, settings.CurrencyFormat);
+}
 
 std::wstring FloatToStr(Extended value, const TFormatSettings& settings) {
   return FloatToStrF(value, ffGeneral, Decimal::kDoubleDigits, 0, settings);

@@ -39,6 +39,9 @@ std::wstring FormatFloat(std::wstring_view picture, Extended value,
 std::wstring FormatCurr(std::wstring_view picture, Currency value,
                         const TFormatSettings& settings = FormatSettings());
 
+// How an amount of money is written: "$" stands for the currency string and "n" for the number.
+std::wstring_view CurrencyLayout(bool negative, const TFormatSettings& settings = FormatSettings());
+
 // Accept a sign, digits with a decimal separator and an exponent, between blanks.
 std::optional<double> TryStrToFloat(std::wstring_view text,
                                     wchar_t decimalSeparator = FormatSettings().DecimalSeparator);

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "trovana/platform/core/lists.h"
 #include "trovana/platform/core/text/text.h"
-#include "trovana/platform/core/values/format_settings.h"
+#include "trovana/platform/core/values/number_format.h"
 
 namespace trovana::ui {
 
@@ -26,17 +25,13 @@ bool TextMatchesStart(std::wstring_view text, std::wstring_view pattern, bool pa
   return text.size() == pattern.size() && LocaleUpperCase(text) == LocaleUpperCase(pattern);
 }
 
-std::wstring CurrencyDisplayFormat() {
-  // By the locale's position code; the symbol is argument 0 and the number argument 1.
-  static constexpr const wchar_t* kLayouts[] = {L"%0:s%1:s", L"%1:s%0:s", L"%0:s %1:s",
-                                                L"%1:s %0:s"};
+std::wstring CurrencyDisplayFormat(bool negative) {
   const TFormatSettings& settings = FormatSettings();
   const std::wstring number = L",0." + std::wstring(std::max(settings.CurrencyDecimals, 0), L'0');
-  if (settings.CurrencyString.empty() || !HasIndex(kLayouts, settings.CurrencyFormat))
-    return number;
+  if (settings.CurrencyString.empty() && !negative) return number;
   const std::wstring symbol =
       ReplaceAll(ReplaceAll(settings.CurrencyString, L",", L"','"), L".", L"'.'");
-  return Format(kLayouts[settings.CurrencyFormat], symbol, number);
+  return ReplaceAll(ReplaceAll(CurrencyLayout(negative), L"n", number), L"$", symbol);
 }
 
 std::wstring ExtractNextListToken(std::wstring_view text, size_t& position) {

@@ -24,8 +24,8 @@ TDateTime StartDateOfWeek(TDateTime date);
 // empty pattern matches only an empty text.
 bool TextMatchesStart(std::wstring_view text, std::wstring_view pattern, bool partial);
 
-// The FormatFloat picture of the locale's currency.
-std::wstring CurrencyDisplayFormat();
+// The FormatFloat picture of the locale's currency, or its section for negative amounts.
+std::wstring CurrencyDisplayFormat(bool negative = false);
 
 // The trimmed text from `position` (0 is the start) up to the next ";", which `position` passes.
 std::wstring ExtractNextListToken(std::wstring_view text, size_t& position);

@@ -116,7 +116,9 @@ constexpr const TResourceString* kStrings[] = {
 }  // namespace
 
 void RegisterEditorStrings(Startup& startup) {
-  dxGetResourceStringsRepository().AddProduct(kProductKey, kStrings);
+  dxGetResourceStringsRepository().AddProduct(kProductKey, [](TdxProductResourceStrings& product) {
+    for (const TResourceString* string : kStrings) product.AddResourceString(*string);
+  });
   startup.OnShutdown([] { dxGetResourceStringsRepository().RemoveProduct(kProductKey); });
 }
 

@@ -1,0 +1,38 @@
+// Dates as the editors show them and as users type them, in the locale's calendar.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "trovana/ui/editors/formats/calendar_table.h"
+
+namespace trovana::ui {
+
+// A date, with or without a time, or a date word; NullDate for anything else.
+TDateTime TextToDate(std::wstring_view text);
+std::optional<TDateTime> TryConvertTextToDate(std::wstring_view text);
+// Knows no date words, but takes a time alone.
+std::optional<TDateTime> TryConvertStrToDateTime(std::wstring_view text);
+// A date written in the order of the short date format, read in the table's calendar.
+std::optional<TDateTime> ParseCalendarDateText(std::wstring_view text,
+                                               const TcxCustomCalendarTable& table);
+
+// A masked text fills the format controller's standard mask. NullDate gives an empty text.
+std::wstring FormatDateForEditor(TDateTime date, bool masked, bool withTime, bool fourDigitYear);
+// The short date, and the time unless it is midnight.
+std::wstring DateToEditText(TDateTime date, bool fourDigitYear);
+std::wstring DateTimeToLocaleText(TDateTime date);
+std::wstring EditDateFormat(bool fourDigitYear);
+
+// The captions of a calendar. Without a table the locale's is used.
+std::wstring DateToDayText(TDateTime date);
+std::wstring GetCalendarMonthName(TDateTime date, const TcxCustomCalendarTable& table);
+std::wstring CalendarMonthText(int year, int month, const TcxCustomCalendarTable& table);
+std::wstring GetCalendarMonthYearText(TDateTime date,
+                                      const TcxCustomCalendarTable* table = nullptr);
+std::wstring GetCalendarYearText(TDateTime date, const TcxCustomCalendarTable* table = nullptr);
+// One character for the days 1 (Monday) to 7 (Sunday).
+std::wstring GetWeekDayName(int day, int charSet);
+
+}  // namespace trovana::ui

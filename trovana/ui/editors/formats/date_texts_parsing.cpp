@@ -1,0 +1,139 @@
+#include <algorithm>
+
+#include "trovana/platform/core/lists.h"
+#include "trovana/platform/core/text/text.h"
+#include "trovana/platform/core/values/date_format.h"
+#include "trovana/ui/data/support/data_utils.h"
+#include "trovana/ui/editors/formats/date_texts.h"
+#include "trovana/ui/editors/formats/date_words.h"
+#include "trovana/ui/editors/formats/format_controller.h"
+
+namespace trovana::ui {
+namespace {
+
+void BlankOut(std::wstring& text, const std::wstring& upperCaseWord) {
+  const std::wstring upper = LocaleUpperCase(text);
+  const size_t length = upperCaseWord.size();
+  for (size_t at = 0; (at = upper.find(upperCaseWord, at)) != upper.npos; at += length) {
+    text.replace(at, length, length, L' ');
+  }
+}
+
+// Takes out the literal words of the locale's formats, and leaves single blanks between the parts
+// of the date.
+std::wstring NormalizeDateText(std::wstring text) {
+  const TFormatSettings& settings = FormatSettings();
+  const std::wstring kept[] = {{settings.DateSeparator},
+                               {settings.TimeSeparator},
+                               LocaleUpperCase(Trim(settings.TimeAMString)),
+                               LocaleUpperCase(Trim(settings.TimePMString))};
+  const TcxFormatController& formats = GetFormatController();
+  for (const TcxDateTimeFormatInfo* info : {&formats.DateFormatItems, &formats.TimeFormatItems}) {
+    for (const TcxDateTimeFormatItem& item : info->Items) {
+      const std::wstring word = LocaleUpperCase(Trim(item.Text));
+      if (item.Kind == dtikString && !word.empty() && !HasItem(kept, word)) BlankOut(text, word);
+    }
+  }
+  std::replace_if(
+      text.begin(), text.end(), [](wchar_t each) { return each < L' '; }, L' ');
+  const auto bothBlank = [](wchar_t first, wchar_t second) {
+    return first == L' ' && second == L' ';
+  };
+  text.erase(std::unique(text.begin(), text.end(), bothBlank), text.end());
+  return Trim(text);
+}
+
+// Reads the parts of a date from left to right.
+class PartReader {
+ public:
+  explicit PartReader(std::wstring_view text) : FRest(Trim(text)) {}
+
+  const std::wstring& Rest() const { return FRest; }
+
+  std::wstring TakeUpTo(wchar_t separator) {
+    std::wstring part = Take(FRest.find(separator));
+    if (FRest.starts_with(separator)) Take(1);
+    return part;
+  }
+
+  std::wstring TakeUpToDigit() { return Take(FRest.find_first_of(L"0123456789")); }
+
+ private:
+  std::wstring Take(size_t count) {
+    const std::wstring part = FRest.substr(0, count);
+    FRest = TrimLeft(FRest.substr(part.size()));
+    return Trim(part);
+  }
+
+  std::wstring FRest;
+};
+
+int ReadEra(PartReader& reader, const std::wstring& format, const TcxCustomCalendarTable& table) {
+  const std::vector<TEra>& named = FormatSettings().Eras;
+  auto era = format.find(L'e') != format.npos ? named.begin() : named.end();
+  if (format.starts_with(L'g')) {
+    const std::wstring name = reader.TakeUpToDigit();
+    era = std::ranges::find_if(named,
+                               [&](const TEra& each) { return LocaleSameText(each.Name, name); });
+  }
+  for (int index = 0; era != named.end() && index < CountOf(table.GetEras()); ++index) {
+    if (table.GetEras()[index].OffsetYears == era->YearOffset) return index;
+  }
+  return kDefaultEra;
+}
+
+// Where the year, the month and the day stand among the three parts.
+struct DateOrder {
+  int Year, Month, Day;
+};
+
+DateOrder DateOrderOfFormat(const std::wstring& format) {
+  const size_t first = format.find_first_of(L"deym");
+  if (first == format.npos || format[first] == L'm') return {.Year = 2, .Month = 0, .Day = 1};
+  return format[first] == L'd' ? DateOrder{.Year = 2, .Month = 1, .Day = 0}
+                               : DateOrder{.Year = 0, .Month = 1, .Day = 2};
+}
+
+}  // namespace
+
+TDateTime TextToDate(std::wstring_view text) {
+  return TryConvertTextToDate(text).value_or(NullDate);
+}
+
+std::optional<TDateTime> TryConvertTextToDate(std::wstring_view text) {
+  std::optional<TDateTime> date = IsGregorianCalendar() ? ParseDateWords(Trim(text)) : std::nullopt;
+  if (!date) date = TryConvertStrToDateTime(text);
+  const bool inRange = date && *date > EncodeDate(kMinYear, 1, 1) - 1 &&
+                       *date < kMaxSupportedDate + 1 && DecodeDate(*date).Year <= kMaxYear;
+  return inRange ? date : std::nullopt;
+}
+
+std::optional<TDateTime> TryConvertStrToDateTime(std::wstring_view text) {
+  if (!IsGregorianCalendar()) return ParseCalendarDateText(text, *CreateCurrentCalendarTable());
+  return TryStrToDateTime(NormalizeDateText(std::wstring(text)));
+}
+
+std::optional<TDateTime> ParseCalendarDateText(std::wstring_view text,
+                                               const TcxCustomCalendarTable& table) {
+  const std::wstring format = LowerCase(FormatSettings().ShortDateFormat);
+  const wchar_t separator = FormatSettings().DateSeparator;
+  const DateOrder order = DateOrderOfFormat(format);
+  PartReader reader(text);
+
+  CalendarDate date{.Era = ReadEra(reader, format, table)};
+  std::vector parts{reader.TakeUpTo(separator), reader.TakeUpTo(separator), reader.TakeUpTo(L' ')};
+  if (separator == L' ' && !reader.Rest().empty() && !IsDigit(reader.Rest().front())) {
+    // One word too many: the month's name has two.
+    parts.push_back(reader.TakeUpTo(L' '));
+    parts[order.Month] += L' ' + TakeItem(parts, order.Month + 1);
+  }
+  date.Year = table.ParseYearText(parts[order.Year]);
+  date.Month = table.ParseMonthText(date.Year, parts[order.Month]);
+  date.Day = table.ParseDayText(parts[order.Day]);
+
+  const std::optional<TDateTime> time = reader.Rest().empty() ? 0 : TryStrToTime(reader.Rest());
+  if (!time || !table.AcceptsDay(date)) return std::nullopt;
+  return table.Compose({date, DecodeTime(*time)});
+}
+
+}  // namespace trovana::ui

@@ -1,0 +1,51 @@
+// The calendars whose months follow the moon.
+#pragma once
+
+#include "trovana/ui/editors/formats/calendar_table.h"
+
+namespace trovana::ui {
+
+// What the two share: they find a date by counting from the start of its year, and their months
+// have names of their own.
+class TcxLunarCalendarTable : public TcxCustomCalendarTable {
+ public:
+  // A date outside the range gives the nearest one inside.
+  CalendarDateTime Decompose(TDateTime date) const override;
+  int ParseMonthText(int year, std::wstring_view text) const override;
+
+ protected:
+  using TcxCustomCalendarTable::TcxCustomCalendarTable;
+};
+
+// The tabular Islamic calendar, with eleven leap years in thirty.
+class TcxHijriCalendarTable : public TcxLunarCalendarTable {
+ public:
+  TcxHijriCalendarTable();
+
+  int MonthLength(int year, int month, int era = kDefaultEra) const override;
+  bool IsIntercalaryYear(int year, int era = kDefaultEra) const override;
+
+ protected:
+  TDateTime YearStart(int year, int era) const override;
+};
+
+// Months count from Tishrei, and a leap year has thirteen. Numbers may be written in letters.
+class TcxHebrewCalendarTable : public TcxLunarCalendarTable {
+ public:
+  TcxHebrewCalendarTable();
+
+  int MonthCount(int year) const override;
+  int MonthLength(int year, int month, int era = kDefaultEra) const override;
+  bool IsIntercalaryYear(int year, int era = kDefaultEra) const override;
+  int ParseDayText(std::wstring_view text) const override;
+  int ParseMonthText(int year, std::wstring_view text) const override;
+  int ParseYearText(std::wstring_view text) const override;
+
+ protected:
+  TDateTime YearStart(int year, int era) const override;
+};
+
+// The sum of the values of the Hebrew letters in the text.
+int HebrewLetterValue(std::wstring_view text);
+
+}  // namespace trovana::ui
