@@ -512,6 +512,8 @@ class TcxCustomDataController : public TPersistent {
   bool IsLoadingOnDemand() const { return IsLoadOnDemand() && FSourceLoadingCount > 0; }
   bool UsesRecordIds() const { return IsUnbound() && UsesRecordIdsHook(); }
   void DeleteStoredRecord(int recordIndex);
+  void DeleteInternalRecord(int recordIndex);
+  void DropNewItemRecord();
   void ResizeStorage(int count);
 
   void MergeDataChange(TcxDataChangeKind kind, int itemIndex, int recordIndex);
@@ -520,7 +522,6 @@ class TcxCustomDataController : public TPersistent {
   void DeliverData();
   void DeliverFocus();
   void DeliverSelection();
-  void DeliverEvents(TcxDataControllerChanges changes);
   void Send(const TcxUpdateControlInfo& info);
   void NotifyGroupingChanging();
   void NotifySortingChanging();
@@ -537,7 +538,9 @@ class TcxCustomDataController : public TPersistent {
   // Runs an operation that renumbers the records, keeping details and selection by their keys.
   void WithSavedState(const std::function<void()>& operation);
 
-  int CompareStrings(const Variant& value1, const Variant& value2) const;
+  void FieldValuesDiscarded(TcxCustomDataField& field);
+  int CompareAsText(int recordIndex1, int recordIndex2, const TcxCustomDataField& field) const;
+  int CompareTexts(std::wstring_view text1, std::wstring_view text2) const;
   int FindRecordByGroupingLevels(int recordIndex, int levelCount);
   int FindRecordByFields(int recordIndex, const std::vector<TcxCustomDataField*>& fields);
 
@@ -545,6 +548,8 @@ class TcxCustomDataController : public TPersistent {
   void RefreshDeliveredSelection();
   void ReselectFocusedRow();
 
+  void PostEditInProgress();
+  void CancelEditInProgress();
   void ChangeNewItemRowFocus(bool value);
   void DeleteFocusedRecord();
   void DeleteRecordList(std::vector<int> recordIndexes);
@@ -552,14 +557,14 @@ class TcxCustomDataController : public TPersistent {
   void FocusNearestRecord();
 
   bool IsDetailClone() const { return IsDetailMode() && FMasterRecordIndex != -1; }
-  void DetachFromMaster(int newMasterRecordIndex);
-  void SetTemplateRequested(bool value);
+  void DetachFromMaster();
+  void UpdateTemplateFlag(bool wasTemplate);
+  bool HasRelations() const;
   TcxCustomDataController* FindTemplateOf(const TObject* relationItem) const;
   TObject* MakeDetailLinkObject(int recordIndex, int relationIndex);
   void ShiftDetailMasterIndexes(int firstRecordIndex, int delta);
   void NotifyMasterOfDataChange();
-  // The detail controllers created so far for a record, or for all from a record on.
-  std::vector<TcxDataListenerLink> GetCreatedDetails(int recordIndex) const;
+  // The detail controllers created so far for a record and all after it.
   std::vector<TcxDataListenerLink> GetCreatedDetailsFrom(int firstRecordIndex) const;
 
   TComponent* FOwner = nullptr;

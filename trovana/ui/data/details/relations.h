@@ -67,6 +67,7 @@ class TcxCustomDataRelationList {
   // Made on demand; null while no relation has a template.
   TcxDetailObject* GetDetailObject(int recordIndex);
   TcxDetailObject* GetStoredDetailObject(int recordIndex) const;
+  std::vector<Link<TcxDetailObject>> GetStoredDetailObjects() const;
   // The relation index -1 means every relation, or any.
   bool FreeDetailInfo(int recordIndex, int relationIndex);
   bool IsLinkObjectCreated(int recordIndex, int relationIndex) const;
@@ -78,8 +79,9 @@ class TcxCustomDataRelationList {
   void RemoveRelation(TcxCustomDataRelation* relation);
   void Changed(TcxCustomDataRelation* relation);
   void UpdateDataField();
-  void DiscardDetailObject(int recordIndex);
-  std::vector<Link<TcxDetailObject>> GetStoredDetailObjects() const;
+  const TcxCustomDataRelationList* FindTemplateRelations() const;
+  void StoreDetailObject(int recordIndex, Owned<TcxDetailObject> details);
+  void DetachDetail(TObject* linkObject) const;
 
   TcxCustomDataController& FController;
   TcxCustomDataField* FDataField = nullptr;

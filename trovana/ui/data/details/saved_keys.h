@@ -43,10 +43,10 @@ class TcxKeys {
   virtual void RestoreKeys() = 0;
 
   TcxCustomDataController& Controller() const { return *FController; }
-  void AddKey(int recordIndex, std::unique_ptr<TcxKeyInfo> info);
+  void AddKey(int recordIndex, std::shared_ptr<TcxKeyInfo> info);
   // Takes the info of a record out of the list; null when there is none.
-  std::unique_ptr<TcxKeyInfo> RemoveKey(int recordIndex);
-  const std::vector<std::unique_ptr<TcxKeyInfo>>& GetKeys() const { return FKeys; }
+  std::shared_ptr<TcxKeyInfo> RemoveKey(int recordIndex);
+  const std::vector<std::shared_ptr<TcxKeyInfo>>& GetKeys() const { return FKeys; }
 
  private:
   void SetController(TcxCustomDataController& controller);
@@ -55,7 +55,7 @@ class TcxKeys {
 
   TcxCustomDataController* FController = nullptr;
   std::vector<TcxCustomDataField*> FKeyFields;
-  std::vector<std::unique_ptr<TcxKeyInfo>> FKeys;
+  std::vector<std::shared_ptr<TcxKeyInfo>> FKeys;
 };
 
 // The records whose details are expanded, each with the state of its active detail.

@@ -97,7 +97,6 @@ class TcxDataFilterList {
  public:
   int GetCount() const { return static_cast<int>(FItems.size()); }
   TcxDataFilterCriteria* GetCriteria(int index) const;
-  bool Contains(const TcxDataFilterCriteria* criteria) const;
 
   // Criteria that are freed earlier than by FreeAll remove themselves.
   TcxDataFilterCriteria* Add(Owned<TcxDataFilterCriteria> criteria);

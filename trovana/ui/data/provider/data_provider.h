@@ -112,7 +112,7 @@ class TcxCustomDataProvider : public TObject {
   virtual void SortBySource();
   bool IsSourceComparing() const;
   bool IsSourceNativeCompare() const;
-  void AddRecordHandles();
+  void StoreRecordHandles();
   void NotifySourceDataChanged();
 
   // For a descendant that reads through a cursor. In grid mode the controller holds only the
@@ -151,7 +151,6 @@ class TcxCustomDataProvider : public TObject {
 
  private:
   friend class TcxCustomDataController;
-  friend class TcxProviderRecordSource;
 
   void RecordInserted(int recordIndex);
   void RecordsDeleted(int firstRecordIndex, int count);
@@ -160,7 +159,6 @@ class TcxCustomDataProvider : public TObject {
   void StartInsert(bool append, int templateIndex);
   int CommitEdit();
   void RevertEdit();
-  void DeleteKeepingKeys(const std::function<void()>& deletion);
 
   // Makes this the source's current provider.
   TcxProviderRecordSource& Source() const;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "trovana/platform/core/object.h"
 #include "trovana/platform/core/values/variant.h"
 
 namespace trovana::ui {
@@ -63,7 +64,8 @@ class TcxProviderRecordSource {
  private:
   friend class TcxCustomDataProvider;
 
-  void SaveKeysAndChange(size_t firstProvider, const std::function<void()>& change);
+  // As links, because reloading one controller can free others: its details.
+  std::vector<Link<TcxCustomDataProvider>> GetProviders() const;
 
   std::vector<TcxCustomDataProvider*> FProviders;
   TcxCustomDataProvider* FCurrentProvider = nullptr;

@@ -116,19 +116,21 @@ class TcxCustomDataControllerInfo {
 
  private:
   void Recalculate();
+  void AddDataChanges();
+  void AddImpliedChanges();
   void Rebuild();
   void FinishRecalculation();
   void ReportChanges();
   void RestoreRowStates();
   void SortGroupsBySummary();
-  bool IsOrderChanged() const;
-  bool IsSelectionSummarized() const;
 
   void RebuildRecordList();
   void FilterRecordList();
   void SortRecordList();
   bool SortByKeys();
+  void SortPositions(int first, int last);
   void BuildGroups();
+  void SplitIntoGroups(TcxDataGroups& groups);
   int CompareRecordsForSorting(int recordIndex1, int recordIndex2);
 
   // Level and record are -1 for a row that does not exist.
@@ -152,6 +154,7 @@ class TcxCustomDataControllerInfo {
   void NoteFocusMoved();
   // After collapsing the focus goes to what is visible; otherwise groups are opened for it.
   int FindFocusedRow(bool afterCollapsing);
+  int FindRowAfterCollapsing(int groupIndex, int position) const;
   void RefocusRecord();
   void FocusTopRowAfterSorting();
 

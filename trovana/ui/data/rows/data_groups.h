@@ -33,6 +33,9 @@ class TcxDataGroups {
     int Position = 0;
   };
 
+  TcxDataGroups() = default;
+  TcxDataGroups& operator=(TcxDataGroups&&) = default;
+
   int GetCount() const { return static_cast<int>(FItems.size()); }
   TcxDataGroupInfo* GetItem(int groupIndex) const { return FItems.at(groupIndex); }
   // For reordering the groups that the list already holds.

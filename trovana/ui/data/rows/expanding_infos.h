@@ -44,6 +44,7 @@ class TcxDataExpandingInfos {
   void AddItem(int level, Variant value, TcxDataGroupStates state);
   void ClearItems() { FItems.clear(); }
 
+  void ForgetSelection();
   void Clear();
   void ClearIfContains(const TcxCustomDataField* field);
 

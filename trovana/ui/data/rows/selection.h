@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "trovana/platform/core/event.h"
@@ -69,8 +70,8 @@ class TcxDataSelection : public TObject {
 
   TcxCustomDataController* FController = nullptr;
   std::vector<TcxDataSelectionItem> FItems;
-  // The selected records in ascending order; emptied by every change and refilled on demand.
-  mutable std::vector<int> FSortedRecords;
+  // The selected records in ascending order; dropped by every change and made on demand.
+  mutable std::optional<std::vector<int>> FSortedRecords;
   int FAnchorRowIndex = -1;
 };
 

@@ -14,6 +14,7 @@ class TcxDataSummaryItems : public TcxCollection {
   TROVANA_CLASS(TcxDataSummaryItems, TcxCollection)
 
  public:
+  static void Publish(PropertyTable<Self>& table);
   virtual void Create(TcxDataSummary* summary, ClassRef<TcxDataSummaryItem> itemClass);
 
   TcxDataSummary& GetSummary() const { return *FSummary; }
