@@ -206,7 +206,8 @@ void TcxCustomDataProvider::Cancel() {
 
 void TcxCustomDataProvider::RevertEdit() {
   if (!IsInserting()) {
-    if (FSavedRecordIndex != 0) FController->CopyRecordValues(FSavedRecordIndex, FEditingRecordIndex);
+    if (FSavedRecordIndex != 0)
+      FController->CopyRecordValues(FSavedRecordIndex, FEditingRecordIndex);
     return;
   }
   const int focused = FController->GetFocusedRecordIndex();

@@ -63,7 +63,8 @@ void TcxCustomDataControllerInfo::SaveStates(TcxDataGroupStates states) {
   if (FSavedStates.GetSaveStates().Includes(states)) return;
   FSavedStates.Clear();
   FSavedStates.SetSaveStates(states);
-  if (FGroups.GetLevelFields() != FGrouping.GetFields() || FController.GetRecordCount() == 0) return;
+  if (FGroups.GetLevelFields() != FGrouping.GetFields() || FController.GetRecordCount() == 0)
+    return;
   for (TcxCustomDataField* field : FGroups.GetLevelFields()) FSavedStates.AddField(field);
   SaveGroupStates(states);
 }
@@ -133,8 +134,8 @@ void TcxCustomDataControllerInfo::RestoreGroupStates(TcxDataGroupStates states) 
     if (groupIndex == -1) continue;
     FGroups.GetItem(groupIndex)->Expanded |= expand;
     if (state.Selected && selectedGroups.insert(groupIndex).second) {
- FSelection->InsertItem(-1, 0, TcxDataSelectionItem::kGroupLevel, groupIndex);
-}
+      FSelection->InsertItem(-1, 0, TcxDataSelectionItem::kGroupLevel, groupIndex);
+    }
   }
 }
 

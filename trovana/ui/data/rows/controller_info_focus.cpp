@@ -37,9 +37,9 @@ void TcxCustomDataControllerInfo::CheckSelectionRecordCount() {
   if (GetSelectedCount() == 0) return;
   const int recordCount = FController.GetRecordCount();
   const bool clearedLater = FController.FInDeleteSelection && !FController.FInLoadStorage;
-  const bool keptByKeys =
-      FController.ProviderHasRecordIds() &&
-      (FController.FStateSaved || (!FController.NeedsSavedRecord() && !FController.IsProviderMode()));
+  const bool keptByKeys = FController.ProviderHasRecordIds() &&
+                          (FController.FStateSaved ||
+                           (!FController.NeedsSavedRecord() && !FController.IsProviderMode()));
   if (recordCount == 0) {
     FSelection->ClearRowsAndAnchor();
   } else if (!clearedLater && !keptByKeys) {

@@ -21,7 +21,8 @@ class ComparisonModes {
   ComparisonModes(const TcxCustomDataController& controller, const TcxSortingFieldList& fields)
       : FFields(fields) {
     std::vector<TcxFieldComparisonMode> modes;
-    for (const TcxSortingFieldInfo& entry : fields) modes.push_back(ModeOf(controller, *entry.Field));
+    for (const TcxSortingFieldInfo& entry : fields)
+      modes.push_back(ModeOf(controller, *entry.Field));
     for (int i = 0; i < fields.GetCount(); ++i) {
       fields.GetSortInfo(i).Field->SetComparisonMode(modes[i]);
     }

@@ -152,7 +152,8 @@ std::wstring TcxDataSummaryItem::GetBuiltInText(const Variant& value, bool isFoo
   if (value.IsDate() && FKind != skCount) return format + DateText(value.ToDateTime());
   // A double would round the last digits of these two.
   if (value.GetType() == varCurrency) return FormatCurr(format, value.ToCurrency());
-  if (value.GetType() == varInt64) return FormatFloat(format, static_cast<Extended>(value.ToInt64()));
+  if (value.GetType() == varInt64)
+    return FormatFloat(format, static_cast<Extended>(value.ToInt64()));
   return FormatFloat(format, value.ToDouble());
 }
 

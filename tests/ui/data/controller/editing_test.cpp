@@ -1,0 +1,201 @@
+#include "tests/ui/data/controller/sample_controller.h"
+
+namespace trovana::ui {
+namespace {
+
+class EditingTest : public ControllerTest {
+ protected:
+  void LogEditEvents() {
+    const auto logger = [this](const char* name) { return [=, this](auto&&...) { Log(name); }; };
+    Data->OnBeforeInsert = logger("BeforeInsert");
+    Data->OnNewRecord = logger("NewRecord");
+    Data->OnAfterInsert = logger("AfterInsert");
+    Data->OnBeforePost = logger("BeforePost");
+    Data->OnAfterPost = logger("AfterPost");
+    Data->OnBeforeCancel = logger("BeforeCancel");
+    Data->OnAfterCancel = logger("AfterCancel");
+    Data->OnBeforeDelete = logger("BeforeDelete");
+    Data->OnAfterDelete = logger("AfterDelete");
+  }
+
+  void Type(int item, const Variant& value) {
+    ASSERT_TRUE(Data->SetEditValue(item, value, evsText));
+  }
+
+  void GroupByShelf() {
+    Groups.ChangeItemGroupIndex(kShelf, 0);
+    Groups.FullExpand();
+  }
+};
+
+TEST_F(EditingTest, EventsFireInOrder) {
+  LogEditEvents();
+  Data->Append();
+  Data->Append();
+  EXPECT_EQ(TakeLog(), "BeforeInsert; NewRecord; AfterInsert");
+  EXPECT_EQ(Data->GetEditState(), desInserting);
+  Data->Post();
+  EXPECT_EQ(TakeLog(), "BeforeCancel; AfterCancel");
+  EXPECT_EQ(Data->Rows(), "dog ant eel bee cat");
+  EXPECT_EQ(Data->FocusedRow(), "cat");
+
+  Data->Insert();
+  Data->Post(true);
+  Data->DeleteFocused();
+  EXPECT_EQ(
+      TakeLog(),
+      "BeforeInsert; NewRecord; AfterInsert; BeforePost; AfterPost; BeforeDelete; AfterDelete");
+}
+
+TEST_F(EditingTest, CancelRestoresValuesTextsAndObjects) {
+  Data->AddColumn(L"Thing", ValueTypeOf<TcxObjectValueType>());
+  Data->SetItemKeepsText(kSize, true);
+  Data->SetValue(1, 3, Variant::Object(New<TComponent>(nullptr)));
+  Data->SetDisplayText(1, kSize, L"tiny");
+  const Link thing(Data->GetValue(1, 3).ToObject());
+  Data->ChangeFocusedRow(1);
+  Type(kName, L"");
+  EXPECT_TRUE(Data->GetEditValue(kName, evsText).IsNull());
+  Type(3, Variant::Null());
+  Data->SetDisplayText(1, kSize, L"huge");
+  Data->Edit();
+  Data->InsertRecord(0);
+  EXPECT_EQ(Data->GetEditState(), TcxDataEditState({desEditing, desChanging, desModified}));
+
+  Data->Cancel();
+  EXPECT_EQ(Data->Rows(), "_ dog ant eel bee cat");
+  EXPECT_EQ(Data->GetDisplayText(2, kSize), L"tiny");
+  ASSERT_TRUE(thing);
+  EXPECT_EQ(Data->GetValue(2, 3).ToObject(), thing.get());
+  Data->DeleteRecord(2);
+  EXPECT_FALSE(thing);
+}
+
+TEST_F(EditingTest, TheEditedRowKeepsItsPlaceUntilPosted) {
+  Data->SetItemSortOrder(kName, soAscending);
+  Data->Filter(kSize, okLess, 100);
+  GroupByShelf();
+  Data->ChangeFocusedRecordIndex(4);
+  Type(kName, L"zebra");
+  Type(kShelf, 1);
+  Type(kSize, 500);
+  EXPECT_EQ(Data->Rows(), "-1 ant bee -1 zebra dog -3 eel");
+  Type(kSize, 5);
+  Data->Post();
+  EXPECT_EQ(Data->GetRowIndexByRecordIndex(4, false), 3);
+  EXPECT_EQ(Data->FocusedRow(), "zebra");
+  Type(kSize, 500);
+  Data->Post();
+  EXPECT_EQ(Data->GetRowIndexByRecordIndex(4, true), -1);
+  EXPECT_EQ(Data->GetFocusedRowIndex(), 0);
+}
+
+TEST_F(EditingTest, NewRowsStayWhereTheyWereAdded) {
+  Data->SetItemSortOrder(kName, soAscending);
+  Data->Append();
+  Type(kName, L"ape");
+  EXPECT_EQ(Data->Rows(), "ant bee cat dog eel ape");
+  Data->ChangeFocusedRow(3);
+  EXPECT_EQ(Data->Rows(), "ant ape bee cat dog eel");
+  Data->Insert();
+  Type(kName, L"yak");
+  EXPECT_EQ(Data->Rows(), "ant ape bee yak cat dog eel");
+  Data->SetItemSortOrder(kName, soDescending);
+  EXPECT_EQ(Data->Rows(), "yak eel dog cat bee ape ant");
+  EXPECT_FALSE(Data->IsEditing());
+}
+
+TEST_F(EditingTest, LeavingAnUntouchedNewRowForTheLastOneKeepsAFocus) {
+  Data->GotoLast();
+  Data->Insert();
+  Data->GotoLast();
+  EXPECT_EQ(Data->FocusedRow(), "cat");
+}
+
+TEST_F(EditingTest, NewRecordsJoinTheFocusedGroup) {
+  GroupByShelf();
+  Data->ChangeFocusedRecordIndex(4);
+  Data->Insert();
+  EXPECT_EQ(Data->Rows(), "-1 ant bee -2 dog _ cat -3 eel");
+  EXPECT_EQ(Data->GetEditValue(kShelf, evsValue), 2);
+  Data->Cancel();
+  Data->Append();
+  EXPECT_EQ(Data->Rows(), "-1 ant bee -2 dog cat -3 eel _");
+}
+
+TEST_F(EditingTest, TheNewItemRowAddsARecordOnlyWhenPosted) {
+  GroupByShelf();
+  Data->SetUseNewItemRowForEditing(true);
+  Data->ChangeFocusedRecordIndex(2);
+  LogDeliveries();
+  Data->SetNewItemRowFocused(true);
+  EXPECT_EQ(TakeLog(), "row 7>-1; focus 2>-1 new; selection 7");
+  EXPECT_TRUE(Data->GetEditValue(kName, evsText).IsNull());
+
+  Type(kName, L"lost");
+  Data->Cancel();
+  Type(kSize, 7);
+  EXPECT_LT(Data->GetEditingRecordIndex(), 0);
+  EXPECT_EQ(Data->GetRecordCount(), 5);
+  Data->SetNewItemRowFocused(false);
+  EXPECT_EQ(Data->Rows(), "-1 ant bee _ -2 dog cat -3 eel");
+  EXPECT_EQ(Data->GetValue(5, kSize), 7);
+
+  Data->SetOptions(Data->GetOptions() + dcoInsertOnNewItemRowFocusing);
+  LogEditEvents();
+  Data->OnUpdateControl = nullptr;
+  TakeLog();
+  Data->Insert();
+  Data->ChangeFocusedRow(1);
+  EXPECT_EQ(TakeLog(), "BeforeInsert; NewRecord; AfterInsert; BeforeCancel; AfterCancel");
+  EXPECT_FALSE(Data->GetNewItemRowFocused());
+  Data->SetNewItemRowFocused(true);
+  EXPECT_EQ(Data->GetEditState(), desInserting);
+}
+
+TEST_F(EditingTest, PostCollectsTheEditorsValue) {
+  Data->SetOptions(dcoImmediatePost);
+  Data->OnEditorValueWanted = [&] { Type(kName, L"owl"); };
+  Data->ChangeFocusedRow(0);
+  LogEditEvents();
+  ASSERT_TRUE(Data->PrepareItemEdit(kName));
+  Data->Post();
+  EXPECT_EQ(Data->FocusedRow(), "owl");
+  EXPECT_EQ(TakeLog(), "BeforePost; AfterPost");
+}
+
+TEST_F(EditingTest, DeletingTheEditedRowsNeighbourIsSafe) {
+  Data->SetItemSortOrder(kShelf, soAscending);
+  Data->ChangeFocusedRecordIndex(0);
+  Type(kName, L"owl");
+  Data->DeleteRecord(4);
+  EXPECT_EQ(Data->Rows(), "ant bee owl eel");
+}
+
+TEST_F(EditingTest, AfterADeletionTheNeighbourIsFocused) {
+  Data->SetItemSortOrder(kName, soAscending);
+  Data->ChangeFocusedRow(3);
+  for (const char* focused : {"eel", "cat", "bee", "ant", "none"}) {
+    Data->DeleteSelection();
+    EXPECT_EQ(Data->FocusedRow(), focused);
+  }
+  EXPECT_FALSE(Data->GetAllowedEditOperations().Contains(deoDelete));
+}
+
+TEST_F(EditingTest, AGroupRowStandsForAllItsRecords) {
+  Groups.ChangeItemGroupIndex(kShelf, 0);
+  Data->ChangeFocusedRow(0);
+  Data->DeleteFocused();
+  EXPECT_EQ(Data->GetRecordCount(), 3);
+  EXPECT_EQ(Data->FocusedRow(), "dog");
+
+  Data->SetMultiSelect(true);
+  Data->ChangeRowSelection(0, true);
+  ASSERT_EQ(Data->Rows(), "*-2 *dog cat +3");
+  Data->DeleteSelection();
+  EXPECT_EQ(Data->Rows(), "-3 eel");
+  EXPECT_EQ(Data->FocusedRow(), "eel");
+}
+
+}  // namespace
+}  // namespace trovana::ui

@@ -1,0 +1,210 @@
+#include <numeric>
+
+#include "tests/ui/data/controller/sample_controller.h"
+#include "trovana/ui/data/rows/quick_sort.h"
+
+namespace trovana::ui {
+namespace {
+
+using RowsTest = ControllerTest;
+
+// Orders sizes by their distance from 30, which no key taken from the values foretells.
+class MiddleFirstController : public SampleController {
+  TROVANA_CLASS(MiddleFirstController, SampleController)
+
+ public:
+  int CompareByField(int record1, int record2, const TcxCustomDataField& field,
+                     TcxDataComparePurpose) override {
+    const auto distance = [&](int record) {
+      return std::abs(GetFieldValue(record, field).ToInteger() - 30);
+    };
+    return distance(record1) - distance(record2);
+  }
+};
+
+TROVANA_DEFINE_CLASS(MiddleFirstController)
+
+TEST_F(RowsTest, SortingPrioritiesCanBeRearranged) {
+  Data->SetItemSortOrder(kShelf, soDescending);
+  EXPECT_EQ(Data->Rows(), "eel dog cat ant bee");
+  Data->SetItemSortOrder(kName, soAscending);
+  EXPECT_EQ(Data->Rows(), "eel cat dog ant bee");
+  Data->SetItemSortingIndex(kName, 0);
+  EXPECT_EQ(Data->Rows(), "ant bee cat dog eel");
+  Groups.ChangeItemGroupIndex(kShelf, 0);
+  Data->ClearSorting(true);
+  EXPECT_EQ(Data->Rows(), "+3 +2 +1");
+  Data->ClearSorting(false);
+  EXPECT_EQ(Data->Rows(), "+1 +2 +3");
+  EXPECT_EQ(Data->GetItemSortOrder(kShelf), soAscending);
+}
+
+TEST_F(RowsTest, OptionsSteerTheOrderOfTexts) {
+  Data->SetRecordCount(0);
+  Data->AddRecords({{L"b"}, {L"\u00e9"}, {L"B"}, {L"f"}, {L"a"}, {Variant::Null()}});
+  Data->SetItemSortOrder(kName, soAscending);
+  const struct {
+    TcxDataControllerOptions Options;
+    const char* Rows;
+  } cases[] = {
+      {{}, "_ B a b f \u00e9"},
+      {dcoCaseInsensitive, "_ a b B f \u00e9"},
+      {{dcoAnsiSort, dcoCaseInsensitive}, "_ a b B \u00e9 f"},
+  };
+  for (const auto& [options, rows] : cases) {
+    Data->SetOptions(options);
+    EXPECT_EQ(Data->Rows(), rows);
+  }
+}
+
+TEST_F(RowsTest, HandlersAndOverridesDecideTheOrder) {
+  Data->OnCompare = [](auto*, int, int, int, const Variant& a, const Variant& b, int& compare) {
+    compare = a.ToString().back() - b.ToString().back();
+  };
+  Data->SetItemSortOrder(kName, soAscending);
+  EXPECT_EQ(Data->Rows(), "bee dog eel ant cat");
+
+  Data = New<MiddleFirstController>(nullptr);
+  Data->AddSampleColumns();
+  Data->AddRecords({{L"a", 0, 10}, {L"b", 0, 25}, {L"c", 0, 30}, {L"d", 0, 40}});
+  Data->SetItemSortOrder(kSize, soAscending);
+  EXPECT_EQ(Data->Rows(), "c b d a");
+}
+
+TEST(QuickSortTest, SurvivesAComparisonThatIsNoOrder) {
+  std::vector<int> original(100);
+  std::iota(original.begin(), original.end(), 0);
+  for (int answer : {-1, 0, 1}) {
+    std::vector<int> list = original;
+    QuickSortPointerList(list, 0, 99, [=](int, int) { return answer; });
+    EXPECT_TRUE(std::ranges::is_permutation(list, original));
+  }
+}
+
+TEST_F(RowsTest, GroupsFormATree) {
+  Data->AddRecords({{L"ant", 1, 10}, {L"fox", 1, 10}});
+  for (int item : {kShelf, kSize, kName}) Groups.ChangeItemGroupIndex(item, 9);
+  Groups.ChangeExpanding(0, true, false);
+  EXPECT_EQ(Data->Rows(), "-1 +10 +20 +2 +3");
+  Groups.ChangeExpanding(1, true, true);
+  Groups.ChangeExpanding(9, true, true);
+  EXPECT_EQ(Data->Rows(), "-1 -10 -ant ant ant -fox fox +20 +2 -3 -50 -eel eel");
+
+  EXPECT_EQ(Groups.GetChildCount(-1), 3);
+  const int tens = Groups.GetChildGroupIndex(0, 0);
+  EXPECT_EQ(Groups.GetChildCount(tens), 2);
+  EXPECT_EQ(Groups.GetChildRecord(Groups.GetChildGroupIndex(tens, 0), 1), 5);
+  std::vector<int> records;
+  Groups.CollectRecordIndexesOfRow(records, 0);
+  EXPECT_THAT(records, testing::ElementsAre(1, 5, 6, 3));
+  EXPECT_TRUE(Groups.IsRowInGroup(12, 9));
+  EXPECT_FALSE(Groups.IsRowInGroup(7, 1));
+  EXPECT_EQ(Data->GetRowIndexByRecordIndex(0, false), -1);
+  EXPECT_EQ(Data->GetRowIndexByRecordIndex(0, true), 12);
+}
+
+TEST_F(RowsTest, ExpansionAndSelectionSurviveRebuilds) {
+  for (int itemSortedByText : {-1, int{kShelf}}) {
+    Data->ItemSortedByText = itemSortedByText;
+    Data->SetMultiSelect(true);
+    Groups.ChangeItemGroupIndex(kShelf, 0);
+    Groups.ChangeExpanding(1, true, false);
+    Data->SelectRows(4, 3);
+    ASSERT_EQ(Data->Rows(), "+1 -2 dog *cat *+3");
+
+    Data->SetItemSortOrder(kShelf, soDescending);
+    Data->SetItemSortOrder(kName, soAscending);
+    EXPECT_EQ(Data->Rows(), "*+3 -2 *cat dog +1");
+    Data->AddRecords({{L"fox", 7, 1}});
+    EXPECT_EQ(Data->Rows(), "+7 *+3 -2 *cat dog +1");
+    Data->Filter(kName, okNotEqual, L"dog");
+    EXPECT_EQ(Data->Rows(), "+7 *+3 -2 *cat +1");
+    Data->Filter(kName, okNotEqual, L"cat");
+    EXPECT_EQ(Data->Rows(), "+7 *+3 -2 dog +1");
+
+    Data->GetFilter().Clear();
+    Data->ChangeFocusedRow(-1);
+    Data->SetRecordCount(5);
+    Data->ClearSorting(false);
+    Groups.ClearGrouping();
+    EXPECT_EQ(Data->Rows(), "dog ant eel bee cat");
+  }
+}
+
+TEST_F(RowsTest, ASelectedGroupStaysWhenThereAreMoreGroupsThanRecords) {
+  Data->SetMultiSelect(true);
+  Groups.ChangeItemGroupIndex(kShelf, 0);
+  Groups.ChangeItemGroupIndex(kSize, 1);
+  Data->ChangeRowSelection(2, true);
+  Data->DeleteRecord(4);
+  EXPECT_EQ(Data->Rows(), "+1 +2 *+3");
+}
+
+TEST_F(RowsTest, OptionsSteerExpansion) {
+  Groups.ChangeItemGroupIndex(kShelf, 0);
+  Data->SetOptions(dcoGroupsAlwaysExpanded);
+  Groups.FullCollapse();
+  EXPECT_EQ(Data->Rows(), "-1 ant bee -2 dog cat -3 eel");
+  Data->SetOptions({});
+  EXPECT_EQ(Data->Rows(), "+1 +2 +3");
+}
+
+TEST_F(RowsTest, FocusFollowsItsRecord) {
+  Data->ChangeFocusedRow(10);
+  EXPECT_EQ(Data->FocusedRow(), "cat");
+  LogDeliveries();
+  Data->SetItemSortOrder(kName, soAscending);
+  EXPECT_EQ(TakeLog(), "layout; row 4>2; focus 4>4; selection 2");
+
+  Data->ChangeFocusedRecordIndex(0);
+  Groups.ChangeItemGroupIndex(kShelf, 0);
+  EXPECT_EQ(Data->Rows(), "+1 -2 cat dog +3");
+  EXPECT_EQ(Data->FocusedRow(), "dog");
+  Groups.ChangeExpanding(1, false, false);
+  EXPECT_EQ(Data->FocusedRow(), "+2");
+  Groups.ChangeExpanding(0, true, false);
+  EXPECT_EQ(Data->FocusedRow(), "+2");
+  Data->Filter(kShelf, okNotEqual, 2);
+  EXPECT_EQ(Data->FocusedRow(), "-1");
+}
+
+TEST_F(RowsTest, FocusStaysOnADataRowWhoseGroupRowTakesItsPlace) {
+  Groups.ChangeItemGroupIndex(kShelf, 0);
+  Data->ChangeFocusedRecordIndex(2);
+  Data->AddRecords({{L"fox", 0, 0}});
+  EXPECT_EQ(Data->FocusedRow(), "eel");
+}
+
+TEST_F(RowsTest, SortingCanFocusTheTopRow) {
+  Data->SetOptions(dcoFocusTopRowAfterSorting);
+  Data->SetMultiSelect(true);
+  Data->ChangeFocusedRow(2);
+  Data->SelectAll();
+  Data->SetItemSortOrder(kSize, soAscending);
+  EXPECT_EQ(Data->Rows(), "ant bee cat dog eel");
+  EXPECT_EQ(Data->FocusedRow(), "ant");
+}
+
+TEST_F(RowsTest, SelectionReportsTheRowsOnlyWhileItIsSingle) {
+  Data->ChangeFocusedRow(3);
+  EXPECT_EQ(Data->GetSelectedRowIndex(0), 3);
+  EXPECT_EQ(Data->GetSelectedRowIndex(1), -1);
+  Data->SetMultiSelect(true);
+  LogDeliveries();
+  Data->SetSelectionAnchor(1);
+  Data->SelectFromAnchor(1, false);
+  EXPECT_EQ(TakeLog(), "selection 3 1");
+  Data->SelectFromAnchor(3, false);
+  EXPECT_EQ(TakeLog(), "selection");
+  EXPECT_EQ(Data->Rows(), "dog *ant *eel *bee cat");
+  Data->ChangeRowSelection(1, false);
+  EXPECT_FALSE(Data->IsSelectionAnchorSet());
+
+  std::vector<int> visited;
+  Data->ForEachRow(
+      true, [&](int, const TcxDataRowInfo& row) { return visited.emplace_back(row.RecordIndex); });
+  EXPECT_THAT(visited, testing::ElementsAre(2, 3));
+}
+
+}  // namespace
+}  // namespace trovana::ui
