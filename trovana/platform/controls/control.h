@@ -275,7 +275,8 @@ class TControl : public TComponent {
   // Stored-tests, for descendants that publish the property anew.
   bool IsColorStored() const { return !FParentColor; }
   bool IsFontStored() const { return !FParentFont; }
-  bool IsCaptionStored() const;
+  bool IsShowHintStored() const { return !FParentShowHint; }
+  bool IsBiDiModeStored() const { return !FParentBiDiMode; }
 
  private:
   friend class TWinControl;
@@ -285,6 +286,7 @@ class TControl : public TComponent {
   struct TAnchorOrigin {
     TRect Bounds;
     TSize ParentSize;
+    bool IsEstimate = false;  // The parent had no window yet.
   };
 
   bool CheckNewSize(int& newWidth, int& newHeight);
@@ -295,8 +297,10 @@ class TControl : public TComponent {
   bool IsShownOnParent() const;
 
   void FontChangedHere(TObject* sender);
+  void ConstraintsChanged(TObject* sender);
   void FollowParent(UINT msg);
   void FollowParentInAll();
+  void HandleText(TMessage& message);
   void SetInherited(bool& flag, bool value, UINT msg);
 
   bool PreprocessMouseMessage(TMessage& message);
@@ -312,6 +316,8 @@ class TControl : public TComponent {
   void HandleDrag(TMessage& message);
   bool DockAsDropped(TWinControl* newDockSite, TDragDockObject& source);
   void LeaveDockSite();
+  void ReleaseAction();
+  void ActionChanged(TObject* sender);
   void NotifyDockSite(TMessage& message);
 
   TWinControl* FParent = nullptr;

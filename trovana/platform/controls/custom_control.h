@@ -14,9 +14,6 @@ class TCustomControl : public TWinControl {
 
   TCanvas& GetCanvas() const { return *FCanvas; }
 
-  // TControl
-  void Dispatch(TMessage& message) override;
-
  protected:
   virtual void Paint() {}
 

@@ -119,7 +119,6 @@ class TCustomForm : public TScrollingWinControl {
   virtual void UpdateActions();
 
   // TWinControl
-  bool CanFocus() const override;
   void SetFocus() override;
 
   // TControl
@@ -166,11 +165,11 @@ class TCustomForm : public TScrollingWinControl {
   void CreateWnd() override;
   void CreateWindowHandle(const TCreateParams& params) override;
   void DestroyWindowHandle() override;
+  bool IsReadyToShow() const override;
   void AlignControls(TControl* control, TRect& rect) override;
   void PaintWindow(HDC dc) override;
 
   // TControl
-  void VisibleChanging() override;
   void FloatAt(const TRect& screenBounds) override;
 
   // TObject
@@ -205,19 +204,23 @@ class TCustomForm : public TScrollingWinControl {
   void LimitTracking(MINMAXINFO& info) const;
   bool HandleMenuMessage(TMessage& message);
   bool StartDockByCaption(const TMessage& message);
+  void HandleSizeState(const TMessage& message);
+  void RunModalLoop();
   void CloseModal();
 
   void SetActive(bool value);
   void SetWindowFocus();
+  static bool SendFocusMessage(TWinControl* control, UINT msg);
   bool BecomeFocusedForm();
+  bool RedirectFocus();
   bool MoveFocusTo(TWinControl* control);
   void KeepFocusAfterFailedExit(TWinControl* control);
   bool HandleDialogKey(const TMessage& message);
   void HandleNextDialogControl(const TMessage& message);
 
   void CreateMDIClient();
+  void DestroyMDIChildWindows();
   void CreateMDIChildWindow(const TCreateParams& params);
-  void MDIClientWndProc(TMessage& message);
   void HandleMDIActivate(const TMessage& message);
   void MergeMDIMenu(TCustomForm* child);
   void SendToMDIClient(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -226,15 +229,14 @@ class TCustomForm : public TScrollingWinControl {
   Owned<TIcon> FIcon;
   TMainMenu* FMenu = nullptr;
   Link<TCustomForm> FPopupParent;
-  TWinControl* FActiveControl = nullptr;
+  Link<TWinControl> FActiveControl;
   // The innermost control that has been entered and not yet left.
-  TWinControl* FFocusedControl = nullptr;
+  Link<TWinControl> FFocusedControl;
   // Where the focus returns when an exit handler throws.
   Link<TWinControl> FLastFocusedControl;
   std::optional<TSize> FRequestedClientSize;
   HWND FClientHandle = nullptr;
-  WNDPROC FDefClientProc = nullptr;
-  TWindowProcThunk FClientThunk;
+  Link<TMainMenu> FMergedMenu;
   TModalResult FModalResult = mrNone;
   TColor FTransparentColorValue = clBlack;
   TFormState FFormState;

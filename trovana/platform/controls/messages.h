@@ -85,7 +85,7 @@ inline constexpr UINT CM_PARENTSHOWHINTCHANGED = 0xB023;
 inline constexpr UINT CM_SYSCOLORCHANGE = 0xB024;
 inline constexpr UINT CM_WININICHANGE = 0xB025;  // Parameters of WM_SETTINGCHANGE.
 inline constexpr UINT CM_TABSTOPCHANGED = 0xB028;
-inline constexpr UINT CM_UIACTIVATE = 0xB029;  // To a form whose active control has changed.
+inline constexpr UINT CM_UIACTIVATE = 0xB029;  // To the control that a form has just focused.
 // WParam: the control. LParam: whether it is inserted. Goes on to every ancestor.
 inline constexpr UINT CM_CONTROLLISTCHANGE = 0xB02C;
 inline constexpr UINT CM_CHILDKEY = 0xB02E;  // WParam: key. LParam: the control. Not 0 takes it.

@@ -92,6 +92,9 @@ class TScreen : public TComponent {
 // The one screen object; it lives from the library's start-up to its shut-down.
 TScreen& Screen();
 
+// Has the window under the mouse choose its cursor again.
+void RefreshCursor();
+
 // Whether the system is set up for Arabic or Hebrew.
 bool IsMiddleEastLocale();
 

@@ -205,6 +205,9 @@ class TWinControl : public TControl {
   virtual void DestroyWnd();
   virtual void DestroyWindowHandle();
 
+  // False holds the window back although the control is visible.
+  virtual bool IsReadyToShow() const;
+
   // Places the aligned and anchored children in `rect`; `control` is the one that asked, or null.
   virtual void AlignControls(TControl* control, TRect& rect);
 
@@ -247,20 +250,23 @@ class TWinControl : public TControl {
 
   void MoveChild(TControl* control, int position);
   void RestackWindow();
-  void NotifyAncestors(UINT msg, TControl* control, bool inserting);
   void FreeChildren();
-  TWinControl* FirstWindowedChild() const;
+  int WindowlessCount() const;
+  bool IsCtl3DStored() const { return !FParentCtl3D; }
+  void FollowParentCtl3D();
   std::vector<Link<TControl>> LinkChildren() const;
 
   void AlignControl(TControl* control);
   void AlignSide(TAlign side, TControl* first, TRect& rect);
-  void ShiftAnchorOrigins(TSize oldClientSize);
+  void CorrectAnchorOrigins(TSize outerEstimate, TSize clientEstimate);
   void ReadWindowBounds();
   void HandlePosChanging(TMessage& message);
   void HandlePosChanged(TMessage& message);
   void HandleSize(TMessage& message);
 
   void HandlePaint(TMessage& message);
+  void HandleInvalidate();
+  void HandleBorderChanged();
   void PaintBuffered();
   void HandlePrintClient(TMessage& message);
   void HandleEraseBackground(TMessage& message);
@@ -281,6 +287,7 @@ class TWinControl : public TControl {
   bool TakesDialogChar(TMessage& message);
 
   TControl* MouseTarget(TPoint position) const;
+  void HandleHitTest(TMessage& message);
   void TrackPointer(TPoint position);
   void HandlePointerGone();
   bool HandleSetCursor(TMessage& message);

@@ -13,7 +13,7 @@ class TMouse {
   TPoint GetCursorPos() const;
   void SetCursorPos(TPoint position);
 
-  // How many lines one notch of the wheel scrolls.
+  // How many lines one notch of the wheel scrolls; -1 stands for a page.
   int GetWheelScrollLines() const;
 
   // Whether an automatic drag starts with the press, and otherwise after how many pixels.

@@ -80,7 +80,7 @@ class TScrollingWinControl : public TWinControl {
   // TWinControl
   void AdjustClientRect(TRect& rect) override;
   void Dispatch(TMessage& message) override;
-  bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) override;
+  void DefaultHandler(TMessage& message) override;
 
  protected:
   // TWinControl
@@ -95,7 +95,6 @@ class TScrollingWinControl : public TWinControl {
   Owned<TControlScrollBar> FHorzScrollBar;
   Owned<TControlScrollBar> FVertScrollBar;
   bool FAutoScroll = false;
-  bool FUpdatingScrollBars = false;
 };
 
 }  // namespace trovana

@@ -18,6 +18,15 @@ class TControlCanvas : public TCanvas {
   void SetControl(TControl* control);
   void FreeHandle();
 
+  // Runs `paint` with the canvas on the device context of a paint message.
+  template <class Paint>
+  void PaintOn(HDC dc, Paint&& paint) {
+    if (!IsLocked()) FreeHandle();
+    const CanvasLock lock(*this);
+    const ScopedCanvasHandle handle(*this, dc);
+    paint();
+  }
+
   // Gives back the device context of every canvas that is not locked.
   static void FreeDeviceContexts();
   // Gives back those taken for the window, which is about to be destroyed.

@@ -33,6 +33,7 @@ class TTimer : public TComponent {
   void Restart();
   void Stop();
 
+  TTimer* FNextRunning = nullptr;
   UINT_PTR FTimerId = 0;
   int FInterval = kDefaultInterval;
   bool FEnabled = true;

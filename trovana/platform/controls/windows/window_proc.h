@@ -28,6 +28,7 @@ class TWindowProcThunk {
 
  private:
   struct TSlot;
+  friend class TThunkPool;
 
   TSlot* FSlot = nullptr;
   TWndMethod FMethod;
