@@ -1,11 +1,11 @@
 #include "trovana/platform/controls/control.h"
 
+#include "trovana/platform/controls/actions/control_action_link.h"
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/drag/drag_object.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/input/mouse.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
-#include "trovana/platform/controls/control_action_link.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/streaming/filer.h"
 

@@ -280,6 +280,7 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
+  friend class TCustomForm;
   friend class TDragSession;
 
   // The bounds from which anchors measure, and the parent's client size at that time.
@@ -317,7 +318,6 @@ class TControl : public TComponent {
   bool DockAsDropped(TWinControl* newDockSite, TDragDockObject& source);
   void LeaveDockSite();
   void ReleaseAction();
-  void ActionChanged(TObject* sender);
   void NotifyDockSite(TMessage& message);
 
   TWinControl* FParent = nullptr;

@@ -112,8 +112,8 @@ class TCustomForm : public TScrollingWinControl {
   void Tile(TTileMode mode = tbHorizontal);
   void Next();
   void Previous();
-  // As an MDI child: its frame.
-  TCustomForm* GetMDIFrame() const;
+  // As an MDI child that has a window: its frame.
+  TCustomForm* GetMDIFrame() const { return FMDIFrame; }
 
   // Lets the actions of the form's menu and controls bring themselves up to date.
   virtual void UpdateActions();
@@ -196,13 +196,14 @@ class TCustomForm : public TScrollingWinControl {
   void UpdateLayering();
   void UpdateIcon();
   void AttachMenu();
+  void DetachMenu();
+  void HandleActivate(TMessage& message);
   void RecreateForChange();
   void MoveToPosition();
   void ShowFormWindow();
   void HideFormWindow();
   void HandleFormShowingChanged();
   void LimitTracking(MINMAXINFO& info) const;
-  bool HandleMenuMessage(TMessage& message);
   bool StartDockByCaption(const TMessage& message);
   void HandleSizeState(const TMessage& message);
   void RunModalLoop();
@@ -218,12 +219,14 @@ class TCustomForm : public TScrollingWinControl {
   bool HandleDialogKey(const TMessage& message);
   void HandleNextDialogControl(const TMessage& message);
 
+  TCustomForm& ChooseMDIFrame() const;
   void CreateMDIClient();
   void DestroyMDIChildWindows();
   void CreateMDIChildWindow(const TCreateParams& params);
   void HandleMDIActivate(const TMessage& message);
   void MergeMDIMenu(TCustomForm* child);
   void SendToMDIClient(UINT msg, WPARAM wParam, LPARAM lParam);
+  void ActivateMDIChild();
 
   Owned<TControlCanvas> FCanvas;
   Owned<TIcon> FIcon;
@@ -236,7 +239,8 @@ class TCustomForm : public TScrollingWinControl {
   Link<TWinControl> FLastFocusedControl;
   std::optional<TSize> FRequestedClientSize;
   HWND FClientHandle = nullptr;
-  Link<TMainMenu> FMergedMenu;
+  // The frame in whose client window this form's window is.
+  Link<TCustomForm> FMDIFrame;
   TModalResult FModalResult = mrNone;
   TColor FTransparentColorValue = clBlack;
   TFormState FFormState;

@@ -23,6 +23,8 @@ class TMonitor {
   TRect GetBoundsRect() const;
   TRect GetWorkareaRect() const;
   bool IsPrimary() const;
+  // The rectangle moved as little as it takes; if it is too large, its top left corner shows.
+  TRect FitIntoWorkarea(const TRect& rect) const;
 
  private:
   MONITORINFO Info() const;

@@ -141,8 +141,9 @@ void TControl::ChangeScale(int multiplier, int divisor) {
   const bool scalesHeight =
       FScalingFlags.Contains(sfHeight) && !FControlStyle.Contains(csFixedHeight);
   FConstraints->Scale(multiplier, divisor);
-  SetBounds(scale(FLeft, FScalingFlags.Contains(sfLeft)), scale(FTop, FScalingFlags.Contains(sfTop)),
-            scaleSize(FLeft, FWidth, scalesWidth), scaleSize(FTop, FHeight, scalesHeight));
+  SetBounds(scale(FLeft, FScalingFlags.Contains(sfLeft)),
+            scale(FTop, FScalingFlags.Contains(sfTop)), scaleSize(FLeft, FWidth, scalesWidth),
+            scaleSize(FTop, FHeight, scalesHeight));
   if (!FParentFont && FScalingFlags.Contains(sfFont)) {
     FFont->SetHeight(scale(FFont->GetHeight(), true));
   }

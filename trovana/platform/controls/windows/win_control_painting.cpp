@@ -71,7 +71,8 @@ void TWinControl::HandleInvalidate() {
   if (!FHandle) return;
   ::InvalidateRect(FHandle, nullptr, !FControlStyle.Contains(csOpaque));
   for (int index = WindowlessCount(); index < GetControlCount(); ++index) {
-    if (FControls[index]->FControlStyle.Contains(csParentBackground)) FControls[index]->Invalidate();
+    if (FControls[index]->FControlStyle.Contains(csParentBackground))
+      FControls[index]->Invalidate();
   }
 }
 
@@ -109,7 +110,8 @@ void TWinControl::PaintBuffered() {
   const TRect area = paint.Area();
   if (area.IsEmpty()) return;
   // The buffer starts at the client origin, so that painting code needs no offsets.
-  const UniqueBitmap bitmap(GdiCheck(::CreateCompatibleBitmap(paint.DC(), area.Right, area.Bottom)));
+  const UniqueBitmap bitmap(
+      GdiCheck(::CreateCompatibleBitmap(paint.DC(), area.Right, area.Bottom)));
   const MemoryDC buffer(bitmap.get());
   {
     const ScopedDCState state(buffer);
@@ -225,7 +227,8 @@ void TWinControl::PaintTo(HDC dc, int x, int y) {
   }
   for (const Link<TControl>& child : LinkChildren()) {
     auto* windowed = dynamic_cast<TWinControl*>(child.get());
-    if (windowed && windowed->GetVisible()) windowed->PaintTo(dc, child->GetLeft(), child->GetTop());
+    if (windowed && windowed->GetVisible())
+      windowed->PaintTo(dc, child->GetLeft(), child->GetTop());
   }
 }
 

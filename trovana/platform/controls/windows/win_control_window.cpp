@@ -121,9 +121,10 @@ void TWinControl::CreateWnd() {
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& params) {
-  FHandle = ::CreateWindowExW(params.ExStyle, params.WinClassName.c_str(), params.Caption.c_str(),
-                              params.Style, params.X, params.Y, params.Width, params.Height,
-                              params.WndParent, nullptr, params.WindowClass.hInstance, params.Param);
+  FHandle =
+      ::CreateWindowExW(params.ExStyle, params.WinClassName.c_str(), params.Caption.c_str(),
+                        params.Style, params.X, params.Y, params.Width, params.Height,
+                        params.WndParent, nullptr, params.WindowClass.hInstance, params.Param);
 }
 
 LRESULT CALLBACK TWinControl::FirstWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
