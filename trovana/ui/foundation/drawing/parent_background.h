@@ -15,6 +15,7 @@ namespace trovana::ui {
 class TcxCanvas;
 
 // Has the parent erase its background into the canvas and, with `paintParent`, paint itself too.
+// For a windowless control it only erases: its painting would come back to that control.
 void cxDrawTransparentControlBackground(TControl& control, TcxCanvas& canvas, const TRect& rect,
                                         bool paintParent = true);
 void cxDrawTransparentControlBackgroundOnCanvas(TControl& control, TCanvas& canvas,
