@@ -5,20 +5,56 @@ Usage: embed_resources.py WINDRES OBJECT SOURCE...
 
 import re
 import shutil
+import struct
 import subprocess
 import sys
+import zlib
 from pathlib import Path
 
 from pictures import Picture
 
 SCRIPTS = Path(__file__).resolve().parent
-TYPES = {".bmp": "BITMAP", ".cur": "CURSOR", ".ico": "ICON"}
+# The resource types of a file's directory and of its images.
+GROUP_TYPES = {".cur": (12, 1), ".ico": (14, 3)}
 ROOT_CLASS = re.compile(r"^\s*(?:object|inherited)\s+(?:\w+\s*:\s*)?(\w+)", re.MULTILINE)
 
 
-def entry(name, path):
+def statement(name, kind, path):
     # The language statement also keeps the name from being joined to the string before it.
-    return f'LANGUAGE 0, 0\n"{name.upper()}" {TYPES.get(path.suffix, "RCDATA")} "{path}"'
+    return f'LANGUAGE 0, 0\n{name} {kind} "{path}"'
+
+
+def group_entry(name, path):
+    """Splits a cursor or icon into its directory and its images.
+
+    The resource compiler would number the images from 1 in every library, and the numbers would
+    clash in a program; so they are made from the name.
+    """
+    group_type, image_type = GROUP_TYPES[path.suffix]
+    data = path.read_bytes()
+    directory, statements = data[:6], []
+    for index in range(struct.unpack_from("<H", data, 4)[0]):
+        record = data[6 + 16 * index:][:16]
+        size, offset = struct.unpack_from("<II", record, 8)
+        image = data[offset:offset + size]
+        _, width, height, planes, bits = struct.unpack_from("<IiiHH", image)
+        if path.suffix == ".cur":
+            image = record[4:8] + image  # The hot spot.
+            record = struct.pack("<4H", width, height, planes, bits)
+        number = zlib.crc32(f"{name}{index}".encode()) % 0x7FFF + 1
+        directory += record[:8] + struct.pack("<IH", len(image), number)
+        image_path = path.with_name(f"{path.name}.{index}")
+        image_path.write_bytes(image)
+        statements.append(statement(number, image_type, image_path))
+    directory_path = path.with_name(f"{path.name}.directory")
+    directory_path.write_bytes(directory)
+    return "\n".join([*statements, statement(f'"{name}"', group_type, directory_path)])
+
+
+def entry(name, path):
+    if path.suffix in GROUP_TYPES:
+        return group_entry(name.upper(), path)
+    return statement(f'"{name.upper()}"', "BITMAP" if path.suffix == ".bmp" else "RCDATA", path)
 
 
 def convert_pixel_map(source, folder):
