@@ -1,11 +1,15 @@
 #include "trovana/ui/foundation/library.h"
 
+#include "trovana/platform/controls/library.h"
 #include "trovana/platform/core/startup.h"
+#include "trovana/ui/foundation/look/startup.h"
 
 namespace trovana::ui {
 
 void StartFoundation(Startup& startup) {
   if (!startup.Begin("foundation")) return;
+  StartControls(startup);
+  StartLooks(startup);
 }
 
 }  // namespace trovana::ui

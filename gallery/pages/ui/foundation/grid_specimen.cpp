@@ -55,8 +55,8 @@ void DrawHeaderRow(TcxCanvas& canvas, TRect rect, const Painter& painter) {
 
 void DrawGroupRow(TcxCanvas& canvas, TRect rect, const Painter& painter, std::wstring_view text,
                   bool expanded) {
-  painter.DrawIndicatorItem(canvas, TakeLeft(rect, kIndicatorWidth),
-                            expanded ? ikArrow : ikNone, clDefault);
+  painter.DrawIndicatorItem(canvas, TakeLeft(rect, kIndicatorWidth), expanded ? ikArrow : ikNone,
+                            clDefault);
   canvas.FillRectByColor(TakeBottom(rect, 1), painter.DefaultGridLineColor());
   canvas.FillRectByColor(rect, painter.DefaultGroupColor());
   const int size = painter.ExpandButtonSize();

@@ -85,7 +85,8 @@ void DrawDragSample(TcxCanvas& canvas, const TRect& rect) {
   for (int i : {0, 1}) {
     const TRect cell = ColumnOf(row, i, 2);
     painter.DrawHeader(
-        canvas, {.Bounds = cell, .TextBounds = cell, .Borders = i ? cxBordersAll - bLeft : cxBordersAll},
+        canvas,
+        {.Bounds = cell, .TextBounds = cell, .Borders = i ? cxBordersAll - bLeft : cxBordersAll},
         {.Text = i ? L"After" : L"Before", .AlignmentHorz = taCenter});
   }
   const TRect seam = ColumnOf(row, 1, 2).Moved(-1, 0);
@@ -93,7 +94,8 @@ void DrawDragSample(TcxCanvas& canvas, const TRect& rect) {
     cxPaintDragArrow(canvas, cxCalcDragArrowBounds(seam, {}, place), place);
   }
   for (TcxArrowPlace place : {apLeft, apRight}) {
-    cxPaintDragArrow(canvas, cxCalcDragArrowBounds(row.Moved(0, row.Height() / 2), {}, place), place);
+    cxPaintDragArrow(canvas, cxCalcDragArrowBounds(row.Moved(0, row.Height() / 2), {}, place),
+                     place);
   }
 }
 
@@ -136,9 +138,10 @@ class TLooksPage : public TCustomControl {
     for (const Specimen& specimen : Specimens()) {
       TakeTop(rest, kRowGap);
       const TRect row = TakeTop(rest, specimen.Height);
-      DrawLabel(canvas,
-                TRect::FromBounds(row.TopLeft(), {kTitleWidth, std::min(row.Height(), kLineHeight)}),
-                specimen.Title, QuietTextColor());
+      DrawLabel(
+          canvas,
+          TRect::FromBounds(row.TopLeft(), {kTitleWidth, std::min(row.Height(), kLineHeight)}),
+          specimen.Title, QuietTextColor());
       for (int i = 0; i < kColumnCount; ++i) {
         specimen.Draw(canvas, ContentColumn(row, i), looks[i].Look);
       }

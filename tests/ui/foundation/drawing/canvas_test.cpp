@@ -24,7 +24,8 @@ std::string Sketch(const TBitmap& bitmap) {
   for (int y = 0; y < bitmap.GetHeight(); ++y) {
     if (y > 0) text += ' ';
     for (int x = 0; x < bitmap.GetWidth(); ++x) {
-      const auto* letter = std::ranges::find(kLetters, pixels.At({x, y}), &std::pair<char, TColor>::second);
+      const auto* letter =
+          std::ranges::find(kLetters, pixels.At({x, y}), &std::pair<char, TColor>::second);
       text += letter == std::end(kLetters) ? '?' : letter->first;
     }
   }
@@ -37,7 +38,8 @@ Owned<TcxBitmap> FromSketch(std::string_view text, TPixelFormat format = pf24bit
   auto bitmap = New<TcxBitmap>(width, (length + 1) / (width + 1), format);
   for (int i = 0; i < length; ++i) {
     for (const auto& [letter, color] : kLetters) {
-      if (letter == text[i]) bitmap->GetcxCanvas().SetPixel(i % (width + 1), i / (width + 1), color);
+      if (letter == text[i])
+        bitmap->GetcxCanvas().SetPixel(i % (width + 1), i / (width + 1), color);
     }
   }
   return bitmap;
@@ -101,7 +103,8 @@ TEST_F(CxCanvasTest, AGlyphLeavesItsTransparentColourOut) {
   FCanvas.DrawGlyph(0, 0, *glyph);
   FCanvas.DrawGlyph(2, 0, *glyph, true, clBlue);
   FCanvas.DrawGlyph(0, 2, *glyph, false);
-  cxDrawImage(FCanvas.GetHandle(), {2, 2, 4, 4}, {2, 2, 3, 4}, glyph.get(), nullptr, 0, true, clNone);
+  cxDrawImage(FCanvas.GetHandle(), {2, 2, 4, 4}, {2, 2, 3, 4}, glyph.get(), nullptr, 0, true,
+              clNone);
   EXPECT_EQ(Sketch(*FBitmap), "rkrk .bbb ??r. .?g.");
 }
 
@@ -111,7 +114,8 @@ TEST_F(CxCanvasTest, AnImageKeepsItsMaskOnTheWayThroughLists) {
   const auto image = New<TBitmap>(), mask = New<TBitmap>();
   cxDrawGlyphWithEffect(*FromSketch("rk gb"), *image, *mask);
   const int blank = list->AddImage(nullptr, nullptr);
-  ASSERT_TRUE(TcxImageList::GetImageInfo(*list, list->AddImage(image.get(), mask.get()), *image, *mask));
+  ASSERT_TRUE(
+      TcxImageList::GetImageInfo(*list, list->AddImage(image.get(), mask.get()), *image, *mask));
   EXPECT_EQ(Sketch(*mask), "kk .k");
   list->Draw(FCanvas.GetCanvas(), 2, 2, blank);
   list->ReplaceImage(blank, image.get(), mask.get());

@@ -16,7 +16,8 @@ using test::Pixels;
 class TextRowsTest : public testing::Test {
  protected:
   TextRowsTest() {
-    LOGFONTW font{.lfHeight = -12, .lfQuality = NONANTIALIASED_QUALITY, .lfFaceName = L"Liberation Mono"};
+    LOGFONTW font{
+        .lfHeight = -12, .lfQuality = NONANTIALIASED_QUALITY, .lfFaceName = L"Liberation Mono"};
     Canvas().GetFont().SetLogFont(font);
     Canvas().GetFont().SetColor(clBlack);
     FCell = Canvas().TextSize(L"x");
@@ -126,8 +127,9 @@ TEST_F(TextRowsTest, DrawsWhatAPlainTextWouldShow) {
 }
 
 TEST_F(TextRowsTest, HighlightsARangeAcrossRows) {
-  const Pixels pixels = Drawn(L"abc def", Area(4, 2), cxtoWordBreak,
-                              {.Highlight = {.Start = 2, .Length = 4, .BackColor = clBlue, .TextColor = clRed}});
+  const Pixels pixels =
+      Drawn(L"abc def", Area(4, 2), cxtoWordBreak,
+            {.Highlight = {.Start = 2, .Length = 4, .BackColor = clBlue, .TextColor = clRed}});
   const auto highlighted = [&](int column, int row) {
     const TRect cell = Area(1, 1).Moved(column * FCell.cx, row * FCell.cy);
     return pixels.Count(clBlue, cell) > 0 && pixels.Count(clRed, cell) > 0;

@@ -44,7 +44,8 @@ TEST(LookAndFeel, UnassignedValuesFollowTheMastersUpToTheRoot) {
 
   master.Look.reset();
   EXPECT_EQ(follower->GetKind(), lfOffice11);
-  const std::vector<TcxLookAndFeelValues> expected{lfvKind, lfvSkinName, lfvKind, {lfvKind, lfvSkinName}};
+  const std::vector<TcxLookAndFeelValues> expected{
+      lfvKind, lfvSkinName, lfvKind, {lfvKind, lfvSkinName}};
   EXPECT_EQ(follower.Changes, expected);
 }
 

@@ -42,8 +42,9 @@ void ExpectAllDifferent(const std::vector<Pixels>& pictures) {
 
 TEST(Painters, EveryElementStaysInItsRectangleInEveryState) {
   using Draw = void (*)(const Painter&, TcxCanvas&, TcxButtonState);
-#define ELEMENT(call) \
-  std::pair<const char*, Draw>(#call, [](const Painter& p, TcxCanvas& c, TcxButtonState s) { p.call; })
+#define ELEMENT(call)                 \
+  std::pair<const char*, Draw>(#call, \
+                               [](const Painter& p, TcxCanvas& c, TcxButtonState s) { p.call; })
   const std::array elements = {
       ELEMENT(DrawButton(c, kPlace, L"A caption that is too long", s)),
       ELEMENT(DrawButton(c, kPlace, L"OK", s, false)),
@@ -51,7 +52,8 @@ TEST(Painters, EveryElementStaysInItsRectangleInEveryState) {
       ELEMENT(DrawButtonInGroup(c, kPlace, s, 3, 1, clWindow)),
       ELEMENT(DrawCheck(c, kPlace.Centered(p.CheckButtonSize()), s, cbsGrayed)),
       ELEMENT(DrawRadioButton(c, kPlace.Left, kPlace.Top, s, true, false, clNone)),
-      ELEMENT(DrawHeader(c, {kPlace, kPlace, {}, cxBordersAll, s}, {L"A caption that is too long"})),
+      ELEMENT(
+          DrawHeader(c, {kPlace, kPlace, {}, cxBordersAll, s}, {L"A caption that is too long"})),
       ELEMENT(DrawColumnFilterButton(c, kPlace, s, true)),
       ELEMENT(DrawIndicatorItem(c, kPlace, ikFilter, clDefault)),
       ELEMENT(DrawFooterCell(c, kPlace, {L"123456789012345"})),
@@ -80,6 +82,8 @@ TEST(Painters, ButtonsDifferByLookAndByState) {
     std::vector<Pixels> states;
     for (TcxButtonState state : {cxbsNormal, cxbsDefault, cxbsHot, cxbsPressed, cxbsDisabled}) {
       if (state == cxbsHot && !painter->IsButtonHotTrack()) continue;
+      // A theme may draw the default button as it draws a hot one.
+      if (state == cxbsDefault && painter->GetLookAndFeelStyle() == lfsNative) continue;
       states.push_back(
           Drawn([&](TcxCanvas& canvas) { painter->DrawButton(canvas, kPlace, L"OK", state); }));
     }
@@ -164,15 +168,17 @@ TEST_F(ParentBackgroundTest, ShowsWhatLiesBehindTheControl) {
   child.SetParent(&parent);
   for (bool doubleBuffered : {false, true}) {
     parent.SetDoubleBuffered(doubleBuffered);
-    const Pixels whole =
-        Drawn([&](TcxCanvas& canvas) { cxDrawTransparentControlBackground(child, canvas, kPlace); });
+    const Pixels whole = Drawn(
+        [&](TcxCanvas& canvas) { cxDrawTransparentControlBackground(child, canvas, kPlace); });
     EXPECT_EQ(whole.Count(clRed, {12, 14, 17, 19}), 25);
     EXPECT_EQ(whole.Count(clBlue), kPlace.Width() * kPlace.Height() - 25);
-    const Pixels erased = Drawn(
-        [&](TcxCanvas& canvas) { cxDrawTransparentControlBackground(child, canvas, kPlace, false); });
+    const Pixels erased = Drawn([&](TcxCanvas& canvas) {
+      cxDrawTransparentControlBackground(child, canvas, kPlace, false);
+    });
     EXPECT_EQ(erased.Count(clBlue), kPlace.Width() * kPlace.Height());
-    EXPECT_TRUE(
-        Drawn([&](TcxCanvas& canvas) { cxDrawThemeParentBackground(child, canvas, kPlace); }) == whole);
+    EXPECT_TRUE(Drawn([&](TcxCanvas& canvas) {
+                  cxDrawThemeParentBackground(child, canvas, kPlace);
+                }) == whole);
   }
 }
 

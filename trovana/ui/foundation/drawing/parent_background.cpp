@@ -43,8 +43,10 @@ void cxDrawThemeParentBackgroundOnCanvas(TControl& control, TCanvas& canvas, con
   }
   const CanvasLock lock(canvas);
   const ScopedCanvasState state(canvas);
-  TRect area = rect;
-  ::DrawThemeParentBackground(windowed->GetHandle(), canvas.GetBareHandle(), area.Native());
+  // Given a rectangle, some systems move the picture to its corner; clipping is safe everywhere.
+  const HDC dc = canvas.GetBareHandle();
+  ::IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
+  ::DrawThemeParentBackground(windowed->GetHandle(), dc, nullptr);
 }
 
 }  // namespace trovana::ui
