@@ -78,6 +78,11 @@ def _clone(template, prefix):
         shutil.copy(template / path.relative_to(prefix), path)
 
 
+def _use_window_manager(prefix):
+    settings = prefix / "user.reg"
+    settings.write_bytes(settings.read_bytes().replace(b'"Managed"="N"', b'"Managed"="Y"'))
+
+
 @contextlib.contextmanager
 def session(display=None):
     """Yields the environment of a fresh prefix, on the given display or a private one."""
@@ -86,6 +91,8 @@ def session(display=None):
     with contextlib.ExitStack() as stack:
         prefix = Path(stack.enter_context(tempfile.TemporaryDirectory(dir=CACHE))) / "prefix"
         _clone(template, prefix)
+        if display:
+            _use_window_manager(prefix)
         env = environment(prefix, display or stack.enter_context(_x_display()))
         stack.callback(subprocess.run, ["wineserver", "-k"], env=env, **QUIET)
         subprocess.run(["wineserver", "-p60"], env=env, check=True, **QUIET)

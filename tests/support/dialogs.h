@@ -19,6 +19,8 @@ class TCustomForm;
 
 namespace trovana::test {
 
+bool IsSystemDialog(HWND window);
+
 // Runs an action, once, when a window that `wanted` accepts is showing. The action must close it.
 class WindowAnswer {
  public:
@@ -51,7 +53,8 @@ class SystemDialogAnswer : public WindowAnswer {
   explicit SystemDialogAnswer(std::function<void(HWND)> action);
 };
 
-// For a popup or drop-down menu of the system.
+// For a popup or drop-down menu of the system. Only the menu's own loop can take its input, so keys
+// and clicks take effect after the action returns; use a further answer to look at the result.
 class MenuAnswer : public WindowAnswer {
  public:
   explicit MenuAnswer(std::function<void(HWND)> action);

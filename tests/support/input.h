@@ -49,6 +49,9 @@ void Drag(TPoint from, TPoint to, TShiftState modifiers = {});
 // Turns the wheel where the mouse is; positive notches scroll up.
 void TurnWheel(int notches, TShiftState modifiers = {});
 
+// Whether some events of a call that is still under way have not been sent yet.
+bool IsInputPending();
+
 // Releases every key and button, and moves the mouse out of the way. Done between tests.
 void ResetInput();
 

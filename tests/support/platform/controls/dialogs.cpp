@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/input.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/lists.h"
 #include "trovana/platform/core/text/text.h"
@@ -25,11 +26,10 @@ std::wstring TextOf(HWND window) {
 }
 
 bool IsMenu(HWND window) { return ::GetClassWord(window, GCW_ATOM) == kMenuClass; }
-bool IsDialog(HWND window) { return ::GetClassWord(window, GCW_ATOM) == kDialogClass; }
 
 // Other dialogs have texts with that identifier too, but more than texts and buttons besides.
 bool IsMessageBox(HWND window) {
-  if (!IsDialog(window) || !::GetDlgItem(window, kMessageTextId)) return false;
+  if (!IsSystemDialog(window) || !::GetDlgItem(window, kMessageTextId)) return false;
   for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
     if (!(::SendMessageW(child, WM_GETDLGCODE, 0, 0) & (DLGC_STATIC | DLGC_BUTTON))) return false;
   }
@@ -48,12 +48,14 @@ void Dismiss(HWND window) {
     form->SetModalResult(mrCancel);
   } else if (IsMenu(window)) {
     ::EndMenu();
-  } else if (IsDialog(window)) {
+  } else if (IsSystemDialog(window)) {
     ::EndDialog(window, IDCANCEL);
   }
 }
 
 }  // namespace
+
+bool IsSystemDialog(HWND window) { return ::GetClassWord(window, GCW_ATOM) == kDialogClass; }
 
 WindowAnswer::WindowAnswer(std::function<bool(HWND)> wanted, std::function<void(HWND)> action)
     : FWanted(std::move(wanted)), FAction(std::move(action)) {
@@ -66,7 +68,7 @@ WindowAnswer::~WindowAnswer() {
 
 void WindowAnswer::StartWatching() {
   watch_timer = ::SetTimer(nullptr, 0, kWatchMilliseconds, [](HWND, UINT, UINT_PTR, DWORD) {
-    ::EnumThreadWindows(::GetCurrentThreadId(), Offer, 0);
+    if (!IsInputPending()) ::EnumThreadWindows(::GetCurrentThreadId(), Offer, 0);
   });
 }
 
@@ -100,7 +102,7 @@ ModalFormAnswer::ModalFormAnswer(std::function<void(TCustomForm&)> action)
     : WindowAnswer(OpenModalForm, [action](HWND window) { action(*OpenModalForm(window)); }) {}
 
 SystemDialogAnswer::SystemDialogAnswer(std::function<void(HWND)> action)
-    : WindowAnswer(IsDialog, std::move(action)) {}
+    : WindowAnswer(IsSystemDialog, std::move(action)) {}
 
 MenuAnswer::MenuAnswer(std::function<void(HWND)> action)
     : WindowAnswer(IsMenu, std::move(action)) {}

@@ -1,8 +1,10 @@
 #include "tests/support/input.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "tests/support/dialogs.h"
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/control.h"
 
@@ -31,6 +33,7 @@ constexpr ButtonFlags kButtons[] = {{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
 
 // The events not yet sent.
 std::vector<INPUT> script;
+UINT_PTR script_timer = 0;
 std::vector<WORD> held_keys;
 Set<TMouseButton> held_buttons;
 DWORD last_press_time = 0;
@@ -39,19 +42,35 @@ void SendNext() {
   if (script.empty()) return;
   INPUT input = script.front();
   script.erase(script.begin());
+  if (script.empty()) ::KillTimer(nullptr, std::exchange(script_timer, 0));
   ::SendInput(1, &input, sizeof input);
 }
 
-// Sends the events one by one, each when the one before has been handled. While a handler runs a
-// message loop of its own, the timer goes on in our place.
+bool IsMenuOpen() {
+  GUITHREADINFO info{.cbSize = sizeof info};
+  return ::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE);
+}
+
+// Sends the events one by one, each when the one before has been handled. Where another message
+// loop must take them, a handler's or a menu's, the timer goes on in our place.
 void Play() {
-  const UINT_PTR timer =
-      ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR, DWORD) { SendNext(); });
-  do {
+  script_timer = ::SetTimer(nullptr, script_timer, USER_TIMER_MINIMUM,
+                            [](HWND, UINT, UINT_PTR, DWORD) { SendNext(); });
+  while (!script.empty() && !IsMenuOpen()) {
     SendNext();
     Pump();
-  } while (!script.empty());
-  ::KillTimer(nullptr, timer);
+  }
+}
+
+// Inside a dialog of the system, its keys must be handled as its own loop would.
+void PumpSystemDialog() {
+  const HWND dialog = ::GetActiveWindow();
+  if (!IsSystemDialog(dialog)) return;
+  for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+    if (::IsDialogMessageW(dialog, &message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
 }
 
 void AddKey(WORD key, bool down) {
@@ -117,7 +136,10 @@ void AddRelease(TMouseButton button) {
 
 }  // namespace
 
+bool IsInputPending() { return !script.empty(); }
+
 void Pump() {
+  PumpSystemDialog();
   Application().ProcessMessages();
   Application().DoIdle();
   Application().ProcessMessages();

@@ -1,0 +1,104 @@
+// Shows that the rig catches faults: each disabled test commits one, in a process of its own.
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+#include "tests/support/dialogs.h"
+#include "tests/support/mutator.h"
+#include "trovana/platform/core/io/files.h"
+
+namespace trovana::test {
+namespace {
+
+using testing::HasSubstr;
+
+// Hides from the compiler where a pointer came from.
+template <class T>
+T* Launder(T* pointer) {
+  T* volatile copy = pointer;
+  return copy;
+}
+
+TEST(DISABLED_Fault, ReadAfterFree) {
+  int number = 0;
+  auto** holder = new int*(&number);
+  int** stale = Launder(holder);
+  delete holder;
+  EXPECT_EQ(**stale, 0);
+}
+
+TEST(DISABLED_Fault, WriteAfterFree) {
+  auto* block = new int[4];
+  int* stale = Launder(block);
+  delete[] block;
+  stale[2] = 1;
+}
+
+TEST(DISABLED_Fault, Overrun) {
+  std::vector<char> block(5);
+  Launder(block.data())[5] = 1;
+}
+
+TEST(DISABLED_Fault, Overflow) {
+  int number = INT_MAX;
+  EXPECT_NE(*Launder(&number) + 1, 0);
+}
+
+TEST(DISABLED_Fault, Leak) { Launder(new char[123]); }
+
+TEST(DISABLED_Fault, LeakedBrush) { ::CreateSolidBrush(RGB(1, 2, 3)); }
+
+TEST(DISABLED_Fault, Hang) { ::Sleep(INFINITE); }
+
+TEST(DISABLED_Fault, StrayBox) { ::MessageBoxW(nullptr, L"Disk full", L"Error", MB_YESNO); }
+
+TEST(DISABLED_Fault, UnusedAnswer) { const MessageBoxAnswer box; }
+
+TEST(DISABLED_Fault, TrustingReader) {
+  const std::vector<std::uint8_t> valid = {2, 0, 0, 0, 'o', 'k'};
+  FeedDamagedCopies(valid, 1000, [](const std::vector<std::uint8_t>& data) {
+    std::uint32_t length = 0;
+    if (data.size() >= sizeof length) std::memcpy(&length, data.data(), sizeof length);
+    try {
+      std::string().reserve(length);
+    } catch (const std::bad_alloc&) {
+    }
+  });
+}
+
+// What the test prints when it fails; nothing when it passes.
+std::string FailureOf(const std::wstring& fault) {
+  ::_wputenv(fault == L"Hang" ? L"TIMEOUT=1" : L"TIMEOUT=");
+  const std::wstring command =
+      L"\"" + ProgramFileName() +
+      L"\" --gtest_also_run_disabled_tests --gtest_filter=DISABLED_Fault." + fault + L" 2>&1";
+  FILE* pipe = ::_wpopen(command.c_str(), L"r");
+  std::string output;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+  return ::_pclose(pipe) != 0 ? output : "";
+}
+
+TEST(Rig, FailsATestForEachKindOfFault) {
+  const std::pair<const wchar_t*, const char*> cases[] = {
+      {L"ReadAfterFree", "    frame +0x"},
+      {L"WriteAfterFree", "Write after free: at offset 8 of a block of 16 bytes"},
+      {L"Overrun", "Heap overrun"},
+      {L"Overflow", "Undefined behaviour"},
+      {L"Leak", "123 bytes still in use"},
+      {L"LeakedBrush", "Leaked GDI objects: 1 brush"},
+      {L"Hang", "Hung here"},
+      {L"StrayBox", "Unexpected message box: Disk full"},
+      {L"UnusedAnswer", "never came"},
+      {L"TrustingReader", "damaged copy"},
+  };
+  for (const auto& [fault, report] : cases) EXPECT_THAT(FailureOf(fault), HasSubstr(report));
+}
+
+TEST(Rig, ACacheIsNoLeak) {
+  static std::vector<int> cache;
+  cache.resize(100);
+}
+
+}  // namespace
+}  // namespace trovana::test
