@@ -1,0 +1,132 @@
+#include "tests/support/window_test.h"
+#include "trovana/platform/controls/actions/action_list.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
+#include "trovana/platform/core/exceptions.h"
+#include "trovana/platform/graphics/canvas.h"
+
+namespace trovana {
+namespace {
+
+using namespace test;
+using MenusTest = WindowTest;
+
+// What the system shows.
+std::wstring CaptionsIn(HMENU menu) {
+  std::wstring captions;
+  for (int position = 0; position < ::GetMenuItemCount(menu); ++position) {
+    wchar_t caption[64] = {};
+    ::GetMenuStringW(menu, position, caption, std::size(caption), MF_BYPOSITION);
+    captions += std::wstring(caption) + L'|';
+  }
+  return captions;
+}
+
+TEST(ShortCutTest, TextsAndAccelerators) {
+  EXPECT_EQ(ShortCut(VK_RETURN, ssCtrl), 0x400D);
+  EXPECT_EQ(ShortCutToText(0x8073), L"Alt+F4");
+  EXPECT_EQ(ShortCutToText(ShortCut('S', {ssShift, ssCtrl})), L"Ctrl+Shift+S");
+  EXPECT_EQ(ShortCutToText(scNone), L"");
+  EXPECT_TRUE(IsAccel('f', L"R&&D &File"));
+  EXPECT_FALSE(IsAccel('D', L"R&&D &"));
+  EXPECT_EQ(StripHotkey(L"R&&D &File&"), L"R&D File");
+}
+
+TEST_F(MenusTest, SystemMenuFollowsItsItems) {
+  auto* menu = NewIn<TPopupMenu>(&Form());
+  TMenuItem& root = menu->GetItems();
+  TMenuItem* small = root.AddItem(L"Small");
+  const HMENU handle = menu->GetHandle();
+  TMenuItem* large = root.AddItem(L"Large");
+  root.AddItem(L"Hidden")->SetVisible(false);
+  large->SetShortCut(ShortCut('L', ssCtrl));
+  for (TMenuItem* item : {small, large}) {
+    item->SetRadioItem(true);
+    item->SetChecked(true);
+  }
+  EXPECT_EQ(::GetMenuState(handle, 0, MF_BYPOSITION) & MF_CHECKED, 0u);
+  EXPECT_NE(::GetMenuState(handle, 1, MF_BYPOSITION) & MF_CHECKED, 0u);
+  EXPECT_EQ(menu->FindItemByCommand(::GetMenuItemID(handle, 1)), large);
+
+  TMenuItem* inner = small->AddItem(L"Inner");
+  EXPECT_EQ(CaptionsIn(::GetSubMenu(handle, 0)), L"Inner|");
+  EXPECT_THROW(root.Add(inner), EInvalidOperation);
+  EXPECT_THROW(root.Insert(9, NewIn<TMenuItem>(menu)), EListError);
+  small->Free();
+  EXPECT_EQ(CaptionsIn(handle), L"Large\tCtrl+L|");
+}
+
+TEST_F(MenusTest, ItemRunsItsActionFromTheBarAndByShortCutWhileItIsEnabled) {
+  auto* action = NewIn<TAction>(&Form());
+  int runs = 0;
+  action->OnExecute = [&](TObject*) { ++runs; };
+  action->OnUpdate = [&](TObject*) { action->SetEnabled(runs < 2); };
+  auto* bar = NewIn<TMainMenu>(&Form());
+  TMenuItem* item = bar->GetItems().AddItem(L"&File")->AddItem(L"");
+  item->SetAction(action);
+  action->SetCaption(L"&Save");
+  action->SetShortCut(ShortCut('S', ssCtrl));
+  Form().SetMenu(bar);
+  const MenuAnswer answer([](HWND) { Type(L"s"); });
+  PressKey('F', ssAlt);
+  EXPECT_TRUE(WaitUntil([&] { return runs == 1; }));
+  PressKey('S', ssCtrl);
+  PressKey('S', ssCtrl);
+  EXPECT_EQ(runs, 2);
+  EXPECT_FALSE(item->GetEnabled());
+
+  item->SetCaption(L"Own");
+  action->SetCaption(L"Other");
+  EXPECT_EQ(item->GetCaption(), L"Own");
+  action->Free();
+  EXPECT_EQ(item->GetAction(), nullptr);
+}
+
+TEST_F(MenusTest, ActionListRunsItsShortCuts) {
+  auto* action = NewIn<TAction>(&Form());
+  action->SetActionList(NewIn<TActionList>(&Form()));
+  action->SetShortCut(ShortCut(VK_F5));
+  action->SetAutoCheck(true);
+  PressKey(VK_F5);
+  EXPECT_TRUE(action->GetChecked());
+}
+
+TEST_F(MenusTest, OwnerDrawnPopupIsMeasuredDrawnAndChosenByItsAccelerator) {
+  auto* menu = NewIn<TPopupMenu>(&Form());
+  menu->SetOwnerDraw(true);
+  bool chosen = false;
+  TMenuItem* item = menu->GetItems().AddItem(L"&Red", [&](TObject*) { chosen = true; });
+  item->OnMeasureItem = [](TObject*, TCanvas&, int& width, int& height) { width = height = 100; };
+  item->OnAdvancedDrawItem = [](TObject*, TCanvas& canvas, const TRect& rect, TOwnerDrawState) {
+    canvas.GetBrush().SetColor(clRed);
+    canvas.FillRect(rect);
+  };
+  const MenuAnswer answer([](HWND window) {
+    EXPECT_GE(Pixels::OfWindow(window).Count(clRed), 100 * 100);
+    Type(L"r");
+  });
+  const TPoint point = CenterOf(Form());
+  menu->Popup(point.X, point.Y);
+  EXPECT_TRUE(WaitUntil([&] { return chosen; }));
+}
+
+TEST_F(MenusTest, MergedItemsReplaceTheirGroupAndGoWithTheirMenu) {
+  const auto add = [](TMainMenu& menu, const wchar_t* caption, uint8_t group) {
+    menu.GetItems().AddItem(caption)->SetGroupIndex(group);
+  };
+  const auto frame = New<TMainMenu>(nullptr);
+  auto child = New<TMainMenu>(nullptr);
+  add(*frame, L"File", 0);
+  add(*frame, L"View", 2);
+  add(*frame, L"Help", 9);
+  add(*child, L"Edit", 1);
+  const HMENU bar = frame->GetHandle();
+  frame->Merge(child.get());
+  add(*child, L"Zoom", 2);
+  EXPECT_EQ(CaptionsIn(bar), L"File|Edit|Zoom|Help|");
+  child.reset();
+  EXPECT_EQ(CaptionsIn(bar), L"File|View|Help|");
+}
+
+}  // namespace
+}  // namespace trovana
