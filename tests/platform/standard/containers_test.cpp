@@ -1,11 +1,11 @@
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/exceptions.h"
+#include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/containers/page_control.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/platform/standard/display/image.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/platform/standard/text/edit.h"
-#include "trovana/platform/graphics/bitmap.h"
 
 namespace trovana {
 namespace {

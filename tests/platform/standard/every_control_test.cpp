@@ -6,7 +6,8 @@
 namespace trovana {
 namespace {
 
-constexpr wchar_t kForm[] = LR"(
+constexpr wchar_t kForm[] =
+    LR"(
 object Sample: TForm
   object Label: TLabel Caption = '&Name' FocusControl = Edit Transparent = False end
   object Bevel: TBevel Shape = bsTopLine end
@@ -66,13 +67,33 @@ class EveryControlTest : public testing::Test {
   }
 
   static void ExpectValues(const std::wstring& text) {
-    for (const wchar_t* value :
-         {L"FocusControl = Edit", L"Down = True", L"'edited'", L"'a paragraph that has to wrap'",
-          L"'rich'", L"'second line'", L"ItemIndex = 1", L"ItemHeight = 31", L"Text = 'typed'",
-          L"ItemIndex = 2", L"Margin = 3", L"cbGrayed", L"BorderWidth = 7", L"ItemIndex = 3",
-          L"Position = 250", L"40000.5", L"TabIndex = 1", L"ActivePage = Second", L"pbRaised",
-          L"Width = 77", L"Width = 66", L"'cell'", L"ItemIndex = 0", L"'leaf'", L"Expanded = True",
-          L"object Inner", L"[ofOverwritePrompt]"}) {
+    for (const wchar_t* value : {L"FocusControl = Edit",
+                                 L"Down = True",
+                                 L"'edited'",
+                                 L"'a paragraph that has to wrap'",
+                                 L"'rich'",
+                                 L"'second line'",
+                                 L"ItemIndex = 1",
+                                 L"ItemHeight = 31",
+                                 L"Text = 'typed'",
+                                 L"ItemIndex = 2",
+                                 L"Margin = 3",
+                                 L"cbGrayed",
+                                 L"BorderWidth = 7",
+                                 L"ItemIndex = 3",
+                                 L"Position = 250",
+                                 L"40000.5",
+                                 L"TabIndex = 1",
+                                 L"ActivePage = Second",
+                                 L"pbRaised",
+                                 L"Width = 77",
+                                 L"Width = 66",
+                                 L"'cell'",
+                                 L"ItemIndex = 0",
+                                 L"'leaf'",
+                                 L"Expanded = True",
+                                 L"object Inner",
+                                 L"[ofOverwritePrompt]"}) {
       EXPECT_NE(text.find(value), text.npos) << WideToUtf8(value);
     }
   }

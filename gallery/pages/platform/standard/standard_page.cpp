@@ -90,7 +90,8 @@ void TStandardPage::Create(TComponent* owner) {
 }
 
 void TStandardPage::Destroy() {
-  if (Application().OnHint == TNotifyEvent(this, &Self::ShowLongHint)) Application().OnHint = nullptr;
+  if (Application().OnHint == TNotifyEvent(this, &Self::ShowLongHint))
+    Application().OnHint = nullptr;
   Inherited::Destroy();
 }
 

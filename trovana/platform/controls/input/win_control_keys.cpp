@@ -226,7 +226,8 @@ bool TWinControl::TakesKeyBeforeDispatch(TMessage& message) {
 bool TWinControl::TakesDialogKey(TMessage& message) {
   if (message.Msg == CN_KEYDOWN) {
     const LRESULT code = DialogCodeFor(message.WParam);
-    if (!code || Perform(CM_WANTSPECIALKEY, message.WParam) || (Perform(WM_GETDLGCODE) & code)) {
+    if (!code || Perform(CM_WANTSPECIALKEY, message.WParam) ||
+        (Perform(WM_GETDLGCODE, message.WParam) & code)) {
       return false;
     }
   }

@@ -262,7 +262,8 @@ void TToolBar::CreateWnd() {
 bool TToolBar::CanAutoSize(int& newWidth, int& newHeight) {
   if (!HandleAllocated() || FButtons.empty()) return true;
   int bottom = 0;
-  for (const TToolButton* button : FButtons) bottom = std::max(bottom, button->GetBoundsRect().Bottom);
+  for (const TToolButton* button : FButtons)
+    bottom = std::max(bottom, button->GetBoundsRect().Bottom);
   newHeight = bottom + GetHeight() - GetClientHeight();
   return true;
 }

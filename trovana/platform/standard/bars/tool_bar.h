@@ -14,7 +14,8 @@ using TEdgeBorders = Set<TEdgeBorder>;
 TROVANA_ENUM(TEdgeStyle, esNone, esRaised, esLowered);
 
 // In the order of the system's TBCDRF_ flags.
-TROVANA_ENUM(TTBCustomDrawFlag, tbNoEdges, tbHiliteHotTrack, tbNoOffset, tbNoMark, tbNoEtchedEffect);
+TROVANA_ENUM(TTBCustomDrawFlag, tbNoEdges, tbHiliteHotTrack, tbNoOffset, tbNoMark,
+             tbNoEtchedEffect);
 using TTBCustomDrawFlags = Set<TTBCustomDrawFlag>;
 
 using TTBCustomDrawEvent = Event<void(TToolBar* sender, const TRect& rect, bool& defaultDraw)>;
@@ -23,8 +24,8 @@ using TTBCustomDrawBtnEvent =
 using TTBAdvancedCustomDrawEvent =
     Event<void(TToolBar* sender, const TRect& rect, TCustomDrawStage stage, bool& defaultDraw)>;
 using TTBAdvancedCustomDrawBtnEvent =
-    Event<void(TToolBar* sender, TToolButton* button, TCustomDrawState state, TCustomDrawStage stage,
-               TTBCustomDrawFlags& flags, bool& defaultDraw)>;
+    Event<void(TToolBar* sender, TToolButton* button, TCustomDrawState state,
+               TCustomDrawStage stage, TTBCustomDrawFlags& flags, bool& defaultDraw)>;
 
 // A tool bar gets this when the menu that one of its buttons dropped has closed.
 inline constexpr UINT CN_DROPDOWNCLOSED = 0x1400;

@@ -12,11 +12,13 @@ constexpr int kButtonFlagsShift = 16;
 }  // namespace
 
 LRESULT TToolBar::CustomDraw(const TMessage& message) {
-  if (!OnCustomDraw && !OnCustomDrawButton && !OnAdvancedCustomDraw && !OnAdvancedCustomDrawButton) {
+  if (!OnCustomDraw && !OnCustomDrawButton && !OnAdvancedCustomDraw &&
+      !OnAdvancedCustomDrawButton) {
     return CDRF_DODEFAULT;
   }
   const auto& request = *message.LParamAs<NMCUSTOMDRAW*>();
-  const auto stage = static_cast<TCustomDrawStage>((request.dwDrawStage & ~CDDS_ITEM) - CDDS_PREPAINT);
+  const auto stage =
+      static_cast<TCustomDrawStage>((request.dwDrawStage & ~CDDS_ITEM) - CDDS_PREPAINT);
   const ScopedDCState saved(request.hdc);
   const ScopedCanvasHandle binding(*FCanvas, request.hdc);
   FCanvas->SetFont(GetFont());

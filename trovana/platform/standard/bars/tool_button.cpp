@@ -17,7 +17,8 @@ class TToolButtonActionLink : public TControlActionLink {
  public:
   void SetChecked(bool value) override { FButton->SetDown(value); }
   void SetImageIndex(int value) override {
-    if (FButton->GetImageIndex() == GetCustomAction()->GetImageIndex()) FButton->SetImageIndex(value);
+    if (FButton->GetImageIndex() == GetCustomAction()->GetImageIndex())
+      FButton->SetImageIndex(value);
   }
 
  protected:

@@ -57,7 +57,8 @@ void TCustomRadioGroup::ItemsChanged(TObject* sender) {
 // Tab visits the checked button, or the first while none is.
 void TCustomRadioGroup::UpdateTabStops() {
   const int stop = std::max(GetItemIndex(), 0);
-  for (int index = 0; index < CountOf(FButtons); ++index) FButtons[index]->SetTabStop(index == stop);
+  for (int index = 0; index < CountOf(FButtons); ++index)
+    FButtons[index]->SetTabStop(index == stop);
 }
 
 void TCustomRadioGroup::ButtonClicked(TObject* sender) {
@@ -72,8 +73,8 @@ void TCustomRadioGroup::AlignControls(TControl* control, TRect& rect) {
   const int rows = (CountOf(FButtons) + FColumns - 1) / FColumns;
   const TSize cell(std::max(area.Width() / FColumns, 0), std::max(area.Height() / rows, 0));
   for (int index = 0; index < CountOf(FButtons); ++index) {
-    FButtons[index]->SetBounds(area.Left + index / rows * cell.cx, area.Top + index % rows * cell.cy,
-                               cell.cx, cell.cy);
+    FButtons[index]->SetBounds(area.Left + index / rows * cell.cx,
+                               area.Top + index % rows * cell.cy, cell.cx, cell.cy);
   }
 }
 

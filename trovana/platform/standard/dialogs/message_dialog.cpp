@@ -27,12 +27,16 @@ constexpr struct {
   const wchar_t* Name;
   const wchar_t* Caption;
   TModalResult Result;
-} kButtons[] = {{L"Yes", L"&Yes", mrYes},       {L"No", L"&No", mrNo},
-                {L"OK", L"OK", mrOk},           {L"Cancel", L"Cancel", mrCancel},
-                {L"Abort", L"&Abort", mrAbort}, {L"Retry", L"&Retry", mrRetry},
+} kButtons[] = {{L"Yes", L"&Yes", mrYes},
+                {L"No", L"&No", mrNo},
+                {L"OK", L"OK", mrOk},
+                {L"Cancel", L"Cancel", mrCancel},
+                {L"Abort", L"&Abort", mrAbort},
+                {L"Retry", L"&Retry", mrRetry},
                 {L"Ignore", L"&Ignore", mrIgnore}};
 
-std::optional<TMsgDlgBtn> FirstOf(TMsgDlgButtons buttons, std::initializer_list<TMsgDlgBtn> choices) {
+std::optional<TMsgDlgBtn> FirstOf(TMsgDlgButtons buttons,
+                                  std::initializer_list<TMsgDlgBtn> choices) {
   for (const TMsgDlgBtn choice : choices) {
     if (buttons.Contains(choice)) return choice;
   }

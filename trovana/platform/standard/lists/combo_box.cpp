@@ -134,13 +134,6 @@ bool TCustomComboBox::TakesEditMessage(TMessage& message) {
     case WM_KEYUP:
     case WM_SYSKEYUP:
       return DoKeyUp(message);
-    case CN_KEYDOWN:
-    case CN_KEYUP:
-    case CN_CHAR:
-    case CN_SYSKEYDOWN:
-    case CN_SYSCHAR:
-      WindowProc(message);
-      return true;
     default:
       return false;
   }
