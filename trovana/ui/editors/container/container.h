@@ -139,6 +139,7 @@ class TcxContainer : public TcxControl, public IcxMouseTrackingCaller {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void DoContextPopup(TPoint mousePos, bool& handled) override;
   void SetDragMode(TDragMode value) override;
+  void BeginAutoDrag() override { TControl::BeginAutoDrag(); }
   void DragCanceled() override;
   TDragImageList* GetDragImages() override;
 
@@ -222,6 +223,7 @@ class TcxContainer : public TcxControl, public IcxMouseTrackingCaller {
 
   TcxContainerStateFlags CalculateStateFlags(TPoint point, bool hotTrackAllowed) const;
   void CalculateState(TPoint point, bool hotTrackAllowed);
+  void CopyStyleFont();
   bool InnerControlHasFocus() const;
   HWND GetInnerWindow() const;
   void UpdateSizeGrip();

@@ -62,8 +62,10 @@ class TcxCustomInnerListBox : public TListBox, public IcxContainerInnerControl {
   virtual void DoAutoComplete(wchar_t& key);
   // -1 when no item starts with the text.
   int FindListItemByPrefix(const std::wstring& text);
-  virtual bool CanDrawFocusRect() const { return !OnDrawItem; }
   virtual void LookAndFeelChanged(TcxLookAndFeel* sender, TcxLookAndFeelValues changed);
+
+  // TCustomListControl
+  bool CanDrawFocusRect() const override { return !OnDrawItem; }
 
   // TWinControl
   void DestroyWindowHandle() override;
@@ -76,7 +78,6 @@ class TcxCustomInnerListBox : public TListBox, public IcxContainerInnerControl {
   void DrawSizeGrip(HDC dc) const;
   bool HasLiveContainer() const;
   void HandleLeftButtonDown(TMessage& message);
-  void HandleDrawItem(const DRAWITEMSTRUCT& request);
 
   Link<TcxContainer> FContainer;
   mutable TcxCanvas FCanvas;
