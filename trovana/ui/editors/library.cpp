@@ -1,7 +1,9 @@
 #include "trovana/ui/editors/library.h"
 
 #include "trovana/ui/data/library.h"
+#include "trovana/ui/editors/container/shown_popups.h"
 #include "trovana/ui/editors/support/editor_strings.h"
+#include "trovana/ui/editors/support/solid_brushes.h"
 
 namespace trovana::ui {
 
@@ -9,6 +11,9 @@ void StartEditors(Startup& startup) {
   if (!startup.Begin("editors")) return;
   StartData(startup);
   RegisterEditorStrings(startup);
+  startup.OnShutdown(ReleaseCachedSolidBrushes);
+  InstallPopupHooks();
+  startup.OnShutdown(RemovePopupHooks);
 }
 
 }  // namespace trovana::ui

@@ -75,7 +75,7 @@ void TCustomListControl::HandleDrawItem(const DRAWITEMSTRUCT& request) {
   } else {
     FCanvas->FillRect(request.rcItem);
   }
-  if (state.Contains(odFocused) && !state.Contains(odNoFocusRect)) {
+  if (state.Contains(odFocused) && !state.Contains(odNoFocusRect) && CanDrawFocusRect()) {
     FCanvas->DrawFocusRect(request.rcItem);
   }
 }

@@ -50,6 +50,7 @@ class TCustomListControl : public TBorderedControl {
   // Raises OnDrawItem, or without a handler writes the text. The canvas has the state's colours.
   virtual void DrawItem(int index, const TRect& rect, TOwnerDrawState state);
   virtual void MeasureItem(int index, int& height) { OnMeasureItem(this, index, height); }
+  virtual bool CanDrawFocusRect() const { return true; }
 
   static void PublishListProperties(PropertyTable<Self>& table);
 

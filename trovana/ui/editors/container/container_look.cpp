@@ -143,7 +143,8 @@ TRect TcxContainer::GetVisibleBounds() const {
   const TcxContainerViewInfo& view = *FViewInfo;
   const TcxContainerStyle& style = *GetStyle();
   if (view.Shadow) bounds = bounds.Inset({0, 0, kContainerShadowWidth, kContainerShadowWidth});
-  const bool nativeFrame = style.HasFrame() && view.NativeStyle && style.GetBorderStyle() != cbsNone;
+  const bool nativeFrame =
+      style.HasFrame() && view.NativeStyle && style.GetBorderStyle() != cbsNone;
   if (style.GetTransparentBorder() && !nativeFrame) {
     bounds.Inflate(-kContainerMaxBorderWidth, -kContainerMaxBorderWidth);
     if (style.HasFrame() && !view.NativeStyle) {

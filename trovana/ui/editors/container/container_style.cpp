@@ -33,7 +33,8 @@ void TcxContainerStyle::Publish(PropertyTable<Self>& table) {
   table.Add("Color", &Self::GetColor, &Self::SetColor).Stored(&Self::IsStored<csvColor>);
   table.Add("Edges", &Self::GetEdges, &Self::SetEdges).Stored(&Self::IsStored<csvEdges>);
   table.Add("Font", &Self::GetFont, &Self::SetFont).Stored(&Self::IsStored<csvFont>);
-  table.Add("HotTrack", &Self::GetHotTrack, &Self::SetHotTrack).Stored(&Self::IsStored<csvHotTrack>);
+  table.Add("HotTrack", &Self::GetHotTrack, &Self::SetHotTrack)
+      .Stored(&Self::IsStored<csvHotTrack>);
   table.Add("LookAndFeel", &Self::GetLookAndFeel, &Self::SetLookAndFeel).Stored(&Self::IsRootStyle);
   table.Add("Shadow", &Self::GetShadow, &Self::SetShadow).Stored(&Self::IsStored<csvShadow>);
   table.Add("StyleController", &Self::GetStyleController, &Self::SetStyleController)

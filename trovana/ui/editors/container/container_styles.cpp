@@ -1,6 +1,5 @@
 #include "trovana/ui/editors/container/container_styles.h"
 
-
 namespace trovana::ui {
 
 TROVANA_DEFINE_CLASS(TcxContainerStyles)

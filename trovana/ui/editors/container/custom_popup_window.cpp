@@ -1,12 +1,12 @@
 #include "trovana/ui/editors/container/custom_popup_window.h"
 
 #include "trovana/platform/controls/application.h"
+#include "trovana/platform/core/lists.h"
 #include "trovana/ui/editors/container/shown_popups.h"
 #include "trovana/ui/editors/support/window_relations.h"
 #include "trovana/ui/foundation/base/messages.h"
 #include "trovana/ui/foundation/base/system.h"
 #include "trovana/ui/foundation/controls/control_routines.h"
-#include "trovana/platform/core/lists.h"
 
 namespace trovana::ui {
 namespace {
@@ -224,7 +224,8 @@ void TcxCustomPopupWindow::LockDeactivate(bool lock) {
 void TcxCustomPopupWindow::Deactivate() {
   if (IsDeactivateLocked()) return;
   const HWND active = ::GetActiveWindow();
-  const std::vector<TcxCustomPopupWindow*> newestFirst(ShownPopups().rbegin(), ShownPopups().rend());
+  const std::vector<TcxCustomPopupWindow*> newestFirst(ShownPopups().rbegin(),
+                                                       ShownPopups().rend());
   for (TcxCustomPopupWindow* popup : newestFirst) {
     if (!IsPopupWindowShown(popup)) continue;
     if (IsControlWindow(popup, active)) return;
@@ -294,8 +295,10 @@ void TcxCustomPopupWindow::Dispatch(TMessage& message) {
   }
   Inherited::Dispatch(message);
   if (IsDestroying()) return;
-  if (message.Msg == CM_MOUSEENTER) MouseEnter(message.LParam ? message.LParamAs<TControl*>() : this);
-  if (message.Msg == CM_MOUSELEAVE) MouseLeave(message.LParam ? message.LParamAs<TControl*>() : this);
+  if (message.Msg == CM_MOUSEENTER)
+    MouseEnter(message.LParam ? message.LParamAs<TControl*>() : this);
+  if (message.Msg == CM_MOUSELEAVE)
+    MouseLeave(message.LParam ? message.LParamAs<TControl*>() : this);
 }
 
 }  // namespace trovana::ui

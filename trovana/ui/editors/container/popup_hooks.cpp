@@ -29,7 +29,8 @@ TCustomForm* OwnerFormOf(const Popup& popup) {
 
 template <class Test>
 Popup* FindPopup(Test test) {
-  const auto found = std::ranges::find_if(ShownPopups(), [&](Popup* popup) { return test(*popup); });
+  const auto found =
+      std::ranges::find_if(ShownPopups(), [&](Popup* popup) { return test(*popup); });
   return found == ShownPopups().end() ? nullptr : *found;
 }
 
@@ -118,7 +119,8 @@ void ClosePopupsOfInactiveApplication() {
     if (popup.GetCapturesFocus() && popup.GetActive()) return;
     if (!::IsWindowEnabled(popup.GetWindowHandle())) return;
     popup.ClosePopup();
-    if (auto* container = dynamic_cast<TcxContainer*>(LiveOwnerOf(popup))) container->FocusChanged();
+    if (auto* container = dynamic_cast<TcxContainer*>(LiveOwnerOf(popup)))
+      container->FocusChanged();
   });
 }
 
@@ -157,22 +159,24 @@ void WatchSentMessage(const CWPSTRUCT& sent) {
       if (!sent.wParam) ClosePopupsOfInactiveApplication();
       return;
     case WM_NCACTIVATE:
-      if (!sent.wParam && KeepsActiveCaption(sent.hwnd)) SwallowNextMessage(sent.hwnd, sent.message);
+      if (!sent.wParam && KeepsActiveCaption(sent.hwnd))
+        SwallowNextMessage(sent.hwnd, sent.message);
       return;
   }
 }
 
 bool IsButtonPress(UINT msg) {
-  constexpr UINT kPresses[] = {WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK, WM_NCRBUTTONDOWN,
-                               WM_NCRBUTTONDBLCLK, WM_NCMBUTTONDOWN, WM_NCMBUTTONDBLCLK,
-                               WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
-                               WM_RBUTTONDBLCLK, WM_MBUTTONDOWN, WM_MBUTTONDBLCLK};
+  constexpr UINT kPresses[] = {WM_NCLBUTTONDOWN,   WM_NCLBUTTONDBLCLK, WM_NCRBUTTONDOWN,
+                               WM_NCRBUTTONDBLCLK, WM_NCMBUTTONDOWN,   WM_NCMBUTTONDBLCLK,
+                               WM_LBUTTONDOWN,     WM_LBUTTONDBLCLK,   WM_RBUTTONDOWN,
+                               WM_RBUTTONDBLCLK,   WM_MBUTTONDOWN,     WM_MBUTTONDBLCLK};
   return HasItem(kPresses, msg);
 }
 
 bool IsWindowInOwnerMDIFrame(const Popup& popup, HWND window) {
   const TCustomForm* form = OwnerFormOf(popup);
-  const TCustomForm* frame = form && form->GetFormStyle() == fsMDIChild ? form->GetMDIFrame() : nullptr;
+  const TCustomForm* frame =
+      form && form->GetFormStyle() == fsMDIChild ? form->GetMDIFrame() : nullptr;
   return frame && cxIsSameOrChildWindow(frame->GetWindowHandle(), window);
 }
 

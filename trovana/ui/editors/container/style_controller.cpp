@@ -54,7 +54,8 @@ void TcxStyleController::AddStyle(TcxContainerStyle* style) {
 }
 
 void TcxStyleController::RemoveStyle(TcxContainerStyle* style) {
-  if (RemoveItemFrom(FListeners, style) >= 0) style->GetLookAndFeel()->SetMasterLookAndFeel(nullptr);
+  if (RemoveItemFrom(FListeners, style) >= 0)
+    style->GetLookAndFeel()->SetMasterLookAndFeel(nullptr);
 }
 
 void TcxStyleController::NotifyStylesChanged() {

@@ -12,8 +12,9 @@ namespace trovana::ui {
 namespace {
 
 constexpr std::pair<TcxTextOutFlag, TcxDrawTextFlag> kTextFlagPairs[] = {
-    {cxtoCenterHorz, cxAlignHCenter}, {cxtoRight, cxAlignRight},      {cxtoCenterVert, cxAlignVCenter},
-    {cxtoBottom, cxAlignBottom},      {cxtoSingleLine, cxSingleLine}, {cxtoWordBreak, cxWordBreak}};
+    {cxtoCenterHorz, cxAlignHCenter}, {cxtoRight, cxAlignRight},
+    {cxtoCenterVert, cxAlignVCenter}, {cxtoBottom, cxAlignBottom},
+    {cxtoSingleLine, cxSingleLine},   {cxtoWordBreak, cxWordBreak}};
 
 bool IsSideways(TcxArrowDirection direction) { return direction == adLeft || direction == adRight; }
 

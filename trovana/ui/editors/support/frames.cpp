@@ -66,7 +66,8 @@ void FillRectOutsideWithBrush(TcxCanvas& canvas, const TRect& rect, const TRect&
 }
 
 void InvalidateRectOutside(HWND window, const TRect& rect, const TRect& inner, bool erase) {
-  ForEachBandOutside(rect, inner, [&](const TRect& band) { cxInvalidateRect(window, band, erase); });
+  ForEachBandOutside(rect, inner,
+                     [&](const TRect& band) { cxInvalidateRect(window, band, erase); });
 }
 
 void InvalidateControlRect(const TWinControl* control, const TRect& rect, bool erase) {
@@ -78,7 +79,8 @@ std::optional<TcxRegion> CreateContainerRegion(const TRect& bounds, const TRect&
   if (nativeBorder) return std::nullopt;
   TcxRegion region = TcxRegion::CreateFromRect(bounds);
   if (shadow) {
-    region.Combine(bounds.Moved(kContainerShadowWidth, kContainerShadowWidth).Inset(correction), roAdd);
+    region.Combine(bounds.Moved(kContainerShadowWidth, kContainerShadowWidth).Inset(correction),
+                   roAdd);
   }
   if (!hole.IsEmpty()) region.Combine(hole, roSubtract);
   return region;

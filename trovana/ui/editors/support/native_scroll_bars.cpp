@@ -17,7 +17,7 @@ std::optional<SCROLLBARINFO> QueryScrollBarInfo(HWND window, TScrollBarKind kind
   const LONG object = kind == sbHorizontal ? OBJID_HSCROLL : OBJID_VSCROLL;
   if (!window || !::GetScrollBarInfo(window, object, &info)) return std::nullopt;
 
-  // Not every system marks a bar that the window lacks, or gives its place on the screen.
+  // Not every system marks a bar that the window lacks.
   const LONG style = kind == sbHorizontal ? WS_HSCROLL : WS_VSCROLL;
   if (!(::GetWindowLongW(window, GWL_STYLE) & style)) info.rgstate[0] |= STATE_SYSTEM_INVISIBLE;
   return info;
@@ -42,8 +42,10 @@ void MirrorScrollRange(HWND window, TcxScrollBar& scrollBar) {
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_ALL;
-  if (!::GetScrollInfo(window, scrollBar.GetKind() == sbHorizontal ? SB_HORZ : SB_VERT, &info)) return;
-  scrollBar.SetParams(info.nMin, info.nMax, std::min(static_cast<int>(info.nPage), info.nMax), info.nPos);
+  if (!::GetScrollInfo(window, scrollBar.GetKind() == sbHorizontal ? SB_HORZ : SB_VERT, &info))
+    return;
+  scrollBar.SetParams(info.nMin, info.nMax, std::min(static_cast<int>(info.nPage), info.nMax),
+                      info.nPos);
 }
 
 TRect GetSizeGripRect(const TWinControl& covered, const TcxScrollBar* horizontal,
@@ -65,7 +67,8 @@ TRect GetSizeGripRect(IcxContainerInnerControl& innerControl) {
 
 void RepaintSizeGrip(const TWinControl& covered, const TRect& grip) {
   if (grip.IsEmpty()) return;
-  const auto region = TcxRegion::CreateFromRect(grip.Moved(cxGetControlWindowRect(&covered).TopLeft()));
+  const auto region =
+      TcxRegion::CreateFromRect(grip.Moved(cxGetControlWindowRect(&covered).TopLeft()));
   ::SendMessageW(covered.GetHandle(), WM_NCPAINT, ToWParam(region.GetHandle()), 0);
 }
 

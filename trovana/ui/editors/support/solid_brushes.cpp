@@ -1,6 +1,5 @@
 #include "trovana/ui/editors/support/solid_brushes.h"
 
-
 namespace trovana::ui {
 namespace {
 
