@@ -104,8 +104,7 @@ void DrawFilterBox(TcxCanvas& canvas, TRect rect, const Painter& painter) {
                                    cxbsNormal, true);
   painter.DrawFilterBoxDropDownButton(
       canvas, place(TakeRight, painter.FilterBoxDropDownButtonSize()), cxbsNormal);
-  DrawLabel(canvas, rect.Inflated(-kInset, 0), L"Name is not empty",
-            painter.DefaultFilterBoxTextColor());
+  DrawLabel(canvas, rect.Inflated(-kInset, 0), L"MB > 50", painter.DefaultFilterBoxTextColor());
 }
 
 void DrawNavigator(TcxCanvas& canvas, const TRect& rect, const Painter& painter) {

@@ -72,7 +72,7 @@ void DrawScrollBars(TcxCanvas& canvas, const TRect& rect, const Painter& painter
   TRect rest = rect;
   const TRect rows[] = {TakeTop(rest, kSmallButton), TakeBottom(rest, kSmallButton)};
   for (int i = 0; i < kStateCount; ++i) {
-    DrawScrollBar(canvas, ColumnOf(rows[i / 2], i % 2, 2, kGap), painter, true, kStates[i]);
+    DrawScrollBar(canvas, ColumnOf(rows[i / 2], i % 2, 2, 3 * kGap), painter, true, kStates[i]);
   }
 }
 

@@ -51,4 +51,13 @@ void TcxFlatLookAndFeelPainter::DrawHeaderBorder(TcxCanvas& canvas,
   canvas.DrawEdge(cell.Bounds, false, false, cell.Borders);
 }
 
+void TcxFlatLookAndFeelPainter::DrawHeaderPressed(TcxCanvas& canvas, const TRect& rect) const {
+  canvas.DrawEdge(rect, true, false);
+}
+
+void TcxFlatLookAndFeelPainter::DrawSortingMark(TcxCanvas& canvas, const TRect& rect,
+                                                bool ascending) const {
+  DrawArrow(canvas, rect, cl3DDkShadow, ascending ? adUp : adDown);
+}
+
 }  // namespace trovana::ui

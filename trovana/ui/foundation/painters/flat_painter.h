@@ -11,6 +11,9 @@ class TcxFlatLookAndFeelPainter : public TcxStandardLookAndFeelPainter {
 
   TcxLookAndFeelStyle GetLookAndFeelStyle() const override { return lfsFlat; }
 
+  TColor DefaultFilterBoxColor() const override { return cl3DDkShadow; }
+  TColor DefaultGroupByBoxColor() const override { return cl3DDkShadow; }
+
   int BorderSize() const override { return 1; }
   void DrawBorder(TcxCanvas& canvas, const TRect& rect) const override;
   TcxPopupBorderStyle PopupBorderStyle() const override { return pbsFlat; }
@@ -19,6 +22,9 @@ class TcxFlatLookAndFeelPainter : public TcxStandardLookAndFeelPainter {
   bool IsButtonHotTrack() const override { return true; }
   void DrawButtonBorder(TcxCanvas& canvas, const TRect& rect, TcxButtonState state) const override;
   TRect ButtonGroupBorderSizes(int buttonCount, int buttonIndex) const override;
+
+  void DrawHeaderPressed(TcxCanvas& canvas, const TRect& rect) const override;
+  void DrawSortingMark(TcxCanvas& canvas, const TRect& rect, bool ascending) const override;
 
  protected:
   constexpr TcxFlatLookAndFeelPainter() = default;

@@ -18,6 +18,8 @@ constexpr int kRoomPerArrowRow = 4;
 constexpr int kButtonTextOffset = 2;
 constexpr int kFocusRectInset = 4;
 constexpr TSize kCheckSize{13, 13};
+constexpr TSize kGrayedMarkSize{5, 5};
+constexpr int kGrayedInkPercent = 35;
 
 bool IsVertical(TcxArrowDirection direction) { return direction == adUp || direction == adDown; }
 
@@ -155,9 +157,13 @@ void TcxCustomLookAndFeelPainter::DrawCheck(TcxCanvas& canvas, const TRect& rect
                                             TColor color) const {
   const TRect face = DrawCheckBorder(canvas, rect, state);
   DrawCheckFace(canvas, face, state, color);
-  if (checkState == cbsUnchecked) return;
-  const bool pale = state == cxbsDisabled || checkState == cbsGrayed;
-  cxDrawSymbol(canvas.GetBareHandle(), face, TcxSymbol::kCheck, pale ? clBtnShadow : clWindowText);
+  const TColor ink = state == cxbsDisabled ? clBtnShadow : clWindowText;
+  if (checkState == cbsChecked) {
+    cxDrawSymbol(canvas.GetBareHandle(), face, TcxSymbol::kCheck, ink);
+  } else if (checkState == cbsGrayed) {
+    canvas.FillRectByColor(face.Centered(kGrayedMarkSize).Intersection(face),
+                           dxMixColors(ink, clBtnShadow, kGrayedInkPercent));
+  }
 }
 
 void TcxCustomLookAndFeelPainter::DrawCheckFace(TcxCanvas& canvas, const TRect& rect,

@@ -69,6 +69,9 @@ TSize TcxStandardLookAndFeelPainter::SortingMarkSize() const { return kSortingMa
 // A triangle cut into the header, so that its left side is in shadow and its right side lit.
 void TcxStandardLookAndFeelPainter::DrawSortingMark(TcxCanvas& canvas, const TRect& rect,
                                                     bool ascending) const {
+  // Where the face is nearly white, only a darker floor makes the lit side show.
+  constexpr int kFloorShadowPercent = 60;
+  const TColor floor = dxMixColors(clBtnShadow, clBtnFace, kFloorShadowPercent);
   const TRect mark = rect.Centered(kSortingMarkSize);
   const int middle = mark.Left + mark.Width() / 2;
   for (int row = 0; row < mark.Height(); ++row) {
@@ -79,6 +82,7 @@ void TcxStandardLookAndFeelPainter::DrawSortingMark(TcxCanvas& canvas, const TRe
       canvas.FillRectByColor({mark.Left, y, mark.Right, y + 1},
                              ascending ? clBtnHighlight : clBtnShadow);
     } else {
+      canvas.FillRectByColor({middle - reach, y, middle + reach, y + 1}, floor);
       canvas.FillRectByColor(TRect::FromBounds(middle - reach, y, thickness, 1), clBtnShadow);
       canvas.FillRectByColor(TRect::FromBounds(middle + reach - thickness, y, thickness, 1),
                              clBtnHighlight);

@@ -158,6 +158,8 @@ void TcxWinXPLookAndFeelPainter::DrawHeader(TcxCanvas& canvas, const TcxHeaderCe
     canvas.FillRectByColor(cell.Bounds, DefaultHeaderColor());
     item.Draw(canvas, cell.Bounds,
               cell.State == cxbsDisabled ? HIS_NORMAL : StateFrom(HIS_NORMAL, cell.State));
+    // Some themes leave it to a list's own frame to set the header off from the rows.
+    canvas.FrameRect(cell.Bounds, DefaultGridLineColor(), 1, cell.Borders * bBottom);
     if (cell.InGroupByBox) DrawHeaderBorder(canvas, cell);
   }
   DrawCellText(canvas, cell.TextBounds, content, DefaultHeaderTextColor());

@@ -25,11 +25,7 @@ int Sum(const std::vector<int>& advances, size_t count) {
 class ShapedRow {
  public:
   ShapedRow(HDC dc, std::wstring_view text, const TcxTextRow& row, const TcxTextParams& params)
-      : FDC(dc),
-        FText(Displayed(text)),
-        FAdvances(RowAdvances(dc, text, params)),
-        FHasTabs(!IsPlain(text)),
-        FRow(row) {}
+      : FDC(dc), FText(Displayed(text)), FAdvances(RowAdvances(dc, text, params)), FRow(row) {}
 
   // One character always stays, so that a narrow cell is not taken for an empty one.
   void EndInEllipsis(const TRect& area, const TcxTextParams& params) {
@@ -51,9 +47,10 @@ class ShapedRow {
     FAdvances.erase(FAdvances.begin(), FAdvances.begin() + static_cast<ptrdiff_t>(hidden));
   }
 
+  // Left to itself the system may space the characters otherwise than it measured them.
   void Draw(const TRect& clip) const {
     ::ExtTextOutW(FDC, FRow.Origin.X, FRow.Origin.Y, ETO_CLIPPED, clip.Native(), FText.data(),
-                  static_cast<UINT>(FText.size()), FHasTabs ? FAdvances.data() : nullptr);
+                  static_cast<UINT>(FText.size()), FAdvances.data());
   }
 
   // Drawing the whole row again inside the band keeps kerning and joined letters intact.
@@ -95,7 +92,6 @@ class ShapedRow {
   HDC FDC;
   std::wstring FText;
   std::vector<int> FAdvances;
-  bool FHasTabs;
   TcxTextRow FRow;
 };
 
