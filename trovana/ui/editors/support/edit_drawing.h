@@ -11,6 +11,7 @@ class TcxCustomLookAndFeelPainter;
 struct TcxEditButtonViewInfoData;
 enum class TcxEditBorderStyle;
 enum class TcxEditButtonStyle;
+enum class TcxEditFrameKind;
 
 int GetEditBorderWidth(TcxEditBorderStyle style, const TcxCustomLookAndFeelPainter* skinPainter);
 bool HasEditShadow(const TcxCustomEditViewData& viewData);
@@ -24,6 +25,6 @@ int GetButtonContentTopOffset(TcxCanvas& canvas, TcxEditButtonStyle style, bool 
 int GetInplaceButtonsHeightCorrection(const TcxCustomEditProperties& properties, bool inplace);
 
 void DrawEditBackgroundAndButtons(TcxCanvas& canvas, TcxCustomEditViewInfo& viewInfo,
-                                  bool fillContent, bool native);
+                                  bool fillContent, TcxEditFrameKind frameKind);
 
 }  // namespace trovana::ui

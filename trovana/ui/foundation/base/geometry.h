@@ -1,12 +1,12 @@
 // Arithmetic of layout.
 #pragma once
 
+#include "trovana/platform/core/enum.h"
 #include "trovana/platform/core/geometry.h"
 
 namespace trovana::ui {
 
-enum class TcxDirection { dirNone, dirLeft, dirUp, dirRight, dirDown };
-using enum TcxDirection;
+TROVANA_ENUM(TcxDirection, dirNone, dirLeft, dirUp, dirRight, dirDown);
 
 // The ceiling of the quotient, for positive operands.
 constexpr int cxDivRoundUp(int dividend, int divisor) {
