@@ -2,6 +2,7 @@
 
 #include "trovana/ui/data/library.h"
 #include "trovana/ui/editors/container/shown_popups.h"
+#include "trovana/ui/editors/formats/format_controller.h"
 #include "trovana/ui/editors/support/editor_strings.h"
 #include "trovana/ui/editors/support/solid_brushes.h"
 
@@ -14,6 +15,7 @@ void StartEditors(Startup& startup) {
   startup.OnShutdown(ReleaseCachedSolidBrushes);
   InstallPopupHooks();
   startup.OnShutdown(RemovePopupHooks);
+  startup.OnShutdown(ReleaseFormatController);
 }
 
 }  // namespace trovana::ui

@@ -2,6 +2,8 @@
 
 #include "trovana/platform/controls/library.h"
 #include "trovana/platform/core/startup.h"
+#include "trovana/ui/foundation/controls/control_routines.h"
+#include "trovana/ui/foundation/controls/cursors.h"
 #include "trovana/ui/foundation/look/startup.h"
 
 namespace trovana::ui {
@@ -10,6 +12,8 @@ void StartFoundation(Startup& startup) {
   if (!startup.Begin("foundation")) return;
   StartControls(startup);
   StartLooks(startup);
+  cxRegisterCursors(startup);
+  startup.OnShutdown(cxReleaseSharedMessageWindow);
 }
 
 }  // namespace trovana::ui

@@ -72,6 +72,7 @@ std::optional<DateFields> ScanDate(std::wstring_view text, const TFormatSettings
   DateFields fields;
   bool separated = true;
   bool allSeparated = true;
+  bool anySeparator = false;
   while (!scanner.AtEnd()) {
     if (const std::wstring_view digits = scanner.TakeDigits(); !digits.empty()) {
       fields.Numbers.push_back(digits);
@@ -83,9 +84,12 @@ std::optional<DateFields> ScanDate(std::wstring_view text, const TFormatSettings
       return std::nullopt;
     }
     separated = scanner.Take(settings.DateSeparator) || scanner.Take(L'-');
+    anySeparator = anySeparator || separated;
     if (!separated) scanner.Take(L',');
   }
-  if (!allSeparated && !fields.NamedMonth) return std::nullopt;
+  // Blanks alone may divide a whole date, but "3/4 5" is a day and something else.
+  const bool dividedByBlanks = !anySeparator && fields.Numbers.size() == kDateFields;
+  if (!allSeparated && !fields.NamedMonth && !dividedByBlanks) return std::nullopt;
   return fields;
 }
 

@@ -1,6 +1,7 @@
 #include "trovana/ui/editors/support/editor_strings.h"
 
 #include "trovana/platform/core/startup.h"
+#include "trovana/ui/editors/formats/date_words.h"
 
 namespace trovana::ui {
 namespace {
@@ -118,6 +119,7 @@ constexpr const TResourceString* kStrings[] = {
 void RegisterEditorStrings(Startup& startup) {
   dxGetResourceStringsRepository().AddProduct(kProductKey, [](TdxProductResourceStrings& product) {
     for (const TResourceString* string : kStrings) product.AddResourceString(*string);
+    for (const TResourceString* word : DateWords()) product.AddResourceString(*word);
   });
   startup.OnShutdown([] { dxGetResourceStringsRepository().RemoveProduct(kProductKey); });
 }

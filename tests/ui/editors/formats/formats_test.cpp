@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "trovana/platform/core/values/date_format.h"
+#include "trovana/ui/data/support/data_utils.h"
+#include "trovana/ui/editors/formats/date_texts.h"
+#include "trovana/ui/editors/formats/date_words.h"
+#include "trovana/ui/editors/formats/format_controller.h"
+#include "trovana/ui/editors/masks/reg_expr.h"
+
+namespace trovana::ui {
+namespace {
+
+class FormatsTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    FormatSettings() = {};
+    GetFormatController().ReadLocaleFormats();
+  }
+
+  static TcxFormatController& UseFormats(const wchar_t* date,
+                                         const wchar_t* time = L"h:mm:ss AMPM") {
+    FormatSettings().ShortDateFormat = date;
+    FormatSettings().LongTimeFormat = time;
+    GetFormatController().ReadLocaleFormats();
+    return GetFormatController();
+  }
+
+  static bool Completes(const std::wstring& pattern, const std::wstring& text) {
+    TcxRegExpr expression;
+    expression.Compile(pattern);
+    return expression.AdvanceText(text) == text && expression.AtFinalState();
+  }
+};
+
+TEST_F(FormatsTest, MasksFollowThePictures) {
+  const struct {
+    const wchar_t *date, *time, *mask, *display;
+  } cases[] = {
+      {L"M/d/yyyy", L"h:mm:ss AMPM", L"!99/99/9999\\ 99:99:99\\ cc;1; ",
+       L"mm/dd/yyyy' 'hh:nn:ss' 'ampm"},
+      {L"dddd MMM yy yyyy", L"HHH:mm", L"!lll\\ lll\\ 99\\ \\ 99:99;1; ",
+       L"ddd' 'mmm' 'yy'  'hh:nn"},
+      {L"d", L"nn a/p", L"!99\\ 99\\ ;1; ", L"dd' 'nn' '"},
+      {L"gg y/M/d", L"h:mm", L"", L""},
+  };
+  for (const auto& [date, time, mask, display] : cases) {
+    const TcxFormatController& formats = UseFormats(date, time);
+    EXPECT_EQ(formats.StandardDateTimeMask, mask);
+    EXPECT_EQ(formats.MaskedDateTimeDisplayFormat, display);
+  }
+  EXPECT_EQ(GetFormatController().RegExprDateTimeMask, L"");
+}
+
+TEST_F(FormatsTest, PatternsTakeDatesTimesAndWords) {
+  FormatSettings().ShortMonthNames[7] = L"d'ag";
+  const TcxFormatController& formats = UseFormats(L"M/d/yyyy");
+  EXPECT_TRUE(Completes(formats.RegExprDateMask, L"d'ag/31/2024"));
+  EXPECT_TRUE(Completes(formats.RegExprDateMask, L"eom+2"));
+  EXPECT_FALSE(Completes(formats.RegExprDateMask, L"now"));
+  EXPECT_FALSE(Completes(formats.RegExprDateTimeMask, L"12/31/2024"));
+  EXPECT_TRUE(Completes(formats.RegExprDateTimeMask, L"12/31/2024 1:05:00 PM"));
+}
+
+TEST_F(FormatsTest, ReadsTypedDates) {
+  SetFixedNow(EncodeDate(2024, 2, 14) + 0.5);  // A Wednesday.
+  UseFormats(L"M/d/yyyy' y.'");
+  const TDateTime today = Today();
+  const std::pair<const wchar_t*, TDateTime> cases[] = {
+      {L"Wednesday", today},
+      {L"tuesday", today + 6},
+      {L"tomorrow+2", today + 3},
+      {L"yesterday - 1", today - 2},
+      {L"today xyz", today},
+      {L"first", today - 3},
+      {L"eom", today + 15},
+      {L"now", today + 0.5},
+      {L" 2/15/2024 Y. 6:00 AM", today + 1.25},
+      {L" 2/ 5/2024", today - 9},
+      {L"2 15 2024", today + 1},
+      {L" ", NullDate},
+      {L"2/30/2024", NullDate},
+      {L"today+2000000000", NullDate},
+  };
+  for (const auto& [text, date] : cases)
+    EXPECT_EQ(TextToDate(text), date) << testing::PrintToString(text);
+}
+
+TEST_F(FormatsTest, ListenersHearOfNewWordsAndRegionalSettings) {
+  struct Listener final : IcxFormatObserver {
+    void FormatSettingsChanged() override { ++Calls; }
+    int Calls = 0;
+  } listener;
+  TcxFormatController& formats = UseFormats(L"yy");
+  formats.AddListener(&listener);
+
+  dxGetResourceStringsRepository().SetReplacement(cxSDateToday, L"heute");
+  EXPECT_TRUE(Completes(formats.RegExprDateMask, L"heute"));
+  dxGetResourceStringsRepository().RemoveReplacement(cxSDateToday);
+  EXPECT_EQ(listener.Calls, 2);
+
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND window, LPARAM) WINAPI -> BOOL {
+        ::SendMessageW(window, WM_SETTINGCHANGE, 0, ToLParam(L"intl"));
+        return TRUE;
+      },
+      0);
+  EXPECT_EQ(listener.Calls, 3);
+  EXPECT_TRUE(formats.DateFormatItems.Defined.Contains(dtikDay));
+  formats.RemoveListener(&listener);
+}
+
+TEST_F(FormatsTest, NumbersTheWeeks) {
+  const struct {
+    TDateTime date;
+    int firstDay;
+    TcxFirstWeekOfYear rule;
+    int week;
+  } cases[] = {
+      {EncodeDate(2008, 12, 31), 0, fwyJan1, 1},
+      {EncodeDate(2008, 12, 31), 0, fwyFirstFullWeek, 52},
+      {EncodeDate(2020, 12, 31), 1, fwyFirstFourDays, 53},
+      {EncodeDate(2021, 1, 11), 1, fwyFirstFourDays, 2},
+  };
+  for (const auto& [date, firstDay, rule, week] : cases)
+    EXPECT_EQ(WeekOfYear(date, firstDay, rule), week);
+}
+
+TEST_F(FormatsTest, CalendarsKnowTheirDates) {
+  const struct {
+    CALID id;
+    TDateTime date;
+    CalendarDate expected;
+  } cases[] = {
+      {CAL_JAPAN, EncodeDate(1989, 1, 7), {2, 64, 1, 7}},
+      {CAL_JAPAN, EncodeDate(1989, 1, 8), {3, 1, 1, 8}},
+      {CAL_TAIWAN, EncodeDate(2008, 6, 15), {0, 97, 6, 15}},
+      {CAL_KOREA, EncodeDate(2008, 6, 15), {0, 4341, 6, 15}},
+      {CAL_THAI, EncodeDate(2008, 6, 15), {0, 2551, 6, 15}},
+      {CAL_HIJRI, EncodeDate(622, 7, 18), {kDefaultEra, 1, 1, 1}},
+      {CAL_HEBREW, EncodeDate(1583, 1, 1), {kDefaultEra, 5343, 4, 7}},
+      {CAL_HEBREW, EncodeDate(2000, 1, 1), {kDefaultEra, 5760, 4, 23}},
+      {CAL_HEBREW, EncodeDate(2239, 9, 29), {kDefaultEra, 5999, 13, 29}},
+  };
+  for (const auto& [id, date, expected] : cases) {
+    EXPECT_TRUE(CalendarTableForId(id)->Decompose(date) == expected) << id << " " << date;
+  }
+  EXPECT_EQ(CalendarTableForId(CAL_HEBREW)->YearLength(5760), 385);
+}
+
+TEST_F(FormatsTest, CalendarsConvertBothWaysOverTheirRange) {
+  // No month or year has a length that this divides, so every day of a month gets its turn.
+  constexpr int kStride = 97;
+  for (CALID id = CAL_GREGORIAN_US; id <= CAL_HEBREW; ++id) {
+    const auto table = CalendarTableForId(id);
+    for (TDateTime day = table->EarliestDate(); day <= table->LatestDate(); day += kStride) {
+      const TDateTime moment = CombineDateAndTime(day, 0.25);
+      ASSERT_EQ(table->Compose(table->Decompose(moment)), table->ClampDate(moment)) << id;
+    }
+    const TDateTime last = DatePartOf(table->LatestDate());
+    EXPECT_EQ(table->Compose(table->Decompose(last)), last) << id;
+  }
+}
+
+TEST_F(FormatsTest, ShiftingKeepsToRealDaysAndEras) {
+  const auto japanese = CalendarTableForId(CAL_JAPAN);
+  EXPECT_EQ(japanese->ShiftMonths(EncodeDate(2024, 1, 31), 1), EncodeDate(2024, 2, 29));
+  EXPECT_EQ(japanese->ShiftYears(EncodeDate(1912, 8, 1), -1), EncodeDate(1911, 8, 1));
+  EXPECT_EQ(japanese->ShiftYears(EncodeDate(1912, 8, 1), -100), japanese->EarliestDate());
+  const auto hebrew = CalendarTableForId(CAL_HEBREW);
+  EXPECT_EQ(hebrew->ShiftYears(hebrew->Compose(5760, 13, 5), 1), hebrew->Compose(5761, 12, 5));
+}
+
+TEST_F(FormatsTest, ReadsDatesOfOtherCalendars) {
+  FormatSettings().Eras = {{L"H", 1988}, {L"S", 1925}};
+  UseFormats(L"gg ee/M/d");
+  const auto japanese = CalendarTableForId(CAL_JAPAN);
+  EXPECT_EQ(ParseCalendarDateText(L"H 020/3/4 6:00", *japanese), EncodeDate(2008, 3, 4) + 0.25);
+  EXPECT_EQ(ParseCalendarDateText(L"S 020/2/30", *japanese), std::nullopt);
+
+  UseFormats(L"d/M/yyyy");
+  const auto hebrew = CalendarTableForId(CAL_HEBREW);
+  EXPECT_EQ(ParseCalendarDateText(L"23/\x05D3/\x05EA\x05E9\"\x05E1", *hebrew),
+            EncodeDate(2000, 1, 1));
+  EXPECT_EQ(hebrew->ParseDayText(L"\x05DA\x05D2"), 23);
+}
+
+}  // namespace
+}  // namespace trovana::ui
