@@ -1,7 +1,7 @@
 #include "trovana/ui/foundation/library.h"
 
-#include "trovana/platform/controls/library.h"
 #include "trovana/platform/core/startup.h"
+#include "trovana/platform/standard/library.h"
 #include "trovana/ui/foundation/controls/control_routines.h"
 #include "trovana/ui/foundation/controls/cursors.h"
 #include "trovana/ui/foundation/look/startup.h"
@@ -10,7 +10,7 @@ namespace trovana::ui {
 
 void StartFoundation(Startup& startup) {
   if (!startup.Begin("foundation")) return;
-  StartControls(startup);
+  StartStandard(startup);
   StartLooks(startup);
   cxRegisterCursors(startup);
   startup.OnShutdown(cxReleaseSharedMessageWindow);
