@@ -116,6 +116,15 @@ double BestSeconds(const bench::Work& work) {
   return best;
 }
 
+// First, because walking a heap that the others have churned takes minutes.
+TROVANA_BENCHMARK(Memory) {
+  bench::KeepResult(Records());
+  const size_t before = bench::HeapBytesInUse();
+  const Owned<Table> table = FilledTable();
+  bench::Report("data.memory", static_cast<double>(bench::HeapBytesInUse() - before) / kRecordCount,
+                400);
+}
+
 TROVANA_BENCHMARK(Fill) {
   const std::vector<Record>& records = Records();
   Owned<Table> table;
@@ -188,14 +197,6 @@ TROVANA_BENCHMARK(SortOrdered) {
     worst = std::max(worst, BestSeconds(SortingBy(*table, kOrdered)));
   }
   bench::Report("data.sort-ordered", worst / random, 1.5);
-}
-
-TROVANA_BENCHMARK(Memory) {
-  bench::KeepResult(Records());
-  const size_t before = bench::HeapBytesInUse();
-  const Owned<Table> table = FilledTable();
-  bench::Report("data.memory", static_cast<double>(bench::HeapBytesInUse() - before) / kRecordCount,
-                400);
 }
 
 }  // namespace

@@ -234,7 +234,8 @@ void TcxCustomDataController::WriteValueThroughProvider(int recordIndex,
                                                         const TcxValueDef& valueDef,
                                                         TcxValueDefReader& reader) {
   const TcxCustomDataField* field = FieldOfValueDef(valueDef);
-  if (!field || reader.Skips(valueDef)) return;
+  // A field that is being removed has no index any more.
+  if (!field || field->GetIndex() == -1 || reader.Skips(valueDef)) return;
   FProvider->SetSourceValue(recordIndex, *field, reader.ValueOf(valueDef));
   if (field->ResolveKeepsTexts()) {
     FProvider->SetSourceDisplayText(recordIndex, *field, reader.TextOf(valueDef));

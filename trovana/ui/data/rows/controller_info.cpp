@@ -7,6 +7,7 @@
 #include "trovana/platform/core/scope.h"
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/data/controller/data_error.h"
+#include "trovana/ui/data/storage/data_storage.h"
 #include "trovana/ui/data/summary/data_summary.h"
 #include "trovana/ui/data/summary/sorting_by_summary_engine.h"
 #include "trovana/ui/data/support/data_strings.h"
@@ -207,6 +208,13 @@ int TcxCustomDataControllerInfo::GetRecordListPosition(int recordIndex) const {
     for (int i = 0; i < GetRecordListCount(); ++i) FPositions[FRecordList[i]] = i;
   }
   return FPositions[recordIndex];
+}
+
+void TcxCustomDataControllerInfo::ReadAhead(int position, const TcxCustomDataField* field) const {
+  constexpr int kDistance = 16;
+  const TcxValueDef* valueDef = field ? field->ResolveValueDef() : nullptr;
+  if (!valueDef || position + kDistance >= GetRecordListCount()) return;
+  FController.GetDataStorage().Prefetch(FRecordList[position + kDistance], *valueDef);
 }
 
 void TcxCustomDataControllerInfo::CheckRowIndex(int rowIndex) const {

@@ -60,6 +60,9 @@ class TcxCustomDataControllerInfo {
   int GetRecordIndexAt(int position) const;
   // -1 when the record is filtered out.
   int GetRecordListPosition(int recordIndex) const;
+  // For a pass along the list, whose records lie scattered in memory: announces a field's value
+  // some positions ahead, so that the pass need not wait for each record in turn.
+  void ReadAhead(int position, const TcxCustomDataField* field) const;
   int CompareRecordsByTotalSortIndex(int recordIndex1, int recordIndex2, int sortIndex);
   // The record whose values place a record in a group, which for the edited one is not itself.
   int GetGroupingRecord(int recordIndex) const;

@@ -140,7 +140,10 @@ bool TcxCustomDataControllerInfo::SortByKeys() {
   if (!std::is_sorted(keyed.begin(), keyed.end())) std::sort(keyed.begin(), keyed.end());
   std::ranges::transform(keyed, FRecordList.begin(), &KeyedRecord::RecordIndex);
 
-  const auto followsInOrder = [this](int position) {
+  const TcxCustomDataField* field =
+      FTotalSorting.GetCount() > 0 ? FTotalSorting.GetSortInfo(0).Field : nullptr;
+  const auto followsInOrder = [&](int position) {
+    ReadAhead(position, field);
     return CompareRecordsForSorting(FRecordList[position - 1], FRecordList[position]) <= 0;
   };
   for (int first = 0, end = 0; first < CountOf(keyed); first = end) {
@@ -215,6 +218,7 @@ void TcxCustomDataControllerInfo::SplitIntoGroups(TcxDataGroups& groups) {
   const ComparisonModes modes(FController, FTotalSorting);
   for (int position = 0; position < GetRecordListCount(); ++position) {
     const int record = FRecordList[position];
+    ReadAhead(position, groups.GetLevelField(0));
     int level = 0;
     while (position > 0 && level < levelCount &&
            CompareRecordsByTotalSortIndex(open[level].FirstRecord, record, level) == 0) {

@@ -67,6 +67,10 @@ class TcxDataStorage {
     const void* data = GetData(record, valueDef);
     return data ? valueDef.GetValueTypeClass()->OrderKey(data) : 0;
   }
+  // Has the processor fetch a main record's value, which will be read soon.
+  void Prefetch(int record, const TcxValueDef& valueDef) const {
+    if (record < GetRecordCount()) valueDef.PrefetchFromBlock(BlockOf(record));
+  }
   // False when the value is Null.
   bool GetPreparedValue(int record, const TcxValueDef& valueDef, const void*& prepared) const;
 

@@ -41,6 +41,10 @@ class TcxValueDef {
     const bool assigned = block && FPlace.HasBytes() && block[FPlace.Flag] != std::byte{};
     return assigned ? block + FPlace.Data : nullptr;
   }
+  void PrefetchFromBlock(const std::byte* block) const {
+    // Not __builtin_prefetch: the compiler drops a function that does nothing else.
+    if (block) asm volatile("prefetcht0 %0" : : "m"(block[FPlace.Flag]));
+  }
   Variant ValueFromBlock(const std::byte* block) const {
     const void* data = DataInBlock(block);
     return data ? FValueType->DataToVariant(data) : Variant::Null();

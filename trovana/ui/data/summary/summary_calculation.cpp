@@ -113,7 +113,10 @@ void TcxDataSummary::CalculateRange(TcxDataSummaryItems& items, int firstPositio
     if (items.GetItem(i)->IsCalculated()) calculated.push_back(i);
   }
   if (calculated.empty()) return;
+  const TcxCustomDataControllerInfo& rows = FController->GetDataControllerInfo();
+  const TcxCustomDataField* firstField = items.GetItem(calculated.front())->GetField();
   for (int position = firstPosition; position <= lastPosition; ++position) {
+    rows.ReadAhead(position, firstField);
     const int recordIndex = GetSummaryRecordIndex(position);
     if (recordIndex == -1) continue;
     for (int i : calculated) {
