@@ -1,6 +1,7 @@
 #include "trovana/ui/data/rows/sorting_field_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "trovana/platform/core/lists.h"
 
