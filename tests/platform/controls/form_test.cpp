@@ -1,0 +1,279 @@
+#include "tests/platform/controls/probe.h"
+#include "trovana/platform/controls/actions/action_list.h"
+#include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/controls/screen.h"
+#include "trovana/platform/core/property_table.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
+
+namespace trovana::test {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class TOrderForm : public TForm {
+  TROVANA_CLASS(TOrderForm, TForm)
+
+ public:
+  static void Publish(PropertyTable<Self>& table) {
+    table.AddMethod("HeaderClick", &Self::HeaderClick);
+    table.AddMethod("CustomerKeyPress", &Self::CustomerKeyPress);
+  }
+
+  TProbe& Probe(std::wstring_view name) { return *As<TProbe>(FindComponent(name)); }
+
+  int Clicks = 0;
+
+ private:
+  void HeaderClick(TObject*) { ++Clicks; }
+  void CustomerKeyPress(TObject* sender, wchar_t& key) {
+    As<TProbe>(sender)->SetText(As<TProbe>(sender)->GetText() + key);
+  }
+};
+
+TROVANA_DEFINE_CLASS(TOrderForm)
+
+namespace {
+
+using FormTest = ProbeTest;
+
+TMenuItem& AddMenuItem(TMenu& menu, std::wstring_view caption) {
+  auto* item = NewIn<TMenuItem>(&menu);
+  item->SetCaption(caption);
+  menu.GetItems().Add(item);
+  return *item;
+}
+
+TEST_F(FormTest, IsLoadedUsedAndWrittenBack) {
+  Startup startup;
+  startup.RegisterClasses<TProbe>();
+  const auto form = New<TOrderForm>(nullptr);
+  const std::wstring loaded = ComponentToText(*form);
+  EXPECT_THAT(loaded, HasSubstr(L"OnClick = HeaderClick"));
+  EXPECT_THAT(loaded, HasSubstr(L"object Clock: TTimer"));
+  TProbe& customer = form->Probe(L"Customer");
+  EXPECT_EQ(customer.GetTabOrder(), 0);
+
+  ShowAndActivate(*form);
+  EXPECT_EQ(form->GetClientRect(), TRect(0, 0, 300, 200));
+  EXPECT_EQ(ComponentToText(*form), loaded);
+
+  Type(L"Ann");
+  EXPECT_EQ(customer.GetText(), L"Ann");
+  Click(form->Probe(L"Header"));
+  EXPECT_EQ(form->Clicks, 1);
+  form->SetClientWidth(400);
+  EXPECT_EQ(customer.GetBoundsRect(), TRect(10, 40, 390, 64));
+  EXPECT_EQ(Pixels::Of(*form).At({395, 5}), clNavy);
+
+  const std::wstring changed = ComponentToText(*form);
+  const auto copy = New<TOrderForm>(nullptr);
+  copy->DestroyComponents();
+  LoadComponentFromText(changed, *copy);
+  EXPECT_EQ(ComponentToText(*copy), changed);
+}
+
+TEST_F(FormTest, AnExceptionInAHandlerIsReportedAndTheProgramGoesOn) {
+  ErrorLog errors;
+  auto& probe = Add<TProbe>();
+  probe.OnClick = [](TObject*) { throw Exception(L"click"); };
+  probe.OnKeyDown = [](TObject*, WORD&, TShiftState) { throw EAbort(); };
+  Click(probe);
+  PressKey(VK_F2);
+  Form().OnPaint = [](TObject*) { throw Exception(L"paint"); };
+  Form().Invalidate();
+  Pump();
+  Form().OnPaint = nullptr;
+  Click(probe);
+  EXPECT_THAT(errors.Messages, ElementsAre(L"click", L"paint", L"click"));
+  EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(FormTest, WithoutAHandlerTheErrorIsShown) {
+  auto& probe = Add<TProbe>();
+  probe.OnClick = [](TObject*) { throw Exception(L"Out of paper"); };
+  MessageBoxAnswer box;
+  Click(probe);
+  EXPECT_EQ(box.GetText(), L"Out of paper");
+}
+
+TEST_F(FormTest, AHandlerMayFreeItsSenderOrTheForm) {
+  using Hook = void (*)(TProbe&, const std::function<void()>&);
+  const Hook hooks[] = {
+      [](TProbe& probe, const auto& free) { probe.OnEnter = [&](auto&&...) { free(); }; },
+      [](TProbe& probe, const auto& free) { probe.OnMouseEnter = [&](auto&&...) { free(); }; },
+      [](TProbe& probe, const auto& free) { probe.OnMouseDown = [&](auto&&...) { free(); }; },
+      [](TProbe& probe, const auto& free) { probe.OnClick = [&](auto&&...) { free(); }; },
+      [](TProbe& probe, const auto& free) { probe.OnKeyDown = [&](auto&&...) { free(); }; },
+      [](TProbe& probe, const auto& free) { probe.OnKeyPress = [&](auto&&...) { free(); }; },
+      [](TProbe& probe, const auto& free) { probe.OnResize = [&](auto&&...) { free(); }; },
+      [](TProbe& probe, const auto& free) { probe.OnExit = [&](auto&&...) { free(); }; },
+  };
+  for (const bool wholeForm : {false, true}) {
+    for (const Hook& hook : hooks) {
+      SCOPED_TRACE(&hook - hooks);
+      const Link other(&Add<TProbe>({300, 300, 350, 350}));
+      const Link probe(&Add<TProbe>());
+      probe->SetAlign(alTop);
+      const std::function<void()> free = [&] { wholeForm ? FreeForm() : probe->Free(); };
+      hook(*probe, free);
+      Click(*probe);
+      Type(L"a");
+      if (probe) Form().SetWidth(500);
+      if (other) other->SetFocus();
+      EXPECT_FALSE(probe);
+      FreeForm();
+      ResetInput();
+    }
+  }
+}
+
+TEST_F(FormTest, CloseAsksAndThenHidesOrFrees) {
+  const Link form(NewIn<TForm>(&Form()));
+  bool allowed = false;
+  TCloseAction action = caHide;
+  form->OnCloseQuery = [&](TObject*, bool& canClose) { canClose = allowed; };
+  form->OnClose = [&](TObject*, TCloseAction& chosen) { chosen = action; };
+  ShowAndActivate(*form);
+  PressKey(VK_F4, {ssAlt});
+  EXPECT_TRUE(form->GetVisible());
+  allowed = true;
+  PressKey(VK_F4, {ssAlt});
+  EXPECT_FALSE(::IsWindowVisible(form->GetHandle()));
+  action = caFree;
+  form->Close();
+  EXPECT_TRUE(form);
+  Pump();
+  EXPECT_FALSE(form);
+}
+
+TEST_F(FormTest, AModalFormBlocksTheOthersUntilItMayClose) {
+  auto& probe = Add<TProbe>();
+  probe.SetFocus();
+  const auto dialog = New<TForm>(nullptr);
+  dialog->SetPosition(poScreenCenter);
+  int queries = 0;
+  dialog->OnCloseQuery = [&](TObject*, bool& canClose) {
+    canClose = ++queries > 1;
+    if (!canClose) ::PostMessageW(dialog->GetHandle(), WM_CLOSE, 0, 0);
+  };
+  ModalFormAnswer answer([&](TCustomForm& shown) {
+    EXPECT_FALSE(::IsWindowEnabled(Form().GetHandle()));
+    EXPECT_EQ(::GetWindow(shown.GetHandle(), GW_OWNER), Form().GetHandle());
+    EXPECT_EQ(shown.GetBoundsRect().Center(), Screen().GetWorkAreaRect().Center());
+    EXPECT_THROW(shown.ShowModal(), EInvalidOperation);
+    shown.SetModalResult(mrOk);
+  });
+  EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  EXPECT_EQ(queries, 2);
+  EXPECT_FALSE(dialog->GetVisible());
+  EXPECT_TRUE(::IsWindowEnabled(Form().GetHandle()));
+  EXPECT_TRUE(WaitUntil([&] { return probe.Focused(); }));
+}
+
+TEST_F(FormTest, AModalFormMayBeFreedWhileItShows) {
+  auto* dialog = NewIn<TForm>(&Form());
+  ModalFormAnswer answer([](TCustomForm& shown) { shown.Free(); });
+  EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  EXPECT_TRUE(::IsWindowEnabled(Form().GetHandle()));
+  EXPECT_EQ(Application().GetModalLevel(), 0);
+}
+
+TEST_F(FormTest, RunEndsWhenTheMainFormCloses) {
+  auto* main = Application().CreateForm<TForm>();
+  const Owned<TForm> cleanUp(main);
+  main->OnShow = [&](TObject*) { ::PostMessageW(main->GetHandle(), WM_CLOSE, 0, 0); };
+  Application().Run();
+  EXPECT_TRUE(main->GetVisible());
+}
+
+TEST_F(FormTest, ANewWindowKeepsTextFocusMenuAndClientSize) {
+  auto& probe = Add<TProbe>();
+  probe.SetText(L"kept");
+  probe.SetFocus();
+  auto* menu = NewIn<TMainMenu>(&Form());
+  AddMenuItem(*menu, L"&File");
+  Form().SetMenu(menu);
+  const TRect client = Form().GetClientRect();
+  HWND old = probe.GetHandle();
+  Form().SetBorderStyle(bsSingle);
+  Pump();
+  EXPECT_NE(probe.GetHandle(), old);
+  EXPECT_EQ(probe.GetText(), L"kept");
+  EXPECT_TRUE(probe.Focused());
+  EXPECT_EQ(Form().GetClientRect(), client);
+  EXPECT_EQ(::GetMenuItemCount(::GetMenu(Form().GetHandle())), 1);
+  wchar_t name[32];
+  ::GetClassNameW(probe.GetHandle(), name, 32);
+  EXPECT_STREQ(name, L"TProbe");
+}
+
+TEST_F(FormTest, AnActionDrivesItsControlAndAnswersItsShortCut) {
+  auto& probe = Add<TProbe>();
+  auto* action = NewIn<TAction>(&Form());
+  action->SetName(L"Save");
+  action->SetActionList(NewIn<TActionList>(&Form()));
+  action->SetShortCut(ShortCut('S', {ssCtrl}));
+  action->OnExecute = Logs(L"Execute");
+  probe.SetAction(action);
+  action->SetCaption(L"Save all");
+  EXPECT_EQ(probe.GetCaption(), L"Save all");
+  Click(probe);
+  PressKey('S', {ssCtrl});
+  EXPECT_EQ(TakeLog(), L"Save.Execute Save.Execute");
+  action->OnUpdate = [&](TObject*) { action->SetEnabled(false); };
+  Pump();
+  EXPECT_FALSE(probe.GetEnabled());
+  action->Free();
+  EXPECT_EQ(probe.GetAction(), nullptr);
+}
+
+TEST_F(FormTest, MDIChildrenLiveInTheFrameAndLendItTheirMenus) {
+  Form().SetFormStyle(fsMDIForm);
+  Add<TProbe>().SetAlign(alTop);
+  Form().SetMenu(NewIn<TMainMenu>(&Form()));
+  AddMenuItem(*Form().GetMenu(), L"File");
+  const auto open = [&](std::wstring_view caption) {
+    auto* child = NewIn<TForm>(&Form());
+    child->SetFormStyle(fsMDIChild);
+    child->SetCaption(caption);
+    child->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    AddTo(*child, caption, {0, 0, 50, 50});
+    return child;
+  };
+  const auto barItems = [&] { return ::GetMenuItemCount(::GetMenu(Form().GetHandle())); };
+  const Link first(open(L"First"));
+  const Link second(open(L"Second"));
+  second->SetMenu(NewIn<TMainMenu>(second));
+  AddMenuItem(*second->GetMenu(), L"Chart").SetGroupIndex(1);
+  first->Show();
+  second->Show();
+  Pump();
+  Pixels::OfWindow(Form().GetHandle()).Save(L"mdi");
+  EXPECT_THAT(Form().GetMDIChildren(), ElementsAre(second.get(), first.get()));
+  EXPECT_EQ(FindControl(::GetFocus()), second->GetControl(0));
+  EXPECT_EQ(barItems(), 2);
+  TRect client;
+  ::GetWindowRect(Form().GetClientHandle(), client.Native());
+  EXPECT_EQ(client.Top, At(Form(), {0, 100}).Y);
+
+  PressKey(VK_F6, {ssCtrl});
+  EXPECT_EQ(Form().GetActiveMDIChild(), first);
+  EXPECT_EQ(FindControl(::GetFocus()), first->GetControl(0));
+  EXPECT_EQ(barItems(), 1);
+
+  first->SetWindowState(wsMaximized);
+  PressKey(VK_F4, {ssCtrl});
+  EXPECT_FALSE(first);
+  EXPECT_EQ(Form().GetActiveMDIChild(), second);
+  Pixels::OfWindow(Form().GetHandle()).Save(L"mdi_maximized");
+  second->Close();
+  Pump();
+  EXPECT_EQ(Form().GetMDIChildCount(), 0);
+  EXPECT_EQ(barItems(), 1);
+  open(L"LeftOpen")->Show();
+}
+
+}  // namespace
+}  // namespace trovana::test
