@@ -1,8 +1,23 @@
 #include "tests/platform/controls/probe.h"
 #include "trovana/platform/controls/drag/drag_object.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/graphics/image_list.h"
 
 namespace trovana::test {
 namespace {
+
+class TPicturedDrag : public TDragObject {
+  TROVANA_CLASS(TPicturedDrag, TDragObject)
+
+ public:
+  void Create(TDragImageList* images) { FImages = images; }
+  TDragImageList* GetDragImages() override { return FImages; }
+
+ private:
+  TDragImageList* FImages = nullptr;
+};
+
+TROVANA_DEFINE_CLASS(TPicturedDrag)
 
 class DragTest : public ProbeTest {
  protected:
@@ -13,7 +28,7 @@ class DragTest : public ProbeTest {
     };
   }
 
-  TProbe& source = AddTo(Form(), L"Source", {0, 0, 100, 60});
+  TProbe& source = AddTo(Form(), L"Source", {0, 0, 160, 60});
   TProbe& site = AddTo(Form(), L"Site", {300, 0, 600, 300});
   std::vector<TObject*> endedOn;
 };
@@ -36,6 +51,25 @@ TEST_F(DragTest, OnlyAnAcceptingTargetGetsTheDrop) {
   EXPECT_THAT(drops, testing::ElementsAre(TPoint(7, 8)));
   EXPECT_THAT(endedOn, testing::ElementsAre(nullptr, &target, nullptr));
   EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(DragTest, AnOwnDragObjectIsTheSourceAndBringsItsImage) {
+  const auto images = New<TImageList>(nullptr);
+  images->AddMasked(New<TBitmap>(16, 16, pf24bit).get(), clFuchsia);
+  source.OnStartDrag = [&](TObject*, Owned<TDragObject>& object) {
+    object = New<TPicturedDrag>(images.get());
+  };
+  site.SetControlStyle(site.GetControlStyle() + csDisplayDragImage);
+  site.OnDragOver = [](TObject*, TObject* dragged, auto&&...) {
+    EXPECT_TRUE(Is<TPicturedDrag>(dragged));
+  };
+  HoldMouse(CenterOf(source));
+  EXPECT_FALSE(images->IsDragging());
+  MoveMouse(CenterOf(site));
+  EXPECT_TRUE(images->IsDragging());
+  ReleaseMouse();
+  EXPECT_FALSE(images->IsDragging());
+  EXPECT_THAT(endedOn, testing::ElementsAre(&site));
 }
 
 TEST_F(DragTest, TheStartEventMayCancelAndAHandlerMayFreeEitherEnd) {
@@ -73,9 +107,9 @@ TEST_F(DragTest, AControlDocksByDragAndFloatsInAWindowOfItsOwn) {
   site.OnUnDock = [](TObject*, TControl*, TWinControl*, bool& allow) { allow = false; };
   EXPECT_FALSE(source.ManualDock(nullptr));
   site.OnUnDock = nullptr;
-  Drag(CenterOf(source), At(Form(), {50, 350}));
+  Drag(CenterOf(source), At(Form(), {100, 350}));
   ASSERT_TRUE(source.GetFloating());
-  EXPECT_EQ(source.GetBoundsRect(), TRect(0, 0, 100, 60));
+  EXPECT_EQ(source.GetBoundsRect(), TRect(0, 0, 160, 60));
   const Link host(source.GetParent());
   source.ManualDock(&site);
   Pump();

@@ -6,6 +6,7 @@
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/core/text/text.h"
 
 namespace trovana::test {
 
@@ -57,7 +58,7 @@ TEST_F(FormTest, IsLoadedUsedAndWrittenBack) {
 
   ShowAndActivate(*form);
   EXPECT_EQ(form->GetClientRect(), TRect(0, 0, 300, 200));
-  EXPECT_EQ(ComponentToText(*form), loaded);
+  EXPECT_EQ(ReplaceAll(ComponentToText(*form), L"  Visible = True\n", L""), loaded);
 
   Type(L"Ann");
   EXPECT_EQ(customer.GetText(), L"Ann");

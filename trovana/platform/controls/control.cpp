@@ -246,6 +246,13 @@ void TControl::InvalidateControl(bool visible, bool opaque) {
   if (!visible || !FParent || !FParent->HandleAllocated()) return;
   const bool erase = !opaque && !FParent->FControlStyle.Contains(csOpaque);
   ::InvalidateRect(FParent->FHandle, GetBoundsRect().Native(), erase);
+  // The control also shows through the windows that take their background from the parent.
+  for (TControl* sibling : std::span(FParent->FControls).subspan(FParent->WindowlessCount())) {
+    if (sibling->FControlStyle.Contains(csParentBackground) &&
+        sibling->GetBoundsRect().Intersects(GetBoundsRect())) {
+      sibling->Invalidate();
+    }
+  }
 }
 
 void TControl::Invalidate() {

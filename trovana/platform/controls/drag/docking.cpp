@@ -83,12 +83,19 @@ void TControl::Dock(TWinControl* newDockSite, const TRect& bounds) {
   if (!FHostDockSite) FUndockSize = GetBoundsRect().Size();
   const Link<TWinControl> oldSite = std::exchange(FHostDockSite, newDockSite);
   if (oldSite) std::erase(oldSite->FDockClients, this);
-  if (newDockSite) {
-    if (Is<TDockForm>(FParent)) SetAlign(alNone);
-    newDockSite->FDockClients.push_back(this);
-    newDockSite->DoAddDockClient(this, bounds);
-  } else {
-    FloatAt(bounds);
+  try {
+    if (newDockSite) {
+      if (Is<TDockForm>(FParent)) SetAlign(alNone);
+      newDockSite->FDockClients.push_back(this);
+      newDockSite->DoAddDockClient(this, bounds);
+    } else {
+      FloatAt(bounds);
+    }
+  } catch (...) {
+    if (FHostDockSite) std::erase(FHostDockSite->FDockClients, this);
+    FHostDockSite = oldSite && oldSite->ContainsControl(this) ? oldSite.get() : nullptr;
+    if (FHostDockSite) FHostDockSite->FDockClients.push_back(this);
+    throw;
   }
   if (oldSite) oldSite->DoRemoveDockClient(this);
 }
