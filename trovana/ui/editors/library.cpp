@@ -1,6 +1,7 @@
 #include "trovana/ui/editors/library.h"
 
 #include "trovana/ui/data/library.h"
+#include "trovana/ui/editors/button/button.h"
 #include "trovana/ui/editors/container/shown_popups.h"
 #include "trovana/ui/editors/formats/format_controller.h"
 #include "trovana/ui/editors/support/editor_strings.h"
@@ -16,6 +17,7 @@ void StartEditors(Startup& startup) {
   InstallPopupHooks();
   startup.OnShutdown(RemovePopupHooks);
   startup.OnShutdown(ReleaseFormatController);
+  startup.RegisterClasses<TcxButton>();
 }
 
 }  // namespace trovana::ui
