@@ -30,7 +30,8 @@ Owned<TBitmap> Strip(std::initializer_list<TColor> colors) {
   TcxCanvas canvas(strip->GetCanvas());
   canvas.FillRectByColor(strip->GetBounds(), clFuchsia);
   TRect block(3, 3, 13, 13);
-  for (TColor color : colors) canvas.FillRectByColor(std::exchange(block, block.Moved(16, 0)), color);
+  for (TColor color : colors)
+    canvas.FillRectByColor(std::exchange(block, block.Moved(16, 0)), color);
   return strip;
 }
 constexpr int kBlockArea = 100;
@@ -87,7 +88,9 @@ TEST_F(CxButtonTest, ColoursFallBack) {
   EXPECT_EQ(face(), clLime);
   colors.SetAssignedColors({});
   EXPECT_EQ(colors.GetAssignedColors(), (TcxButtonAssignedColors{cxbcDefault, cxbcNormal}));
-  button.OnGetDrawParams = [](TcxCustomButton*, TcxButtonState, TColor& color, TFont&) { color = clBlue; };
+  button.OnGetDrawParams = [](TcxCustomButton*, TcxButtonState, TColor& color, TFont&) {
+    color = clBlue;
+  };
   button.Invalidate();
   EXPECT_EQ(face(), clBlue);
 }

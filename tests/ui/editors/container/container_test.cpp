@@ -3,12 +3,20 @@
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/ui/editors/container/inner_list_box.h"
-#include "trovana/ui/foundation/controls/scroll_bar.h"
+#include "trovana/ui/foundation/controls/control_parts.h"
 
 namespace trovana::ui {
 namespace {
 
 using namespace test;
+
+class TScrollingBox : public TcxContainer {
+  TROVANA_CLASS(TScrollingBox, TcxContainer)
+
+ public:
+  bool UsesScrollBars() const override { return true; }
+};
+TROVANA_DEFINE_CLASS(TScrollingBox)
 
 class ContainerTest : public WindowTest {
  protected:
@@ -25,7 +33,7 @@ class ContainerTest : public WindowTest {
   }
 
   static void Lengthen(TcxCustomInnerListBox& list) {
-    for (int line = 0; line < 100; ++line) list.GetItems().Add(IntToStr(line));
+    for (int line = 0; line < 50; ++line) list.GetItems().Add(IntToStr(line));
     list.SetScrollWidth(500);
   }
 };
@@ -168,6 +176,22 @@ TEST_F(ContainerTest, OwnScrollBarsCoverTheNativeOnes) {
   list.Free();
   EXPECT_EQ(box.GetInnerControl(), nullptr);
   EXPECT_TRUE(box.RefreshContainerAtCursor(false));
+}
+
+TEST_F(ContainerTest, ItsOwnBarsMirrorAPlainInnerControl) {
+  auto& box = Add<TScrollingBox>();
+  auto& list = *NewIn<TListBox>(&box);
+  list.SetParent(&box);
+  box.SetInnerControl(&list);
+  Pump();
+  for (int line = 0; line < 20; ++line) list.GetItems().Add(IntToStr(line));
+  list.SetTopIndex(5);
+  box.PostUpdateScrollBars();
+  Pump();
+  const TcxScrollBar& bar = *box.GetVScrollBar();
+  EXPECT_TRUE(bar.GetVisible() && !box.IsHScrollBarVisible());
+  EXPECT_EQ(bar.GetPosition(), 5);
+  EXPECT_EQ(::WindowFromPoint(CenterOf(bar)), bar.GetHandle());
 }
 
 }  // namespace

@@ -88,13 +88,15 @@ TEST_P(CustomPopupTest, AHandlerMayFreeIt) {
 
 TEST_P(CustomPopupTest, OnlyNavigationKeysPassWithAlt) {
   const auto popup = Open(Owner);
+  ASSERT_TRUE(GetParam() ? popup->Focused() : Owner.Focused());
   std::vector<WORD> keys;
   Owner.OnKeyDown = popup->OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
     keys.push_back(std::exchange(key, 0));
   };
-  for (WPARAM key : {WPARAM{'F'}, WPARAM{VK_DOWN}}) ::PostMessageW(::GetFocus(), WM_SYSKEYDOWN, key, 0);
+  for (WPARAM key : {WPARAM{'F'}, WPARAM{VK_HOME}})
+    ::PostMessageW(::GetFocus(), WM_SYSKEYDOWN, key, MAKELPARAM(1, KF_ALTDOWN));
   Pump();
-  EXPECT_EQ(keys, std::vector<WORD>{VK_DOWN});
+  EXPECT_EQ(keys, std::vector<WORD>{VK_HOME});
 }
 
 TEST_P(CustomPopupTest, OnlyOneThatCapturesTheFocusIsModal) {

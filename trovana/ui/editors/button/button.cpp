@@ -65,7 +65,8 @@ TSize TcxCustomButton::GetOptimalSize() const {
   constexpr int kEighths = 8;
   TcxCanvas& canvas = cxScreenCanvas();
   canvas.SetFont(GetFont());
-  const std::wstring caption = GetCaption().empty() ? L" " : cxStripHotkeyPrefixes(GetCaption(), false);
+  const std::wstring caption =
+      GetCaption().empty() ? L" " : cxStripHotkeyPrefixes(GetCaption(), false);
   return {canvas.TextWidth(caption) + kPaddingLetters * canvas.TextWidth(L"R"),
           ::MulDiv(canvas.TextHeight(L"Wg"), kHeightInEighthsOfLine, kEighths)};
 }

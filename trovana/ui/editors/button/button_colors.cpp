@@ -54,7 +54,8 @@ void TcxButtonColors::SetColor(TcxButtonAssignedColor index, TColor value) {
 
 TcxButtonAssignedColors TcxButtonColors::GetAssignedColors() const {
   TcxButtonAssignedColors assigned;
-  for (auto index : TcxButtonAssignedColors::All()) assigned.Put(index, GetColor(index) != clDefault);
+  for (auto index : TcxButtonAssignedColors::All())
+    assigned.Put(index, GetColor(index) != clDefault);
   return assigned;
 }
 

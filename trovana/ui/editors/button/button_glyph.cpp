@@ -157,7 +157,8 @@ void TcxButtonGlyph::DrawCaption(TcxCanvas& canvas, const TRect& rect, bool enab
   canvas.GetBrush().SetStyle(bsClear);
   const auto draw = [&](TRect place, TColor color) {
     canvas.GetFont().SetColor(color);
-    canvas.GetCanvas().DrawText(content.Caption, place, DT_CENTER | DT_VCENTER | GetTextFlags(content));
+    canvas.GetCanvas().DrawText(content.Caption, place,
+                                DT_CENTER | DT_VCENTER | GetTextFlags(content));
   };
   const TColor color = canvas.GetFont().GetColor();
   if (!enabled) draw(rect.Moved(1, 1), clBtnHighlight);

@@ -166,9 +166,11 @@ void TcxCustomButton::RequestDropDownMenu() {
 
 TPoint TcxCustomButton::GetDropDownPoint(const TPopupMenu& menu) const {
   TPoint point = ClientToScreen({0, GetHeight()});
-  if (FPopupAlignment != paLeft) point.X += FPopupAlignment == paRight ? GetWidth() : GetWidth() / 2;
+  if (FPopupAlignment != paLeft)
+    point.X += FPopupAlignment == paRight ? GetWidth() : GetWidth() / 2;
   const int height = cxEstimatePopupMenuHeight(&menu);
-  if (point.Y + height > cxWorkAreaAtPoint(point).Bottom) point.Y -= height + GetHeight() + kMenuGap;
+  if (point.Y + height > cxWorkAreaAtPoint(point).Bottom)
+    point.Y -= height + GetHeight() + kMenuGap;
   return point;
 }
 

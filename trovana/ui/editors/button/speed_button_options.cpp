@@ -17,7 +17,9 @@ void TcxSpeedButtonOptions::Publish(PropertyTable<Self>& table) {
   table.Add("Transparent", &Self::GetTransparent, &Self::SetTransparent).Default(false);
 }
 
-TcxCustomButton& TcxSpeedButtonOptions::GetButton() const { return *As<TcxCustomButton>(GetOwner()); }
+TcxCustomButton& TcxSpeedButtonOptions::GetButton() const {
+  return *As<TcxCustomButton>(GetOwner());
+}
 
 void TcxSpeedButtonOptions::SetGroupIndex(int value) {
   if (std::exchange(FGroupIndex, value) == value) return;
@@ -54,13 +56,15 @@ void TcxSpeedButtonOptions::FollowGroup(const TcxSpeedButtonOptions& announcer) 
   FTransparent = announcer.FTransparent;
   GetButton().Invalidate();
   if (!announcer.FDown || !std::exchange(FDown, false)) return;
-  if (auto* action = dynamic_cast<TCustomAction*>(GetButton().GetAction())) action->SetChecked(false);
+  if (auto* action = dynamic_cast<TCustomAction*>(GetButton().GetAction()))
+    action->SetChecked(false);
 }
 
 void TcxSpeedButtonOptions::Assign(const TPersistent* source) {
   const auto* options = dynamic_cast<const TcxSpeedButtonOptions*>(source);
   if (!options) return Inherited::Assign(source);
-  // The source may be in the group that this button joins, so all is copied before that hears of it.
+  // The source may be in the group that this button joins, so all is copied before that hears of
+  // it.
   FGroupIndex = options->FGroupIndex;
   FCanBeFocused = options->FCanBeFocused;
   FAllowAllUp = options->FAllowAllUp;

@@ -92,7 +92,7 @@ void TcxCustomInnerListBox::PlaceScrollBar(TcxScrollBar& scrollBar) {
     bounds = MapNativeScrollBarBounds(info->rcScrollBar, *parent, GetBoundsRect().Size());
   }
   scrollBar.SetBoundsRect(bounds);
-  if (!bounds.IsEmpty()) {
+  if (!bounds.IsEmpty() && (!scrollBar.GetVisible() || scrollBar.GetParent() != parent)) {
     scrollBar.SetParent(parent);
     scrollBar.BringToFront();
   }
