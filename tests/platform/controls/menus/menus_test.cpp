@@ -128,5 +128,28 @@ TEST_F(MenusTest, MergedItemsReplaceTheirGroupAndGoWithTheirMenu) {
   EXPECT_EQ(CaptionsIn(bar), L"File|View|Help|");
 }
 
+TEST_F(MenusTest, FrameShowsTheMenuOfItsActiveChildBetweenThatChildsButtons) {
+  const auto frame = New<TForm>(nullptr);
+  frame->SetFormStyle(fsMDIForm);
+  frame->SetBounds(0, 0, 500, 400);
+  frame->SetMenu(NewIn<TMainMenu>(frame.get()));
+  frame->GetMenu()->GetItems().AddItem(L"File");
+  ShowAndActivate(*frame);
+  auto* child = NewIn<TForm>(frame.get());
+  child->SetMenu(NewIn<TMainMenu>(child));
+  TMenuItem* edit = child->GetMenu()->GetItems().AddItem(L"Edit");
+  edit->SetGroupIndex(1);
+  child->SetFormStyle(fsMDIChild);
+  child->Show();
+  const HMENU bar = ::GetMenu(frame->GetHandle());
+  EXPECT_EQ(CaptionsIn(bar), L"File|Edit|");
+
+  child->SetWindowState(wsMaximized);
+  edit->SetCaption(L"Change");
+  EXPECT_EQ(CaptionsIn(bar), L"|File|Change||||");
+  child->Free();
+  EXPECT_EQ(CaptionsIn(bar), L"File|");
+}
+
 }  // namespace
 }  // namespace trovana

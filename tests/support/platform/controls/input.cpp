@@ -1,12 +1,14 @@
 #include "tests/support/input.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
 #include "tests/support/dialogs.h"
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/control.h"
+#include "trovana/platform/graphics/gdi.h"
 
 namespace trovana::test {
 namespace {
@@ -35,14 +37,38 @@ constexpr ButtonFlags kButtons[] = {{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
 std::vector<INPUT> script;
 UINT_PTR script_timer = 0;
 std::vector<WORD> held_keys;
+// The presses already sent of the modifiers that are still down.
+std::map<WORD, INPUT> pressed_modifiers;
 Set<TMouseButton> held_buttons;
 DWORD last_press_time = 0;
+
+// Whenever a window gets the focus or the mouse, the display server reports its own keyboard, on
+// which nothing is held, and Wine lets go of our modifiers.
+void PressLostModifiers() {
+  if (pressed_modifiers.empty()) return;
+  ::GetPixel(ScreenDC(), 0, 0);  // Waits for the server, so that its reports are in.
+  for (auto& [key, press] : pressed_modifiers) {
+    if (::GetAsyncKeyState(key) >= 0) ::SendInput(1, &press, sizeof press);
+  }
+}
+
+void NoteModifier(const INPUT& input) {
+  if (input.type != INPUT_KEYBOARD) return;
+  for (const auto& [modifier, key] : kModifierKeys) {
+    if (key != input.ki.wVk) continue;
+    pressed_modifiers.erase(key);
+    if (!(input.ki.dwFlags & KEYEVENTF_KEYUP)) pressed_modifiers.emplace(key, input);
+  }
+}
 
 void SendNext() {
   if (script.empty()) return;
   INPUT input = script.front();
   script.erase(script.begin());
   if (script.empty()) ::KillTimer(nullptr, std::exchange(script_timer, 0));
+  // A second press of Alt would close the menu that the stroke has just opened.
+  if (input.type != INPUT_KEYBOARD || !(input.ki.dwFlags & KEYEVENTF_KEYUP)) PressLostModifiers();
+  NoteModifier(input);
   ::SendInput(1, &input, sizeof input);
 }
 

@@ -196,7 +196,7 @@ void TWinControl::RecreateWnd() {
 }
 
 void TWinControl::HandleRecreate() {
-  Link focused(FindControl(::GetFocus()));
+  Link focused(FindOwningControl(::GetFocus()));
   if (!ContainsControl(focused)) focused = nullptr;
   {
     FControlState.Include(csRecreating);

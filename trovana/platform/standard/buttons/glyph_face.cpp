@@ -17,6 +17,18 @@ int ThemeStateOf(TFaceState state, bool enabled) {
   return state.Default ? PBS_DEFAULTED : PBS_NORMAL;
 }
 
+// A theme may give a state a face on which the usual text colour is hard to read.
+TColor CaptionColorOf(TColor fontColor, TFaceState state) {
+  const HTHEME theme =
+      fontColor == clWindowText ? ::OpenThemeData(nullptr, VSCLASS_BUTTON) : nullptr;
+  if (!theme) return fontColor;
+  COLORREF color = 0;
+  const HRESULT found =
+      ::GetThemeColor(theme, BP_PUSHBUTTON, ThemeStateOf(state, true), TMT_TEXTCOLOR, &color);
+  ::CloseThemeData(theme);
+  return SUCCEEDED(found) ? ToColor(color) : fontColor;
+}
+
 }  // namespace
 
 void TGlyphFace::AttachFace(TControl* button) {
@@ -83,7 +95,8 @@ void TGlyphFace::DrawContent(TCanvas& canvas, TFaceState state) const {
   const std::wstring caption = FButton->GetCaption();
   const UINT flags = FButton->DrawTextBiDiModeFlagsReadingOnly() | DT_CENTER;
   canvas.SetFont(FButton->GetFont());
-  if (!FButton->GetEnabled()) canvas.GetFont().SetColor(clGrayText);
+  TFont& font = canvas.GetFont();
+  font.SetColor(FButton->GetEnabled() ? CaptionColorOf(font.GetColor(), state) : clGrayText);
   TRect measured;
   if (!caption.empty()) canvas.DrawText(caption, measured, flags | DT_CALCRECT);
 

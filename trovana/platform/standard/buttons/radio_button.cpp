@@ -28,6 +28,15 @@ void TRadioButton::UncheckSiblings() {
   }
 }
 
+void TRadioButton::Dispatch(TMessage& message) {
+  const bool isArrow = message.WParam >= VK_LEFT && message.WParam <= VK_DOWN;
+  Inherited::Dispatch(message);
+  if (message.Msg != CN_KEYDOWN || !isArrow || !message.Result) return;
+  // The form has moved the focus, and the mark goes with it.
+  auto* next = dynamic_cast<TRadioButton*>(FindControl(::GetFocus()));
+  if (next && next != this) next->SetChecked(true);
+}
+
 void TRadioButton::CreateParams(TCreateParams& params) {
   Inherited::CreateParams(params);
   params.Style |= BS_RADIOBUTTON;

@@ -16,6 +16,9 @@ class TRadioButton : public TMarkButton {
   bool GetChecked() const override { return FChecked; }
   void SetChecked(bool value) override;
 
+  // TControl
+  void Dispatch(TMessage& message) override;
+
  protected:
   void Toggle() override { SetChecked(true); }
 

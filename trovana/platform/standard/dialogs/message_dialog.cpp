@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kMargin = 16;
 constexpr int kButtonGap = 8;
+// The last character may reach past the width that is measured.
+constexpr int kTextSlack = 4;
 constexpr TSize kButtonSize(80, 25);
 
 const struct {
@@ -82,7 +84,7 @@ TRect TMessageForm::AddMessage(int left) {
   label->SetParent(this);
   label->SetShowAccelChar(false);
   label->SetCaption(FMessage);
-  const int width = std::min(label->GetWidth(), Screen().GetWidth() / 2);
+  const int width = std::min(label->GetWidth() + kTextSlack, Screen().GetWidth() / 2);
   label->SetWordWrap(true);
   label->SetBounds(left, kMargin, width, label->GetHeight());
   return label->GetBoundsRect();
