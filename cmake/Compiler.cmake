@@ -45,9 +45,7 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 add_link_options(-static)
 
-# lld is many times faster. The 32-bit programs are never run here, so they keep the usual linker.
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  add_link_options("-B${CMAKE_CURRENT_LIST_DIR}/linker" -fno-use-linker-plugin)
-endif()
+# lld is many times faster than GNU ld, which also crashes when it merges our resources.
+add_link_options("-B${CMAKE_CURRENT_LIST_DIR}/linker" -fno-use-linker-plugin)
 
 find_library(TROVANA_ZLIB libz.a REQUIRED)

@@ -34,8 +34,8 @@ void TGalleryForm::Create(TComponent* owner) {
   auto* sidebar = NewIn<TCustomControl>(this);
   sidebar->SetWidth(kSidebarWidth);
   sidebar->SetAlign(alLeft);
-  sidebar->SetColor(clWindow);
   sidebar->SetParent(this);
+  sidebar->SetColor(clWindow);
 
   const Catalog& catalog = GetCatalog();
   FPages.resize(catalog.Pages.size());

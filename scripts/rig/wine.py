@@ -13,6 +13,9 @@ from pathlib import Path
 
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "trovana" / "wine"
 SETTINGS = Path(__file__).with_name("wine.reg")
+# Debian's Wine does not find its own fonts. Marlett holds the glyphs of frames and menus.
+FONT_FOLDER = Path("/usr/share/wine/fonts")
+FONTS = ("marlett.ttf", "tahoma.ttf", "tahomabd.ttf", "symbol.ttf", "wingding.ttf")
 SCREEN = "1280x1024x24"
 QUIET = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
 
@@ -50,7 +53,8 @@ def _x_display():
 def _template():
     """The prefix that all others are cloned from; making it is slow, so it is kept."""
     version = subprocess.check_output(["dpkg-query", "-W", "wine64"])
-    template = CACHE / hashlib.sha1(version + SETTINGS.read_bytes()).hexdigest()
+    recipe = version + SETTINGS.read_bytes() + " ".join(FONTS).encode()
+    template = CACHE / hashlib.sha1(recipe).hexdigest()
     CACHE.mkdir(parents=True, exist_ok=True)
     with open(CACHE / "lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
@@ -65,6 +69,8 @@ def _template():
                     ["wineserver", "-w"],
                 ):
                     subprocess.run(command, env=environment(draft, display), check=True, **QUIET)
+            for font in FONTS:
+                shutil.copy(FONT_FOLDER / font, draft / "drive_c/windows/Fonts")
             (draft / ".update-timestamp").write_text("disable\n")
             draft.rename(template)
     return template
