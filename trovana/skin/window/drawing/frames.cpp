@@ -1,0 +1,143 @@
+#include "trovana/skin/window/drawing/frames.h"
+
+#include <array>
+
+#include "trovana/platform/controls/win_control.h"
+
+namespace trovana::winskin {
+namespace {
+
+// A margin from a damaged description must not turn a piece inside out or overflow.
+TRect Sane(const TRect& margins) {
+  const auto limit = [](int margin) { return std::clamp<int>(margin, 0, SHRT_MAX); };
+  return {limit(margins.Left), limit(margins.Top), limit(margins.Right), limit(margins.Bottom)};
+}
+
+void Stretch(HDC dc, const TRect& target, const TBitmap& bitmap, const TRect& source) {
+  if (target.IsEmpty() || source.IsEmpty()) return;
+  const ScopedStretchMode mode(dc, COLORONCOLOR);
+  ::StretchBlt(dc, target.Left, target.Top, target.Width(), target.Height(),
+               bitmap.GetCanvas().GetBareHandle(), source.Left, source.Top, source.Width(),
+               source.Height(), SRCCOPY);
+}
+
+void Show(HDC dc, const TRect& rect, const TBitmap& picture, bool transparent) {
+  transparent ? TransparentDraw(dc, rect, picture)
+              : Stretch(dc, rect, picture, picture.GetBounds());
+}
+
+Owned<TBitmap> NewPicture(TSize size) {
+  return New<TBitmap>(std::max(size.cx, 0), std::max(size.cy, 0), pf24bit);
+}
+
+// One of the nine pieces into which the margins cut a rectangle; rows and columns count from 0.
+TRect PieceOf(const TRect& rect, const TRect& margins, int column, int row) {
+  const TRect middle = rect.Inset(margins);
+  const std::array across{rect.Left, middle.Left, middle.Right, rect.Right};
+  const std::array down{rect.Top, middle.Top, middle.Bottom, rect.Bottom};
+  return {across[column], down[row], across[column + 1], down[row + 1]};
+}
+
+constexpr int kPiecesPerSide = 3;
+constexpr int kMiddle = 1;
+
+void StretchBorder(HDC dc, const TRect& target, const SkinFrame& frame, const TRect& margins) {
+  for (int row = 0; row < kPiecesPerSide; ++row) {
+    for (int column = 0; column < kPiecesPerSide; ++column) {
+      if (row == kMiddle && column == kMiddle) continue;
+      Stretch(dc, PieceOf(target, margins, column, row), frame.Bitmap,
+              PieceOf(frame.Bounds(), margins, column, row));
+    }
+  }
+}
+
+TRect SideMargins(const TRect& margins) { return Sane({margins.Left, 0, margins.Right, 0}); }
+
+}  // namespace
+
+TRect SkinFrame::Bounds() const {
+  const int count = std::max(Count, 1);
+  const int before = std::clamp(Index, 0, count + 1) - 1;
+  TSize size = Bitmap.GetBounds().Size();
+  (Vertical ? size.cy : size.cx) /= count;
+  return TRect::FromBounds(Vertical ? TPoint(0, before * size.cy) : TPoint(before * size.cx, 0),
+                           size);
+}
+
+Owned<TBitmap> BuildNineGrid(TSize size, const SkinFrame& frame, TRect margins, bool tileMiddle) {
+  Owned<TBitmap> result = NewPicture(size);
+  if (result->IsEmpty()) return result;
+  margins = Sane(margins);
+  if (size.cx < margins.Left + margins.Right) margins.Left = margins.Right = 0;
+  if (size.cy < margins.Top + margins.Bottom) margins.Top = margins.Bottom = 0;
+
+  const HDC dc = result->GetCanvas().GetBareHandle();
+  const auto fillMiddle = tileMiddle ? TileDraw : Stretch;
+  fillMiddle(dc, result->GetBounds().Inset(margins), frame.Bitmap, frame.Bounds().Inset(margins));
+  StretchBorder(dc, result->GetBounds(), frame, margins);
+  return result;
+}
+
+void DrawSkinRect(HDC dc, const TRect& rect, const SkinFrame& frame, const TRect& margins,
+                  bool tileMiddle, bool transparent) {
+  if (rect.IsEmpty() || frame.Bounds().IsEmpty()) return;
+  Show(dc, rect, *BuildNineGrid(rect.Size(), frame, margins, tileMiddle), transparent);
+}
+
+void DrawThreePart(HDC dc, const TRect& rect, const SkinFrame& frame, const TRect& margins,
+                   bool transparent) {
+  if (rect.IsEmpty() || frame.Bounds().IsEmpty()) return;
+  const Owned<TBitmap> picture = NewPicture(rect.Size());
+  const HDC work = picture->GetCanvas().GetBareHandle();
+  const TRect sides = SideMargins(margins);
+  const TRect piece = frame.Bounds().Inset(sides);
+  for (int x = sides.Left; !piece.IsEmpty() && x < rect.Width() - sides.Right; x += piece.Width()) {
+    Stretch(work, TRect::FromBounds(x, 0, piece.Width(), rect.Height()), frame.Bitmap, piece);
+  }
+  StretchBorder(work, picture->GetBounds(), frame, sides);
+  Show(dc, rect, *picture, transparent);
+}
+
+void DrawThreePartDirect(HDC dc, const TRect& rect, const SkinFrame& frame, const TRect& margins) {
+  const TRect sides = rect.Width() < frame.Bounds().Width() ? TRect() : SideMargins(margins);
+  Stretch(dc, rect.Inset(sides), frame.Bitmap, frame.Bounds().Inset(sides));
+  StretchBorder(dc, rect, frame, sides);
+}
+
+void DrawFrameStretched(HDC dc, const TRect& rect, const SkinFrame& frame, bool transparent) {
+  DrawSkinRect(dc, rect, frame, {}, false, transparent);
+}
+
+void DrawFrameCentered(HDC dc, const TRect& rect, const SkinFrame& frame, bool transparent) {
+  DrawFrameStretched(dc, rect.Centered(frame.Bounds().Size()), frame, transparent);
+}
+
+void TransparentDraw(HDC dc, const TRect& rect, const TBitmap& bitmap, TColor key) {
+  const TRect part = bitmap.GetBounds().Intersection(rect.MovedTo({}));
+  if (part.IsEmpty()) return;
+  ::GdiTransparentBlt(dc, rect.Left, rect.Top, part.Right, part.Bottom,
+                      bitmap.GetCanvas().GetBareHandle(), 0, 0, part.Right, part.Bottom,
+                      ColorToRGB(key));
+}
+
+void TileDraw(HDC dc, const TRect& rect, const TBitmap& bitmap, const TRect& piece) {
+  if (piece.IsEmpty()) return;
+  for (int y = rect.Top; y < rect.Bottom; y += piece.Height()) {
+    for (int x = rect.Left; x < rect.Right; x += piece.Width()) {
+      Stretch(dc, piece.MovedTo({x, y}), bitmap, piece);
+    }
+  }
+}
+
+void PaintParentBackground(const TControl& control, HDC dc) {
+  TWinControl* parent = control.GetParent();
+  if (!parent) return;
+  const ScopedDCState state(dc);
+  const TRect area = control.GetClientRect().Moved(control.GetLeft(), control.GetTop());
+  ::OffsetViewportOrgEx(dc, -area.Left, -area.Top, nullptr);
+  ::IntersectClipRect(dc, area.Left, area.Top, area.Right, area.Bottom);
+  parent->Perform(WM_ERASEBKGND, ToWParam(dc));
+  parent->Perform(WM_PAINT, ToWParam(dc));
+}
+
+}  // namespace trovana::winskin
