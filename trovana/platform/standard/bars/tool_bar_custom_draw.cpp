@@ -1,7 +1,8 @@
 // How a tool bar lets the program draw in the window's place.
-#include <commctrl.h>
-
 #include "trovana/platform/standard/bars/tool_bar.h"
+
+// Needs the system's main header before it.
+#include <commctrl.h>
 
 namespace trovana {
 namespace {
