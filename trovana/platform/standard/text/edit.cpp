@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <limits>
+
 #include "trovana/platform/controls/property_groups.h"
 #include "trovana/platform/core/lists.h"
 #include "trovana/platform/core/property_table.h"

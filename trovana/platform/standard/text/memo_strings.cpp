@@ -1,5 +1,7 @@
 #include "trovana/platform/standard/text/memo_strings.h"
 
+#include <limits>
+
 #include "trovana/platform/core/lists.h"
 #include "trovana/platform/core/streaming/filer.h"
 #include "trovana/platform/core/text/text.h"

@@ -2,6 +2,8 @@
 
 #include <richedit.h>
 
+#include <limits>
+
 #include "trovana/platform/core/property_table.h"
 
 namespace trovana {
