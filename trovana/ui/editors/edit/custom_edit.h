@@ -106,6 +106,7 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   virtual bool IsValueReadOnly() const;
   // The editing query: asks OnEditing and the binding whether a change may begin.
   bool DoEditing();
+  bool IsEnteringEditMode() const { return FEditingEventLockCount > 0; }
   bool GetEditModified() const { return FModified.EditModified; }
   void SetEditModified(bool value);
   bool GetModifiedAfterEnter() const { return FModified.AfterEnter; }
