@@ -1,0 +1,331 @@
+#include "trovana/skin/window/data/skin.h"
+
+#include "trovana/platform/core/lists.h"
+#include "trovana/platform/core/text/text.h"
+#include "trovana/skin/window/archive/quick_ini.h"
+#include "trovana/skin/window/archive/skin_reader.h"
+#include "trovana/skin/window/data/caption_actions.h"
+#include "trovana/skin/window/data/skin_composition.h"
+
+namespace trovana::winskin {
+namespace {
+
+// No number of a description is larger, so that sums of them cannot overflow.
+constexpr int kLargestNumber = 10'000;
+constexpr int kFramesFromDescription = 0;
+
+constexpr struct {
+  const wchar_t* Section;
+  TDataSkinObject Skin::*Object;
+  int Frames;
+} kImageObjects[] = {
+    {L"Progress.Chunk", &Skin::ProgressChunk, kFramesFromDescription},
+    {L"GroupBoxEdge", &Skin::GroupBoxEdge, 2},
+    {L"StatusBarEdges", &Skin::StatusBarEdges, 3},
+    {L"Tab.Pane", &Skin::TabPane, 1},
+    {L"ToolBars", &Skin::ToolBars, 5},
+    {L"SunkEdge", &Skin::SunkEdge, 4},
+    {L"ExtraImages", &Skin::ExtraImages, 5},
+    {L"MenuItem", &Skin::MenuItem, 5},
+    {L"MenuBackground", &Skin::MenuBackground, 1},
+    {L"Scrollbar", &Skin::Scrollbar, 23},
+    {L"HorzScroll", &Skin::HorzScroll, 4},
+    {L"VertScroll", &Skin::VertScroll, 4},
+    {L"Trackbar.ThumbHorz", &Skin::ThumbHorz, 5},
+    {L"Trackbar.ThumbVert", &Skin::ThumbVert, 5},
+    {L"Trackbar.ThumbLeft", &Skin::ThumbLeft, 5},
+    {L"Trackbar.ThumbRight", &Skin::ThumbRight, 5},
+    {L"Trackbar.ThumbUp", &Skin::ThumbUp, 5},
+    {L"Trackbar.ThumbDown", &Skin::ThumbDown, 5},
+};
+
+constexpr struct {
+  const wchar_t* Section;
+  TDataSkinBorder Skin::*Object;
+  int Frames;
+  const wchar_t* SecondPicture;
+} kBorderImageObjects[] = {
+    {L"Tabs", &Skin::Tabs, 5, L"Border"},
+    {L"ComboButton", &Skin::ComboButton, 4, L"****"},
+    {L"UpDown.Horz", &Skin::UpDownHorz, 8, L"GlyphImage"},
+    {L"UpDown.Vert", &Skin::UpDownVert, 8, L"GlyphImage"},
+};
+
+constexpr int kButtonFrames = 5;
+constexpr int kHeaderFrames = 5;
+constexpr int kScrollThumbFrames = 3;
+constexpr int kFramesByActivity = 2;
+constexpr int kWidestPaneMargin = 4;
+constexpr int kTrackMargin = 3;
+constexpr int kDefaultFontHeight = 14;
+
+// Reads the keys of one section.
+class Section {
+ public:
+  Section(const TSkinReader& archive, const TQuickIni& ini, std::wstring name)
+      : FArchive(archive), FIni(ini), FName(std::move(name)) {}
+
+  int Number(const std::wstring& key, int fallback = 0) const {
+    return std::clamp(FIni.ReadInteger(FName, key, fallback), -kLargestNumber, kLargestNumber);
+  }
+  int Count(const std::wstring& key, int fallback) const {
+    const int count = Number(key);
+    return std::max(count != 0 ? count : fallback, 1);
+  }
+  TColor Triple(const wchar_t* prefix) const {
+    return ReadRGB(FIni, FName, prefix).value_or(clNone);
+  }
+
+  void LoadBitmap(TBitmap& bitmap, const std::wstring& key) const {
+    const std::wstring reference = FIni.ReadString(FName, key);
+    if (!reference.ends_with(L".bmp")) return;
+    TViewStream stream(FArchive.GetFile(reference.substr(reference.find_last_of(L"\\:") + 1)));
+    try {
+      bitmap.LoadFromStream(stream);
+      bitmap.SetPixelFormat(pf24bit);
+    } catch (const Exception&) {
+      bitmap.Assign(nullptr);  // The skin does without it.
+    }
+  }
+
+  // False when the section names no picture.
+  bool LoadPicture(TDataSkinObject& object, const std::wstring& key) const {
+    object.Described = !FIni.ReadString(FName, key).empty();
+    LoadBitmap(*object.Bitmap, key);
+    return object.Described;
+  }
+
+  void LoadLayout(TDataSkinObject& object) const {
+    object.Style = Number(L"Style");
+    object.Margins = {Number(L"LeftWidth"), Number(L"TopHeight"), Number(L"RightWidth"),
+                      Number(L"BottomHeight")};
+    object.Trans = Number(L"Trans") == 1;
+    object.Tile = Number(L"Tile") == 1;
+    object.Colours = {Number(L"NormalColour", -1), Number(L"MouseOverColour", -1),
+                      Number(L"PressedColour", -1)};
+    object.Colours2 = {ReadColor(FIni, FName, L"NormalColour2"),
+                       ReadColor(FIni, FName, L"MouseOverColour2"),
+                       ReadColor(FIni, FName, L"PressedColour2")};
+  }
+
+  bool LoadImageObject(TDataSkinObject& object, int frames) const {
+    if (!LoadPicture(object, L"Image")) return false;
+    LoadLayout(object);
+    object.Frame = frames != kFramesFromDescription ? frames : Count(L"Frame", 1);
+    return true;
+  }
+
+ private:
+  const TSkinReader& FArchive;
+  const TQuickIni& FIni;
+  std::wstring FName;
+};
+
+class SkinLoader {
+ public:
+  explicit SkinLoader(const TSkinReader& archive) : FArchive(archive) {
+    TViewStream description(archive.GetFile(archive.FindFile(L".ini")));
+    FIni.LoadFromStream(description);
+  }
+
+  Skin Load() && {
+    FSkin.SkinName = FIni.ReadString(L"TitlebarSkin", L"SkinName");
+    FSkin.Colors = SkinColors(FIni);
+    LoadWindowFrame();
+    LoadCaptionButtons();
+    LoadMDIButtons();
+    LoadButtons();
+    LoadSectionObjects();
+    LoadIrregularObjects();
+    MakeComboPictures(FSkin);
+    MakeComboArrow(FSkin);
+    FSkin.Colors.SetCaptionColor(GetCaptionColor(FSkin));
+    MakeToolbarGradient(FSkin);
+    return std::move(FSkin);
+  }
+
+ private:
+  Section In(std::wstring name) const { return {FArchive, FIni, std::move(name)}; }
+
+  void LoadBorder(TDataSkinBorder& border, const std::wstring& name, bool horizontal) const {
+    const Section keys = In(L"Personality");
+    keys.LoadPicture(border, name);
+    const int first = std::max(keys.Number(name + L"TopHeight"), 0);
+    const int last = std::max(keys.Number(name + L"BotHeight"), 0);
+    border.Margins = horizontal ? TRect(first, 0, last, 0) : TRect(0, first, 0, last);
+    border.Frame = keys.Count(name + L"Frame", 1);
+    border.Trans = keys.Number(name + L"Trans", 1) == 1;
+    border.Tile = keys.Number(name + L"Stretch", 1) < 1;
+  }
+
+  void LoadWindowFrame() {
+    LoadBorder(FSkin.Left, L"Left", false);
+    LoadBorder(FSkin.Right, L"Right", false);
+    LoadBorder(FSkin.Top, L"Top", true);
+    LoadBorder(FSkin.Bottom, L"Bottom", true);
+
+    const Section keys = In(L"Personality");
+    TDataSkinTitle& title = FSkin.Title;
+    keys.LoadPicture(title, L"TextBack");
+    title.Frame = kFramesByActivity;
+    title.Margins = {keys.Number(L"TextShift"), keys.Number(L"TextShiftVert"),
+                     keys.Number(L"TextRightClip"), 0};
+    title.TextAlignment = keys.Number(L"TextAlignment");
+    title.Textbackground = keys.Number(L"Textbackground");
+    title.TXTBackleft = keys.Number(L"TXTBackleft");
+    title.TXTBackRight = keys.Number(L"TXTBackRight");
+    title.FontHeight = In(L"Fonts").Number(L"FontHeight", kDefaultFontHeight);
+    title.ActiveText = keys.Triple(L"ActiveText");
+    title.InActiveText = keys.Triple(L"InActiveText");
+
+    TDataSkinObject& bar = FSkin.MenuBar;
+    keys.LoadPicture(bar, L"menuBar");
+    bar.Frame = kFramesByActivity;
+    bar.Tile = keys.Number(L"TileMenu", 1) < 1;
+    bar.Margins = {keys.Number(L"TileLeftMenu", 1), 0, keys.Number(L"TileRightMenu", 1), 0};
+  }
+
+  bool IsCaptionButton(const std::wstring& section) const {
+    constexpr std::wstring_view kOthers[] = {L"BUTTONS", L"BUTTON.RADIO", L"BUTTON.CHECKBOX",
+                                             L"BUTTON"};
+    const std::wstring name = UpperCase(section);
+    if (!name.starts_with(L"BUTTON") || HasItem(kOthers, name)) return false;
+    return In(section).Number(L"Action") != kActionNone ||
+           In(section).Number(L"Visibility", -1) == 0;
+  }
+
+  static TDataSkinSysButton LoadCaptionButton(const Section& keys) {
+    TDataSkinSysButton button;
+    button.Action = keys.Number(L"Action");
+    button.Align = keys.Number(L"Align");
+    button.Xcoord = keys.Number(L"Xcoord");
+    button.Ycoord = keys.Number(L"Ycoord");
+    button.Visibility = keys.Number(L"Visibility");
+    button.Visibility1 = keys.Number(L"Visibility1", button.Action == kActionNone ? -1 : 0);
+    button.CombineOp = keys.Number(L"CombineOp", -1);
+    keys.LoadPicture(button, L"ButtonImage");
+
+    // Without a count, a picture not much longer than three squares has no inactive frames.
+    constexpr double kLongestOfThree = 3.8;
+    constexpr int kStates = 3;
+    const TSize size = button.Bitmap->GetBounds().Size();
+    const bool hasThree =
+        button.Action >= 0 && button.HasPicture() && size.cx <= kLongestOfThree * size.cy;
+    button.Frame = keys.Count(L"frame", hasThree ? kStates : 2 * kStates);
+    if (keys.Number(L"frame") == 0 && ShowsWindowIcon(button.Action))
+      button.Bitmap->Assign(nullptr);
+    return button;
+  }
+
+  void LoadCaptionButtons() {
+    constexpr int kOnlyWhenRestored = 2;
+    std::optional<TPoint> sharedPlace;
+    for (const std::wstring& section : FIni.ReadSections()) {
+      if (!IsCaptionButton(section)) continue;
+      TDataSkinSysButton& button = FSkin.SysButtons.emplace_back(LoadCaptionButton(In(section)));
+      if (button.Action == kActionMaximize && button.Visibility == kOnlyWhenRestored) {
+        sharedPlace = {button.Xcoord, button.Ycoord};
+      } else if (button.Action == kActionHelp && sharedPlace) {
+        button.Xcoord = sharedPlace->X;
+        button.Ycoord = sharedPlace->Y;
+      }
+    }
+  }
+
+  void LoadMDIButtons() {
+    constexpr int kActions[] = {kActionMDIMinimize, kActionMDIRestore, kActionMDIClose};
+    constexpr int kFrames = 4;
+    constexpr int kGap = 4;
+    const auto strip = New<TBitmap>();
+    In(L"MDICONTROLS").LoadBitmap(*strip, L"Image");
+    const int width = strip->GetWidth() / (kFrames * CountOf(kActions));
+    for (int index = 0; index < CountOf(kActions); ++index) {
+      TDataSkinSysButton& button = FSkin.SysButtons.emplace_back();
+      button.Action = kActions[index];
+      button.Align = button.Visibility = button.Visibility1 = kInMenuBar;
+      button.Frame = kFrames;
+      if (width == 0) continue;
+      button.Xcoord = (width + kGap) * (CountOf(kActions) - index);
+      button.Bitmap = New<TBitmap>(kFrames * width, strip->GetHeight(), pf24bit);
+      button.Bitmap->GetCanvas().Draw(-kFrames * width * index, 0, strip.get());
+    }
+  }
+
+  static void LoadGlyphs(TDataSkinObject& glyphs, const Section& keys, const std::wstring& key) {
+    constexpr int kSmall = 13;
+    constexpr int kLarge = 16;
+    constexpr int kLeastFrames = 4;
+    keys.LoadPicture(glyphs, key);
+    const int size = glyphs.Bitmap->GetHeight() < kLarge ? kSmall : kLarge;
+    glyphs.Frame =
+        keys.Count(key + L"Frame", std::max(glyphs.Bitmap->GetWidth() / size, kLeastFrames));
+  }
+
+  void LoadButtons() {
+    const Section keys = In(L"Buttons");
+    keys.LoadPicture(FSkin.Buttons, L"Bitmap");
+    keys.LoadLayout(FSkin.Buttons);
+    FSkin.Buttons.Frame = kButtonFrames;
+    LoadGlyphs(FSkin.Buttons.Check, keys, L"CheckButton");
+    LoadGlyphs(FSkin.Buttons.Radio, keys, L"RadioButton");
+  }
+
+  void LoadSectionObjects() {
+    for (const auto& row : kImageObjects)
+      In(row.Section).LoadImageObject(FSkin.*row.Object, row.Frames);
+    for (const auto& row : kBorderImageObjects) {
+      TDataSkinBorder& object = FSkin.*row.Object;
+      const Section keys = In(row.Section);
+      if (keys.LoadImageObject(object, row.Frames))
+        keys.LoadBitmap(*object.Bitmap2, row.SecondPicture);
+    }
+    FSkin.ComboButton.Bitmap2->Assign(FSkin.ComboButton.Bitmap.get());
+    MirrorBitmap(*FSkin.ComboButton.Bitmap2);
+
+    TRect& pane = FSkin.TabPane.Margins;
+    for (int* margin : {&pane.Left, &pane.Top, &pane.Right, &pane.Bottom}) {
+      *margin = std::min(*margin, kWidestPaneMargin);
+    }
+  }
+
+  void LoadTrack(TDataSkinObject& track, const wchar_t* name) const {
+    if (In(name).LoadImageObject(track, kFramesFromDescription)) return;
+    track.Described = true;
+    track.Bitmap->LoadFromResourceName(::GetModuleHandleW(nullptr), name);
+    track.Margins = {kTrackMargin, kTrackMargin, kTrackMargin, kTrackMargin};
+  }
+
+  void LoadIrregularObjects() {
+    LoadTrack(FSkin.Track, L"TRACK");
+    LoadTrack(FSkin.TrackVert, L"TRACKVERT");
+
+    const Section header = In(L"Headerbar");
+    header.LoadImageObject(FSkin.Headerbar, header.Count(L"Frame", kHeaderFrames));
+    for (const auto& [name, thumb] : {std::pair(L"HorzScrollThumb", &FSkin.HorzScrollThumb),
+                                      std::pair(L"VertScrollThumb", &FSkin.VertScrollThumb)}) {
+      In(name).LoadImageObject(*thumb, In(name).Count(L"FrameCount", kScrollThumbFrames));
+    }
+
+    const Section progress = In(L"Progress");
+    progress.LoadPicture(FSkin.Progress, L"Bitmap");
+    progress.LoadLayout(FSkin.Progress);
+    FSkin.Progress.Tile = progress.Number(L"Tile") >= 1;
+    FSkin.Progress.Frame = FSkin.Progress.Style != 0 ? 1 : 2;
+
+    const Section box = In(L"GroupBox");
+    box.LoadImageObject(FSkin.GroupBox, 1);
+    FSkin.GroupBox.BackgroundAlignment = box.Number(L"BackgroundAlignment");
+    FSkin.GroupBox.BackgroundLeftShift = box.Number(L"BackgroundLeftShift");
+    FSkin.GroupBox.BackgroundRightShift = box.Number(L"BackgroundRightShift");
+  }
+
+  const TSkinReader& FArchive;
+  TQuickIni FIni;
+  Skin FSkin;
+};
+
+}  // namespace
+
+Skin Skin::Load(const TSkinReader& archive) { return SkinLoader(archive).Load(); }
+
+}  // namespace trovana::winskin

@@ -1,0 +1,73 @@
+#include "trovana/skin/window/data/skin_colors.h"
+
+#include "trovana/platform/core/text/text.h"
+#include "trovana/skin/window/archive/quick_ini.h"
+
+namespace trovana::winskin {
+namespace {
+
+constexpr int kCustomColorCount = 10;
+
+// In the order of SkinColor.
+constexpr std::array<TColor, kEnumCount<SkinColor>> kDefaults = {
+    clWindowText,    clCaptionText, clInactiveCaptionText,
+    clBtnFace,       clBtnText,     clBtnHighlight,
+    clBtnHighlight,  clBtnShadow,   cl3DDkShadow,
+    clHighlightText, clHighlight,   clBtnFace,
+    clMenuText,      clMenuText,    clMenu,
+    clScrollBar,     clBtnFace};
+
+}  // namespace
+
+SkinColors::SkinColors() : FColors(kDefaults) {}
+
+SkinColors::SkinColors(const TQuickIni& ini) : SkinColors() {
+  for (SkinColor which : Set<SkinColor>::All() - SkinColor::Caption) {
+    const std::optional<TColor> given = ReadColor(ini, L"Colours", EnumName(which));
+    FGiven.Put(which, given.has_value());
+    if (given) FColors[Ord(which)] = *given;
+  }
+  if (!IsGiven(SkinColor::Menubar))
+    FColors[Ord(SkinColor::Menubar)] = (*this)[SkinColor::ButtonFace];
+
+  for (const std::wstring& section : ini.ReadSections()) {
+    if (!UpperCase(section).starts_with(L"COLOUR") || SameText(section, L"Colours")) continue;
+    SectionColors.push_back(ReadColor(ini, section, L"color").value_or(clWindowText));
+  }
+  for (int number = 0; number < kCustomColorCount; ++number) {
+    CustomColors.push_back(
+        ReadColor(ini, L"Customcolors", L"Color" + IntToStr(number)).value_or(clWhite));
+  }
+}
+
+TColor ParseColorText(std::wstring_view text) {
+  constexpr std::wstring_view kDigits = L"0123456789";
+  std::array<int, 3> channels{};
+  for (int& channel : channels) {
+    text.remove_prefix(std::min(text.find_first_of(kDigits), text.size()));
+    const std::wstring_view number = text.substr(0, text.find_first_not_of(kDigits));
+    channel = StrToIntDef(number, 0);
+    text.remove_prefix(number.size());
+  }
+  return RGBColor(channels[0], channels[1], channels[2]);
+}
+
+std::optional<TColor> ReadColor(const TQuickIni& ini, std::wstring_view section,
+                                std::wstring_view key) {
+  const std::wstring text = ini.ReadString(section, key);
+  return text.empty() ? std::nullopt : std::optional(ParseColorText(text));
+}
+
+std::optional<TColor> ReadRGB(const TQuickIni& ini, std::wstring_view section,
+                              std::wstring_view prefix) {
+  const auto channel = [&](wchar_t letter) {
+    return ini.ReadInteger(section, std::wstring(prefix) + letter, -1);
+  };
+  const int red = channel(L'R');
+  const int green = channel(L'G');
+  const int blue = channel(L'B');
+  if (red < 0 || green < 0 || blue < 0) return std::nullopt;
+  return RGBColor(red, green, blue);
+}
+
+}  // namespace trovana::winskin
