@@ -4,6 +4,8 @@
 #include "trovana/ui/editors/button/button.h"
 #include "trovana/ui/editors/container/shown_popups.h"
 #include "trovana/ui/editors/formats/format_controller.h"
+#include "trovana/ui/editors/edit/startup.h"
+#include "trovana/ui/editors/filter/filter_control_strings.h"
 #include "trovana/ui/editors/support/editor_strings.h"
 #include "trovana/ui/editors/support/solid_brushes.h"
 
@@ -16,6 +18,8 @@ void StartEditors(Startup& startup) {
   startup.OnShutdown(ReleaseCachedSolidBrushes);
   InstallPopupHooks();
   startup.OnShutdown(RemovePopupHooks);
+  StartEditFramework(startup);
+  RegisterFilterControlStrings(startup);
   startup.OnShutdown(ReleaseFormatController);
   startup.RegisterClasses<TcxButton>();
 }

@@ -179,10 +179,12 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   bool IsReadOnly() const override;
   bool IsTransparentBackground() const override;
   TRect GetBorderExtent() const override;
+  TcxEditStateColorKind GetPainterColorKind() const override;
   bool HandlesTabKey() const override { return false; }
 
   // TcxControl
   void FocusChanged() override;
+  bool HasBackground() const override { return false; }
 
   // TWinControl
   void DoEnter() override;
@@ -195,7 +197,6 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   // TControl
   void SetAutoSize(bool value) override;
   void SetParent(TWinControl* parent) override;
-  void SetBounds(int left, int top, int width, int height) override;
   void WndProc(TMessage& message) override;
   void Dispatch(TMessage& message) override;
   void DefaultHandler(TMessage& message) override;
@@ -367,12 +368,14 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   void HandleClipboardMessage(UINT msg);
   bool ClickButtonByAccelerator(WORD character);
   void HandleHintShow(TMessage& message);
-  void ForwardPressToInnerEdit(TMouseButton button);
+  void ForwardPressToInnerEdit(TMouseButton button, TShiftState shift, TPoint point);
 
   bool SizesOwnHeight() const;
   bool SizesOwnWidth() const;
+  bool IsHeightStored() const { return !SizesOwnHeight(); }
+  bool IsWidthStored() const { return !SizesOwnWidth(); }
   TPoint GetAnchorOffset(TSize size) const;
-  void RecalculateFrame();
+  void DefineAnchor(TFiler& filer, std::wstring_view name, int& anchor, bool used);
 
   Owned<TcxCustomEditProperties> FProperties;
   Owned<TcxEditDataBinding> FDataBinding;
@@ -396,6 +399,7 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   int FEditingEventLockCount = 0;
   int FValidationLockCount = 0;
 
+  bool FAnchorsRead = false;
   bool FIsInplace = false;
   bool FIsActivated = false;
   bool FIsEditValidated = false;
@@ -409,7 +413,6 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   bool FPosting = false;
   bool FQueryingEditing = false;
   bool FRecalculatingFrame = false;
-  bool FSizingItself = false;
   bool FUserAction = false;
   bool FValidating = false;
 };

@@ -21,7 +21,7 @@ TROVANA_ENUM(TcxCheckBoxState, cbsUnchecked, cbsChecked, cbsGrayed);
 
 TROVANA_ENUM(TcxArrowDirection, adUp, adDown, adLeft, adRight);
 
-TROVANA_ENUM(TcxEditStateColorKind, esckFocused, esckDisabled, esckInactive);
+TROVANA_ENUM(TcxEditStateColorKind, esckFocused, esckDisabled, esckInactive, esckReadOnly);
 
 // What a button inside an editor shows. ebkPlain leaves the face to the editor's glyph or text.
 TROVANA_ENUM(TcxEditorButtonKind, ebkClose, ebkDropDown, ebkPlain, ebkEllipsis, ebkSpinUp,

@@ -215,6 +215,9 @@ class TcxCustomEditProperties : public TcxInterfacedPersistent {
 
 using TcxCustomEditPropertiesClass = ClassRef<TcxCustomEditProperties>;
 
+// Makes all properties that use the provider drop it.
+void DropDefaultValuesProvider(const TObject* provider);
+
 // The kinds of editor that a column can choose from.
 TcxRegisteredClasses& GetEditPropertiesRegistry();
 

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "tests/ui/editors/edit/word_edit.h"
+#include "trovana/ui/data/storage/value_types.h"
+#include "trovana/ui/editors/filter/filter_edit_helper.h"
+
+namespace trovana::ui {
+namespace {
+
+class TLockedColumn : public TcxCustomEditDefaultValuesProvider {
+  TROVANA_CLASS(TLockedColumn, TcxCustomEditDefaultValuesProvider)
+
+ public:
+  TAlignment DefaultAlignment() const override { return taRightJustify; }
+  bool DefaultReadOnly() const override { return true; }
+};
+TROVANA_DEFINE_CLASS(TLockedColumn)
+
+class EditPropertiesTest : public testing::Test {
+ protected:
+  void AddButtons(std::initializer_list<int> widths) {
+    for (int width : widths) FProperties->GetButtons()->Add()->SetWidth(width);
+  }
+  TcxCustomEditViewInfo& CalculateCell(int width) {
+    FProperties->CreateViewData(FStyle.get(), true)->CalculateAtRest(cxScreenCanvas(), {0, 0, width, 20}, *FViewInfo);
+    return *FViewInfo;
+  }
+
+  Owned<TWordEditProperties> FProperties = New<TWordEditProperties>(nullptr);
+  Owned<TcxEditStyle> FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+  Owned<TcxCustomEditViewInfo> FViewInfo = New<TcxCustomEditViewInfo>();
+};
+
+TEST_F(EditPropertiesTest, ProviderAnswersUntilAValueIsSetOrItIsFreed) {
+  auto column = New<TLockedColumn>(nullptr);
+  FProperties->SetDefaultValuesProvider(column.get());
+  EXPECT_FALSE(FProperties->CanModify());
+  EXPECT_EQ(FProperties->GetAlignment()->GetHorz(), taRightJustify);
+  FProperties->SetReadOnly(false);
+  EXPECT_TRUE(FProperties->CanModify());
+  FProperties->RestoreDefaults();
+  EXPECT_FALSE(FProperties->CanModify());
+  column.reset();
+  EXPECT_TRUE(FProperties->CanModify());
+}
+
+TEST_F(EditPropertiesTest, NestedUpdatesReportOnce) {
+  int changes = 0;
+  FProperties->OnPropertiesChanged = [&](TObject*) { ++changes; };
+  for (bool invalidate : {true, false}) {
+    FProperties->BeginUpdate();
+    FProperties->Assign(New<TWordEditProperties>(nullptr).get());
+    AddButtons({1, 2});
+    FProperties->EndUpdate(invalidate);
+  }
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(EditPropertiesTest, NegativeButtonWidthIsIgnored) {
+  AddButtons({-5});
+  EXPECT_EQ(FProperties->GetButtons()->GetItem(0)->GetWidth(), 0);
+}
+
+TEST_F(EditPropertiesTest, ButtonsTakeTheSidesAndAreCutWhenRoomRunsOut) {
+  AddButtons({10, 20, 30});
+  FProperties->GetButtons()->GetItem(0)->SetLeftAlignment(true);
+  EXPECT_EQ(CalculateCell(100).ClientRect, TRect(10, 0, 50, 20));
+  CalculateCell(40);
+  EXPECT_EQ(FViewInfo->GetButton(1).Bounds, TRect(-10, 0, 10, 20));
+  EXPECT_EQ(FViewInfo->GetButton(1).VisibleBounds, TRect(0, 0, 10, 20));
+  EXPECT_EQ(FViewInfo->GetButton(0).Bounds, TRect());
+  EXPECT_EQ(FProperties->GetEditSize(cxScreenCanvas(), FStyle.get(), true, {}).cx, 60);
+  EXPECT_EQ(FProperties->GetEditSize(cxScreenCanvas(), FStyle.get(), true, {}, {.Width = 7}).cx, 7);
+}
+
+TEST_F(EditPropertiesTest, ButtonsAloneShareTheCell) {
+  AddButtons({17, 17});
+  FProperties->SetButtonsViewStyle(bvsButtonsOnly);
+  EXPECT_EQ(CalculateCell(101).GetButton(0).Bounds, TRect(0, 0, 51, 20));
+  EXPECT_EQ(FViewInfo->GetButton(1).Bounds, TRect(51, 0, 101, 20));
+  FStyle->SetButtonTransparency(ebtHideInactive);
+  EXPECT_EQ(CalculateCell(101).GetButtonCount(), 0);
+}
+
+TEST(FilterEditHelperTest, OperatorsMapToCriteriaAndBack) {
+  for (auto kind : TcxFilterControlOperatorKinds::All() - fokNone) {
+    const bool blank = kind == fokBlank || kind == fokNotBlank;
+    EXPECT_EQ(CriteriaOperatorToFilterControlOperator(FilterControlOperatorToCriteriaOperator(kind), blank), kind);
+  }
+  EXPECT_EQ(GetFilterControlOperatorText(fokInPast), L"is past");
+}
+
+TEST(FilterEditHelperTest, ValueIsCheckedUnlessBlankOrAPattern) {
+  struct Helper : TcxCustomFilterEditHelper {};
+  const auto validated = [](Variant value, TcxFilterControlOperatorKind kind) {
+    ValidateFilterValue(value, kind, FilterEditHelperOf<Helper>(), ValueTypeOf<TcxIntegerValueType>());
+    return value;
+  };
+  EXPECT_TRUE(validated(L"", fokEqual).IsNull());
+  EXPECT_TRUE(validated(L"12", fokEqual).IsOrdinal());
+  EXPECT_EQ(validated(L"abc", fokLike).ToString(), L"abc");
+  EXPECT_THROW(validated(L"abc", fokEqual), EcxFilterControlError);
+}
+
+}  // namespace
+}  // namespace trovana::ui
