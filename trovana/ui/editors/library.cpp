@@ -3,9 +3,9 @@
 #include "trovana/ui/data/library.h"
 #include "trovana/ui/editors/button/button.h"
 #include "trovana/ui/editors/container/shown_popups.h"
-#include "trovana/ui/editors/formats/format_controller.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/filter/filter_control_strings.h"
+#include "trovana/ui/editors/formats/format_controller.h"
 #include "trovana/ui/editors/support/editor_strings.h"
 #include "trovana/ui/editors/support/solid_brushes.h"
 

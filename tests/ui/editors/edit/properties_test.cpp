@@ -22,7 +22,8 @@ class EditPropertiesTest : public testing::Test {
     for (int width : widths) FProperties->GetButtons()->Add()->SetWidth(width);
   }
   TcxCustomEditViewInfo& CalculateCell(int width) {
-    FProperties->CreateViewData(FStyle.get(), true)->CalculateAtRest(cxScreenCanvas(), {0, 0, width, 20}, *FViewInfo);
+    FProperties->CreateViewData(FStyle.get(), true)
+        ->CalculateAtRest(cxScreenCanvas(), {0, 0, width, 20}, *FViewInfo);
     return *FViewInfo;
   }
 
@@ -85,7 +86,9 @@ TEST_F(EditPropertiesTest, ButtonsAloneShareTheCell) {
 TEST(FilterEditHelperTest, OperatorsMapToCriteriaAndBack) {
   for (auto kind : TcxFilterControlOperatorKinds::All() - fokNone) {
     const bool blank = kind == fokBlank || kind == fokNotBlank;
-    EXPECT_EQ(CriteriaOperatorToFilterControlOperator(FilterControlOperatorToCriteriaOperator(kind), blank), kind);
+    EXPECT_EQ(CriteriaOperatorToFilterControlOperator(FilterControlOperatorToCriteriaOperator(kind),
+                                                      blank),
+              kind);
   }
   EXPECT_EQ(GetFilterControlOperatorText(fokInPast), L"is past");
 }
@@ -93,7 +96,8 @@ TEST(FilterEditHelperTest, OperatorsMapToCriteriaAndBack) {
 TEST(FilterEditHelperTest, ValueIsCheckedUnlessBlankOrAPattern) {
   struct Helper : TcxCustomFilterEditHelper {};
   const auto validated = [](Variant value, TcxFilterControlOperatorKind kind) {
-    ValidateFilterValue(value, kind, FilterEditHelperOf<Helper>(), ValueTypeOf<TcxIntegerValueType>());
+    ValidateFilterValue(value, kind, FilterEditHelperOf<Helper>(),
+                        ValueTypeOf<TcxIntegerValueType>());
     return value;
   };
   EXPECT_TRUE(validated(L"", fokEqual).IsNull());

@@ -16,7 +16,9 @@ ClassRef<TcxCustomEdit> TWordEditProperties::GetEditControlClass() const {
   return ClassOf<TWordEdit>();
 }
 
-void TWordEdit::Publish(PropertyTable<Self>& table) { table.Expose({"EditValue", "Properties", "Style"}); }
+void TWordEdit::Publish(PropertyTable<Self>& table) {
+  table.Expose({"EditValue", "Properties", "Style"});
+}
 
 void TWordEdit::Initialize() {
   Inherited::Initialize();

@@ -18,7 +18,8 @@ void TcxCustomEdit::Publish(PropertyTable<Self>& table) {
   table.Add("RepositoryItem", &Self::GetRepositoryItem, &Self::SetRepositoryItem);
   table.Add("PropertiesEvents", &Self::PropertiesEvents);
   table.Add("OnFocusChanged", &Self::OnFocusChanged);
-  table.Offer("EditValue", &Self::GetEditValue, &Self::SetEditValue).Stored(&Self::IsEditValueStored);
+  table.Offer("EditValue", &Self::GetEditValue, &Self::SetEditValue)
+      .Stored(&Self::IsEditValueStored);
   table.Offer("Properties", &Self::GetProperties, &Self::SetProperties);
   table.Offer("Transparent", &Self::GetTransparent, &Self::SetTransparent).Default(false);
   table.Offer("OnEditing", &Self::OnEditing);
@@ -54,7 +55,8 @@ void TcxCustomEdit::Initialize() {
     SetInnerControl(FInnerEdit->GetHostedControl());
   }
   SetControlStyle(GetControlStyle() + csReplicatable);
-  for (TControl* child : GetControls()) child->SetControlStyle(child->GetControlStyle() + csReplicatable);
+  for (TControl* child : GetControls())
+    child->SetControlStyle(child->GetControlStyle() + csReplicatable);
   Inherited::SetAutoSize(!FIsInplace);
   if (FIsInplace) {
     SetWantedKeys(GetWantedKeys() + TcxWantedKeys{wkAll, wkArrows});
@@ -160,10 +162,13 @@ void TcxCustomEdit::SetRepositoryItem(TcxEditRepositoryItem* item) {
 void TcxCustomEdit::AttachOwnProperties() {
   FProperties->OnPropertiesChanged = nullptr;
   if (!FIsInplace) FProperties->SetDefaultValuesProvider(FDataBinding->GetDefaultValuesProvider());
-  if (CanRaiseChangeEvents()) FProperties->OnPropertiesChanged = {this, &Self::OwnPropertiesChanged};
+  if (CanRaiseChangeEvents())
+    FProperties->OnPropertiesChanged = {this, &Self::OwnPropertiesChanged};
 }
 
-void TcxCustomEdit::RepositoryItemRemoved(TcxEditRepositoryItem* item) { SetRepositoryItem(nullptr); }
+void TcxCustomEdit::RepositoryItemRemoved(TcxEditRepositoryItem* item) {
+  SetRepositoryItem(nullptr);
+}
 
 void TcxCustomEdit::RepositoryItemChanged(TcxEditRepositoryItem* item) {
   if (CanRaiseChangeEvents()) PropertiesChanged(GetActiveProperties());
@@ -235,7 +240,8 @@ void TcxCustomEdit::ActivateByKey(wchar_t key, Owned<TcxCustomEditData>& editDat
   if (!IsDestroying() && SendsActivationKey(key)) SendChar(*this, key);
 }
 
-void TcxCustomEdit::ActivateByMouse(TShiftState shift, int x, int y, Owned<TcxCustomEditData>& editData) {
+void TcxCustomEdit::ActivateByMouse(TShiftState shift, int x, int y,
+                                    Owned<TcxCustomEditData>& editData) {
   const KeepAlive pin(this);
   Activate(editData);
   if (IsDestroying()) return;
@@ -244,7 +250,8 @@ void TcxCustomEdit::ActivateByMouse(TShiftState shift, int x, int y, Owned<TcxCu
   if (shift.Contains(ssLeft)) {
     SendMouseMessage(*this, WM_MOUSEMOVE, {}, point);
     SendMouseMessage(*this, WM_LBUTTONDOWN, shift, point);
-    const bool captures = IsControlWindow(this, ::GetCapture()) || IsChildOfControl(this, ::GetCapture());
+    const bool captures =
+        IsControlWindow(this, ::GetCapture()) || IsChildOfControl(this, ::GetCapture());
     if (captures && !KeyboardStateToShiftState().Contains(ssLeft)) ::ReleaseCapture();
   } else {
     SendMouseMessage(*this, WM_LBUTTONUP, shift, point);

@@ -109,7 +109,8 @@ void TcxCustomEdit::DoEditKeyDown(WORD& key, TShiftState shift) {
 }
 
 void TcxCustomEdit::HandleTabKey(WORD& key, TShiftState shift) {
-  if (!Focused() || shift.ContainsAny({ssCtrl, ssAlt}) || GetActiveProperties()->AcceptsTabKey()) return;
+  if (!Focused() || shift.ContainsAny({ssCtrl, ssAlt}) || GetActiveProperties()->AcceptsTabKey())
+    return;
   BeforeTabNavigation(shift);
   DoAfterKeyDown(key, shift);
   if (std::exchange(key, 0) == 0 || IsDestroying()) return;
@@ -183,7 +184,8 @@ int TcxCustomEdit::GetDefaultButtonIndex() const {
 }
 
 bool TcxCustomEdit::IsClickKey(WORD key, TShiftState shift) const {
-  return ShortCut(key, shift) == GetActiveProperties()->GetClickKey() && GetDefaultButtonIndex() >= 0;
+  return ShortCut(key, shift) == GetActiveProperties()->GetClickKey() &&
+         GetDefaultButtonIndex() >= 0;
 }
 
 void TcxCustomEdit::ClickDefaultButton() {
@@ -222,7 +224,9 @@ void TcxCustomEdit::ProcessButtonStateChanges(const TcxCustomEditViewInfo& previ
   if (pressed == released) return;
   const KeepAlive pin(this);
   // Each hook may change the buttons, or free the editor.
-  const auto exists = [&](int index) { return !IsDestroying() && HasIndex(viewInfo.ButtonsInfo, index); };
+  const auto exists = [&](int index) {
+    return !IsDestroying() && HasIndex(viewInfo.ButtonsInfo, index);
+  };
   const bool clicked = released == viewInfo.HotButtonIndex;
   if (exists(released)) DoButtonUp(released);
   if (clicked && exists(released)) DoButtonClick(released);
@@ -240,7 +244,8 @@ void TcxCustomEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int
   Inherited::MouseDown(button, shift, x, y);
   if (IsDestroying()) return;
   ForwardPressToInnerEdit(button, shift, {x, y});
-  if (button == mbLeft && GetMouseCapture()) FCaptureButtonIndex = GetViewInfo()->PressedButtonIndex;
+  if (button == mbLeft && GetMouseCapture())
+    FCaptureButtonIndex = GetViewInfo()->PressedButtonIndex;
 }
 
 // A press that was replayed on the editor still has to place the inner edit's caret.

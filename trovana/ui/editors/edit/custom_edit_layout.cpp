@@ -16,7 +16,8 @@ bool TcxCustomEdit::IsTransparentBackground() const {
 }
 
 bool TcxCustomEdit::IsNativeStyle() const {
-  return GetPropertiesClass()->GetViewDataClass()->IsNativeStyleAvailable(GetStyle()->GetLookAndFeel());
+  return GetPropertiesClass()->GetViewDataClass()->IsNativeStyleAvailable(
+      GetStyle()->GetLookAndFeel());
 }
 
 bool TcxCustomEdit::IsPaintCopyActive() const {
@@ -31,7 +32,8 @@ TcxEditStateColorKind TcxCustomEdit::GetPainterColorKind() const {
 TRect TcxCustomEdit::GetBorderExtent() const {
   const TRect& outer = GetViewInfo()->Bounds;
   const TRect& inner = GetViewInfo()->OuterBorderRect;
-  return {inner.Left - outer.Left, inner.Top - outer.Top, outer.Right - inner.Right, outer.Bottom - inner.Bottom};
+  return {inner.Left - outer.Left, inner.Top - outer.Top, outer.Right - inner.Right,
+          outer.Bottom - inner.Bottom};
 }
 
 Owned<TcxCustomEditViewData> TcxCustomEdit::CreateViewData() {
@@ -53,9 +55,10 @@ void TcxCustomEdit::InitializeViewData(TcxCustomEditViewData& viewData) {
   viewData.IsDesigning = IsDesigning();
 }
 
-void TcxCustomEdit::CalculateEditViewInfo(TPoint point, TcxContainerButton button, TShiftState shift,
-                                          bool isMouseEvent) {
-  CreateViewData()->Calculate(GetWorkCanvas(), GetControlRect(this), point, button, shift, *GetViewInfo(), isMouseEvent);
+void TcxCustomEdit::CalculateEditViewInfo(TPoint point, TcxContainerButton button,
+                                          TShiftState shift, bool isMouseEvent) {
+  CreateViewData()->Calculate(GetWorkCanvas(), GetControlRect(this), point, button, shift,
+                              *GetViewInfo(), isMouseEvent);
 }
 
 void TcxCustomEdit::CalculateViewInfo(TPoint point, bool hotTrackAllowed) {
@@ -88,7 +91,8 @@ bool TcxCustomEdit::DoRefreshContainer(TPoint point, TcxContainerButton button, 
   CalculateEditViewInfo(point, button, shift, isMouseEvent);
   if (viewInfo.StateFlags.Contains(cstHot)) StartMouseTracking();
   const bool showsInnerEdit = FInnerEdit && UsesInnerEditBounds();
-  const TRect innerEditRect = showsInnerEdit ? FInnerEdit->GetHostedControl()->GetBoundsRect() : TRect();
+  const TRect innerEditRect =
+      showsInnerEdit ? FInnerEdit->GetHostedControl()->GetBoundsRect() : TRect();
   if (!viewInfo.RepaintChanges(*this, innerEditRect, previous.get()) && previous) return false;
 
   AdjustInnerControlBounds();
@@ -139,7 +143,8 @@ bool TcxCustomEdit::SizesOwnHeight() const {
 }
 
 bool TcxCustomEdit::SizesOwnWidth() const {
-  return IsAutoSizeActive() && IsAutoWidthActive() && Set{alNone, alLeft, alRight}.Contains(GetAlign());
+  return IsAutoSizeActive() && IsAutoWidthActive() &&
+         Set{alNone, alLeft, alRight}.Contains(GetAlign());
 }
 
 TcxEditSizeProperties TcxCustomEdit::GetEditSizeProperties() const {
@@ -148,7 +153,8 @@ TcxEditSizeProperties TcxCustomEdit::GetEditSizeProperties() const {
 
 TSize TcxCustomEdit::CalculateAutoSize(TSize size) {
   if (!FInitialized || IsDestroying() || !IsAutoSizeActive()) return size;
-  const TSize fit = CreateViewData()->CalculateEditSize(cxScreenCanvas(), FEditValue, GetEditSizeProperties());
+  const TSize fit =
+      CreateViewData()->CalculateEditSize(cxScreenCanvas(), FEditValue, GetEditSizeProperties());
   return {SizesOwnWidth() ? fit.cx : size.cx, SizesOwnHeight() ? fit.cy : size.cy};
 }
 

@@ -40,7 +40,8 @@ void TcxCustomEdit::SetEditValueInternal(const Variant& value, bool useEditingQu
 }
 
 Variant TcxCustomEdit::GetEditingValue() {
-  return Focused() && !FIsEditValidated && FModified.AfterEnter ? GetValueForValidation() : FEditValue;
+  return Focused() && !FIsEditValidated && FModified.AfterEnter ? GetValueForValidation()
+                                                                : FEditValue;
 }
 
 void TcxCustomEdit::SetInternalDisplayValue(const Variant& value) {
@@ -60,7 +61,8 @@ void TcxCustomEdit::RevertEditValue() {
   if (!FModified.AfterEnter || !GetActiveProperties()->CanRestoreEditValue()) return;
   const auto lock = ScopedChangeEventsLock(*this);
   FModified.AfterEnter = false;
-  SetEditValueInternal(IsBoundToDataStore() ? FDataBinding->GetStoredValue() : FPrevEditValue, false);
+  SetEditValueInternal(IsBoundToDataStore() ? FDataBinding->GetStoredValue() : FPrevEditValue,
+                       false);
   SetEditModified(true);
   SelectAll();
   if (GetActiveProperties()->GetImmediatePost() && IsValueModified()) PostEditValueToData(false);
@@ -93,9 +95,13 @@ bool TcxCustomEdit::IsBoundToDataStore() const {
   return FDataBinding && FDataBinding->GetDefaultValuesProvider()->IsDataStorage();
 }
 
-bool TcxCustomEdit::IsReadOnly() const { return FProperties && GetActiveProperties()->GetReadOnly(); }
+bool TcxCustomEdit::IsReadOnly() const {
+  return FProperties && GetActiveProperties()->GetReadOnly();
+}
 
-bool TcxCustomEdit::IsValueReadOnly() const { return IsReadOnly() || !FDataBinding->IsDataAccessible(); }
+bool TcxCustomEdit::IsValueReadOnly() const {
+  return IsReadOnly() || !FDataBinding->IsDataAccessible();
+}
 
 bool TcxCustomEdit::CanModify() const {
   const TcxCustomEditProperties& properties = *GetActiveProperties();
@@ -132,7 +138,9 @@ bool TcxCustomEdit::QueryEditing() {
   return FDataBinding->EnterEditMode();
 }
 
-void TcxCustomEdit::LockChangeEvents(bool lock, bool invokeChanged) { FChangeEvents.Lock(lock, invokeChanged); }
+void TcxCustomEdit::LockChangeEvents(bool lock, bool invokeChanged) {
+  FChangeEvents.Lock(lock, invokeChanged);
+}
 
 void TcxCustomEdit::LockClick(bool lock) { CountLock(FClickLockCount, lock); }
 
@@ -156,7 +164,8 @@ void TcxCustomEdit::FireChangeEvents() {
     RaiseChangeEvent(&Self::DoOnChange, FChangeEvents.ChangePending);
   }
   const TcxCustomEditProperties& properties = *GetActiveProperties();
-  if (!properties.SeparatesChangeEvents() && !properties.ComparesEditValueOnSet()) NotifyEditValueChanged();
+  if (!properties.SeparatesChangeEvents() && !properties.ComparesEditValueOnSet())
+    NotifyEditValueChanged();
 }
 
 void TcxCustomEdit::NotifyEditValueChanged() {
@@ -179,7 +188,9 @@ void TcxCustomEdit::RaiseChangeEvent(void (TcxCustomEdit::*raise)(), bool& pendi
 
 void TcxCustomEdit::DoOnChange() { RaisePropertiesEvent(&TcxCustomEditProperties::OnChange); }
 
-void TcxCustomEdit::DoOnEditValueChanged() { RaisePropertiesEvent(&TcxCustomEditProperties::OnEditValueChanged); }
+void TcxCustomEdit::DoOnEditValueChanged() {
+  RaisePropertiesEvent(&TcxCustomEditProperties::OnEditValueChanged);
+}
 
 void TcxCustomEdit::DoClosePopup(TcxEditCloseReason reason) {
   RaisePropertiesEvent(&TcxCustomEditProperties::OnClosePopup, reason);
@@ -189,7 +200,9 @@ void TcxCustomEdit::DoOnValidate(Variant& displayValue, std::wstring& errorText,
   RaisePropertiesEvent(&TcxCustomEditProperties::OnValidate, displayValue, errorText, error);
 }
 
-bool TcxCustomEdit::HasValidateHandler() const { return HasHandler(&TcxCustomEditProperties::OnValidate); }
+bool TcxCustomEdit::HasValidateHandler() const {
+  return HasHandler(&TcxCustomEditProperties::OnValidate);
+}
 
 bool TcxCustomEdit::ValidateEditValue(bool raiseOnError) {
   if (!FModified.AfterEnter || FIsEditValidated || FValidationLockCount > 0) return true;
@@ -214,7 +227,8 @@ bool TcxCustomEdit::ValidateEditValue(bool raiseOnError) {
   return true;
 }
 
-void TcxCustomEdit::RejectDisplayValue(const Variant& displayValue, std::wstring_view errorText, bool raise) {
+void TcxCustomEdit::RejectDisplayValue(const Variant& displayValue, std::wstring_view errorText,
+                                       bool raise) {
   const EditScope showCorrection(*this, [&] {
     if (StringsEqual(GetDisplayValue(), displayValue.ToString(), true)) return;
     SetInnerEditDisplayValue(displayValue);

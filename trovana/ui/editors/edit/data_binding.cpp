@@ -18,7 +18,8 @@ void TcxEditDataBinding::Destroy() {
 
 TPersistent* TcxEditDataBinding::GetOwner() const { return FEdit; }
 
-ClassRef<TcxCustomEditDefaultValuesProvider> TcxEditDataBinding::GetDefaultValuesProviderClass() const {
+ClassRef<TcxCustomEditDefaultValuesProvider> TcxEditDataBinding::GetDefaultValuesProviderClass()
+    const {
   return ClassOf<TcxCustomEditDefaultValuesProvider>();
 }
 
@@ -36,7 +37,9 @@ Variant TcxEditDataBinding::GetStoredValue() const { return FEdit->GetEditValue(
 
 Variant TcxEditDataBinding::GetDisplayValue() const { return FEdit->GetDisplayValue(); }
 
-void TcxEditDataBinding::PutDisplayValue(const Variant& value) { FEdit->SetInnerEditDisplayValue(value); }
+void TcxEditDataBinding::PutDisplayValue(const Variant& value) {
+  FEdit->SetInnerEditDisplayValue(value);
+}
 
 void TcxEditDataBinding::UpdateDisplayValue() { FEdit->SynchronizeDisplayValue(); }
 

@@ -76,9 +76,7 @@ void TcxCustomEditStyle::SetButtonTransparency(TcxEditButtonTransparency value) 
   SetOnBaseStyle(esvButtonTransparency, &Values::ButtonTransparency, value);
 }
 
-bool TcxCustomEditStyle::GetGradient() const {
-  return LookUp(esvGradient, &Values::Gradient);
-}
+bool TcxCustomEditStyle::GetGradient() const { return LookUp(esvGradient, &Values::Gradient); }
 
 void TcxCustomEditStyle::SetGradient(bool value) {
   SetOnBaseStyle(esvGradient, &Values::Gradient, value);
@@ -138,7 +136,8 @@ TcxStyleController* TcxCustomEditStyle::GetDefaultStyleController() const {
 TROVANA_DEFINE_CLASS(TcxEditStyle)
 
 void TcxEditStyle::Publish(PropertyTable<Self>& table) {
-  table.Expose({"ButtonStyle", "ButtonTransparency", "Gradient", "GradientDirection", "PopupBorderStyle"});
+  table.Expose(
+      {"ButtonStyle", "ButtonTransparency", "Gradient", "GradientDirection", "PopupBorderStyle"});
 }
 
 TROVANA_DEFINE_CLASS(TcxEditStyleController)

@@ -51,12 +51,14 @@ TcxCustomEdit* TcxInplaceEditList::GetEdit(const TcxCustomEditProperties* proper
   return edit;
 }
 
-TcxCustomEdit* TcxInplaceEditList::FindEditByClass(ClassRef<TcxCustomEditProperties> propertiesClass) {
+TcxCustomEdit* TcxInplaceEditList::FindEditByClass(
+    ClassRef<TcxCustomEditProperties> propertiesClass) {
   const Entry* entry = FindEntry(nullptr, propertiesClass->GetEditControlClass());
   return entry ? entry->Edit.get() : nullptr;
 }
 
-TcxCustomEdit* TcxInplaceEditList::GetEditByClass(ClassRef<TcxCustomEditProperties> propertiesClass) {
+TcxCustomEdit* TcxInplaceEditList::GetEditByClass(
+    ClassRef<TcxCustomEditProperties> propertiesClass) {
   TcxCustomEdit* edit = FindEditByClass(propertiesClass);
   return edit ? edit : AddEdit(propertiesClass->GetEditControlClass(), nullptr);
 }
@@ -69,7 +71,8 @@ void TcxInplaceEditList::DisconnectProperties(const TcxCustomEditProperties* pro
 
 void TcxInplaceEditList::RemoveEdit(const TcxCustomEditProperties* properties) {
   if (!properties) return;
-  if (const Entry* entry = FindEntry(properties)) RemoveEntry(static_cast<int>(entry - FEntries.data()));
+  if (const Entry* entry = FindEntry(properties))
+    RemoveEntry(static_cast<int>(entry - FEntries.data()));
 }
 
 void TcxInplaceEditList::Clear() {
@@ -80,7 +83,8 @@ TcxInplaceEditList::Entry* TcxInplaceEditList::FindEntry(const TcxCustomEditProp
                                                          ClassRef<TcxCustomEdit> editClass) {
   DropFreedEdits();
   for (Entry& entry : FEntries) {
-    if (entry.Properties == properties && (!editClass || entry.Edit->ClassType() == editClass)) return &entry;
+    if (entry.Properties == properties && (!editClass || entry.Edit->ClassType() == editClass))
+      return &entry;
   }
   return nullptr;
 }

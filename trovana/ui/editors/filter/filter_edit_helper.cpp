@@ -14,16 +14,19 @@ constexpr TcxFilterControlOperatorKinds kPatternOperators{fokLike, fokNotLike};
 
 TcxFilterControlOperatorKinds TcxCustomFilterEditHelper::GetAllowedOperators(
     const TcxCustomEditProperties* properties, TcxValueTypeClass valueType, bool extended) const {
-  const auto kinds = TcxFilterControlOperatorKinds::Range(fokEqual, extended ? fokNotInList : fokNotBlank);
+  const auto kinds =
+      TcxFilterControlOperatorKinds::Range(fokEqual, extended ? fokNotInList : fokNotBlank);
   return valueType && valueType->IsTextType() ? kinds : kinds - kPatternOperators;
 }
 
-void TcxCustomFilterEditHelper::SetupFilterEdit(TcxCustomEdit* edit, const TcxCustomEditProperties* source) const {
+void TcxCustomFilterEditHelper::SetupFilterEdit(TcxCustomEdit* edit,
+                                                const TcxCustomEditProperties* source) const {
   SetupFilterEditProperties(edit->GetActiveProperties(), source, KeepsButtons());
 }
 
 void TcxCustomFilterEditHelper::SetupFilterEditProperties(TcxCustomEditProperties* properties,
-                                                          const TcxCustomEditProperties* source, bool keepButtons) const {
+                                                          const TcxCustomEditProperties* source,
+                                                          bool keepButtons) const {
   const UpdateLock lock(*properties);
   properties->Assign(source);
   properties->GetAlignment()->SetHorz(taLeftJustify);
@@ -44,7 +47,8 @@ void TcxCustomFilterEditHelper::ResetPropertiesEvents(TcxCustomEditProperties* p
   properties->OnValidate = nullptr;
 }
 
-TcxFilterEditValue TcxCustomFilterEditHelper::ReadFilterValue(TcxCustomEdit* edit, const TcxCustomEditProperties* properties) const {
+TcxFilterEditValue TcxCustomFilterEditHelper::ReadFilterValue(
+    TcxCustomEdit* edit, const TcxCustomEditProperties* properties) const {
   return {edit->GetEditValue(), properties->GetDisplayText(edit->GetEditValue())};
 }
 
@@ -52,15 +56,18 @@ bool TcxCustomFilterEditHelper::CheckValue(TcxValueTypeClass valueType, Variant&
   return valueType->CoerceValue(value);
 }
 
-void TcxFilterEditsController::AddPair(TClass propertiesClass, TcxCustomFilterEditHelperClass helper) {
+void TcxFilterEditsController::AddPair(TClass propertiesClass,
+                                       TcxCustomFilterEditHelperClass helper) {
   TcxRegisteredClassList::AddPair(GetRegistrationKey(propertiesClass), helper);
 }
 
-void TcxFilterEditsController::RemovePair(TClass propertiesClass, TcxCustomFilterEditHelperClass helper) {
+void TcxFilterEditsController::RemovePair(TClass propertiesClass,
+                                          TcxCustomFilterEditHelperClass helper) {
   TcxRegisteredClassList::RemovePair(GetRegistrationKey(propertiesClass), helper);
 }
 
-TcxCustomFilterEditHelperClass TcxFilterEditsController::LookupHelper(TClass propertiesClass) const {
+TcxCustomFilterEditHelperClass TcxFilterEditsController::LookupHelper(
+    TClass propertiesClass) const {
   return propertiesClass ? LookupRegisteredClass(GetRegistrationKey(propertiesClass)) : nullptr;
 }
 
@@ -69,18 +76,21 @@ TcxFilterEditsController& FilterEditsController() {
   return controller;
 }
 
-void RegisterFilterEditHelper(Startup& startup, TClass propertiesClass, TcxCustomFilterEditHelperClass helper) {
+void RegisterFilterEditHelper(Startup& startup, TClass propertiesClass,
+                              TcxCustomFilterEditHelperClass helper) {
   FilterEditsController().AddPair(propertiesClass, helper);
   startup.OnShutdown([=] { FilterEditsController().RemovePair(propertiesClass, helper); });
 }
 
-Owned<TcxCustomEdit> CreateFilterEditor(TcxCustomFilterEditHelperClass helper, const TcxCustomEditProperties* source) {
+Owned<TcxCustomEdit> CreateFilterEditor(TcxCustomFilterEditHelperClass helper,
+                                        const TcxCustomEditProperties* source) {
   Owned<TcxCustomEdit> edit = helper->GetEditorClass().New(nullptr);
   helper->SetupFilterEdit(edit.get(), source);
   return edit;
 }
 
-TcxCustomEdit* CreateFilterEditor(TcxCustomFilterEditHelperClass helper, const TcxCustomEditProperties* source,
+TcxCustomEdit* CreateFilterEditor(TcxCustomFilterEditHelperClass helper,
+                                  const TcxCustomEditProperties* source,
                                   TcxInplaceEditList& edits) {
   TcxCustomEdit* edit = edits.GetEditByClass(helper->GetEditorClass()->GetPropertiesClass());
   helper->SetupFilterEdit(edit, source);
@@ -90,7 +100,8 @@ TcxCustomEdit* CreateFilterEditor(TcxCustomFilterEditHelperClass helper, const T
 void ValidateFilterValue(Variant& value, TcxFilterControlOperatorKind kind,
                          TcxCustomFilterEditHelperClass helper, TcxValueTypeClass valueType) {
   if (!valueType) return;
-  if (value.IsString() && value.ToString().empty() && !valueType->IsTextType()) value = Variant::Null();
+  if (value.IsString() && value.ToString().empty() && !valueType->IsTextType())
+    value = Variant::Null();
   if (value.IsNull() || kPatternOperators.Contains(kind)) return;
   bool valid = false;
   try {
@@ -101,6 +112,8 @@ void ValidateFilterValue(Variant& value, TcxFilterControlOperatorKind kind,
   if (!valid) RaiseFilterControlError(cxGetLocalizedResString(cxSFilterDialogInvalidValue));
 }
 
-void RaiseFilterControlError(std::wstring_view text) { throw EcxFilterControlError(std::wstring(text)); }
+void RaiseFilterControlError(std::wstring_view text) {
+  throw EcxFilterControlError(std::wstring(text));
+}
 
 }  // namespace trovana::ui

@@ -62,7 +62,8 @@ TcxFilterOperatorKind FilterControlOperatorToCriteriaOperator(TcxFilterControlOp
   return kOperators[Ord(kind)].Criteria;
 }
 
-TcxFilterControlOperatorKind CriteriaOperatorToFilterControlOperator(TcxFilterOperatorKind kind, bool valueIsNull) {
+TcxFilterControlOperatorKind CriteriaOperatorToFilterControlOperator(TcxFilterOperatorKind kind,
+                                                                     bool valueIsNull) {
   if (valueIsNull && kind == okEqual) return fokBlank;
   if (valueIsNull && kind == okNotEqual) return fokNotBlank;
   for (TcxFilterControlOperatorKind candidate : TcxFilterControlOperatorKinds::All() - fokNone) {

@@ -11,7 +11,8 @@ TROVANA_DEFINE_CLASS(TcxEditButton)
 
 void TcxEditButton::Publish(PropertyTable<Self>& table) {
   table.Add("Caption", &Self::GetCaption, &Self::SetCaption);
-  table.Add("ContentAlignment", &Self::GetContentAlignment, &Self::SetContentAlignment).Default(taCenter);
+  table.Add("ContentAlignment", &Self::GetContentAlignment, &Self::SetContentAlignment)
+      .Default(taCenter);
   table.Add("Default", &Self::GetDefault, &Self::SetDefault).Default(false);
   table.Add("Enabled", &Self::GetEnabled, &Self::SetEnabled).Default(true);
   table.Add("Glyph", &Self::GetGlyph, &Self::SetGlyph);
@@ -32,7 +33,8 @@ void TcxEditButton::SetCaption(std::wstring_view value) {
 void TcxEditButton::SetDefault(bool value) {
   if (value == FDefault) return;
   if (auto* buttons = dynamic_cast<TcxEditButtons*>(GetCollection())) {
-    for (int index = 0; index < buttons->GetCount(); ++index) buttons->GetItem(index)->FDefault = false;
+    for (int index = 0; index < buttons->GetCount(); ++index)
+      buttons->GetItem(index)->FDefault = false;
   }
   FDefault = value;
   Changed(true);

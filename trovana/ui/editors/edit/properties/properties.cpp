@@ -27,23 +27,32 @@ struct PropertiesRegistry : TcxRegisteredClasses {
 TROVANA_DEFINE_CLASS(TcxCustomEditProperties)
 
 void TcxCustomEditProperties::Publish(PropertyTable<Self>& table) {
-  table.Offer("Alignment", &Self::GetAlignment, &Self::SetAlignment).Stored(&Self::IsAlignmentStored);
+  table.Offer("Alignment", &Self::GetAlignment, &Self::SetAlignment)
+      .Stored(&Self::IsAlignmentStored);
   table.Offer("AssignedValues", &Self::GetAssignedValues, &Self::SetAssignedValues);
   table.Offer("AutoSelect", &Self::GetAutoSelect, &Self::SetAutoSelect).Default(true);
   table.Offer("BeepOnError", &Self::GetBeepOnError, &Self::SetBeepOnError).Default(false);
   table.Offer("Buttons", &Self::GetButtons, &Self::SetButtons);
-  table.Offer("ButtonsViewStyle", &Self::GetButtonsViewStyle, &Self::SetButtonsViewStyle).Default(bvsNormal);
+  table.Offer("ButtonsViewStyle", &Self::GetButtonsViewStyle, &Self::SetButtonsViewStyle)
+      .Default(bvsNormal);
   table.Offer("ClearKey", &Self::GetClearKey, &Self::SetClearKey).Default(scNone);
   table.Offer("ClickKey", &Self::GetClickKey, &Self::SetClickKey).Default(kDefaultClickKey);
   table.Offer("ImmediatePost", &Self::GetImmediatePost, &Self::SetImmediatePost).Default(false);
-  table.Offer("MaxValue", &Self::GetMaxValue, &Self::SetMaxValue).Default(0).Stored(&Self::IsMaxValueStored);
-  table.Offer("MinValue", &Self::GetMinValue, &Self::SetMinValue).Default(0).Stored(&Self::IsMinValueStored);
+  table.Offer("MaxValue", &Self::GetMaxValue, &Self::SetMaxValue)
+      .Default(0)
+      .Stored(&Self::IsMaxValueStored);
+  table.Offer("MinValue", &Self::GetMinValue, &Self::SetMinValue)
+      .Default(0)
+      .Stored(&Self::IsMinValueStored);
   table.Offer("ReadOnly", &Self::GetReadOnly, &Self::SetReadOnly).Stored(&Self::IsReadOnlyStored);
   table.Offer("Transparent", &Self::GetTransparent, &Self::SetTransparent).Default(false);
-  table.Offer("UseLeftAlignmentOnEditing", &Self::GetUseLeftAlignmentOnEditing, &Self::SetUseLeftAlignmentOnEditing)
+  table
+      .Offer("UseLeftAlignmentOnEditing", &Self::GetUseLeftAlignmentOnEditing,
+             &Self::SetUseLeftAlignmentOnEditing)
       .Stored(&Self::IsUseLeftAlignmentOnEditingStored);
   table.Offer("UseMouseWheel", &Self::GetUseMouseWheel, &Self::SetUseMouseWheel).Default(true);
-  table.Offer("ValidateOnEnter", &Self::GetValidateOnEnter, &Self::SetValidateOnEnter).Default(false);
+  table.Offer("ValidateOnEnter", &Self::GetValidateOnEnter, &Self::SetValidateOnEnter)
+      .Default(false);
   table.Offer("OnButtonClick", &Self::OnButtonClick);
   table.Offer("OnChange", &Self::OnChange);
   table.Offer("OnEditValueChanged", &Self::OnEditValueChanged);
@@ -66,7 +75,8 @@ void TcxCustomEditProperties::Create(TPersistent* owner) {
   FUseLeftAlignmentOnEditing = DefaultUseLeftAlignmentOnEditing();
 }
 
-// The parts last as long as the memory: a handler may free the properties in the middle of a change.
+// The parts last as long as the memory: a handler may free the properties in the middle of a
+// change.
 void TcxCustomEditProperties::Destroy() {
   RemovePropertiesFromInplaceLists(this);
   OnPropertiesChanged = nullptr;
@@ -227,7 +237,8 @@ bool TcxCustomEditProperties::UsesDataDisplayFormat(bool editFocused) const {
 }
 
 bool TcxCustomEditProperties::IsDataDisplayFormatUsedForEditing() const {
-  return !IsDisplayFormatDefault(true) && IsDisplayFormatDefault(false) && IsProviderFormatDefined();
+  return !IsDisplayFormatDefault(true) && IsDisplayFormatDefault(false) &&
+         IsProviderFormatDefined();
 }
 
 bool TcxCustomEditProperties::CanModify() const {
@@ -254,7 +265,8 @@ void TcxCustomEditProperties::EndUpdate(bool invalidate) {
   if (--FUpdateCount == 0 && invalidate && FChangedWhileLocked) Changed();
 }
 
-Variant TcxCustomEditProperties::PrepareDisplayValue(const Variant& editValue, bool editFocused) const {
+Variant TcxCustomEditProperties::PrepareDisplayValue(const Variant& editValue,
+                                                     bool editFocused) const {
   return editValue;
 }
 
@@ -290,7 +302,8 @@ TcxEditOperations TcxCustomEditProperties::GetSupportedOperations() const {
 }
 
 Owned<TcxCustomEditViewData> TcxCustomEditProperties::CreateViewData(TcxCustomEditStyle* style,
-                                                                     bool isInplace, bool previewMode) {
+                                                                     bool isInplace,
+                                                                     bool previewMode) {
   auto viewData = GetViewDataClass().New(this, style, isInplace);
   viewData->PreviewMode = previewMode;
   return viewData;

@@ -51,11 +51,13 @@ bool TcxCustomEditPropertiesValues::IsOwnerPropertyPublished(std::wstring_view n
 
 // A bound of 0 is not written, so its flag stands in for it.
 bool TcxCustomEditPropertiesValues::IsMaxValueStored() const {
-  return FMaxValue && GetOwnerProperties()->GetMaxValue() == 0 && IsOwnerPropertyPublished(L"MaxValue");
+  return FMaxValue && GetOwnerProperties()->GetMaxValue() == 0 &&
+         IsOwnerPropertyPublished(L"MaxValue");
 }
 
 bool TcxCustomEditPropertiesValues::IsMinValueStored() const {
-  return FMinValue && GetOwnerProperties()->GetMinValue() == 0 && IsOwnerPropertyPublished(L"MinValue");
+  return FMinValue && GetOwnerProperties()->GetMinValue() == 0 &&
+         IsOwnerPropertyPublished(L"MinValue");
 }
 
 }  // namespace trovana::ui

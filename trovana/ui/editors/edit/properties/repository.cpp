@@ -72,7 +72,8 @@ void TcxEditRepositoryItem::NotifyListeners() {
 void TcxEditRepositoryItem::TellListeners(
     void (IcxEditRepositoryItemListener::*notice)(TcxEditRepositoryItem*)) {
   const KeepAlive pin(this);
-  for (IcxEditRepositoryItemListener* listener : std::vector(FListeners.rbegin(), FListeners.rend())) {
+  for (IcxEditRepositoryItemListener* listener :
+       std::vector(FListeners.rbegin(), FListeners.rend())) {
     if (HasItem(FListeners, listener)) (listener->*notice)(this);
   }
 }
@@ -85,7 +86,8 @@ void TcxEditRepositoryItem::SetParentComponent(TComponent* parent) {
 
 void TcxEditRepositoryItem::ReadState(TReader& reader) {
   Inherited::ReadState(reader);
-  if (auto* repository = dynamic_cast<TcxEditRepository*>(reader.GetParent())) SetRepository(repository);
+  if (auto* repository = dynamic_cast<TcxEditRepository*>(reader.GetParent()))
+    SetRepository(repository);
 }
 
 TROVANA_DEFINE_CLASS(TcxEditRepository)
@@ -95,8 +97,8 @@ void TcxEditRepository::Destroy() {
   Inherited::Destroy();
 }
 
-TcxEditRepositoryItem* TcxEditRepository::CreateItemOfClass(ClassRef<TcxEditRepositoryItem> itemClass,
-                                                            TComponent* owner) {
+TcxEditRepositoryItem* TcxEditRepository::CreateItemOfClass(
+    ClassRef<TcxEditRepositoryItem> itemClass, TComponent* owner) {
   TcxEditRepositoryItem* item = NewIn(owner, itemClass);
   AddItem(item);
   return item;

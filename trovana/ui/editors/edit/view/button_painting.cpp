@@ -30,7 +30,8 @@ TcxEditButtonFace FaceWithin(const TRect& rect, TColor background, TColor text =
 }
 
 TColor UltraFlatFaceColor(const TcxEditButtonViewInfo& button, bool office11) {
-  if (IsHighlighted(button)) return GetEditButtonHighlightColor(button.State == ebsPressed, office11);
+  if (IsHighlighted(button))
+    return GetEditButtonHighlightColor(button.State == ebsPressed, office11);
   return office11 && button.State == ebsNormal ? Office11SchemeButtonColor() : clBtnFace;
 }
 
@@ -41,7 +42,8 @@ std::pair<TColor, TColor> Office11Gradient(TcxEditButtonState state) {
 }
 
 TPoint CenterContent(const TRect& rect, TSize size, bool shifted) {
-  TPoint at(cxMidpoint(rect.Left, rect.Right - size.cx), cxMidpoint(rect.Top, rect.Bottom - size.cy));
+  TPoint at(cxMidpoint(rect.Left, rect.Right - size.cx),
+            cxMidpoint(rect.Top, rect.Bottom - size.cy));
   if (shifted && at.X + size.cx < rect.Right) ++at.X;
   if (shifted && at.Y + size.cy < rect.Bottom) ++at.Y;
   return at;
@@ -62,20 +64,23 @@ void DrawDots(TcxCanvas& canvas, const TcxEditButtonViewInfo& button, bool shift
   const TPoint at = CenterContent(face.ContentRect, {kDotCount * step - kDotGap, dot}, shifted);
   DrawSymbol(button, face.TextColor, [&](TPoint offset, TColor color) {
     for (int index = 0; index < kDotCount; ++index) {
-      FillRectSolid(canvas, TRect::FromBounds(at + offset + TPoint(index * step, 0), {dot, dot}), color);
+      FillRectSolid(canvas, TRect::FromBounds(at + offset + TPoint(index * step, 0), {dot, dot}),
+                    color);
     }
   });
 }
 
 void DrawArrow(TcxCanvas& canvas, const TcxEditButtonViewInfo& button, bool shifted,
                const TcxEditButtonFace& face) {
-  const TRect rect = shifted ? face.ContentRect.Moved(1, button.IsInplace ? 1 : 0) : face.ContentRect;
+  const TRect rect =
+      shifted ? face.ContentRect.Moved(1, button.IsInplace ? 1 : 0) : face.ContentRect;
   DrawSymbol(button, face.TextColor, [&](TPoint offset, TColor color) {
     cxPainterOfKind(lfStandard).DrawArrow(canvas, rect.Moved(offset), color, adDown);
   });
 }
 
-void DrawGlyph(TcxCanvas& canvas, const TcxEditButtonViewInfo& button, bool shifted, const TRect& rect) {
+void DrawGlyph(TcxCanvas& canvas, const TcxEditButtonViewInfo& button, bool shifted,
+               const TRect& rect) {
   if (!IsGlyphAssigned(button.Glyph)) return;
   const TSize size(std::min(button.Glyph->GetWidth(), rect.Width()),
                    std::min(button.Glyph->GetHeight(), rect.Height()));
@@ -119,7 +124,8 @@ void TcxCustomEditViewInfo::DrawButtonContent(TcxCanvas& canvas, int visibleInde
 void TcxCustomEditViewInfo::DrawButtonLayers(TcxCanvas& canvas, int visibleIndex) {
   const TcxEditButtonViewInfo& button = GetButton(visibleIndex);
   const TcxEditButtonFace face = DrawButtonBorder(canvas, visibleIndex);
-  if (!face.BackgroundRect.IsEmpty() && !FireDrawButtonBackground(&canvas, face.BackgroundRect, visibleIndex)) {
+  if (!face.BackgroundRect.IsEmpty() &&
+      !FireDrawButtonBackground(&canvas, face.BackgroundRect, visibleIndex)) {
     if (button.ThemeState != 0) {
       DrawNativeButtonBackground(canvas, button, face.BackgroundRect);
     } else {
@@ -153,14 +159,16 @@ TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorder(TcxCanvas& canvas, int
   }
 }
 
-TcxEditButtonFace TcxCustomEditViewInfo::GetSkinnedButtonFace(const TcxEditButtonViewInfo& button) const {
+TcxEditButtonFace TcxCustomEditViewInfo::GetSkinnedButtonFace(
+    const TcxEditButtonViewInfo& button) const {
   auto [background, text] = GetEditColors();
   if (background == clDefault && Edit) background = Edit->GetActiveStyle()->GetColor();
   if (background == clDefault) background = button.State == ebsDisabled ? clBtnFace : clWindow;
   return FaceWithin(button.Bounds, background, text == clDefault ? clBtnText : text);
 }
 
-TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorder3D(TcxCanvas& canvas, const TcxEditButtonViewInfo& button) {
+TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorder3D(TcxCanvas& canvas,
+                                                            const TcxEditButtonViewInfo& button) {
   TRect rect = button.Bounds;
   if (button.State == ebsPressed) {
     FrameRectAndShrink(canvas, rect, clBtnShadow);
@@ -172,23 +180,28 @@ TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorder3D(TcxCanvas& canvas, c
   return FaceWithin(rect, FaceColor(button));
 }
 
-TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorderFlat(TcxCanvas& canvas, const TcxEditButtonViewInfo& button) {
+TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorderFlat(TcxCanvas& canvas,
+                                                              const TcxEditButtonViewInfo& button) {
   const bool pressed = button.State == ebsPressed;
   TRect rect = button.Bounds;
   DrawButtonEdges(canvas, rect, bLeft, FaceColor(button));
-  DrawFrameAndShrink(canvas, rect, pressed ? clBtnShadow : clBtnHighlight, pressed ? clBtnHighlight : clBtnShadow);
+  DrawFrameAndShrink(canvas, rect, pressed ? clBtnShadow : clBtnHighlight,
+                     pressed ? clBtnHighlight : clBtnShadow);
   DrawButtonEdges(canvas, rect, bRight, FaceColor(button));
   return FaceWithin(rect, FaceColor(button));
 }
 
-TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorderHotFlat(TcxCanvas& canvas, const TcxEditButtonViewInfo& button) {
-  constexpr TColor kFaceOfState[kEnumCount<TcxEditButtonState>] = {clBtnFace, clBtnFace, clBtnText, clBtnShadow};
+TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorderHotFlat(
+    TcxCanvas& canvas, const TcxEditButtonViewInfo& button) {
+  constexpr TColor kFaceOfState[kEnumCount<TcxEditButtonState>] = {clBtnFace, clBtnFace, clBtnText,
+                                                                   clBtnShadow};
   const TColor background = FaceColor(button, kFaceOfState[Ord(button.State)]);
   TRect rect = button.Bounds;
   if (button.LeftAlignment ? button.Rightmost : button.Leftmost) {
     FrameRectAndShrink(canvas, rect, clBtnShadow);
   } else {
-    DrawButtonEdges(canvas, rect, {bTop, bBottom, button.LeftAlignment ? bLeft : bRight}, clBtnShadow);
+    DrawButtonEdges(canvas, rect, {bTop, bBottom, button.LeftAlignment ? bLeft : bRight},
+                    clBtnShadow);
     DrawButtonEdges(canvas, rect, button.LeftAlignment ? bRight : bLeft, background);
   }
   DrawButtonEdges(canvas, rect, {bLeft, bRight}, background);
@@ -196,18 +209,21 @@ TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorderHotFlat(TcxCanvas& canv
   return FaceWithin(rect, background, button.Transparent ? clBtnShadow : clWindow);
 }
 
-TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorderSimple(TcxCanvas& canvas, const TcxEditButtonViewInfo& button) {
+TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorderSimple(
+    TcxCanvas& canvas, const TcxEditButtonViewInfo& button) {
   TRect rect = button.Bounds;
   FrameRectAndShrink(canvas, rect, Transparent ? clNone : button.BackgroundColor);
   DrawButtonEdges(canvas, rect, {bLeft, bRight}, FaceColor(button));
   return FaceWithin(rect, FaceColor(button));
 }
 
-TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorderUltraFlat(TcxCanvas& canvas, const TcxEditButtonViewInfo& button, bool office11) {
+TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorderUltraFlat(
+    TcxCanvas& canvas, const TcxEditButtonViewInfo& button, bool office11) {
   const TColor background = FaceColor(button, UltraFlatFaceColor(button, office11));
   const TColor line = GetEditHotBorderColor(office11);
   const TRect content = button.Bounds.Inflated(-2, -1);
-  const bool bordered = IsInplace ? PaintFlags.Contains(epfExternalBorder) : EditBorderStyle != ebsNone;
+  const bool bordered =
+      IsInplace ? PaintFlags.Contains(epfExternalBorder) : EditBorderStyle != ebsNone;
   TRect rect = button.Bounds;
   if (!IsHighlighted(button)) {
     FrameRectAndShrink(canvas, rect, Transparent ? clNone : button.BackgroundColor);
@@ -223,23 +239,31 @@ TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorderUltraFlat(TcxCanvas& ca
   return {rect, content, background};
 }
 
-TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorderNative(TcxCanvas& canvas, const TcxEditButtonViewInfo& button) {
+TcxEditButtonFace TcxCustomEditViewInfo::DrawButtonBorderNative(
+    TcxCanvas& canvas, const TcxEditButtonViewInfo& button) {
   TcxEditButtonFace face = FaceWithin(button.Bounds, button.BackgroundColor);
   if (HasCustomDrawnButton(0)) return face;
   // The combo box's theme draws the arrow too.
-  face.ContentRect = button.ComboBoxStyle ? TRect()
-      : dxGetThemeBackgroundContentRect(dxOpenThemeForObjectType(totButton), canvas.GetBareHandle(),
-                                        button.NativePart, button.ThemeState, button.Bounds);
+  face.ContentRect = button.ComboBoxStyle
+                         ? TRect()
+                         : dxGetThemeBackgroundContentRect(
+                               dxOpenThemeForObjectType(totButton), canvas.GetBareHandle(),
+                               button.NativePart, button.ThemeState, button.Bounds);
   return face;
 }
 
-void TcxCustomEditViewInfo::DrawNativeButtonBackground(TcxCanvas& canvas, const TcxEditButtonViewInfo& button, const TRect& rect) {
-  if (button.BackgroundPartiallyTransparent && !Transparent) FillRectSolid(canvas, rect, button.BackgroundColor);
-  dxDrawThemeBackground(dxOpenThemeForObjectType(button.GetThemedObjectType()), canvas.GetBareHandle(),
-                        button.NativePart, button.ThemeState, rect);
+void TcxCustomEditViewInfo::DrawNativeButtonBackground(TcxCanvas& canvas,
+                                                       const TcxEditButtonViewInfo& button,
+                                                       const TRect& rect) {
+  if (button.BackgroundPartiallyTransparent && !Transparent)
+    FillRectSolid(canvas, rect, button.BackgroundColor);
+  dxDrawThemeBackground(dxOpenThemeForObjectType(button.GetThemedObjectType()),
+                        canvas.GetBareHandle(), button.NativePart, button.ThemeState, rect);
 }
 
-void TcxCustomEditViewInfo::DrawButtonBackground(TcxCanvas& canvas, const TcxEditButtonViewInfo& button, TColor color, const TRect& rect) {
+void TcxCustomEditViewInfo::DrawButtonBackground(TcxCanvas& canvas,
+                                                 const TcxEditButtonViewInfo& button, TColor color,
+                                                 const TRect& rect) {
   if (button.Style != btsOffice11 || !button.Gradient || button.Transparent ||
       button.State == ebsDisabled || SkinPainter) {
     return FillRectSolid(canvas, rect, color);
@@ -247,16 +271,20 @@ void TcxCustomEditViewInfo::DrawButtonBackground(TcxCanvas& canvas, const TcxEdi
   const TRect span(button.Bounds.Left, BorderArea.Top, button.Bounds.Right, BorderArea.Bottom);
   const auto [top, bottom] = Office11Gradient(button.State);
   const ScopedClipRegion clip(canvas, rect);
-  dxGradientFillRect(canvas.GetBareHandle(), span.Inflated(0, button.State == ebsNormal ? -1 : 0), top, false, bottom);
+  dxGradientFillRect(canvas.GetBareHandle(), span.Inflated(0, button.State == ebsNormal ? -1 : 0),
+                     top, false, bottom);
 }
 
-void TcxCustomEditViewInfo::DrawButtonKindContent(TcxCanvas& canvas, int visibleIndex, bool shifted, const TcxEditButtonFace& face) {
+void TcxCustomEditViewInfo::DrawButtonKindContent(TcxCanvas& canvas, int visibleIndex, bool shifted,
+                                                  const TcxEditButtonFace& face) {
   const TcxEditButtonViewInfo& button = GetButton(visibleIndex);
   const ScopedState state(canvas);
   canvas.IntersectClipRect(face.ContentRect);
   if (SkinPainter) {
-    constexpr TcxButtonState kStates[kEnumCount<TcxEditButtonState>] = {cxbsDisabled, cxbsNormal, cxbsPressed, cxbsHot};
-    constexpr TcxEditorButtonKind kKinds[kEnumCount<TcxEditButtonKind>] = {ebkEllipsis, ebkDropDown, ebkPlain, ebkPlain};
+    constexpr TcxButtonState kStates[kEnumCount<TcxEditButtonState>] = {cxbsDisabled, cxbsNormal,
+                                                                        cxbsPressed, cxbsHot};
+    constexpr TcxEditorButtonKind kKinds[kEnumCount<TcxEditButtonKind>] = {ebkEllipsis, ebkDropDown,
+                                                                           ebkPlain, ebkPlain};
     const TcxEditorButtonKind kind = kKinds[Ord(button.Kind)];
     SkinPainter->PaintEditorButton(canvas, face.ContentRect, kStates[Ord(button.State)], kind);
     if (kind != ebkPlain) return;
@@ -273,13 +301,16 @@ void TcxCustomEditViewInfo::DrawButtonKindContent(TcxCanvas& canvas, int visible
   }
 }
 
-void TcxCustomEditViewInfo::DrawButtonCaption(TcxCanvas& canvas, const TcxEditButtonViewInfo& button, bool shifted, const TcxEditButtonFace& face) {
+void TcxCustomEditViewInfo::DrawButtonCaption(TcxCanvas& canvas,
+                                              const TcxEditButtonViewInfo& button, bool shifted,
+                                              const TcxEditButtonFace& face) {
   const int margin = IsInplace ? 0 : 1;
   TRect rect = face.ContentRect.Inset({1, margin, 2, margin});
   if (shifted) rect.Offset(1, 1);
   TColor textColor = button.TextColor == clDefault ? TextColor : button.TextColor;
   if (button.Style == btsHotFlat && IsHighlighted(button)) textColor = face.TextColor;
-  const TcxDrawTextFlags flags = cxAlignmentFlags(button.ContentAlignment, vaCenter) +
+  const TcxDrawTextFlags flags =
+      cxAlignmentFlags(button.ContentAlignment, vaCenter) +
       TcxDrawTextFlags{cxSingleLine, cxShowPrefix, cxShowEndEllipsis, cxDontClip};
   if (Font) canvas.SetFont(*Font);
   canvas.GetBrush().SetStyle(bsClear);
@@ -292,7 +323,8 @@ void TcxCustomEditViewInfo::DrawButtonCaption(TcxCanvas& canvas, const TcxEditBu
 bool TcxCustomEditViewInfo::HasCustomDrawnButton(int visibleIndex) {
   TcxEditButtonFace face;
   return FireDrawButtonBorder(nullptr, visibleIndex, face) ||
-         FireDrawButtonBackground(nullptr, {}, visibleIndex) || FireDrawButton(nullptr, visibleIndex);
+         FireDrawButtonBackground(nullptr, {}, visibleIndex) ||
+         FireDrawButton(nullptr, visibleIndex);
 }
 
 bool TcxCustomEditViewInfo::FireDrawButton(TcxCanvas* canvas, int visibleIndex) {
@@ -301,15 +333,18 @@ bool TcxCustomEditViewInfo::FireDrawButton(TcxCanvas* canvas, int visibleIndex) 
   return processed;
 }
 
-bool TcxCustomEditViewInfo::FireDrawButtonBackground(TcxCanvas* canvas, const TRect& rect, int visibleIndex) {
+bool TcxCustomEditViewInfo::FireDrawButtonBackground(TcxCanvas* canvas, const TRect& rect,
+                                                     int visibleIndex) {
   bool processed = false;
   OnCustomDrawButtonBackground(this, canvas, rect, visibleIndex, processed);
   return processed;
 }
 
-bool TcxCustomEditViewInfo::FireDrawButtonBorder(TcxCanvas* canvas, int visibleIndex, TcxEditButtonFace& face) {
+bool TcxCustomEditViewInfo::FireDrawButtonBorder(TcxCanvas* canvas, int visibleIndex,
+                                                 TcxEditButtonFace& face) {
   bool processed = false;
-  OnCustomDrawButtonBorder(this, canvas, visibleIndex, face.BackgroundRect, face.ContentRect, processed);
+  OnCustomDrawButtonBorder(this, canvas, visibleIndex, face.BackgroundRect, face.ContentRect,
+                           processed);
   return processed;
 }
 

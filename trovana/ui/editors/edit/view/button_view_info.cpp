@@ -21,11 +21,13 @@ bool TcxEditButtonViewInfo::LooksLike(const TcxEditButtonViewInfo& other) const 
          ThemeState == other.ThemeState;
 }
 
-TcxRegion TcxEditButtonViewInfo::GetUpdateRegionAgainst(const TcxEditButtonViewInfo& previous) const {
+TcxRegion TcxEditButtonViewInfo::GetUpdateRegionAgainst(
+    const TcxEditButtonViewInfo& previous) const {
   return LooksLike(previous) ? TcxRegion::CreateEmpty() : TcxRegion::CreateFromRect(Bounds);
 }
 
-bool TcxEditButtonViewInfo::RepaintIfChanged(TWinControl& control, const TcxEditButtonViewInfo& previous,
+bool TcxEditButtonViewInfo::RepaintIfChanged(TWinControl& control,
+                                             const TcxEditButtonViewInfo& previous,
                                              TPoint offset) const {
   if (LooksLike(previous)) return false;
   InvalidateControlRect(&control, Bounds.Moved(offset), EraseOnInvalidate);

@@ -33,7 +33,8 @@ TcxEditPopupBorderStyle PopupBorderOfKind(TcxLookAndFeelKind kind) {
 
 TROVANA_DEFINE_CLASS(TcxCustomEditViewData)
 
-void TcxCustomEditViewData::Create(TcxCustomEditProperties* properties, TcxCustomEditStyle* style, bool isInplace) {
+void TcxCustomEditViewData::Create(TcxCustomEditProperties* properties, TcxCustomEditStyle* style,
+                                   bool isInplace) {
   Properties = properties;
   Style = style;
   IsInplace = isInplace;
@@ -54,8 +55,9 @@ void TcxCustomEditViewData::InitializeFromProperties() {
 void TcxCustomEditViewData::InitEditContentParams(TcxEditContentParams& params) {
   params = {};
   params.Offsets = GetEditContentDefaultOffsets();
-  params.SizeCorrection = {kContentSideRoom - params.Offsets.Left - params.Offsets.Right,
-                           NativeStyle ? GetInplaceButtonsHeightCorrection(*Properties, IsInplace) : 0};
+  params.SizeCorrection = {
+      kContentSideRoom - params.Offsets.Left - params.Offsets.Right,
+      NativeStyle ? GetInplaceButtonsHeightCorrection(*Properties, IsInplace) : 0};
 }
 
 TRect TcxCustomEditViewData::GetEditContentDefaultOffsets() const {
@@ -77,19 +79,23 @@ void TcxCustomEditViewData::Calculate(TcxCanvas& canvas, const TRect& bounds, TP
     CalculateState(bounds, point, button, shift, viewInfo, isMouseEvent);
   }
   const TcxEditButtonsViewStyle viewStyle = Properties->GetButtonsViewStyle();
-  FillButtonsMode = bounds.Right != INT_MAX && (IsInplace ? viewStyle != bvsNormal : viewStyle == bvsButtonsOnly);
+  FillButtonsMode =
+      bounds.Right != INT_MAX && (IsInplace ? viewStyle != bvsNormal : viewStyle == bvsButtonsOnly);
   EditBounds = viewInfo.Bounds = bounds;
   CopySettingsTo(viewInfo);
   CalculateBordersAndColors(viewInfo);
   CalculateButtons(canvas, bounds, point, button, shift, viewInfo, isMouseEvent);
   viewInfo.ClientRect = bounds.Inset(GetEditClientExtent(canvas, viewInfo));
-  viewInfo.InnerEditRect = InnerEdit ? InnerEdit->GetHostedControl()->GetBoundsRect() : viewInfo.ClientRect;
+  viewInfo.InnerEditRect =
+      InnerEdit ? InnerEdit->GetHostedControl()->GetBoundsRect() : viewInfo.ClientRect;
   viewInfo.PopupBorderStyle = GetPopupBorderStyle(viewInfo);
 }
 
-void TcxCustomEditViewData::CalculateState(const TRect& bounds, TPoint point, TcxContainerButton button, TShiftState shift,
+void TcxCustomEditViewData::CalculateState(const TRect& bounds, TPoint point,
+                                           TcxContainerButton button, TShiftState shift,
                                            TcxCustomEditViewInfo& viewInfo, bool isMouseEvent) {
-  ContainerStateSet = viewInfo.StateFlags = GetContainerState(bounds, point, button, shift, isMouseEvent);
+  ContainerStateSet = viewInfo.StateFlags =
+      GetContainerState(bounds, point, button, shift, isMouseEvent);
   ActiveOrHot = ContainerStateSet.ContainsAny({cstFocused, cstHot});
   if (IsInplace || IsDesigning || !Style->GetHotTrack()) {
     viewInfo.HotBorderState = chtsOff;
@@ -97,18 +103,21 @@ void TcxCustomEditViewData::CalculateState(const TRect& bounds, TPoint point, Tc
     viewInfo.HotBorderState = ActiveOrHot ? chtsHighlighted : chtsNormal;
   }
   if (Edit) Style = static_cast<TcxCustomEditStyle*>(Edit->GetStyleForState(ContainerStateSet));
-  viewInfo.EditBorderStyle =
-      IsInplace || !NativeStyle ? GetEffectiveBorderStyle() : Style->GetBaseStyle()->GetBorderStyle();
+  viewInfo.EditBorderStyle = IsInplace || !NativeStyle ? GetEffectiveBorderStyle()
+                                                       : Style->GetBaseStyle()->GetBorderStyle();
   viewInfo.BorderStyle = viewInfo.GetEditBorderStyle();
 }
 
 TcxContainerStateFlags TcxCustomEditViewData::GetContainerState(const TRect& bounds, TPoint point,
-    TcxContainerButton button, TShiftState shift, bool isMouseEvent) const {
+                                                                TcxContainerButton button,
+                                                                TShiftState shift,
+                                                                bool isMouseEvent) const {
   if (!Enabled) return cstDisabled;
   if (IsDesigning) return cstNormal;
   TcxContainerStateFlags state = Focused ? cstFocused : cstNormal;
   const TRect visible = Edit ? Edit->GetVisibleBounds() : bounds.Inset(InplaceBorderExtent);
-  if (visible.Contains(point) && (shift.IsEmpty() || (Edit && Edit->GetMouseCapture()))) state.Include(cstHot);
+  if (visible.Contains(point) && (shift.IsEmpty() || (Edit && Edit->GetMouseCapture())))
+    state.Include(cstHot);
   return state;
 }
 
@@ -159,7 +168,8 @@ void TcxCustomEditViewData::CalculateBordersAndColors(TcxCustomEditViewInfo& vie
 TColor TcxCustomEditViewData::GetDefaultBackgroundColor(int themeState) const {
   if (!NativeStyle || Enabled || Style->IsValueAssigned(csvColor)) return Style->GetColor();
   const int part = IsCompositionEnabled() ? EP_BACKGROUND : EP_EDITTEXT;
-  return dxGetThemeColor(dxOpenThemeForObjectType(totEdit), part, themeState, TMT_FILLCOLOR).value_or(Style->GetColor());
+  return dxGetThemeColor(dxOpenThemeForObjectType(totEdit), part, themeState, TMT_FILLCOLOR)
+      .value_or(Style->GetColor());
 }
 
 int TcxCustomEditViewData::GetEditStateCode() const {
@@ -172,10 +182,12 @@ int TcxCustomEditViewData::GetEditStateCode() const {
 TColor TcxCustomEditViewData::GetBorderColor() const {
   const bool highlighted = ContainerStateSet.Contains(cstFocused) ||
                            (ContainerStateSet.Contains(cstHot) && Style->GetHotTrack());
-  if (const auto* skin = Style->GetLookAndFeel()->GetSkinPainter()) return skin->GetBorderColor(highlighted);
+  if (const auto* skin = Style->GetLookAndFeel()->GetSkinPainter())
+    return skin->GetBorderColor(highlighted);
   const TcxEditBorderStyle border = Style->GetBorderStyle();
   if (border != ebsUltraFlat && border != ebsOffice11) return Style->GetBorderColor();
-  return highlighted || (IsDesigning && Enabled) ? GetEditHotBorderColor(border == ebsOffice11) : clBtnShadow;
+  return highlighted || (IsDesigning && Enabled) ? GetEditHotBorderColor(border == ebsOffice11)
+                                                 : clBtnShadow;
 }
 
 TcxEditBorderStyle TcxCustomEditViewData::GetEffectiveBorderStyle() const {
@@ -184,7 +196,8 @@ TcxEditBorderStyle TcxCustomEditViewData::GetEffectiveBorderStyle() const {
   return border == ebsUltraFlat || border == ebsOffice11 ? ebsSingle : border;
 }
 
-TcxEditPopupBorderStyle TcxCustomEditViewData::GetPopupBorderStyle(const TcxCustomEditViewInfo& viewInfo) const {
+TcxEditPopupBorderStyle TcxCustomEditViewData::GetPopupBorderStyle(
+    const TcxCustomEditViewInfo& viewInfo) const {
   const TcxEditPopupBorderStyle chosen = Style->GetPopupBorderStyle();
   if (chosen != epbsDefault || !Edit) return chosen;
   const TcxEditBorderStyle border = viewInfo.EditBorderStyle;
@@ -232,9 +245,11 @@ TRect TcxCustomEditViewData::BorderExtentFromEdges(int borderWidth) const {
 }
 
 TRect TcxCustomEditViewData::GetSkinBorderExtent() const {
-  if (!Style->HasFrame() || (Style->GetBorderStyle() == ebsNone && !Style->GetTransparentBorder())) return {};
-  return BorderExtentFromEdges(GetEditBorderWidth(HasThickBorder() ? ebsThick : GetEffectiveBorderStyle(),
-                                                  Style->GetLookAndFeel()->GetSkinPainter()));
+  if (!Style->HasFrame() || (Style->GetBorderStyle() == ebsNone && !Style->GetTransparentBorder()))
+    return {};
+  return BorderExtentFromEdges(
+      GetEditBorderWidth(HasThickBorder() ? ebsThick : GetEffectiveBorderStyle(),
+                         Style->GetLookAndFeel()->GetSkinPainter()));
 }
 
 TRect TcxCustomEditViewData::GetClientExtent(TcxCanvas& canvas) const {
@@ -244,14 +259,15 @@ TRect TcxCustomEditViewData::GetClientExtent(TcxCanvas& canvas) const {
     return Style->GetTransparentBorder() ? kFullBorderExtent : TRect();
   }
   constexpr TRect kProbe{0, 0, 100, 100};
-  const TRect content = dxGetThemeBackgroundContentRect(dxOpenThemeForObjectType(totEdit), canvas.GetBareHandle(),
-                                                        EP_EDITTEXT, ETS_NORMAL, kProbe);
+  const TRect content = dxGetThemeBackgroundContentRect(
+      dxOpenThemeForObjectType(totEdit), canvas.GetBareHandle(), EP_EDITTEXT, ETS_NORMAL, kProbe);
   // A theme that states no margins still draws a frame.
-  return {std::max(content.Left, 1), std::max(content.Top, 1), std::max(kProbe.Right - content.Right, 1),
-          std::max(kProbe.Bottom - content.Bottom, 1)};
+  return {std::max(content.Left, 1), std::max(content.Top, 1),
+          std::max(kProbe.Right - content.Right, 1), std::max(kProbe.Bottom - content.Bottom, 1)};
 }
 
-TRect TcxCustomEditViewData::GetEditClientExtent(TcxCanvas& canvas, const TcxCustomEditViewInfo& viewInfo) const {
+TRect TcxCustomEditViewData::GetEditClientExtent(TcxCanvas& canvas,
+                                                 const TcxCustomEditViewInfo& viewInfo) const {
   TRect extent = CalculateBorderExtent();
   if (viewInfo.GetButtonCount() > 0 && Properties->GetButtonsViewStyle() != bvsNormal) {
     const TRect sides = GetClientExtent(canvas);
@@ -272,7 +288,8 @@ TRect TcxCustomEditViewData::GetEditClientExtent(TcxCanvas& canvas, const TcxCus
 }
 
 TSize TcxCustomEditViewData::CalculateEditSize(TcxCanvas& canvas, const Variant& editValue,
-                                               const TcxEditSizeProperties& limits, TcxCustomEditViewInfo* viewInfo) {
+                                               const TcxEditSizeProperties& limits,
+                                               TcxCustomEditViewInfo* viewInfo) {
   const auto [nonClient, minContent] = CalculateNonClientSize(canvas, limits, viewInfo);
   TcxEditSizeProperties contentLimits = limits;
   if (limits.Width >= 0) contentLimits.Width = std::max(limits.Width - nonClient.cx, 0);
@@ -287,7 +304,8 @@ TSize TcxCustomEditViewData::ApplySizeConstraints(TSize size) const {
   return size;
 }
 
-TcxEditFixedSize TcxCustomEditViewData::CalculateNonClientSize(TcxCanvas& canvas, const TcxEditSizeProperties& limits,
+TcxEditFixedSize TcxCustomEditViewData::CalculateNonClientSize(TcxCanvas& canvas,
+                                                               const TcxEditSizeProperties& limits,
                                                                TcxCustomEditViewInfo* viewInfo) {
   if (viewInfo) return CalculateButtonsHeightCorrection(canvas, *viewInfo, limits);
   const auto unbounded = Properties->GetViewInfoClass().New();
@@ -297,7 +315,8 @@ TcxEditFixedSize TcxCustomEditViewData::CalculateNonClientSize(TcxCanvas& canvas
 
 TSize TcxCustomEditViewData::CalculateContentSize(TcxCanvas& canvas, const Variant& editValue,
                                                   const TcxEditSizeProperties& limits) {
-  if (Properties->GetButtonsViewStyle() == bvsNormal) return GetEditContentSize(canvas, editValue, limits);
+  if (Properties->GetButtonsViewStyle() == bvsNormal)
+    return GetEditContentSize(canvas, editValue, limits);
   canvas.SetFont(Style->GetDisplayFont());
   return {0, GetEditContentSizeCorrection().cy + canvas.TextHeight(L"Zg")};
 }

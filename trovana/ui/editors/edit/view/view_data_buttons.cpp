@@ -17,7 +17,8 @@ constexpr TcxEditButtonStyle kButtonStyleOfKind[kEnumCount<TcxLookAndFeelKind>] 
 constexpr TcxEditButtonStyle kButtonStyleOfBorder[kEnumCount<TcxEditBorderStyle>] = {
     btsSimple, btsHotFlat, bts3D, btsFlat, bts3D, btsUltraFlat, btsOffice11};
 // The combo box's theme numbers its states alike.
-constexpr int kThemeStateOf[kEnumCount<TcxEditButtonState>] = {PBS_DISABLED, PBS_NORMAL, PBS_PRESSED, PBS_HOT};
+constexpr int kThemeStateOf[kEnumCount<TcxEditButtonState>] = {PBS_DISABLED, PBS_NORMAL,
+                                                               PBS_PRESSED, PBS_HOT};
 
 bool IsComboBoxStyle(const TcxEditButtons& buttons) {
   if (buttons.VisibleCount() != 1) return false;
@@ -54,7 +55,8 @@ struct TcxCustomEditViewData::MouseState {
 };
 
 TcxEditButtonStyle TcxCustomEditViewData::GetButtonsStyle() const {
-  if (const TcxEditButtonStyle chosen = Style->GetButtonStyle(); chosen != btsDefault) return chosen;
+  if (const TcxEditButtonStyle chosen = Style->GetButtonStyle(); chosen != btsDefault)
+    return chosen;
   if (IsInplace || (Style->GetBorderStyle() == ebsNone && !Style->GetHotTrack())) {
     return kButtonStyleOfKind[Ord(Style->GetLookAndFeel()->GetKind())];
   }
@@ -87,9 +89,11 @@ void TcxCustomEditViewData::CalculateButtons(TcxCanvas& canvas, const TRect& bou
   MarkOutermostButtons(viewInfo);
 }
 
-void TcxCustomEditViewData::LayOutButtons(TcxCanvas& canvas, const TRect& bounds, TcxCustomEditViewInfo& viewInfo) {
+void TcxCustomEditViewData::LayOutButtons(TcxCanvas& canvas, const TRect& bounds,
+                                          TcxCustomEditViewInfo& viewInfo) {
   const TcxEditButtons& buttons = *Properties->GetButtons();
-  const bool coversFrame = !IsInplace && NativeStyle && IsComboBoxStyle(buttons) && IsCompositionEnabled();
+  const bool coversFrame =
+      !IsInplace && NativeStyle && IsComboBoxStyle(buttons) && IsCompositionEnabled();
   TRect contentRect = coversFrame ? bounds : bounds.Inset(GetClientExtent(canvas));
   const int buttonsWidth = contentRect.Width();
   const TcxEditButtonStyle style = GetButtonsStyle();
@@ -106,12 +110,14 @@ void TcxCustomEditViewData::LayOutButtons(TcxCanvas& canvas, const TRect& bounds
   StretchButtons(viewInfo, buttonsWidth, contentRect.Width());
 }
 
-void TcxCustomEditViewData::SelectCaptionFont(TcxCanvas& canvas, TcxCustomEditViewInfo& viewInfo) const {
+void TcxCustomEditViewData::SelectCaptionFont(TcxCanvas& canvas,
+                                              TcxCustomEditViewInfo& viewInfo) const {
   canvas.SetFont(Style->GetDisplayFont());
   viewInfo.PrepareCanvasFont(canvas);
 }
 
-void TcxCustomEditViewData::CalculateButtonViewInfo(TcxCanvas& canvas, TcxCustomEditViewInfo& viewInfo,
+void TcxCustomEditViewData::CalculateButtonViewInfo(TcxCanvas& canvas,
+                                                    TcxCustomEditViewInfo& viewInfo,
                                                     TRect& contentRect, int visibleIndex) {
   TcxEditButtonViewInfo& button = viewInfo.GetButton(visibleIndex);
   const TcxEditButton& source = *Properties->GetButtons()->GetItem(button.ButtonIndex);
@@ -121,13 +127,15 @@ void TcxCustomEditViewData::CalculateButtonViewInfo(TcxCanvas& canvas, TcxCustom
   button.ComboBoxStyle = viewInfo.GetButtonCount() == 1 && button.Kind == bkDown;
   button.Caption = hasText ? source.GetCaption() : std::wstring();
   button.VisibleCaption = hasText ? source.GetVisibleCaption() : std::wstring();
-  button.TextColor = viewInfo.SkinPainter ? viewInfo.SkinPainter->EditorButtonTextColor() : source.GetTextColor();
+  button.TextColor =
+      viewInfo.SkinPainter ? viewInfo.SkinPainter->EditorButtonTextColor() : source.GetTextColor();
   button.ContentAlignment = source.GetContentAlignment();
   button.Default = source.GetDefault();
   button.Glyph = source.FindGlyph();
   button.LeftAlignment = source.GetLeftAlignment();
   button.Stretchable = source.GetStretchable();
-  button.Width = source.GetWidth() > 0 ? source.GetWidth() : QueryDefaultButtonWidth(button.ButtonIndex);
+  button.Width =
+      source.GetWidth() > 0 ? source.GetWidth() : QueryDefaultButtonWidth(button.ButtonIndex);
   button.BackgroundColor = viewInfo.BackgroundColor;
   button.EraseOnInvalidate = viewInfo.EraseOnInvalidate;
   button.NativeStyle = viewInfo.NativeStyle;
@@ -138,7 +146,8 @@ void TcxCustomEditViewData::CalculateButtonViewInfo(TcxCanvas& canvas, TcxCustom
   CalculateButtonBounds(canvas, viewInfo, contentRect, visibleIndex);
 }
 
-void TcxCustomEditViewData::CalculateButtonBounds(TcxCanvas& canvas, TcxCustomEditViewInfo& viewInfo,
+void TcxCustomEditViewData::CalculateButtonBounds(TcxCanvas& canvas,
+                                                  TcxCustomEditViewInfo& viewInfo,
                                                   TRect& contentRect, int visibleIndex) {
   TcxEditButtonViewInfo& button = viewInfo.GetButton(visibleIndex);
   if (contentRect.IsEmpty()) {
@@ -160,7 +169,8 @@ void TcxCustomEditViewData::CalculateButtonBounds(TcxCanvas& canvas, TcxCustomEd
   }
 }
 
-void TcxCustomEditViewData::StretchButtons(TcxCustomEditViewInfo& viewInfo, int buttonsWidth, int freeWidth) {
+void TcxCustomEditViewData::StretchButtons(TcxCustomEditViewInfo& viewInfo, int buttonsWidth,
+                                           int freeWidth) {
   if (!FillButtonsMode || freeWidth <= 0 || freeWidth == buttonsWidth) return;
   std::vector<TcxEditButtonViewInfo*> all;
   std::vector<TcxEditButtonViewInfo*> stretched;
@@ -180,10 +190,12 @@ void TcxCustomEditViewData::StretchButtons(TcxCustomEditViewInfo& viewInfo, int 
   }
 }
 
-TcxEditButtonState TcxCustomEditViewData::CalculateButtonState(TcxCustomEditViewInfo& viewInfo, int visibleIndex,
+TcxEditButtonState TcxCustomEditViewData::CalculateButtonState(TcxCustomEditViewInfo& viewInfo,
+                                                               int visibleIndex,
                                                                const MouseState& mouse) const {
   const TcxEditButtonViewInfo& button = viewInfo.GetButton(visibleIndex);
-  if (!Enabled || !Properties->GetButtons()->GetItem(button.ButtonIndex)->GetEnabled()) return ebsDisabled;
+  if (!Enabled || !Properties->GetButtons()->GetItem(button.ButtonIndex)->GetEnabled())
+    return ebsDisabled;
   if (IsButtonForcedPressed(viewInfo, visibleIndex)) {
     viewInfo.ButtonCaptured = true;
     return ebsPressed;
@@ -236,8 +248,8 @@ void TcxCustomEditViewData::MarkOutermostButtons(TcxCustomEditViewInfo& viewInfo
   for (const auto& button : viewInfo.ButtonsInfo) button->LeftAlignment = false;
 }
 
-TcxEditFixedSize TcxCustomEditViewData::CalculateButtonsHeightCorrection(TcxCanvas& canvas, TcxCustomEditViewInfo& viewInfo,
-                                                                         const TcxEditSizeProperties& limits) {
+TcxEditFixedSize TcxCustomEditViewData::CalculateButtonsHeightCorrection(
+    TcxCanvas& canvas, TcxCustomEditViewInfo& viewInfo, const TcxEditSizeProperties& limits) {
   const TSize nonClient(viewInfo.Bounds.Width() - viewInfo.ClientRect.Width(),
                         viewInfo.Bounds.Height() - viewInfo.ClientRect.Height());
   const TcxEditButtons& buttons = *Properties->GetButtons();
@@ -261,7 +273,9 @@ TcxEditFixedSize TcxCustomEditViewData::CalculateButtonsHeightCorrection(TcxCanv
   return {nonClient, {0, std::max(height - nonClient.cy, 0)}};
 }
 
-int TcxCustomEditViewData::GetCaptureButtonIndex() const { return Edit ? Edit->GetCaptureButtonIndex() : -1; }
+int TcxCustomEditViewData::GetCaptureButtonIndex() const {
+  return Edit ? Edit->GetCaptureButtonIndex() : -1;
+}
 
 int TcxCustomEditViewData::QueryDefaultButtonWidth(int buttonIndex) {
   int width = 0;
@@ -269,7 +283,8 @@ int TcxCustomEditViewData::QueryDefaultButtonWidth(int buttonIndex) {
   return width;
 }
 
-void TcxCustomEditViewData::FireButtonStateEvent(TcxCustomEditViewInfo& viewInfo, int visibleIndex) {
+void TcxCustomEditViewData::FireButtonStateEvent(TcxCustomEditViewInfo& viewInfo,
+                                                 int visibleIndex) {
   viewInfo.OnQueryButtonState(&viewInfo, visibleIndex, viewInfo.GetButton(visibleIndex).State);
 }
 

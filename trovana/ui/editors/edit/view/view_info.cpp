@@ -33,7 +33,8 @@ int TcxCustomEditViewInfo::FindButton(int buttonIndex) const {
 }
 
 bool TcxCustomEditViewInfo::HasHotButton() const {
-  return std::ranges::any_of(ButtonsInfo, [](const auto& button) { return button->State == ebsHot; });
+  return std::ranges::any_of(ButtonsInfo,
+                             [](const auto& button) { return button->State == ebsHot; });
 }
 
 void TcxCustomEditViewInfo::Assign(const TcxContainerViewInfo* source) {
@@ -44,7 +45,8 @@ void TcxCustomEditViewInfo::Assign(const TcxContainerViewInfo* source) {
     StateFlags = other->StateFlags;
     ThemeState = other->ThemeState;
     SetButtonCount(other->GetButtonCount());
-    for (int index = 0; index < GetButtonCount(); ++index) GetButton(index).Assign(&other->GetButton(index));
+    for (int index = 0; index < GetButtonCount(); ++index)
+      GetButton(index).Assign(&other->GetButton(index));
     PressedButtonIndex = other->PressedButtonIndex;
     HotButtonIndex = other->HotButtonIndex;
   }
@@ -66,7 +68,8 @@ int TcxCustomEditViewInfo::GetHitPart(TPoint point) const {
 }
 
 TRect TcxCustomEditViewInfo::GetPartRect(int part) const {
-  if (part != kEditPartContent) return HasIndex(ButtonsInfo, part) ? GetButton(part).Bounds : TRect();
+  if (part != kEditPartContent)
+    return HasIndex(ButtonsInfo, part) ? GetButton(part).Bounds : TRect();
   TRect rect = BorderArea;
   for (const auto& button : ButtonsInfo) {
     if (button->Bounds.IsEmpty()) continue;
@@ -81,7 +84,8 @@ TRect TcxCustomEditViewInfo::GetPartRect(int part) const {
 
 bool TcxCustomEditViewInfo::IsPointOnButton(TPoint point) const {
   const TPoint own = point - TPoint(Left, Top);
-  return std::ranges::any_of(ButtonsInfo, [own](const auto& button) { return button->Bounds.Contains(own); });
+  return std::ranges::any_of(ButtonsInfo,
+                             [own](const auto& button) { return button->Bounds.Contains(own); });
 }
 
 std::optional<TcxEditHint> TcxCustomEditViewInfo::QueryHint(TcxCanvas& canvas, TPoint point) {
@@ -127,7 +131,8 @@ bool TcxCustomEditViewInfo::RepaintChanges(TWinControl& control, const TRect& in
   const TPoint origin(Left, Top);
   const auto invalidateOutside = [&](const TRect& kept) {
     if (Bounds.IsEmpty() || kept == Bounds) return false;
-    InvalidateRectOutside(control.GetHandle(), Bounds.Moved(origin), kept.Moved(origin), EraseOnInvalidate);
+    InvalidateRectOutside(control.GetHandle(), Bounds.Moved(origin), kept.Moved(origin),
+                          EraseOnInvalidate);
     return true;
   };
   const TRect innerEdit = innerEditRect.Intersection(ClientRect);
@@ -138,7 +143,8 @@ bool TcxCustomEditViewInfo::RepaintChanges(TWinControl& control, const TRect& in
 
   const bool sameCount = GetButtonCount() == previous->GetButtonCount();
   bool changed = false;
-  if (!sameCount || ThemeState != previous->ThemeState || BackgroundColor != previous->BackgroundColor ||
+  if (!sameCount || ThemeState != previous->ThemeState ||
+      BackgroundColor != previous->BackgroundColor ||
       (StateFlags != previous->StateFlags && RepaintsOnStateChange())) {
     changed = invalidateOutside(innerEdit);
   } else if (!HasSameBorder(*previous)) {
@@ -220,7 +226,8 @@ void TcxCustomEditViewInfo::DrawBackgroundArea(TcxCanvas& canvas, const TRect& r
   }
 }
 
-void TcxCustomEditViewInfo::DrawEditBackground(TcxCanvas& canvas, bool fillContent, TcxEditFrameKind frameKind) {
+void TcxCustomEditViewInfo::DrawEditBackground(TcxCanvas& canvas, bool fillContent,
+                                               TcxEditFrameKind frameKind) {
   const bool framed = !IsInplace && EditBorderStyle != ebsNone;
   const TRect area = framed ? DrawNativeFrame(canvas, frameKind) : Bounds;
   if (fillContent && !Transparent) FillRectSolid(canvas, area, BackgroundColor);
