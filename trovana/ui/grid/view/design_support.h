@@ -10,6 +10,7 @@ namespace trovana::ui {
 
 class TcxCustomGrid;
 class TcxCustomGridController;
+class TcxCustomGridView;
 
 // A form designer, as the grid sees it.
 class IcxGridDesigner {
@@ -27,8 +28,8 @@ class IcxGridDesigner {
 // A view, as a designer of layouts sees it.
 class IcxGridViewDesignSupport {
  public:
-  virtual void DesignBeforeChange() = 0;
-  virtual void DesignApplyChange(int value) = 0;
+  virtual void DesignBeforeChange(TcxCustomGridView* layoutCopy) = 0;
+  virtual void DesignApplyChange(TcxCustomGridView* layoutCopy) = 0;
   virtual std::wstring DesignGetCaption() const = 0;
   virtual int DesignGetKind() const = 0;
   virtual bool DesignCanChange() const = 0;

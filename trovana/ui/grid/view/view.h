@@ -247,8 +247,8 @@ class TcxCustomGridView : public TcxControlChildComponent,
   void GetStoredChildren(std::vector<TcxStoredChild>& children) override {}
 
   // IcxGridViewDesignSupport
-  void DesignBeforeChange() override {}
-  void DesignApplyChange(int value) override;
+  void DesignBeforeChange(TcxCustomGridView* layoutCopy) override {}
+  void DesignApplyChange(TcxCustomGridView* layoutCopy) override;
   std::wstring DesignGetCaption() const override { return {}; }
   int DesignGetKind() const override { return 0; }
   bool DesignCanChange() const override { return true; }
@@ -327,7 +327,7 @@ class TcxCustomGridView : public TcxControlChildComponent,
   }
   virtual void DoInitStoredObject(TObject* object);
   virtual void AfterRestoring() {}
-  virtual void DesignDoChange(int value) {}
+  virtual void DesignDoChange(TcxCustomGridView* layoutCopy) {}
 
  private:
   friend class TcxCustomGrid;
