@@ -63,6 +63,8 @@ class TcxCustomDropDownEdit : public TcxCustomMaskEdit {
   virtual void PositionPopupWindowChilds(const TRect& clientRect);
   // The lookup data, if it is shown in the popup.
   IcxTextEditLookupData* GetPopupLookupData() const;
+  // Releases what DoInitPopup has prepared, whether or not the popup was shown.
+  virtual void DoFinalizePopup();
   bool IsPopupSizeStored() const { return FPopupSizeStored; }
   void PopupSizedByUser() { FPopupSizeStored = FPopupSizeChangedNow = true; }
 
@@ -106,11 +108,10 @@ class TcxCustomDropDownEdit : public TcxCustomMaskEdit {
   virtual void PopupWindowShowed(TObject* sender);
   virtual void DoPopup();
 
-  // The steps of closing. PopupWindowClosed runs the two after it.
+  // The steps of closing. PopupWindowClosed runs DoFinalizePopup and DoCloseUp.
   virtual void PopupWindowCloseQuery(TObject* sender, bool& canClose);
   virtual void PopupWindowClosing(TObject* sender) {}
   virtual void PopupWindowClosed(TObject* sender);
-  virtual void DoFinalizePopup();
   virtual void DoCloseUp();
   void SetCloseReason(TcxEditCloseReason reason) { FCloseReason = reason; }
 
@@ -151,7 +152,6 @@ class TcxCustomDropDownEdit : public TcxCustomMaskEdit {
   void TakeListSelection();
   void PostIfImmediate();
   void StorePopupSize();
-  void UpdateHotWhileOpen();
   void CloseByKey(WORD& key);
   bool PostCharToPopup(wchar_t ch);
   void SynchronizeLookupAfterPaste();

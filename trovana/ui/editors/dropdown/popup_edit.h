@@ -11,7 +11,7 @@ class TcxPopupEditPopupWindowViewInfo : public TcxCustomEditPopupWindowViewInfo 
 
  protected:
   // TcxCustomEditPopupWindowViewInfo
-  void DrawFrame3D(TcxCanvas& canvas, const TRect& rect) override;
+  void DrawFrame3D(TcxCanvas& canvas, const TRect& rect) override { DrawWindowFrame(canvas, rect); }
 };
 
 // The popup of a popup edit.
@@ -90,6 +90,7 @@ class TcxCustomPopupEdit : public TcxCustomDropDownEdit {
   bool CanDropDown() const override { return GetActiveProperties()->GetPopupControl(); }
   TSize GetPopupWindowClientPreferredSize() override;
   void PositionPopupWindowChilds(const TRect& clientRect) override;
+  void DoFinalizePopup() override;
 
   // TcxCustomEdit
   TcxCustomEditPropertiesClass GetPropertiesClass() const override;
@@ -103,7 +104,6 @@ class TcxCustomPopupEdit : public TcxCustomDropDownEdit {
   void SetupPopupWindow() override;
   TWinControl* GetPopupFocusedControl() const override;
   void PopupWindowClosed(TObject* sender) override;
-  void DoFinalizePopup() override;
 
  private:
   // The control that is in the popup, and where it came from.

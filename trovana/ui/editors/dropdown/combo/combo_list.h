@@ -28,7 +28,7 @@ class TcxCustomComboBoxListBox : public TcxCustomEditListBox {
   TcxCustomComboBox* GetEdit() const;
   // The height of the first rows, in a popup of which the client area is limited so.
   virtual int GetRowsHeight(int rowCount, int maxHeight) { return GetHeight(rowCount); }
-  // Makes the window anew if it has measured its items otherwise than they measure now.
+  // Has the items measured again, which takes a new window when they may differ in height.
   virtual void RecreateWindow();
 
   // TcxCustomEditListBox
@@ -48,6 +48,7 @@ class TcxCustomComboBoxListBox : public TcxCustomEditListBox {
  protected:
   // The height of an item before OnMeasureItem has its say.
   virtual int MeasureDefaultHeight(int index) const;
+  virtual bool HasVariableHeights() const;
 
   // TcxCustomEditListBox
   bool DoDrawItem(int index, const TRect& rect, TOwnerDrawState state) override;

@@ -23,6 +23,7 @@ class TcxImageComboBoxListBox : public TcxComboBoxListBox {
  protected:
   // TcxCustomComboBoxListBox
   int MeasureDefaultHeight(int index) const override;
+  bool HasVariableHeights() const override;
 
   // TCustomListControl
   void DrawItem(int index, const TRect& rect, TOwnerDrawState state) override;

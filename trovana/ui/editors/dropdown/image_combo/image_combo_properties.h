@@ -86,6 +86,7 @@ class TcxCustomImageComboBoxProperties : public TcxCustomComboBoxProperties {
  private:
   static void Publish(PropertyTable<Self>& table);
 
+  void AssignImageList(TCustomImageList* list, TCustomImageList*& field, TChangeLink& link);
   void ImagesChanged(TObject* sender) { Changed(); }
 
   Owned<TcxImageComboBoxItems> FItems;

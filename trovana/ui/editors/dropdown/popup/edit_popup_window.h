@@ -105,7 +105,7 @@ class TcxCustomEditPopupWindow : public TcxCustomPopupWindow {
     TRect Bounds;
   };
 
-  void RefreshOwnerBounds();
+  void RefreshFromEdit();
   void UpdateWindowRegion();
   TSize LimitSize(TSize size) const;
   TSize CheckSize(TSize size);

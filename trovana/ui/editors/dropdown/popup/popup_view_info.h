@@ -71,7 +71,7 @@ class TcxCustomEditPopupWindowViewInfo : public TcxContainerViewInfo {
  protected:
   // The four pixels of epbsFrame3D.
   virtual void DrawFrame3D(TcxCanvas& canvas, const TRect& rect);
-  static void DrawRaisedEdges(TcxCanvas& canvas, const TRect& rect);
+  static void DrawWindowFrame(TcxCanvas& canvas, const TRect& rect);
 
  private:
   bool HasThinBorder() const { return NativeStyle || SkinPainter; }
@@ -84,6 +84,7 @@ class TcxCustomEditPopupWindowViewInfo : public TcxContainerViewInfo {
   TSize GetCloseButtonSize() const;
   TRect PlaceCloseButton() const;
 
+  static void DrawRaisedEdges(TcxCanvas& canvas, const TRect& rect);
   TColor GetLineColor() const;
   void DrawSeparator(TcxCanvas& canvas) const;
   void DrawClientEdge(TcxCanvas& canvas) const;
