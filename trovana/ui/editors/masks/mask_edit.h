@@ -49,9 +49,6 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit {
   void CutToClipboard() override;
   void PasteFromClipboard() override;
 
-  // TWinControl
-  void KeyDown(WORD& key, TShiftState shift) override;
-
   // TControl
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
@@ -83,7 +80,6 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit {
 
   Owned<TcxMaskEditCustomMode> FMode;
   bool FShiftHeld = false;
-  bool FSendingKey = false;
   bool FSelectingSilently = false;
 };
 

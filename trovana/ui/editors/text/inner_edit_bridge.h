@@ -34,7 +34,6 @@ class IcxInnerTextEdit : public IcxCustomInnerEdit {
   virtual void SetAutoSelect(bool value) = 0;
   virtual void SetCharCase(TEditCharCase value) = 0;
   virtual void SetEcho(TcxEditEchoMode mode, wchar_t passwordChar) = 0;
-  virtual bool GetHideSelection() const = 0;
   virtual void SetHideSelection(bool value) = 0;
   virtual void SetImeMode(TImeMode value) = 0;
   virtual void SetImeName(std::wstring_view value) = 0;
@@ -95,7 +94,6 @@ class TcxInnerEditBridge : public TcxInterfacedPersistent, public IcxInnerTextEd
   void SetAutoSelect(bool value) override { FControl->SetAutoSelect(value); }
   void SetCharCase(TEditCharCase value) override { FControl->SetCharCase(value); }
   void SetEcho(TcxEditEchoMode mode, wchar_t passwordChar) override {}
-  bool GetHideSelection() const override { return FControl->GetHideSelection(); }
   void SetHideSelection(bool value) override { FControl->SetHideSelection(value); }
   void SetImeMode(TImeMode value) override { FControl->SetImeMode(value); }
   void SetImeName(std::wstring_view value) override { FControl->SetImeName(value); }

@@ -85,9 +85,8 @@ class TcxCustomInnerTextEdit : public TCustomEdit,
   virtual void SetMargins();
 
   // TWinControl
-  void CreateParams(TCreateParams& params) override;
   void CreateHandle() override;
-  void CreateWnd() override;
+  void CreateWindowHandle(const TCreateParams& params) override;
 
  private:
   // Whether the editor is whole: neither half made nor being freed.

@@ -84,8 +84,7 @@ class TcxCustomTextEdit : public TcxCustomEdit, public IcxFormatObserver {
   ScopedValue<bool> GuardTextChange() { return {FTextChangeGuarded, true, this}; }
   bool IsTextChangeGuarded() const { return FTextChangeGuarded; }
 
-  // For the inner edit. The first two are called for a typed character, and for Enter and Esc.
-  void InnerCharTyped(bool changedByInnerEdit);
+  // For the inner edit: whether it is to drop this Enter or Esc, and that it has undone a change.
   bool SwallowsDialogChar(wchar_t ch);
   virtual void UndoPerformed() {}
 

@@ -11,6 +11,7 @@
 namespace trovana::ui {
 
 class TcxCustomTextEditLookupData;
+class TcxCustomTextEditProperties;
 
 TROVANA_ENUM(TcxTextEditViewStyle, vsNormal, vsHideCursor, vsButtonsOnly, vsButtonsAutoWidth);
 
@@ -47,6 +48,7 @@ class TcxTextEditPropertiesValues : public TcxCustomEditPropertiesValues {
 
   static void Publish(PropertyTable<Self>& table);
 
+  TcxCustomTextEditProperties& TextProperties() const;
   bool IsDisplayFormatStored() const;
   bool IsEditFormatStored() const;
 
@@ -221,6 +223,11 @@ class TcxCustomTextEditProperties : public TcxCustomEditProperties, public IcxFo
   bool FOEMConvert = false;
   bool FUseDisplayFormatWhenEditing = false;
 };
+
+// What the published settings of text and mask editors end with.
+inline constexpr std::string_view kTextPropertiesTail[] = {
+    "MaxLength", "OEMConvert", "PasswordChar", "ReadOnly", "UseLeftAlignmentOnEditing",
+    "ValidateOnEnter", "OnChange", "OnEditValueChanged", "OnNewLookupDisplayText", "OnValidate"};
 
 // The settings of a text editor, published.
 class TcxTextEditProperties : public TcxCustomTextEditProperties {

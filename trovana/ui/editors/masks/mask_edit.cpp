@@ -1,0 +1,275 @@
+#include "trovana/ui/editors/masks/mask_edit.h"
+
+#include <algorithm>
+
+#include "trovana/platform/core/property_table.h"
+#include "trovana/platform/graphics/clipboard.h"
+#include "trovana/ui/editors/edit/edit_locks.h"
+#include "trovana/ui/foundation/base/text.h"
+
+namespace trovana::ui {
+namespace {
+
+bool IsClipboardChar(wchar_t ch) {
+  const wchar_t letter = ch + L'@';
+  return letter == L'C' || letter == L'V' || letter == L'X';
+}
+
+}  // namespace
+
+TROVANA_DEFINE_CLASS(TcxCustomMaskEdit)
+
+void TcxCustomMaskEdit::Initialize() {
+  Inherited::Initialize();
+  FMode = GetProperties()->GetModeClass().New(this, nullptr);
+}
+
+void TcxCustomMaskEdit::Destroy() {
+  FMode.reset();
+  Inherited::Destroy();
+}
+
+void TcxCustomMaskEdit::Loaded() {
+  Inherited::Loaded();
+  if (!IsMasked() || GetEditValue().IsNull()) return;
+  const auto lock = ScopedChangeEventsLock(*this, false);
+  ReapplyDisplayValue();
+}
+
+TcxCustomEditPropertiesClass TcxCustomMaskEdit::GetPropertiesClass() const {
+  return ClassOf<TcxCustomMaskEditProperties>();
+}
+
+bool TcxCustomMaskEdit::IsMasked() const { return FMode && !IsMaskBlank(FMode->GetCompiledMask()); }
+
+std::wstring TcxCustomMaskEdit::GetEmptyString() const {
+  return IsMasked() ? FMode->GetEmptyString() : std::wstring();
+}
+
+void TcxCustomMaskEdit::PropertiesChanged(TcxCustomEditProperties* properties) {
+  if (!FMode) return Inherited::PropertiesChanged(properties);
+  const auto lock = ScopedChangeEventsLock(*this);
+  {
+    TcxCustomMaskEditProperties& active = *GetActiveProperties();
+    active.BeginUpdate();
+    const ScopeExit unlock([&active] { active.EndUpdate(false); });
+    const auto flags = ScopedModifiedFlags(*this);
+    UpdateMode();
+    UpdateModeCharCase();
+    if (IsMasked() && (!GetEditValue().IsNull() || InnerEditNotReady())) {
+      FMode->ApplyPendingEditValue();
+    }
+  }
+  const TcxEditEchoMode echoMode = GetActiveProperties()->GetEchoMode();
+  const bool echoChanged = std::exchange(FMode->ModeEchoMode, echoMode) != echoMode;
+  const auto [start, end] = GetSelection();
+  Inherited::PropertiesChanged(properties);
+  if (echoChanged) SelectSilently(start, end - start);
+}
+
+void TcxCustomMaskEdit::UpdateMode() {
+  TcxCustomMaskEditProperties& properties = *GetActiveProperties();
+  const bool wasStandard = FMode->GetModeKind() == emkStandard;
+  const bool kindChanged = FMode->GetModeKind() != properties.GetMaskKind();
+  const bool maskChanged = FMode->GetCompiledMask() != properties.GetEditMask() ||
+                           (IsMasked() && properties.IsFormatChanging());
+  if (!kindChanged && !maskChanged) return;
+
+  const bool syntaxChanged = wasStandard != (properties.GetMaskKind() == emkStandard);
+  if (syntaxChanged && !maskChanged) properties.FEditMask.clear();
+  Owned<TcxMaskEditCustomMode> mode = properties.GetModeClass().New(this, nullptr);
+  mode->Compile(properties.GetEditMask());
+  mode->ModeCharCase = FMode->ModeCharCase;
+  mode->ModeEchoMode = FMode->ModeEchoMode;
+  FMode = std::move(mode);
+  properties.FEmptyMaskText = GetEmptyString();
+
+  if (IsMasked()) {
+    if (properties.GetMaxLength() != 0) properties.SetMaxLength(0);
+    FMode->RefreshEditValue();
+  } else if (wasStandard && GetSelLength() == 1) {
+    SetSelLength(0);
+  }
+}
+
+// The inner edit has converted its text, so the original must come from the value.
+void TcxCustomMaskEdit::UpdateModeCharCase() {
+  const TEditCharCase charCase = GetActiveProperties()->GetCharCase();
+  if (std::exchange(FMode->ModeCharCase, charCase) == charCase || charCase != ecNormal) return;
+  if (GetInnerEdit()) GetInnerTextEdit()->SetCharCase(ecNormal);
+  if (IsMasked()) FMode->RefreshEditValue();
+}
+
+std::wstring TcxCustomMaskEdit::GetText() const {
+  return IsMasked() ? FMode->GetDisplayText(GetDisplayValue(), true) : Inherited::GetText();
+}
+
+bool TcxCustomMaskEdit::SetDisplayTextByMessage(std::wstring_view text) {
+  if (!IsMasked()) return Inherited::SetDisplayTextByMessage(text);
+  const auto lock = ScopedChangeEventsLock(*this);
+  SetEditValue(text);
+  if (!IsDestroying()) StoreEditValue(GetText());
+  return true;
+}
+
+void TcxCustomMaskEdit::InternalSetDisplayValue(const Variant& value) {
+  if (!IsMasked() || IsLoading()) return Inherited::InternalSetDisplayValue(value);
+  const auto lock = ScopedChangeEventsLock(*this);
+  Inherited::InternalSetDisplayValue(
+      GetActiveProperties()->ApplyMask(*FMode, value.ToString(), true, UsesFocusedConversion()));
+  SyncModeText();
+}
+
+void TcxCustomMaskEdit::ReapplyDisplayValue() { InternalSetDisplayValue(GetDisplayValue()); }
+
+Variant TcxCustomMaskEdit::PrepareEditValueHook(const Variant& displayValue, bool focused) {
+  const bool showsBlanks = focused || GetActiveProperties()->GetAlwaysShowBlanksAndLiterals();
+  if (!IsMasked() || !showsBlanks) return Inherited::PrepareEditValueHook(displayValue, focused);
+  return FMode->GetDisplayText(displayValue.ToString(), true);
+}
+
+void TcxCustomMaskEdit::SynchronizeDisplayValue() {
+  const KeepAlive pin(this);
+  Inherited::SynchronizeDisplayValue();
+  SyncModeText();
+}
+
+void TcxCustomMaskEdit::SyncModeText() {
+  if (IsMasked() && CanSyncModeText()) FMode->SetModeText(GetDisplayValue());
+}
+
+void TcxCustomMaskEdit::InnerSelectionChanged(TObject*) {
+  if (IsMasked() && !FSelectingSilently) FMode->CaretMoved();
+}
+
+void TcxCustomMaskEdit::SelectSilently(int start, int length) {
+  const ScopedValue silent(FSelectingSilently, true, this);
+  SetSelection(start, length);
+}
+
+void TcxCustomMaskEdit::SendInnerKey(WORD key) {
+  GetInnerEdit()->CallDefWndProc(WM_KEYDOWN, key, 1);
+}
+
+// Only the part that differs is replaced, so the text neither flickers nor scrolls.
+void TcxCustomMaskEdit::ShowTypedText(std::wstring_view text, int caret) {
+  const auto lock = ScopedChangeEventsLock(*this);
+  const std::wstring shown = GetDisplayValue();
+  if (text != shown) {
+    const auto start = static_cast<int>(std::ranges::mismatch(shown, text).in1 - shown.begin());
+    const auto [oldEnd, newEnd] =
+        std::mismatch(shown.rbegin(), shown.rend() - start, text.rbegin(), text.rend() - start);
+    SelectSilently(start, static_cast<int>(shown.rend() - oldEnd) - start);
+    const std::wstring inserted(text.begin() + start, newEnd.base());
+    GetInnerEdit()->CallDefWndProc(EM_REPLACESEL, FALSE, ToLParam(inserted.c_str()));
+  }
+  SetSelStart(caret);
+}
+
+void TcxCustomMaskEdit::SetTextAsTyped(std::wstring_view text) {
+  if (!IsMasked()) return Inherited::SetTextAsTyped(text);
+  const auto lock = ScopedChangeEventsLock(*this);
+  FMode->PasteLength = CountOf(text);
+  FMode->BeforePaste();
+  Inherited::SetTextAsTyped(text);
+  if (IsMasked()) FMode->AfterPaste();
+}
+
+void TcxCustomMaskEdit::PasteFromClipboard() {
+  if (!IsMasked()) return Inherited::PasteFromClipboard();
+  if (Clipboard::HasText()) SetTextAsTyped(Clipboard::GetAsText());
+}
+
+void TcxCustomMaskEdit::CutToClipboard() {
+  if (!IsMasked()) return Inherited::CutToClipboard();
+  const auto lock = ScopedChangeEventsLock(*this);
+  if (GetSelLength() == 0 || (Focused() && !DoEditing()) || IsDestroying()) return;
+  CopyToClipboard();
+  if (FMode->PressDelete()) GetInnerEdit()->CallDefWndProc(WM_CHAR, VK_BACK, 1);
+  if (!Focused()) SynchronizeEditValue();
+}
+
+void TcxCustomMaskEdit::DoEditKeyDown(WORD& key, TShiftState shift) {
+  const KeepAlive pin(this);
+  if (IsMasked() && !IsEditorShortCut(key, shift)) {
+    const bool allowed = CanKeyChangeValue(key, shift);
+    if (IsDestroying()) return;
+    if (!allowed) return PassKeyToHost(key, shift);
+    FShiftHeld = shift.Contains(ssShift);
+    if (IsMasked()) HandleMaskKey(key, shift);
+  }
+  if (key && !IsDestroying()) Inherited::DoEditKeyDown(key, shift);
+}
+
+void TcxCustomMaskEdit::HandleMaskKey(WORD& key, TShiftState shift) {
+  // No handler may replace the mode while it is at work.
+  const auto lock = ScopedChangeEventsLock(*this);
+  bool goesOn = true;
+  switch (key) {
+    case VK_UP:
+    case VK_DOWN:
+      if (!HasPopupWindow()) PassKeyToHost(key, shift);
+      break;
+    case VK_LEFT:
+    case VK_RIGHT:
+      return HandleArrowKey(key, shift);
+    case VK_DELETE:
+      if (!FShiftHeld) {
+        goesOn = FMode->PressDelete();
+      } else if (GetSelLength() == 0) {
+        goesOn = FMode->PressBackspace();
+      }
+      break;
+    case VK_HOME:
+      goesOn = FMode->PressHome();
+      break;
+    case VK_END:
+      goesOn = FMode->PressEnd();
+      break;
+  }
+  if (!goesOn) key = 0;
+}
+
+// A mask has no words, so Ctrl goes all the way.
+void TcxCustomMaskEdit::HandleArrowKey(WORD& key, TShiftState shift) {
+  const bool left = key == VK_LEFT;
+  if (shift.Contains(ssCtrl)) {
+    SendInnerKey(left ? VK_HOME : VK_END);
+    if (!(left ? FMode->PressHome() : FMode->PressEnd())) key = 0;
+    return;
+  }
+  const bool atEdge = left ? FMode->IsCaretAtStart() : FMode->IsCaretAtEnd();
+  if (left ? FMode->PressLeft() : FMode->PressRight()) return;
+  if (atEdge) DoAfterKeyDown(key, shift);
+  key = 0;
+}
+
+void TcxCustomMaskEdit::DoEditKeyPress(wchar_t& key) {
+  if (!IsMasked() || IsClipboardChar(key)) return Inherited::DoEditKeyPress(key);
+  if (key == VK_RETURN) return;
+  const auto lock = ScopedChangeEventsLock(*this);
+  if (key != VK_BACK && !cxIsPrintableChar(key)) key = 0;
+  if (!key || !ProcessKeyPress(key) || !IsMasked()) return;
+  FShiftHeld = false;
+  if (!(key == VK_BACK ? FMode->PressBackspace() : FMode->PressChar(key))) key = 0;
+}
+
+void TcxCustomMaskEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft && IsMasked()) FMode->CaretMoved();
+  Inherited::MouseDown(button, shift, x, y);
+}
+
+void TcxCustomMaskEdit::MouseMove(TShiftState shift, int x, int y) {
+  if (shift.Contains(ssLeft) && IsMasked()) FMode->CaretMoved();
+  Inherited::MouseMove(shift, x, y);
+}
+
+TROVANA_DEFINE_CLASS(TcxMaskEdit)
+
+void TcxMaskEdit::Publish(PropertyTable<Self>& table) { table.Include(ExposeTextEditBasics); }
+
+TcxCustomEditPropertiesClass TcxMaskEdit::GetPropertiesClass() const {
+  return ClassOf<TcxMaskEditProperties>();
+}
+
+}  // namespace trovana::ui
