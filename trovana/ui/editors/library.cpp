@@ -5,11 +5,28 @@
 #include "trovana/ui/editors/container/shown_popups.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/filter/filter_control_strings.h"
+#include "trovana/ui/editors/filter/text_filter_helpers.h"
 #include "trovana/ui/editors/formats/format_controller.h"
+#include "trovana/ui/editors/masks/mask_edit.h"
 #include "trovana/ui/editors/support/editor_strings.h"
 #include "trovana/ui/editors/support/solid_brushes.h"
 
 namespace trovana::ui {
+namespace {
+
+void RegisterTextEditors(Startup& startup) {
+  startup.RegisterClasses<TcxTextEdit, TcxMaskEdit>();
+  RegisterEditProperties(startup, ClassOf<TcxTextEditProperties>(),
+                         cxGetLocalizedResString(scxSEditRepositoryTextItem));
+  RegisterEditProperties(startup, ClassOf<TcxMaskEditProperties>(),
+                         cxGetLocalizedResString(scxSEditRepositoryMaskItem));
+  RegisterFilterEditHelper(startup, ClassOf<TcxTextEditProperties>(),
+                           FilterEditHelperOf<TcxFilterTextEditHelper>());
+  RegisterFilterEditHelper(startup, ClassOf<TcxMaskEditProperties>(),
+                           FilterEditHelperOf<TcxFilterMaskEditHelper>());
+}
+
+}  // namespace
 
 void StartEditors(Startup& startup) {
   if (!startup.Begin("editors")) return;
@@ -21,6 +38,7 @@ void StartEditors(Startup& startup) {
   StartEditFramework(startup);
   RegisterFilterControlStrings(startup);
   startup.OnShutdown(ReleaseFormatController);
+  RegisterTextEditors(startup);
   startup.RegisterClasses<TcxButton>();
 }
 

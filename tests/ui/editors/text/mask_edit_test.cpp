@@ -1,0 +1,171 @@
+#include "trovana/ui/editors/masks/mask_edit.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/ui/editors/text/editor_test.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/graphics/clipboard.h"
+#include "trovana/ui/editors/filter/text_filter_helpers.h"
+
+namespace trovana::ui {
+namespace {
+
+using namespace test;
+
+constexpr wchar_t kPhone[] = L"(999)000-0000;1;_";
+constexpr wchar_t kPairs[] = LR"(\d\d-\d\d)";
+constexpr wchar_t kBracketed[] = LR"(\(\d\d\))";
+
+class MaskEditTest : public TextEditorTest {
+ protected:
+  struct Case {
+    const wchar_t* Mask;
+    const wchar_t* Keys;
+    const wchar_t* Shown;
+  };
+
+  TcxMaskEdit& FocusedEdit(const wchar_t* mask, TcxEditMaskKind kind = emkStandard) {
+    auto& edit = AddEdit<TcxMaskEdit>();
+    edit.GetProperties()->SetMaskKind(kind);
+    edit.GetProperties()->SetEditMask(mask);
+    Focus(edit);
+    return edit;
+  }
+
+  void Check(TcxEditMaskKind kind, std::initializer_list<Case> cases) {
+    for (const auto& [mask, keys, shown] : cases) {
+      auto& edit = FocusedEdit(mask, kind);
+      Play(keys);
+      EXPECT_EQ(Marked(edit), shown) << mask << " " << keys;
+      edit.Free();
+    }
+  }
+};
+
+TEST_F(MaskEditTest, TheBlockOfAStandardMaskSkipsLiterals) {
+  Check(emkStandard, {{kPhone, L"^", L"([_]__)___-____"},
+                      {kPhone, L"5x55", L"(555)[_]__-____"},
+                      {kPhone, L"555\b", L"(55[_])___-____"},
+                      {kPhone, L"55512345678", L"(555)123-4567|"},
+                      {kPhone, L"5551<<<<<9", L"(9[5]5)1__-____"},
+                      {kPhone, L"555123^>>>~", L"(555)[_]23-____"},
+                      {kPhone, L"555123^}}}}~", L"([_]__)_23-____"},
+                      {kPhone, L"55<{", L"([55]_)___-____"},
+                      {L">LL00", L"ab1", L"AB1[_]"}});
+}
+
+TEST_F(MaskEditTest, ARegularExpressionAdmitsOnlyWhatCanStillMatch) {
+  Check(emkRegExpr, {{LR"(\d+)", L"12a", L"12|"},
+                     {LR"(\d+)", L"123<<\b9", L"9|23"},
+                     {kPairs, L"123-4", L"12-4|"},
+                     {kPairs, L"12-34^>~", L"1|"},
+                     {kPairs, L"12-34^}9", L"9|2-34"},
+                     {L"\u0416[a-c]", L"\u0416b", L"\u0416b|"}});
+}
+
+TEST_F(MaskEditTest, ForcedLiteralsComeAndGoWithTheirCharacter) {
+  Check(emkRegExprEx, {{kPairs, L"12", L"12-|"},
+                       {kPairs, L"12\b", L"1|"},
+                       {kPairs, L"12<", L"1|2-"},
+                       {kPairs, L"123^>>", L"12-|3"},
+                       {kPairs, L"123{{", L"1[2-3]"},
+                       {kPairs, L"1^2", L"2|1-"},
+                       {kPairs, L"12^>~", L"1|"},
+                       {kBracketed, L"$\b", L"(|"},
+                       {kBracketed, L"12", L"(12)|"},
+                       {kBracketed, L"12^}}}~", L"(|"},
+                       {kBracketed, L"1^~", L"|(1"}});
+}
+
+TEST_F(MaskEditTest, PasteOverwritesOrFiltersAndCutLeavesBlanks) {
+  auto& phone = FocusedEdit(kPhone);
+  Clipboard::SetAsText(L"98");
+  Play(L"5551234567^>>>");
+  PressKey('V', ssCtrl);
+  EXPECT_EQ(Marked(phone), L"(555)98[3]-4567");
+  PressKey(VK_LEFT, ssCtrl);
+  Play(L"}");
+  PressKey('X', ssCtrl);
+  EXPECT_EQ(Marked(phone), L"([_]_5)983-4567");
+  EXPECT_EQ(Clipboard::GetAsText(), L"55");
+
+  auto& digits = FocusedEdit(LR"(\d+)", emkRegExpr);
+  Clipboard::SetAsText(L"abc12");
+  PressKey('V', ssCtrl);
+  EXPECT_EQ(Marked(digits), L"12|");
+}
+
+TEST_F(MaskEditTest, AnUnfinishedTextIsRefusedAndAFinishedOneIsStoredAsAsked) {
+  auto& other = AddEdit();
+  auto& edit = FocusedEdit(L"(999)000-0000;0;_");
+  Type(L"555123");
+  {
+    MessageBoxAnswer box;
+    Type(L"\t");
+    EXPECT_THAT(box.GetText(), testing::StartsWith(L"The edit value is invalid"));
+  }
+  EXPECT_TRUE(edit.Focused());
+  EXPECT_EQ(edit.GetDisplayValue(), L"(555)123-____");
+  Play(L"^5551234567\t");
+  EXPECT_TRUE(other.Focused());
+  EXPECT_EQ(edit.GetEditValue().ToString(), L"5551234567");
+  EXPECT_EQ(edit.GetDisplayValue(), L"5551234567");
+  edit.GetProperties()->SetAlwaysShowBlanksAndLiterals(true);
+  EXPECT_EQ(edit.GetDisplayValue(), L"(555)123-4567");
+  EXPECT_EQ(edit.GetText(), L"5551234567");
+
+  auto& pairs = FocusedEdit(kPairs, emkRegExprEx);
+  Type(L"123");
+  EXPECT_FALSE(pairs.ValidateEditValue(false));
+  pairs.GetProperties()->IgnoreMaskBlank = true;
+  EXPECT_TRUE(pairs.ValidateEditValue(false));
+}
+
+TEST_F(MaskEditTest, MaskKindAndLengthKeepEachOtherInOrder) {
+  const auto edit = New<TcxMaskEdit>(nullptr);
+  TcxCustomMaskEditProperties& properties = *edit->GetProperties();
+  properties.SetMaxLength(4);
+  properties.FormatSettingsChanged();
+  EXPECT_EQ(properties.GetMaxLength(), 4);
+  properties.SetEditMask(kPhone);
+  EXPECT_EQ(properties.GetMaxLength(), 0);
+  properties.SetMaskKind(emkRegExpr);
+  EXPECT_FALSE(properties.IsMasked());
+
+  properties.SetEditMask(kPairs);
+  try {
+    properties.SetEditMask(L"*a");
+    ADD_FAILURE();
+  } catch (const EcxMaskEditError& error) {
+    EXPECT_THAT(error.Message(),
+                testing::StartsWith(L"Regular expression errors:\r\nLine1, Char1: "));
+  }
+  edit->SetText(L"12-34x");
+
+  const auto loaded = New<TcxMaskEdit>(nullptr);
+  LoadComponentFromText(ComponentToText(*edit), *loaded);
+  EXPECT_EQ(loaded->GetProperties()->GetEditMask(), kPairs);
+  EXPECT_EQ(loaded->GetEditValue().ToString(), L"12-34");
+
+  const auto helper = FilterEditsController().LookupHelper(properties.ClassType());
+  const auto filterEdit = CreateFilterEditor(helper, &properties);
+  EXPECT_EQ(As<TcxMaskEdit>(filterEdit.get())->GetMode()->GetModeKind(), emkRegExprEx);
+  EXPECT_EQ(filterEdit->GetProperties()->GetDisplayText(12), L"12-");
+}
+
+TEST_F(MaskEditTest, AChangeHandlerMayReplaceTheMaskOrFreeTheEditor) {
+  for (const TcxEditMaskKind kind : {emkStandard, emkRegExpr, emkRegExprEx}) {
+    Link<TcxMaskEdit> edit = &FocusedEdit(kind == emkStandard ? L"00-00" : kPairs, kind);
+    edit->GetProperties()->OnChange = [&](TObject*) { edit->GetProperties()->SetEditMask(L""); };
+    Type(L"1");
+    EXPECT_FALSE(edit->IsMasked());
+    edit->GetProperties()->OnChange = nullptr;
+    edit->GetProperties()->SetEditMask(kind == emkStandard ? L"00-00" : kPairs);
+    edit->GetProperties()->OnChange = [&](TObject*) { edit->Free(); };
+    Type(L"2");
+    EXPECT_FALSE(edit);
+  }
+}
+
+}  // namespace
+}  // namespace trovana::ui
