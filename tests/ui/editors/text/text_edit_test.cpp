@@ -134,13 +134,13 @@ TEST_F(TextEditTest, TypingIsCompletedFromTheLookupItems) {
     const wchar_t* Keys;
     const wchar_t* Shown;
   } cases[] = {
-      {timTyping, L"be", L"Be[rgen]"},       {timTyping, L"berl", L"Berl[in]"},
-      {timTyping, L"berl\b", L"Ber[gen]"},   {timTyping, L"bex", L"Bex|"},
-      {timTyping, L"be~", L"Be|"},           {timTyping, L"x^b", L"b|x"},
-      {timWithList, L"bex", L"Be[rgen]"},    {timWithList, L"o~", L"O[slo]"},
-      {timWithList, L"o\b", L"|"},           {timWithList, L"o$\b", L"Osl[o]"},
-      {timListOnly, L"berlx", L"Berl[in]"},  {timListOnly, L"berno", L"O[slo]"},
-      {timListOnly, L"berl<o", L"O[slo]"},   {timNoTyping, L"be", L"|"},
+      {timTyping, L"be", L"Be[rgen]"},      {timTyping, L"berl", L"Berl[in]"},
+      {timTyping, L"berl\b", L"Ber[gen]"},  {timTyping, L"bex", L"Bex|"},
+      {timTyping, L"be~", L"Be|"},          {timTyping, L"x^b", L"b|x"},
+      {timWithList, L"bex", L"Be[rgen]"},   {timWithList, L"o~", L"O[slo]"},
+      {timWithList, L"o\b", L"|"},          {timWithList, L"o$\b", L"Osl[o]"},
+      {timListOnly, L"berlx", L"Berl[in]"}, {timListOnly, L"berno", L"O[slo]"},
+      {timListOnly, L"berl<o", L"O[slo]"},  {timNoTyping, L"be", L"|"},
   };
   for (const auto& [mode, keys, shown] : cases) {
     auto& edit = FocusedCityEdit(mode);

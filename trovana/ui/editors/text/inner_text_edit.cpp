@@ -108,7 +108,8 @@ void TcxCustomInnerTextEdit::UpdateAlignmentOnFocus() {
 void TcxCustomInnerTextEdit::WndProc(TMessage& message) {
   const KeepAlive pin(this);
   const KeepAlive editorPin(FEditor);
-  if (IsServing() && (FEditor->HandleInnerControlMessage(message) || InterceptLeftButton(message))) {
+  if (IsServing() &&
+      (FEditor->HandleInnerControlMessage(message) || InterceptLeftButton(message))) {
     return;
   }
   if (!pin.IsFreed()) Inherited::WndProc(message);

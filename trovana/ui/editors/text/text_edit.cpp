@@ -54,6 +54,19 @@ void TcxCustomTextEdit::Loaded() {
   RefreshContainerAtCursor(false);
 }
 
+// The inner edit is the editor's own business, even when the editor is the root of the form data.
+std::vector<TComponent*> TcxCustomTextEdit::GetChildren(TComponent* root) {
+  return root == this ? std::vector<TComponent*>() : Inherited::GetChildren(root);
+}
+
+void TcxCustomTextEdit::DoEnter() {
+  const KeepAlive pin(this);
+  Inherited::DoEnter();
+  if (InnerEditNotReady() || IsInplace() || !GetInnerControl()) return;
+  const bool clicked = GetInnerControl()->GetControlState().Contains(csLButtonDown);
+  if (!clicked && GetActiveProperties()->GetAutoSelect()) SelectAll();
+}
+
 void TcxCustomTextEdit::Activate(Owned<TcxCustomEditData>& editData) {
   const KeepAlive pin(this);
   Inherited::Activate(editData);

@@ -116,12 +116,16 @@ class TcxCustomTextEdit : public TcxCustomEdit, public IcxFormatObserver {
   // TcxContainer
   bool HandleInnerControlMessage(TMessage& message) override;
 
+  // TWinControl
+  void DoEnter() override;
+
   // TControl
   void Dispatch(TMessage& message) override;
   bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) override;
 
   // TComponent
   void Loaded() override;
+  std::vector<TComponent*> GetChildren(TComponent* root) override;
 
   // When off, an Enter that nobody takes is swallowed silently.
   bool BeepOnEnter = true;

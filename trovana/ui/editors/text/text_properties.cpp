@@ -175,9 +175,9 @@ ClassRef<TcxCustomTextEditLookupData> TcxCustomTextEditProperties::GetLookupData
 }
 
 TcxEditOperations TcxCustomTextEditProperties::GetSupportedOperations() const {
-  return Inherited::GetSupportedOperations() +
-         TcxEditOperations{eopAutoHeight, eopEditing,   eopFiltering,
-                           eopAlignment,  eopIncSearch, eopSorting};
+  return Inherited::GetSupportedOperations() + TcxEditOperations{eopAutoHeight, eopEditing,
+                                                                 eopFiltering,  eopAlignment,
+                                                                 eopIncSearch,  eopSorting};
 }
 
 void TcxCustomTextEditProperties::SetAlignment(const TcxEditAlignment* value) {

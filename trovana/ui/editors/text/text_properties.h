@@ -225,9 +225,16 @@ class TcxCustomTextEditProperties : public TcxCustomEditProperties, public IcxFo
 };
 
 // What the published settings of text and mask editors end with.
-inline constexpr std::string_view kTextPropertiesTail[] = {
-    "MaxLength", "OEMConvert", "PasswordChar", "ReadOnly", "UseLeftAlignmentOnEditing",
-    "ValidateOnEnter", "OnChange", "OnEditValueChanged", "OnNewLookupDisplayText", "OnValidate"};
+inline constexpr std::string_view kTextPropertiesTail[] = {"MaxLength",
+                                                           "OEMConvert",
+                                                           "PasswordChar",
+                                                           "ReadOnly",
+                                                           "UseLeftAlignmentOnEditing",
+                                                           "ValidateOnEnter",
+                                                           "OnChange",
+                                                           "OnEditValueChanged",
+                                                           "OnNewLookupDisplayText",
+                                                           "OnValidate"};
 
 // The settings of a text editor, published.
 class TcxTextEditProperties : public TcxCustomTextEditProperties {
