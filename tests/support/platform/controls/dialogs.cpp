@@ -101,8 +101,16 @@ void WindowAnswer::Answer(HWND window) {
 ModalFormAnswer::ModalFormAnswer(std::function<void(TCustomForm&)> action)
     : WindowAnswer(OpenModalForm, [action](HWND window) { action(*OpenModalForm(window)); }) {}
 
+// A system dialog may be shown before it takes the focus, and keys typed then would go elsewhere.
 SystemDialogAnswer::SystemDialogAnswer(std::function<void(HWND)> action)
-    : WindowAnswer(IsSystemDialog, std::move(action)) {}
+    : WindowAnswer(IsSystemDialog, [action = std::move(action)](HWND dialog) {
+        const bool focused = WaitUntil([dialog] {
+          const HWND focus = ::GetFocus();
+          return focus == dialog || ::IsChild(dialog, focus);
+        });
+        EXPECT_TRUE(focused) << "The dialog never took the focus";
+        action(dialog);
+      }) {}
 
 MenuAnswer::MenuAnswer(std::function<void(HWND)> action)
     : WindowAnswer(IsMenu, std::move(action)) {}
