@@ -38,6 +38,7 @@ class TcxCustomGridPainter : public TcxGridViewHandler {
   TcxCanvas* FCanvas = nullptr;
   TcxCustomGridViewInfo* FViewInfo = nullptr;
   std::optional<TcxRegion> FBackgroundRegion;
+  std::optional<TcxRegion> FSavedClipRegion;
 };
 
 }  // namespace trovana::ui

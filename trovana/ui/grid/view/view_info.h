@@ -16,6 +16,7 @@ class TWinControl;
 namespace trovana::ui {
 
 class TcxCanvas;
+class TcxCustomGridCellViewInfo;
 class TcxCustomGridHitTest;
 class TcxGridDesignSelectorViewInfo;
 
@@ -76,6 +77,13 @@ class TcxCustomGridViewInfo : public TcxGridViewHandler {
   virtual bool CanReactToResize() { return !FCalculating && !FUpdatingVisibility; }
   virtual void ControlFocusChanged() {}
 
+  // Cells that run a handler which may lay the view out anew, and so free them, register here
+  // first; a freed cell leaves the list, so afterwards IsCellActive tells whether it still exists.
+  void AddActiveCell(TcxCustomGridCellViewInfo* cell) { FActiveCells.push_back(cell); }
+  bool IsCellActive(const TcxCustomGridCellViewInfo* cell) const;
+  // One occurrence, or all of them.
+  void RemoveActiveCell(const TcxCustomGridCellViewInfo* cell, bool all);
+
   // The controller withdraws these for the length of an operation.
   bool AllowCheckCoordinates = true;
   bool AllowHideSite = true;
@@ -106,6 +114,10 @@ class TcxCustomGridViewInfo : public TcxGridViewHandler {
   virtual void VisibilityChanged(bool visible);
 
  private:
+  void CreateSite();
+  void DestroySite();
+
+  std::vector<const TcxCustomGridCellViewInfo*> FActiveCells;
   Owned<TcxGridSite> FSite;
   std::optional<KeepAlive> FSitePin;
   Owned<TcxGridDesignSelectorViewInfo> FDesignSelector;

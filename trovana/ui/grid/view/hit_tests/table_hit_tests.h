@@ -39,7 +39,6 @@ class TcxGridColumnHeaderHitTest : public TcxCustomGridColumnHitTest {
 
  public:
   TcxGridHitTestCode GetHitTestCode() const override { return htColumnHeader; }
-  ClassRef<TcxCustomGridDragAndDropObject> GetDragAndDropObjectClass() const override;
 };
 
 // The edge at which a column is sized.
@@ -49,7 +48,6 @@ class TcxGridColumnHeaderHorzSizingEdgeHitTest : public TcxCustomGridColumnHitTe
  public:
   TcxGridHitTestCode GetHitTestCode() const override { return htColumnHeaderHorzSizingEdge; }
   TCursor Cursor() const override;
-  ClassRef<TcxCustomGridDragAndDropObject> GetDragAndDropObjectClass() const override;
 };
 
 // The filter button of a column.
@@ -128,7 +126,6 @@ class TcxGridRowSizingEdgeHitTest : public TcxGridRecordHitTest {
  public:
   TcxGridHitTestCode GetHitTestCode() const override { return htRowSizingEdge; }
   TCursor Cursor() const override;
-  ClassRef<TcxCustomGridDragAndDropObject> GetDragAndDropObjectClass() const override;
 };
 
 // The indent of a row within its groups.

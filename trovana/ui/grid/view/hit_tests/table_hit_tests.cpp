@@ -1,0 +1,33 @@
+#include "trovana/ui/grid/view/hit_tests/table_hit_tests.h"
+
+#include "trovana/ui/grid/control/grid_cursors.h"
+
+namespace trovana::ui {
+
+TROVANA_DEFINE_CLASS(TcxCustomGridColumnHitTest)
+TROVANA_DEFINE_CLASS(TcxGridGroupByBoxHitTest)
+TROVANA_DEFINE_CLASS(TcxGridHeaderHitTest)
+TROVANA_DEFINE_CLASS(TcxGridColumnHeaderHitTest)
+TROVANA_DEFINE_CLASS(TcxGridColumnHeaderHorzSizingEdgeHitTest)
+TROVANA_DEFINE_CLASS(TcxGridColumnHeaderFilterButtonHitTest)
+TROVANA_DEFINE_CLASS(TcxGridFooterHitTest)
+TROVANA_DEFINE_CLASS(TcxGridFooterCellHitTest)
+TROVANA_DEFINE_CLASS(TcxGridGroupFooterHitTest)
+TROVANA_DEFINE_CLASS(TcxGridGroupFooterCellHitTest)
+TROVANA_DEFINE_CLASS(TcxGridIndicatorHitTest)
+TROVANA_DEFINE_CLASS(TcxGridIndicatorHeaderHitTest)
+TROVANA_DEFINE_CLASS(TcxGridRowIndicatorHitTest)
+TROVANA_DEFINE_CLASS(TcxGridRowSizingEdgeHitTest)
+TROVANA_DEFINE_CLASS(TcxGridRowLevelIndentHitTest)
+TROVANA_DEFINE_CLASS(TcxGridGroupSummaryHitTest)
+TROVANA_DEFINE_CLASS(TcxGridPreviewHitTest)
+
+TCursor TcxGridColumnHeaderHorzSizingEdgeHitTest::Cursor() const { return crGridHorzSize; }
+
+TCursor TcxGridRowIndicatorHitTest::Cursor() const {
+  return MultiSelect ? crGridSelectRow : crDefault;
+}
+
+TCursor TcxGridRowSizingEdgeHitTest::Cursor() const { return crGridVertSize; }
+
+}  // namespace trovana::ui
