@@ -1,0 +1,141 @@
+#include "trovana/skin/manager/common/utilities.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/dialogs.h"
+#include "trovana/platform/controls/form.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/skin/manager/common/constants.h"
+#include "trovana/skin/manager/common/message_boxes.h"
+#include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/library.h"
+
+namespace trovana::skin {
+namespace {
+
+TEST(UtilitiesTest, WordsAreRunsBetweenDelimiters) {
+  const TacDelimiters semicolon(L";");
+  EXPECT_EQ(WordCount(L";;a;;b;", semicolon), 2);
+  EXPECT_EQ(ExtractWord(2, L";;a;;b;", semicolon), L"b");
+  EXPECT_EQ(WordPosition(2, L";;a;;b;", semicolon), 6u);
+  EXPECT_EQ(ExtractWord(3, L";;a;;b;", semicolon), L"");
+  EXPECT_EQ(WordPosition(0, L"a", semicolon), 0u);
+  const TacDelimiters brackets(L" (),");
+  EXPECT_EQ(ExtractWord(4, L"#(0,0,60,20)(3,1,4)", brackets), L"60");
+  // A character beyond 255 never separates.
+  EXPECT_EQ(WordCount(L"a\u0100b", TacDelimiters(L"\u0100")), 1);
+}
+
+TEST(UtilitiesTest, OptionsSectionsAndTheirValues) {
+  const TacOptionsSections sections =
+      ReadSections({L"lost=1", L"[ONE]", L"", L"; remark", L"Number=0x1F", L"Name=first",
+                    L"name=second", L"Word=abc", L"[TWO]", L"Name=other"});
+  ASSERT_EQ(sections.size(), 2u);
+  EXPECT_EQ(sections[0].Lines.size(), 4u);
+  EXPECT_EQ(ReadString(sections, L"one", L"NAME"), L"first");
+  EXPECT_EQ(ReadString(sections, L"TWO", L"Number", L"none"), L"none");
+  EXPECT_EQ(ReadString(sections, L"THREE", L"Name", L"none"), L"none");
+  EXPECT_EQ(ReadString(sections, L"ONE", L"lost", L"none"), L"none");
+  EXPECT_EQ(ReadInteger(sections, L"ONE", L"Number", 5), 31);
+  EXPECT_EQ(ReadInteger(sections, L"ONE", L"Word", 5), 5);
+  EXPECT_EQ(ReadInteger(sections, L"ONE", L"Missing", 7), 7);
+}
+
+TEST(UtilitiesTest, RectanglesAndFolders) {
+  EXPECT_EQ(RectWidth({10, 0, 5, 0}), -5);
+  EXPECT_EQ(RectWidth({10, 0, 5, 0}, true), 0);
+  EXPECT_EQ(RectHeight({0, 2, 0, 9}), 7);
+  EXPECT_TRUE(RectOverlaps({0, 0, 10, 10}, {9, 9, 20, 20}));
+  EXPECT_FALSE(RectOverlaps({0, 0, 10, 10}, {10, 0, 20, 10}));
+  EXPECT_FALSE(RectOverlaps({0, 0, 10, 10}, {5, 5, 5, 8}));
+
+  EXPECT_EQ(NormalDir(L""), L"");
+  EXPECT_EQ(NormalDir(L"C"), L"C:\\");
+  EXPECT_EQ(NormalDir(L"C:/skins/"), L"C:/skins\\");
+  EXPECT_EQ(NormalDir(L"C:\\skins\\"), L"C:\\skins\\");
+  EXPECT_EQ(NormalDir(L"C:\\skins"), L"C:\\skins\\");
+  EXPECT_EQ(ApplicationDirectory().back(), L'\\');
+  EXPECT_EQ(FileIcon(ApplicationDirectory() + L"no such file.exe", 0), nullptr);
+
+  const TacParentCache cache = MakeParentCache(nullptr, 3, 4);
+  EXPECT_TRUE(cache.Ready);
+  EXPECT_EQ(cache.FillColor, KeyColor);
+  EXPECT_EQ(cache.X, 3);
+}
+
+TEST(UtilitiesTest, PropertiesByName) {
+  Startup startup;
+  StartSkinManager(startup);
+  const Owned<TForm> form = New<TForm>(nullptr);
+  EXPECT_TRUE(HasProperty(*form, L"Font"));
+  EXPECT_FALSE(HasProperty(*form, L"NoSuchThing"));
+  EXPECT_EQ(GetObjectProperty(*form, L"Font"), &form->GetFont());
+  EXPECT_EQ(GetObjectProperty(*form, L"Tag"), nullptr);
+  SetOrdinalProperty(*form, L"Tag", int64_t{1} << 40);
+  EXPECT_EQ(GetOrdinalProperty(*form, L"Tag"), form->GetTag());
+  EXPECT_EQ(GetOrdinalProperty(*form, L"NoSuchThing"), -1);
+
+  EXPECT_TRUE(SetHasElement(*form, L"BorderIcons", L"biSystemMenu"));
+  ChangeSetElement(*form, L"BorderIcons", L"biSystemMenu", false);
+  EXPECT_FALSE(SetHasElement(*form, L"BorderIcons", L"biSystemMenu"));
+  EXPECT_FALSE(form->GetBorderIcons().Contains(biSystemMenu));
+  ChangeSetElement(*form, L"BorderIcons", L"biHelp", true);
+  EXPECT_TRUE(form->GetBorderIcons().Contains(biHelp));
+  EXPECT_FALSE(SetHasElement(*form, L"BorderIcons", L"bihelp"));
+}
+
+TEST(MessageBoxesTest, StylesCaptionsAndPosition) {
+  const struct {
+    TacMessageKind Kind;
+    TacMessageButtons Buttons;
+    unsigned Style;
+  } cases[] = {
+      {mkWarning, {mbAbort, mbIgnore}, MB_ICONWARNING | MB_ABORTRETRYIGNORE},
+      {mkError, {mbOK}, MB_ICONERROR | MB_OK},
+      {mkInformation, {mbOK, mbCancel, mbHelp}, MB_ICONINFORMATION | MB_OKCANCEL | MB_HELP},
+      {mkConfirmation, {mbYes, mbNo, mbCancel}, MB_ICONQUESTION | MB_YESNOCANCEL},
+      {mkConfirmation, {mbNo}, MB_ICONQUESTION | MB_YESNO},
+      {mkCustom, {mbRetry, mbCancel}, MB_RETRYCANCEL},
+  };
+  for (const auto& [kind, buttons, style] : cases) {
+    EXPECT_EQ(MessageBoxStyle(kind, buttons), style) << static_cast<int>(kind);
+  }
+
+  Startup startup;
+  StartSkinManager(startup);
+  int seenX = 0;
+  wchar_t caption[32] = {};
+  test::SystemDialogAnswer box([&](HWND window) {
+    seenX = DialogPosX;
+    ::GetWindowTextW(window, caption, std::size(caption));
+    ::SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(ShowMessageBox({}, L"Go on?", mkConfirmation, 20, 10, {mbOK, mbCancel}), IDCANCEL);
+  EXPECT_STREQ(caption, L"Confirm");
+  EXPECT_EQ(seenX, 10);
+  EXPECT_EQ(DialogPosX, -1);
+  EXPECT_EQ(DialogPosY, -1);
+}
+
+TEST(StartupTest, TheLibrarysValuesAreSet) {
+  Startup startup;
+  StartSkinManager(startup);
+  EXPECT_EQ(SkinCommandMessage, 0xA100u);
+  EXPECT_EQ(DefaultArrowLength, ::GetSystemMetrics(SM_CXHSCROLL));
+  EXPECT_FALSE(EmptyParentCache.Ready);
+  EXPECT_EQ(EmptyParentCache.X, -99);
+  EXPECT_EQ(kDefaultAdapterKinds[1].Classes, L"TButton");
+  EXPECT_EQ(kDefaultAdapterKinds[10].Classes, L" ");
+
+  // A window that knows nothing of the library gives no answer.
+  const Owned<TForm> form = New<TForm>(nullptr);
+  TacBackgroundInfo info;
+  SendSkinCommand(form->GetHandle(), SKC_GET_BG_INFO, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(info.Kind, TacBackgroundKind::kNoAnswer);
+  EXPECT_FALSE(SkinCommandIsOne(form->GetHandle(), SKC_IS_SKINNED));
+  EXPECT_EQ(SkinCommandOf(MakeSkinCommand(SKC_SET_UPDATING, 1)), SKC_SET_UPDATING);
+  EXPECT_EQ(SkinCommandArgument(MakeSkinCommand(SKC_SET_UPDATING, 1)), 1);
+}
+
+}  // namespace
+}  // namespace trovana::skin

@@ -1,0 +1,17 @@
+#include "trovana/skin/manager/common/skin_commands.h"
+
+namespace trovana::skin {
+
+LRESULT SendSkinCommand(HWND window, TSkinCommand code, LPARAM lParam) {
+  return ::SendMessageW(window, SkinCommandMessage, MakeSkinCommand(code), lParam);
+}
+
+bool SkinCommandIsOne(HWND window, TSkinCommand code) { return SendSkinCommand(window, code) == 1; }
+
+void StartSkinCommands() {
+  // Other programs may know the name; the number that the system gives it is not used.
+  ::RegisterWindowMessageW(L"SM_SKINCMD");
+  SkinCommandMessage = kSkinCommandNumber;
+}
+
+}  // namespace trovana::skin
