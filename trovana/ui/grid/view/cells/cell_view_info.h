@@ -38,9 +38,9 @@ class TcxCustomGridCellViewInfo : public TObject,
   TROVANA_CLASS(TcxCustomGridCellViewInfo, TObject)
 
  public:
-  void AfterConstruction() override;
-  void BeforeDestruction() override { FDestroying = true; }
-  void Destroy() override;
+  // Lets go of the capture, the mouse tracking and the hit test before anything else can reach a
+  // cell that is half destroyed.
+  void BeforeDestruction() override;
   bool IsDestroying() const { return FDestroying; }
 
   virtual TcxCanvas& GetCanvas() = 0;
@@ -163,10 +163,9 @@ class TcxCustomGridCellViewInfo : public TObject,
   // Whether the cell takes the hot and pressed states.
   virtual bool GetHotTrack() { return HasPopup(); }
 
-  // Drop-down.
+  // Drop-down: a cell with a popup toggles between hot and pressed on each press.
   virtual TcxCustomGridPopup* GetPopup() { return nullptr; }
   virtual bool HasPopup() { return GetPopup() != nullptr; }
-  virtual void DropDown();
 
   // Selection in a form designer.
   virtual bool GetIsDesignSelected() { return false; }
@@ -207,10 +206,6 @@ class TcxCustomGridCellViewInfo : public TObject,
   virtual void StateChanged(TcxCellDrawState prevState);
   virtual bool InvalidateOnStateChange() { return true; }
   virtual bool CaptureMouseOnPress() { return false; }
-
-  // Whether the popup, if there is one, is at present this cell's to show.
-  virtual bool OwnsPopup() { return false; }
-  virtual bool IsPopupFree();
 
  private:
   // IcxMouseTrackingCaller
