@@ -110,7 +110,8 @@ class TcxCustomGridController : public TcxGridViewHandler, public IcxMouseTracki
   TcxCustomGridViewCellViewInfo* GetHintCell() const { return FHintCell; }
   THintWindow* GetHintWindow() const { return FHintWindow.get(); }
 
-  // The customization form. A pattern view, or one without a window, never opens it.
+  // The customization form. A pattern view, or one without a window, never opens it; nor does a
+  // controller that names no class for it.
   bool GetCustomization() const { return FCustomization; }
   void SetCustomization(bool value);
   virtual void EndCustomization(bool value);
@@ -134,9 +135,9 @@ class TcxCustomGridController : public TcxGridViewHandler, public IcxMouseTracki
   virtual bool CanShowHint();
   virtual bool PtInHintArea(TPoint point);
 
-  virtual ClassRef<TcxCustomGridCustomizationForm> GetCustomizationFormClass() const;
-  virtual int GetCustomizationFormDefaultWidth();
-  virtual int GetCustomizationFormDefaultHeight();
+  virtual ClassRef<TcxCustomGridCustomizationForm> GetCustomizationFormClass() const { return {}; }
+  virtual int GetCustomizationFormDefaultWidth() { return 180; }
+  virtual int GetCustomizationFormDefaultHeight() { return 300; }
   virtual void CalculateCustomizationFormBoundsHook(TRect& bounds) {}
   virtual void CustomizationChanged();
 
@@ -150,8 +151,7 @@ class TcxCustomGridController : public TcxGridViewHandler, public IcxMouseTracki
   TcxCustomGridCellViewInfo* MouseTarget(const TcxCustomGridHitTest& hitTest) const;
   TRect CalculateHintBounds(const TcxGridCellHint& hint) const;
   void CheckHint(TObject* sender);
-  void ShowCustomizationForm();
-  void HideCustomizationForm();
+  void StopHintChecker() { FHintChecker.reset(); }
 
   // Freed here, unless it has closed itself.
   Link<TcxCustomGridCustomizationForm> FCustomizationForm;
@@ -164,6 +164,7 @@ class TcxCustomGridController : public TcxGridViewHandler, public IcxMouseTracki
   TcxCustomGridViewCellViewInfo* FHintCell = nullptr;
   TRect FHintArea;
   TRect FHintTextRect;
+  std::wstring FHintText;
 
   bool FCheckingCoordinates = false;
   bool FDblClick = false;
