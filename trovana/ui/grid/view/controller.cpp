@@ -251,6 +251,8 @@ void TcxCustomGridController::CheckHint(TObject* /*sender*/) {
   if (!CanShowHint()) HideHint();
 }
 
+void TcxCustomGridController::StopHintChecker() { FHintChecker.reset(); }
+
 void TcxCustomGridController::HideHint() {
   StopHintChecker();
   cxStopMouseTracking(this);

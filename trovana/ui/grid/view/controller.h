@@ -151,7 +151,7 @@ class TcxCustomGridController : public TcxGridViewHandler, public IcxMouseTracki
   TcxCustomGridCellViewInfo* MouseTarget(const TcxCustomGridHitTest& hitTest) const;
   TRect CalculateHintBounds(const TcxGridCellHint& hint) const;
   void CheckHint(TObject* sender);
-  void StopHintChecker() { FHintChecker.reset(); }
+  void StopHintChecker();
 
   // Freed here, unless it has closed itself.
   Link<TcxCustomGridCustomizationForm> FCustomizationForm;
