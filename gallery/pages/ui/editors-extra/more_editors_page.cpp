@@ -1,0 +1,173 @@
+// The further editors, each in the states and settings that change how it looks, and as the cells
+// of a grid would paint them.
+#include "gallery/catalog.h"
+#include "trovana/platform/controls/custom_control.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/standard/containers/frame.h"
+#include "trovana/platform/standard/display/label.h"
+#include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors/edit/edit_style.h"
+#include "trovana/ui/foundation/drawing/colors.h"
+
+namespace trovana::gallery {
+
+using namespace ui;
+
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kColumnWidth = 180;
+constexpr int kColumnGap = 12;
+constexpr int kRowHeight = 24;
+constexpr int kHeadingHeight = 22;
+constexpr int kCellHeight = 20;
+
+constexpr const wchar_t* kBorderStyleNames[] = {L"No border", L"Single",     L"Thick",      L"Flat",
+                                                L"3D",        L"Ultra-flat", L"Office 2003"};
+constexpr const wchar_t* kNullStyleNames[] = {L"Grayed as unchecked", L"Grayed as inactive",
+                                              L"Grayed as a dim mark"};
+
+// A glyph strip of six cells: unchecked, checked and grayed, then the same pressed.
+Owned<TBitmap> MakeGlyphStrip() {
+  constexpr int kCell = 13;
+  constexpr TColor kFace[] = {TColor(0xE8E0D8), TColor(0x5A9E3C), TColor(0xB0B0B0)};
+  auto strip = New<TBitmap>(6 * kCell, kCell, pf24bit);
+  TcxCanvas canvas(strip->GetCanvas());
+  canvas.FillRectByColor({0, 0, 6 * kCell, kCell}, clFuchsia);
+  for (int cell = 0; cell < 6; ++cell) {
+    const TRect box = TRect::FromBounds(cell * kCell + 1, 1, kCell - 2, kCell - 2);
+    canvas.FillRectByColor(box,
+                           cell >= 3 ? dxMixColors(kFace[cell % 3], clBlack, 80) : kFace[cell % 3]);
+    canvas.FrameRect(box, TColor(0x404040));
+  }
+  return strip;
+}
+
+// Paints check box cells the way a grid does: through the view data, with no control.
+class TCheckCells : public TCustomControl {
+  TROVANA_CLASS(TCheckCells, TCustomControl)
+
+ public:
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+    FProperties = New<TcxCheckBoxProperties>(nullptr);
+    FProperties->SetAllowGrayed(true);
+  }
+
+ protected:
+  void Paint() override {
+    TcxCanvas canvas(GetCanvas());
+    canvas.SetFont(GetFont());
+    const Variant values[] = {false, true, Variant::Null()};
+    const auto info = New<TcxCustomCheckBoxViewInfo>();
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 2; ++column) {
+        const TRect cell = TRect::FromBounds(column * (GetWidth() / 2), row * kCellHeight,
+                                             GetWidth() / 2, kCellHeight);
+        const auto data = FProperties->CreateViewData(FStyle.get(), true);
+        data->IsSelected = row == 1;
+        FStyle->SetColor(row == 1 ? clHighlight : clWindow);
+        data->EditValueToDrawValue(canvas, values[row], *info);
+        data->CalculateAtRest(canvas, cell, *info);
+        info->Paint(canvas);
+        canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bRight, bBottom});
+      }
+    }
+    FStyle->SetColor(clWindow);
+  }
+
+ private:
+  Owned<TcxEditStyle> FStyle;
+  Owned<TcxCheckBoxProperties> FProperties;
+};
+
+TROVANA_DEFINE_CLASS(TCheckCells)
+
+class TMoreEditorsPage : public TFrame {
+  TROVANA_CLASS(TMoreEditorsPage, TFrame)
+
+ public:
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    FGlyph = MakeGlyphStrip();
+    AddCheckBoxes(kMargin);
+  }
+
+ private:
+  int ColumnLeft(int column) const { return kMargin + column * (kColumnWidth + kColumnGap); }
+
+  void AddHeading(int column, int top, std::wstring_view text) {
+    auto* label = NewIn<TLabel>(this);
+    label->SetCaption(text);
+    label->GetFont().SetStyle(fsBold);
+    label->SetBounds(ColumnLeft(column), top, kColumnWidth, kHeadingHeight);
+    label->SetParent(this);
+  }
+
+  TcxCheckBox& AddCheckBox(int column, int& top, std::wstring_view caption,
+                           TcxCheckBoxState state = cbsChecked) {
+    auto* box = NewIn<TcxCheckBox>(this);
+    box->SetBounds(ColumnLeft(column), top, kColumnWidth, kRowHeight - 3);
+    box->SetCaption(caption);
+    box->GetProperties()->SetAllowGrayed(true);
+    box->SetState(state);
+    box->SetParent(this);
+    top += kRowHeight;
+    return *box;
+  }
+
+  void AddCheckBoxes(int top) {
+    AddHeading(0, top, L"Check box");
+    AddHeading(1, top, L"Border styles");
+    AddHeading(2, top, L"Grayed and glyphs");
+    AddHeading(3, top, L"In grid cells");
+    top += kHeadingHeight;
+
+    int row = top;
+    AddCheckBox(0, row, L"&Unchecked", cbsUnchecked);
+    AddCheckBox(0, row, L"&Checked");
+    AddCheckBox(0, row, L"&Grayed", cbsGrayed);
+    AddCheckBox(0, row, L"&Disabled").SetEnabled(false);
+    AddCheckBox(0, row, L"Disabled, unchecked", cbsUnchecked).SetEnabled(false);
+    AddCheckBox(0, row, L"Caption on the left").GetProperties()->SetHorzAlignment(taRightJustify);
+    auto& hot = AddCheckBox(0, row, L"Highlights under the mouse");
+    hot.GetStyle()->SetHotTrack(true);
+    auto& wrapped = AddCheckBox(0, row, L"A caption of several words that wraps", cbsUnchecked);
+    wrapped.GetProperties()->SetMultiLine(true);
+    wrapped.SetHeight(2 * kRowHeight);
+
+    row = top;
+    for (const TcxEditBorderStyle style : Set<TcxEditBorderStyle>::All()) {
+      AddCheckBox(1, row, kBorderStyleNames[Ord(style)]).GetStyle()->SetBorderStyle(style);
+    }
+
+    row = top;
+    for (const TcxCheckBoxNullValueShowingStyle style :
+         Set<TcxCheckBoxNullValueShowingStyle>::All()) {
+      AddCheckBox(2, row, kNullStyleNames[Ord(style)], cbsGrayed)
+          .GetProperties()
+          ->SetNullStyle(style);
+    }
+    for (const TcxCheckBoxState state : Set<TcxCheckBoxState>::All()) {
+      auto& box = AddCheckBox(2, row, L"A glyph of my own", state);
+      box.GetProperties()->SetGlyph(FGlyph.get());
+    }
+
+    auto* cells = NewIn<TCheckCells>(this);
+    cells->SetBounds(ColumnLeft(3), top, kColumnWidth, 3 * kCellHeight);
+    cells->SetParent(this);
+  }
+
+  Owned<TBitmap> FGlyph;
+};
+
+TROVANA_DEFINE_CLASS(TMoreEditorsPage)
+
+const Registration kPage(Page{.Title = L"More editors",
+                              .Order = 40,
+                              .Create = MakePage<TMoreEditorsPage>,
+                              .FollowsLook = true});
+
+}  // namespace
+}  // namespace trovana::gallery

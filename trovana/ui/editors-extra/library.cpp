@@ -1,0 +1,22 @@
+#include "trovana/ui/editors-extra/library.h"
+
+#include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors-extra/progress/progress_bar.h"
+#include "trovana/ui/editors-extra/repository/default_items.h"
+#include "trovana/ui/editors-extra/repository/text_items.h"
+#include "trovana/ui/editors-extra/support/extra_strings.h"
+#include "trovana/ui/editors/library.h"
+
+namespace trovana::ui {
+
+void StartEditorsExtra(Startup& startup) {
+  if (!startup.Begin("editors-extra")) return;
+  StartEditors(startup);
+  RegisterExtEditResourceStrings(startup);
+  RegisterTextRepositoryItems(startup);
+  RegisterDefaultEditDataRepositoryItems(startup);
+  RegisterProgressBar(startup);
+  RegisterCheckBox(startup);
+}
+
+}  // namespace trovana::ui
