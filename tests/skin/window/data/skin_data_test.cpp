@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/dialogs.h"
+#include "tests/support/mutator.h"
+#include "trovana/platform/core/io/stream.h"
+#include "trovana/skin/window/archive/skin_reader.h"
+#include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/manager/skin_manager.h"
+
+namespace trovana::winskin {
+namespace {
+
+std::span<const uint8_t> SlateArchive() { return TResourceStream(L"winskin_slate").GetBytes(); }
+
+Owned<TSkinData> LoadedSkinData(std::span<const uint8_t> archive) {
+  auto data = New<TSkinData>(nullptr);
+  data->LoadSkinStream(archive);
+  return data;
+}
+
+class SkinDataTest : public testing::Test {
+ protected:
+  void TearDown() override { FreeSkinManager(); }
+};
+
+TEST_F(SkinDataTest, TheSkinSurvivesPacking) {
+  TSkinReader packed, unpacked;
+  ASSERT_TRUE(packed.LoadFromStream(TResourceStream(L"winskin_slate")));
+  ASSERT_TRUE(unpacked.LoadUnpacked(TResourceStream(L"slateimage").ReadRest()));
+  for (const wchar_t* name : {L"top.bmp", L"left.bmp", L"close.bmp", L"arrows.bmp", L"slate.ini"}) {
+    EXPECT_FALSE(packed.GetFile(name).empty()) << name;
+    EXPECT_TRUE(std::ranges::equal(packed.GetFile(name), unpacked.GetFile(name))) << name;
+  }
+}
+
+TEST_F(SkinDataTest, ReadsEveryObjectOfTheSkin) {
+  const auto data = LoadedSkinData(SlateArchive());
+  ASSERT_TRUE(data->IsReady());
+  const Skin& skin = data->GetSkin();
+  EXPECT_EQ(skin.SkinName, L"Slate");
+  // Side by side for the sides, one above the other for the top and the bottom.
+  EXPECT_EQ(skin.Left.FrameSize(), TSize(5, 45));
+  EXPECT_EQ(skin.Top.Bitmap->GetHeight() / skin.Top.Frame, 28);
+  EXPECT_EQ(skin.Left.Margins, TRect(0, 28, 0, 5));
+  EXPECT_FALSE(skin.Top.Tile);
+  EXPECT_TRUE(skin.Left.Trans);
+
+  const TDataSkinObject* objects[] = {&skin.MenuBar,
+                                      &skin.MenuItem,
+                                      &skin.MenuBackground,
+                                      &skin.Buttons,
+                                      &skin.GroupBox,
+                                      &skin.GroupBoxEdge,
+                                      &skin.Tabs,
+                                      &skin.TabPane,
+                                      &skin.Progress,
+                                      &skin.ProgressChunk,
+                                      &skin.StatusBarEdges,
+                                      &skin.ToolBars,
+                                      &skin.Headerbar,
+                                      &skin.ComboButton,
+                                      &skin.SunkEdge,
+                                      &skin.ExtraImages,
+                                      &skin.Scrollbar,
+                                      &skin.HorzScroll,
+                                      &skin.VertScrollThumb,
+                                      &skin.ThumbHorz,
+                                      &skin.ThumbDown,
+                                      &skin.UpDownHorz,
+                                      &skin.UpDownVert,
+                                      &skin.Track,
+                                      &skin.TrackVert,
+                                      &skin.ComboxArrow,
+                                      &skin.Buttons.Check,
+                                      &skin.Buttons.Radio};
+  for (const TDataSkinObject* object : objects) {
+    EXPECT_TRUE(object->HasPicture()) << object - objects[0];
+  }
+  EXPECT_EQ(skin.Buttons.Check.Frame, 4);
+  EXPECT_EQ(skin.ComboButton.Style, kComposedComboStyle);
+  EXPECT_FALSE(skin.UpDownVert.Bitmap2->IsEmpty());
+  EXPECT_EQ(skin.Tabs.Bitmap2->GetWidth(), 20);
+
+  // Six caption buttons and the three of a maximized MDI child.
+  ASSERT_EQ(skin.SysButtons.size(), 9u);
+  EXPECT_EQ(skin.SysButtons[1].Action, 0);
+  EXPECT_EQ(skin.SysButtons[1].Frame, 4);
+  EXPECT_EQ(skin.SysButtons.back().Xcoord, 20);
+  EXPECT_EQ(skin.SysButtons.back().Bitmap->GetWidth(), 64);
+
+  EXPECT_EQ(skin.FaceColor(), RGBColor(231, 234, 238));
+  EXPECT_TRUE(skin.Colors.IsGiven(SkinColor::Menubar));
+  EXPECT_EQ(skin.Colors[SkinColor::Caption], skin.Top.Bitmap->GetCanvas().GetPixel(21, 9));
+  EXPECT_NE(data->GetDialogBrush(), nullptr);
+}
+
+TEST_F(SkinDataTest, HasTheDefaultsOfANewComponent) {
+  const auto data = New<TSkinData>(nullptr);
+  EXPECT_FALSE(data->IsReady());
+  EXPECT_EQ(data->GetDisableTag(), 99);
+  EXPECT_EQ(data->GetOptions(), TSkinOptions({xoPreview, xoToolbarBK}));
+  EXPECT_FALSE(data->GetSkinControls().Contains(xcMenuItem));
+  EXPECT_TRUE(data->GetSkinControls().Contains(xcSystemMenu));
+  EXPECT_EQ(data->GetSkin3rd().GetCount(), 118);
+  EXPECT_EQ(data->GetSkin3rd().Get(0), L"TCategoryButtons=scrollbar");
+  EXPECT_EQ(data->GetVersion(), L"5.14.12.20");
+  EXPECT_EQ(data->GetSkinStore(), L"(none)");
+}
+
+TEST_F(SkinDataTest, LoadingAtRunTimeRegistersWithTheManager) {
+  const auto data = LoadedSkinData(SlateArchive());
+  data->SetSkinControls(TSkinControlTypes::All());
+  data->Loaded();
+  ASSERT_NE(SkinManager(), nullptr);
+  // The frames are skinned, and so the menu items are not.
+  EXPECT_FALSE(data->GetSkinControls().Contains(xcMenuItem));
+  EXPECT_FALSE(SkinManager()->Enabled);
+  data->SetActive(true);
+  EXPECT_TRUE(SkinManager()->Enabled);
+  EXPECT_EQ(SkinManager()->State, TSkinManage::kRunning);
+}
+
+TEST_F(SkinDataTest, DecidesWhichWindowsAreSkinned) {
+  const auto data = New<TSkinData>(nullptr);
+  const struct {
+    const wchar_t* ClassName;
+    bool FastReport;
+    bool Skinned;
+  } cases[] = {{L"TForm1", false, true},
+               {L"SysMonthCal32", false, false},
+               {L"TfrmMain", false, true},
+               {L"TfrmMain", true, false}};
+  for (const auto& [name, fastReport, skinned] : cases) {
+    data->SetSkinControls(fastReport ? TSkinControlTypes::All() : TSkinControlTypes());
+    bool doSkin = true;
+    data->CanSkinForm(nullptr, name, doSkin);
+    EXPECT_EQ(doSkin, skinned) << name << " " << fastReport;
+  }
+  data->OnFormSkin = [](TObject*, const std::wstring& name, bool& doSkin) {
+    doSkin = name == L"SysMonthCal32";
+  };
+  bool doSkin = false;
+  data->CanSkinForm(nullptr, L"SysMonthCal32", doSkin);
+  EXPECT_TRUE(doSkin);
+}
+
+TEST_F(SkinDataTest, AMissingFileChangesNothing) {
+  const auto data = LoadedSkinData(SlateArchive());
+  data->SetSkinFile(L"C:\\no such folder\\none.skn");
+  EXPECT_FALSE(data->IsReady());
+  EXPECT_EQ(data->GetSkinFile(), L"C:\\no such folder\\none.skn");
+  EXPECT_FALSE(data->GetSkinStream().GetBytes().empty());
+}
+
+TEST_F(SkinDataTest, DamagedSkinsAreReadOrRefused) {
+  // The start, which holds the format number, is spared, since damage there is shown to the
+  // user.
+  constexpr size_t kSpared = 16;
+  const auto archive = SlateArchive();
+  test::FeedDamagedCopies(archive.subspan(kSpared), 60, [archive](TBytes bytes) {
+    bytes.insert(bytes.begin(), archive.begin(), archive.begin() + kSpared);
+    const auto data = LoadedSkinData(bytes);
+    if (data->IsReady()) {
+      EXPECT_NE(data->GetDialogBrush(), nullptr);
+    }
+  });
+  const auto image = TResourceStream(L"slateimage").GetBytes();
+  test::FeedDamagedCopies(image.subspan(4), 60, [image](TBytes bytes) {
+    bytes.insert(bytes.begin(), image.begin(), image.begin() + 4);
+    TSkinReader reader;
+    if (reader.LoadUnpacked(bytes)) Skin::Load(reader);
+  });
+}
+
+}  // namespace
+}  // namespace trovana::winskin

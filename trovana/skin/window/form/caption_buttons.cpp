@@ -1,0 +1,519 @@
+// The caption buttons of a skinned window, the mouse in its frame, and its system menu.
+
+#include "trovana/skin/window/form/caption_buttons.h"
+
+#include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
+#include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/window/data/caption_actions.h"
+#include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/drawing/frames.h"
+#include "trovana/skin/window/form/form_skin.h"
+#include "trovana/skin/window/manager/skin_manager.h"
+
+namespace trovana::winskin {
+namespace {
+
+// The tag by which the skinned system menu is known.
+constexpr intptr_t kSystemMenuTag = 33333;
+constexpr int kHintBelowCursor = 24;
+constexpr int kLongestMenuText = 80;
+constexpr int kInactiveFrame = 4;
+
+constexpr int kActionMaximizeAlias = 22;
+constexpr int kActionMinimizeAlias = 23;
+constexpr int kActionIconAlias = 12;
+constexpr int kActionMDIMinimizeAlias = 60;
+constexpr int kActionMDIRestoreAlias = 61;
+constexpr int kActionMDICloseAlias = 62;
+
+// Visibility codes.
+constexpr int kNever = -1;
+constexpr int kAppDefinedFirst = 1000;
+constexpr int kAppDefinedLast = 2000;
+constexpr int kAlwaysFirst = 201;
+constexpr int kAlwaysLast = 999;
+constexpr int kToolWindowOnly = 200;
+
+// Menu glyphs of the skinned system menu.
+constexpr int kGlyphRestore = 0;
+constexpr int kGlyphMaximize = 1;
+constexpr int kGlyphMinimize = 2;
+constexpr int kGlyphClose = 3;
+
+TPoint PointOf(LPARAM lParam) {
+  return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+bool IsIcon(int action) { return ShowsWindowIcon(action) || action == kActionIconAlias; }
+
+UniqueIcon CopySmallIcon(HWND window) {
+  HICON icon = reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
+  if (!icon) icon = reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, ICON_BIG, 0));
+  if (!icon) return nullptr;
+  return UniqueIcon(static_cast<HICON>(::CopyImage(
+      icon, IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
+}
+
+}  // namespace
+
+TNCObject::~TNCObject() { FForm.ForgetObject(this); }
+
+void TNCObject::MouseDown() {
+  if (FForm.HotObject && FForm.HotObject != this) FForm.HotObject->MouseLeave();
+  if (!Visible) return;
+  FForm.HotObject = this;
+  State = kPressed;
+  Paint();
+}
+
+void TNCObject::MouseUp() {
+  if (!Visible) return;
+  State = kHot;
+  Paint();
+}
+
+void TNCObject::MouseEnter() {
+  if (FForm.HotObject == this) return;
+  if (FForm.HotObject) FForm.HotObject->MouseLeave();
+  if (!Visible) return;
+  FForm.HotObject = this;
+  State = kHot;
+  Paint();
+}
+
+void TNCObject::MouseLeave() {
+  if (!Visible) return;
+  FForm.ForgetObject(this);
+  State = kNormal;
+  Paint();
+  FForm.GetSkinData().HoverTime = 0;
+  FForm.GetSkinData().HideHint();
+}
+
+int TWinSysButton::RestingFrame(bool windowActive) const {
+  const bool dimmed = !windowActive || !Enabled;
+  return dimmed && FSkin.Frame >= kInactiveFrame ? kInactiveFrame : 1;
+}
+
+bool TWinSysButton::HasPicture() const { return IsIcon(FSkin.Action) || !FSkin.Bitmap->IsEmpty(); }
+
+void TWinSysButton::Paint() {
+  if (!Visible || !HasPicture()) return;
+  int frame = State;
+  if (!Enabled) frame = FSkin.Frame > 3 ? kInactiveFrame : 1;
+  if (FSkin.Visibility == kInMenuBar && State == kHot) frame = kInactiveFrame;
+  const HDC dc = ::GetWindowDC(FForm.GetHandle());
+  PaintInto(dc, frame);
+  ::ReleaseDC(FForm.GetHandle(), dc);
+}
+
+void TWinSysButton::PaintInto(HDC dc, int frame) const {
+  if (IsIcon(FSkin.Action)) return FForm.DrawAppIcon(dc, Rect);
+  frame = std::clamp(frame, 1, std::max(FSkin.Frame, 1));
+  DrawFrameStretched(dc, Rect, FSkin.FrameAt(frame), true);
+}
+
+const wchar_t* HintText(int action) {
+  switch (action) {
+    case kActionClose:
+    case kActionMDIClose:
+    case kActionMDICloseAlias:
+      return L"Close";
+    case kActionMaximize:
+    case kActionMaximizeAlias:
+      return L"Maximize";
+    case kActionMinimize:
+    case kActionMDIMinimize:
+    case kActionMinimizeAlias:
+    case kActionMDIMinimizeAlias:
+      return L"Minimize";
+    case kActionMDIRestore:
+    case kActionMDIRestoreAlias:
+      return L"Restore";
+    default:
+      return L"";
+  }
+}
+
+void TWinSkinForm::BuildSysButtons() {
+  FSysButtons.clear();
+  HotObject = nullptr;
+  for (const TDataSkinSysButton& skin : FSkinData->GetSkin().SysButtons)
+    FSysButtons.push_back(std::make_unique<TWinSysButton>(*this, skin));
+  MakeIconBitmap();
+}
+
+bool TWinSkinForm::ButtonVisible(const TWinSysButton& button) const {
+  const TDataSkinSysButton& skin = button.GetSkin();
+  const bool maximized = FWindowState == TWindowState::Maximized;
+  const bool sizeBoxes = FMinimizeBox || FMaximizeBox;
+  const bool toolWindow = !FDialog && FBorder == TBorder::Dialog;
+  const auto condition = [&](int code, bool second) {
+    if (code == kNever) return false;  // Never shown: the code says nothing of when it would be.
+    if (code >= kAlwaysFirst && code <= kAlwaysLast) return true;
+    if (code >= kAppDefinedFirst && code <= kAppDefinedLast) {
+      return second || ::SendMessageW(FHandle, WM_SKINVISIBILITY, code, skin.Action) > 0;
+    }
+    switch (code) {
+      case 0:
+        return true;
+      case 1:
+        return maximized;
+      case 2:
+        return !maximized;
+      case 3:
+        return FActive;
+      case 4:
+        return !FActive;
+      case 6:
+      case 8:
+        return sizeBoxes && (second || FHasSystemMenu);
+      case 7:
+        return !FMaximizeBox;
+      case 9:
+        return !FMinimizeBox;
+      case 10:
+        return FHelpBox && (second || (!FMinimizeBox && !FMaximizeBox));
+      case kInMenuBar: {
+        // The buttons of a maximized MDI child are drawn by the menu bar, which is not skinned
+        // here; they show only when there is one.
+        return FKind == TKind::MDIMain && FMenuBarHeight > 0 &&
+               EnsureSkinManager().MDIChildMaximized;
+      }
+      case kToolWindowOnly:
+        return toolWindow;
+      default:
+        return false;
+    }
+  };
+  bool visible = condition(skin.Visibility, false) && condition(skin.Visibility1, true);
+  if (skin.Visibility1 == kInMenuBar) visible = condition(skin.Visibility, false);
+  if (skin.Action == kActionClose && !FHasSystemMenu) visible = false;
+  if (IsIcon(skin.Action) && FBorder == TBorder::Dialog) visible = false;
+  return visible;
+}
+
+void TWinSkinForm::LayoutSysButtons() {
+  TRect window;
+  ::GetWindowRect(FHandle, window.Native());
+  const int width = window.Width();
+  const Skin& skin = FSkinData->GetSkin();
+  for (auto& button : FSysButtons) {
+    const TDataSkinSysButton& face = button->GetSkin();
+    button->Visible = ButtonVisible(*button);
+    if (face.Action == kActionMaximize || face.Action == kActionMaximizeAlias)
+      button->Enabled = FMaximizeBox && FHasSystemMenu;
+    if (face.Action == kActionMinimize || face.Action == kActionMinimizeAlias)
+      button->Enabled = FMinimizeBox && FHasSystemMenu;
+    if (!button->Visible || !button->HasPicture()) continue;
+    // The window's icon stands for the picture of an icon button.
+    const TSize size =
+        IsIcon(face.Action)
+            ? TSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON))
+            : TSize(face.Bitmap->GetWidth() / std::max(face.Frame, 1), face.Bitmap->GetHeight());
+    TPoint place(0, 0);
+    switch (face.Align) {
+      case 0:
+      case 3:
+      case 9:
+        place = {face.Xcoord, face.Ycoord};
+        break;
+      case 1:
+        place = {width - face.Xcoord, face.Ycoord};
+        break;
+      case 2:
+      case 8:
+        place = {-(size.cx + face.Xcoord), face.Ycoord};
+        break;
+      case kInMenuBar: {
+        const int inset = skin.MenuBar.Described ? skin.MenuBar.Margins.Left : 0;
+        place = {width - face.Xcoord - FFrame.Right - inset,
+                 FFrame.Top + (FMenuBarHeight - size.cy) / 2};
+        break;
+      }
+    }
+    button->Rect = TRect::FromBounds(place, size);
+  }
+}
+
+void TWinSkinForm::DrawSysButtons(HDC dc) const {
+  for (const auto& button : FSysButtons) {
+    const TDataSkinSysButton& face = button->GetSkin();
+    if (!button->Visible || !button->HasPicture() || face.Visibility == kInMenuBar) continue;
+    button->PaintInto(dc, button->RestingFrame(FActive));
+  }
+}
+
+TWinSysButton* TWinSkinForm::SysButtonAt(TPoint point) const {
+  for (const auto& button : FSysButtons) {
+    if (button->Visible && button->GetSkin().Visibility >= 0 && button->Rect.Contains(point))
+      return button.get();
+  }
+  return nullptr;
+}
+
+void TWinSkinForm::HandleNCMouseMove(TMessage& message) {
+  if (!FActive) return CallDefault(message);
+  if (TWinSysButton* button = SysButtonAt(ScreenToFrame(PointOf(message.LParam)))) {
+    button->MouseEnter();
+    message.Result = 0;
+    return;
+  }
+  if (HotObject) {
+    HotObject->MouseLeave();
+    HotObject = nullptr;
+  }
+  CallDefault(message);
+}
+
+void TWinSkinForm::HandleNCLButtonDown(TMessage& message) {
+  if (TWinSysButton* button = SysButtonAt(ScreenToFrame(PointOf(message.LParam)))) {
+    if (!FActive) ::SetForegroundWindow(FHandle);
+    button->MouseDown();
+    message.Result = 0;
+    return;
+  }
+  // The system would start moving a maximized window.
+  if (FWindowState == TWindowState::Maximized && FActive && message.WParam == HTCAPTION)
+    message.WParam = HTMENU;
+  CallDefault(message);
+}
+
+void TWinSkinForm::HandleNCLButtonUp(TMessage& message) {
+  TWinSysButton* button = SysButtonAt(ScreenToFrame(PointOf(message.LParam)));
+  if (!button) return CallDefault(message);
+  message.Result = 0;
+  if (HotObject != button) return;
+  button->MouseUp();
+  DoSysButtonAction(*button, PointOf(message.LParam));
+}
+
+void TWinSkinForm::HandleNCLButtonDblClk(TMessage& message) {
+  const TWinSysButton* button = SysButtonAt(ScreenToFrame(PointOf(message.LParam)));
+  if (button && IsIcon(button->GetSkin().Action)) {
+    FHoverTimer->SetEnabled(false);
+    PostSysCommand(SC_CLOSE);
+    return;
+  }
+  if (message.WParam != HTCAPTION) return CallDefault(message);
+  if (FWindowState == TWindowState::Maximized) return RestoreWindow();
+  if (FMaximizeBox) return ToggleMaximize();
+  CallDefault(message);
+}
+
+void TWinSkinForm::HandleNCRButtonDown(TMessage& message) {
+  if (message.WParam != HTCAPTION || FKind == TKind::MDIChild) return CallDefault(message);
+  OpenSystemMenu(PointOf(message.LParam));
+  message.Result = 0;
+}
+
+void TWinSkinForm::DoSysButtonAction(const TWinSysButton& button, TPoint screen) {
+  const int action = button.GetSkin().Action;
+  switch (action) {
+    case kActionClose: {
+      MENUITEMINFOW item{.cbSize = sizeof item, .fMask = MIIM_STATE};
+      if (!::GetMenuItemInfoW(::GetSystemMenu(FHandle, FALSE), SC_CLOSE, FALSE, &item)) return;
+      FHoverTimer->SetEnabled(false);
+      return PostSysCommand(SC_CLOSE);
+    }
+    case kActionMaximize:
+    case kActionMaximizeAlias:
+      if (button.Enabled) ToggleMaximize();
+      return;
+    case kActionMinimize:
+    case kActionMinimizeAlias:
+      if (button.Enabled) ToggleMinimize();
+      return;
+    case kActionIcon:
+    case kActionOtherIcon:
+    case kActionIconAlias:
+      return OpenSystemMenu(screen + TPoint(1, 1));
+    case kActionHelp:
+      return PostSysCommand(SC_CONTEXTHELP);
+    case kActionMDIMinimize:
+    case kActionMDIMinimizeAlias:
+      return CommandActiveMDIChild(SC_MINIMIZE);
+    case kActionMDIRestore:
+    case kActionMDIRestoreAlias:
+      return CommandActiveMDIChild(SC_RESTORE);
+    case kActionMDIClose:
+    case kActionMDICloseAlias:
+      return CommandActiveMDIChild(SC_CLOSE);
+    default:
+      ::PostMessageW(FHandle, WM_SKINACTION, action, 0);
+  }
+}
+
+void TWinSkinForm::ToggleMaximize() {
+  if (FWindowState == TWindowState::Maximized) return RestoreWindow();
+  if (FKind == TKind::MDIChild) EnsureSkinManager().SetMDIChildMaximized(true);
+  FWindowState = TWindowState::Maximized;
+  PostSysCommand(SC_MAXIMIZE);
+  HotObject = nullptr;
+}
+
+void TWinSkinForm::RestoreWindow() {
+  FWindowState = TWindowState::Normal;
+  PostSysCommand(SC_RESTORE);
+}
+
+void TWinSkinForm::ToggleMinimize() {
+  if (FWindowState == TWindowState::Minimized) return RestoreWindow();
+  FWindowState = TWindowState::Minimized;
+  const auto style = ::GetWindowLongPtrW(FHandle, GWL_STYLE);
+  if (FHasSystemMenu) ::SetWindowLongPtrW(FHandle, GWL_STYLE, style | WS_SYSMENU);
+  PostSysCommand(SC_MINIMIZE);
+}
+
+void TWinSkinForm::CommandActiveMDIChild(WPARAM command) const {
+  if (FKind != TKind::MDIMain) return;
+  for (HWND child = ::GetWindow(FHandle, GW_CHILD); child;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[16] = {};
+    ::GetClassNameW(child, name, static_cast<int>(std::size(name)));
+    if (_wcsicmp(name, L"MDIClient") != 0) continue;
+    if (const auto active = reinterpret_cast<HWND>(::SendMessageW(child, WM_MDIGETACTIVE, 0, 0)))
+      ::SendMessageW(active, WM_SYSCOMMAND, command, 0);
+  }
+}
+
+void TWinSkinForm::HandleSysCommand(TMessage& message) {
+  switch (message.WParam & 0xFFF0) {
+    case SC_MAXIMIZE:
+      FWindowState = TWindowState::Maximized;
+      break;
+    case SC_MINIMIZE:
+      FWindowState = TWindowState::Minimized;
+      break;
+    case SC_RESTORE: {
+      FWindowState = TWindowState::Normal;
+      TSkinManage& manager = EnsureSkinManager();
+      if (FKind == TKind::MDIChild && manager.MDIChildMaximized)
+        manager.SetMDIChildMaximized(false);
+      break;
+    }
+  }
+  CallDefault(message);
+}
+
+void TWinSkinForm::HoverTimer(TObject*) {
+  if (!FActive || FSystemMenuOpen || !HotObject) return;
+  TPoint cursor;
+  ::GetCursorPos(cursor.Native());
+  if (!HotObject->Rect.Contains(ScreenToFrame(cursor))) {
+    HotObject->MouseLeave();
+    HotObject = nullptr;
+    FSkinData->HideHint();
+    return;
+  }
+  const auto* button = dynamic_cast<const TWinSysButton*>(HotObject);
+  if (!button) return;
+  TSkinData& data = *FSkinData;
+  data.HoverTime += FHoverTimer->GetInterval();
+  const int shows = 2 * Application().HintPause;
+  const std::wstring text = HintText(button->GetSkin().Action);
+  if (data.HoverTime >= shows && data.HoverTime < shows + Application().HintHidePause &&
+      !text.empty()) {
+    TRect window;
+    ::GetWindowRect(FHandle, window.Native());
+    const TPoint place(button->Rect.Left + window.Left, cursor.Y + kHintBelowCursor);
+    data.ShowHint(TRect::FromBounds(place, {0, 0}), text);
+  } else if (data.HoverTime >= shows) {
+    data.HideHint();
+  }
+}
+
+void TWinSkinForm::MakeIconBitmap() {
+  const TSize size(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+  auto bitmap = New<TBitmap>(size.cx, size.cy, pf16bit);
+  bitmap->GetCanvas().GetBrush().SetColor(kKeyColor);
+  bitmap->GetCanvas().FillRect(bitmap->GetBounds());
+  if (const UniqueIcon icon = CopySmallIcon(FHandle)) {
+    ::DrawIconEx(bitmap->GetCanvas().GetHandle(), 0, 0, icon.get(), size.cx, size.cy, 0, nullptr,
+                 DI_NORMAL);
+  }
+  FIconBitmap = std::move(bitmap);
+}
+
+void TWinSkinForm::DrawAppIcon(HDC dc, const TRect& rect) const {
+  const TSize size(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+  if (const UniqueIcon icon = CopySmallIcon(Application().GetHandle())) {
+    ::DrawIconEx(dc, rect.Left, rect.Top, icon.get(), size.cx, size.cy, 0, nullptr, DI_NORMAL);
+    return;
+  }
+  TransparentDraw(dc, TRect::FromBounds(rect.TopLeft(), size), *FIconBitmap);
+}
+
+void TWinSkinForm::OpenSystemMenu(TPoint screen) {
+  const DWORD now = ::GetTickCount();
+  const UINT doubleClick = ::GetDoubleClickTime();
+  if (FLastSystemMenuTime != 0 && now - FLastSystemMenuTime <= doubleClick) {
+    // A second click in a row on the icon closes the window.
+    if (HotObject) {
+      FHoverTimer->SetEnabled(false);
+      ::PostMessageW(FHandle, WM_CLOSE, 0, 0);
+    }
+    return;
+  }
+  EnsureSkinManager().MenuKind = 2;
+  FLastSystemMenuTime = now;
+  BuildSystemMenu();
+  FSystemMenuOpen = true;
+  FSystemPopup->Popup(screen.X, screen.Y);
+  FSystemMenuOpen = false;
+}
+
+void TWinSkinForm::BuildSystemMenu() {
+  FSystemPopup = New<TPopupMenu>(nullptr);
+  FSystemPopup->SetTag(kSystemMenuTag);
+  FSystemPopup->SetImages(&FSkinData->GetMenuGlyphs());
+  const HMENU system = ::GetSystemMenu(FHandle, FALSE);
+  const bool maximized = FWindowState == TWindowState::Maximized;
+  const bool minimized = FWindowState == TWindowState::Minimized;
+  for (int index = 0, count = ::GetMenuItemCount(system); index < count; ++index) {
+    wchar_t text[kLongestMenuText + 1] = {};
+    MENUITEMINFOW info{.cbSize = sizeof info,
+                       .fMask = MIIM_ID | MIIM_STATE | MIIM_STRING,
+                       .dwTypeData = text,
+                       .cch = kLongestMenuText};
+    if (!::GetMenuItemInfoW(system, index, TRUE, &info)) continue;
+    auto* item = NewIn<TMenuItem>(FSystemPopup.get());
+    item->SetCaption(text[0] ? std::wstring_view(text) : std::wstring_view(L"-"));
+    const WPARAM command = info.wID;
+    item->SetTag(static_cast<intptr_t>(command));
+    bool enabled = (info.fState & MFS_GRAYED) == 0;
+    int image = -1;
+    switch (command & 0xFFF0) {
+      case SC_SIZE:
+      case SC_MOVE:
+        enabled = enabled && !maximized;
+        break;
+      case SC_MINIMIZE:
+        image = kGlyphMinimize;
+        enabled = !minimized && FMinimizeBox;
+        break;
+      case SC_MAXIMIZE:
+        image = kGlyphMaximize;
+        enabled = !maximized && FMaximizeBox;
+        break;
+      case SC_CLOSE:
+        image = kGlyphClose;
+        break;
+      case SC_RESTORE:
+        image = kGlyphRestore;
+        enabled = FWindowState != TWindowState::Normal;
+        break;
+    }
+    item->SetImageIndex(image);
+    item->SetEnabled(enabled);
+    item->SetChecked((info.fState & MFS_CHECKED) != 0);
+    const HWND window = FHandle;
+    item->OnClick = [window, command](TObject*) {
+      ::PostMessageW(window, WM_SYSCOMMAND, command, 0);
+    };
+    FSystemPopup->GetItems().Add(item);
+  }
+}
+
+}  // namespace trovana::winskin

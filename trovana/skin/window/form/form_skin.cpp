@@ -1,0 +1,442 @@
+#include "trovana/skin/window/form/form_skin.h"
+
+#include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
+#include "trovana/platform/core/property.h"
+#include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/manager/skin_manager.h"
+
+namespace trovana::winskin {
+namespace {
+
+constexpr int kHoverInterval = 250;
+// The message with which the system asks a window to draw its themed caption.
+constexpr UINT WM_DRAWTHEMEDCAPTION = 0xAE;
+// The class library's notice that a form's menu has changed.
+constexpr UINT CM_MENUCHANGED = 0xB015;
+
+constexpr WPARAM kForwardedCommands[] = {SC_SIZE,       SC_MOVE,       SC_MINIMIZE, SC_MAXIMIZE,
+                                         SC_NEXTWINDOW, SC_PREVWINDOW, SC_CLOSE,    SC_RESTORE};
+
+bool HasWindowClass(HWND window, const wchar_t* name) {
+  wchar_t buffer[64] = {};
+  ::GetClassNameW(window, buffer, static_cast<int>(std::size(buffer)));
+  return _wcsicmp(buffer, name) == 0;
+}
+
+HWND FindMDIClient(HWND window) {
+  for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (HasWindowClass(child, L"MDIClient")) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TROVANA_DEFINE_CLASS(TWinSkinForm)
+
+void TWinSkinForm::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  FHoverTimer = New<TTimer>(nullptr);
+  FHoverTimer->SetEnabled(false);
+  FHoverTimer->SetInterval(kHoverInterval);
+  FHoverTimer->OnTimer = {this, &Self::HoverTimer};
+}
+
+void TWinSkinForm::Destroy() {
+  if (FHoverTimer) FHoverTimer->SetEnabled(false);
+  if (FLife != TLife::WindowDestroyed && FThunk) UnhookForDestroy();
+  FSysButtons.clear();
+  FSystemPopup.reset();
+  FHoverTimer.reset();
+  if (FSkinData) FSkinData->HideHint();
+  if (TSkinManage* manager = SkinManager()) manager->RemoveFormSkin(this);
+  Inherited::Destroy();
+}
+
+void TWinSkinForm::AttachForm(TSkinData& skinData, TCustomForm& form, HWND handle) {
+  FForm = &form;
+  skinData.OnBeforeSkinForm(&form, handle, std::wstring(form.ClassName()));
+  if (skinData.GetSkinControls().Contains(xcMenuItem)) {
+    if (const PropertyInfo* autoScroll = form.FindProperty(L"AutoScroll"))
+      autoScroll->SetText(form, L"False");
+  }
+  Init(skinData, handle);
+  if (FFrameSkinned) {
+    FOldFormWindowProc = form.WindowProc;
+    form.WindowProc = {this, &Self::FormWindowProc};
+  }
+  FSavedColor = form.GetColor();
+  form.SetColor(skinData.FaceColor());
+}
+
+void TWinSkinForm::AttachWindow(TSkinData& skinData, HWND handle) { Init(skinData, handle); }
+
+void TWinSkinForm::Init(TSkinData& skinData, HWND handle) {
+  if (FThunk) return;
+  EnsureSkinManager().State = TSkinManage::kRunning;
+  FSkinData = &skinData;
+  FHandle = handle;
+  ReadWindowFacts();
+  FThunk.Bind({this, &Self::WndProc});
+  FOldWndProc = FThunk.Install(FHandle);
+  if (FFrameSkinned) {
+    FMenu = ::GetMenu(FHandle);
+    RecomputeFrame();
+  } else {
+    FLife = TLife::Running;
+  }
+}
+
+void TWinSkinForm::ReadWindowFacts() {
+  const auto style = static_cast<DWORD>(::GetWindowLongPtrW(FHandle, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(::GetWindowLongPtrW(FHandle, GWL_EXSTYLE));
+  wchar_t name[256] = {};
+  ::GetClassNameW(FHandle, name, static_cast<int>(std::size(name)));
+  FClassName = name;
+  FOwnerWindow = ::GetWindow(FHandle, GW_OWNER);
+  FChild = (style & WS_CHILD) != 0;
+  FKind = (exStyle & WS_EX_MDICHILD) ? TKind::MDIChild
+          : FindMDIClient(FHandle)   ? TKind::MDIMain
+                                     : TKind::Plain;
+  FFrameSkinned = FSkinData->GetSkinControls().Contains(xcMainMenu) &&
+                  !(FKind == TKind::MDIChild && FSkinData->GetOptions().Contains(xoMDIChildBorder));
+
+  FMaximizeBox = (style & WS_MAXIMIZEBOX) != 0;
+  FMinimizeBox = (style & WS_MINIMIZEBOX) != 0;
+  FHelpBox = (exStyle & WS_EX_CONTEXTHELP) != 0;
+  FHasSystemMenu = (style & WS_SYSMENU) != 0;
+  // Windows that the task bar shows keep the style, or they would lose their button's menu.
+  FKeepsSystemMenuStyle =
+      (exStyle & WS_EX_APPWINDOW) || (!FOwnerWindow && FKind != TKind::MDIChild && !FChild);
+
+  constexpr DWORD kDialogFrameBit = 0x80;
+  FBorder = TBorder::Fixed;
+  if ((style & WS_CAPTION) != WS_CAPTION) {
+    FBorder = TBorder::NoCaption;
+  } else if (style & WS_THICKFRAME) {
+    FBorder = TBorder::Sizeable;
+  } else if (style & kDialogFrameBit) {
+    FBorder = TBorder::Dialog;
+  }
+  if (exStyle & WS_EX_DLGMODALFRAME) FBorder = TBorder::Dialog;
+  FDialog = FClassName == L"#32770" || FClassName == L"TMessageForm";
+  if (FDialog) FBorder = TBorder::Dialog;
+  ReadWindowState();
+}
+
+void TWinSkinForm::ReadWindowState() {
+  WINDOWPLACEMENT placement{.length = sizeof placement};
+  if (!::GetWindowPlacement(FHandle, &placement)) return;
+  switch (placement.showCmd) {
+    case SW_SHOWMAXIMIZED:
+      FWindowState = TWindowState::Maximized;
+      break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+      FWindowState = TWindowState::Minimized;
+      break;
+    default:
+      FWindowState = TWindowState::Normal;
+  }
+}
+
+void TWinSkinForm::Start() {
+  FStarted = true;
+  FSystemMenu = ::GetSystemMenu(FHandle, FALSE);
+  MakeIconBitmap();
+  TRect window, client;
+  ::GetWindowRect(FHandle, window.Native());
+  ::GetClientRect(FHandle, client.Native());
+  FStandardExtents = {window.Width() - client.Width(), window.Height() - client.Height()};
+  if (FLife == TLife::Created && FFrameSkinned && !FChild && FBorder != TBorder::NoCaption &&
+      FWindowState != TWindowState::Minimized) {
+    FLife = TLife::Resizing;
+    AdjustWindowSize(false);
+    FLife = TLife::Running;
+    if (FWindowState == TWindowState::Maximized) {
+      RefreshFrame();
+    } else {
+      BuildRegion();
+    }
+  }
+  AfterSkin();
+  FLife = TLife::Running;
+  FHoverTimer->SetEnabled(true);
+}
+
+void TWinSkinForm::AfterSkin() {
+  ::SendMessageW(FHandle, WM_SKINAFTER, 0, kSkinSignature);
+  FSkinData->OnAfterSkinForm(FForm, FHandle, FClassName);
+}
+
+void TWinSkinForm::RecomputeFrame() {
+  if (!FSkinData->IsReady()) return;
+  const Skin& skin = FSkinData->GetSkin();
+  // The frames of the top and the bottom lie one above the other.
+  const auto height = [](const TDataSkinBorder& border) {
+    return border.Bitmap->GetHeight() / std::max(border.Frame, 1);
+  };
+  FFrame = {skin.Left.FrameSize().cx, height(skin.Top), skin.Right.FrameSize().cx,
+            height(skin.Bottom)};
+  if (FBorder == TBorder::NoCaption) {
+    FFrame = {};
+    FMenuBarHeight = 0;
+  }
+  BuildSysButtons();
+}
+
+void TWinSkinForm::Recolour() {
+  if (FForm) {
+    FForm->SetColor(FSkinData->FaceColor());
+    for (TComponent* owned : FForm->GetComponents()) {
+      if (auto* form = dynamic_cast<TCustomForm*>(owned)) form->SetColor(FSkinData->FaceColor());
+    }
+  }
+  FLife = TLife::Recolouring;
+  if (FFrameSkinned && FForm) {
+    AdjustWindowSize(true);
+    FForm->SetHeight(FForm->GetHeight() + 1);
+    FForm->SetHeight(FForm->GetHeight() - 1);
+  }
+  BuildRegion();
+  AfterSkin();
+  FLife = TLife::Running;
+  RefreshFrame();
+}
+
+void TWinSkinForm::Unskin() {
+  FSystemPopup.reset();
+  FHoverTimer->SetEnabled(false);
+  FSkinData->HideHint();
+  if (!FThunk) return;
+  RestoreWindowProc();
+  if (FForm && FLife != TLife::Destroying) FForm->SetColor(FSavedColor);
+  if (!FFrameSkinned) {
+    if (FForm) FForm->Invalidate();
+    return;
+  }
+  if (FHasSystemMenu) {
+    const auto style = ::GetWindowLongPtrW(FHandle, GWL_STYLE);
+    ::SetWindowLongPtrW(FHandle, GWL_STYLE, style | WS_SYSMENU);
+  }
+  if (FMenu && ::GetMenu(FHandle) != FMenu) ::SetMenu(FHandle, FMenu);
+  if (FLife != TLife::Destroying && (FKind == TKind::MDIChild || !FChild) &&
+      FBorder != TBorder::NoCaption) {
+    TRect window;
+    ::GetWindowRect(FHandle, window.Native());
+    TPoint place = window.TopLeft();
+    if (FKind == TKind::MDIChild) ::ScreenToClient(::GetParent(FHandle), place.Native());
+    ::SetWindowPos(FHandle, nullptr, place.X, place.Y,
+                   window.Width() + FStandardExtents.cx - FFrame.Left - FFrame.Right,
+                   window.Height() + FStandardExtents.cy - FFrame.Top - FFrame.Bottom,
+                   SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER);
+  }
+  ::SetWindowRgn(FHandle, nullptr, TRUE);
+  FOwnsRegion = false;
+}
+
+void TWinSkinForm::UnhookForDestroy() {
+  FHoverTimer->SetEnabled(false);
+  RestoreWindowProc();
+}
+
+void TWinSkinForm::RestoreWindowProc() {
+  if (FForm && FFrameSkinned && FForm->WindowProc == TWndMethod(this, &Self::FormWindowProc))
+    FForm->WindowProc = FOldFormWindowProc;
+  if (FThunk && ::IsWindow(FHandle) &&
+      reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(FHandle, GWLP_WNDPROC)) == FThunk.Get()) {
+    ::SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOldWndProc));
+  }
+  FThunk.Reset();
+}
+
+void TWinSkinForm::CallDefault(TMessage& message) {
+  message.Result =
+      ::CallWindowProcW(FOldWndProc, FHandle, message.Msg, message.WParam, message.LParam);
+}
+
+void TWinSkinForm::WndProc(TMessage& message) {
+  if (message.Msg == WM_NCPAINT && FLife == TLife::Created) return;
+  switch (message.Msg) {
+    case WM_ERASEBKGND:
+      CallDefault(message);
+      if (!FForm) {
+        TRect client;
+        ::GetClientRect(FHandle, client.Native());
+        ::FillRect(reinterpret_cast<HDC>(message.WParam), client.Native(),
+                   FSkinData->GetDialogBrush());
+        message.Result = 1;
+      }
+      return;
+    case WM_NCDESTROY:
+      FLife = TLife::Destroying;
+      {
+        const WNDPROC old = FOldWndProc;
+        UnhookForDestroy();
+        message.Result =
+            ::CallWindowProcW(old, FHandle, message.Msg, message.WParam, message.LParam);
+      }
+      FLife = TLife::WindowDestroyed;
+      return;
+    case WM_NCACTIVATE:
+      if (FLife == TLife::Created && FKind != TKind::MDIChild) return;
+      break;
+    case WM_DRAWTHEMEDCAPTION:
+      return;
+    case WM_INITMENUPOPUP:
+      EnsureSkinManager().MenuKind = reinterpret_cast<HMENU>(message.WParam) == FSystemMenu ? 2 : 1;
+      return CallDefault(message);
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
+      CallDefault(message);
+      if (!FForm) {
+        ::SetBkMode(reinterpret_cast<HDC>(message.WParam), TRANSPARENT);
+        if (message.Msg == WM_CTLCOLORSTATIC)
+          message.Result = reinterpret_cast<LRESULT>(FSkinData->GetDialogBrush());
+      }
+      return;
+    case WM_SKINFORMSTART:
+      return Start();
+    case WM_SKINQUERY:
+      message.Result = 1;
+      ::PostMessageW(FHandle, WM_SKINAFTER, 0, kSkinSignature);
+      return;
+  }
+  if (!FFrameSkinned) return CallDefault(message);
+  if ((FKind == TKind::MDIChild || !FChild) && HandleFrameMessage(message)) return;
+  const bool maximizedChild = FKind == TKind::MDIChild && FWindowState == TWindowState::Maximized;
+  if (!maximizedChild && FLife != TLife::Created && HandleNonClientMessage(message)) return;
+  CallDefault(message);
+}
+
+// The messages of a window that has a skinned frame of its own.
+bool TWinSkinForm::HandleFrameMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_SIZE:
+      HandleSize(message);
+      return true;
+    case WM_GETMINMAXINFO:
+      CallDefault(message);
+      ReadWindowState();
+      return true;
+    case WM_WINDOWPOSCHANGED:
+      ReadWindowState();
+      CallDefault(message);
+      return true;
+    case WM_SETICON:
+      CallDefault(message);
+      MakeIconBitmap();
+      return true;
+    case WM_ACTIVATE:
+      // The low word only: a minimized window that is deactivated is not active.
+      FActive = message.WParamLo() != WA_INACTIVE;
+      return false;
+    case WM_NCACTIVATE:
+      FActive = message.WParam != 0;
+      return false;
+    case WM_COMMAND:
+      if (std::ranges::find(kForwardedCommands, message.WParam & 0xFFF0) !=
+          std::end(kForwardedCommands)) {
+        PostSysCommand(message.WParam);
+        return true;
+      }
+      return false;
+    case WM_SYSCOMMAND:
+      HandleSysCommand(message);
+      return true;
+    case CM_MENUCHANGED: {
+      FSkinData->PaintsFrames = false;
+      CallDefault(message);
+      FSkinData->PaintsFrames = true;
+      if (::GetMenu(FHandle)) FMenu = ::GetMenu(FHandle);
+      RefreshFrame();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TWinSkinForm::HandleNonClientMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_NCCALCSIZE:
+      HandleNCCalcSize(message);
+      return true;
+    case WM_NCHITTEST:
+      HandleNCHitTest(message);
+      return true;
+    case WM_NCPAINT:
+      HandleNCPaint(message);
+      return true;
+    case WM_NCACTIVATE:
+      HandleNCActivate(message);
+      return true;
+    case WM_NCMOUSEMOVE:
+      HandleNCMouseMove(message);
+      return true;
+    case WM_NCLBUTTONDOWN:
+      HandleNCLButtonDown(message);
+      return true;
+    case WM_NCLBUTTONUP:
+      HandleNCLButtonUp(message);
+      return true;
+    case WM_NCLBUTTONDBLCLK:
+      HandleNCLButtonDblClk(message);
+      return true;
+    case WM_NCRBUTTONDOWN:
+      HandleNCRButtonDown(message);
+      return true;
+    case WM_SKINREPAINTFRAME:
+      PaintFrame();
+      return true;
+  }
+  return false;
+}
+
+void TWinSkinForm::FormWindowProc(TMessage& message) {
+  switch (message.Msg) {
+    case WM_SETTEXT:
+      FOldFormWindowProc(message);
+      // The system drew its own caption while it took the text; cover it again.
+      if (::IsWindowVisible(FHandle)) {
+        if (FWindowState == TWindowState::Minimized) {
+          PaintFrame();
+        } else {
+          RefreshFrame();
+        }
+      }
+      return;
+    case WM_SKINRECOLOUR:
+      return Recolour();
+    case WM_SKINPAINTFRAME:
+      if (message.LParam != kSkinSignature) break;
+      if (message.WParam) PaintFrame(reinterpret_cast<HDC>(message.WParam));
+      message.Result = kSkinSignature;
+      return;
+    case WM_SKINISSKINNED:
+      message.Result = message.LParam == kSkinSignature ? kSkinSignature : 1;
+      return;
+    case WM_SKINAFTER:
+      // Also the number of a notification that is reflected to controls: only the engine's own
+      // is taken here.
+      if (message.LParam == kSkinSignature) return;
+      break;
+  }
+  FOldFormWindowProc(message);
+}
+
+void TWinSkinForm::ForgetObject(const TNCObject* object) {
+  if (HotObject == object) HotObject = nullptr;
+}
+
+void TWinSkinForm::RefreshFrame() const {
+  ::SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+}
+
+void TWinSkinForm::PostSysCommand(WPARAM command) const {
+  ::PostMessageW(FHandle, WM_SYSCOMMAND, command, 0);
+}
+
+}  // namespace trovana::winskin

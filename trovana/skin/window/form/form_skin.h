@@ -1,0 +1,170 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "trovana/platform/controls/messages.h"
+#include "trovana/platform/controls/windows/timer.h"
+#include "trovana/platform/controls/windows/window_proc.h"
+#include "trovana/platform/core/component.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/skin/window/form/caption_buttons.h"
+
+namespace trovana {
+class TCustomForm;
+class TPopupMenu;
+}  // namespace trovana
+
+namespace trovana::winskin {
+
+class TSkinData;
+
+// The skin of one top-level window: it takes over the window's procedure and its frame, which it
+// paints from the skin, with the caption buttons and the system menu. Switching it off gives the
+// window back its procedure, its frame, its colour and its client size.
+class TWinSkinForm : public TComponent {
+  TROVANA_CLASS(TWinSkinForm, TComponent)
+
+ public:
+  enum class TKind { Plain, MDIMain, MDIChild };
+  enum class TBorder { Sizeable, Fixed, NoCaption, Dialog };
+  enum class TWindowState { Normal, Maximized, Minimized };
+  // The life of a form skin. Recolouring and Resizing are passing states of a running one.
+  enum class TLife { Created, Running, Recolouring, Destroying, Resizing, WindowDestroyed };
+
+  void Create(TComponent* owner) override;
+  void Destroy() override;
+
+  // Skin a window of the class library, or any other window.
+  void AttachForm(TSkinData& skinData, TCustomForm& form, HWND handle);
+  void AttachWindow(TSkinData& skinData, HWND handle);
+
+  // Gives the window back as it was.
+  void Unskin();
+  // Gives the window back its procedure only, as when it or the program ends.
+  void UnhookForDestroy();
+  // After a new skin: the frame, the buttons and the colours again.
+  void RecomputeFrame();
+  void Recolour();
+  void FreeSysButtons() { FSysButtons.clear(); }
+
+  HWND GetHandle() const { return FHandle; }
+  TCustomForm* GetForm() const { return FForm; }
+  TSkinData& GetSkinData() const { return *FSkinData; }
+  TLife GetLife() const { return FLife; }
+  TKind GetKind() const { return FKind; }
+  TBorder GetBorder() const { return FBorder; }
+  TWindowState GetWindowState() const { return FWindowState; }
+  bool IsActive() const { return FActive; }
+  bool IsFrameSkinned() const { return FFrameSkinned; }
+  // The thickness of the skinned frame at each side, the caption at the top.
+  TRect GetFrameWidths() const { return FFrame; }
+  int GetMenuBarHeight() const { return FMenuBarHeight; }
+  const std::vector<std::unique_ptr<TWinSysButton>>& GetSysButtons() const { return FSysButtons; }
+
+  // Paints the whole frame into the device context, or into the window's own when it is null.
+  void PaintFrame(HDC dc = nullptr);
+  // A screen point relative to the window's top-left corner.
+  TPoint ScreenToFrame(TPoint screen) const;
+
+  // The caption button or menu-bar button under the mouse, which shows its hot look.
+  TNCObject* HotObject = nullptr;
+  void ForgetObject(const TNCObject* object);
+
+ private:
+  friend class TWinSysButton;
+
+  void Init(TSkinData& skinData, HWND handle);
+  void ReadWindowFacts();
+  void Start();
+  void AfterSkin();
+  void RestoreWindowProc();
+
+  // The window procedure and the hooked method of the form object.
+  void WndProc(TMessage& message);
+  void FormWindowProc(TMessage& message);
+  void CallDefault(TMessage& message);
+  bool HandleFrameMessage(TMessage& message);
+  bool HandleNonClientMessage(TMessage& message);
+
+  // Frame layout and painting.
+  void PaintBorder(int index, const TRect& rect, HDC dc) const;
+  void PaintCaption(HDC dc);
+  void BuildRegion();
+  void DropRegion();
+  void AdjustWindowSize(bool useClientRect);
+  void RefreshFrame() const;
+  void HandleNCCalcSize(TMessage& message);
+  void HandleNCHitTest(TMessage& message);
+  void HandleNCPaint(TMessage& message);
+  void HandleNCActivate(TMessage& message);
+  void HandleSize(TMessage& message);
+  void ReadWindowState();
+
+  // Caption buttons and the system menu.
+  void BuildSysButtons();
+  bool ButtonVisible(const TWinSysButton& button) const;
+  void LayoutSysButtons();
+  void DrawSysButtons(HDC dc) const;
+  TWinSysButton* SysButtonAt(TPoint point) const;
+  void DoSysButtonAction(const TWinSysButton& button, TPoint screen);
+  void ToggleMaximize();
+  void ToggleMinimize();
+  void RestoreWindow();
+  void CommandActiveMDIChild(WPARAM command) const;
+  void HandleNCMouseMove(TMessage& message);
+  void HandleNCLButtonDown(TMessage& message);
+  void HandleNCLButtonUp(TMessage& message);
+  void HandleNCLButtonDblClk(TMessage& message);
+  void HandleNCRButtonDown(TMessage& message);
+  void HandleSysCommand(TMessage& message);
+  void OpenSystemMenu(TPoint screen);
+  void BuildSystemMenu();
+  void HoverTimer(TObject* sender);
+  void MakeIconBitmap();
+  void DrawAppIcon(HDC dc, const TRect& rect) const;
+  void PostSysCommand(WPARAM command) const;
+
+  HWND FHandle = nullptr;
+  TCustomForm* FForm = nullptr;
+  TSkinData* FSkinData = nullptr;
+  std::wstring FClassName;
+  HWND FOwnerWindow = nullptr;
+  TWindowProcThunk FThunk;
+  WNDPROC FOldWndProc = nullptr;
+  TWndMethod FOldFormWindowProc;
+  HMENU FMenu = nullptr;
+  HMENU FSystemMenu = nullptr;
+
+  TKind FKind = TKind::Plain;
+  TBorder FBorder = TBorder::Fixed;
+  bool FDialog = false;
+  bool FMaximizeBox = false;
+  bool FMinimizeBox = false;
+  bool FHelpBox = false;
+  bool FHasSystemMenu = false;
+  bool FKeepsSystemMenuStyle = false;
+  bool FChild = false;
+  TWindowState FWindowState = TWindowState::Normal;
+  bool FActive = true;
+  bool FFrameSkinned = false;
+  TLife FLife = TLife::Created;
+  bool FStarted = false;
+
+  TRect FFrame;
+  int FMenuBarHeight = 0;
+  TSize FStandardExtents;
+  TSize FRegionSize;
+  bool FOwnsRegion = false;
+
+  Owned<TBitmap> FCaptionBitmap = New<TBitmap>();
+  Owned<TBitmap> FIconBitmap = New<TBitmap>();
+  std::vector<std::unique_ptr<TWinSysButton>> FSysButtons;
+  Owned<TTimer> FHoverTimer;
+  Owned<TPopupMenu> FSystemPopup;
+  DWORD FLastSystemMenuTime = 0;
+  bool FSystemMenuOpen = false;
+  TColor FSavedColor = clNone;
+};
+
+}  // namespace trovana::winskin

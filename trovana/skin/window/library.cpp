@@ -1,0 +1,16 @@
+#include "trovana/skin/window/library.h"
+
+#include "trovana/platform/standard/library.h"
+#include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/manager/skin_manager.h"
+
+namespace trovana::winskin {
+
+void StartWindowSkins(Startup& startup) {
+  if (!startup.Begin("window skins")) return;
+  StartStandard(startup);
+  startup.RegisterClasses<TSkinData>();
+  startup.OnShutdown(FreeSkinManager);
+}
+
+}  // namespace trovana::winskin

@@ -1,0 +1,284 @@
+#include "trovana/skin/window/manager/skin_manager.h"
+
+#include <algorithm>
+
+#include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/screen.h"
+#include "trovana/platform/core/text/text.h"
+#include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/form/form_skin.h"
+
+namespace trovana::winskin {
+namespace {
+
+constexpr int kFirstInterval = 100;
+constexpr LONG_PTR kSetForegroundStyle = 0x200;
+
+std::unique_ptr<TSkinManage>& TheManager() {
+  static std::unique_ptr<TSkinManage> manager;
+  return manager;
+}
+
+std::wstring ClassNameOf(HWND window) {
+  wchar_t name[256] = {};
+  ::GetClassNameW(window, name, static_cast<int>(std::size(name)));
+  return name;
+}
+
+TCustomForm* FormOfWindow(HWND handle) {
+  for (TCustomForm* form : Screen().GetForms()) {
+    if (form->HandleAllocated() && form->GetHandle() == handle) return form;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TSkinManage* SkinManager() { return TheManager().get(); }
+
+TSkinManage& EnsureSkinManager() {
+  std::unique_ptr<TSkinManage>& manager = TheManager();
+  if (!manager) manager = std::make_unique<TSkinManage>();
+  return *manager;
+}
+
+void FreeSkinManager() { TheManager().reset(); }
+
+TSkinManage::TSkinManage() {
+  FTimer = New<TTimer>(nullptr);
+  FTimer->SetEnabled(false);
+  FTimer->SetInterval(kFirstInterval);
+  FTimer->OnTimer = {this, &TSkinManage::DoTimer};
+}
+
+TSkinManage::~TSkinManage() {
+  State = kDestroying;
+  Enabled = false;
+  FTimer.reset();
+  while (!FForms.empty()) {
+    TWinSkinForm* formSkin = FForms.back();
+    FForms.pop_back();
+    if (formSkin->GetLife() != TWinSkinForm::TLife::WindowDestroyed) formSkin->UnhookForDestroy();
+    formSkin->Free();
+  }
+  if (FHook) ::UnhookWindowsHookEx(FHook);
+}
+
+void TSkinManage::InstallHook() {
+  if (FHook) return;
+  FHook = ::SetWindowsHookExW(WH_CBT, &HookProc, nullptr, ::GetCurrentThreadId());
+}
+
+void TSkinManage::AddSkinData(TSkinData* skinData) {
+  if (std::ranges::find(FSkinDatas, skinData) != FSkinDatas.end()) return;
+  FSkinDatas.push_back(skinData);
+  if (!FMainSkinData && skinData->GetSkinFormtype() == sfMainform) FMainSkinData = skinData;
+}
+
+// A skin data that goes takes its windows with it, and is forgotten everywhere.
+void TSkinManage::RemoveSkinData(TSkinData* skinData) {
+  std::erase(FSkinDatas, skinData);
+  if (FMainSkinData == skinData) FMainSkinData = nullptr;
+  if (PendingSkinData == skinData) PendingSkinData = nullptr;
+  if (State != kDestroying) UnskinAll(skinData);
+}
+
+void TSkinManage::RequestUpdate(int action, int delayMs) {
+  FPendingAction = action;
+  FTimer->SetInterval(delayMs);
+  if (State == kIdle) {
+    if (action == kSkin) Enabled = true;
+    if (action == kUnskin) Enabled = false;
+    return;
+  }
+  FTimer->SetEnabled(true);
+}
+
+LRESULT CALLBACK TSkinManage::HookProc(int code, WPARAM wParam, LPARAM lParam) noexcept {
+  TSkinManage* manager = SkinManager();
+  if (!manager || code < 0 || manager->State == kDestroying)
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+  try {
+    const auto window = reinterpret_cast<HWND>(wParam);
+    switch (code) {
+      case HCBT_CREATEWND: {
+        const CREATESTRUCTW& create = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+        if (create.dwExStyle & WS_EX_MDICHILD) manager->SkinWindow(window);
+        break;
+      }
+      case HCBT_ACTIVATE:
+        if (manager->State == kIdle) manager->State = kRunning;
+        manager->SkinWindow(window);
+        break;
+    }
+  } catch (...) {
+    TApplication::HandleException(nullptr);
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+bool TSkinManage::SkinForm(TCustomForm& form) {
+  if (!form.HandleAllocated() || !form.GetVisible() || form.GetParent()) return false;
+  return SkinWindow(form.GetHandle());
+}
+
+bool TSkinManage::SkinWindow(HWND handle) {
+  if (!Enabled || !handle) return false;
+  PurgeFormSkins();
+  if (FindFormSkin(handle) || ::SendMessageW(handle, WM_SKINQUERY, 0, 0) == 1) return false;
+
+  TControl* control = FormOfWindow(handle);
+  if (!control) control = FindControlObject(handle);
+  const auto style = ::GetWindowLongPtrW(handle, GWL_STYLE);
+  const auto exStyle = ::GetWindowLongPtrW(handle, GWL_EXSTYLE);
+  const std::wstring className = ClassNameOf(handle);
+  if (!FBulkSkinning && (style & WS_CHILD) && !(exStyle & WS_EX_MDICHILD) &&
+      LowerCase(ClassNameOf(::GetParent(handle))) != L"mdiclient") {
+    return false;
+  }
+  const auto module = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(handle, GWLP_HINSTANCE));
+  if (!control && module != ::GetModuleHandleW(nullptr) && className != L"#32770") return false;
+  TRect bounds;
+  ::GetWindowRect(handle, bounds.Native());
+  if (bounds.IsEmpty() && !(exStyle & WS_EX_MDICHILD)) return false;
+  if (control && control->GetTag() == kUnskinnedFormTag) return false;
+  if (className.find(L"TcxPopupEditPopupWindow") != className.npos ||
+      className.find(L"TTERenderWindow") != className.npos || className == L"TApplication") {
+    return false;
+  }
+  if (!CanSkinWindow(handle, className)) return false;
+  TSkinData* skinData = FindSkinData(handle, className);
+  if (!skinData || !skinData->IsReady()) return false;
+
+  auto* form = dynamic_cast<TCustomForm*>(control);
+  auto formSkin = New<TWinSkinForm>(nullptr);
+  if (form) {
+    formSkin->AttachForm(*skinData, *form, handle);
+  } else {
+    formSkin->AttachWindow(*skinData, handle);
+  }
+  FForms.push_back(formSkin.release());
+  ::PostMessageW(handle, WM_SKINFORMSTART, 0, kFormStartParam);
+  return true;
+}
+
+bool TSkinManage::CanSkinWindow(HWND handle, const std::wstring& className) const {
+  if (!FMainSkinData) return true;
+  bool result = true;
+  const std::wstring lower = LowerCase(className);
+  if (!FMainSkinData->GetOptions().Contains(xoPreview) && lower.find(L"preview") != lower.npos)
+    result = false;
+  if (className == L"#32770" && (::GetWindowLongPtrW(handle, GWL_STYLE) & kSetForegroundStyle))
+    result = false;
+  if (lower == L"tpopupdbtreeview") result = false;
+  FMainSkinData->CanSkinForm(handle, className, result);
+  return result;
+}
+
+TSkinData* TSkinManage::FindSkinData(HWND handle, const std::wstring& className) const {
+  const auto last = [&](auto&& suits) -> TSkinData* {
+    const auto found = std::ranges::find_if(FSkinDatas.rbegin(), FSkinDatas.rend(), suits);
+    return found == FSkinDatas.rend() ? nullptr : *found;
+  };
+  if (TSkinData* own = last([handle](TSkinData* each) {
+        auto* owner = dynamic_cast<TWinControl*>(each->GetOwner());
+        return each->GetSkinFormtype() == sfOnlyThisForm && owner && owner->HandleAllocated() &&
+               owner->GetHandle() == handle;
+      })) {
+    return own;
+  }
+  const std::wstring lower = LowerCase(className);
+  if (lower == L"tmessageform" || lower == L"#32770") {
+    if (TSkinData* dialogs =
+            last([](TSkinData* each) { return each->GetSkinFormtype() == sfDialog; }))
+      return dialogs;
+  }
+  if (TSkinData* main = last([](TSkinData* each) { return each->GetSkinFormtype() == sfMainform; }))
+    return main;
+  return FSkinDatas.empty() ? nullptr : FSkinDatas.front();
+}
+
+TWinSkinForm* TSkinManage::FindFormSkin(HWND handle) const {
+  const auto found = std::ranges::find(FForms, handle, &TWinSkinForm::GetHandle);
+  return found == FForms.end() ? nullptr : *found;
+}
+
+void TSkinManage::RemoveFormSkin(const TWinSkinForm* formSkin) {
+  if (State == kDestroying) return;
+  std::erase(FForms, formSkin);
+}
+
+void TSkinManage::RefreshFormSkins() {
+  for (TWinSkinForm* formSkin : FForms) {
+    if (&formSkin->GetSkinData() == PendingSkinData) formSkin->FreeSysButtons();
+  }
+}
+
+void TSkinManage::SetMDIChildMaximized(bool value) { MDIChildMaximized = value; }
+
+void TSkinManage::PurgeFormSkins() {
+  if (State == kDestroying) return;
+  std::vector<TWinSkinForm*> dead;
+  for (TWinSkinForm* formSkin : FForms) {
+    if (formSkin->GetLife() == TWinSkinForm::TLife::WindowDestroyed) dead.push_back(formSkin);
+  }
+  for (TWinSkinForm* formSkin : dead) formSkin->Free();  // Each takes itself off the list.
+}
+
+void TSkinManage::FreeFormSkin(TWinSkinForm* formSkin) {
+  formSkin->Unskin();
+  ::InvalidateRect(formSkin->GetHandle(), nullptr, TRUE);
+  ::UpdateWindow(formSkin->GetHandle());
+  formSkin->Free();
+}
+
+void TSkinManage::DoTimer(TObject*) {
+  FTimer->SetEnabled(false);
+  TSkinData* skinData = std::exchange(PendingSkinData, nullptr);
+  if (!skinData) return;
+  const bool onlyOwner = skinData->GetSkinFormtype() == sfOnlyThisForm;
+  switch (FPendingAction) {
+    case kSkin: {
+      Enabled = true;
+      FBulkSkinning = true;
+      PurgeFormSkins();
+      const auto forms = Screen().GetForms();
+      for (auto form = forms.rbegin(); form != forms.rend(); ++form) {
+        if (!onlyOwner || *form == skinData->GetOwner()) SkinForm(**form);
+      }
+      FBulkSkinning = false;
+      break;
+    }
+    case kUnskin:
+      Enabled = false;
+      PurgeFormSkins();
+      UnskinAll(onlyOwner ? skinData : nullptr);
+      break;
+    case kSkinChanged:
+      PurgeFormSkins();
+      Recolour(skinData);
+      break;
+  }
+  skinData->DoSkinChanged();
+}
+
+void TSkinManage::UnskinAll(TSkinData* only) {
+  const std::vector<TWinSkinForm*> forms = FForms;
+  for (TWinSkinForm* formSkin : forms) {
+    if (!only || &formSkin->GetSkinData() == only) FreeFormSkin(formSkin);
+  }
+}
+
+void TSkinManage::Recolour(TSkinData* skinData) {
+  std::vector<TWinSkinForm*> changed;
+  for (TWinSkinForm* formSkin : FForms) {
+    if (&formSkin->GetSkinData() != skinData) continue;
+    formSkin->FreeSysButtons();
+    formSkin->RecomputeFrame();
+    changed.push_back(formSkin);
+  }
+  for (TWinSkinForm* formSkin : changed) formSkin->Recolour();
+}
+
+}  // namespace trovana::winskin

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <vector>
+
+#include "trovana/platform/controls/windows/timer.h"
+#include "trovana/platform/core/object.h"
+#include "trovana/skin/window/manager/skin_messages.h"
+
+namespace trovana {
+class TCustomForm;
+}
+
+namespace trovana::winskin {
+
+class TSkinData;
+class TWinSkinForm;
+
+// Finds the windows to be skinned and gives each its form skin. It hears of new windows through a
+// window-creation hook, and carries out the skin data's requests from a one-shot timer.
+//
+// Top-level windows are skinned when they are first activated, MDI children when they are
+// created.
+class TSkinManage {
+ public:
+  // The requests.
+  static constexpr int kSkin = 1;
+  static constexpr int kUnskin = 2;
+  static constexpr int kSkinChanged = 3;
+  static constexpr int kRequestDelay = 250;
+
+  // The states.
+  static constexpr int kIdle = 0;  // No window has been activated yet.
+  static constexpr int kRunning = 1;
+  static constexpr int kDestroying = 4;
+
+  TSkinManage();
+  ~TSkinManage();
+  TSkinManage(const TSkinManage&) = delete;
+  TSkinManage& operator=(const TSkinManage&) = delete;
+
+  void InstallHook();
+  // The first skin data that serves the main form drives the filter of windows.
+  void AddSkinData(TSkinData* skinData);
+  // Also gives back every window that the skin data skinned.
+  void RemoveSkinData(TSkinData* skinData);
+
+  // Carried out once, after the delay. Before any window is activated, only switches skinning of
+  // new windows on or off. PendingSkinData names who asks.
+  void RequestUpdate(int action, int delayMs);
+
+  bool SkinForm(TCustomForm& form);
+  // Skins the window if it passes the filter; false otherwise.
+  bool SkinWindow(HWND handle);
+
+  TWinSkinForm* FindFormSkin(HWND handle) const;
+  // Called by a form skin that is being freed.
+  void RemoveFormSkin(const TWinSkinForm* formSkin);
+  // The form skins of PendingSkinData rebuild their caption buttons from the new skin.
+  void RefreshFormSkins();
+  const std::vector<TWinSkinForm*>& GetFormSkins() const { return FForms; }
+
+  void SetMDIChildMaximized(bool value);
+
+  bool Enabled = false;
+  int State = kIdle;
+  // What the next popup menu belongs to: 0 a popup menu, 1 a drop-down of a menu bar, 2 a
+  // window's system menu.
+  int MenuKind = 0;
+  bool MDIChildMaximized = false;
+  TSkinData* PendingSkinData = nullptr;
+
+ private:
+  static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam) noexcept;
+
+  void DoTimer(TObject* sender);
+  void SkinAll();
+  void UnskinAll(TSkinData* only);
+  void Recolour(TSkinData* only);
+  void FreeFormSkin(TWinSkinForm* formSkin);
+
+  bool CanSkinWindow(HWND handle, const std::wstring& className) const;
+  TSkinData* FindSkinData(HWND handle, const std::wstring& className) const;
+  void PurgeFormSkins();
+
+  Owned<TTimer> FTimer;
+  std::vector<TWinSkinForm*> FForms;  // Owned.
+  std::vector<TSkinData*> FSkinDatas;
+  TSkinData* FMainSkinData = nullptr;
+  bool FBulkSkinning = false;
+  int FPendingAction = 0;
+  HHOOK FHook = nullptr;
+};
+
+// The one manager, or null before the first skin data has loaded.
+TSkinManage* SkinManager();
+TSkinManage& EnsureSkinManager();
+// Frees the manager, giving every window back.
+void FreeSkinManager();
+
+}  // namespace trovana::winskin
