@@ -32,8 +32,7 @@ void TcxPCImageList::SetBaseImages(TCustomImageList* images) {
 }
 
 void TcxPCImageList::SetRotation(TcxTabTextDirection rotation) {
-  FRotation = rotation;
-  FRotatedImages.clear();
+  if (std::exchange(FRotation, rotation) != rotation) FRotatedImages.clear();
 }
 
 TSize TcxPCImageList::GetImageSize() const {

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "tests/ui/pagecontrol/tab_test.h"
+#include "trovana/ui/foundation/base/exceptions.h"
+
+namespace trovana::ui::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+using TabControlTest = TabTest;
+
+TEST_F(TabControlTest, TheFirstTabBecomesTheMainOneWithoutEvents) {
+  auto& control = Add<TcxTabControl>();
+  int events = 0;
+  control.OnChanging = [&](TObject*, bool&) { ++events; };
+  control.OnChange = [&](TObject*) { ++events; };
+  control.GetTabs()->Add(L"One");
+  control.GetTabs()->Add(L"Two");
+  EXPECT_EQ(control.GetTabIndex(), 0);
+  EXPECT_EQ(control.GetMainTabVisibleIndex(), 0);
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(control.GetTabs()->GetTab(1)->GetImageIndex(), 1);
+}
+
+TEST_F(TabControlTest, BadIndexesRaiseAndChangeNothing) {
+  auto& control = AddTabs({L"a", L"b", L"c"});
+  TcxTabs& tabs = *control.GetTabs();
+  const struct {
+    std::function<void()> Call;
+    const char* Message;
+  } cases[] = {
+      {[&] { tabs.Get(-1); }, "TcxTabs.Get: Tab's index (-1) out of bounds"},
+      {[&] { tabs.Delete(3); }, "TcxTabs.Delete: Tab's index (3) out of bounds"},
+      {[&] { tabs.Insert(4, L"x"); }, "TcxTabs.Insert: Tab's index (4) out of bounds"},
+      {[&] { tabs.Move(0, 3); }, "TcxTabs.Move: Tab's index (3) out of bounds"},
+      {[&] { tabs.GetVisibleTab(5); },
+       "TcxTabs.GetVisibleTab: TabVisibleIndex (5) must be between 0 and 2"},
+  };
+  for (const auto& [call, message] : cases) {
+    try {
+      call();
+      ADD_FAILURE() << "no error: " << message;
+    } catch (const EdxException& error) {
+      EXPECT_STREQ(error.what(), message);
+    }
+  }
+  EXPECT_EQ(tabs.GetCount(), 3);
+  EXPECT_EQ(tabs.Get(2), L"c");
+}
+
+TEST_F(TabControlTest, TabIndexAsksBeforeItChanges) {
+  auto& control = AddTabs({L"a", L"b", L"c"});
+  std::vector<std::string> events;
+  bool allow = true;
+  control.OnChanging = [&](TObject*, bool& allowChange) {
+    events.push_back("changing");
+    allowChange = allow;
+  };
+  control.OnChange = [&](TObject*) { events.push_back("change"); };
+  control.SetTabIndex(5);
+  EXPECT_EQ(control.GetTabIndex(), 0);
+  control.SetTabIndex(-1);
+  EXPECT_EQ(control.GetTabIndex(), -1);
+  EXPECT_THAT(events, ElementsAre("changing", "change"));
+  allow = false;
+  control.SetTabIndex(2);
+  EXPECT_EQ(control.GetTabIndex(), -1);
+  EXPECT_EQ(events.size(), 3u);
+}
+
+TEST_F(TabControlTest, AClickChoosesTheTabUnderTheMouse) {
+  auto& control = AddTabs({L"a", L"b", L"c"});
+  Form().Repaint();
+  Click(CenterOfTab(control, 2));
+  EXPECT_EQ(control.GetTabIndex(), 2);
+  Pixels::Of(control).Save(L"tabs");
+}
+
+}  // namespace
+}  // namespace trovana::ui::test
