@@ -4,6 +4,11 @@
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/hints/hint_window.h"
 #include "trovana/platform/core/scope.h"
+#include "trovana/ui/data/controller/data_controller.h"
+#include "trovana/ui/data/summary/data_summary.h"
+#include "trovana/ui/data/summary/summary_groups.h"
+#include "trovana/ui/data/summary/summary_item.h"
+#include "trovana/ui/data/summary/summary_items.h"
 #include "trovana/ui/foundation/base/system.h"
 #include "trovana/ui/foundation/controls/timer.h"
 #include "trovana/ui/grid/control/grid.h"
@@ -313,7 +318,37 @@ bool TcxCustomGridController::GetDesignHitTest(TcxCustomGridHitTest* hitTest) {
 
 TObject* TcxCustomGridController::GetDesignObject(TObject* object) {
   if (auto* view = dynamic_cast<TcxCustomGridView*>(object)) return view->GetPatternGridView();
+  if (auto* item = dynamic_cast<TcxDataSummaryItem*>(object)) {
+    if (TcxDataSummaryItem* patternItem = FindPatternSummaryItem(*item)) return patternItem;
+  }
   return object;
+}
+
+TcxDataSummaryItem* TcxCustomGridController::FindPatternSummaryItem(
+    const TcxDataSummaryItem& item) const {
+  TcxDataSummaryItems* items = item.GetSummaryItemsOwner();
+  if (!items) return nullptr;
+  const TcxDataSummary& own = items->GetSummary();
+  const TcxDataSummary& pattern =
+      GetGridView()->GetPatternGridView()->GetDataController()->GetSummary();
+  // The collection of the pattern's summary that stands where the item's own stands.
+  TcxDataSummaryItems* match = nullptr;
+  if (items == &own.GetFooterSummaryItems()) {
+    match = &pattern.GetFooterSummaryItems();
+  } else if (items == &own.GetDefaultGroupSummaryItems()) {
+    match = &pattern.GetDefaultGroupSummaryItems();
+  } else {
+    const TcxDataSummaryGroups& groups = own.GetSummaryGroups();
+    for (int i = 0; i < groups.GetCount(); ++i) {
+      if (items != &groups.GetItem(i)->GetSummaryItems()) continue;
+      if (i < pattern.GetSummaryGroups().GetCount()) {
+        match = &pattern.GetSummaryGroups().GetItem(i)->GetSummaryItems();
+      }
+      break;
+    }
+  }
+  if (!match || item.GetIndex() >= match->GetCount()) return nullptr;
+  return match->GetItem(item.GetIndex());
 }
 
 void TcxCustomGridController::DesignerModified() {

@@ -14,6 +14,7 @@ namespace trovana::ui {
 
 class TcxCustomGridCellViewInfo;
 class TcxCustomGridCustomizationForm;
+class TcxDataSummaryItem;
 class TcxCustomGridDragAndDropObject;
 class TcxCustomGridHitTest;
 class TcxCustomGridViewCellViewInfo;
@@ -148,6 +149,8 @@ class TcxCustomGridController : public TcxGridViewHandler, public IcxMouseTracki
   void MouseTrackingLeave() override { MouseLeave(); }
   bool PtInCaller(TPoint point) override { return PtInHintArea(point); }
 
+  // A clone's summary item stands for the item at its index in the pattern's matching collection.
+  TcxDataSummaryItem* FindPatternSummaryItem(const TcxDataSummaryItem& item) const;
   TcxCustomGridCellViewInfo* MouseTarget(const TcxCustomGridHitTest& hitTest) const;
   TRect CalculateHintBounds(const TcxGridCellHint& hint) const;
   void CheckHint(TObject* sender);
