@@ -27,8 +27,8 @@ class TcxSelectionChangedInfo;
 
 // The base of the views that show the data controller's rows as records and its fields as items.
 //
-// Of the settings it publishes FilterBox and NavigatorButtons; OnInitGroupingDateRanges is only
-// offered.
+// Of the settings it publishes FilterBox; DateTimeHandling, Filtering, OptionsCustomize and
+// OnInitGroupingDateRanges are only offered.
 class TcxCustomGridTableView : public TcxCustomGridView,
                                public IcxNavigator,
                                public IcxFilterControl {
@@ -73,9 +73,6 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   void SetFilterBox(const TcxGridFilterBox* value);
   TcxCustomGridTableFiltering* GetFiltering() const { return FFiltering.get(); }
   void SetFiltering(const TcxCustomGridTableFiltering* value);
-  // Null until the view info exists.
-  TcxNavigatorControlButtons* GetNavigatorButtons() const { return FNavigatorButtons.get(); }
-  void SetNavigatorButtons(const TcxNavigatorControlButtons* value);
   void RestoreDefaults() override;
 
   // Items. The view frees those that are still in it when it goes.
@@ -130,8 +127,6 @@ class TcxCustomGridTableView : public TcxCustomGridView,
     return nullptr;
   }
   virtual ClassRef<TcxDataSummaryItem> GetSummaryItemClass() const { return nullptr; }
-  // The selected records, or all, as lines of texts divided by tabs.
-  void CopyToClipboard(bool copyAll);
 
   // Editing.
   // Answers whether the item now is the editing item.
@@ -226,13 +221,6 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   // TcxCustomGridView
   bool IsDetailVisible(const TcxCustomGridView* detail) const override;
   void VisibleDetailsChanged(TcxGridLevel* level, int oldCount, int newCount) override;
-  void BeforeRestoring() override;
-  void EndRestoring() override;
-  bool GetStoredProperties(std::vector<std::wstring>& names) override;
-  void GetStoredPropertyValue(std::wstring_view name, Variant& value) override;
-  void SetStoredPropertyValue(std::wstring_view name, const Variant& value) override;
-  void GetStoredChildren(std::vector<TcxStoredChild>& children) override;
-  void DesignBeforeChange(TcxCustomGridView* layoutCopy) override;
   int DesignGetKind() const override { return 1; }
 
   // TComponent
@@ -282,7 +270,6 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   virtual ClassRef<TcxCustomGridTableDateTimeHandling> GetDateTimeHandlingClass() const;
   virtual ClassRef<TcxGridFilterBox> GetFilterBoxClass() const;
   virtual ClassRef<TcxCustomGridTableFiltering> GetFilteringClass() const;
-  virtual ClassRef<TcxNavigatorControlButtons> GetNavigatorButtonsClass() const;
   virtual ClassRef<TcxCustomGridTableOptionsCustomize> GetOptionsCustomizeClass() const;
 
   virtual void AddItem(TcxCustomGridTableItem* item);
@@ -293,7 +280,6 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   virtual void RefreshVisibleItemsList();
   virtual void BeforeAssignItems();
   virtual void AfterAssignItems();
-  void AssignItems(const TcxCustomGridTableView& source);
   virtual TItems GetClipboardItems(bool copyAll) const { return GetVisibleItemsList(); }
 
   // TcxCustomGridView
@@ -312,14 +298,11 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   void CreateHandlers() override;
   void DestroyHandlers() override;
   void DestroyOptions() override;
-  void DoAssign(const TcxCustomGridView* source) override;
   void AfterLoadOrAssign() override;
   void DoLoaded() override;
   void UpdateControl(const TcxUpdateControlInfo& info) override;
   bool GetIsControlFocused() const override;
   bool GetTabStopAllowed() const override;
-  TObject* CreateStoredObject(std::wstring_view objectName, std::wstring_view className) override;
-  void DesignDoChange(TcxCustomGridView* layoutCopy) override;
 
  private:
   friend class TcxCustomGridTableItem;
@@ -344,7 +327,6 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   int GetNextID() { return FNextItemID++; }
   void ReleaseID(int id);
   void RefreshItemIndexes();
-  void AssignEvents(const TcxCustomGridTableView& source);
   void React(const TcxUpdateControlInfo& info);
   void RefreshEditorValue();
   bool HasVariableCellHeight() const;
@@ -352,6 +334,8 @@ class TcxCustomGridTableView : public TcxCustomGridView,
 
   TItems FItems;
   TItems FVisibleItems;
+  // The item whose width is being set by force, which the automatic sizing must respect.
+  TcxCustomGridTableItem* FForcingWidthItem = nullptr;
   TItems FFilterableItems;
   int FNextItemID = 0;
 
@@ -365,7 +349,6 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   Owned<TcxGridFilterBox> FFilterBox;
   Owned<TcxCustomGridTableFiltering> FFiltering;
   Owned<TcxCustomGridTableOptionsCustomize> FOptionsCustomize;
-  Owned<TcxNavigatorControlButtons> FNavigatorButtons;
   TcxNavigatorControlNotifier FNavigatorNotifier;
 };
 

@@ -120,6 +120,8 @@ class TcxCustomGridTableController : public TcxCustomGridController {
   virtual void InvalidateFocusedRecord();
   virtual void InvalidateSelection();
   TcxCustomGridRecord* GetDragHighlightedRecord() const { return FDragHighlightedRecord; }
+  // After a change of the data the record under a dragged object is no longer known.
+  void ForgetDragHighlightedRecord() { FDragHighlightedRecord = nullptr; }
 
   // Scrolling. The top record index is the first record that the layout shows.
   int GetTopRecordIndex() const { return FTopRecordIndex; }
@@ -146,6 +148,9 @@ class TcxCustomGridTableController : public TcxCustomGridController {
 
   // What may be done to the records. With `checkOptions` the view's data options are asked too.
   virtual bool CanAppend(bool checkOptions) const;
+  // While cleared, moving down past the last record never appends one.
+  bool IsAppendAllowed() const { return FAppendAllowed; }
+  void SetAppendAllowed(bool value) { FAppendAllowed = value; }
   virtual bool CanDelete(bool checkOptions) const;
   virtual bool CanEdit() const;
   virtual bool CanInsert(bool checkOptions) const;
@@ -192,6 +197,8 @@ class TcxCustomGridTableController : public TcxCustomGridController {
 
   // A detail's master record is focused without this view taking the focus.
   bool GetFocusViewOnRecordFocus() const { return FFocusViewOnRecordFocus; }
+  // Has the character that follows a key that acted already be ignored.
+  void SetSpaceHandled(bool value) { FSpaceHandled = value; }
 
   // TcxCustomGridController
   void AfterPaint() override;

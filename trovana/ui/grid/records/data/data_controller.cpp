@@ -1,0 +1,277 @@
+#include "trovana/ui/grid/records/data/data_controller.h"
+
+#include <cstdint>
+
+#include "trovana/platform/core/exceptions.h"
+#include "trovana/platform/core/io/stream.h"
+#include "trovana/platform/core/property_table.h"
+#include "trovana/platform/core/streaming/filer.h"
+#include "trovana/ui/data/details/relations.h"
+#include "trovana/ui/data/summary/summary_item.h"
+#include "trovana/ui/foundation/base/streams.h"
+#include "trovana/ui/grid/control/grid.h"
+#include "trovana/ui/grid/control/level.h"
+#include "trovana/ui/grid/records/controller/table_controller.h"
+#include "trovana/ui/grid/records/data/sorting_by_summary_engine.h"
+#include "trovana/ui/grid/records/table_view.h"
+#include "trovana/ui/grid/view/default_values_provider.h"
+
+namespace trovana::ui {
+namespace {
+
+// "Data" begins with the length of the records' stream, as a 32-bit signed integer.
+constexpr int kDataLengthSize = 4;
+
+TcxGridDataOperation OperationOf(TcxDataComparePurpose purpose) {
+  return purpose == dcpGrouping ? TcxGridDataOperation::kGrouping : TcxGridDataOperation::kSorting;
+}
+
+}  // namespace
+
+TROVANA_DEFINE_CLASS(TcxGridDataController)
+
+void TcxGridDataController::Publish(PropertyTable<Self>& table) {
+  table.Expose({"Filter",
+                "Options",
+                "Summary",
+                "OnAfterCancel",
+                "OnAfterDelete",
+                "OnAfterInsert",
+                "OnAfterPost",
+                "OnBeforeCancel",
+                "OnBeforeDelete",
+                "OnBeforeInsert",
+                "OnBeforePost",
+                "OnNewRecord",
+                "OnCompare",
+                "OnDataChanged",
+                "OnDetailCollapsing",
+                "OnDetailCollapsed",
+                "OnDetailExpanding",
+                "OnDetailExpanded",
+                "OnFilterRecord",
+                "OnGroupingChanged",
+                "OnRecordChanged",
+                "OnSortingChanged"});
+}
+
+TcxCustomGridTableView* TcxGridDataController::GetGridView() const {
+  return dynamic_cast<TcxCustomGridTableView*>(GetOwner());
+}
+
+void TcxGridDataController::AssignData(const TcxCustomDataController& source) {
+  TMemoryStream stream;
+  source.SaveToStream(stream);
+  stream.SetPosition(0);
+  LoadFromStream(stream);
+}
+
+// IcxGridItemServices
+
+ClassRef<TcxGridItemDataBinding> TcxGridDataController::GetItemDataBindingClass() const {
+  return ClassOf<TcxGridItemDataBinding>();
+}
+
+ClassRef<TcxCustomEditDefaultValuesProvider> TcxGridDataController::GetDefaultValuesProviderClass()
+    const {
+  return ClassOf<TcxGridDefaultValuesProvider>();
+}
+
+bool TcxGridDataController::IsFocusOnFirstRecord() {
+  return GetGridView()->GetController()->IsFirstRecordFocused();
+}
+
+bool TcxGridDataController::IsFocusOnLastRecord() {
+  return GetGridView()->GetController()->IsLastRecordFocused();
+}
+
+// The records in the form
+
+void TcxGridDataController::DefineProperties(TFiler& filer) {
+  Inherited::DefineProperties(filer);
+  if (IsProviderMode()) return;
+  filer.DefineBinaryProperty(
+      L"Data", [this](TStream& stream) { ReadData(stream); },
+      [this](TStream& stream) { WriteData(stream); }, HasData(filer.GetAncestor()));
+}
+
+bool TcxGridDataController::HasData(const TPersistent* ancestor) const {
+  if (!ancestor) return GetRecordCount() != 0;
+  const auto* other = As<TcxCustomDataController>(ancestor);
+  TMemoryStream mine;
+  TMemoryStream theirs;
+  SaveToStream(mine);
+  other->SaveToStream(theirs);
+  return !cxMemoryStreamsEqual(mine, theirs);
+}
+
+void TcxGridDataController::WriteData(TStream& stream) const {
+  TMemoryStream records;
+  SaveToStream(records);
+  const auto size = static_cast<int32_t>(records.GetSize());
+  stream.WriteBuffer(&size, kDataLengthSize);
+  records.SetPosition(0);
+  stream.CopyFrom(records, size);
+}
+
+void TcxGridDataController::ReadData(TStream& stream) {
+  int32_t size = 0;
+  stream.ReadBuffer(&size, kDataLengthSize);
+  // A length that the stream cannot hold is refused before anything is made of it.
+  if (size < 0 || size > stream.GetSize() - stream.GetPosition()) {
+    throw EReadError(L"Invalid stream format");
+  }
+  if (FLoadedData) {
+    FLoadedData->Clear();
+  } else {
+    FLoadedData = std::make_unique<TMemoryStream>();
+  }
+  if (size > 0) FLoadedData->CopyFrom(stream, size);
+  FLoadedData->SetPosition(0);
+}
+
+void TcxGridDataController::Loaded() {
+  Inherited::Loaded();
+  if (!FLoadedData) return;
+  const std::unique_ptr<TMemoryStream> data = std::move(FLoadedData);
+  LoadFromStream(*data);
+}
+
+// What the view decides
+
+void TcxGridDataController::BeginCompleteUpdate() {
+  GetGridView()->BeginUpdate();
+  Inherited::BeginCompleteUpdate();
+}
+
+void TcxGridDataController::EndCompleteUpdate() {
+  Inherited::EndCompleteUpdate();
+  GetGridView()->EndUpdate();
+}
+
+TObject* TcxGridDataController::GetItem(int itemIndex) const {
+  return GetGridView()->GetItem(itemIndex);
+}
+
+int TcxGridDataController::GetItemID(const TObject* item) const {
+  const auto* tableItem = dynamic_cast<const TcxCustomGridTableItem*>(item);
+  return tableItem ? tableItem->GetID() : -1;
+}
+
+bool TcxGridDataController::FocusItem(int itemIndex) {
+  Inherited::FocusItem(itemIndex);
+  return GetGridView()->FocusItemEditor(itemIndex);
+}
+
+bool TcxGridDataController::GetItemSortByDisplayText(int itemIndex, bool byDefault) const {
+  return GetGridView()->GetItem(itemIndex)->IsSortByDisplayText(byDefault);
+}
+
+// This answers which form of the value an editor works on, text or value; it is no permission.
+TcxDataEditValueSource TcxGridDataController::GetItemValueSource(int itemIndex) const {
+  const TcxCustomGridTableItem* item = GetGridView()->GetItem(itemIndex);
+  return TcxCustomGridTableItem::ValueSourceOf(item->GetProperties(), true);
+}
+
+void TcxGridDataController::UpdateEditorValue() {
+  Inherited::UpdateEditorValue();
+  GetGridView()->UpdateEditingValue();
+}
+
+std::wstring TcxGridDataController::GetDisplayText(int recordIndex, int itemIndex) const {
+  std::wstring text;
+  const TcxCustomGridTableView* view = GetGridView();
+  if (auto made = view->GetViewData()->GetPropertiesDisplayText(recordIndex, itemIndex)) {
+    text = std::move(*made);
+  } else {
+    text = Inherited::GetDisplayText(recordIndex, itemIndex);
+  }
+  view->GetItem(itemIndex)->DoGetDataText(recordIndex, text);
+  return text;
+}
+
+int TcxGridDataController::CompareByField(int recordIndex1, int recordIndex2,
+                                          const TcxCustomDataField& field,
+                                          TcxDataComparePurpose purpose) {
+  const TcxCustomGridTableViewData* viewData = GetGridView()->GetViewData();
+  const TcxGridDataOperation operation = OperationOf(purpose);
+  if (purpose == dcpLocating || !viewData->IsDateRangeComparison(field, operation)) {
+    return Inherited::CompareByField(recordIndex1, recordIndex2, field, purpose);
+  }
+  return viewData->CompareDateRangeValues(field, GetComparisonValue(recordIndex1, field),
+                                          GetComparisonValue(recordIndex2, field), operation);
+}
+
+Variant TcxGridDataController::GetFilterDataValue(int recordIndex,
+                                                  const TcxCustomDataField& field) const {
+  Variant value = Inherited::GetFilterDataValue(recordIndex, field);
+  const auto* item = dynamic_cast<const TcxCustomGridTableItem*>(field.GetItem());
+  if (!item || !item->IgnoresTimeForFiltering()) return value;
+  return GetGridView()->GetViewData()->GetDateRangeValue(*item, value,
+                                                         TcxGridDataOperation::kFiltering);
+}
+
+std::wstring TcxGridDataController::GetFilterDisplayText(int recordIndex, int itemIndex) const {
+  const TcxCustomGridTableView* view = GetGridView();
+  if (!view->GetItem(itemIndex)->IgnoresTimeForFiltering()) {
+    return Inherited::GetFilterDisplayText(recordIndex, itemIndex);
+  }
+  return view->GetViewData()->GetDateRangeDisplayText(recordIndex, itemIndex,
+                                                      TcxGridDataOperation::kFiltering);
+}
+
+std::wstring TcxGridDataController::GetItemFilterCaption(const TObject* item) const {
+  const auto* tableItem = dynamic_cast<const TcxCustomGridTableItem*>(item);
+  return tableItem ? tableItem->GetFilterCaption() : std::wstring();
+}
+
+TcxCustomDataController* TcxGridDataController::GetDetailDataControllerByLinkObject(
+    TObject* linkObject) const {
+  auto* view = dynamic_cast<TcxCustomGridView*>(linkObject);
+  return view ? view->GetDataController() : nullptr;
+}
+
+ClassRef<TcxSortingBySummaryEngine> TcxGridDataController::GetSortingBySummaryEngineClass() const {
+  return GetGridView()->GetViewData()->GetSortingBySummaryEngineClass();
+}
+
+ClassRef<TcxDataSummaryGroupItemLink> TcxGridDataController::GetSummaryGroupItemLinkClass() const {
+  const TcxCustomGridTableView* view = GetGridView();
+  ClassRef<TcxDataSummaryGroupItemLink> named;
+  if (view) named = view->GetSummaryGroupItemLinkClass();
+  return named ? named : Inherited::GetSummaryGroupItemLinkClass();
+}
+
+ClassRef<TcxDataSummaryItem> TcxGridDataController::GetSummaryItemClass() const {
+  const TcxCustomGridTableView* view = GetGridView();
+  ClassRef<TcxDataSummaryItem> named;
+  if (view) named = view->GetSummaryItemClass();
+  return named ? named : Inherited::GetSummaryItemClass();
+}
+
+bool TcxGridDataController::CanSelectRow(int rowIndex) {
+  return GetGridView()->DoCanSelectRecord(rowIndex);
+}
+
+void TcxGridDataController::DoValueTypeClassChanged(int itemIndex) {
+  Inherited::DoValueTypeClassChanged(itemIndex);
+  GetGridView()->ItemValueTypeClassChanged(itemIndex);
+}
+
+void TcxGridDataController::FilterChanged() {
+  Inherited::FilterChanged();
+  if (TcxCustomGridTableView* view = GetGridView()) view->FilterChanged();
+}
+
+Owned<TObject> TcxGridDataController::CreateDetailLinkObject(TcxCustomDataRelation* relation,
+                                                             int masterRecordIndex) {
+  auto* level = dynamic_cast<TcxGridLevel*>(relation->GetItem());
+  if (!level) return nullptr;
+  return level->CreateDetailView(relation, masterRecordIndex);
+}
+
+int TcxGridDataController::GetDefaultActiveRelationIndex() const {
+  return GetGridView()->GetInitialDetailIndex();
+}
+
+}  // namespace trovana::ui
