@@ -207,6 +207,9 @@ class TcxCustomGridCellViewInfo : public TObject,
   virtual bool InvalidateOnStateChange() { return true; }
   virtual bool CaptureMouseOnPress() { return false; }
 
+  // Whether the popup, if there is one, is at present this cell's to show.
+  virtual bool OwnsPopup() { return false; }
+
  private:
   // IcxMouseTrackingCaller
   void MouseTrackingLeave() override { MouseLeave(); }
