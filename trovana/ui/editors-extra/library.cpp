@@ -1,6 +1,7 @@
 #include "trovana/ui/editors-extra/library.h"
 
 #include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors-extra/lists/list_box.h"
 #include "trovana/ui/editors-extra/progress/progress_bar.h"
 #include "trovana/ui/editors-extra/repository/default_items.h"
 #include "trovana/ui/editors-extra/repository/text_items.h"
@@ -17,6 +18,7 @@ void StartEditorsExtra(Startup& startup) {
   RegisterDefaultEditDataRepositoryItems(startup);
   RegisterProgressBar(startup);
   RegisterCheckBox(startup);
+  RegisterListBox(startup);
 }
 
 }  // namespace trovana::ui

@@ -6,6 +6,7 @@
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors-extra/lists/list_box.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/foundation/drawing/colors.h"
 
@@ -21,6 +22,11 @@ constexpr int kColumnGap = 12;
 constexpr int kRowHeight = 24;
 constexpr int kHeadingHeight = 22;
 constexpr int kCellHeight = 20;
+constexpr int kListBoxesTop = 270;
+constexpr int kListHeight = 110;
+
+constexpr const wchar_t* kFruit[] = {L"Apple",  L"Apricot", L"Banana", L"Blueberry", L"Cherry",
+                                     L"Damson", L"Fig",     L"Grape",  L"Lemon",     L"Mango"};
 
 constexpr const wchar_t* kBorderStyleNames[] = {L"No border", L"Single",     L"Thick",      L"Flat",
                                                 L"3D",        L"Ultra-flat", L"Office 2003"};
@@ -92,6 +98,7 @@ class TMoreEditorsPage : public TFrame {
     Inherited::Create(owner);
     FGlyph = MakeGlyphStrip();
     AddCheckBoxes(kMargin);
+    AddListBoxes(kListBoxesTop);
   }
 
  private:
@@ -157,6 +164,50 @@ class TMoreEditorsPage : public TFrame {
     auto* cells = NewIn<TCheckCells>(this);
     cells->SetBounds(ColumnLeft(3), top, kColumnWidth, 3 * kCellHeight);
     cells->SetParent(this);
+  }
+
+  TcxListBox& AddListBox(int column, int top) {
+    auto* list = NewIn<TcxListBox>(this);
+    list->SetBounds(ColumnLeft(column), top, kColumnWidth, kListHeight);
+    list->SetParent(this);
+    for (const wchar_t* fruit : kFruit) list->GetItems().Add(fruit);
+    list->SetItemIndex(column);
+    return *list;
+  }
+
+  void AddListBoxes(int top) {
+    AddHeading(0, top, L"List box");
+    AddHeading(1, top, L"Columns");
+    AddHeading(2, top, L"Drawn by the program");
+    AddHeading(3, top, L"Read-only and disabled");
+    top += kHeadingHeight;
+
+    AddListBox(0, top);
+    auto& columns = AddListBox(1, top);
+    columns.SetColumns(2);
+    auto& drawn = AddListBox(2, top);
+    drawn.SetListStyle(lbOwnerDrawFixed);
+    drawn.SetItemHeight(18);
+    drawn.OnDrawItem = [](TcxListBox*, TcxCanvas& canvas, int index, const TRect& rect,
+                          TOwnerDrawState state) {
+      constexpr TColor kSwatches[] = {TColor(0x3C4CC8), TColor(0x3C9CE8), TColor(0x38B8E0),
+                                      TColor(0xB07040), TColor(0x4030A0)};
+      canvas.FillRect(rect);
+      const TRect swatch = TRect::FromBounds(rect.Left + 3, rect.Top + 3, 12, rect.Height() - 6);
+      canvas.FillRectByColor(swatch, kSwatches[index % std::size(kSwatches)]);
+      canvas.FrameRect(swatch, state.Contains(odSelected) ? clHighlightText : clBtnShadow);
+      TRect text = rect;
+      text.Left = swatch.Right + 5;
+      canvas.GetBrush().SetStyle(bsClear);
+      canvas.DrawText(kFruit[index], text, {cxSingleLine, cxAlignVCenter});
+      canvas.GetBrush().SetStyle(bsSolid);
+    };
+    auto& readOnly = AddListBox(3, top);
+    readOnly.SetHeight(kListHeight / 2);
+    readOnly.SetReadOnly(true);
+    auto& disabled = AddListBox(3, top + kListHeight / 2 + 6);
+    disabled.SetHeight(kListHeight / 2 - 6);
+    disabled.SetEnabled(false);
   }
 
   Owned<TBitmap> FGlyph;
