@@ -98,6 +98,11 @@ class TcxGridTableDataCellPainter : public TcxCustomGridCellPainter {
   virtual void DrawFocusRect();
 };
 
+// Paints a band of a view above or below its records; the bands of a view derive from it.
+class TcxCustomGridPartPainter : public TcxCustomGridCellPainter {
+  TROVANA_CLASS(TcxCustomGridPartPainter, TcxCustomGridCellPainter)
+};
+
 // Paints the strip that holds the navigator, and keeps later painting off it.
 class TcxNavigatorSitePainter : public TcxCustomGridCellPainter {
   TROVANA_CLASS(TcxNavigatorSitePainter, TcxCustomGridCellPainter)
