@@ -8,9 +8,9 @@
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/grid/control/grid_strings.h"
 #include "trovana/ui/grid/records/options/filtering.h"
-#include "trovana/ui/grid/records/options/table_styles.h"
 #include "trovana/ui/grid/records/painters/filter_box_painters.h"
 #include "trovana/ui/grid/records/table_view.h"
+#include "trovana/ui/grid/records/table_view_styles.h"
 #include "trovana/ui/grid/view/hit_tests/record_hit_tests.h"
 
 namespace trovana::ui {

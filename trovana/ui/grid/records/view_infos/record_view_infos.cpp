@@ -5,9 +5,9 @@
 
 #include "trovana/ui/grid/records/controller/table_controller.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
-#include "trovana/ui/grid/records/options/table_styles.h"
 #include "trovana/ui/grid/records/painters/table_painters.h"
 #include "trovana/ui/grid/records/table_view.h"
+#include "trovana/ui/grid/records/table_view_styles.h"
 #include "trovana/ui/grid/records/view_infos/cell_view_infos.h"
 #include "trovana/ui/grid/records/view_infos/table_view_info.h"
 #include "trovana/ui/grid/records/view_infos/table_view_info_cache.h"
