@@ -56,6 +56,8 @@ class TZDecompressionStream : public TCustomZStream {
   size_t Read(void* buffer, size_t count) override;
   // Always raises.
   size_t Write(const void* buffer, size_t count) override;
+  // Whether the compressed data has come to its proper end.
+  bool EndReached() const { return FEnded; }
   // Moves forwards, to the end, or back to 0 (which puts the source at 0); anything else raises.
   int64_t Seek(int64_t offset, TSeekOrigin origin) override;
 

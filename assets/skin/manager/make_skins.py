@@ -1,0 +1,275 @@
+"""Draws the skin manager's packed skins: an options file and a master bitmap, each compressed
+with zlib after the signature "VMzf" and a count, one entry after another."""
+
+import math
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+from pictures import MASK_COLOUR, Picture, colour
+
+WHITE, BLACK = (255, 255, 255, 255), (0, 0, 0, 255)
+
+
+def mix(first, second, share):
+    share = max(0.0, min(1.0, share))
+    return tuple(round(a + (b - a) * share) for a, b in zip(first[:3], second[:3])) + (255,)
+
+
+def tcolour(pixel):
+    """The number of a colour in an options file: red in the low byte."""
+    return pixel[0] | pixel[1] << 8 | pixel[2] << 16
+
+
+class Palette:
+    def __init__(self, **colours):
+        for name, value in colours.items():
+            setattr(self, name, colour(value))
+
+
+HARBOUR = Palette(
+    ground="EEF1F4", face="F7F8FA", ink="1F2933", muted="7B8794", line="AEB7C2",
+    accent="3F74B5", accent_dark="2E5A91", hot="E4ECF6", pressed="CCDBEE", title1="DCE4EE",
+    title2="C9D5E3", field="FFFFFF", shade="D5DBE2",
+)
+
+
+class Sheet:
+    """The master bitmap: images laid out in rows, each at a place that the options name."""
+
+    WIDTH = 512
+
+    def __init__(self):
+        self.parts, self.x, self.y, self.row = [], 0, 0, 0
+
+    def place(self, picture):
+        if self.x + picture.width > self.WIDTH:
+            self.x, self.y, self.row = 0, self.y + self.row + 2, 0
+        left, top = self.x, self.y
+        self.parts.append((left, top, picture))
+        self.x += picture.width + 2
+        self.row = max(self.row, picture.height)
+        return left, top, left + picture.width, top + picture.height
+
+    def picture(self):
+        height = self.y + self.row
+        sheet = Picture(self.WIDTH, height, MASK_COLOUR)
+        for left, top, part in self.parts:
+            for y in range(part.height):
+                for x in range(part.width):
+                    sheet[left + x, top + y] = part[x, y]
+        return sheet
+
+
+def rounded_cover(x, y, width, height, radius):
+    """How much of the pixel lies inside a rounded rectangle, from 0 to 1."""
+    cx = min(max(x + 0.5, radius), width - radius)
+    cy = min(max(y + 0.5, radius), height - radius)
+    return max(0.0, min(1.0, radius - math.hypot(x + 0.5 - cx, y + 0.5 - cy) + 0.5))
+
+
+def framed_states(width, height, states, radius=3):
+    """State images side by side, each a rounded frame; their mask lies underneath."""
+    picture = Picture(width * len(states), height * 2, WHITE)
+    for index, (fill_top, fill_bottom, edge) in enumerate(states):
+        for y in range(height):
+            for x in range(width):
+                outer = rounded_cover(x, y, width, height, radius)
+                inner = rounded_cover(x - 1, y - 1, width - 2, height - 2, radius - 1)
+                fill = mix(fill_top, fill_bottom, y / max(1, height - 1))
+                pixel = mix(edge, fill, inner) if outer else MASK_COLOUR
+                picture[index * width + x, y] = pixel
+                level = round(255 * (1 - outer))
+                picture[index * width + x, height + y] = (level, level, level, 255)
+    return picture
+
+
+def glyph(width, height, draw, ink, states=1):
+    """A small symbol in state images side by side; the key colour shows what lies behind."""
+    picture = Picture(width * states, height, MASK_COLOUR)
+    for index in range(states):
+        shade = ink if index == 0 else mix(ink, BLACK, 0.25 * index)
+        for y in range(height):
+            for x in range(width):
+                if draw(x, y):
+                    picture[index * width + x, y] = shade
+    return picture
+
+
+def title_symbols(size):
+    middle, low, high = size // 2, 3, size - 4
+    return {
+        "BICONMIN": lambda x, y: low <= x <= high and y in (high, high - 1),
+        "BICONMAX": lambda x, y: low <= x <= high and low <= y <= high
+        and (x in (low, high) or y in (low, low + 1, high)),
+        "BICONNORM": lambda x, y: (low + 2 <= x <= high and low <= y <= high - 2
+                                   and (x in (low + 2, high) or y in (low, high - 2)))
+        or (low <= x <= high - 2 and low + 2 <= y <= high
+            and (x in (low, high - 2) or y in (low + 2, high))),
+        "BICONCLOSE": lambda x, y: low <= x <= high and low <= y <= high
+        and (abs(x - y) <= 0 or abs(x + y - size + 1) <= 0),
+        "BICONHELP": lambda x, y: (math.hypot(x - middle + 0.5, y - low - 2) < 2.6
+                                   and math.hypot(x - middle + 0.5, y - low - 2) > 1.4 and y <= low + 3)
+        or (x in (middle - 1, middle) and y in (low + 5, low + 6, high)),
+    }
+
+
+def arrow(size, direction):
+    def draw(x, y):
+        u, v = {"UP": (x, y), "DOWN": (x, size - 1 - y), "LEFT": (y, x), "RIGHT": (y, size - 1 - x)}[direction]
+        top = size // 2 - 2
+        return top <= v <= top + 3 and abs(u - (size - 1) / 2) <= v - top + 0.5
+    return draw
+
+
+def segment_distance(point, start, end):
+    (px, py), (ax, ay), (bx, by) = point, start, end
+    length = (bx - ax) ** 2 + (by - ay) ** 2
+    t = max(0.0, min(1.0, ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / length))
+    return math.hypot(px - ax - t * (bx - ax), py - ay - t * (by - ay))
+
+
+def check_states(size, palette, round_box):
+    """Unchecked, checked and greyed boxes (or radio buttons), with the parent's ground around."""
+    states = []
+    for mark in ("none", "check", "grey"):
+        picture = Picture(size * 2, size, MASK_COLOUR)
+        for state in range(2):
+            for y in range(size):
+                for x in range(size):
+                    if round_box:
+                        distance = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2)
+                        inside, edge = distance < size / 2 - 0.5, distance > size / 2 - 1.7
+                    else:
+                        inside = 0 <= x < size and 0 <= y < size
+                        edge = x in (0, size - 1) or y in (0, size - 1)
+                    if not inside:
+                        continue
+                    line = palette.accent if state else palette.line
+                    pixel = line if edge else palette.field
+                    if mark == "check" and not edge:
+                        if round_box:
+                            near = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) < size / 4
+                        else:
+                            near = min(segment_distance((x, y), (3, size / 2), (size / 2 - 1, size - 4)),
+                                       segment_distance((x, y), (size / 2 - 1, size - 4), (size - 4, 3))) < 0.9
+                        if near:
+                            pixel = palette.accent
+                    if mark == "grey" and not edge and 3 <= x < size - 3 and 3 <= y < size - 3:
+                        pixel = palette.muted
+                    picture[state * size + x, y] = pixel
+        states.append(picture)
+    return states
+
+
+def harbour():
+    p = HARBOUR
+    sheet = Sheet()
+    options = [
+        "[GLOBALINFO]", "VERSION=7.0", "AUTHOR=Trovana", "DESCRIPTION=Quiet light blue-grey",
+        f"COLOR={tcolour(p.ground)}", f"FONTCOLOR={tcolour(p.ink)}", "MASTERBITMAP=MASTER.BMP",
+        "BISPACE=1", "BIVALIGN=0", "BIRIGHT=4", "BILEFT=6", f"BORDERCOLOR={tcolour(p.line)}",
+        f"SHADOW1COLOR={tcolour(p.shade)}", "SHADOW1OFFSET=2", "SHADOW1BLUR=4",
+        "SHADOW1TRANSPARENCY=60",
+    ]
+
+    def rect(picture):
+        return "{},{},{},{}".format(*sheet.place(picture))
+
+    def fixed(kind, picture, *fields):
+        left, top, right, bottom = sheet.place(picture)
+        return kind + " ".join(f"{n:04d}" for n in (left, top, right, bottom)) + " " + " ".join(fields)
+
+    for name, draw in title_symbols(18).items():
+        options.append(f"{name}=" + fixed("@", glyph(18, 18, draw, p.ink, 3), "3", "0"))
+    for name, draw in title_symbols(14).items():
+        options.append(f"S{name[1:]}=" + fixed("@", glyph(14, 14, draw, p.ink, 3), "3", "0"))
+    options.append("GRIPIMAGE=" + fixed("@", glyph(
+        12, 12, lambda x, y: (x + y) % 4 == 0 and x + y >= 11 and x % 2 == 0, p.muted), "1", "0"))
+    for prefix, round_box in (("BOX", False), ("RADIO", True), ("SMALL", False)):
+        size = 11 if prefix == "SMALL" else 14
+        for mark, picture in zip(("UNCHECKED", "CHECKED", "GRAYED"), check_states(size, p, round_box)):
+            options.append(f"{prefix}{mark}=" + fixed("@", picture, "2", "0"))
+
+    def section(name, fill, font=p.ink, hot=None, parent=None, gradient=None, border=None, extra=()):
+        options.append(f"[{name}]")
+        if parent:
+            options.append(f"PARENTCLASS={parent}")
+        options.append(f"COLOR={tcolour(fill)}")
+        options.append(f"FONTCOLOR={tcolour(font)}")
+        options.append(f"HOTCOLOR={tcolour(hot or fill)}")
+        options.append(f"HOTFONTCOLOR={tcolour(font)}")
+        if gradient:
+            options.append("GRADIENTPERCENT=100")
+            options.append("GRADIENTDATA=" + gradient)
+            options.append("HOTGRADIENTPERCENT=100")
+            options.append("HOTGRADIENTDATA=" + gradient)
+        if border:
+            picture, count, width = border
+            options.append(f"BORDERSMASK=#({rect(picture)})({count},1,{width},1)")
+        options.extend(extra)
+
+    def vertical(top, bottom):
+        return f"{tcolour(top)};{tcolour(bottom)};100;0;0"
+
+    control_states = [(p.face, p.ground, p.line), (p.field, p.hot, p.accent),
+                      (p.pressed, p.hot, p.accent_dark)]
+    field_states = [(p.field, p.field, p.line), (p.field, p.field, p.accent),
+                    (p.field, p.field, p.accent_dark)]
+    section("FORM", p.ground, border=(framed_states(24, 24, [(p.ground, p.ground, p.line)] * 2, 2), 2, 4),
+            extra=["SHOWFOCUS=TRUE"])
+    section("FORMTITLE", p.title1, gradient=vertical(p.title1, p.title2))
+    section("MENULINE", p.ground)
+    section("MDIAREA", p.shade)
+    section("BUTTON", p.face, hot=p.hot, gradient=vertical(p.face, p.ground),
+            border=(framed_states(24, 22, control_states), 3, 4),
+            extra=["FADINGENABLED=TRUE", "FADINGITERATIONS=5", "SHOWFOCUS=TRUE"])
+    section("SPEEDBUTTON", p.face, hot=p.hot, parent="BUTTON")
+    section("TOOLBUTTON", p.ground, hot=p.hot, parent="BUTTON")
+    section("EDIT", p.field, border=(framed_states(16, 16, field_states, 2), 3, 3))
+    section("COMBOBOX", p.field, parent="EDIT",
+            extra=["GLYPHMASK=" + fixed("@", glyph(9, 9, arrow(9, "DOWN"), p.muted, 3), "3", "0")])
+    section("COMBOBTN", p.face, hot=p.hot, border=(framed_states(16, 18, control_states, 2), 3, 3))
+    section("PANEL", p.ground, border=(framed_states(12, 12, [(p.ground, p.ground, p.line)] * 3, 2), 3, 2))
+    section("GROUPBOX", p.ground, parent="PANEL")
+    section("CHECKBOX", p.ground, hot=p.ground)
+    section("PAGECONTROL", p.face, border=(framed_states(16, 16, [(p.face, p.face, p.line)] * 3, 1), 3, 3))
+    for side in ("TOP", "BOTTOM", "LEFT", "RIGHT"):
+        section(f"TAB{side}", p.ground, hot=p.hot, border=(framed_states(20, 20, control_states, 3), 3, 4))
+    for side, direction in (("TOP", "UP"), ("BOTTOM", "DOWN"), ("LEFT", "LEFT"), ("RIGHT", "RIGHT")):
+        section(f"SCROLLBTN{side}", p.ground, hot=p.hot,
+                border=(framed_states(16, 16, control_states, 2), 3, 3),
+                extra=["GLYPHMASK=" + fixed("@", glyph(9, 9, arrow(9, direction), p.muted, 3), "3", "0")])
+    for axis in ("H", "V"):
+        section(f"SCROLLSLIDER{axis}", p.shade, hot=p.line,
+                border=(framed_states(16, 16, [(p.shade, p.shade, p.line), (p.line, p.line, p.muted),
+                                               (p.muted, p.muted, p.accent_dark)], 4), 3, 4))
+        for number in ("1", "2"):
+            section(f"SCROLLBAR{number}{axis}", p.face)
+    section("STATUSBAR", p.ground, gradient=vertical(p.ground, p.face))
+    section("TOOLBAR", p.ground)
+    section("MENUITEM", p.field, hot=p.hot)
+    section("ALPHAEDIT", p.field, parent="EDIT")
+
+    master = sheet.picture()
+    return "\r\n".join(options) + "\r\n", master.bmp()
+
+
+def packed(entries):
+    data = b"VMzf" + struct.pack("<i", len(entries))
+    for name, content in entries:
+        encoded = name.encode("ascii")
+        data += struct.pack("<i", len(encoded)) + encoded + struct.pack("<i", len(content))
+        data += zlib.compress(content, 9)
+    return data
+
+
+def main(folder):
+    options, master = harbour()
+    Path(folder, "harbour.vmz").write_bytes(
+        packed([("Options.dat", options.encode("ascii")), ("Master.bmp", master)]))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

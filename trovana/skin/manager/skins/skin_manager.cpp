@@ -1,0 +1,125 @@
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+#include "trovana/platform/core/io/files.h"
+#include "trovana/platform/core/property_table.h"
+#include "trovana/platform/core/text/text.h"
+#include "trovana/skin/manager/common/utilities.h"
+
+namespace trovana::skin {
+
+TROVANA_DEFINE_CLASS(TsSkinManager)
+
+void TsSkinManager::Publish(PropertyTable<Self>& table) {
+  table.Add("AnimEffects", &Self::GetAnimEffects);
+  table.Add("Active", &Self::GetActive, &Self::SetActive).Default(true);
+  table.Add("CommonSections", &Self::GetCommonSections, &Self::SetCommonSections);
+  table.Add("Saturation", &Self::GetSaturation, &Self::SetSaturation).Default(0);
+  table.Add("HueOffset", &Self::GetHueOffset, &Self::SetHueOffset).Default(0);
+  table.Add("InternalSkins", &Self::GetInternalSkins, &Self::SetInternalSkins);
+  table.Add("SkinDirectory", &Self::GetSkinDirectory, &Self::SetSkinDirectory);
+  table.Add("SkinName", &Self::GetSkinName, &Self::SetSkinName);
+  table.Add("ThirdParty", &Self::GetThirdParty);
+}
+
+void TsSkinManager::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  FInternalSkins = New<TsStoredSkins>(this);
+  for (Owned<TStringList>& list : FThirdLists) list = New<TStringList>();
+  FAnimEffects->SetManager(this);
+}
+
+void TsSkinManager::AfterConstruction() {
+  Inherited::AfterConstruction();
+  UpdateThirdNames(false);
+  if (FSkinDirectory.empty()) FSkinDirectory = kDefaultSkinDirectory;
+}
+
+void TsSkinManager::Loaded() {
+  Inherited::Loaded();
+  if (FSkinDirectory.empty()) FSkinDirectory = kDefaultSkinDirectory;
+  UpdateThirdNames(false);
+}
+
+void TsSkinManager::Destroy() {
+  RemoveSkinTables();
+  SaveThirdNames();
+  Inherited::Destroy();
+}
+
+void TsSkinManager::SetSkinName(std::wstring_view value) {
+  FSkinName = value;
+  if (FActive) ReloadSkin();
+}
+
+void TsSkinManager::SetActive(bool value) {
+  if (value == FActive) return;
+  FActive = value;
+  if (FActive) {
+    ReloadSkin();
+  } else if (!GetComponentState().Contains(csLoading)) {
+    RemoveSkinTables();
+  }
+}
+
+void TsSkinManager::SetSkinDirectory(std::wstring_view value) {
+  if (value == FSkinDirectory) return;
+  FSkinDirectory = value;
+  FSkinData.SkinPath = GetFullSkinDirectory();
+}
+
+// ".." climbs from the program's folder, but never past its root.
+std::wstring TsSkinManager::GetFullSkinDirectory() const {
+  const std::wstring_view folder = FSkinDirectory;
+  const std::wstring program = ApplicationDirectory();
+  if (folder.starts_with(L"..")) {
+    std::wstring parent = program.substr(0, program.size() - 1);
+    const size_t separator = parent.find_last_of(L"\\/");
+    if (separator != std::wstring::npos) parent.resize(separator + 1);
+    return parent + std::wstring(folder.substr(std::min<size_t>(3, folder.size())));
+  }
+  if (folder.starts_with(L".\\") || folder.starts_with(L"./")) {
+    return program + std::wstring(folder.substr(2));
+  }
+  if (folder.find(L':') == std::wstring_view::npos && !folder.starts_with(L'\\')) {
+    return program + std::wstring(folder);
+  }
+  return std::wstring(folder);
+}
+
+void TsSkinManager::SetHueOffset(int value) {
+  if (value == FHueOffset) return;
+  FHueOffset = value;
+  if (FSkinData.Active) ReloadSkin();
+}
+
+void TsSkinManager::SetSaturation(int value) {
+  if (value == FSaturation) return;
+  FSaturation = value;
+  if (FSkinData.Active) ReloadSkin();
+}
+
+void TsSkinManager::SetCommonSections(const TStrings& value) {
+  std::vector<std::wstring> lines = value.GetLines();
+  for (std::wstring& line : lines) {
+    if (!line.empty() && line.front() != L';') std::erase(line, L' ');
+  }
+  FCommonSections->SetLines(lines);
+  if (FActive) ReloadSkin();
+}
+
+void TsSkinManager::UpdateThirdNames(bool forceDefaults) {
+  for (int i = 0; i < kAdapterKindCount; ++i) {
+    if (forceDefaults || FThirdParty->GetListText(i).empty()) {
+      FThirdParty->SetListText(i, ThirdPartyList::DefaultText(i));
+    }
+    FThirdLists[i]->SetText(FThirdParty->GetListText(i));
+  }
+}
+
+void TsSkinManager::SaveThirdNames() {
+  for (int i = 0; i < kAdapterKindCount; ++i) {
+    if (FThirdLists[i]) FThirdParty->SetListText(i, Join(FThirdLists[i]->GetLines(), kLineBreak));
+  }
+}
+
+}  // namespace trovana::skin

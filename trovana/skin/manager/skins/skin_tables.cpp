@@ -1,0 +1,221 @@
+// The lookups in a skin manager's tables.
+
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+#include "trovana/skin/manager/pixels/parent_cache.h"
+
+namespace trovana::skin {
+namespace {
+
+constexpr int kThirds = 3;
+
+bool IsIndexIn(int index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; }
+
+template <class Value>
+int16_t Small(Value value) {
+  return static_cast<int16_t>(value);
+}
+
+}  // namespace
+
+const TBitmap* TsMaskData::Source() const {
+  if (Bitmap) return Bitmap.get();
+  return Manager ? Manager->GetMasterBitmap() : nullptr;
+}
+
+int TsSkinManager::FindSection(std::wstring_view name) const {
+  for (size_t i = 0; i < FSections.size(); ++i) {
+    if (FSections[i].SectionName == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool TsSkinManager::SectionIndexValid(int index) const {
+  return IsIndexIn(index, FSections.size());
+}
+
+bool TsSkinManager::ImageIndexValid(int index) const { return IsIndexIn(index, FImages.size()); }
+
+bool TsSkinManager::IsImage(int index, std::wstring_view sectionName,
+                            std::wstring_view propertyName) const {
+  const TsMaskData& image = FImages[index];
+  return image.SectionName == sectionName && image.PropertyName == propertyName;
+}
+
+bool TsSkinManager::IsTexture(int index, std::wstring_view sectionName,
+                              std::wstring_view propertyName) const {
+  return FImages[index].ImgType == itisaTexture && IsImage(index, sectionName, propertyName);
+}
+
+bool TsSkinManager::IsPattern(int index, std::wstring_view sectionName,
+                              std::wstring_view propertyName) const {
+  const TsPatternData& pattern = FPatterns[index];
+  return pattern.SectionName == sectionName && pattern.PropertyName == propertyName;
+}
+
+// Follows the chain of parents, and stops at a section that it has been to already.
+int TsSkinManager::FindInherited(Lookup matches, int count, int sectionIndex,
+                                 std::wstring_view sectionName,
+                                 std::wstring_view propertyName) const {
+  std::vector<bool> visited(FSections.size());
+  while (SectionIndexValid(sectionIndex) && !sectionName.empty() && !visited[sectionIndex]) {
+    visited[sectionIndex] = true;
+    for (int i = 0; i < count; ++i) {
+      if ((this->*matches)(i, sectionName, propertyName)) return i;
+    }
+    const std::wstring& parent = FSections[sectionIndex].ParentClass;
+    if (parent.empty() || parent == sectionName) return -1;
+    sectionIndex = FindSection(parent);
+    sectionName = parent;
+  }
+  return -1;
+}
+
+int TsSkinManager::FindImage(int sectionIndex, std::wstring_view sectionName,
+                             std::wstring_view propertyName) const {
+  return FindInherited(&Self::IsImage, static_cast<int>(FImages.size()), sectionIndex, sectionName,
+                       propertyName);
+}
+
+int TsSkinManager::FindTexture(int sectionIndex, std::wstring_view sectionName,
+                               std::wstring_view propertyName) const {
+  return FindInherited(&Self::IsTexture, static_cast<int>(FImages.size()), sectionIndex,
+                       sectionName, propertyName);
+}
+
+int TsSkinManager::FindPattern(int sectionIndex, std::wstring_view sectionName,
+                               std::wstring_view propertyName) const {
+  return FindInherited(&Self::IsPattern, static_cast<int>(FPatterns.size()), sectionIndex,
+                       sectionName, propertyName);
+}
+
+int TsSkinManager::FindImageByName(std::wstring_view sectionName,
+                                   std::wstring_view propertyName) const {
+  if (sectionName.empty()) return -1;
+  for (size_t i = 0; i < FImages.size(); ++i) {
+    if (IsImage(static_cast<int>(i), sectionName, propertyName)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+TColor TsSkinManager::GlobalColor() const {
+  if (!SectionIndexValid(FStdIndexes.GlobalInfo)) return ResolveColor(clBtnFace);
+  return ResolveColor(FSections[FStdIndexes.GlobalInfo].Color);
+}
+
+TColor TsSkinManager::GlobalFontColor() const {
+  if (!SectionIndexValid(FStdIndexes.GlobalInfo)) return KeyColor;
+  return ResolveColor(ToColor(FSections[FStdIndexes.GlobalInfo].FontColor[0]));
+}
+
+// An image whose counts a skin left at 0 has frames of no size, and so paints nothing.
+TPoint TsSkinManager::ImageFrameSize(int imageIndex) const {
+  if (!ImageIndexValid(imageIndex)) return {};
+  const TsMaskData& image = FImages[imageIndex];
+  if (image.Bitmap) return {image.Bitmap->GetWidth() / kThirds, image.Bitmap->GetHeight() / 2};
+  const int bands = image.MaskType + 1;
+  return {image.ImageCount > 0 ? image.MR.Width() / image.ImageCount : 0,
+          bands > 0 ? image.MR.Height() / bands : 0};
+}
+
+int TsSkinManager::BorderWidthLeft(int imageIndex) {
+  if (!ImageIndexValid(imageIndex)) return 0;
+  TsMaskData& image = FImages[imageIndex];
+  if (image.ImageCount < 1) image.ImageCount = 1;
+  if (image.WL > 0) return image.WL;
+  if (image.BorderWidth > 0) return image.BorderWidth;
+  return image.MR.Width() / (image.ImageCount * kThirds);
+}
+
+int TsSkinManager::BorderWidthRight(int imageIndex) {
+  if (!ImageIndexValid(imageIndex)) return 0;
+  TsMaskData& image = FImages[imageIndex];
+  if (image.ImageCount < 1) image.ImageCount = 1;
+  if (image.WR > 0) return image.WR;
+  if (image.BorderWidth > 0) return image.BorderWidth;
+  return image.MR.Width() / (image.ImageCount * kThirds);
+}
+
+int TsSkinManager::BorderWidthBottom(int imageIndex) const {
+  if (!ImageIndexValid(imageIndex)) return 0;
+  const TsMaskData& image = FImages[imageIndex];
+  if (image.WB > 0) return image.WB;
+  if (image.BorderWidth > 0) return image.BorderWidth;
+  const int bands = image.MaskType + 1;
+  return bands > 0 ? image.MR.Height() / (bands * kThirds) : 0;
+}
+
+void TsSkinManager::UpdateStdIndexes() {
+  TacStdIndexes& std = FStdIndexes;
+  std = {};
+  std.GlobalInfo = Small(FindSection(L"GLOBALINFO"));
+  if (std.GlobalInfo >= 0) {
+    const auto box = [&](std::wstring_view name) {
+      return Small(FindImage(std.GlobalInfo, L"GLOBALINFO", name));
+    };
+    std.CheckBoxChecked = box(L"BOXCHECKED");
+    std.CheckBoxUnchecked = box(L"BOXUNCHECKED");
+    std.CheckBoxGrayed = box(L"BOXGRAYED");
+    std.RadioChecked = box(L"RADIOCHECKED");
+    std.RadioUnchecked = box(L"RADIOUNCHECKED");
+    std.RadioGrayed = box(L"RADIOGRAYED");
+    std.SmallBoxChecked = box(L"SMALLCHECKED");
+    std.SmallBoxUnchecked = box(L"SMALLUNCHECKED");
+    std.SmallBoxGrayed = box(L"SMALLGRAYED");
+  }
+
+  std.ComboBtn = FindSection(L"COMBOBTN");
+  std.ComboBtnBorder = FindImageByName(L"COMBOBTN", L"BORDERSMASK");
+  std.ComboBtnPattern = FindTexture(std.ComboBtn, L"COMBOBTN", L"PATTERN");
+  std.ComboBtnHotPattern = FindTexture(std.ComboBtn, L"COMBOBTN", L"HOTPATTERN");
+  std.ComboGlyph = FindImageByName(L"COMBOBOX", L"GLYPHMASK");
+
+  // Each side: its member of a TacSideIndexes, and its section's name.
+  using Side = int16_t TacSideIndexes::*;
+  const std::pair<Side, std::wstring_view> sides[] = {{&TacSideIndexes::Top, L"TOP"},
+                                                      {&TacSideIndexes::Bottom, L"BOTTOM"},
+                                                      {&TacSideIndexes::Left, L"LEFT"},
+                                                      {&TacSideIndexes::Right, L"RIGHT"}};
+  for (const auto& [side, name] : sides) {
+    std.Tab.*side = Small(FindSection(std::wstring(L"TAB") + name.data()));
+  }
+  // A skin without "TABTOP" has no tab borders.
+  for (const auto& [side, name] : sides) {
+    std.TabBorder.*side =
+        Small(FindImage(std.Tab.Top, std::wstring(L"TAB") + name.data(), L"BORDERSMASK"));
+  }
+  for (const auto& [side, name] : sides) {
+    const std::wstring section = std::wstring(L"SCROLLBTN") + name.data();
+    const int index = FindSection(section);
+    std.ScrollBtn.*side = Small(index);
+    std.ScrollBtnBorder.*side = Small(FindImage(index, section, L"BORDERSMASK"));
+    std.ScrollBtnGlyph.*side = Small(index < 0 ? -1 : FindImage(index, section, L"GLYPHMASK"));
+    std.ScrollBtnPattern.*side = Small(FindImage(index, section, L"PATTERN"));
+    std.ScrollBtnHotPattern.*side = Small(FindImage(index, section, L"HOTPATTERN"));
+  }
+
+  std.ScrollSliderV = Small(FindSection(L"SCROLLSLIDERV"));
+  std.ScrollSliderH = Small(FindSection(L"SCROLLSLIDERH"));
+  std.ScrollSliderVBorder = Small(FindImage(std.ScrollSliderV, L"SCROLLSLIDERV", L"BORDERSMASK"));
+  std.ScrollSliderHBorder = Small(FindImage(std.ScrollSliderH, L"SCROLLSLIDERH", L"BORDERSMASK"));
+  std.ScrollSliderVGlyph = Small(FindImage(std.ScrollSliderV, L"SCROLLSLIDERV", L"GLYPHMASK"));
+  std.ScrollSliderHGlyph = Small(FindImage(std.ScrollSliderH, L"SCROLLSLIDERH", L"GLYPHMASK"));
+  std.ScrollSliderHPattern = Small(FindImage(std.ScrollSliderH, L"SCROLLSLIDERH", L"PATTERN"));
+  std.ScrollSliderHHotPattern =
+      Small(FindImage(std.ScrollSliderH, L"SCROLLSLIDERH", L"HOTPATTERN"));
+  std.ScrollSliderVPattern = Small(FindImage(std.ScrollSliderV, L"SCROLLSLIDERV", L"PATTERN"));
+  std.ScrollSliderVHotPattern =
+      Small(FindImage(std.ScrollSliderV, L"SCROLLSLIDERV", L"HOTPATTERN"));
+
+  constexpr std::wstring_view kBars[] = {L"SCROLLBAR1H", L"SCROLLBAR1V", L"SCROLLBAR2H",
+                                         L"SCROLLBAR2V"};
+  for (size_t i = 0; i < std::size(kBars); ++i) {
+    const int index = FindSection(kBars[i]);
+    std.ScrollBar[i] = Small(index);
+    std.ScrollBarBorder[i] = Small(FindImage(index, kBars[i], L"BORDERSMASK"));
+    std.ScrollBarPattern[i] = Small(FindImage(index, kBars[i], L"PATTERN"));
+    std.ScrollBarHotPattern[i] = Small(FindImage(index, kBars[i], L"HOTPATTERN"));
+  }
+}
+
+}  // namespace trovana::skin
