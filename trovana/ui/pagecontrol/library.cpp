@@ -1,6 +1,7 @@
 #include "trovana/ui/pagecontrol/library.h"
 
 #include "trovana/ui/editors/library.h"
+#include "trovana/ui/pagecontrol/pages/page_control.h"
 #include "trovana/ui/pagecontrol/painters/painters_factory.h"
 #include "trovana/ui/pagecontrol/painters/standard_painter.h"
 #include "trovana/ui/pagecontrol/painters/tabs_painter.h"
@@ -40,7 +41,7 @@ void StartPageControl(Startup& startup) {
   RegisterTabStrings(startup);
   RegisterPainters(startup);
   startup.OnShutdown([] { PageControlRegisteredClasses().clear(); });
-  startup.RegisterClasses<TcxTabControl>();
+  startup.RegisterClasses<TcxTabControl, TcxPageControl, TcxTabSheet>();
 }
 
 }  // namespace trovana::ui

@@ -68,6 +68,7 @@ class TcxPageControl : public TcxCustomTabControl {
   void CloseMainTab() override;
   void ImagesChanged() override;
   bool IsSelectionLinkedToVisibility() const override { return true; }
+  void ProcessMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 
   // TWinControl
   void AlignControls(TControl* control, TRect& rect) override;
@@ -95,7 +96,6 @@ class TcxPageControl : public TcxCustomTabControl {
   TControl* FindDockClientAt(TPoint point) const;
   void DockAsPage(TControl& client, const TRect& bounds);
   void FollowDockClient(TControl* client, const TMessage& notice);
-  void MoveStrayControlsOut();
 
   std::vector<TcxTabSheet*> FPages;
   TcxTabSheet* FActivePage = nullptr;

@@ -47,6 +47,8 @@ class TcxTabSheet : public TCustomControl {
  private:
   friend class TcxPageControl;
 
+  // Gives the window its parent, leaving the page control alone.
+  void SetWindowParent(TWinControl* parent);
   bool IsThemed() const;
   void UpdateTab();
   void ColorChanged();

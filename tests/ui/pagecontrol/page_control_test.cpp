@@ -1,0 +1,167 @@
+#include "trovana/ui/pagecontrol/pages/page_control.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/ui/pagecontrol/tab_test.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/core/text/text.h"
+#include "trovana/platform/standard/text/edit.h"
+
+namespace trovana::ui::test {
+namespace {
+
+class PageControlTest : public TabTest {
+ protected:
+  TcxPageControl& AddPages(std::initializer_list<const wchar_t*> captions) {
+    auto& control = Add<TcxPageControl>({10, 10, 330, 210});
+    control.SetStyle(kTabsStyle);
+    control.SetTabWidth(kTabWidth);
+    for (const wchar_t* caption : captions) AddPage(control, caption);
+    return control;
+  }
+
+  TcxTabSheet& AddPage(TcxPageControl& control, const wchar_t* caption) {
+    auto* page = NewIn<TcxTabSheet>(&Form());
+    page->SetCaption(caption);
+    page->SetPageControl(&control);
+    return *page;
+  }
+
+  static std::vector<bool> Shown(const TcxPageControl& control) {
+    std::vector<bool> shown;
+    for (int i = 0; i < control.GetPageCount(); ++i)
+      shown.push_back(control.GetPage(i)->GetVisible());
+    return shown;
+  }
+};
+
+TEST_F(PageControlTest, TheFirstPageBecomesActiveAndOnlyTheActivePageShows) {
+  auto& control = AddPages({L"One", L"Two", L"Three"});
+  EXPECT_EQ(control.GetActivePage(), control.GetPage(0));
+  EXPECT_EQ(control.GetTabIndex(), 0);
+  EXPECT_THAT(Shown(control), testing::ElementsAre(true, false, false));
+
+  Form().Repaint();
+  Click(CenterOfTab(control, 2));
+  EXPECT_EQ(control.GetActivePage(), control.GetPage(2));
+  EXPECT_EQ(control.GetTabIndex(), 2);
+  EXPECT_THAT(Shown(control), testing::ElementsAre(false, false, true));
+  EXPECT_EQ(control.GetPage(2)->GetBoundsRect(), GetTabControlDisplayRect(control));
+}
+
+TEST_F(PageControlTest, TheTabFollowsItsPage) {
+  auto& control = AddPages({L"One", L"Two"});
+  TcxTabSheet& page = *control.GetPage(1);
+  page.SetCaption(L"Second");
+  page.SetImageIndex(4);
+  page.SetHighlighted(true);
+  page.SetEnabled(false);
+  const TcxTab& tab = *control.GetTabs()->GetTab(1);
+  EXPECT_EQ(tab.GetCaption(), L"Second");
+  EXPECT_EQ(tab.GetImageIndex(), 4);
+  EXPECT_TRUE(tab.GetHighlighted());
+  EXPECT_FALSE(tab.GetEnabled());
+
+  page.SetEnabled(true);
+  control.GetPage(0)->SetTabVisible(false);
+  EXPECT_EQ(control.GetActivePage(), &page);
+  EXPECT_EQ(control.GetTabIndex(), 1);
+}
+
+TEST_F(PageControlTest, HidingTheOnlyTabKeepsItsPageActive) {
+  auto& control = AddPages({L"One"});
+  TcxTabSheet& page = *control.GetPage(0);
+  page.SetTabVisible(false);
+  EXPECT_EQ(control.GetActivePage(), &page);
+  EXPECT_EQ(control.GetTabIndex(), -1);
+  page.SetTabVisible(true);
+  EXPECT_EQ(control.GetTabIndex(), 0);
+}
+
+TEST_F(PageControlTest, RemovingTheActivePageActivatesANeighbourEvenIfAHandlerRefuses) {
+  auto& control = AddPages({L"One", L"Two", L"Three"});
+  control.GetPage(1)->SetEnabled(false);
+  control.OnPageChanging = [](TObject*, TcxTabSheet*, bool& allow) { allow = false; };
+  control.GetPage(0)->Free();
+  EXPECT_EQ(control.GetActivePage(), control.GetPage(1));
+  EXPECT_EQ(control.GetActivePage()->GetCaption(), L"Three");
+  EXPECT_EQ(control.GetPageCount(), 2);
+  EXPECT_EQ(control.GetTabIndex(), control.GetActivePageIndex());
+
+  control.OnPageChanging = nullptr;
+  control.GetPage(0)->SetEnabled(true);
+  control.GetPage(1)->Free();
+  EXPECT_EQ(control.GetActivePage(), control.GetPage(0));
+  control.GetPage(0)->Free();
+  EXPECT_EQ(control.GetActivePage(), nullptr);
+  EXPECT_EQ(control.GetTabIndex(), -1);
+}
+
+TEST_F(PageControlTest, ARefusedChangeKeepsThePage) {
+  auto& control = AddPages({L"One", L"Two"});
+  int changes = 0;
+  control.OnChange = [&](TObject*) { ++changes; };
+  control.OnPageChanging = [&](TObject*, TcxTabSheet* page, bool& allow) {
+    allow = page != control.GetPage(1);
+  };
+  control.SetTabIndex(1);
+  control.SetActivePage(control.GetPage(1));
+  EXPECT_EQ(control.GetActivePage(), control.GetPage(0));
+  EXPECT_EQ(control.GetTabIndex(), 0);
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(PageControlTest, PageIndexMovesThePageWithItsTab) {
+  auto& control = AddPages({L"One", L"Two", L"Three"});
+  TcxTabSheet& page = *control.GetPage(0);
+  page.SetPageIndex(2);
+  EXPECT_EQ(control.GetPage(2), &page);
+  EXPECT_EQ(control.GetTabs()->Get(2), L"One");
+  EXPECT_EQ(control.GetTabIndex(), 2);
+  for (const int bad : {3, -1}) {
+    try {
+      page.SetPageIndex(bad);
+      ADD_FAILURE() << bad;
+    } catch (const EListError& error) {
+      EXPECT_EQ(error.Message(), Format(L"%d is an invalid PageIndex value.  PageIndex must be "
+                                        L"between 0 and %d",
+                                        bad, 2));
+    }
+  }
+  EXPECT_EQ(control.GetPage(2), &page);
+}
+
+TEST_F(PageControlTest, CtrlTabMovesOnFromAControlInsideThePage) {
+  auto& control = AddPages({L"One", L"Two"});
+  auto* edit = NewIn<TEdit>(&Form());
+  edit->SetParent(control.GetPage(0));
+  Form().SetActiveControl(edit);
+  PressKey(VK_TAB, {ssCtrl});
+  EXPECT_EQ(control.GetActivePage(), control.GetPage(1));
+  PressKey(VK_TAB, {ssCtrl});
+  EXPECT_EQ(control.GetActivePage(), control.GetPage(0));
+}
+
+TEST_F(PageControlTest, PagesRoundTripThroughFormData) {
+  auto& control = AddPages({L"One", L"Two", L"Three"});
+  control.SetName(L"Pages");
+  for (int i = 0; i < control.GetPageCount(); ++i)
+    control.GetPage(i)->SetName(Format(L"Page%d", i));
+  control.GetPage(2)->SetPageIndex(0);
+  control.SetActivePage(control.GetPage(1));
+  control.SetTabPosition(tpLeft);
+  const std::wstring text = ComponentToText(Form());
+
+  FreeForm();
+  LoadComponentFromText(text, Form());
+  auto& loaded = *As<TcxPageControl>(Form().FindComponent(L"Pages"));
+  ASSERT_EQ(loaded.GetPageCount(), 3);
+  EXPECT_EQ(loaded.GetPage(0)->GetCaption(), L"Three");
+  EXPECT_EQ(loaded.GetActivePage()->GetCaption(), L"One");
+  EXPECT_EQ(loaded.GetTabIndex(), 1);
+  EXPECT_EQ(loaded.GetTabPosition(), tpLeft);
+  EXPECT_THAT(text, testing::HasSubstr(L"ClientRectTop"));
+}
+
+}  // namespace
+}  // namespace trovana::ui::test
