@@ -4,6 +4,7 @@
 
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
+#include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/skin/window/data/caption_actions.h"
 #include "trovana/skin/window/data/skin_data.h"
@@ -253,10 +254,15 @@ TWinSysButton* TWinSkinForm::SysButtonAt(TPoint point) const {
   return nullptr;
 }
 
+TNCObject* TWinSkinForm::ObjectAt(TPoint point) const {
+  if (TWinSysButton* button = SysButtonAt(point)) return button;
+  return FMenuBar ? FMenuBar->ButtonAt(point) : nullptr;
+}
+
 void TWinSkinForm::HandleNCMouseMove(TMessage& message) {
   if (!FActive) return CallDefault(message);
-  if (TWinSysButton* button = SysButtonAt(ScreenToFrame(PointOf(message.LParam)))) {
-    button->MouseEnter();
+  if (TNCObject* object = ObjectAt(ScreenToFrame(PointOf(message.LParam)))) {
+    object->MouseEnter();
     message.Result = 0;
     return;
   }
@@ -268,10 +274,14 @@ void TWinSkinForm::HandleNCMouseMove(TMessage& message) {
 }
 
 void TWinSkinForm::HandleNCLButtonDown(TMessage& message) {
-  if (TWinSysButton* button = SysButtonAt(ScreenToFrame(PointOf(message.LParam)))) {
+  if (TNCObject* object = ObjectAt(ScreenToFrame(PointOf(message.LParam)))) {
     if (!FActive) ::SetForegroundWindow(FHandle);
-    button->MouseDown();
+    object->MouseDown();
     message.Result = 0;
+    if (auto* button = dynamic_cast<TMenuBtn*>(object)) {
+      OpenMenuButton(button);
+      if (HotObject == button) button->MouseLeave();
+    }
     return;
   }
   // The system would start moving a maximized window.
@@ -281,9 +291,11 @@ void TWinSkinForm::HandleNCLButtonDown(TMessage& message) {
 }
 
 void TWinSkinForm::HandleNCLButtonUp(TMessage& message) {
-  TWinSysButton* button = SysButtonAt(ScreenToFrame(PointOf(message.LParam)));
-  if (!button) return CallDefault(message);
+  const TPoint point = ScreenToFrame(PointOf(message.LParam));
+  if (!ObjectAt(point)) return CallDefault(message);
   message.Result = 0;
+  TWinSysButton* button = SysButtonAt(point);
+  if (!button) return;
   if (HotObject != button) return;
   button->MouseUp();
   DoSysButtonAction(*button, PointOf(message.LParam));
@@ -398,7 +410,7 @@ void TWinSkinForm::HandleSysCommand(TMessage& message) {
 }
 
 void TWinSkinForm::HoverTimer(TObject*) {
-  if (!FActive || FSystemMenuOpen || !HotObject) return;
+  if (!FActive || FSystemMenuOpen || FMenuTracking || !HotObject) return;
   TPoint cursor;
   ::GetCursorPos(cursor.Native());
   if (!HotObject->Rect.Contains(ScreenToFrame(cursor))) {
@@ -479,7 +491,10 @@ void TWinSkinForm::BuildSystemMenu() {
                        .cch = kLongestMenuText};
     if (!::GetMenuItemInfoW(system, index, TRUE, &info)) continue;
     auto* item = NewIn<TMenuItem>(FSystemPopup.get());
-    item->SetCaption(text[0] ? std::wstring_view(text) : std::wstring_view(L"-"));
+    // The system puts the shortcut after a tab, where a menu item keeps it apart.
+    const std::wstring_view whole(text);
+    const std::wstring_view caption = whole.substr(0, whole.find(L'\t'));
+    item->SetCaption(caption.empty() ? std::wstring_view(L"-") : caption);
     const WPARAM command = info.wID;
     item->SetTag(static_cast<intptr_t>(command));
     bool enabled = (info.fState & MFS_GRAYED) == 0;
@@ -499,6 +514,7 @@ void TWinSkinForm::BuildSystemMenu() {
         break;
       case SC_CLOSE:
         image = kGlyphClose;
+        if (caption.size() < whole.size()) item->SetShortCut(ShortCut(VK_F4, {ssAlt}));
         break;
       case SC_RESTORE:
         image = kGlyphRestore;
@@ -513,6 +529,81 @@ void TWinSkinForm::BuildSystemMenu() {
       ::PostMessageW(window, WM_SYSCOMMAND, command, 0);
     };
     FSystemPopup->GetItems().Add(item);
+  }
+}
+
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+
+bool TWinSkinForm::OpenMenuButton(TMenuBtn* button) {
+  if (!button) return false;
+  // A disabled item posts no command.
+  if (button->Enabled) ::PostMessageW(FHandle, WM_COMMAND, button->Command, 0);
+  if (!button->SubMenu) return false;
+  TRect window;
+  ::GetWindowRect(FHandle, window.Native());
+  const bool rightToLeft = (::GetWindowLongPtrW(FHandle, GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR) != 0;
+  const TPoint place((rightToLeft ? button->Rect.Right : button->Rect.Left) + window.Left,
+                     button->Rect.Bottom + window.Top);
+  FMenuTracking = true;
+  EnsureSkinManager().MenuKind = 1;
+  TrackedDropDown = button->SubMenu;
+  InstallMenuHook(*this, button->Index);
+  if (button->Enabled) {
+    ::TrackPopupMenu(button->SubMenu,
+                     TPM_RIGHTBUTTON | TPM_NONOTIFY | (rightToLeft ? TPM_RIGHTALIGN : 0), place.X,
+                     place.Y, 0, FHandle, nullptr);
+  }
+  RemoveMenuHook();
+  TrackedDropDown = nullptr;
+  FMenuTracking = false;
+  return true;
+}
+
+void TWinSkinForm::ClickMenuButton(const TMenuBtn& button) const {
+  TRect window;
+  ::GetWindowRect(FHandle, window.Native());
+  const TPoint point = button.Rect.TopLeft() + window.TopLeft() + TPoint(1, 1);
+  ::PostMessageW(FHandle, WM_NCLBUTTONDOWN, HTCLIENT, MAKELPARAM(point.X, point.Y));
+}
+
+// Alt alone opens the first drop-down of the bar, Alt and a letter the one it stands for, and
+// Alt and Space the system menu.
+bool TWinSkinForm::HandleMenuKey(TMessage& message) {
+  if ((message.WParam & 0xFFF0) != SC_KEYMENU || FMenuTracking) return false;
+  const auto key = static_cast<wchar_t>(message.LParam);
+  if (key == L' ') {
+    TPoint origin(0, 0);
+    ::ClientToScreen(FHandle, origin.Native());
+    OpenSystemMenu(origin);
+    message.Result = 0;
+    return true;
+  }
+  if (key == L'-' || ::GetCapture()) return false;
+  TMenuBtn* button = nullptr;
+  if (FMenuBar) {
+    button = key == 0
+                 ? (FMenuBar->GetButtons().empty() ? nullptr : FMenuBar->GetButtons().front().get())
+                 : FMenuBar->AcceleratorButton(key);
+  }
+  if (key != 0 && !button) return false;
+  OpenMenuButton(button);
+  message.Result = 1;
+  return true;
+}
+
+void TWinSkinForm::HandleDialogChar(TMessage& message) {
+  FOldFormWindowProc(message);
+  if (message.Result != 0 || !FMenuBar) return;
+  BYTE keys[256] = {};
+  ::GetKeyboardState(keys);
+  const bool altOnly =
+      (keys[VK_MENU] & 0x80) && !(keys[VK_CONTROL] & 0x80) && !(keys[VK_SHIFT] & 0x80);
+  if (TMenuBtn* button = FMenuBar->AcceleratorButton(static_cast<wchar_t>(message.WParam));
+      button && altOnly) {
+    ClickMenuButton(*button);
+    message.Result = 1;
   }
 }
 

@@ -82,7 +82,11 @@ void TWinSkinForm::PaintFrame(HDC dc) {
   PaintBorder(kBottom, {FFrame.Left, height - FFrame.Bottom, width - FFrame.Right, height}, dc);
   PaintCaption(dc);
   const TRect menuBar(FFrame.Left, FFrame.Top, width - FFrame.Right, FFrame.Top + FMenuBarHeight);
-  if (menuBar.Height() > 0) ::FillRect(dc, menuBar.Native(), FSkinData->GetDialogBrush());
+  if (FMenuBar) {
+    FMenuBar->Paint(dc, menuBar);
+  } else if (menuBar.Height() > 0) {
+    ::FillRect(dc, menuBar.Native(), FSkinData->GetDialogBrush());
+  }
   HotObject = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "trovana/skin/window/form/form_skin.h"
 
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/property.h"
 #include "trovana/skin/window/data/skin_data.h"
@@ -14,6 +15,7 @@ constexpr int kHoverInterval = 250;
 constexpr UINT WM_DRAWTHEMEDCAPTION = 0xAE;
 // The class library's notice that a form's menu has changed.
 constexpr UINT CM_MENUCHANGED = 0xB015;
+constexpr UINT CM_DIALOGCHAR = 0xB006;
 
 constexpr WPARAM kForwardedCommands[] = {SC_SIZE,       SC_MOVE,       SC_MINIMIZE, SC_MAXIMIZE,
                                          SC_NEXTWINDOW, SC_PREVWINDOW, SC_CLOSE,    SC_RESTORE};
@@ -82,6 +84,12 @@ void TWinSkinForm::Init(TSkinData& skinData, HWND handle) {
   FOldWndProc = FThunk.Install(FHandle);
   if (FFrameSkinned) {
     FMenu = ::GetMenu(FHandle);
+    if (FMenu && FKind != TKind::MDIChild) {
+      TMenu* menu = FForm ? FForm->GetMenu() : nullptr;
+      FMenuBar = std::make_unique<TWinSkinMenu>(*this, skinData, menu);
+      FMenuBarHeight = ::GetSystemMetrics(SM_CYMENU);
+      FMenuBar->Build();
+    }
     RecomputeFrame();
   } else {
     FLife = TLife::Running;
@@ -222,6 +230,8 @@ void TWinSkinForm::Unskin() {
     ::SetWindowLongPtrW(FHandle, GWL_STYLE, style | WS_SYSMENU);
   }
   if (FMenu && ::GetMenu(FHandle) != FMenu) ::SetMenu(FHandle, FMenu);
+  FMenuBar.reset();
+  FMenuBarHeight = 0;
   if (FLife != TLife::Destroying && (FKind == TKind::MDIChild || !FChild) &&
       FBorder != TBorder::NoCaption) {
     TRect window;
@@ -344,13 +354,32 @@ bool TWinSkinForm::HandleFrameMessage(TMessage& message) {
       }
       return false;
     case WM_SYSCOMMAND:
-      HandleSysCommand(message);
+      if (!HandleMenuKey(message)) HandleSysCommand(message);
       return true;
+    case WM_SKINOPENMENUBUTTON: {
+      const TPoint point = ScreenToFrame(
+          {static_cast<short>(LOWORD(message.LParam)), static_cast<short>(HIWORD(message.LParam))});
+      OpenMenuButton(dynamic_cast<TMenuBtn*>(ObjectAt(point)));
+      message.Result = 0;
+      return true;
+    }
     case CM_MENUCHANGED: {
       FSkinData->PaintsFrames = false;
       CallDefault(message);
       FSkinData->PaintsFrames = true;
-      if (::GetMenu(FHandle)) FMenu = ::GetMenu(FHandle);
+      if (const HMENU menu = ::GetMenu(FHandle)) {
+        FMenu = menu;
+        if (!FMenuBar && FKind != TKind::MDIChild) {
+          FMenuBar =
+              std::make_unique<TWinSkinMenu>(*this, *FSkinData, FForm ? FForm->GetMenu() : nullptr);
+          FMenuBarHeight = ::GetSystemMetrics(SM_CYMENU);
+        }
+        if (FMenuBar && FSkinData->GetMenuUpdate()) {
+          FMenuBar->SetMenuHandle(menu);
+          FMenuBar->Build();
+        }
+        ::SetMenu(FHandle, nullptr);
+      }
       RefreshFrame();
       return true;
     }
@@ -409,6 +438,8 @@ void TWinSkinForm::FormWindowProc(TMessage& message) {
       return;
     case WM_SKINRECOLOUR:
       return Recolour();
+    case CM_DIALOGCHAR:
+      return HandleDialogChar(message);
     case WM_SKINPAINTFRAME:
       if (message.LParam != kSkinSignature) break;
       if (message.WParam) PaintFrame(reinterpret_cast<HDC>(message.WParam));

@@ -9,6 +9,7 @@
 #include "trovana/platform/core/component.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/skin/window/form/caption_buttons.h"
+#include "trovana/skin/window/form/menu_bar.h"
 
 namespace trovana {
 class TCustomForm;
@@ -71,6 +72,17 @@ class TWinSkinForm : public TComponent {
   TNCObject* HotObject = nullptr;
   void ForgetObject(const TNCObject* object);
 
+  // The skinned menu bar, if the window has a menu.
+  TWinSkinMenu* GetMenuBar() const { return FMenuBar.get(); }
+  // Posts the button's command and opens its drop-down, returning when that closes. False when
+  // there is nothing to open.
+  bool OpenMenuButton(TMenuBtn* button);
+  // Has the button opened by a click, once the drop-down that is open has closed.
+  void ClickMenuButton(const TMenuBtn& button) const;
+  void EndMenuTracking() { FMenuTracking = false; }
+  // The drop-down being shown, if any.
+  HMENU TrackedDropDown = nullptr;
+
  private:
   friend class TWinSysButton;
 
@@ -107,6 +119,10 @@ class TWinSkinForm : public TComponent {
   void LayoutSysButtons();
   void DrawSysButtons(HDC dc) const;
   TWinSysButton* SysButtonAt(TPoint point) const;
+  // The caption button there, else the menu-bar button there.
+  TNCObject* ObjectAt(TPoint point) const;
+  bool HandleMenuKey(TMessage& message);
+  void HandleDialogChar(TMessage& message);
   void DoSysButtonAction(const TWinSysButton& button, TPoint screen);
   void ToggleMaximize();
   void ToggleMinimize();
@@ -162,6 +178,8 @@ class TWinSkinForm : public TComponent {
   std::vector<std::unique_ptr<TWinSysButton>> FSysButtons;
   Owned<TTimer> FHoverTimer;
   Owned<TPopupMenu> FSystemPopup;
+  std::unique_ptr<TWinSkinMenu> FMenuBar;
+  bool FMenuTracking = false;
   DWORD FLastSystemMenuTime = 0;
   bool FSystemMenuOpen = false;
   TColor FSavedColor = clNone;

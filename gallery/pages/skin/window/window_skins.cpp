@@ -1,0 +1,36 @@
+// The skins of the window skinning engine, for every page that shows skins.
+#include "gallery/catalog.h"
+#include "trovana/platform/controls/form.h"
+#include "trovana/platform/core/io/stream.h"
+#include "trovana/skin/window/data/skin_data.h"
+
+namespace trovana::gallery {
+namespace {
+
+// As the form's resource would: the archive arrives while the form is read, and Loaded starts the
+// skinning, which reaches the form when it is first activated.
+void ApplySlate(TCustomForm& form) {
+  auto* skinData = NewIn<winskin::TSkinData>(&form);
+  skinData->SetStateFlag(csLoading, true);
+  skinData->SetActive(true);
+  skinData->LoadSkinStream(TResourceStream(L"winskin_slate").GetBytes());
+  skinData->SetStateFlag(csLoading, false);
+  skinData->Loaded();
+}
+
+// The caption's own menu, opened as a right click on the caption opens it.
+void OpenSystemMenu(TWinControl& page) {
+  const HWND window = GetParentForm(&page)->GetHandle();
+  TRect bounds;
+  ::GetWindowRect(window, bounds.Native());
+  const TPoint point = bounds.TopLeft() + TPoint(120, 14);
+  ::PostMessageW(window, WM_NCRBUTTONDOWN, HTCAPTION, MAKELPARAM(point.X, point.Y));
+}
+
+const Registration kSlate(Skin{.Engine = L"window",
+                               .Name = L"Slate",
+                               .Apply = ApplySlate,
+                               .Scenes = {{L"System menu", OpenSystemMenu}}});
+
+}  // namespace
+}  // namespace trovana::gallery

@@ -1,0 +1,276 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/window_test.h"
+#include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/core/io/stream.h"
+#include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/form/form_skin.h"
+#include "trovana/skin/window/manager/skin_manager.h"
+
+namespace trovana::winskin {
+namespace {
+
+// Slate's frame: five pixels at the sides and the bottom, and a caption of 28.
+constexpr TRect kFrame(5, 28, 5, 5);
+
+class FormSkinTest : public test::WindowTest {
+ protected:
+  // Skinning is switched on before the form first shows, and so the form is skinned when it is
+  // activated.
+  void SetUp() override {
+    FSkinData = New<TSkinData>(nullptr);
+    FSkinData->LoadSkinStream(TResourceStream(L"winskin_slate").GetBytes());
+    FSkinData->Loaded();
+    FSkinData->SetActive(true);
+  }
+
+  void TearDown() override {
+    FreeForm();
+    FSkinData.reset();
+    FreeSkinManager();
+  }
+
+  TWinSkinForm* SkinOf(HWND window) const { return SkinManager()->FindFormSkin(window); }
+
+  TWinSkinForm& SkinnedForm() {
+    const HWND window = Form().GetHandle();
+    EXPECT_TRUE(test::WaitUntil([&] {
+      return SkinOf(window) && SkinOf(window)->GetLife() == TWinSkinForm::TLife::Running &&
+             ::SendMessageW(window, WM_SKINQUERY, 0, 0) == 1;
+    }));
+    test::Pump();
+    return *SkinOf(window);
+  }
+
+  // Waits for the manager to carry the switch out.
+  void Switch(bool active) {
+    bool changed = false;
+    FSkinData->OnSkinChanged = [&](TObject*) { changed = true; };
+    FSkinData->SetActive(active);
+    EXPECT_TRUE(test::WaitUntil([&] { return changed; }));
+    FSkinData->OnSkinChanged = nullptr;
+  }
+
+  TRect WindowRect() {
+    TRect rect;
+    ::GetWindowRect(Form().GetHandle(), rect.Native());
+    return rect;
+  }
+
+  // A point of the window's frame on the screen.
+  TPoint OnFrame(TPoint point) { return WindowRect().TopLeft() + point; }
+
+  Owned<TSkinData> FSkinData;
+};
+
+TEST_F(FormSkinTest, SkinsTheFrameAndKeepsTheClientSize) {
+  TWinSkinForm& skin = SkinnedForm();
+  EXPECT_EQ(skin.GetFrameWidths(), kFrame);
+  EXPECT_EQ(Form().GetClientRect().Size(), kClientSize);
+  EXPECT_EQ(WindowRect().Size(), TSize(kClientSize.cx + 10, kClientSize.cy + 33));
+  EXPECT_EQ(Form().GetColor(), FSkinData->FaceColor());
+
+  const test::Pixels pixels = test::Pixels::OfWindow(Form().GetHandle());
+  const TColor caption = FSkinData->GetSkin().Colors[SkinColor::Caption];
+  EXPECT_EQ(pixels.At({200, 9}), caption);
+  EXPECT_EQ(pixels.At({2, 100}), FSkinData->GetSkin().Left.Bitmap->GetCanvas().GetPixel(2, 30));
+}
+
+TEST_F(FormSkinTest, CutsTheMagentaCornersOutOfTheWindow) {
+  SkinnedForm();
+  UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));
+  ASSERT_NE(::GetWindowRgn(Form().GetHandle(), region.get()), ERROR);
+  const TSize size = WindowRect().Size();
+  EXPECT_FALSE(::PtInRegion(region.get(), 0, 0));
+  EXPECT_FALSE(::PtInRegion(region.get(), size.cx - 1, 0));
+  EXPECT_TRUE(::PtInRegion(region.get(), 5, 1));
+  EXPECT_TRUE(::PtInRegion(region.get(), 0, size.cy - 1));
+  EXPECT_TRUE(::PtInRegion(region.get(), size.cx / 2, size.cy / 2));
+}
+
+TEST_F(FormSkinTest, ClassifiesThePartsOfTheFrame) {
+  SkinnedForm();
+  const HWND window = Form().GetHandle();
+  const auto hit = [&](TPoint point) {
+    const TPoint screen = OnFrame(point);
+    return ::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(screen.X, screen.Y));
+  };
+  EXPECT_EQ(hit({200, 14}), HTCAPTION);
+  EXPECT_EQ(hit({200, 60}), HTCLIENT);
+}
+
+TEST_F(FormSkinTest, CaptionButtonsShowTheirStatesAndAct) {
+  TWinSkinForm& skin = SkinnedForm();
+  const auto& buttons = skin.GetSysButtons();
+  ASSERT_EQ(buttons.size(), 9u);
+  const TWinSysButton& close = *buttons[1];
+  const TWinSysButton& maximize = *buttons[2];
+  const TWinSysButton& restore = *buttons[3];
+  const TWinSysButton& help = *buttons[5];
+  const int width = WindowRect().Width();
+  EXPECT_TRUE(close.Visible);
+  EXPECT_EQ(close.Rect, TRect::FromBounds({width - 27, 5}, {22, 18}));
+  EXPECT_TRUE(maximize.Visible);
+  EXPECT_FALSE(restore.Visible);
+  EXPECT_FALSE(help.Visible);
+  EXPECT_TRUE(buttons[0]->Visible);  // The window's icon.
+
+  test::MoveMouse(OnFrame(maximize.Rect.Center()));
+  EXPECT_TRUE(test::WaitUntil([&] { return maximize.State == TNCObject::kHot; }));
+  EXPECT_EQ(skin.HotObject, &maximize);
+  test::MoveMouse(OnFrame({200, 14}));
+  EXPECT_TRUE(test::WaitUntil([&] { return maximize.State == TNCObject::kNormal; }));
+
+  test::Click(OnFrame(maximize.Rect.Center()));
+  ASSERT_TRUE(test::WaitUntil([&] { return ::IsZoomed(Form().GetHandle()); }));
+  test::Pump();
+  EXPECT_TRUE(skin.GetSysButtons()[3]->Visible);
+  EXPECT_FALSE(skin.GetSysButtons()[2]->Visible);
+}
+
+TEST_F(FormSkinTest, TheCloseButtonClosesTheWindow) {
+  TWinSkinForm& skin = SkinnedForm();
+  bool closed = false;
+  Form().OnClose = [&](TObject*, TCloseAction& action) {
+    closed = true;
+    action = caNone;
+  };
+  test::Click(OnFrame(skin.GetSysButtons()[1]->Rect.Center()));
+  EXPECT_TRUE(test::WaitUntil([&] { return closed; }));
+}
+
+TEST_F(FormSkinTest, SwitchingOffGivesTheWindowBack) {
+  Switch(false);
+  const HWND window = Form().GetHandle();
+  const auto procedure = ::GetWindowLongPtrW(window, GWLP_WNDPROC);
+  const TColor color = Form().GetColor();
+  for (int round = 0; round < 3; ++round) {
+    Switch(true);
+    SkinnedForm();
+    EXPECT_NE(::GetWindowLongPtrW(window, GWLP_WNDPROC), procedure);
+    EXPECT_EQ(Form().GetClientRect().Size(), kClientSize);
+
+    Switch(false);
+    EXPECT_EQ(SkinOf(window), nullptr);
+    EXPECT_EQ(::GetWindowLongPtrW(window, GWLP_WNDPROC), procedure);
+    EXPECT_EQ(Form().GetClientRect().Size(), kClientSize);
+    EXPECT_EQ(Form().GetColor(), color);
+    EXPECT_EQ(::GetWindowRgn(window, UniqueRegion(::CreateRectRgn(0, 0, 0, 0)).get()), ERROR);
+    EXPECT_NE(::SendMessageW(window, WM_SKINQUERY, 0, 0), 1);
+  }
+}
+
+TEST_F(FormSkinTest, AFormWithTag99StaysUnskinned) {
+  Switch(false);
+  Form().SetTag(kUnskinnedFormTag);
+  Switch(true);
+  EXPECT_EQ(SkinOf(Form().GetHandle()), nullptr);
+  EXPECT_FALSE(SkinManager()->SkinWindow(Form().GetHandle()));
+}
+
+TEST_F(FormSkinTest, AnswersTheEngineMessages) {
+  SkinnedForm();
+  const HWND window = Form().GetHandle();
+  EXPECT_EQ(::SendMessageW(window, WM_SKINISSKINNED, 0, kSkinSignature), kSkinSignature);
+  EXPECT_EQ(::SendMessageW(window, WM_SKINISSKINNED, kSkinSignature, 0), 1);
+
+  // The frame can be painted into a bitmap.
+  const TSize size = WindowRect().Size();
+  auto bitmap = New<TBitmap>(size.cx, size.cy, pf24bit);
+  EXPECT_EQ(
+      ::SendMessageW(window, WM_SKINPAINTFRAME,
+                     reinterpret_cast<WPARAM>(bitmap->GetCanvas().GetHandle()), kSkinSignature),
+      kSkinSignature);
+  EXPECT_EQ(bitmap->GetCanvas().GetPixel(200, 9), FSkinData->GetSkin().Colors[SkinColor::Caption]);
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+class MenuBarTest : public FormSkinTest {
+ protected:
+  // A bar of File (Open, Save), Edit (Undo) and About, which has no drop-down.
+  TMainMenu& AddMenu() {
+    auto* menu = NewIn<TMainMenu>(&Form());
+    for (const auto& [top, items] : {std::pair(L"&File", std::vector{L"&Open", L"&Save"}),
+                                     std::pair(L"&Edit", std::vector{L"&Undo"}),
+                                     std::pair(L"&About", std::vector<const wchar_t*>{})}) {
+      auto* item = NewIn<TMenuItem>(menu);
+      item->SetCaption(top);
+      for (const wchar_t* caption : items) {
+        auto* sub = NewIn<TMenuItem>(menu);
+        sub->SetCaption(caption);
+        item->Add(sub);
+      }
+      menu->GetItems().Add(item);
+    }
+    Form().SetMenu(menu);
+    return *menu;
+  }
+
+  TPoint OnButton(int index) {
+    return OnFrame(SkinOf(Form().GetHandle())->GetMenuBar()->GetButtons()[index]->Rect.Center());
+  }
+};
+
+TEST_F(MenuBarTest, DrawsTheMenuBarInPlaceOfTheWindowsOwn) {
+  Switch(false);
+  AddMenu();
+  const TSize client = Form().GetClientRect().Size();
+  Switch(true);
+  TWinSkinForm& skin = SkinnedForm();
+  ASSERT_NE(skin.GetMenuBar(), nullptr);
+  EXPECT_EQ(::GetMenu(Form().GetHandle()), nullptr);
+  EXPECT_EQ(skin.GetMenuBarHeight(), ::GetSystemMetrics(SM_CYMENU));
+  const auto& buttons = skin.GetMenuBar()->GetButtons();
+  ASSERT_EQ(buttons.size(), 3u);
+  EXPECT_EQ(buttons[0]->Caption, L"&File");
+  EXPECT_NE(buttons[0]->SubMenu, nullptr);
+  EXPECT_EQ(buttons[2]->SubMenu, nullptr);
+  EXPECT_LT(buttons[0]->Rect.Right, buttons[1]->Rect.Left + 1);
+  EXPECT_EQ(buttons[0]->Rect.Top, kFrame.Top);
+
+  const HWND window = Form().GetHandle();
+  const TPoint screen = OnButton(1);
+  EXPECT_EQ(::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(screen.X, screen.Y)), HTMENU);
+
+  Switch(false);
+  EXPECT_NE(::GetMenu(window), nullptr);
+  EXPECT_EQ(Form().GetClientRect().Size(), client);
+}
+
+TEST_F(MenuBarTest, ButtonsOpenTheirDropDownsOrRunTheirItems) {
+  TMainMenu& menu = AddMenu();
+  SkinnedForm();
+  int abouts = 0;
+  menu.GetItems().GetItems()[2]->OnClick = [&](TObject*) { ++abouts; };
+  test::Click(OnButton(2));
+  EXPECT_TRUE(test::WaitUntil([&] { return abouts == 1; }));
+
+  int opened = 0;
+  menu.GetItems().GetItems()[0]->GetItems()[0]->OnClick = [&](TObject*) { ++opened; };
+  {
+    const test::MenuAnswer answer([](HWND) { test::PressKey(VK_RETURN); });
+    test::Click(OnButton(0));
+  }
+  EXPECT_TRUE(test::WaitUntil([&] { return opened == 1; }));
+}
+
+TEST_F(MenuBarTest, AltAndALetterOpenTheirDropDown) {
+  TMainMenu& menu = AddMenu();
+  SkinnedForm();
+  int undone = 0;
+  menu.GetItems().GetItems()[1]->GetItems()[0]->OnClick = [&](TObject*) { ++undone; };
+  {
+    const test::MenuAnswer answer([](HWND) { test::PressKey(VK_RETURN); });
+    test::PressKey('E', {ssAlt});
+  }
+  EXPECT_TRUE(test::WaitUntil([&] { return undone == 1; }));
+}
+
+}  // namespace
+}  // namespace trovana::winskin

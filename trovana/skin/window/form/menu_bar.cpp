@@ -1,0 +1,296 @@
+#include "trovana/skin/window/form/menu_bar.h"
+
+#include "trovana/platform/controls/actions/action.h"
+#include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/menus/menu.h"
+#include "trovana/platform/controls/menus/shortcut.h"
+#include "trovana/platform/controls/screen.h"
+#include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/drawing/frames.h"
+#include "trovana/skin/window/form/form_skin.h"
+
+namespace trovana::winskin {
+namespace {
+
+constexpr int kLongestCaption = 80;
+constexpr int kCaptionPadding = 10;
+constexpr int kStartAfterMargin = 4;
+constexpr int kStartAfterMarginRightToLeft = 8;
+constexpr int kStartInNarrowBar = 12;
+constexpr int kStartWithoutPicture = 6;
+constexpr int kFramesOfBar = 2;
+
+// The state of the drop-down being tracked; there is one at a time.
+struct MenuHook {
+  HHOOK Hook = nullptr;
+  TWinSkinForm* Form = nullptr;
+  int OpenIndex = -1;
+  TMenuItem* CurrentItem = nullptr;
+  bool FirstMessage = true;
+  bool Switching = false;
+  TPoint LastMouse;
+};
+
+MenuHook& TheMenuHook() {
+  static MenuHook hook;
+  return hook;
+}
+
+TMenuBtn* NextMenuButton(const TWinSkinMenu& bar, int open, bool forward) {
+  const auto& buttons = bar.GetButtons();
+  if (buttons.empty()) return nullptr;
+  const int last = static_cast<int>(buttons.size()) - 1;
+  const int next = forward ? (open >= last ? 0 : open + 1) : (open <= 0 ? last : open - 1);
+  return buttons[next].get();
+}
+
+// Chooses the drop-down to switch to, or none.
+TMenuBtn* ChosenButton(const MSG& message) {
+  MenuHook& state = TheMenuHook();
+  TWinSkinMenu* bar = state.Form->GetMenuBar();
+  const HMENU tracked = state.Form->TrackedDropDown;
+  switch (message.message) {
+    case WM_KEYDOWN: {
+      if (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE) state.Switching = false;
+      TMenuItem* item = state.CurrentItem;
+      if (message.wParam == VK_LEFT) {
+        const bool topLevel = !item || item->GetHandle() == tracked ||
+                              (item->GetParent() && item->GetParent()->GetHandle() == tracked);
+        if (topLevel) return NextMenuButton(*bar, state.OpenIndex, false);
+      }
+      if (message.wParam == VK_RIGHT && !(item && item->GetCount() > 0))
+        return NextMenuButton(*bar, state.OpenIndex, true);
+      return nullptr;
+    }
+    case WM_SYSKEYDOWN:
+      if (message.wParam == VK_MENU) state.Form->EndMenuTracking();
+      return nullptr;
+    case WM_MENUSELECT: {
+      const UINT flags = HIWORD(message.wParam);
+      const auto menu = reinterpret_cast<HMENU>(message.lParam);
+      if (flags == 0xFFFF && !menu) {
+        if (!state.Switching) state.Form->EndMenuTracking();
+        return nullptr;
+      }
+      state.Switching = false;
+      TMenu* owner = bar->GetMenu();
+      if (!owner) return nullptr;
+      const UINT entry = LOWORD(message.wParam);
+      state.CurrentItem = (flags & MF_POPUP) ? owner->FindItemByHandle(::GetSubMenu(menu, entry))
+                                             : owner->FindItemByCommand(entry);
+      return nullptr;
+    }
+    case WM_MOUSEMOVE: {
+      const TPoint point(message.pt);
+      if (point == state.LastMouse) return nullptr;
+      state.LastMouse = point;
+      return bar->ButtonAt(state.Form->ScreenToFrame(point));
+    }
+  }
+  return nullptr;
+}
+
+LRESULT CALLBACK MenuFilterHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
+  MenuHook& state = TheMenuHook();
+  auto& message = *reinterpret_cast<MSG*>(lParam);
+  const bool rightToLeft = state.CurrentItem && state.CurrentItem->GetParentMenu() &&
+                           state.CurrentItem->GetParentMenu()->IsRightToLeft();
+  if (rightToLeft && (message.message == WM_KEYDOWN) &&
+      (message.wParam == VK_LEFT || message.wParam == VK_RIGHT)) {
+    message.wParam = message.wParam == VK_LEFT ? VK_RIGHT : VK_LEFT;
+  }
+  const LRESULT result = ::CallNextHookEx(state.Hook, code, wParam, lParam);
+  if (result != 0 || code != MSGF_MENU || !state.Form || !state.Form->GetMenuBar()) return result;
+  try {
+    if (state.FirstMessage) {
+      state.FirstMessage = false;
+      ::PostMessageW(message.hwnd, WM_KEYDOWN, VK_DOWN, 0);
+    }
+    TMenuBtn* chosen = ChosenButton(message);
+    if (chosen && chosen->Index != state.OpenIndex) {
+      state.Switching = true;
+      state.Form->ClickMenuButton(*chosen);
+    }
+  } catch (...) {
+    TApplication::HandleException(nullptr);
+  }
+  return result;
+}
+
+}  // namespace
+
+void InstallMenuHook(TWinSkinForm& form, int openIndex) {
+  MenuHook& state = TheMenuHook();
+  state.Form = &form;
+  state.OpenIndex = openIndex;
+  state.Switching = false;
+  state.FirstMessage = true;
+  ::GetCursorPos(state.LastMouse.Native());
+  if (!state.Hook)
+    state.Hook =
+        ::SetWindowsHookExW(WH_MSGFILTER, &MenuFilterHook, nullptr, ::GetCurrentThreadId());
+}
+
+void RemoveMenuHook() {
+  MenuHook& state = TheMenuHook();
+  if (state.Hook) ::UnhookWindowsHookEx(state.Hook);
+  state = {};
+}
+
+TWinSkinMenu::TWinSkinMenu(TWinSkinForm& form, TSkinData& skinData, TMenu* menu)
+    : FForm(form), FSkinData(skinData), FMenu(menu) {}
+
+void TWinSkinMenu::Build() {
+  const HWND window = FForm.GetHandle();
+  if (const HMENU current = ::GetMenu(window)) FMenuHandle = current;
+  if (!FMenuHandle) return;
+  const int count = ::GetMenuItemCount(FMenuHandle);
+  if (count <= 0) return;
+  FButtons.clear();
+  FForm.HotObject = nullptr;
+  for (int index = 0; index < count; ++index) {
+    wchar_t text[kLongestCaption + 1] = {};
+    MENUITEMINFOW info{.cbSize = sizeof info,
+                       .fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING,
+                       .dwTypeData = text,
+                       .cch = kLongestCaption};
+    if (!::GetMenuItemInfoW(FMenuHandle, index, TRUE, &info)) continue;
+    auto button = std::make_unique<TMenuBtn>(FForm);
+    button->Index = static_cast<int>(FButtons.size());
+    button->SubMenu = info.hSubMenu;
+    button->Enabled = (info.fState & (MF_GRAYED | MF_DISABLED)) == 0;
+    button->Visible = true;
+    button->Command = info.wID;
+    button->Caption = text;
+    TMenuItem* item = FMenu ? FMenu->FindItemByCommand(info.wID) : nullptr;
+    if (!item && FMenu && info.hSubMenu) item = FMenu->FindItemByHandle(info.hSubMenu);
+    if (item) {
+      if (TBasicAction* action = item->GetAction()) action->Update();
+      button->Caption = item->GetCaption();
+      button->Enabled = item->GetEnabled();
+      button->Item = item;
+      button->SubMenu = item->GetCount() > 0 ? item->GetHandle() : nullptr;
+    }
+    FButtons.push_back(std::move(button));
+  }
+  ::SetMenu(window, nullptr);
+}
+
+int TWinSkinMenu::StartOffset(int stripWidth) const {
+  const TDataSkinObject& bar = FSkinData.GetSkin().MenuBar;
+  if (!bar.HasPicture()) return kStartWithoutPicture;
+  const bool rightToLeft = FMenu && FMenu->IsRightToLeft();
+  const int start = rightToLeft ? bar.Margins.Right + kStartAfterMarginRightToLeft
+                                : bar.Margins.Left + kStartAfterMargin;
+  return stripWidth < start ? kStartInNarrowBar : start;
+}
+
+int TWinSkinMenu::ButtonWidth(HDC dc, const TMenuBtn& button) const {
+  TRect measured = FBarRect.MovedTo({});
+  ::DrawTextW(dc, button.Caption.c_str(), static_cast<int>(button.Caption.size()),
+              measured.Native(), DT_CALCRECT | DT_NOCLIP | DT_SINGLELINE);
+  return measured.Width() > 0 ? measured.Width() + kCaptionPadding : 0;
+}
+
+void TWinSkinMenu::DrawCaption(HDC dc, const TMenuBtn& button, const TRect& rect) const {
+  ::SetTextColor(dc, ColorToRGB(button.Enabled ? FSkinData.GetSkin().Colors[SkinColor::MenuBarText]
+                                               : clBtnShadow));
+  ::SetBkMode(dc, TRANSPARENT);
+  TRect place = rect;
+  ::DrawTextW(dc, button.Caption.c_str(), static_cast<int>(button.Caption.size()), place.Native(),
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void TWinSkinMenu::Paint(HDC dc, const TRect& rect) {
+  if (rect.IsEmpty()) return;
+  FBarRect = rect;
+  auto strip = New<TBitmap>(rect.Width(), rect.Height(), pf24bit);
+  TCanvas& canvas = strip->GetCanvas();
+  const HDC target = canvas.GetHandle();
+  const TDataSkinObject& bar = FSkinData.GetSkin().MenuBar;
+  const TRect whole = strip->GetBounds();
+  if (bar.HasPicture()) {
+    const SkinFrame frame{*bar.Bitmap, kFramesOfBar, FForm.IsActive() ? 1 : 2, true};
+    // A stretched middle, or one repeated.
+    if (!bar.Tile) {
+      DrawSkinRect(target, whole, frame, bar.Margins, false, false);
+    } else {
+      DrawThreePart(target, whole, frame, bar.Margins, false);
+    }
+  } else {
+    canvas.GetBrush().SetColor(FSkinData.GetSkin().Colors[SkinColor::Menubar]);
+    canvas.FillRect(whole);
+  }
+  FBackground->Assign(strip.get());
+
+  canvas.SetFont(Screen().GetMenuFont());
+  Layout();
+  for (const auto& button : FButtons) {
+    if (button->Rect.IsEmpty()) continue;
+    DrawCaption(target, *button, button->Rect.Moved(-rect.Left, -rect.Top));
+  }
+  ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), target, 0, 0, SRCCOPY);
+}
+
+void TWinSkinMenu::Layout() {
+  const TRect frame = FForm.GetFrameWidths();
+  TRect window;
+  ::GetWindowRect(FForm.GetHandle(), window.Native());
+  FBarRect = {frame.Left, frame.Top, window.Width() - frame.Right,
+              frame.Top + FForm.GetMenuBarHeight()};
+  if (FBarRect.Width() <= 0 || FBarRect.Height() <= 0) return;
+  auto measure = New<TBitmap>(1, 1, pf24bit);
+  measure->GetCanvas().SetFont(Screen().GetMenuFont());
+  const HDC dc = measure->GetCanvas().GetHandle();
+  const bool rightToLeft = FMenu && FMenu->IsRightToLeft();
+  const int start = StartOffset(FBarRect.Width());
+  int x = rightToLeft ? FBarRect.Width() - start : start;
+  for (const auto& button : FButtons) {
+    if (!button->Visible) {
+      button->Rect = {};
+      continue;
+    }
+    const int width = ButtonWidth(dc, *button);
+    if (rightToLeft) x -= width;
+    button->Rect = {FBarRect.Left + x, FBarRect.Top, FBarRect.Left + x + width,
+                    FBarRect.Bottom - 1};
+    if (!rightToLeft) x += width;
+  }
+}
+
+TMenuBtn* TWinSkinMenu::ButtonAt(TPoint point) const {
+  for (const auto& button : FButtons) {
+    if (!button->Caption.empty() && button->Rect.Contains(point)) return button.get();
+  }
+  return nullptr;
+}
+
+TMenuBtn* TWinSkinMenu::AcceleratorButton(wchar_t key) const {
+  for (const auto& button : FButtons) {
+    if (button->Visible && button->Enabled && IsAccel(key, button->Caption)) return button.get();
+  }
+  return nullptr;
+}
+
+void TMenuBtn::Paint() {
+  TWinSkinMenu* bar = FForm.GetMenuBar();
+  if (!bar || Rect.IsEmpty()) return;
+  const HWND window = FForm.GetHandle();
+  const HDC dc = ::GetWindowDC(window);
+  const TRect& strip = bar->FBarRect;
+  const TRect under(Rect.Left, strip.Top, Rect.Right, strip.Bottom);
+  ::BitBlt(dc, under.Left, under.Top, under.Width(), under.Height(),
+           bar->FBackground->GetCanvas().GetHandle(), under.Left - strip.Left, 0, SRCCOPY);
+  if (State == kPressed || State == kHot) {
+    const UniqueBrush brush(::CreateSolidBrush(
+        ColorToRGB(FForm.GetSkinData().GetSkin().Colors[SkinColor::ButtonHilight])));
+    ::FrameRect(dc, Rect.Native(), brush.get());
+  }
+  const HGDIOBJ font = ::SelectObject(dc, Screen().GetMenuFont().GetHandle());
+  bar->DrawCaption(dc, *this, Rect);
+  ::SelectObject(dc, font);
+  ::ReleaseDC(window, dc);
+}
+
+}  // namespace trovana::winskin
