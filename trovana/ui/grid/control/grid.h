@@ -5,6 +5,7 @@
 
 #include "trovana/platform/core/lists.h"
 #include "trovana/ui/foundation/controls/control.h"
+#include "trovana/ui/grid/navigator/navigator_source.h"
 
 namespace trovana::ui {
 
@@ -37,7 +38,7 @@ using TcxGridLayoutChangedEvent = Event<void(TcxCustomGrid* sender, TcxCustomGri
 //   level->SetGridView(view);
 //
 // When it is freed, so are those of its views and levels that have an owning component.
-class TcxCustomGrid : public TcxControl, public IcxLookAndFeelContainer {
+class TcxCustomGrid : public TcxControl, public IcxLookAndFeelContainer, public IcxNavigator {
   TROVANA_CLASS(TcxCustomGrid, TcxControl)
 
  public:
@@ -104,6 +105,21 @@ class TcxCustomGrid : public TcxControl, public IcxLookAndFeelContainer {
   virtual void DoFocusedViewChanged(TcxCustomGridView* prevView, TcxCustomGridView* view);
   void RefreshNavigators();
 
+  // IcxNavigator, which passes every request on to the focused view.
+  bool CanAppendRecord() override;
+  bool CanDeleteRecord() override;
+  bool CanEditRecord() override;
+  bool CanInsertRecord() override;
+  bool IsDataActive() override;
+  bool IsAtFirstRecord() override;
+  bool IsAtLastRecord() override;
+  bool IsEditingRecord() override;
+  bool HasBookmark() override;
+  void DropBookmark() override;
+  bool SupportsButtonAction(int buttonIndex) override { return true; }
+  void ExecuteButtonAction(int buttonIndex) override;
+  TcxNavigatorControlNotifier* GetNavigatorNotifier() override { return &FNavigatorNotifier; }
+
   // TcxControl
   bool IsFocused() const override;
   bool MayFocus() const override { return false; }
@@ -159,8 +175,9 @@ class TcxCustomGrid : public TcxControl, public IcxLookAndFeelContainer {
 
   void DoChange(TcxCustomGridChange& change);
   void RunChanges(Changes changes);
-  TcxCustomGridView* FindReplacementView() const;
-  void LeaveFocusedView(TcxCustomGridView& view);
+  TcxCustomGridView* FindReplacementView(TcxCustomGridView* oldView) const;
+  IcxNavigator* GetFocusedNavigator() const;
+  void DropChangesOf(const TcxCustomGridView* view);
 
   Owned<TcxGridController> FController;
   Owned<TcxGridPainter> FPainter;
@@ -172,6 +189,9 @@ class TcxCustomGrid : public TcxControl, public IcxLookAndFeelContainer {
   Link<TcxCustomGridView> FFocusedView;
   Link<IcxGridDesigner> FDesigner;
   Changes FChanges;
+  // The work lists of the batches that are running, innermost last.
+  std::vector<Changes*> FRunningBatches;
+  TcxNavigatorControlNotifier FNavigatorNotifier;
   int FChangeLockCount = 0;
   int FDragOpeningWaitTime = kDefaultDragOpeningWaitTime;
   bool FDragOpening = true;

@@ -107,11 +107,11 @@ class TcxGridLevel : public TcxComponent {
   void CreateRelation();
   void FreeRelation();
   void UpdateRelation(bool visible, bool isTemplate);
-  void DetachView(TcxCustomGridView& view);
-  void AttachView(TcxCustomGridView& view);
+  bool LiesWithin(const TcxGridLevel* level) const;
   void DesignerModified();
 
-  TcxCustomGrid* FGrid = nullptr;
+  // A level that has left the tree may outlive its grid.
+  Link<TcxCustomGrid> FGrid;
   TcxGridLevel* FParentLevel = nullptr;
   std::vector<TcxGridLevel*> FChildren;
   std::vector<TcxGridLevel*> FVisibleChildren;

@@ -32,6 +32,10 @@ class TcxGridLevelOptions : public TPersistent {
   bool GetTabsForEmptyDetails() const { return FTabsForEmptyDetails; }
   void SetTabsForEmptyDetails(bool value);
 
+ protected:
+  // For a descendant's Create, which sets other defaults.
+  void InitDetailFrameWidth(int value) { FDetailFrameWidth = value; }
+
  private:
   TcxGridLevel* FOwnerLevel = nullptr;
   TColor FDetailFrameColor = clDefault;

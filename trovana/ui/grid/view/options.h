@@ -5,6 +5,7 @@
 
 #include "trovana/platform/controls/control_types.h"
 #include "trovana/platform/core/component.h"
+#include "trovana/platform/graphics/bitmap.h"
 #include "trovana/ui/foundation/base/persistent.h"
 #include "trovana/ui/grid/view/grid_types.h"
 
@@ -74,6 +75,7 @@ class TcxCustomGridBackgroundBitmaps : public TcxCustomGridOptions {
 
  private:
   void BitmapChanged(TObject* sender) { Changed(gcsLayout); }
+  bool IsBackgroundStored() const { return !GetBackground()->IsEmpty(); }
 
   mutable std::map<int, Owned<TBitmap>> FBitmaps;
 };

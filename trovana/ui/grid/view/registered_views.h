@@ -13,6 +13,8 @@ class TcxGridRegisteredViews : public TcxRegisteredClasses {
   int CompareItems(int first, int second) const override;
 };
 
+// Made at first use, or by the grid's start-up, which frees it at shut-down.
 TcxGridRegisteredViews& cxGridRegisteredViews();
+void cxFreeGridRegisteredViews();
 
 }  // namespace trovana::ui

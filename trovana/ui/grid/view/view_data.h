@@ -4,6 +4,7 @@
 
 namespace trovana::ui {
 
+class TcxCustomGridRecord;
 class TcxGridLevel;
 class TcxSortingBySummaryEngine;
 
@@ -14,6 +15,8 @@ class TcxCustomGridViewData : public TcxGridViewHandler {
  public:
   virtual ClassRef<TcxSortingBySummaryEngine> GetSortingBySummaryEngineClass() const;
   virtual bool IsEmpty() const;
+  // The object of a data controller's record, for a view that has them; null for none.
+  virtual TcxCustomGridRecord* GetRecordByRecordIndex(int recordIndex) { return nullptr; }
   // Brings a detail of the level into sight and answers its view, if there is one.
   virtual TcxCustomGridView* MakeDetailVisible(TcxGridLevel* level) { return nullptr; }
 };

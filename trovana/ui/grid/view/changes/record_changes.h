@@ -32,6 +32,7 @@ class TcxGridRecordChange : public TcxCustomGridViewChange {
   Link<TcxCustomGridTableItem> FItem;
   int FRecordIndex;
   Link<TcxCustomGridRecord> FRecord;
+  bool FNamesItem;
 };
 
 // Shows that the focus has moved to another record, and raises the view's event.

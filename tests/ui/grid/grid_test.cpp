@@ -1,0 +1,140 @@
+#include "trovana/ui/grid/control/grid.h"
+
+#include "tests/ui/grid/grid_fixture.h"
+#include "trovana/ui/grid/control/grid_handlers.h"
+#include "trovana/ui/grid/view/hit_tests/hit_test.h"
+#include "trovana/ui/grid/view/site.h"
+
+namespace trovana::ui {
+namespace {
+
+using namespace test;
+
+using GridControlTest = GridTest;
+
+TEST_F(GridControlTest, TheActiveViewFillsTheGridAndOnlyItIsShown) {
+  TcxGridLevel& first = AddLevel();
+  TcxGridLevel& second = AddLevel();
+  Form();
+  Pump();
+  TcxGridSite* site = ViewOf(first).GetSite();
+  EXPECT_EQ(site->GetParent(), &Grid());
+  EXPECT_EQ(site->GetBoundsRect(), Grid().GetClientBounds());
+  EXPECT_EQ(ViewOf(second).GetSite()->GetParent(), nullptr);
+
+  Grid().SetActiveLevel(&second);
+  Pump();
+  EXPECT_EQ(ViewOf(second).GetSite()->GetParent(), &Grid());
+  EXPECT_EQ(ViewOf(second).GetSite()->GetBoundsRect(), Grid().GetClientBounds());
+  EXPECT_NE(ViewOf(first).GetSite()->GetParent(), &Grid());
+
+  Grid().SetBounds(10, 10, 400, 260);
+  Pump();
+  EXPECT_EQ(ViewOf(second).GetSite()->GetBoundsRect(), Grid().GetClientBounds());
+}
+
+TEST_F(GridControlTest, TheGridAnswersAHitTestWhereNoViewIs) {
+  Form();
+  Pump();
+  TcxCustomGridHitTest* hitTest = Grid().GetViewInfo()->GetHitTest(20, 20);
+  ASSERT_NE(hitTest, nullptr);
+  EXPECT_EQ(hitTest->GetHitTestCode(), htNone);
+}
+
+TEST_F(GridControlTest, FocusingNothingFallsBackOnATopView) {
+  TcxGridLevel& top = AddLevel();
+  EXPECT_EQ(Grid().GetFocusedView(), &ViewOf(top));
+  Grid().SetFocusedView(nullptr);
+  EXPECT_EQ(Grid().GetFocusedView(), &ViewOf(top)) << "the active level has a view";
+
+  std::vector<std::pair<TcxCustomGridView*, TcxCustomGridView*>> told;
+  Grid().OnFocusedViewChanged = [&](TcxCustomGrid*, TcxCustomGridView* prev,
+                                    TcxCustomGridView* view) { told.emplace_back(prev, view); };
+  TcxGridLevel& other = AddLevel();
+  ViewOf(other).SetFocused(true);
+  EXPECT_EQ(Grid().GetActiveLevel(), &other) << "a focused view's level becomes active";
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].first, &ViewOf(top));
+  EXPECT_EQ(told[0].second, &ViewOf(other));
+}
+
+TEST_F(GridControlTest, AHandlerMayFreeTheGrid) {
+  const struct {
+    const char* Event;
+    std::function<void()> Arm;
+    std::function<void()> Fire;
+  } cases[] = {
+      {"OnActiveTabChanged",
+       [this] {
+         Grid().OnActiveTabChanged = [this](TcxCustomGrid*, TcxGridLevel*) { FreeGrid(); };
+       },
+       [this] { Grid().SetActiveLevel(Grid().GetRootLevel()->GetChild(1)); }},
+      {"OnFocusedViewChanged",
+       [this] {
+         Grid().OnFocusedViewChanged = [this](TcxCustomGrid*, TcxCustomGridView*,
+                                              TcxCustomGridView*) { FreeGrid(); };
+       },
+       [this] { Grid().GetRootLevel()->GetChild(1)->GetGridView()->SetFocused(true); }},
+      {"OnLayoutChanged",
+       [this] {
+         Grid().OnLayoutChanged = [this](TcxCustomGrid*, TcxCustomGridView*) { FreeGrid(); };
+       },
+       [this] {
+         Grid().BeginUpdate();
+         Grid().SizeChanged();
+         Grid().GetRootLevel()->GetChild(0)->GetGridView()->LayoutChanged();
+         Grid().EndUpdate();
+       }},
+  };
+  for (const auto& [event, arm, fire] : cases) {
+    AddLevel();
+    AddLevel();
+    Form();
+    Pump();
+    arm();
+    Link<TcxGrid> grid(&Grid());
+    fire();
+    Pump();
+    EXPECT_FALSE(grid) << event;
+    EXPECT_EQ(Form().GetComponentCount(), 0) << event << ": the grid took its views and levels";
+  }
+}
+
+TEST_F(GridControlTest, RenamingTheGridRenamesItsViewsAndLevels) {
+  Grid().SetName(L"Grid1");
+  TcxGridLevel& level = AddLevel();
+  level.SetName(L"Grid1Level1");
+  ViewOf(level).SetName(L"Grid1TableView1");
+  TcxGridLevel& other = AddLevel(&level, false);
+  other.SetName(L"Details");
+
+  Grid().SetName(L"Jobs");
+  EXPECT_EQ(level.GetName(), L"JobsLevel1");
+  EXPECT_EQ(ViewOf(level).GetName(), L"JobsTableView1");
+  EXPECT_EQ(other.GetName(), L"Details");
+  Grid().SetName(L"Jobs");
+  EXPECT_EQ(level.GetName(), L"JobsLevel1");
+}
+
+TEST_F(GridControlTest, TheFormStoresViewsBeforeLevels) {
+  TcxGridLevel& level = AddLevel();
+  TcxGridLevel& detail = AddLevel(&level);
+  const std::vector<TComponent*> children = Grid().GetChildren(&Form());
+  EXPECT_EQ(children, (std::vector<TComponent*>{&ViewOf(level), &ViewOf(detail), &level}));
+  EXPECT_EQ(level.GetChildren(&Form()), (std::vector<TComponent*>{&detail}));
+  EXPECT_EQ(detail.GetParentComponent(), &level);
+  EXPECT_EQ(level.GetParentComponent(), &Grid());
+}
+
+TEST_F(GridControlTest, WithoutAFocusedViewTheNavigatorQueriesAnswerFalse) {
+  IcxNavigator& navigator = Grid();
+  EXPECT_FALSE(navigator.IsDataActive());
+  EXPECT_FALSE(navigator.CanAppendRecord());
+  EXPECT_FALSE(navigator.IsAtFirstRecord());
+  EXPECT_TRUE(navigator.SupportsButtonAction(nbiFirst));
+  navigator.ExecuteButtonAction(nbiNext);
+  EXPECT_EQ(navigator.GetNavigatorNotifier(), Grid().GetNavigatorNotifier());
+}
+
+}  // namespace
+}  // namespace trovana::ui

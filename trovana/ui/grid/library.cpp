@@ -1,0 +1,37 @@
+#include "trovana/ui/grid/library.h"
+
+#include "trovana/ui/editors-extra/library.h"
+#include "trovana/ui/grid/control/grid.h"
+#include "trovana/ui/grid/control/grid_cursors.h"
+#include "trovana/ui/grid/control/grid_strings.h"
+#include "trovana/ui/grid/control/level.h"
+#include "trovana/ui/grid/view/hit_tests/hit_test.h"
+#include "trovana/ui/grid/view/registered_views.h"
+#include "trovana/ui/pagecontrol/library.h"
+
+namespace trovana::ui {
+namespace {
+
+void StartViewFramework(Startup& startup) {
+  cxGridRegisteredViews();
+  startup.OnShutdown([] {
+    cxFreeGridRegisteredViews();
+    cxGridHitTests().Clear();
+  });
+}
+
+}  // namespace
+
+void StartGrid(Startup& startup) {
+  if (!startup.Begin("grid")) return;
+  StartEditorsExtra(startup);
+  StartPageControl(startup);
+  PageControlRegisteredClasses().push_back(ClassOf<TcxCustomGrid>());
+  startup.OnShutdown([] { std::erase(PageControlRegisteredClasses(), ClassOf<TcxCustomGrid>()); });
+  cxRegisterCursor(startup, crGridSelectRow, L"CX_GRIDSELECTROWCURSOR");
+  RegisterGridStrings(startup);
+  startup.RegisterClasses<TcxGrid, TcxGridLevel>();
+  StartViewFramework(startup);
+}
+
+}  // namespace trovana::ui
