@@ -167,8 +167,6 @@ class TcxCustomGridTableFiltering : public TcxCustomGridOptions {
 
  private:
   static void Publish(PropertyTable<Self>& table);
-  void ShowFilterBuilder();
-  void ShowItemFilterDialog(TcxCustomGridTableItem* item);
   void FilterApplied();
 
   bool FColumnFilteredItemsList = false;
