@@ -68,7 +68,7 @@ bool TcxCustomGridDetailsSiteViewInfo::HasShownView() { return GetShownView() !=
 
 // Only the view that this site has shown is hidden: the grid's active view may be another by now.
 void TcxCustomGridDetailsSiteViewInfo::VisibilityChanged(bool visible) {
-  TcxCustomGridView* view = GetCachedView();
+  TcxCustomGridView* view = visible ? GetShownView() : GetCachedView();
   if (view && !view->InDestroyingState() && view->GetViewInfo()) {
     view->GetViewInfo()->UpdateVisibility(visible);
   }

@@ -42,12 +42,11 @@ void TcxCustomGrid::Destroy() {
   Destroying();
   DestroyHandlers();
   FRootLevel.reset();
-  while (!FViews.empty()) {
-    TcxCustomGridView* view = FViews.back();
-    view->Free();
-    // A view leaves the list as it goes; one that did not is forgotten here.
-    std::erase(FViews, view);
+  // A clone belongs to the master record that shows it, and goes with its master view's data.
+  for (TcxCustomGridView* view : std::vector(FViews.rbegin(), FViews.rend())) {
+    if (HasItem(FViews, view) && view->GetPatternGridView() == view) view->Free();
   }
+  FViews.clear();
   FLevelTabs.reset();
   FChanges.clear();
   Inherited::Destroy();

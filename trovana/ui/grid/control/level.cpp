@@ -161,6 +161,8 @@ Owned<TcxCustomGridView> TcxGridLevel::CreateDetailView(TcxCustomDataRelation* r
     relations.BeginUpdate();
     try {
       relations.Assign((FGridView ? FGridView : view)->GetDataController()->GetRelations());
+      // Joining the grid made the controller a template; for one master record it is none.
+      clone->GetDataController()->SetMasterRelationAsTemplate(nullptr, false);
       clone->GetDataController()->SetMasterRelation(relation, masterRecordIndex);
     } catch (...) {
       relations.EndUpdate();
