@@ -26,6 +26,7 @@ void TsSkinManager::Create(TComponent* owner) {
   FInternalSkins = New<TsStoredSkins>(this);
   for (Owned<TStringList>& list : FThirdLists) list = New<TStringList>();
   FAnimEffects->SetManager(this);
+  if (!DefaultManager) DefaultManager = this;
 }
 
 void TsSkinManager::AfterConstruction() {
@@ -43,6 +44,7 @@ void TsSkinManager::Loaded() {
 void TsSkinManager::Destroy() {
   RemoveSkinTables();
   SaveThirdNames();
+  if (DefaultManager == this) DefaultManager = nullptr;
   Inherited::Destroy();
 }
 

@@ -176,4 +176,8 @@ class TsSkinManager : public TComponent {
   int FSaturation = 0;
 };
 
+// The first manager made, which controls that name no manager of their own use; null when there is
+// none.
+inline TsSkinManager* DefaultManager = nullptr;
+
 }  // namespace trovana::skin

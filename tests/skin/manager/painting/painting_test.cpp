@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include "tests/skin/manager/skins/skin_files.h"
+#include "tests/support/pixels.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/platform/standard/containers/panel.h"
+#include "trovana/skin/manager/common/utilities.h"
+#include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/painting/image_painting.h"
+#include "trovana/skin/manager/painting/section_painting.h"
+#include "trovana/skin/manager/painting/skinned_text.h"
+#include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+constexpr TColor kGround = RGBColor(10, 20, 30);
+constexpr TColor kStateColors[] = {RGBColor(200, 0, 0), RGBColor(0, 200, 0), RGBColor(0, 0, 200)};
+
+// An image of the master bitmap, to be changed.
+TsMaskData CopyOf(const TsMaskData& image) {
+  return {.SectionName = image.SectionName,
+          .PropertyName = image.PropertyName,
+          .MR = image.MR,
+          .ImageCount = image.ImageCount,
+          .MaskType = image.MaskType,
+          .BorderWidth = image.BorderWidth,
+          .DrawMode = image.DrawMode,
+          .ImgType = image.ImgType,
+          .Manager = image.Manager,
+          .WL = image.WL,
+          .WT = image.WT,
+          .WR = image.WR,
+          .WB = image.WB};
+}
+
+TColor At(const TBitmap& bitmap, int x, int y) { return Pixels::Of(bitmap).At({x, y}); }
+
+Owned<TBitmap> Ground(int width, int height, TColor color = kGround) {
+  Owned<TBitmap> bitmap = CreateBitmap24(width, height);
+  FillSolidRect(bitmap->GetCanvas().GetBareHandle(), bitmap->GetBounds(), color);
+  return bitmap;
+}
+
+void Fill(TBitmap& bitmap, const TRect& rect, TColor color) {
+  FillSolidRect(bitmap.GetCanvas().GetBareHandle(), rect, color);
+}
+
+// A master bitmap of 120 x 60: at (0, 0) three 10 x 10 states in red, green and blue with a black
+// mask below, whose top-left pixel is white (shows the target) and next one the key colour; at
+// (0, 40) a 2 x 2 key-colour staircase corner in a 6 x 6 image; at (60, 0) a 12 x 12 grey texture.
+Owned<TBitmap> Master() {
+  Owned<TBitmap> master = Ground(120, 60, clBlack);
+  for (int state = 0; state < 3; ++state)
+    Fill(*master, {state * 10, 0, state * 10 + 10, 10}, kStateColors[state]);
+  Fill(*master, {0, 10, 30, 20}, clBlack);
+  Fill(*master, {0, 10, 1, 11}, clWhite);
+  Fill(*master, {1, 0, 2, 1}, clFuchsia);
+  Fill(*master, {0, 40, 6, 46}, clSilver);
+  Fill(*master, {0, 40, 2, 41}, clFuchsia);
+  Fill(*master, {0, 41, 1, 42}, clFuchsia);
+  Fill(*master, {60, 0, 72, 12}, clGray);
+  return master;
+}
+
+constexpr std::string_view kOptions =
+    "[GLOBALINFO]\r\nMASTERBITMAP=MASTER.BMP\r\n"
+    "[BOX]\r\nCOLOR=255\r\nHOTCOLOR=65280\r\nBORDERSMASK=#(0,0,30,20)(3,1,3,5)\r\n"
+    "GLYPH=@0000 0000 0030 0020 3 1\r\nSTAIRS=^0000 0040 0006 0046 0002 0002 0002 0002 1 0 0 0\r\n"
+    "PLAIN=^0000 0000 0030 0010 0003 0003 0003 0003 3 0 0 0\r\n"
+    "[HALF]\r\nCOLOR=16777215\r\nTRANSPARENCY=50\r\n"
+    "[CLEAR]\r\nTRANSPARENCY=100\r\n"
+    "[SEEN]\r\nTRANSPARENCY=40\r\n"
+    "[TEXTURED]\r\nCOLOR=16777215\r\nIMAGEPERCENT=30\r\nPATTERN=~0060 0000 0072 0012 00\r\n"
+    "[MIXED]\r\nCOLOR=0\r\nIMAGEPERCENT=60\r\nGRADIENTPERCENT=40\r\n"
+    "GRADIENTDATA=16777215;16777215;100;0;0\r\nPATTERN=~0060 0000 0072 0012 00\r\n"
+    "[TEXT]\r\nCOLOR=16777215\r\nFONTCOLOR=0\r\nTCRIGHT=255\r\n";
+
+class PaintingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    TMemoryStream master;
+    Master()->SaveToStream(master);
+    FManager = New<TsSkinManager>(nullptr);
+    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
+    stored->GetPackedData().WriteBytes(PackedSkin(
+        {{"Options.dat", std::string(kOptions)}, {"MASTER.BMP", AsText(master.GetBytes())}}));
+    FManager->SetSkinName(L"");
+    ASSERT_TRUE(FManager->GetSkinData().Active);
+  }
+
+  const TsMaskData& Image(std::wstring_view name) {
+    return FManager->GetImages().at(FManager->FindImageByName(L"BOX", name));
+  }
+  int Section(std::wstring_view name) { return FManager->FindSection(name); }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+};
+
+TEST_F(PaintingTest, NineGridPiecesFollowStateMaskAndSize) {
+  const auto first = Ground(40, 30);
+  PaintNineGrid(*first, {0, 0, 40, 30}, true, false, 0, Image(L"BORDERSMASK"), EmptyParentCache);
+  EXPECT_EQ(At(*first, 0, 0), RGBColor(10, 19, 29));  // White in the mask keeps the target.
+  EXPECT_EQ(At(*first, 1, 0), kGround);               // A key-colour pixel without a cache is left.
+  const auto bitmap = Ground(40, 30);
+  PaintNineGrid(*bitmap, {0, 0, 40, 30}, true, false, 1, Image(L"BORDERSMASK"), EmptyParentCache);
+  EXPECT_EQ(At(*bitmap, 2, 2), RGBColor(0, 200, 0));
+  EXPECT_EQ(At(*bitmap, 20, 15), RGBColor(0, 200, 0));
+  EXPECT_EQ(At(*bitmap, 39, 29), RGBColor(0, 200, 0));
+
+  // Beyond the states, the last; without the centre, the middle is left alone.
+  const auto last = Ground(40, 30);
+  PaintNineGrid(*last, {0, 0, 40, 30}, false, false, 7, Image(L"BORDERSMASK"), EmptyParentCache);
+  EXPECT_EQ(At(*last, 2, 2), RGBColor(0, 0, 200));
+  EXPECT_EQ(At(*last, 20, 15), kGround);
+
+  // Borders shrink in a narrow rectangle, and the right one loses the odd pixel.
+  const auto narrow = Ground(5, 5);
+  PaintNineGrid(*narrow, {0, 0, 5, 5}, false, false, 0, Image(L"PLAIN"), EmptyParentCache);
+  EXPECT_EQ(Pixels::Of(*narrow).Count(kGround), 0);
+
+  TsMaskData none = CopyOf(Image(L"BORDERSMASK"));
+  none.ImageCount = 0;
+  const auto untouched = Ground(20, 20);
+  PaintNineGrid(*untouched, {0, 0, 20, 20}, true, true, 0, none, EmptyParentCache);
+  none.ImageCount = 3;
+  none.DrawMode = kDrawNothingNormal;
+  PaintNineGrid(*untouched, {0, 0, 20, 20}, true, true, 0, none, EmptyParentCache);
+  EXPECT_EQ(Pixels::Of(*untouched).Count(kGround), 400);
+}
+
+TEST_F(PaintingTest, KeyPixelsShowTheParentNeverMagenta) {
+  const auto parent = Ground(50, 50, clYellow);
+  const auto bitmap = Ground(20, 20);
+  PaintNineGrid(*bitmap, {0, 0, 20, 20}, true, true, 0, Image(L"BORDERSMASK"),
+                MakeParentCache(parent.get(), 5, 5));
+  EXPECT_EQ(At(*bitmap, 1, 0), clYellow);
+  EXPECT_EQ(Pixels::Of(*bitmap).Count(clFuchsia), 0);
+
+  const auto piece = Ground(10, 10);
+  CopyMaskedPiece({0, 0, 10, 10}, {0, 0, 10, 10}, *piece, Image(L"BORDERSMASK"),
+                  {.FillColor = clTeal});
+  EXPECT_EQ(At(*piece, 1, 0), clTeal);
+  EXPECT_EQ(At(*piece, 0, 0), RGBColor(10, 19, 29));
+  EXPECT_EQ(At(*piece, 5, 5), RGBColor(200, 0, 0));
+}
+
+TEST_F(PaintingTest, GlyphsAreCutAtTheEdges) {
+  const auto bitmap = Ground(20, 20);
+  PaintStateGlyph(*bitmap, {-4, 3}, 2, EmptyParentCache, Image(L"GLYPH"), 1);
+  EXPECT_EQ(At(*bitmap, 0, 3), RGBColor(0, 0, 200));
+  EXPECT_EQ(At(*bitmap, 5, 3), RGBColor(0, 0, 200));
+  EXPECT_EQ(At(*bitmap, 6, 3), kGround);
+  const auto faint = Ground(20, 20, clWhite);
+  PaintStateGlyph(*faint, {0, 0}, 0, EmptyParentCache, Image(L"GLYPH"), 0);
+  EXPECT_EQ(At(*faint, 5, 5), RGBColor(221, 99, 99));  // The mask is taken as 100: fainter.
+}
+
+TEST_F(PaintingTest, SectionsMixColourTextureAndParent) {
+  const auto bitmap = Ground(30, 30);
+  PaintSection(Section(L"BOX"), L"BOX", EmptyParentCache, -1, -1, nullptr, *bitmap, {},
+               {0, 0, 30, 30}, 0, true);
+  EXPECT_EQ(At(*bitmap, 15, 15), RGBColor(200, 0, 0));
+
+  const struct {
+    std::wstring_view Section;
+    TacParentCache Cache;
+    TColor Expected;
+  } cases[] = {
+      {L"HALF", {.FillColor = RGBColor(200, 100, 0)}, RGBColor(199, 100, 0)},
+      {L"SEEN", {.FillColor = KeyColor}, KeyColor},
+      {L"TEXTURED", EmptyParentCache, RGBColor(217, 217, 217)},  // 30 % of grey 128, 70 % white.
+      {L"MIXED", EmptyParentCache, RGBColor(178, 178, 178)},     // 60 % grey, 40 % white.
+  };
+  for (const auto& [name, cache, expected] : cases) {
+    const auto painted = Ground(30, 30);
+    PaintSectionBackground(Section(name), name, cache, 0, {0, 0, 30, 30}, {}, *painted, nullptr, -1,
+                           -1);
+    EXPECT_EQ(At(*painted, 10, 10), expected) << std::wstring(name);
+  }
+
+  // Invisible over itself: nothing. A custom colour: nothing else.
+  const auto itself = Ground(10, 10);
+  PaintSectionBackground(Section(L"CLEAR"), L"CLEAR", MakeParentCache(itself.get(), 0, 0), 0,
+                         {0, 0, 10, 10}, {}, *itself, nullptr, -1, -1);
+  EXPECT_EQ(Pixels::Of(*itself).Count(kGround), 100);
+  PaintSectionBackground(Section(L"TEXTURED"), L"TEXTURED", EmptyParentCache, 1, {0, 0, 10, 10}, {},
+                         *itself, nullptr, -1, -1, clNavy);
+  EXPECT_EQ(Pixels::Of(*itself).Count(clNavy), 100);
+}
+
+TEST_F(PaintingTest, SkinImagesAndTheirModes) {
+  const TsMaskData& texture =
+      FManager->GetImages().at(FManager->FindImage(Section(L"TEXTURED"), L"TEXTURED", L"PATTERN"));
+  const auto bitmap = Ground(40, 40);
+  TRect rect(0, 0, 40, 40);
+  DrawSkinImage(bitmap->GetCanvas(), rect, nullptr, 2, texture);
+  EXPECT_EQ(rect, TRect(0, 12, 40, 40));
+  EXPECT_EQ(At(*bitmap, 39, 11), clGray);
+  EXPECT_EQ(At(*bitmap, 5, 12), kGround);
+  TRect all(0, 0, 40, 40);
+  DrawSkinImage(bitmap->GetCanvas(), all, nullptr, 8, texture);
+  EXPECT_EQ(all, TRect(28, 0, 40, 40));
+
+  TsMaskData empty = CopyOf(texture);
+  empty.MR = {60, 0, 60, 12};
+  for (int mode : {0, 2, 7, 10, 11}) {
+    TRect area(0, 0, 40, 40);
+    DrawSkinImage(bitmap->GetCanvas(), area, nullptr, mode, empty);
+  }
+
+  std::vector<TRect> corners;
+  MaskCornerRects(corners, 100, Image(L"STAIRS"), false, 7);
+  EXPECT_EQ(corners, (std::vector<TRect>{{0, 7, 2, 8}, {0, 8, 1, 9}}));
+}
+
+TEST_F(PaintingTest, ParentsAnswerOrGiveTheControlsColour) {
+  const Owned<TPanel> panel = New<TPanel>(nullptr);
+  panel->SetColor(clOlive);
+  TacBackgroundInfo info;
+  EXPECT_FALSE(GetParentBackground(info, *panel, false));
+  EXPECT_EQ(info.Kind, TacBackgroundKind::kColor);
+  EXPECT_EQ(info.Color, clOlive);
+  TacParentCache cache = MakeParentCache(nullptr, 3, 4);
+  BackgroundToParentCache(info, cache);
+  EXPECT_FALSE(cache.Ready);
+  EXPECT_EQ(cache.FillColor, clOlive);
+  EXPECT_EQ(cache.X, 3);
+}
+
+TEST_F(PaintingTest, TextAndSmallShapes) {
+  const auto bitmap = Ground(80, 30, clWhite);
+  TCanvas& canvas = bitmap->GetCanvas();
+  DrawSectionText(canvas, L"Hello", true, nullptr, false, Section(L"TEXT"), DT_SINGLELINE,
+                  {2, 2, 78, 28});
+  EXPECT_GT(Pixels::Of(*bitmap).Count(clRed), 0);
+  EXPECT_GT(Pixels::Of(*bitmap).Count(clBlack), 0);
+  const auto disabled = Ground(80, 30, clWhite);
+  DrawSectionText(disabled->GetCanvas(), L"Hello", false, nullptr, false, Section(L"TEXT"),
+                  DT_SINGLELINE, {2, 2, 78, 28});
+  EXPECT_GT(Pixels::Of(*disabled).Count(RGBColor(153, 153, 153)), 0);
+  EXPECT_EQ(Pixels::Of(*disabled).Count(clBlack), 0);
+
+  EXPECT_EQ(EllipsizeText(canvas, L"Hello", 0), L"");
+  EXPECT_EQ(EllipsizeText(canvas, L"Hello", 1000), L"Hello");
+  const std::wstring cut = EllipsizeText(canvas, L"Hello world", canvas.TextWidth(L"Hel..."));
+  EXPECT_EQ(cut, L"Hel...");
+
+  TRect text;
+  TPoint glyph;
+  CalcGlyphTextLayout({0, 0, 100, 20}, {16, 16}, {40, 12}, 0, text, glyph, 4, -1,
+                      TacGlyphAlignment::kLeft, TacGlyphLayout::kGlyphLeft);
+  EXPECT_EQ(glyph, TPoint(2, 2));
+  EXPECT_EQ(text, TRect(22, 4, 62, 16));
+  CalcGlyphTextLayout({0, 0, 100, 20}, {16, 16}, {0, 0}, 0, text, glyph, 4, -1,
+                      TacGlyphAlignment::kCentre, TacGlyphLayout::kGlyphLeft);
+  EXPECT_EQ(glyph.X, 42);  // No spacing beside an empty text.
+
+  TRect frame(0, 0, 10, 10);
+  int width = 2;
+  const auto framed = Ground(10, 10, clWhite);
+  DrawFrame3D(framed->GetCanvas().GetBareHandle(), frame, clBlack, width, clRed);
+  EXPECT_EQ(frame, TRect(2, 2, 8, 8));
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(At(*framed, 0, 5), clBlack);
+  EXPECT_EQ(At(*framed, 1, 5), clBlack);
+  EXPECT_EQ(At(*framed, 9, 5), clRed);
+  EXPECT_EQ(At(*framed, 5, 5), clWhite);
+}
+
+}  // namespace
+}  // namespace trovana::skin

@@ -1,0 +1,34 @@
+// Paints pieces of skin images into 24-bit bitmaps: a bordered image over a rectangle, a piece of
+// the master bitmap through its mask, and one state of a glyph. Images whose counts a skin left at
+// 0 paint nothing, and no pixel is read outside the bitmaps.
+#pragma once
+
+#include "trovana/platform/core/geometry.h"
+#include "trovana/skin/manager/pixels/parent_cache.h"
+#include "trovana/skin/manager/skins/skin_data.h"
+
+namespace trovana::skin {
+
+// Corners at the rectangle's corners, sides tiled or, with the stretch flag of the image's
+// DrawMode, stretched; the centre only when `paintCenter` and the image's centre flag are both set.
+// A rectangle too small for the borders shrinks them, the right and bottom ones by a pixel more
+// when its size is odd. The corners' key-colour pixels show the parent when `useCache` is set.
+void PaintNineGrid(TBitmap& target, const TRect& rect, bool paintCenter, bool useCache, int state,
+                   const TsMaskData& image, const TacParentCache& cache);
+
+// A piece of the master bitmap, whose mask lies half the image's height below it.
+void CopyMaskedPiece(const TRect& targetRect, const TRect& sourceRect, TBitmap& target,
+                     const TsMaskData& image, const TacParentCache& cache);
+
+// One state image of a glyph with its top-left corner at `point`; what lies left of or above the
+// bitmap is cut off. A glyph without a mask is copied with `glyphMode` 1 and otherwise laid over
+// the background at half strength.
+void PaintStateGlyph(TBitmap& target, TPoint point, int state, const TacParentCache& cache,
+                     const TsMaskData& image, int glyphMode);
+
+// Through the mask that lies a band below the source; with `glyphMode` other than 1 the glyph is
+// fainter. Both rectangles include their right and bottom edges.
+void CopyGlyphByMask(const TRect& targetRect, const TRect& sourceRect, TBitmap& target,
+                     const TsMaskData& image, int glyphMode, const TBitmap& source);
+
+}  // namespace trovana::skin
