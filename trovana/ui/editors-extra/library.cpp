@@ -1,6 +1,7 @@
 #include "trovana/ui/editors-extra/library.h"
 
 #include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors-extra/lists/check_list_box.h"
 #include "trovana/ui/editors-extra/lists/list_box.h"
 #include "trovana/ui/editors-extra/progress/progress_bar.h"
 #include "trovana/ui/editors-extra/repository/default_items.h"
@@ -19,6 +20,7 @@ void StartEditorsExtra(Startup& startup) {
   RegisterProgressBar(startup);
   RegisterCheckBox(startup);
   RegisterListBox(startup);
+  RegisterCheckListBox(startup);
 }
 
 }  // namespace trovana::ui

@@ -6,6 +6,7 @@
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors-extra/lists/check_list_box.h"
 #include "trovana/ui/editors-extra/lists/list_box.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/foundation/drawing/colors.h"
@@ -24,6 +25,7 @@ constexpr int kHeadingHeight = 22;
 constexpr int kCellHeight = 20;
 constexpr int kListBoxesTop = 270;
 constexpr int kListHeight = 110;
+constexpr int kCheckListBoxesTop = 420;
 
 constexpr const wchar_t* kFruit[] = {L"Apple",  L"Apricot", L"Banana", L"Blueberry", L"Cherry",
                                      L"Damson", L"Fig",     L"Grape",  L"Lemon",     L"Mango"};
@@ -99,6 +101,7 @@ class TMoreEditorsPage : public TFrame {
     FGlyph = MakeGlyphStrip();
     AddCheckBoxes(kMargin);
     AddListBoxes(kListBoxesTop);
+    AddCheckListBoxes(kCheckListBoxesTop);
   }
 
  private:
@@ -208,6 +211,39 @@ class TMoreEditorsPage : public TFrame {
     auto& disabled = AddListBox(3, top + kListHeight / 2 + 6);
     disabled.SetHeight(kListHeight / 2 - 6);
     disabled.SetEnabled(false);
+  }
+
+  TcxCheckListBox& AddCheckListBox(int column, int top) {
+    auto* list = NewIn<TcxCheckListBox>(this);
+    list->SetBounds(ColumnLeft(column), top, kColumnWidth, kListHeight);
+    list->SetParent(this);
+    for (int index = 0; index < 7; ++index) {
+      TcxCheckListBoxItem& item = *list->GetItems().Add();
+      item.SetText(kFruit[index]);
+      item.SetChecked(index % 3 == 0);
+    }
+    return *list;
+  }
+
+  void AddCheckListBoxes(int top) {
+    AddHeading(0, top, L"Check list box");
+    AddHeading(1, top, L"Grayed and disabled items");
+    AddHeading(2, top, L"Without checks");
+    AddHeading(3, top, L"A glyph of my own");
+    top += kHeadingHeight;
+
+    AddCheckListBox(0, top).SetItemIndex(1);
+    auto& grayed = AddCheckListBox(1, top);
+    grayed.SetEditValueFormat(cvfStatesString);
+    grayed.SetAllowGrayed(true);
+    grayed.SetEditValue(L"1201200");
+    grayed.GetItems().GetItem(2)->SetEnabled(false);
+    grayed.GetItems().GetItem(4)->SetEnabled(false);
+    auto& plain = AddCheckListBox(2, top);
+    plain.SetShowChecks(false);
+    plain.SetItemIndex(2);
+    auto& glyphs = AddCheckListBox(3, top);
+    glyphs.SetGlyph(FGlyph.get());
   }
 
   Owned<TBitmap> FGlyph;
