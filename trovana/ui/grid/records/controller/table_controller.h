@@ -11,7 +11,7 @@
 
 namespace trovana::ui {
 
-class TcxCustomGridFilterPopup;
+class TcxGridFilterPopup;
 class TcxCustomGridItemsCustomizationPopup;
 class TcxCustomGridRecord;
 class TcxCustomGridRecordViewInfo;
@@ -164,6 +164,7 @@ class TcxCustomGridTableController : public TcxCustomGridController {
   virtual void RefreshEditor();
   void PostRefreshEditor();
   void RefreshEditorIfPending();
+  void CancelPendingRefreshEditor() { FEditorRefreshPending = false; }
   bool IsEditorRefreshAllowed() const { return FEditorRefreshAllowed; }
   void SetEditorRefreshAllowed(bool value) { FEditorRefreshAllowed = value; }
   // Set while the editing controller hands Enter to the key map.
@@ -192,7 +193,7 @@ class TcxCustomGridTableController : public TcxCustomGridController {
 
   // Popups, made at first use.
   TcxGridFilterMRUItemsPopup* GetFilterMRUItemsPopup();
-  TcxCustomGridFilterPopup* GetFilterPopup();
+  TcxGridFilterPopup* GetFilterPopup();
   TcxCustomGridItemsCustomizationPopup* GetItemsCustomizationPopup();
 
   // A detail's master record is focused without this view taking the focus.
@@ -242,7 +243,7 @@ class TcxCustomGridTableController : public TcxCustomGridController {
 
   virtual ClassRef<TcxGridEditingController> GetEditingControllerClass() const;
   virtual ClassRef<TcxGridFilterMRUItemsPopup> GetFilterMRUItemsPopupClass() const;
-  virtual ClassRef<TcxCustomGridFilterPopup> GetFilterPopupClass() const;
+  virtual ClassRef<TcxGridFilterPopup> GetFilterPopupClass() const;
   virtual ClassRef<TcxCustomGridItemsCustomizationPopup> GetItemsCustomizationPopupClass() const;
 
   // Searching for records and items, from a start index in a direction; -1 starts at an end.
@@ -316,7 +317,7 @@ class TcxCustomGridTableController : public TcxCustomGridController {
 
   Owned<TcxGridEditingController> FEditingController;
   Owned<TcxGridFilterMRUItemsPopup> FFilterMRUItemsPopup;
-  Owned<TcxCustomGridFilterPopup> FFilterPopup;
+  Owned<TcxGridFilterPopup> FFilterPopup;
   Owned<TcxCustomGridItemsCustomizationPopup> FItemsCustomizationPopup;
 
   Link<TcxCustomGridTableItem> FFocusedItem;

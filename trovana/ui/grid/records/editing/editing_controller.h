@@ -117,7 +117,6 @@ class TcxGridEditingController : public TObject {
   virtual void EditValueChanged(TObject* sender);
 
  private:
-  void ShowEditorAndActivate(TcxCustomGridTableItem* item, bool byMouse);
   void ShowEditingTimerTick(TObject* sender);
   void ParkEdit();
 
