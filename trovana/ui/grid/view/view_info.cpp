@@ -251,7 +251,8 @@ bool TcxCustomGridViewInfo::CanHideSite() {
   TcxCustomGridView* focused = grid->GetFocusedView();
   if (!focused || !focused->GetSite()) return true;
   // A hidden view whose window holds the focus, or holds the window that does, keeps it.
-  for (TControl* control = focused->GetSite(); control; control = control->GetParent()) {
+  for (TControl* control = focused->GetSite()->GetParent(); control;
+       control = control->GetParent()) {
     if (control == FSite.get()) return false;
   }
   return true;
