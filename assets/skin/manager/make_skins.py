@@ -97,6 +97,26 @@ def glyph(width, height, draw, ink, states=1):
     return picture
 
 
+QUESTION_MARK = """
+.###.
+#...#
+....#
+...#.
+..#..
+..#..
+.....
+..#..
+"""
+
+
+def pattern_glyph(text, size):
+    """A symbol drawn as a pixel pattern, in the middle of a square of that size."""
+    rows = text.strip().splitlines()
+    left, top = (size - len(rows[0])) // 2, (size - len(rows)) // 2
+    return lambda x, y: (0 <= y - top < len(rows) and 0 <= x - left < len(rows[0])
+                         and rows[y - top][x - left] == "#")
+
+
 def title_symbols(size):
     middle, low, high = size // 2, 3, size - 4
     return {
@@ -109,9 +129,7 @@ def title_symbols(size):
             and (x in (low, high - 2) or y in (low + 2, high))),
         "BICONCLOSE": lambda x, y: low <= x <= high and low <= y <= high
         and (abs(x - y) <= 0 or abs(x + y - size + 1) <= 0),
-        "BICONHELP": lambda x, y: (math.hypot(x - middle + 0.5, y - low - 2) < 2.6
-                                   and math.hypot(x - middle + 0.5, y - low - 2) > 1.4 and y <= low + 3)
-        or (x in (middle - 1, middle) and y in (low + 5, low + 6, high)),
+        "BICONHELP": pattern_glyph(QUESTION_MARK, size),
     }
 
 

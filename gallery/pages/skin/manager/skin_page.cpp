@@ -1,0 +1,225 @@
+#include <array>
+#include <map>
+#include <string>
+
+#include "gallery/catalog.h"
+#include "trovana/platform/controls/custom_control.h"
+#include "trovana/platform/core/io/stream.h"
+#include "trovana/skin/manager/common/utilities.h"
+#include "trovana/skin/manager/painting/gradients.h"
+#include "trovana/skin/manager/painting/image_painting.h"
+#include "trovana/skin/manager/painting/section_painting.h"
+#include "trovana/skin/manager/painting/skinned_text.h"
+#include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+namespace trovana::gallery {
+namespace {
+
+using namespace skin;
+
+constexpr int kMargin = 24;
+constexpr int kTitleHeight = 28;
+constexpr int kLineHeight = 22;
+constexpr TSize kWindowSize{440, 250};
+constexpr TSize kSmallWindowSize{280, 150};
+
+// A packed skin of the library, recoloured.
+struct Variant {
+  const wchar_t* Caption;
+  int HueOffset;
+  int Saturation;
+};
+
+constexpr Variant kVariants[] = {
+    {L"Hue +150", 150, 0}, {L"Saturation +60", 0, 60}, {L"Saturation -100", 0, -100}};
+
+// Paints the packed skin "Harbour" as the skinned controls of the library will show it: a window
+// with its frame, title and buttons, and beside it the same window recoloured.
+class TSkinPage : public TCustomControl {
+  TROVANA_CLASS(TSkinPage, TCustomControl)
+
+ protected:
+  void Paint() override {
+    TCanvas& canvas = GetCanvas();
+    const TRect client = GetClientRect();
+    const Owned<TBitmap> picture = CreateBitmap24(client.Width(), client.Height());
+    TsSkinManager& main = ManagerFor(0, 0);
+    FillSolidRect(picture->GetCanvas().GetBareHandle(), picture->GetBounds(), main.GlobalColor());
+    picture->GetCanvas().SetFont(GetFont());
+
+    Heading(*picture, main, {kMargin, kMargin - 8},
+            L"Harbour, a packed skin, as its sections paint");
+    const TRect window = TRect::FromBounds({kMargin, kMargin + kLineHeight}, kWindowSize);
+    PaintWindow(*picture, main, window, L"Options", true);
+    PaintControls(*picture, main, window);
+    PaintScrollBar(*picture, main,
+                   {window.Right + kMargin, window.Top, client.Width() - kMargin, window.Top + 17});
+    PaintTabs(*picture, main, {window.Right + kMargin, window.Top + 40});
+    PaintGlyphs(*picture, main, {window.Right + kMargin, window.Top + 110});
+
+    const int top = window.Bottom + kMargin + kLineHeight;
+    int left = kMargin;
+    for (const Variant& variant : kVariants) {
+      TsSkinManager& manager = ManagerFor(variant.HueOffset, variant.Saturation);
+      Heading(*picture, main, {left, top - kLineHeight}, variant.Caption);
+      const TRect small = TRect::FromBounds({left, top}, kSmallWindowSize);
+      PaintWindow(*picture, manager, small, variant.Caption, false);
+      PaintButtons(*picture, manager, {small.Left + 16, small.Top + kTitleHeight + 20});
+      left = small.Right + kMargin;
+    }
+    canvas.Draw(0, 0, picture.get());
+  }
+
+ private:
+  TsSkinManager& ManagerFor(int hue, int saturation) {
+    Owned<TsSkinManager>& manager = FManagers[{hue, saturation}];
+    if (!manager) {
+      manager = New<TsSkinManager>(nullptr);
+      manager->SetActive(false);
+      TResourceStream skin(L"HARBOUR");
+      TsStoredSkin* stored = manager->GetInternalSkins().Add();
+      stored->Name = L"Harbour";
+      stored->GetPackedData().WriteBytes(skin.ReadRest());
+      manager->SetHueOffset(hue);
+      manager->SetSaturation(saturation);
+      manager->SetSkinName(L"Harbour");
+      manager->SetActive(true);
+    }
+    return *manager;
+  }
+
+  static int Section(TsSkinManager& manager, std::wstring_view name) {
+    return manager.FindSection(name);
+  }
+
+  static void Heading(TBitmap& picture, TsSkinManager& manager, TPoint at, std::wstring_view text) {
+    TCanvas& canvas = picture.GetCanvas();
+    canvas.GetFont().SetStyle(fsBold);
+    DrawSectionText(canvas, text, true, &manager, false, Section(manager, L"GLOBALINFO"),
+                    DT_SINGLELINE | DT_NOPREFIX, TRect::FromBounds(at, {600, kLineHeight}));
+    canvas.GetFont().SetStyle({});
+  }
+
+  static void Glyph(TBitmap& picture, TsSkinManager& manager, std::wstring_view section,
+                    std::wstring_view name, TPoint at, int state) {
+    const int index = manager.FindImage(Section(manager, section), section, name);
+    if (!manager.ImageIndexValid(index)) return;
+    PaintStateGlyph(picture, at, state, MakeParentCache(&picture, 0, 0), manager.GetImages()[index],
+                    1);
+  }
+
+  static void Control(TBitmap& picture, TsSkinManager& manager, std::wstring_view section,
+                      const TRect& rect, int state, std::wstring_view caption = {},
+                      UINT format = DT_CENTER) {
+    PaintSection(Section(manager, section), section, MakeParentCache(&picture, 0, 0), -1, -1,
+                 &manager, picture, {}, rect, state, true);
+    if (caption.empty()) return;
+    DrawSectionText(picture.GetCanvas(), caption, true, &manager, state != 0,
+                    Section(manager, section), format | DT_VCENTER | DT_SINGLELINE,
+                    rect.Inflated(-6, 0));
+  }
+
+  static void PaintWindow(TBitmap& picture, TsSkinManager& manager, const TRect& window,
+                          std::wstring_view caption, bool large) {
+    Control(picture, manager, L"FORM", window, 0);
+    const TRect title(window.Left + 4, window.Top + 4, window.Right - 4, window.Top + kTitleHeight);
+    Control(picture, manager, L"FORMTITLE", title, 0, caption, DT_LEFT);
+    const std::wstring_view icons[] = {large ? L"BICONCLOSE" : L"SICONCLOSE",
+                                       large ? L"BICONMAX" : L"SICONMAX",
+                                       large ? L"BICONMIN" : L"SICONMIN"};
+    const TPoint frame = manager.ImageFrameSize(
+        manager.FindImage(Section(manager, L"GLOBALINFO"), L"GLOBALINFO", icons[0]));
+    int right = title.Right - 2;
+    for (size_t i = 0; i < std::size(icons); ++i) {
+      right -= frame.X + 2;
+      Glyph(picture, manager, L"GLOBALINFO", icons[i],
+            {right, title.Top + (title.Height() - frame.Y) / 2}, i == 0 ? 1 : 0);
+    }
+  }
+
+  static void PaintButtons(TBitmap& picture, TsSkinManager& manager, TPoint at) {
+    const wchar_t* captions[] = {L"Normal", L"Hot", L"Pressed"};
+    for (int state = 0; state < 3; ++state) {
+      Control(picture, manager, L"BUTTON", TRect::FromBounds({at.X, at.Y + state * 32}, {96, 26}),
+              state, captions[state]);
+    }
+  }
+
+  static void PaintControls(TBitmap& picture, TsSkinManager& manager, const TRect& window) {
+    const TPoint at(window.Left + 20, window.Top + kTitleHeight + 20);
+    PaintButtons(picture, manager, at);
+    Control(picture, manager, L"EDIT", TRect::FromBounds({at.X + 120, at.Y}, {170, 24}), 0,
+            L"Harbour", DT_LEFT);
+    const TRect combo = TRect::FromBounds({at.X + 120, at.Y + 34}, {170, 24});
+    Control(picture, manager, L"COMBOBOX", combo, 1, L"Packed skin", DT_LEFT);
+    const TRect button(combo.Right - 20, combo.Top + 3, combo.Right - 3, combo.Bottom - 3);
+    Control(picture, manager, L"COMBOBTN", button, 0);
+    Glyph(picture, manager, L"COMBOBOX", L"GLYPHMASK", {button.Left + 4, button.Top + 4}, 0);
+
+    const std::pair<std::wstring_view, std::wstring_view> boxes[] = {
+        {L"BOXCHECKED", L"Checked"},
+        {L"BOXUNCHECKED", L"Not checked"},
+        {L"RADIOCHECKED", L"Chosen"},
+        {L"RADIOUNCHECKED", L"Not chosen"}};
+    const int section = Section(manager, L"CHECKBOX");
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+      const TPoint box(at.X + 120 + static_cast<int>(i % 2) * 100,
+                       at.Y + 74 + static_cast<int>(i / 2) * 24);
+      Glyph(picture, manager, L"GLOBALINFO", boxes[i].first, box, 0);
+      DrawSectionText(picture.GetCanvas(), boxes[i].second, true, &manager, false, section,
+                      DT_SINGLELINE | DT_VCENTER,
+                      TRect::FromBounds({box.X + 20, box.Y - 4}, {80, 22}));
+    }
+    const TRect panel(window.Left + 20, window.Bottom - 56, window.Right - 20, window.Bottom - 16);
+    Control(picture, manager, L"PANEL", panel, 0, L"A panel, and a disabled caption:", DT_LEFT);
+    DrawSectionText(picture.GetCanvas(), L"Disabled", false, &manager, false,
+                    Section(manager, L"PANEL"), DT_SINGLELINE | DT_VCENTER | DT_RIGHT,
+                    panel.Inflated(-10, 0));
+  }
+
+  static void PaintScrollBar(TBitmap& picture, TsSkinManager& manager, const TRect& bar) {
+    Control(picture, manager, L"SCROLLBAR1H", bar, 0);
+    const TRect left(bar.Left, bar.Top, bar.Left + bar.Height(), bar.Bottom);
+    const TRect right(bar.Right - bar.Height(), bar.Top, bar.Right, bar.Bottom);
+    Control(picture, manager, L"SCROLLBTNLEFT", left, 0);
+    Control(picture, manager, L"SCROLLBTNRIGHT", right, 1);
+    Glyph(picture, manager, L"SCROLLBTNLEFT", L"GLYPHMASK", {left.Left + 4, left.Top + 4}, 0);
+    Glyph(picture, manager, L"SCROLLBTNRIGHT", L"GLYPHMASK", {right.Left + 4, right.Top + 4}, 1);
+    Control(picture, manager, L"SCROLLSLIDERH",
+            {left.Right + 40, bar.Top + 1, left.Right + 120, bar.Bottom - 1}, 0);
+  }
+
+  static void PaintTabs(TBitmap& picture, TsSkinManager& manager, TPoint at) {
+    const TRect page(at.X, at.Y + 24, at.X + 300, at.Y + 60);
+    Control(picture, manager, L"PAGECONTROL", page, 0);
+    const wchar_t* captions[] = {L"General", L"Colours", L"Files"};
+    for (int i = 0; i < 3; ++i) {
+      const int state = i == 0 ? 2 : i == 1 ? 1 : 0;
+      const TRect tab = TRect::FromBounds({at.X + 2 + i * 82, at.Y + (state == 2 ? 0 : 3)},
+                                          {80, state == 2 ? 26 : 22});
+      Control(picture, manager, L"TABTOP", tab, state, captions[i]);
+    }
+  }
+
+  static void PaintGlyphs(TBitmap& picture, TsSkinManager& manager, TPoint at) {
+    const std::wstring_view names[] = {L"BICONMIN", L"BICONMAX", L"BICONNORM", L"BICONCLOSE",
+                                       L"BICONHELP"};
+    for (int state = 0; state < 3; ++state) {
+      for (size_t i = 0; i < std::size(names); ++i) {
+        Glyph(picture, manager, L"GLOBALINFO", names[i],
+              {at.X + static_cast<int>(i) * 26, at.Y + state * 24}, state);
+      }
+    }
+    Glyph(picture, manager, L"GLOBALINFO", L"GRIPIMAGE", {at.X + 140, at.Y + 50}, 0);
+  }
+
+  std::map<std::pair<int, int>, Owned<TsSkinManager>> FManagers;
+};
+
+TROVANA_DEFINE_CLASS(TSkinPage)
+
+const Registration kPage(Page{.Title = L"Skin", .Order = 91, .Create = MakePage<TSkinPage>});
+
+}  // namespace
+}  // namespace trovana::gallery
