@@ -1,0 +1,176 @@
+#include "trovana/ui/grid/view/cells/cell_view_info.h"
+
+#include "tests/ui/grid/view/test_view.h"
+#include "trovana/platform/controls/hints/hint_window.h"
+
+namespace trovana::ui {
+namespace {
+
+using namespace test;
+
+using CellViewInfoTest = GridViewTest;
+
+constexpr TRect kFirstCell{10, 10, 60, 40};
+constexpr TRect kSecondCell{100, 10, 150, 40};
+constexpr TPoint kBlank{200, 150};
+
+TEST_F(CellViewInfoTest, HotAndPressedFollowTheMouse) {
+  ShowView({{.Bounds = kFirstCell, .HotTrack = true, .CaptureOnPress = true},
+            {.Bounds = kSecondCell, .HotTrack = true}});
+  TTestCell& first = Cell(0);
+  TTestCell& second = Cell(1);
+
+  MoveMouse(OnSite(kFirstCell.Center()));
+  EXPECT_EQ(first.GetState(), cdsHot);
+  HoldMouse(OnSite(kFirstCell.Center()));
+  EXPECT_EQ(first.GetState(), cdsPressed);
+  // The pressed cell holds the mouse, so the other one hears nothing.
+  MoveMouse(OnSite(kSecondCell.Center()));
+  EXPECT_EQ(first.GetState(), cdsHot);
+  EXPECT_EQ(second.GetState(), cdsNormal);
+  MoveMouse(OnSite(kFirstCell.Center()));
+  EXPECT_EQ(first.GetState(), cdsPressed);
+  ReleaseMouse();
+  // Released, the cell is hot again, for the mouse rests on it.
+  EXPECT_EQ(first.GetState(), cdsHot);
+  EXPECT_EQ(first.Clicks, 1);
+
+  MoveMouse(OnSite(kSecondCell.Center()));
+  EXPECT_EQ(second.GetState(), cdsHot);
+  Click(OnSite(kSecondCell.Center()), mbRight);
+  EXPECT_EQ(second.GetState(), cdsHot);
+  EXPECT_EQ(second.Clicks, 0);
+  // Leaving the site ends the hot state, although no message of the site says so.
+  MoveMouse(At(Form(), {400, 400}));
+  EXPECT_TRUE(WaitUntil([&] { return second.GetState() == cdsNormal; }));
+}
+
+TEST_F(CellViewInfoTest, ReleaseAwayFromAPressedCellIsNoClick) {
+  ShowView({{.Bounds = kFirstCell, .HotTrack = true}});
+  HoldMouse(OnSite(kFirstCell.Center()));
+  EXPECT_EQ(Cell(0).GetState(), cdsPressed);
+  // Without the capture, leaving the cell ends the press.
+  MoveMouse(OnSite(kBlank));
+  EXPECT_TRUE(WaitUntil([&] { return Cell(0).GetState() == cdsNormal; }));
+  ReleaseMouse();
+  EXPECT_EQ(Cell(0).Clicks, 0);
+}
+
+TEST_F(CellViewInfoTest, PaintsBackgroundTextAndBorders) {
+  ShowView(
+      {{.Bounds = kFirstCell, .Text = L"Ab", .TextColor = clBlue, .Borders = {bLeft, bBottom}}});
+  const Pixels pixels = Pixels::Of(Site());
+  const TRect client(kFirstCell.Left + 1, kFirstCell.Top, kFirstCell.Right, kFirstCell.Bottom - 1);
+  EXPECT_EQ(pixels.At({client.Right - 2, client.Top + 2}), clAqua);
+  EXPECT_GT(pixels.Count(clBlue, client), 0);
+  // The left border reaches down past the client bounds; the bottom one spans only its width.
+  EXPECT_EQ(pixels.Count(clRed,
+                         {kFirstCell.Left, kFirstCell.Top, kFirstCell.Left + 1, kFirstCell.Bottom}),
+            kFirstCell.Height());
+  EXPECT_EQ(pixels.Count(clRed, {client.Left, client.Bottom, client.Right, client.Bottom + 1}),
+            client.Width());
+  EXPECT_EQ(pixels.At(kBlank), ResolveColor(clWindow));
+}
+
+TEST_F(CellViewInfoTest, CustomDrawThatOnlyChangesTheToolsChangesThePainting) {
+  const struct {
+    std::function<bool(TcxCanvas&)> handler;
+    TColor background;
+    TColor text;
+  } cases[] = {
+      {[](TcxCanvas& canvas) {
+         canvas.SetBrushColor(clLime);
+         return false;
+       },
+       clLime, clBlack},
+      {[](TcxCanvas& canvas) {
+         canvas.GetFont().SetColor(clRed);
+         return false;
+       },
+       clAqua, clRed},
+      // A handler that draws leaves nothing for the grid to draw.
+      {[](TcxCanvas& canvas) {
+         canvas.FillRectByColor(kFirstCell, clYellow);
+         return true;
+       },
+       clYellow, clYellow},
+  };
+  ShowView({});
+  for (const auto& [handler, background, text] : cases) {
+    View().Cells = {{.Bounds = kFirstCell, .Text = L"WWW", .OnCustomDraw = handler}};
+    Relayout();
+    const Pixels pixels = Pixels::Of(Site());
+    EXPECT_EQ(pixels.At({kFirstCell.Right - 2, kFirstCell.Bottom - 2}), background);
+    if (text != background) {
+      EXPECT_GT(pixels.Count(text, kFirstCell), 0);
+    }
+    EXPECT_EQ(pixels.Count(clBlack, kFirstCell) > 0, text == clBlack);
+    // The cell's own colours are back for the next paint.
+    EXPECT_EQ(Cell(0).Params.Color, clAqua);
+  }
+}
+
+TEST_F(CellViewInfoTest, CutOffTextShowsAHintUntilTheMouseLeaves) {
+  const std::wstring longText = L"A text far too long for its cell";
+  ShowView({{.Bounds = kFirstCell, .Text = longText, .ShowsHint = true},
+            {.Bounds = kSecondCell, .Text = L"Fits", .ShowsHint = true}});
+  TcxCustomGridController& controller = *View().GetController();
+  const auto hintShown = [&] {
+    return controller.GetHintWindow() && controller.GetHintWindow()->IsHintVisible();
+  };
+
+  MoveMouse(OnSite(kSecondCell.Center()));
+  Pump();
+  EXPECT_FALSE(hintShown());
+
+  MoveMouse(OnSite(kFirstCell.Center()));
+  ASSERT_TRUE(WaitUntil(hintShown));
+  EXPECT_EQ(controller.GetHintWindow()->GetCaption(), longText);
+  EXPECT_EQ(controller.GetHintCell(), &Cell(0));
+  // The hint puts the text where the cell shows it.
+  const TRect hintBounds = controller.GetHintWindow()->GetBoundsRect();
+  const TPoint textOrigin = OnSite(Cell(0).GetTextAreaBounds().TopLeft());
+  EXPECT_LE(hintBounds.Left, textOrigin.X);
+  EXPECT_GT(hintBounds.Right, OnSite({kFirstCell.Right, 0}).X);
+
+  MoveMouse(At(Form(), {400, 400}));
+  const DWORD left = ::GetTickCount();
+  ASSERT_TRUE(WaitUntil([&] { return !hintShown(); }));
+  EXPECT_LE(::GetTickCount() - left, 100u);
+  EXPECT_EQ(controller.GetHintCell(), nullptr);
+}
+
+TEST_F(CellViewInfoTest, AFreedCellTakesItsHintAlong) {
+  ShowView(
+      {{.Bounds = kFirstCell, .Text = L"A text far too long for its cell", .ShowsHint = true}});
+  TcxCustomGridController& controller = *View().GetController();
+  MoveMouse(OnSite(kFirstCell.Center()));
+  ASSERT_TRUE(WaitUntil([&] { return controller.GetHintCell() != nullptr; }));
+  auto* hitTest = cxGridGetHitTest<TTestCellHitTest>({});
+  View().GetTestViewInfo()->GetHitTest(kFirstCell.Center());
+  EXPECT_EQ(hitTest->GetViewInfo(), &Cell(0));
+
+  View().Cells.clear();
+  Relayout();
+  EXPECT_EQ(controller.GetHintCell(), nullptr);
+  EXPECT_FALSE(controller.GetHintWindow()->IsHintVisible());
+  EXPECT_EQ(hitTest->GetViewInfo(), nullptr);
+}
+
+TEST_F(CellViewInfoTest, TextBoundsFollowTheAlignment) {
+  ShowView({{.Bounds = {0, 0, 40, 20}, .Text = L"ii"}});
+  TTestCell& cell = Cell(0);
+  const TRect area = cell.GetTextAreaBounds();
+  EXPECT_EQ(area, TRect(2, 2, 38, 18));
+  const int width = cell.TextWidth();
+  cell.AlignmentHorz = taCenter;
+  cell.AlignmentVert = vaBottom;
+  const TRect text = cell.GetTextBounds(true, true);
+  EXPECT_EQ(text.Left, (area.Left + area.Right - width) / 2);
+  EXPECT_EQ(text.Width(), width);
+  EXPECT_EQ(text.Bottom, area.Bottom);
+  EXPECT_EQ(text.Height(), cell.TextHeight());
+}
+
+}  // namespace
+}  // namespace trovana::ui

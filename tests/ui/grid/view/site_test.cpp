@@ -1,0 +1,131 @@
+#include "trovana/ui/grid/view/site.h"
+
+#include "tests/ui/grid/view/test_view.h"
+#include "trovana/platform/core/exceptions.h"
+#include "trovana/platform/standard/text/edit.h"
+
+namespace trovana::ui {
+namespace {
+
+using namespace test;
+
+using GridSiteTest = GridViewTest;
+
+constexpr TPoint kBlank{200, 150};
+
+TEST_F(GridSiteTest, ArrowsGoToTheControllerAndTabLeavesTheGrid) {
+  ShowView({});
+  auto& next = Add<TEdit>({10, 250, 110, 275});
+  Click(OnSite(kBlank));
+  ASSERT_TRUE(Site().Focused());
+  EXPECT_EQ(Grid().GetFocusedView(), &View());
+
+  PressKey(VK_DOWN);
+  EXPECT_EQ(View().GetTestController()->Keys, std::vector<WORD>{VK_DOWN});
+  PressKey(VK_TAB);
+  EXPECT_TRUE(next.Focused());
+}
+
+TEST_F(GridSiteTest, AKeyHandlerThatClearsTheKeyKeepsItFromTheGrid) {
+  ShowView({});
+  View().SetOnKeyDown([](TObject*, WORD& key, TShiftState) {
+    if (key == VK_DOWN) key = 0;
+  });
+  Click(OnSite(kBlank));
+  PressKey(VK_DOWN);
+  PressKey(VK_UP);
+  EXPECT_EQ(View().GetTestController()->Keys, std::vector<WORD>{VK_UP});
+}
+
+TEST_F(GridSiteTest, CursorComesFromTheHitTest) {
+  ShowView({{.Bounds = {10, 10, 60, 40}}});
+  cxGridGetHitTest<TTestCellHitTest>({})->CellCursor = crHandPoint;
+  EXPECT_EQ(Site().GetCursor(20, 20), crHandPoint);
+  EXPECT_EQ(Site().GetCursor(kBlank.X, kBlank.Y), Site().GetCursor());
+  cxGridGetHitTest<TTestCellHitTest>({})->CellCursor = crDefault;
+}
+
+TEST_F(GridSiteTest, AFailedLayoutLeavesTheViewInfoUsable) {
+  ShowView({{.Bounds = {10, 10, 60, 40}}});
+  TTestViewInfo& viewInfo = *View().GetTestViewInfo();
+  const int calculations = viewInfo.Calculations;
+  viewInfo.FailNextCalculation = true;
+  EXPECT_THROW(viewInfo.Recalculate(), Exception);
+  EXPECT_FALSE(viewInfo.IsCalculating());
+  EXPECT_TRUE(Site().GetVisible());
+  viewInfo.Recalculate();
+  EXPECT_EQ(viewInfo.Calculations, calculations + 2);
+  EXPECT_EQ(viewInfo.Cell(0)->Bounds, TRect(10, 10, 60, 40));
+}
+
+TEST_F(GridSiteTest, ResizingTheGridLaysTheViewOutAgain) {
+  ShowView({});
+  TTestViewInfo& viewInfo = *View().GetTestViewInfo();
+  const int calculations = viewInfo.Calculations;
+  Grid().SetWidth(Grid().GetWidth() + 50);
+  ASSERT_TRUE(WaitUntil([&] { return viewInfo.Calculations > calculations; }));
+  EXPECT_EQ(viewInfo.GetBounds().Right, Site().GetClientBounds().Right);
+}
+
+TEST_F(GridSiteTest, TheFocusFrameIsSolidOnlyWhileTheGridHasTheFocus) {
+  constexpr TRect kFrame{20, 60, 60, 80};
+  const int framePixels = 2 * kFrame.Width() + 2 * kFrame.Height() - 4;
+  auto& other = Add<TEdit>({10, 250, 110, 275});
+  ShowView({});
+  View().FocusRect = kFrame;
+  other.SetFocus();
+  Relayout();
+  // Without the focus the frame is inverted, each pixel once: white turns black.
+  EXPECT_EQ(Pixels::Of(Site()).Count(clBlack, kFrame), framePixels);
+
+  View().HideFocusRect = true;
+  Site().Invalidate();
+  EXPECT_EQ(Pixels::Of(Site()).Count(clBlack, kFrame), 0);
+
+  Click(OnSite(kBlank));
+  ASSERT_TRUE(Site().Focused());
+  Site().Invalidate();
+  const int dotted = Pixels::Of(Site()).Count(clBlack, kFrame);
+  EXPECT_GT(dotted, 0);
+  EXPECT_LT(dotted, framePixels);
+}
+
+TEST_F(GridSiteTest, AHiddenSiteIsParkedWhileItMayNotBeTakenAway) {
+  ShowView({});
+  auto& other = Add<TEdit>({10, 250, 110, 275});
+  other.SetFocus();
+  TcxCustomGridViewInfo& viewInfo = *View().GetViewInfo();
+  const int left = Site().GetLeft();
+  viewInfo.AllowHideSite = false;
+  viewInfo.UpdateVisibility(false);
+  EXPECT_TRUE(Site().IsParked());
+  EXPECT_EQ(Site().GetParent(), &Grid());
+
+  viewInfo.AllowHideSite = true;
+  viewInfo.UpdateVisibility(false);
+  EXPECT_EQ(Site().GetParent(), nullptr);
+
+  // The grid's layout puts the site back in its place.
+  Grid().LayoutChanged();
+  Pump();
+  EXPECT_EQ(Site().GetParent(), &Grid());
+  EXPECT_EQ(Site().GetLeft(), left);
+}
+
+TEST_F(GridSiteTest, ViewInfoCacheMakesItemsOnDemand) {
+  ShowView({});
+  auto& cache = *View().GetViewInfoCache();
+  cache.SetCount(3);
+  EXPECT_EQ(cache.GetItem(1), nullptr);
+  auto* item = As<TTestCacheItem>(cache.Items(1));
+  EXPECT_EQ(item->GetIndex(), 1);
+  EXPECT_EQ(cache.Items(1), item);
+  EXPECT_THROW(cache.Items(3), EListError);
+  cache.UnassignValues(true);
+  EXPECT_EQ(item->Unassigned, 1);
+  cache.SetCount(2);
+  EXPECT_EQ(cache.GetItem(1), nullptr);
+}
+
+}  // namespace
+}  // namespace trovana::ui
