@@ -191,9 +191,9 @@ TEST_F(SkinLoadingTest, TheLibrarysSkinLoadsPackedFromAFileOrStored) {
   ASSERT_TRUE(manager.GetSkinData().Active);
   EXPECT_TRUE(manager.IsPackedSkin());
   const TacStdIndexes& indexes = manager.GetStdIndexes();
-  for (int16_t index : {indexes.ScrollBtn.Top, indexes.ScrollBtnGlyph.Left, indexes.Tab.Top,
-                        indexes.TabBorder.Right, indexes.CheckBoxChecked, indexes.RadioGrayed,
-                        indexes.ScrollSliderHBorder, indexes.ScrollBar[3]}) {
+  for (int16_t index : {indexes.ScrollBtnTop, indexes.ScrollBtnLeftGlyph, indexes.TabTop,
+                        indexes.TabRightBorder, indexes.CheckBoxChecked, indexes.RadioGrayed,
+                        indexes.ScrollSliderHBorder, indexes.ScrollBar2V}) {
     EXPECT_GE(index, 0);
   }
   EXPECT_GE(indexes.ComboGlyph, 0);

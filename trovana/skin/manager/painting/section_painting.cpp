@@ -324,8 +324,8 @@ void BackgroundToParentCache(const TacBackgroundInfo& info, TacParentCache& cach
   cache.Bitmap = nullptr;
 }
 
-void MaskCornerRects(std::vector<TRect>& rects, int targetWidth, const TsMaskData& image,
-                     bool bottom, int targetTop) {
+void MaskCornerRects(TAOR& rects, int targetWidth, const TsMaskData& image, bool bottom,
+                     int targetTop) {
   if (!image.Manager || image.ImageCount <= 0 || image.MaskType + 1 <= 0) return;
   const ConstPixelView picture(image.Source());
   const int rows = bottom ? image.WB : image.WT;

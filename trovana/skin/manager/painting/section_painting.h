@@ -59,10 +59,12 @@ bool GetParentBackground(TacBackgroundInfo& info, TControl& control, bool paintN
 // A colour answer leaves the cache's X and Y as they were.
 void BackgroundToParentCache(const TacBackgroundInfo& info, TacParentCache& cache);
 
+using TAOR = std::vector<TRect>;
+
 // Appends the one-row rectangles of key-colour pixels in the top corners of a border image (the
 // bottom corners with `bottom`), placed for a target of that width whose top is at `targetTop`.
-void MaskCornerRects(std::vector<TRect>& rects, int targetWidth, const TsMaskData& image,
-                     bool bottom, int targetTop);
+void MaskCornerRects(TAOR& rects, int targetWidth, const TsMaskData& image, bool bottom,
+                     int targetTop);
 
 void FillRectOnDC(HDC dc, const TRect& rect, TColor color);
 // The band inside the rectangle, each side as wide as given.

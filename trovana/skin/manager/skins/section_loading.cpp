@@ -61,8 +61,8 @@ class InheritedReader {
  public:
   explicit InheritedReader(const TMemIniFile& options) : FOptions(options) {}
 
-  std::wstring Read(std::wstring_view section, std::wstring_view key,
-                    std::wstring_view fallback) const {
+  std::wstring ReadInherited(std::wstring_view section, std::wstring_view key,
+                             std::wstring_view fallback) const {
     std::wstring found(fallback);
     Climb(section, [&](const std::wstring& current) {
       std::wstring value = FOptions.ReadString(current, key, kMissing);
@@ -74,7 +74,7 @@ class InheritedReader {
   }
 
   // A value of -1 counts as missing.
-  int ReadInteger(std::wstring_view section, std::wstring_view key, int fallback) const {
+  int ReadIntegerInherited(std::wstring_view section, std::wstring_view key, int fallback) const {
     int found = fallback;
     Climb(section, [&](const std::wstring& current) {
       const int value = FOptions.ReadInteger(current, key, kNoNumber);
@@ -86,7 +86,7 @@ class InheritedReader {
   }
 
   bool ReadBoolean(std::wstring_view section, std::wstring_view key) const {
-    return UpperCase(Read(section, key, L"FALSE")) == L"TRUE";
+    return UpperCase(ReadInherited(section, key, L"FALSE")) == L"TRUE";
   }
 
  private:
@@ -122,19 +122,21 @@ TsGeneralData ReadSection(const InheritedReader& reader, const TMemIniFile& opti
   section.SectionName = name;
   section.ParentClass = options.ReadString(name, kParentClass);
   section.Color = ResolveColor(ToColor(static_cast<uint32_t>(
-      reader.ReadInteger(name, L"COLOR", static_cast<int>(BitsOf(clWhite))))));
+      reader.ReadIntegerInherited(name, L"COLOR", static_cast<int>(BitsOf(clWhite))))));
   section.HotColor = ToColor(static_cast<uint32_t>(
-      reader.ReadInteger(name, L"HOTCOLOR", static_cast<int>(BitsOf(clWhite)))));
+      reader.ReadIntegerInherited(name, L"HOTCOLOR", static_cast<int>(BitsOf(clWhite)))));
   for (size_t i = 0; i < section.FontColor.size(); ++i) {
-    section.FontColor[i] = reader.ReadInteger(name, kFontColorKeys[i], kDefaultFontColors[i]);
-    section.HotFontColor[i] = reader.ReadInteger(name, kHotFontColorKeys[i], kDefaultFontColors[i]);
+    section.FontColor[i] =
+        reader.ReadIntegerInherited(name, kFontColorKeys[i], kDefaultFontColors[i]);
+    section.HotFontColor[i] =
+        reader.ReadIntegerInherited(name, kHotFontColorKeys[i], kDefaultFontColors[i]);
   }
   for (const auto& [key, field, fallback] : kIntegerFields) {
-    section.*field = reader.ReadInteger(name, key, fallback);
+    section.*field = reader.ReadIntegerInherited(name, key, fallback);
   }
   for (const auto& [key, field] : kBooleanFields) section.*field = reader.ReadBoolean(name, key);
-  section.GradientData = reader.Read(name, L"GRADIENTDATA", kNoGradient);
-  section.HotGradientData = reader.Read(name, L"HOTGRADIENTDATA", L"");
+  section.GradientData = reader.ReadInherited(name, L"GRADIENTDATA", kNoGradient);
+  section.HotGradientData = reader.ReadInherited(name, L"HOTGRADIENTDATA", L"");
   ParseGradients(section);
   return section;
 }

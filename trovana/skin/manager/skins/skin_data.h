@@ -104,24 +104,39 @@ struct TsSkinData {
   int32_t BILeft = 0;
 };
 
-// Four of a kind, for the sides top, bottom, left and right (tabs and scroll buttons).
-struct TacSideIndexes {
-  int16_t Top = -1;
-  int16_t Bottom = -1;
-  int16_t Left = -1;
-  int16_t Right = -1;
-};
-
-// Sections and images that are looked up once for each skin. The names are the sections'.
+// Sections and images that are looked up once for each skin: section indexes, and the indexes
+// of their images. The names are those of the sections ("TABTOP", "SCROLLBTNLEFT" ...).
 struct TacStdIndexes {
   int16_t GlobalInfo = -1;
-  TacSideIndexes Tab;        // "TABTOP" ...
-  TacSideIndexes TabBorder;  // Their "BORDERSMASK", all found through "TABTOP".
-  TacSideIndexes ScrollBtn;  // "SCROLLBTNTOP" ...
-  TacSideIndexes ScrollBtnBorder;
-  TacSideIndexes ScrollBtnPattern;
-  TacSideIndexes ScrollBtnHotPattern;
-  TacSideIndexes ScrollBtnGlyph;
+  int16_t TabTop = -1;
+  int16_t TabBottom = -1;
+  int16_t TabLeft = -1;
+  int16_t TabRight = -1;
+  // All four are found through "TABTOP".
+  int16_t TabTopBorder = -1;
+  int16_t TabBottomBorder = -1;
+  int16_t TabLeftBorder = -1;
+  int16_t TabRightBorder = -1;
+  int16_t ScrollBtnTop = -1;
+  int16_t ScrollBtnBottom = -1;
+  int16_t ScrollBtnLeft = -1;
+  int16_t ScrollBtnRight = -1;
+  int16_t ScrollBtnTopBorder = -1;
+  int16_t ScrollBtnBottomBorder = -1;
+  int16_t ScrollBtnLeftBorder = -1;
+  int16_t ScrollBtnRightBorder = -1;
+  int16_t ScrollBtnTopPattern = -1;
+  int16_t ScrollBtnBottomPattern = -1;
+  int16_t ScrollBtnLeftPattern = -1;
+  int16_t ScrollBtnRightPattern = -1;
+  int16_t ScrollBtnTopHotPattern = -1;
+  int16_t ScrollBtnBottomHotPattern = -1;
+  int16_t ScrollBtnLeftHotPattern = -1;
+  int16_t ScrollBtnRightHotPattern = -1;
+  int16_t ScrollBtnTopGlyph = -1;
+  int16_t ScrollBtnBottomGlyph = -1;
+  int16_t ScrollBtnLeftGlyph = -1;
+  int16_t ScrollBtnRightGlyph = -1;
   int16_t ScrollSliderV = -1;
   int16_t ScrollSliderH = -1;
   int16_t ScrollSliderVBorder = -1;
@@ -132,11 +147,22 @@ struct TacStdIndexes {
   int16_t ScrollSliderHHotPattern = -1;
   int16_t ScrollSliderVPattern = -1;
   int16_t ScrollSliderVHotPattern = -1;
-  // "SCROLLBAR1H", "SCROLLBAR1V", "SCROLLBAR2H", "SCROLLBAR2V", and their images.
-  std::array<int16_t, 4> ScrollBar{-1, -1, -1, -1};
-  std::array<int16_t, 4> ScrollBarBorder{-1, -1, -1, -1};
-  std::array<int16_t, 4> ScrollBarPattern{-1, -1, -1, -1};
-  std::array<int16_t, 4> ScrollBarHotPattern{-1, -1, -1, -1};
+  int16_t ScrollBar1H = -1;
+  int16_t ScrollBar1V = -1;
+  int16_t ScrollBar2H = -1;
+  int16_t ScrollBar2V = -1;
+  int16_t ScrollBar1HBorder = -1;
+  int16_t ScrollBar1VBorder = -1;
+  int16_t ScrollBar2HBorder = -1;
+  int16_t ScrollBar2VBorder = -1;
+  int16_t ScrollBar1HPattern = -1;
+  int16_t ScrollBar1VPattern = -1;
+  int16_t ScrollBar2HPattern = -1;
+  int16_t ScrollBar2VPattern = -1;
+  int16_t ScrollBar1HHotPattern = -1;
+  int16_t ScrollBar1VHotPattern = -1;
+  int16_t ScrollBar2HHotPattern = -1;
+  int16_t ScrollBar2VHotPattern = -1;
   int16_t CheckBoxChecked = -1;
   int16_t CheckBoxUnchecked = -1;
   int16_t CheckBoxGrayed = -1;

@@ -170,28 +170,43 @@ void TsSkinManager::UpdateStdIndexes() {
   std.ComboBtnHotPattern = FindTexture(std.ComboBtn, L"COMBOBTN", L"HOTPATTERN");
   std.ComboGlyph = FindImageByName(L"COMBOBOX", L"GLYPHMASK");
 
-  // Each side: its member of a TacSideIndexes, and its section's name.
-  using Side = int16_t TacSideIndexes::*;
-  const std::pair<Side, std::wstring_view> sides[] = {{&TacSideIndexes::Top, L"TOP"},
-                                                      {&TacSideIndexes::Bottom, L"BOTTOM"},
-                                                      {&TacSideIndexes::Left, L"LEFT"},
-                                                      {&TacSideIndexes::Right, L"RIGHT"}};
-  for (const auto& [side, name] : sides) {
-    std.Tab.*side = Small(FindSection(std::wstring(L"TAB") + name.data()));
-  }
+  // The entries of each side, and its section's name.
+  using Entry = int16_t TacStdIndexes::*;
+  const struct {
+    std::wstring_view Name;
+    Entry Tab, TabBorder, Button, ButtonBorder, ButtonPattern, ButtonHotPattern, ButtonGlyph;
+  } sides[] = {
+      {L"TOP", &TacStdIndexes::TabTop, &TacStdIndexes::TabTopBorder, &TacStdIndexes::ScrollBtnTop,
+       &TacStdIndexes::ScrollBtnTopBorder, &TacStdIndexes::ScrollBtnTopPattern,
+       &TacStdIndexes::ScrollBtnTopHotPattern, &TacStdIndexes::ScrollBtnTopGlyph},
+      {L"BOTTOM", &TacStdIndexes::TabBottom, &TacStdIndexes::TabBottomBorder,
+       &TacStdIndexes::ScrollBtnBottom, &TacStdIndexes::ScrollBtnBottomBorder,
+       &TacStdIndexes::ScrollBtnBottomPattern, &TacStdIndexes::ScrollBtnBottomHotPattern,
+       &TacStdIndexes::ScrollBtnBottomGlyph},
+      {L"LEFT", &TacStdIndexes::TabLeft, &TacStdIndexes::TabLeftBorder,
+       &TacStdIndexes::ScrollBtnLeft, &TacStdIndexes::ScrollBtnLeftBorder,
+       &TacStdIndexes::ScrollBtnLeftPattern, &TacStdIndexes::ScrollBtnLeftHotPattern,
+       &TacStdIndexes::ScrollBtnLeftGlyph},
+      {L"RIGHT", &TacStdIndexes::TabRight, &TacStdIndexes::TabRightBorder,
+       &TacStdIndexes::ScrollBtnRight, &TacStdIndexes::ScrollBtnRightBorder,
+       &TacStdIndexes::ScrollBtnRightPattern, &TacStdIndexes::ScrollBtnRightHotPattern,
+       &TacStdIndexes::ScrollBtnRightGlyph},
+  };
+  for (const auto& side : sides)
+    std.*side.Tab = Small(FindSection(L"TAB" + std::wstring(side.Name)));
   // A skin without "TABTOP" has no tab borders.
-  for (const auto& [side, name] : sides) {
-    std.TabBorder.*side =
-        Small(FindImage(std.Tab.Top, std::wstring(L"TAB") + name.data(), L"BORDERSMASK"));
+  for (const auto& side : sides) {
+    std.*side.TabBorder =
+        Small(FindImage(std.TabTop, L"TAB" + std::wstring(side.Name), L"BORDERSMASK"));
   }
-  for (const auto& [side, name] : sides) {
-    const std::wstring section = std::wstring(L"SCROLLBTN") + name.data();
+  for (const auto& side : sides) {
+    const std::wstring section = L"SCROLLBTN" + std::wstring(side.Name);
     const int index = FindSection(section);
-    std.ScrollBtn.*side = Small(index);
-    std.ScrollBtnBorder.*side = Small(FindImage(index, section, L"BORDERSMASK"));
-    std.ScrollBtnGlyph.*side = Small(index < 0 ? -1 : FindImage(index, section, L"GLYPHMASK"));
-    std.ScrollBtnPattern.*side = Small(FindImage(index, section, L"PATTERN"));
-    std.ScrollBtnHotPattern.*side = Small(FindImage(index, section, L"HOTPATTERN"));
+    std.*side.Button = Small(index);
+    std.*side.ButtonBorder = Small(FindImage(index, section, L"BORDERSMASK"));
+    std.*side.ButtonGlyph = Small(index < 0 ? -1 : FindImage(index, section, L"GLYPHMASK"));
+    std.*side.ButtonPattern = Small(FindImage(index, section, L"PATTERN"));
+    std.*side.ButtonHotPattern = Small(FindImage(index, section, L"HOTPATTERN"));
   }
 
   std.ScrollSliderV = Small(FindSection(L"SCROLLSLIDERV"));
@@ -207,14 +222,25 @@ void TsSkinManager::UpdateStdIndexes() {
   std.ScrollSliderVHotPattern =
       Small(FindImage(std.ScrollSliderV, L"SCROLLSLIDERV", L"HOTPATTERN"));
 
-  constexpr std::wstring_view kBars[] = {L"SCROLLBAR1H", L"SCROLLBAR1V", L"SCROLLBAR2H",
-                                         L"SCROLLBAR2V"};
-  for (size_t i = 0; i < std::size(kBars); ++i) {
-    const int index = FindSection(kBars[i]);
-    std.ScrollBar[i] = Small(index);
-    std.ScrollBarBorder[i] = Small(FindImage(index, kBars[i], L"BORDERSMASK"));
-    std.ScrollBarPattern[i] = Small(FindImage(index, kBars[i], L"PATTERN"));
-    std.ScrollBarHotPattern[i] = Small(FindImage(index, kBars[i], L"HOTPATTERN"));
+  const struct {
+    std::wstring_view Name;
+    Entry Bar, Border, Pattern, HotPattern;
+  } bars[] = {
+      {L"SCROLLBAR1H", &TacStdIndexes::ScrollBar1H, &TacStdIndexes::ScrollBar1HBorder,
+       &TacStdIndexes::ScrollBar1HPattern, &TacStdIndexes::ScrollBar1HHotPattern},
+      {L"SCROLLBAR1V", &TacStdIndexes::ScrollBar1V, &TacStdIndexes::ScrollBar1VBorder,
+       &TacStdIndexes::ScrollBar1VPattern, &TacStdIndexes::ScrollBar1VHotPattern},
+      {L"SCROLLBAR2H", &TacStdIndexes::ScrollBar2H, &TacStdIndexes::ScrollBar2HBorder,
+       &TacStdIndexes::ScrollBar2HPattern, &TacStdIndexes::ScrollBar2HHotPattern},
+      {L"SCROLLBAR2V", &TacStdIndexes::ScrollBar2V, &TacStdIndexes::ScrollBar2VBorder,
+       &TacStdIndexes::ScrollBar2VPattern, &TacStdIndexes::ScrollBar2VHotPattern},
+  };
+  for (const auto& bar : bars) {
+    const int index = FindSection(bar.Name);
+    std.*bar.Bar = Small(index);
+    std.*bar.Border = Small(FindImage(index, bar.Name, L"BORDERSMASK"));
+    std.*bar.Pattern = Small(FindImage(index, bar.Name, L"PATTERN"));
+    std.*bar.HotPattern = Small(FindImage(index, bar.Name, L"HOTPATTERN"));
   }
 }
 
