@@ -1,6 +1,7 @@
 #include "trovana/ui/editors-extra/library.h"
 
 #include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors-extra/groups/radio_button.h"
 #include "trovana/ui/editors-extra/lists/check_list_box.h"
 #include "trovana/ui/editors-extra/lists/list_box.h"
 #include "trovana/ui/editors-extra/progress/progress_bar.h"
@@ -21,6 +22,7 @@ void StartEditorsExtra(Startup& startup) {
   RegisterCheckBox(startup);
   RegisterListBox(startup);
   RegisterCheckListBox(startup);
+  RegisterRadioButton(startup);
 }
 
 }  // namespace trovana::ui

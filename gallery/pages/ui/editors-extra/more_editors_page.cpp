@@ -6,6 +6,7 @@
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors-extra/groups/radio_button.h"
 #include "trovana/ui/editors-extra/lists/check_list_box.h"
 #include "trovana/ui/editors-extra/lists/list_box.h"
 #include "trovana/ui/editors/edit/edit_style.h"
@@ -167,6 +168,27 @@ class TMoreEditorsPage : public TFrame {
     auto* cells = NewIn<TCheckCells>(this);
     cells->SetBounds(ColumnLeft(3), top, kColumnWidth, 3 * kCellHeight);
     cells->SetParent(this);
+
+    AddRadioButtons(top + 3 * kCellHeight + kHeadingHeight / 2);
+  }
+
+  void AddRadioButtons(int top) {
+    AddHeading(3, top, L"Radio buttons");
+    top += kHeadingHeight;
+    auto* panel = NewIn<TCustomControl>(this);
+    panel->SetBounds(ColumnLeft(3), top, kColumnWidth, 4 * kRowHeight);
+    panel->SetParent(this);
+    panel->SetControlStyle(panel->GetControlStyle() + csAcceptsControls);
+    const wchar_t* captions[] = {L"&Radio button", L"Checked", L"Caption on the left", L"Disabled"};
+    for (int index = 0; index < 4; ++index) {
+      auto* button = NewIn<TcxRadioButton>(this);
+      button->SetBounds(0, index * kRowHeight, kColumnWidth, kRowHeight - 3);
+      button->SetCaption(captions[index]);
+      button->SetParent(panel);
+      if (index == 1) button->SetChecked(true);
+      if (index == 2) button->SetAlignment(taLeftJustify);
+      if (index == 3) button->SetEnabled(false);
+    }
   }
 
   TcxListBox& AddListBox(int column, int top) {
