@@ -339,11 +339,22 @@ CHECK = ["......#", ".....##", "#...##.", "##.##..", ".###...", "..#...."]
 DOT = [".###.", "#####", "#####", "#####", ".###."]
 
 
+def disc(size, face, outline):
+    """A circle with a one-pixel outline, its edge pixels mixed with what lies behind."""
+    picture, centre, radius = blank(size, size), (size - 1) / 2, size / 2
+    for y in range(size):
+        for x in range(size):
+            distance = ((x - centre) ** 2 + (y - centre) ** 2) ** 0.5
+            if distance <= radius - 1.5:
+                picture[x, y] = face
+            elif distance <= radius - 0.3:
+                picture[x, y] = outline
+    return picture
+
+
 def mark(kind, checked, enabled):
-    box = rounded_box(13, 13, WHITE if enabled else FACE, LINE_DARK if enabled else LINE,
-                      radius=3 if kind == "check" else 7)
-    if kind == "radio":
-        cut_corners(box, 0, 0, 13, 13, 4)
+    face, outline = (WHITE, LINE_DARK) if enabled else (FACE, LINE)
+    box = rounded_box(13, 13, face, outline) if kind == "check" else disc(13, face, outline)
     if checked:
         paint = ACCENT_DARK if enabled else MUTED
         centre_glyph(box, CHECK if kind == "check" else DOT, paint)

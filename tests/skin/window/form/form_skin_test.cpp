@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/window_test.h"
+#include "tests/skin/window/skinned_form_test.h"
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/core/io/stream.h"
@@ -11,58 +11,8 @@
 namespace trovana::winskin {
 namespace {
 
-// Slate's frame: five pixels at the sides and the bottom, and a caption of 28.
-constexpr TRect kFrame(5, 28, 5, 5);
-
-class FormSkinTest : public test::WindowTest {
- protected:
-  // Skinning is switched on before the form first shows, and so the form is skinned when it is
-  // activated.
-  void SetUp() override {
-    FSkinData = New<TSkinData>(nullptr);
-    FSkinData->LoadSkinStream(TResourceStream(L"winskin_slate").GetBytes());
-    FSkinData->Loaded();
-    FSkinData->SetActive(true);
-  }
-
-  void TearDown() override {
-    FreeForm();
-    FSkinData.reset();
-    FreeSkinManager();
-  }
-
-  TWinSkinForm* SkinOf(HWND window) const { return SkinManager()->FindFormSkin(window); }
-
-  TWinSkinForm& SkinnedForm() {
-    const HWND window = Form().GetHandle();
-    EXPECT_TRUE(test::WaitUntil([&] {
-      return SkinOf(window) && SkinOf(window)->GetLife() == TWinSkinForm::TLife::Running &&
-             ::SendMessageW(window, WM_SKINQUERY, 0, 0) == 1;
-    }));
-    test::Pump();
-    return *SkinOf(window);
-  }
-
-  // Waits for the manager to carry the switch out.
-  void Switch(bool active) {
-    bool changed = false;
-    FSkinData->OnSkinChanged = [&](TObject*) { changed = true; };
-    FSkinData->SetActive(active);
-    EXPECT_TRUE(test::WaitUntil([&] { return changed; }));
-    FSkinData->OnSkinChanged = nullptr;
-  }
-
-  TRect WindowRect() {
-    TRect rect;
-    ::GetWindowRect(Form().GetHandle(), rect.Native());
-    return rect;
-  }
-
-  // A point of the window's frame on the screen.
-  TPoint OnFrame(TPoint point) { return WindowRect().TopLeft() + point; }
-
-  Owned<TSkinData> FSkinData;
-};
+using FormSkinTest = test::SkinnedFormTest;
+using test::kFrame;
 
 TEST_F(FormSkinTest, SkinsTheFrameAndKeepsTheClientSize) {
   TWinSkinForm& skin = SkinnedForm();
@@ -191,7 +141,7 @@ TEST_F(FormSkinTest, AnswersTheEngineMessages) {
 namespace trovana::winskin {
 namespace {
 
-class MenuBarTest : public FormSkinTest {
+class MenuBarTest : public test::SkinnedFormTest {
  protected:
   // A bar of File (Open, Save), Edit (Undo) and About, which has no drop-down.
   TMainMenu& AddMenu() {

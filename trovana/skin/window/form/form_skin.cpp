@@ -4,6 +4,7 @@
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/property.h"
+#include "trovana/skin/window/controls/control_skin.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/manager/skin_manager.h"
 
@@ -46,6 +47,7 @@ void TWinSkinForm::Create(TComponent* owner) {
 }
 
 void TWinSkinForm::Destroy() {
+  FreeControlSkins();
   if (FHoverTimer) FHoverTimer->SetEnabled(false);
   if (FLife != TLife::WindowDestroyed && FThunk) UnhookForDestroy();
   FSysButtons.clear();
@@ -158,6 +160,11 @@ void TWinSkinForm::Start() {
   ::GetWindowRect(FHandle, window.Native());
   ::GetClientRect(FHandle, client.Native());
   FStandardExtents = {window.Width() - client.Width(), window.Height() - client.Height()};
+  if (FForm) {
+    SkinAllControls(*FForm);
+  } else {
+    SkinChildWindows(FHandle);
+  }
   if (FLife == TLife::Created && FFrameSkinned && !FChild && FBorder != TBorder::NoCaption &&
       FWindowState != TWindowState::Minimized) {
     FLife = TLife::Resizing;
@@ -202,6 +209,8 @@ void TWinSkinForm::Recolour() {
       if (auto* form = dynamic_cast<TCustomForm*>(owned)) form->SetColor(FSkinData->FaceColor());
     }
   }
+  const std::vector<TSkinControl*> skins = FControlSkins;
+  for (TSkinControl* skin : skins) skin->SkinChanged();
   FLife = TLife::Recolouring;
   if (FFrameSkinned && FForm) {
     AdjustWindowSize(true);
@@ -220,6 +229,7 @@ void TWinSkinForm::Unskin() {
   FSkinData->HideHint();
   if (!FThunk) return;
   RestoreWindowProc();
+  FreeControlSkins();
   if (FForm && FLife != TLife::Destroying) FForm->SetColor(FSavedColor);
   if (!FFrameSkinned) {
     if (FForm) FForm->Invalidate();
@@ -250,6 +260,7 @@ void TWinSkinForm::Unskin() {
 void TWinSkinForm::UnhookForDestroy() {
   FHoverTimer->SetEnabled(false);
   RestoreWindowProc();
+  FreeControlSkins();
 }
 
 void TWinSkinForm::RestoreWindowProc() {

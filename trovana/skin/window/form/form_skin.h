@@ -8,16 +8,21 @@
 #include "trovana/platform/controls/windows/window_proc.h"
 #include "trovana/platform/core/component.h"
 #include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/standard/base/custom_draw.h"
 #include "trovana/skin/window/form/caption_buttons.h"
 #include "trovana/skin/window/form/menu_bar.h"
 
 namespace trovana {
+class TControl;
 class TCustomForm;
 class TPopupMenu;
+class TToolBar;
+class TToolButton;
 }  // namespace trovana
 
 namespace trovana::winskin {
 
+class TSkinControl;
 class TSkinData;
 
 // The skin of one top-level window: it takes over the window's procedure and its frame, which it
@@ -68,6 +73,14 @@ class TWinSkinForm : public TComponent {
   // A screen point relative to the window's top-left corner.
   TPoint ScreenToFrame(TPoint screen) const;
 
+  // The control skins, each listed once. True when it was listed already.
+  bool RegisterControlSkin(TSkinControl* skin);
+  void UnregisterControlSkin(const TSkinControl* skin);
+  const std::vector<TSkinControl*>& GetControlSkins() const { return FControlSkins; }
+  void FreeControlSkins();
+  void FreeDeadControlSkins();
+  TSkinControl* FindSkinByHandle(HWND handle) const;
+
   // The caption button or menu-bar button under the mouse, which shows its hot look.
   TNCObject* HotObject = nullptr;
   void ForgetObject(const TNCObject* object);
@@ -98,6 +111,24 @@ class TWinSkinForm : public TComponent {
   void CallDefault(TMessage& message);
   bool HandleFrameMessage(TMessage& message);
   bool HandleNonClientMessage(TMessage& message);
+
+  // Which skin each control gets.
+  void SkinAllControls(TCustomForm& form);
+  void SkinOwnedComponents(TComponent& owner);
+  void SkinChildren(TControl& control);
+  void SkinControl(TControl& control, TControl* parent);
+  bool IsControlSkinned(TControl& control) const;
+  void PropagateDisableTag(TControl& control) const;
+  bool SkinByKind(const std::wstring& upperClassName, TControl& control);
+  void SkinChildWindows(HWND handle);
+  void SkinChildWindow(HWND handle);
+  template <class Skin>
+  Skin* AttachSkin(TControl& control, bool recolour = false);
+  template <class Skin>
+  Skin* AttachRawSkin(HWND handle);
+  void ToolbarCustomDraw(TToolBar* sender, const TRect& rect, bool& defaultDraw);
+  void ToolbarButtonCustomDraw(TToolBar* sender, TToolButton* button, TCustomDrawState state,
+                               bool& defaultDraw);
 
   // Frame layout and painting.
   void PaintBorder(int index, const TRect& rect, HDC dc) const;
@@ -179,6 +210,7 @@ class TWinSkinForm : public TComponent {
   Owned<TTimer> FHoverTimer;
   Owned<TPopupMenu> FSystemPopup;
   std::unique_ptr<TWinSkinMenu> FMenuBar;
+  std::vector<TSkinControl*> FControlSkins;
   bool FMenuTracking = false;
   DWORD FLastSystemMenuTime = 0;
   bool FSystemMenuOpen = false;

@@ -35,6 +35,12 @@ TCustomForm* FormOfWindow(HWND handle) {
 
 }  // namespace
 
+bool IsWindowsVersion6() {
+  constexpr DWORD kVersion6 = 6;
+  static const bool six = LOBYTE(LOWORD(::GetVersion())) == kVersion6;
+  return six;
+}
+
 TSkinManage* SkinManager() { return TheManager().get(); }
 
 TSkinManage& EnsureSkinManager() {

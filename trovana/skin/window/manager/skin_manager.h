@@ -91,6 +91,9 @@ class TSkinManage {
   HHOOK FHook = nullptr;
 };
 
+// Whether the system is of the generation whose check boxes show no focus rectangle.
+bool IsWindowsVersion6();
+
 // The one manager, or null before the first skin data has loaded.
 TSkinManage* SkinManager();
 TSkinManage& EnsureSkinManager();

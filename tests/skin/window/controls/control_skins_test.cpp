@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "tests/skin/window/skinned_form_test.h"
+#include "trovana/platform/standard/bars/status_bar.h"
+#include "trovana/platform/standard/buttons/bit_button.h"
+#include "trovana/platform/standard/buttons/button.h"
+#include "trovana/platform/standard/buttons/check_box.h"
+#include "trovana/platform/standard/buttons/radio_button.h"
+#include "trovana/platform/standard/containers/group_box.h"
+#include "trovana/platform/standard/containers/panel.h"
+#include "trovana/skin/window/controls/button_skin.h"
+#include "trovana/skin/window/controls/check_skins.h"
+#include "trovana/skin/window/controls/container_skins.h"
+
+namespace trovana::winskin {
+namespace {
+
+class ControlSkinsTest : public test::SkinnedFormTest {
+ protected:
+  // The controls are placed before the form is skinned, as a form's resource places them.
+  void SetUp() override {
+    SkinnedFormTest::SetUp();
+    Switch(false);
+  }
+
+  template <class Skin>
+  Skin* SkinOfControl(const TControl& control) {
+    for (TSkinControl* skin : SkinOf(Form().GetHandle())->GetControlSkins()) {
+      if (skin->GetControl() == &control) return dynamic_cast<Skin*>(skin);
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(ControlSkinsTest, EachKindOfControlGetsItsSkin) {
+  auto& button = Add<TButton>({10, 10, 110, 35});
+  auto& check = Add<TCheckBox>({10, 50, 200, 70});
+  auto& radio = Add<TRadioButton>({10, 80, 200, 100});
+  auto& panel = Add<TPanel>({220, 10, 420, 110});
+  auto& group = Add<TGroupBox>({220, 120, 420, 220});
+  auto& bitButton = Add<TBitBtn>({10, 120, 110, 145});
+  auto& untouched = Add<TButton>({10, 160, 110, 185});
+  untouched.SetTag(FSkinData->GetDisableTag());
+  Switch(true);
+  SkinnedForm();
+  EXPECT_NE(SkinOfControl<TSkinButton>(button), nullptr);
+  EXPECT_NE(SkinOfControl<TSkinCheckBox>(check), nullptr);
+  EXPECT_NE(SkinOfControl<TSkinRadioButton>(radio), nullptr);
+  EXPECT_NE(SkinOfControl<TSkinBox>(panel), nullptr);
+  EXPECT_NE(SkinOfControl<TSkinGroupBox>(group), nullptr);
+  EXPECT_EQ(SkinOfControl<TSkinControl>(bitButton), nullptr);
+  EXPECT_EQ(SkinOfControl<TSkinControl>(untouched), nullptr);
+  EXPECT_EQ(panel.GetColor(), FSkinData->FaceColor());
+  EXPECT_EQ(button.Perform(WM_SKINQUERY, 0, 0), 1);
+}
+
+TEST_F(ControlSkinsTest, SwitchingOffGivesTheControlsBack) {
+  auto& button = Add<TButton>({10, 10, 110, 35});
+  auto& panel = Add<TPanel>({220, 10, 420, 110});
+  const TColor color = panel.GetColor();
+  const TWndMethod procedure = button.WindowProc;
+  Switch(true);
+  SkinnedForm();
+  EXPECT_FALSE(button.WindowProc == procedure);
+  Switch(false);
+  EXPECT_TRUE(button.WindowProc == procedure);
+  EXPECT_EQ(panel.GetColor(), color);
+  EXPECT_NE(button.Perform(WM_SKINQUERY, 0, 0), 1);
+}
+
+TEST_F(ControlSkinsTest, AButtonShowsItsStatesAndStillClicks) {
+  auto& button = Add<TButton>({10, 10, 110, 35});
+  auto& other = Add<TButton>({10, 50, 110, 75});
+  int clicks = 0;
+  button.OnClick = [&](TObject*) { ++clicks; };
+  Switch(true);
+  SkinnedForm();
+  other.SetFocus();
+  auto* skin = SkinOfControl<TSkinButton>(button);
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->FaceFrame(), TSkinButton::kNormal);
+  test::MoveMouse(test::CenterOf(button));
+  EXPECT_TRUE(test::WaitUntil([&] { return skin->FaceFrame() == TSkinButton::kHot; }));
+  test::Click(button);
+  EXPECT_TRUE(test::WaitUntil([&] { return clicks == 1; }));
+  button.SetEnabled(false);
+  EXPECT_EQ(skin->FaceFrame(), TSkinButton::kDisabled);
+
+  // The face is the skin's: its corner shows the face colour around the rounded picture.
+  const test::Pixels pixels = test::Pixels::Of(other);
+  const TDataSkinButton& face = FSkinData->GetSkin().Buttons;
+  EXPECT_EQ(pixels.At({0, 0}), FSkinData->FaceColor());
+  EXPECT_EQ(pixels.At({40, 1}), face.Bitmap->GetCanvas().GetPixel(10, 1));
+}
+
+TEST_F(ControlSkinsTest, ChecksShowTheFrameOfTheirState) {
+  auto& check = Add<TCheckBox>({10, 50, 200, 70});
+  auto& radio = Add<TRadioButton>({10, 80, 200, 100});
+  Switch(true);
+  SkinnedForm();
+  auto* checkSkin = SkinOfControl<TSkinCheckBox>(check);
+  auto* radioSkin = SkinOfControl<TSkinRadioButton>(radio);
+  ASSERT_TRUE(checkSkin && radioSkin);
+  const struct {
+    TCheckBoxState State;
+    bool Enabled;
+    int Frame;
+  } cases[] = {{cbUnchecked, true, 1},
+               {cbChecked, true, 2},
+               {cbUnchecked, false, 3},
+               {cbChecked, false, 4},
+               {cbGrayed, true, 4}};
+  for (const auto& [state, enabled, frame] : cases) {
+    check.SetState(state);
+    check.SetEnabled(enabled);
+    EXPECT_EQ(checkSkin->MarkFrame(), frame) << static_cast<int>(state) << " " << enabled;
+  }
+  EXPECT_EQ(radioSkin->MarkFrame(), 1);
+  radio.SetChecked(true);
+  EXPECT_EQ(radioSkin->MarkFrame(), 2);
+}
+
+TEST_F(ControlSkinsTest, ASkinCanBeSwitchedOffForOneControl) {
+  auto& button = Add<TButton>({10, 10, 110, 35});
+  Switch(true);
+  SkinnedForm();
+  auto* skin = SkinOfControl<TSkinButton>(button);
+  ASSERT_NE(skin, nullptr);
+  button.Perform(WM_SKINENABLE, 0, 0);
+  EXPECT_FALSE(skin->IsEnabled());
+  EXPECT_NE(button.Perform(WM_SKINQUERY, 0, 0), 1);
+  button.Perform(WM_SKINENABLE, 1, 0);
+  EXPECT_TRUE(skin->IsEnabled());
+  EXPECT_EQ(button.Perform(WM_SKINQUERY, 0, 0), 1);
+}
+
+TEST_F(ControlSkinsTest, TheProgramMaySupplyASkin) {
+  auto& button = Add<TButton>({10, 10, 110, 35});
+  TSkinBox* supplied = nullptr;
+  FSkinData->OnSkinControl = [&](TComponent*, TSkinData*, TControl*, TControl* control,
+                                 const std::wstring& name, TComponent*& skinned) {
+    if (name != L"TBUTTON") return;
+    supplied = NewIn<TSkinBox>(control);
+    skinned = supplied;
+  };
+  Switch(true);
+  SkinnedForm();
+  EXPECT_EQ(SkinOfControl<TSkinControl>(button), supplied);
+}
+
+TEST_F(ControlSkinsTest, AStatusBarIsDrawnWithTheSkinsEdges) {
+  auto& bar = *NewIn<TStatusBar>(&Form());
+  bar.SetParent(&Form());
+  bar.GetPanels().Add(L"Ready", 100);
+  bar.GetPanels().Add(L"Signed in", 100);
+  Switch(true);
+  SkinnedForm();
+  ASSERT_NE(SkinOfControl<TSkinStatusBar>(bar), nullptr);
+  bar.Repaint();
+  const test::Pixels pixels = test::Pixels::Of(bar);
+  TRect panel;
+  ::SendMessageW(bar.GetHandle(), SB_GETRECT, 0, reinterpret_cast<LPARAM>(panel.Native()));
+  // Slate's lowered edge: a line at the top and the left, white at the bottom and the right.
+  const TBitmap& edges = *FSkinData->GetSkin().StatusBarEdges.Bitmap;
+  EXPECT_EQ(pixels.At({20, panel.Top}), edges.GetCanvas().GetPixel(5, 0));
+  EXPECT_EQ(pixels.At({20, panel.Bottom - 1}), edges.GetCanvas().GetPixel(5, 11));
+}
+
+}  // namespace
+}  // namespace trovana::winskin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "trovana/skin/window/controls/control_skin.h"
+
+namespace trovana::winskin {
+
+// Check boxes and radio buttons with their mark from the skin's pictures. With a control object
+// the skin paints the whole control, caption included; a raw window paints itself, and gets the
+// mark drawn over its own.
+class TSkinCheckBox : public TSkinControl {
+  TROVANA_CLASS(TSkinCheckBox, TSkinControl)
+
+ public:
+  void AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bool recolour) override;
+
+  // The frame of the picture that the mark shows now.
+  virtual int MarkFrame() const;
+
+ protected:
+  bool BeforeMessage(TMessage& message) override;
+  void AfterMessage(TMessage& message) override;
+  void PaintSkin(HDC dc, const TRect& rect) override;
+
+  virtual const TDataSkinObject& Picture() const;
+  bool FullPaint() const { return FVariant == 1; }
+
+  bool FTransparent = false;
+  // What BM_SETCHECK last set, plus one; 0 before it.
+  WPARAM FLastCheck = 0;
+};
+
+class TSkinRadioButton : public TSkinCheckBox {
+  TROVANA_CLASS(TSkinRadioButton, TSkinCheckBox)
+
+ public:
+  int MarkFrame() const override;
+
+ protected:
+  void AfterMessage(TMessage& message) override;
+  const TDataSkinObject& Picture() const override;
+};
+
+}  // namespace trovana::winskin

@@ -1,0 +1,276 @@
+#include "trovana/skin/window/controls/control_skin.h"
+
+#include "trovana/platform/controls/control.h"
+#include "trovana/platform/controls/win_control.h"
+#include "trovana/platform/core/property.h"
+#include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/drawing/frames.h"
+#include "trovana/skin/window/form/form_skin.h"
+#include "trovana/skin/window/manager/skin_messages.h"
+
+namespace trovana::winskin {
+namespace {
+
+constexpr UINT CM_ENABLEDCHANGED = 0xB00C;
+constexpr UINT CM_MOUSELEAVE = 0xB014;
+
+}  // namespace
+
+TROVANA_DEFINE_CLASS(TSkinControl)
+
+void TSkinControl::Destroy() {
+  if (FControl && FOldWindowProc) {
+    if (FControl->WindowProc == TWndMethod(this, &Self::WndProc))
+      FControl->WindowProc = FOldWindowProc;
+    FOldWindowProc = nullptr;
+  }
+  if (FThunk) {
+    if (::IsWindow(FHandle) &&
+        reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(FHandle, GWLP_WNDPROC)) == FThunk.Get()) {
+      ::SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOldWndProc));
+    }
+    FThunk.Reset();
+  }
+  if (FFormSkin) FFormSkin->UnregisterControlSkin(this);
+  Inherited::Destroy();
+}
+
+void TSkinControl::AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bool recolour) {
+  if (FAttached) return;
+  FFormSkin = &formSkin;
+  FSkinData = &skinData;
+  FControl = dynamic_cast<TControl*>(GetOwner());
+  if (!FControl) return;
+  if (auto* windowed = dynamic_cast<TWinControl*>(FControl)) FHandle = windowed->GetHandle();
+  FOldWindowProc = FControl->WindowProc;
+  FControl->WindowProc = {this, &Self::WndProc};
+  formSkin.RegisterControlSkin(this);
+  FRecolour = recolour;
+  if (recolour) {
+    FSavedColor = FControl->GetColor();
+    FControl->SetColor(FaceColor());
+  }
+  FControl->Invalidate();
+  FAttached = true;
+  FState = kAttached;
+}
+
+void TSkinControl::AttachWindow(HWND handle, TSkinData& skinData, TWinSkinForm& formSkin) {
+  if (FAttached) return;
+  FHandle = handle;
+  FSkinData = &skinData;
+  FFormSkin = &formSkin;
+  FVariant = 0;
+  formSkin.RegisterControlSkin(this);
+  FCaption = GetWindowTextWide(handle);
+  FThunk.Bind({this, &Self::WndProc});
+  FOldWndProc = FThunk.Install(handle);
+  ::InvalidateRect(handle, nullptr, TRUE);
+  FAttached = true;
+  FState = kAttached;
+}
+
+void TSkinControl::Restore() {
+  if (FRecolour && FControl) FControl->SetColor(FSavedColor);
+}
+
+void TSkinControl::SkinChanged() {
+  if (FRecolour && FControl) FControl->SetColor(FaceColor());
+  Repaint();
+}
+
+void TSkinControl::Repaint() const {
+  if (!FHandle) {
+    if (FControl) FControl->Invalidate();
+    return;
+  }
+  ::InvalidateRect(FHandle, nullptr, TRUE);
+  ::UpdateWindow(FHandle);
+}
+
+void TSkinControl::SendMouseLeave() const { ::SendMessageW(FHandle, CM_MOUSELEAVE, 0, 0); }
+
+void TSkinControl::CallDefault(TMessage& message) {
+  if (FOldWindowProc) return FOldWindowProc(message);
+  if (FOldWndProc) {
+    message.Result =
+        ::CallWindowProcW(FOldWndProc, FHandle, message.Msg, message.WParam, message.LParam);
+  }
+}
+
+void TSkinControl::WndProc(TMessage& message) {
+  if (message.Msg == WM_SKINENABLE) {
+    FEnabled = message.WParam > 0;
+    if (FEnabled) Repaint();
+    return;
+  }
+  if (!FEnabled) return CallDefault(message);
+  if (!BeforeMessage(message)) return;
+  CallDefault(message);
+  AfterMessage(message);
+}
+
+bool TSkinControl::BeforeMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_NCDESTROY:
+      CallDefault(message);
+      FEnabled = false;
+      FState = kWindowDestroyed;
+      Restore();
+      return false;
+    case WM_SKINQUERY:
+      message.Result = 1;
+      return false;
+  }
+  return true;
+}
+
+void TSkinControl::AfterMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ENABLE:
+    case WM_SETTEXT:
+    case CM_ENABLEDCHANGED:
+      return Repaint();
+    case WM_PAINT:
+      return PaintFrame(reinterpret_cast<HDC>(message.WParam));
+  }
+}
+
+void TSkinControl::PaintFrame(HDC dc) {
+  TRect window;
+  if (!FHandle || !::GetWindowRect(FHandle, window.Native())) return;
+  const TRect rect = window.MovedTo({});
+  const bool own = dc == nullptr;
+  if (own) dc = ::GetWindowDC(FHandle);
+  try {
+    PaintSkin(dc, rect);
+  } catch (const Exception&) {
+    // A picture that cannot be drawn leaves the control as it was.
+  }
+  if (own) ::ReleaseDC(FHandle, dc);
+}
+
+void TSkinControl::PaintClient(TMessage& message) {
+  PAINTSTRUCT paint{};
+  HDC dc = reinterpret_cast<HDC>(message.WParam);
+  const bool begun = dc == nullptr;
+  if (begun) dc = ::BeginPaint(FHandle, &paint);
+  TRect window;
+  ::GetWindowRect(FHandle, window.Native());
+  try {
+    PaintSkin(dc, window.MovedTo({}));
+  } catch (const Exception&) {
+  }
+  if (begun) ::EndPaint(FHandle, &paint);
+  message.Result = 0;
+}
+
+void TSkinControl::EraseParentBackground(TMessage& message) {
+  const auto dc = reinterpret_cast<HDC>(message.WParam);
+  TRect client;
+  ::GetClientRect(FHandle, client.Native());
+  if (FControl) {
+    PaintParentBackground(*FControl, dc);
+  } else {
+    FillBackground(dc, client);
+  }
+  message.Result = 1;
+}
+
+void TSkinControl::DrawSkinObject(HDC dc, const TRect& rect, int count, int index,
+                                  const TDataSkinObject& object) const {
+  if (rect.Right < rect.Left || rect.Bottom < rect.Top || !object.HasPicture()) return;
+  DrawSkinRect(dc, rect, {*object.Bitmap, count, index}, object.Margins, object.Tile, object.Trans);
+}
+
+void TSkinControl::DrawStretchedFrame(HDC dc, const TRect& rect, const TBitmap& bitmap, int count,
+                                      int index) {
+  if (rect.Right < rect.Left || rect.Bottom < rect.Top || bitmap.IsEmpty()) return;
+  DrawFrameStretched(dc, rect, {bitmap, count, index}, true);
+}
+
+void TSkinControl::FillBackground(HDC dc, const TRect& rect) const {
+  const UniqueBrush brush(::CreateSolidBrush(ColorToRGB(FaceColor())));
+  ::FillRect(dc, rect.Native(), brush.get());
+}
+
+TColor TSkinControl::FaceColor() const { return FSkinData->FaceColor(); }
+TColor TSkinControl::TextColor() const { return FSkinData->GetSkin().TextColor(); }
+
+UINT TSkinControl::TextFlags(UINT flags) const {
+  return FControl && FControl->UseRightToLeftReading() ? flags | DT_RTLREADING : flags;
+}
+
+void TSkinControl::DrawTextFocusRect(HDC dc, UINT flags, const TRect& rect) const {
+  TRect text = rect;
+  ::DrawTextW(dc, FCaption.c_str(), static_cast<int>(FCaption.size()), text.Native(),
+              flags | DT_CALCRECT | DT_NOCLIP);
+  if (flags & DT_CENTER) {
+    text = text.MovedTo({rect.Left + (rect.Width() - text.Width()) / 2,
+                         rect.Top + (rect.Height() - text.Height()) / 2 - 1});
+  } else if (flags & DT_RIGHT) {
+    text = text.Moved(rect.Right - text.Right, 0);
+  }
+  text = text.Inflated(2, 1);
+  text = {std::max(text.Left, rect.Left), std::max(text.Top, rect.Top),
+          std::min(text.Right, rect.Right), std::min(text.Bottom, rect.Bottom)};
+  ::DrawFocusRect(dc, text.Native());
+}
+
+std::wstring TSkinControl::ReadCaption() const {
+  if (FControl && HasPropByName(FControl, L"Caption"))
+    return GetStrPropByName(FControl, L"Caption");
+  return GetWindowTextWide(FHandle);
+}
+
+int64_t GetOrdPropByName(const TObject* instance, std::wstring_view name) {
+  const PropertyInfo* info = instance ? instance->FindProperty(name) : nullptr;
+  if (!info || !info->IsOrdinal()) return -1;
+  return info->GetOrdinal(*instance);
+}
+
+std::wstring GetEnumPropText(const TObject* instance, std::wstring_view name) {
+  const PropertyInfo* info = instance ? instance->FindProperty(name) : nullptr;
+  if (!info || info->Kind() != PropertyKind::kEnumeration) return {};
+  return info->GetText(*instance);
+}
+
+std::wstring GetStrPropByName(const TObject* instance, std::wstring_view name) {
+  const PropertyInfo* info = instance ? instance->FindProperty(name) : nullptr;
+  if (!info || info->Kind() != PropertyKind::kString) return {};
+  return info->GetText(*instance);
+}
+
+void SetPropByText(TObject* instance, std::wstring_view name, std::wstring_view text) {
+  const PropertyInfo* info = instance ? instance->FindProperty(name) : nullptr;
+  if (!info || !info->CanWrite()) return;
+  switch (info->Kind()) {
+    case PropertyKind::kInteger:
+    case PropertyKind::kEnumeration:
+    case PropertyKind::kString:
+      try {
+        info->SetText(*instance, text);
+      } catch (const Exception&) {
+        // A text that the property refuses changes nothing.
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+bool HasPropByName(const TObject* instance, std::wstring_view name) {
+  return instance && instance->FindProperty(name);
+}
+
+std::wstring GetWindowTextWide(HWND handle) {
+  std::wstring text(::GetWindowTextLengthW(handle), L'\0');
+  const int length = ::GetWindowTextW(handle, text.data(), static_cast<int>(text.size() + 1));
+  text.resize(std::max(length, 0));
+  return text;
+}
+
+}  // namespace trovana::winskin
