@@ -2,7 +2,10 @@
 
 #include "trovana/ui/editors/library.h"
 #include "trovana/ui/pagecontrol/pages/page_control.h"
+#include "trovana/ui/pagecontrol/painters/buttons_painter.h"
+#include "trovana/ui/pagecontrol/painters/extra_flat_painter.h"
 #include "trovana/ui/pagecontrol/painters/painters_factory.h"
+#include "trovana/ui/pagecontrol/painters/slanted_painter.h"
 #include "trovana/ui/pagecontrol/painters/standard_painter.h"
 #include "trovana/ui/pagecontrol/painters/tabs_painter.h"
 #include "trovana/ui/pagecontrol/support/tab_strings.h"
@@ -12,8 +15,11 @@ namespace {
 
 // In the order of registration, which decides the style that a look and feel selects.
 const TcxPCPainterClass kPainterClasses[] = {
-    ClassOf<TcxPCTabsPainter>(),
-    ClassOf<TcxPCFlatPainter>(),
+    ClassOf<TcxPCTabsPainter>(),        ClassOf<TcxPCButtonsPainter>(),
+    ClassOf<TcxPCFlatButtonsPainter>(), ClassOf<TcxPCExtraFlatPainter>(),
+    ClassOf<TcxPCUltraFlatPainter>(),   ClassOf<TcxPCFlatPainter>(),
+    ClassOf<TcxPCOffice11Painter>(),    ClassOf<TcxPCSlantedPainter>(),
+    ClassOf<TcxPCOneNotePainter>(),
 };
 
 void RegisterPainters(Startup& startup) {
