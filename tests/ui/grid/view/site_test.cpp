@@ -112,6 +112,31 @@ TEST_F(GridSiteTest, AHiddenSiteIsParkedWhileItMayNotBeTakenAway) {
   EXPECT_EQ(Site().GetLeft(), left);
 }
 
+TEST_F(GridSiteTest, TheCustomizationFormWouldOpenInTheSitesBottomRightCorner) {
+  ShowView({});
+  TcxCustomGridController& controller = *View().GetController();
+  const TPoint corner = Site().ClientToScreen(Site().GetClientRect().BottomRight());
+  EXPECT_EQ(controller.GetCustomizationFormBounds(),
+            TRect(corner.X - 180, corner.Y - 300, corner.X, corner.Y));
+  controller.SetCustomizationFormBounds({5, 6, 200, 300});
+  EXPECT_EQ(controller.GetCustomizationFormBounds(), TRect(5, 6, 200, 300));
+  // Without a form to show, customizing does not begin.
+  controller.SetCustomization(true);
+  EXPECT_FALSE(controller.GetCustomization());
+}
+
+TEST_F(GridSiteTest, MeasuringKeepsToTheLimit) {
+  ShowView({});
+  TcxCustomGridViewInfo& viewInfo = *View().GetViewInfo();
+  int width = 150;
+  viewInfo.CalculateWidth({100, 100}, width);
+  EXPECT_EQ(width, 100);
+  width = 50;
+  viewInfo.CalculateWidth({100, 100}, width);
+  EXPECT_EQ(width, 50);
+  EXPECT_FALSE(viewInfo.IsMeasuring());
+}
+
 TEST_F(GridSiteTest, ViewInfoCacheMakesItemsOnDemand) {
   ShowView({});
   auto& cache = *View().GetViewInfoCache();
