@@ -34,7 +34,7 @@ void TcxCustomGridDetailsSiteViewInfo::Create(TcxGridLevel* level) {
   Inherited::Create(nullptr);
   FSiteLevel = level;
   if (ClassRef<TcxCustomGridDetailsSiteTabsViewInfo> tabs = GetTabsViewInfoClass()) {
-    FTabStrip = Lifecycle::Construct<TcxCustomGridDetailsSiteTabsViewInfo>(*tabs.Info(), this);
+    FTabStrip = tabs.New(this);
   }
 }
 
@@ -169,9 +169,16 @@ int TcxCustomGridDetailsSiteViewInfo::GetFrameWidth() {
 
 // Tabs.
 
-// The tab strips are made by the level tabs; until they exist a level shows its details without.
 ClassRef<TcxCustomGridDetailsSiteTabsViewInfo>
 TcxCustomGridDetailsSiteViewInfo::GetTabsViewInfoClass() {
+  switch (GetTabsPosition()) {
+    case dtpLeft:
+      return ClassOf<TcxGridDetailsSiteLeftTabsViewInfo>();
+    case dtpTop:
+      return ClassOf<TcxGridDetailsSiteTopTabsViewInfo>();
+    case dtpNone:
+      break;
+  }
   return {};
 }
 
@@ -278,8 +285,10 @@ void TcxGridDetailsSitePainter::DrawFrame() {
                         FSiteInfo->GetFrameWidth(), cxBordersAll);
 }
 
-// The tab control is a window of its own, which paints itself.
-void TcxGridDetailsSitePainter::DrawTabs() {}
+void TcxGridDetailsSitePainter::DrawTabs() {
+  TcxCustomGridDetailsSiteTabsViewInfo* tabs = FSiteInfo->GetTabsViewInfo();
+  if (tabs) tabs->GetPainterClass().New(FPaintCanvas, tabs)->PaintAll();
+}
 
 void TcxGridDetailsSitePainter::DrawBackground() {
   GetCanvas().FillRectByColor(FSiteInfo->GetClientBounds(), FSiteInfo->GetBackgroundColor());

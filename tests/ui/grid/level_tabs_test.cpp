@@ -1,0 +1,135 @@
+#include "tests/ui/grid/grid_fixture.h"
+#include "trovana/ui/grid/control/details_site.h"
+#include "trovana/ui/grid/control/details_site_tabs.h"
+#include "trovana/ui/grid/control/grid_handlers.h"
+#include "trovana/ui/grid/control/level_options.h"
+#include "trovana/ui/grid/control/level_tab_control.h"
+#include "trovana/ui/grid/view/hit_tests/hit_test.h"
+#include "trovana/ui/grid/view/site.h"
+
+namespace trovana::ui {
+namespace {
+
+using namespace test;
+
+class LevelTabsTest : public GridTest {
+ protected:
+  // Top levels with these captions, shown as tabs along the top of the grid.
+  void AddTabs(std::initializer_list<const wchar_t*> captions) {
+    Grid().GetRootLevelOptions()->SetDetailTabsPosition(dtpTop);
+    for (const wchar_t* caption : captions) AddLevel().SetCaption(caption);
+    Form();
+    Pump();
+  }
+  TcxGridLevel& Level(int index) { return *Grid().GetRootLevel()->GetChild(index); }
+  TcxCustomGridDetailsSiteTabsViewInfo& Strip() {
+    return *Grid().GetViewInfo()->GetTopSite()->GetTabsViewInfo();
+  }
+  TcxGridLevelTabControl& Tabs() { return *Strip().GetTabControl(); }
+  std::vector<std::wstring> Captions() {
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < Tabs().GetTabs()->GetCount(); ++i) {
+      captions.push_back(Tabs().GetTabs()->GetTab(i)->GetCaption());
+    }
+    return captions;
+  }
+  // The middle of a tab, on the screen.
+  TPoint TabPoint(int index) {
+    const TRect rect = Tabs().GetTabs()->GetTab(index)->GetVisibleRect();
+    return Tabs().ClientToScreen(rect.Center());
+  }
+};
+
+TEST_F(LevelTabsTest, TheTopLevelsAreTabsAboveTheActiveView) {
+  AddTabs({L"&Jobs", L"Files"});
+  ASSERT_NE(Grid().GetViewInfo()->GetTopSite()->GetTabsViewInfo(), nullptr);
+  EXPECT_EQ(Tabs().GetParent(), &Grid());
+  EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"&Jobs", L"Files"}));
+  EXPECT_EQ(Tabs().GetTabIndex(), 0);
+  const TRect site = ViewOf(Level(0)).GetSite()->GetBoundsRect();
+  EXPECT_GT(Strip().GetHeight(), 0);
+  EXPECT_EQ(site.Top, Grid().GetClientBounds().Top + Strip().GetHeight());
+  EXPECT_EQ(site.Bottom, Grid().GetClientBounds().Bottom);
+  EXPECT_FALSE(Tabs().CanFocus());
+
+  Grid().GetRootLevelOptions()->SetDetailTabsPosition(dtpNone);
+  Pump();
+  EXPECT_EQ(Grid().GetViewInfo()->GetTopSite()->GetTabsViewInfo(), nullptr);
+  EXPECT_EQ(ViewOf(Level(0)).GetSite()->GetBoundsRect(), Grid().GetClientBounds());
+}
+
+TEST_F(LevelTabsTest, ClickingATabShowsItsLevel) {
+  AddTabs({L"Jobs", L"Files", L"Log"});
+  Click(TabPoint(2));
+  ASSERT_TRUE(WaitUntil([&] { return Grid().GetActiveLevel() == &Level(2); }));
+  Pump();
+  EXPECT_EQ(Tabs().GetTabIndex(), 2) << "the new strip shows the new tab chosen";
+  EXPECT_EQ(ViewOf(Level(2)).GetSite()->GetParent(), &Grid());
+  EXPECT_NE(ViewOf(Level(0)).GetSite()->GetParent(), &Grid());
+
+  Click(TabPoint(0));
+  ASSERT_TRUE(WaitUntil([&] { return Grid().GetActiveLevel() == &Level(0); }));
+}
+
+TEST_F(LevelTabsTest, AnAcceleratorShowsItsLevel) {
+  AddTabs({L"&Jobs", L"&Files"});
+  ViewOf(Level(0)).GetSite()->SetFocus();
+  Pump();
+  PressKey('F', {ssAlt});
+  ASSERT_TRUE(WaitUntil([&] { return Grid().GetActiveLevel() == &Level(1); }));
+  PressKey('J', {ssAlt});
+  ASSERT_TRUE(WaitUntil([&] { return Grid().GetActiveLevel() == &Level(0); }));
+}
+
+TEST_F(LevelTabsTest, ARestingDragOpensATab) {
+  AddTabs({L"Jobs", L"Files"});
+  Grid().SetDragOpeningWaitTime(50);
+  const TPoint point = Grid().ScreenToClient(TabPoint(1));
+  TcxCustomGridHitTest* hitTest = Grid().GetViewInfo()->GetHitTest(point.X, point.Y);
+  ASSERT_EQ(hitTest->GetHitTestCode(), htTab);
+  EXPECT_EQ(static_cast<TcxGridDetailsSiteTabHitTest*>(hitTest)->TabLevel, &Level(1));
+
+  bool accept = false;
+  Grid().GetController()->DragOver(nullptr, point.X, point.Y, dsDragMove, accept);
+  ASSERT_TRUE(WaitUntil([&] { return Grid().GetActiveLevel() == &Level(1); }));
+
+  Grid().GetController()->DragOver(nullptr, point.X, point.Y, dsDragMove, accept);
+  Level(1).Free();
+  Pump();
+  EXPECT_EQ(Grid().GetActiveLevel(), &Level(0)) << "a level freed during the wait opens nothing";
+}
+
+TEST_F(LevelTabsTest, TheStripKeepsItsScrollingAcrossLayouts) {
+  AddTabs({L"One", L"Two", L"Three", L"Four", L"Five", L"Six", L"Seven", L"Eight"});
+  Strip().SetFirstVisibleTab(2);
+  Grid().SizeChanged();
+  Pump();
+  EXPECT_EQ(Strip().GetFirstVisibleTab(), 2);
+}
+
+TEST_F(LevelTabsTest, EmptyDetailsMayHaveNoTab) {
+  AddTabs({L"Jobs", L"Files", L"Log"});
+  Grid().GetRootLevelOptions()->SetTabsForEmptyDetails(false);
+  Grid().SetActiveLevel(&Level(1));
+  Pump();
+  EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Files"})) << "only the active level's";
+  EXPECT_EQ(Tabs().GetTabIndex(), 0);
+}
+
+TEST_F(LevelTabsTest, WithoutAcceleratorsAnAmpersandStandsForItself) {
+  AddTabs({L"&Jobs", L"Jobs && Tasks"});
+  EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"&Jobs", L"Jobs && Tasks"}));
+  Tabs().SetShowAccelChars(false);
+  EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Jobs", L"Jobs && Tasks"}));
+}
+
+TEST_F(LevelTabsTest, AFreedLevelLosesItsTab) {
+  AddTabs({L"Jobs", L"Files", L"Log"});
+  Level(1).Free();
+  EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Jobs", L"Log"}));
+  Pump();
+  EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Jobs", L"Log"}));
+}
+
+}  // namespace
+}  // namespace trovana::ui
