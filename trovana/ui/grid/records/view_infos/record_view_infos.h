@@ -192,6 +192,8 @@ class TcxCustomGridRecordsViewInfo : public TObject {
   // negative count the new records come first.
   virtual int GetItemsOffset(int recordCount) = 0;
   virtual void OffsetItem(int position, int offset) = 0;
+  // For CalculateVisibleCount: the rows that are shown, fully or as the partial last one.
+  void SetVisibleCount(int value) { FVisibleCount = value; }
 
  private:
   TcxCustomGridRecordViewInfo* CreateItem(int position);
