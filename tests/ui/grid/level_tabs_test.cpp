@@ -100,8 +100,11 @@ TEST_F(LevelTabsTest, ARestingDragOpensATab) {
 }
 
 TEST_F(LevelTabsTest, TheStripKeepsItsScrollingAcrossLayouts) {
-  AddTabs({L"One", L"Two", L"Three", L"Four", L"Five", L"Six", L"Seven", L"Eight"});
+  AddTabs({L"One", L"Two", L"Three", L"Four", L"Five", L"Six", L"Seven", L"Eight", L"Nine", L"Ten",
+           L"Eleven", L"Twelve", L"Thirteen", L"Fourteen", L"Fifteen", L"Sixteen"});
   Strip().SetFirstVisibleTab(2);
+  Pump();
+  ASSERT_EQ(Strip().GetFirstVisibleTab(), 2) << "the tabs do not all fit";
   Grid().SizeChanged();
   Pump();
   EXPECT_EQ(Strip().GetFirstVisibleTab(), 2);
