@@ -3,6 +3,7 @@
 #include "trovana/ui/data/library.h"
 #include "trovana/ui/editors/button/button.h"
 #include "trovana/ui/editors/container/shown_popups.h"
+#include "trovana/ui/editors/dropdown/registration.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/filter/filter_control_strings.h"
 #include "trovana/ui/editors/filter/text_filter_helpers.h"
@@ -39,6 +40,7 @@ void StartEditors(Startup& startup) {
   RegisterFilterControlStrings(startup);
   startup.OnShutdown(ReleaseFormatController);
   RegisterTextEditors(startup);
+  RegisterDropDownEditors(startup);
   startup.RegisterClasses<TcxButton>();
 }
 
