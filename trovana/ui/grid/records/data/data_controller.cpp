@@ -181,7 +181,9 @@ void TcxGridDataController::UpdateEditorValue() {
 std::wstring TcxGridDataController::GetDisplayText(int recordIndex, int itemIndex) const {
   std::wstring text;
   const TcxCustomGridTableView* view = GetGridView();
-  if (auto made = view->GetViewData()->GetPropertiesDisplayText(recordIndex, itemIndex)) {
+  const TcxCustomGridTableViewData* viewData = view->GetViewData();
+  if (auto made =
+          viewData ? viewData->GetPropertiesDisplayText(recordIndex, itemIndex) : std::nullopt) {
     text = std::move(*made);
   } else {
     text = Inherited::GetDisplayText(recordIndex, itemIndex);
@@ -195,7 +197,7 @@ int TcxGridDataController::CompareByField(int recordIndex1, int recordIndex2,
                                           TcxDataComparePurpose purpose) {
   const TcxCustomGridTableViewData* viewData = GetGridView()->GetViewData();
   const TcxGridDataOperation operation = OperationOf(purpose);
-  if (purpose == dcpLocating || !viewData->IsDateRangeComparison(field, operation)) {
+  if (purpose == dcpLocating || !viewData || !viewData->IsDateRangeComparison(field, operation)) {
     return Inherited::CompareByField(recordIndex1, recordIndex2, field, purpose);
   }
   return viewData->CompareDateRangeValues(field, GetComparisonValue(recordIndex1, field),
@@ -206,14 +208,14 @@ Variant TcxGridDataController::GetFilterDataValue(int recordIndex,
                                                   const TcxCustomDataField& field) const {
   Variant value = Inherited::GetFilterDataValue(recordIndex, field);
   const auto* item = dynamic_cast<const TcxCustomGridTableItem*>(field.GetItem());
-  if (!item || !item->IgnoresTimeForFiltering()) return value;
-  return GetGridView()->GetViewData()->GetDateRangeValue(*item, value,
-                                                         TcxGridDataOperation::kFiltering);
+  const TcxCustomGridTableViewData* viewData = GetGridView()->GetViewData();
+  if (!item || !viewData || !item->IgnoresTimeForFiltering()) return value;
+  return viewData->GetDateRangeValue(*item, value, TcxGridDataOperation::kFiltering);
 }
 
 std::wstring TcxGridDataController::GetFilterDisplayText(int recordIndex, int itemIndex) const {
   const TcxCustomGridTableView* view = GetGridView();
-  if (!view->GetItem(itemIndex)->IgnoresTimeForFiltering()) {
+  if (!view->GetViewData() || !view->GetItem(itemIndex)->IgnoresTimeForFiltering()) {
     return Inherited::GetFilterDisplayText(recordIndex, itemIndex);
   }
   return view->GetViewData()->GetDateRangeDisplayText(recordIndex, itemIndex,
@@ -232,7 +234,10 @@ TcxCustomDataController* TcxGridDataController::GetDetailDataControllerByLinkObj
 }
 
 ClassRef<TcxSortingBySummaryEngine> TcxGridDataController::GetSortingBySummaryEngineClass() const {
-  return GetGridView()->GetViewData()->GetSortingBySummaryEngineClass();
+  const TcxCustomGridTableView* view = GetGridView();
+  const TcxCustomGridTableViewData* viewData = view ? view->GetViewData() : nullptr;
+  return viewData ? viewData->GetSortingBySummaryEngineClass()
+                  : Inherited::GetSortingBySummaryEngineClass();
 }
 
 ClassRef<TcxDataSummaryGroupItemLink> TcxGridDataController::GetSummaryGroupItemLinkClass() const {

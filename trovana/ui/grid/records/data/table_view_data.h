@@ -26,7 +26,7 @@ class TcxCustomGridTableViewData : public TcxCustomGridViewData {
   int GetRecordCount() const { return FRecordCount; }
   bool HasRecordAt(int index) const { return index >= 0 && index < FRecordCount; }
   TcxCustomGridRecord* RecordAt(int index);
-  TcxCustomGridRecord* GetRecordByRecordIndex(int recordIndex);
+  TcxCustomGridRecord* GetRecordByRecordIndex(int recordIndex) override;
   virtual TcxCustomGridRecord* RecordOfKind(TcxGridRecordKind kind, int index);
   virtual TcxGridRecordKind KindOfRecord(const TcxCustomGridRecord* record) const;
 

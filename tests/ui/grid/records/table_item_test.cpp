@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "tests/ui/grid/records/record_view_fixture.h"
+#include "trovana/ui/data/filter/data_filter.h"
+#include "trovana/ui/editors/edit/properties/properties.h"
+#include "trovana/ui/grid/records/data/filter_value_list.h"
+
+namespace trovana::ui {
+namespace {
+
+using TableItemTest = RecordViewTest;
+
+TEST_F(TableItemTest, WidthKeepsToTheMinimum) {
+  auto& item = AddItem();
+  EXPECT_EQ(item.GetWidth(), 64);
+  EXPECT_EQ(item.GetMinWidth(), 20);
+  const struct {
+    int minWidth;
+    int width;
+    int shownMinWidth;
+    int shownWidth;
+  } cases[] = {
+      {20, 10, 20, 20},
+      {20, 100, 20, 100},
+      {150, 100, 150, 150},
+      {-5, 3, 0, 3},
+  };
+  for (const auto& [minWidth, width, shownMinWidth, shownWidth] : cases) {
+    item.SetMinWidth(minWidth);
+    item.SetWidth(width);
+    EXPECT_EQ(item.GetMinWidth(), shownMinWidth) << minWidth << " " << width;
+    EXPECT_EQ(item.GetWidth(), shownWidth) << minWidth << " " << width;
+  }
+  // A greater minimum widens the item at once.
+  item.SetMinWidth(40);
+  EXPECT_EQ(item.GetWidth(), 40);
+}
+
+TEST_F(TableItemTest, ACaptionIsAssignedOnlyWhenItChanges) {
+  auto& item = AddItem();
+  View().ForgetChanges();
+  item.SetCaption(L"");
+  EXPECT_EQ(View().ChangesOf(gcsSize) + View().ChangesOf(gcsProperty), 0);
+
+  item.SetCaption(L" File");
+  EXPECT_EQ(item.GetCaption(), L" File");
+  EXPECT_EQ(item.GetFilterCaption(), L" File");
+  EXPECT_EQ(View().ChangesOf(gcsSize), 1);  // The item is shown.
+  item.SetAlternateCaption(L"File name");
+  EXPECT_EQ(item.GetFilterCaption(), L"File name");
+  EXPECT_EQ(item.GetHeaderCaption(), L" File");
+}
+
+TEST_F(TableItemTest, TheValueTypeIsStringUntilAnotherIsNamed) {
+  auto& item = AddItem();
+  TcxGridItemDataBinding& binding = *item.GetDataBinding();
+  EXPECT_EQ(binding.GetValueType(), L"String");
+  EXPECT_EQ(binding.GetDefaultWidth(), 64);
+  EXPECT_EQ(item.GetCaption(), L"");
+
+  binding.SetValueType(L"Integer");
+  EXPECT_EQ(binding.GetValueType(), L"Integer");
+  binding.SetValueType(L"NoSuchType");
+  EXPECT_EQ(binding.GetValueTypeClass(), nullptr);
+  EXPECT_EQ(binding.GetValueType(), L"");
+}
+
+TEST_F(TableItemTest, AnItemWithoutPropertiesOfItsOwnUsesTheDefaultEditorOfItsType) {
+  auto& item = AddItem();
+  EXPECT_EQ(item.GetOwnProperties(), nullptr);
+  ASSERT_NE(item.GetProperties(), nullptr);
+  item.SetPropertiesClassName(L"TcxNoSuchProperties");
+  EXPECT_EQ(item.GetOwnProperties(), nullptr);
+  EXPECT_EQ(item.GetPropertiesClassName(), L"");
+
+  item.SetPropertiesClassName(L"TcxTextEditProperties");
+  ASSERT_NE(item.GetOwnProperties(), nullptr);
+  EXPECT_EQ(item.GetProperties(), item.GetOwnProperties());
+  EXPECT_EQ(item.GetPropertiesClassName(), L"TcxTextEditProperties");
+}
+
+TEST_F(TableItemTest, SetFilteredCanOnlyRemoveConditions) {
+  auto& item = AddItem();
+  AppendRecord({L"a"});
+  TcxGridItemDataBinding& binding = *item.GetDataBinding();
+  binding.SetFiltered(true);
+  EXPECT_FALSE(item.IsFiltered());
+  binding.SetFiltered(false);
+  EXPECT_FALSE(item.IsFiltered());
+
+  binding.AddFilterCondition(nullptr, okEqual, Variant(L"a"));
+  EXPECT_TRUE(item.IsFiltered());
+  binding.SetFiltered(true);
+  EXPECT_TRUE(item.IsFiltered());
+  binding.SetFiltered(false);
+  EXPECT_FALSE(item.IsFiltered());
+}
+
+TEST_F(TableItemTest, SeveralChosenValuesGoIntoOneOrList) {
+  auto& item = AddItem();
+  for (const wchar_t* text : {L"avi", L"mpg", L"wmv"}) AppendRecord({text});
+  TcxGridItemDataBinding& binding = *item.GetDataBinding();
+  const Owned<TcxGridFilterValueList> values = View().GetViewData()->CreateFilterValueList();
+  binding.GetFilterValues(*values);
+  ASSERT_EQ(values->GetCount(), 3);
+
+  binding.ApplyFilterValueIndexes(*values, {0, 2});
+  TcxFilterCriteriaItemList* root = Data().GetFilter().GetRootList();
+  ASSERT_EQ(root->GetCount(), 1);
+  auto* list = dynamic_cast<TcxFilterCriteriaItemList*>(root->GetItem(0));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetBoolOperator(), boOr);
+  EXPECT_EQ(list->GetCount(), 2);
+  EXPECT_EQ(binding.GetFilterValueIndexes(*values), (std::vector<int>{0, 2}));
+
+  binding.ApplyFilterValueIndexes(*values, {1});
+  EXPECT_EQ(binding.GetFilterValueIndexes(*values), std::vector<int>{1});
+  binding.ApplyFilterValueIndexes(*values, {});
+  EXPECT_FALSE(item.IsFiltered());
+}
+
+TEST_F(TableItemTest, OptionsCopyEveryValueAndReportOnlyChanges) {
+  auto& source = AddItem();
+  auto& target = AddItem();
+  TcxCustomGridTableItemOptions& options = *source.GetOptions();
+  options.SetEditing(false);
+  options.SetMoving(false);
+  options.SetShowEditButtons(isebAlways);
+  options.SetSortByDisplayText(isbtOn);
+
+  View().ForgetChanges();
+  target.GetOptions()->SetEditing(true);
+  EXPECT_EQ(View().ChangesOf(gcsLayout), 0);
+
+  target.SetOptions(&options);
+  const TcxCustomGridTableItemOptions& copied = *target.GetOptions();
+  EXPECT_FALSE(copied.GetEditing());
+  EXPECT_FALSE(copied.GetMoving());
+  EXPECT_EQ(copied.GetShowEditButtons(), isebAlways);
+  EXPECT_EQ(copied.GetSortByDisplayText(), isbtOn);
+  EXPECT_TRUE(copied.GetFiltering());
+  EXPECT_EQ(View().ChangesOf(gcsLayout), 1);  // Editing
+  EXPECT_EQ(View().ChangesOf(gcsSize), 1);    // ShowEditButtons
+}
+
+TEST_F(TableItemTest, TurningFilteringOffTakesTheItemOutOfTheFilterableList) {
+  auto& item = AddItem();
+  AddItem();
+  const int filterable = View().GetFilterableItemCount();
+  item.GetOptions()->SetFiltering(false);
+  EXPECT_EQ(View().GetFilterableItemCount(), filterable - 1);
+  for (int i = 0; i < View().GetFilterableItemCount(); ++i) {
+    EXPECT_NE(View().GetFilterableItem(i), &item);
+  }
+}
+
+TEST_F(TableItemTest, SortingAnItemOrdersTheRecords) {
+  auto& item = AddItem();
+  AppendRecord({L"b"});
+  AppendRecord({L"a"});
+  item.SetSortOrder(soAscending);
+  item.SetSortIndex(0);
+  EXPECT_EQ(item.GetSortIndex(), 0);
+  EXPECT_EQ(item.GetSortOrder(), soAscending);
+  EXPECT_EQ(View().GetSortedItemCount(), 1);
+  EXPECT_EQ(View().GetSortedItem(0), &item);
+  EXPECT_EQ(View().GetViewData()->RecordAt(0)->GetDisplayText(0), L"a");
+}
+
+}  // namespace
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(TableItemTest, StoredSettingsNameTheItemsLayout) {
+  auto& item = AddItem(L"ColFile");
+  AddItem(L"ColSize");
+  std::vector<std::wstring> names;
+  EXPECT_TRUE(item.GetStoredProperties(names));
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"AlignmentHorz", L"Index", L"Visible", L"SortOrder",
+                                              L"SortIndex", L"WasVisibleBeforeGrouping"}));
+  EXPECT_EQ(item.GetStoredObjectName(), L"ColFile");
+  View().SetStoringName(L"Jobs");
+  EXPECT_EQ(item.GetStoredObjectName(), std::to_wstring(item.GetID()));
+
+  item.SetStoredPropertyValue(L"Visible", false);
+  item.SetStoredPropertyValue(L"Index", 1);
+  Variant value;
+  item.GetStoredPropertyValue(L"Visible", value);
+  EXPECT_FALSE(value.ToBoolean());
+  item.GetStoredPropertyValue(L"Index", value);
+  EXPECT_EQ(value.ToInteger(), 1);
+
+  // A value that names no alignment or sort order leaves the item as it was.
+  item.SetStoredPropertyValue(L"AlignmentHorz", 7);
+  item.SetStoredPropertyValue(L"SortOrder", 9);
+  EXPECT_EQ(item.GetSortOrder(), soNone);
+  item.GetStoredPropertyValue(L"AlignmentHorz", value);
+  EXPECT_EQ(value.ToInteger(), Ord(taLeftJustify));
+}
+
+}  // namespace
+}  // namespace trovana::ui

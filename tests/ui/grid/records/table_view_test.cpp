@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "tests/ui/grid/records/record_view_fixture.h"
+#include "trovana/ui/grid/navigator/navigator_source.h"
+
+namespace trovana::ui {
+namespace {
+
+using TableViewTest = RecordViewTest;
+
+TEST_F(TableViewTest, TheLastIDIsGivenOutAgainAndGapsStay) {
+  auto& first = AddItem();
+  auto& second = AddItem();
+  auto& third = AddItem();
+  EXPECT_EQ(first.GetID(), 0);
+  EXPECT_EQ(third.GetID(), 2);
+
+  third.Free();
+  EXPECT_EQ(AddItem().GetID(), 2);
+  second.Free();
+  EXPECT_EQ(AddItem().GetID(), 3);
+  EXPECT_EQ(View().FindItemByID(1), nullptr);
+  EXPECT_EQ(View().GetItemCount(), 3);
+}
+
+TEST_F(TableViewTest, MovingAnItemClampsItsIndexAndKeepsTheDataInStep) {
+  std::vector<TcxCustomGridTableItem*> items;
+  for (int i = 0; i < 10; ++i) items.push_back(&AddItem());
+  AppendRecord({L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"});
+  items[0]->SetIndex(99);
+  EXPECT_EQ(items[0]->GetIndex(), 9);
+  EXPECT_EQ(items[1]->GetIndex(), 0);
+  EXPECT_EQ(View().GetVisibleItem(9), items[0]);
+  EXPECT_EQ(Data().GetItem(9), items[0]);
+  EXPECT_EQ(Data().GetDisplayText(0, 9), L"0");
+
+  items[5]->SetIndex(-3);
+  EXPECT_EQ(items[5]->GetIndex(), 0);
+  items[5]->SetIndex(0);
+  EXPECT_EQ(View().GetItem(0), items[5]);
+}
+
+TEST_F(TableViewTest, HiddenItemsLeaveTheVisibleListAndTheFocus) {
+  auto& first = AddItem();
+  auto& second = AddItem();
+  EXPECT_EQ(View().GetVisibleItemCount(), 2);
+  EXPECT_EQ(first.GetVisibleIndex(), 0);
+
+  first.SetVisible(false);
+  EXPECT_EQ(View().GetVisibleItemCount(), 1);
+  EXPECT_EQ(first.GetVisibleIndex(), -1);
+  EXPECT_EQ(second.GetVisibleIndex(), 0);
+  EXPECT_TRUE(second.IsFirstVisible());
+  EXPECT_TRUE(second.IsLastVisible());
+  EXPECT_FALSE(second.CanBeMoved());
+
+  first.SetVisible(true);
+  EXPECT_EQ(first.GetVisibleIndex(), 0);
+  EXPECT_EQ(second.GetVisibleIndex(), 1);
+}
+
+TEST_F(TableViewTest, SortPositionsGivenOutOfOrderAreTakenInOrder) {
+  auto& name = AddItem();
+  auto& size = AddItem();
+  AppendRecord({L"b", L"1"});
+  AppendRecord({L"a", L"2"});
+  AppendRecord({L"a", L"1"});
+  View().BeginAssignItems();
+  size.SetSortIndex(1);
+  size.SetSortOrder(soAscending);
+  name.SetSortIndex(0);
+  name.SetSortOrder(soAscending);
+  View().EndAssignItems();
+  ASSERT_EQ(View().GetSortedItemCount(), 2);
+  EXPECT_EQ(View().GetSortedItem(0), &name);
+  EXPECT_EQ(View().GetSortedItem(1), &size);
+}
+
+TEST_F(TableViewTest, RecordsAreMadeOnceAndFreedByAChangeOfTheRows) {
+  AddItem();
+  AppendRecord({L"a"});
+  AppendRecord({L"b"});
+  TcxCustomGridTableViewData& data = *View().GetViewData();
+  ASSERT_EQ(data.GetRecordCount(), 2);
+  EXPECT_EQ(data.RecordAt(-1), nullptr);
+  EXPECT_EQ(data.RecordAt(2), nullptr);
+  TcxCustomGridRecord* record = data.RecordAt(1);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(data.RecordAt(1), record);
+  EXPECT_EQ(record->GetDisplayText(0), L"b");
+  EXPECT_EQ(data.GetRecordByRecordIndex(1), record);
+
+  const Link<TcxCustomGridRecord> held(record);
+  AppendRecord({L"c"});
+  EXPECT_EQ(data.GetRecordCount(), 3);
+  EXPECT_FALSE(held);
+  EXPECT_EQ(data.RecordAt(2)->GetDisplayText(0), L"c");
+}
+
+TEST_F(TableViewTest, ARecordIsSelectedByTheControllerOnlyWithMultiSelect) {
+  AddItem();
+  AppendRecord({L"a"});
+  AppendRecord({L"b"});
+  TcxCustomGridRecord* record = View().GetViewData()->RecordAt(1);
+  record->SetSelected(true);
+  EXPECT_FALSE(Data().IsRowSelected(1));
+
+  View().GetOptionsSelection()->SetMultiSelect(true);
+  EXPECT_TRUE(Data().GetMultiSelect());
+  View().GetViewData()->RecordAt(1)->SetSelected(true);
+  EXPECT_TRUE(Data().IsRowSelected(1));
+  Data().SetMultiSelect(false);
+  EXPECT_FALSE(View().GetOptionsSelection()->GetMultiSelect());
+}
+
+TEST_F(TableViewTest, HideSelectionPaintsNothingSelectedWithoutTheFocus) {
+  AddItem();
+  AppendRecord({L"a"});
+  Data().ChangeFocusedRow(0);
+  TcxCustomGridRecord* record = View().GetViewData()->RecordAt(0);
+  ASSERT_TRUE(record->GetSelected());
+  const bool focused = View().IsControlFocused();
+  View().GetOptionsSelection()->SetHideSelection(false);
+  EXPECT_TRUE(View().DrawSelection());
+  View().GetOptionsSelection()->SetHideSelection(true);
+  EXPECT_EQ(View().DrawSelection(), focused);
+}
+
+TEST_F(TableViewTest, EventsWithoutHandlersGiveTheirDefaults) {
+  AddItem();
+  AppendRecord({L"a"});
+  EXPECT_FALSE(View().DoCellDblClick(nullptr, mbLeft, {ssDouble}));
+  EXPECT_FALSE(View().DoCellClick(nullptr, mbLeft, {}));
+  EXPECT_TRUE(View().DoEditing(View().GetItem(0)));
+  EXPECT_TRUE(View().DoCanSelectRecord(0));
+  EXPECT_FALSE(View().DoFilterDialogShow(View().GetItem(0)));
+  EXPECT_EQ(View().DoGetDragDropText(View().GetViewData()->RecordAt(0), View().GetItem(0)), L"a");
+  EXPECT_EQ(View().DoGetDragDropText(nullptr, View().GetItem(0)), L"");
+}
+
+struct TDoubleClickTarget : TObject {
+  TROVANA_CLASS(TDoubleClickTarget, TObject)
+
+ public:
+  void CellDblClick(TcxCustomGridTableView*, TcxGridTableDataCellViewInfo*, TMouseButton,
+                    TShiftState, bool& handled) {
+    ++Calls;
+    handled = true;
+  }
+  int Calls = 0;
+};
+TROVANA_DEFINE_CLASS(TDoubleClickTarget)
+
+TEST_F(TableViewTest, AHandlerOfAnotherObjectReplacesTheOldOne) {
+  const Owned<TDoubleClickTarget> first = New<TDoubleClickTarget>();
+  const Owned<TDoubleClickTarget> second = New<TDoubleClickTarget>();
+  View().OnCellDblClick = {first.get(), &TDoubleClickTarget::CellDblClick};
+  View().ForgetChanges();
+  View().OnCellDblClick = {first.get(), &TDoubleClickTarget::CellDblClick};
+  EXPECT_EQ(View().ChangesOf(gcsProperty), 0);
+
+  View().OnCellDblClick = {second.get(), &TDoubleClickTarget::CellDblClick};
+  EXPECT_EQ(View().ChangesOf(gcsProperty), 1);
+  EXPECT_TRUE(View().DoCellDblClick(nullptr, mbLeft, {ssDouble}));
+  EXPECT_EQ(first->Calls, 0);
+  EXPECT_EQ(second->Calls, 1);
+}
+
+TEST_F(TableViewTest, NextOnTheLastRecordNeverAppends) {
+  AddItem();
+  AppendRecord({L"a"});
+  AppendRecord({L"b"});
+  View().GetOptionsData()->SetAppending(true);
+  View().ExecuteButtonAction(nbiLast);
+  EXPECT_EQ(Data().GetFocusedRowIndex(), 1);
+  View().ExecuteButtonAction(nbiNext);
+  EXPECT_EQ(Data().GetRecordCount(), 2);
+  EXPECT_EQ(Data().GetFocusedRowIndex(), 1);
+  EXPECT_TRUE(View().IsAtLastRecord());
+  View().ExecuteButtonAction(nbiFirst);
+  EXPECT_TRUE(View().IsAtFirstRecord());
+}
+
+}  // namespace
+}  // namespace trovana::ui
