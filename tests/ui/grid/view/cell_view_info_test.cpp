@@ -133,11 +133,24 @@ TEST_F(CellViewInfoTest, CutOffTextShowsAHintUntilTheMouseLeaves) {
   EXPECT_LE(hintBounds.Left, textOrigin.X);
   EXPECT_GT(hintBounds.Right, OnSite({kFirstCell.Right, 0}).X);
 
+  // Within the cell the same hint stays as it is.
+  THintWindow* window = controller.GetHintWindow();
+  MoveMouse(OnSite(kFirstCell.Center() + TPoint(3, 1)));
+  EXPECT_EQ(controller.GetHintWindow(), window);
+  EXPECT_TRUE(hintShown());
+  EXPECT_EQ(window->GetBoundsRect(), hintBounds);
+
   MoveMouse(At(Form(), {400, 400}));
   const DWORD left = ::GetTickCount();
   ASSERT_TRUE(WaitUntil([&] { return !hintShown(); }));
   EXPECT_LE(::GetTickCount() - left, 100u);
   EXPECT_EQ(controller.GetHintCell(), nullptr);
+
+  // Moving on to a cell whose text fits takes the hint away too.
+  MoveMouse(OnSite(kFirstCell.Center()));
+  ASSERT_TRUE(WaitUntil(hintShown));
+  MoveMouse(OnSite(kSecondCell.Center()));
+  EXPECT_TRUE(WaitUntil([&] { return !hintShown(); }));
 }
 
 TEST_F(CellViewInfoTest, AFreedCellTakesItsHintAlong) {
