@@ -1,0 +1,93 @@
+#include "trovana/ui/grid/view/changes/record_changes.h"
+
+#include "tests/ui/grid/records/layout_fixture.h"
+#include "trovana/ui/grid/records/data/record.h"
+#include "trovana/ui/grid/records/data/table_view_data.h"
+
+namespace trovana::ui {
+namespace {
+
+class RecordChangesTest : public RecordLayoutTest {
+ protected:
+  void CountLayouts() {
+    Grid().OnLayoutChanged = [this](TcxCustomGrid*, TcxCustomGridView*) { ++Layouts; };
+  }
+
+  int Layouts = 0;
+};
+
+TEST_F(RecordChangesTest, ManyCellWritesUnderTheLockCostOneLayout) {
+  AppendRecords(30);
+  Settle();
+  CountLayouts();
+  View().BeginUpdate();
+  for (int write = 0; write < 1000; ++write) {
+    Data().SetValue(write % 30, write % 2, Variant(L"w" + std::to_wstring(write)));
+  }
+  EXPECT_EQ(Layouts, 0);
+  View().EndUpdate();
+  Settle();
+  EXPECT_EQ(Layouts, 1);
+  EXPECT_EQ(Data().GetDisplayText(29, 1), L"w989");
+}
+
+TEST_F(RecordChangesTest, ANewRowIsThereAtOnceUnderTheGridsLock) {
+  AppendRecords(3);
+  Settle();
+  Grid().LockChanges();
+  Data().AppendRecord();
+  EXPECT_EQ(View().GetViewData()->GetRecordCount(), 4) << "a data change does not wait";
+  Grid().UnlockChanges();
+  Settle();
+  EXPECT_EQ(View().GetViewData()->GetRecordCount(), 4);
+}
+
+TEST_F(RecordChangesTest, AWaitingChangeOfARecordThatWentIsDropped) {
+  AppendRecords(5);
+  Settle();
+  Link<TcxCustomGridRecord> record(Row(2).GetGridRecord());
+  Grid().LockChanges();
+  record->Invalidate(View().GetItem(1));
+  record->Invalidate();
+  Data().AppendRecord();
+  EXPECT_FALSE(record) << "the new row rebuilt the records";
+  Grid().UnlockChanges();
+  Settle();
+  EXPECT_EQ(View().GetViewData()->GetRecordCount(), 6);
+}
+
+TEST_F(RecordChangesTest, RecordChangesCompareWhatTheyName) {
+  AppendRecords(2);
+  Settle();
+  TcxCustomGridRecord* first = Row(0).GetGridRecord();
+  TcxCustomGridRecord* second = Row(1).GetGridRecord();
+  TcxCustomGridTableItem* item = View().GetItem(0);
+  const TcxGridRecordChange change(&View(), item, 0, first);
+  EXPECT_TRUE(change.IsSameChange(TcxGridRecordChange(&View(), item, 0, first)));
+  EXPECT_FALSE(change.IsSameChange(TcxGridRecordChange(&View(), nullptr, 0, first)));
+  EXPECT_FALSE(change.IsSameChange(TcxGridRecordChange(&View(), item, 1, second)));
+  EXPECT_TRUE(change.IsCoveredBy(TcxGridLayoutChange(&View())));
+  EXPECT_TRUE(change.IsCoveredBy(TcxGridDataChange(&View())));
+  EXPECT_TRUE(change.IsCoveredBy(TcxGridSizeChange(&View(), false, false)));
+  EXPECT_FALSE(change.IsCoveredBy(TcxGridLayoutChange(nullptr))) << "a view-less change does not";
+}
+
+TEST_F(RecordChangesTest, FocusingARowBringsItIntoSightAndTellsTheHandlers) {
+  AppendRecords(100);
+  Settle();
+  std::vector<int> told;
+  View().OnFocusedRecordChanged = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                      TcxCustomGridRecord* record,
+                                      bool) { told.push_back(record ? record->GetIndex() : -1); };
+  View().BeginUpdate();
+  Data().ChangeFocusedRow(80);
+  View().EndUpdate();
+  Settle();
+  EXPECT_EQ(told, std::vector<int>{80});
+  const int top = View().GetController()->GetTopRecordIndex();
+  EXPECT_LE(top, 80);
+  EXPECT_GT(top + ViewInfo().GetVisibleRecordCount(), 80);
+}
+
+}  // namespace
+}  // namespace trovana::ui
