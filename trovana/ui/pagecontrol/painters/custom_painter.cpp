@@ -104,10 +104,9 @@ TRect TcxPCCustomPainter::GetFrameRectOffset() const {
 
 TRect TcxPCCustomPainter::GetClientRectOffset() const {
   TRect margins = GetFrameRectOffset();
-  if (IsFrameVisible())
-    margins =
-        margins.Inset({-GetFrameWidth(), -GetFrameWidth(), -GetFrameWidth(), -GetFrameWidth()});
-  return margins;
+  if (!IsFrameVisible()) return margins;
+  const int width = GetFrameWidth();
+  return {margins.Left + width, margins.Top + width, margins.Right + width, margins.Bottom + width};
 }
 
 namespace {
