@@ -45,6 +45,18 @@ TEST_F(CellViewInfoTest, HotAndPressedFollowTheMouse) {
   EXPECT_TRUE(WaitUntil([&] { return second.GetState() == cdsNormal; }));
 }
 
+TEST_F(CellViewInfoTest, ACellLaidOutUnderARestingMouseMayBeHotAtOnce) {
+  ShowView({{.Bounds = kFirstCell, .HotTrack = true, .HotTrackCheck = true},
+            {.Bounds = kSecondCell, .HotTrack = true}});
+  for (const TRect& cell : {kFirstCell, kSecondCell}) {
+    MoveMouse(OnSite(cell.Center()));
+    // The cells are made anew, and no mouse message comes.
+    Relayout();
+    EXPECT_EQ(Cell(0).GetState(), cell == kFirstCell ? cdsHot : cdsNormal);
+    EXPECT_EQ(Cell(1).GetState(), cdsNormal);
+  }
+}
+
 TEST_F(CellViewInfoTest, ReleaseAwayFromAPressedCellIsNoClick) {
   ShowView({{.Bounds = kFirstCell, .HotTrack = true}});
   HoldMouse(OnSite(kFirstCell.Center()));

@@ -30,6 +30,7 @@ struct TestCellSpec {
   bool HotTrack = false;
   bool CaptureOnPress = false;
   bool ShowsHint = false;
+  bool HotTrackCheck = false;
   TcxBorders Borders;
   std::function<bool(TcxCanvas& canvas)> OnCustomDraw;
   ClassRef<TcxCustomGridDragAndDropObject> DragClass;
@@ -72,6 +73,7 @@ class TTestCell : public TcxCustomGridViewCellViewInfo {
  protected:
   bool CaptureMouseOnPress() override { return Spec.CaptureOnPress; }
   bool ShowsCellHint() override { return Spec.ShowsHint; }
+  bool NeedsHotTrackCheck() override { return Spec.HotTrackCheck; }
 };
 
 class TTestViewInfo : public TcxCustomGridViewInfo {
