@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/grid/records/record_view_fixture.h"
+#include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/grid/navigator/navigator_source.h"
 
 namespace trovana::ui {
@@ -179,6 +180,88 @@ TEST_F(TableViewTest, NextOnTheLastRecordNeverAppends) {
   EXPECT_TRUE(View().IsAtLastRecord());
   View().ExecuteButtonAction(nbiFirst);
   EXPECT_TRUE(View().IsAtFirstRecord());
+}
+
+}  // namespace
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(TableViewTest, AFocusedRecordChangeIsReportedWithTheRecordsOnceTheLockEnds) {
+  AddItem();
+  for (const wchar_t* text : {L"a", L"b", L"c"}) AppendRecord({text});
+  std::vector<std::pair<int, int>> reported;
+  View().OnFocusedRecordChanged = [&](TcxCustomGridTableView*, TcxCustomGridRecord* prev,
+                                      TcxCustomGridRecord* record, bool) {
+    reported.emplace_back(prev ? prev->GetIndex() : -1, record ? record->GetIndex() : -1);
+  };
+  Data().ChangeFocusedRow(1);
+  EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{-1, 1}}));
+
+  View().BeginUpdate();
+  Data().ChangeFocusedRow(2);
+  EXPECT_EQ(reported.size(), 1u);
+  View().EndUpdate();
+  ASSERT_EQ(reported.size(), 2u);
+  EXPECT_EQ(reported.back(), std::make_pair(1, 2));
+}
+
+TEST_F(TableViewTest, ASelectionChangeIsReportedAtOnce) {
+  AddItem();
+  for (const wchar_t* text : {L"a", L"b", L"c"}) AppendRecord({text});
+  View().GetOptionsSelection()->SetMultiSelect(true);
+  int changes = 0;
+  View().OnSelectionChanged = [&](TcxCustomGridTableView* sender) {
+    EXPECT_EQ(sender, &View());
+    ++changes;
+  };
+  Data().ChangeRowSelection(2, true);
+  EXPECT_EQ(changes, 1);
+  Data().SelectAll();
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(Data().GetSelectedCount(), 3);
+}
+
+TEST_F(TableViewTest, TheNavigatorsButtonsEditTheRecords) {
+  AddItem();
+  AppendRecord({L"a"});
+  AppendRecord({L"b"});
+  View().GetOptionsData()->SetDeletingConfirmation(false);
+  Data().ChangeFocusedRow(0);
+
+  View().ExecuteButtonAction(nbiDelete);
+  ASSERT_EQ(Data().GetRecordCount(), 1);
+  EXPECT_EQ(Data().GetDisplayText(0, 0), L"b");
+
+  View().ExecuteButtonAction(nbiAppend);
+  EXPECT_TRUE(View().IsEditingRecord());
+  View().ExecuteButtonAction(nbiCancel);
+  EXPECT_FALSE(View().IsEditingRecord());
+  EXPECT_EQ(Data().GetRecordCount(), 1);
+
+  View().ExecuteButtonAction(nbiSaveBookmark);
+  EXPECT_TRUE(View().HasBookmark());
+  View().DropBookmark();
+  EXPECT_FALSE(View().HasBookmark());
+  View().ExecuteButtonAction(-1);
+  View().ExecuteButtonAction(16);
+  EXPECT_EQ(Data().GetRecordCount(), 1);
+}
+
+TEST_F(TableViewTest, RemovingAnItemTakesItsConditionsAndItsPlace) {
+  auto& kept = AddItem();
+  auto& removed = AddItem();
+  AppendRecord({L"a", L"x"});
+  removed.GetDataBinding()->AddFilterCondition(nullptr, okEqual, Variant(L"x"));
+  ASSERT_TRUE(removed.IsFiltered());
+  removed.Free();
+  EXPECT_EQ(View().GetItemCount(), 1);
+  EXPECT_EQ(View().GetVisibleItemCount(), 1);
+  EXPECT_EQ(Data().GetItemCount(), 1);
+  EXPECT_EQ(kept.GetIndex(), 0);
+  EXPECT_EQ(Data().GetDisplayText(0, 0), L"a");
+  EXPECT_EQ(Data().GetFilter().GetRootList()->GetCount(), 0);
 }
 
 }  // namespace
