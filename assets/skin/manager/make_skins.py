@@ -9,7 +9,7 @@ from pathlib import Path
 
 from pictures import MASK_COLOUR, Picture, colour
 
-WHITE, BLACK = (255, 255, 255, 255), (0, 0, 0, 255)
+WHITE = (255, 255, 255, 255)
 
 
 def mix(first, second, share):
@@ -27,6 +27,12 @@ class Palette:
         for name, value in colours.items():
             setattr(self, name, colour(value))
 
+
+DUSK = Palette(
+    ground="2B3038", face="353B45", ink="E4E7EB", muted="9AA3AE", line="56606D", accent="6FA8DC",
+    accent_dark="4A86C0", hot="3F4753", pressed="2F4F74", title1="3A414C", title2="30363F",
+    field="22262C", shade="474F5B",
+)
 
 HARBOUR = Palette(
     ground="EEF1F4", face="F7F8FA", ink="1F2933", muted="7B8794", line="AEB7C2",
@@ -85,11 +91,13 @@ def framed_states(width, height, states, radius=3):
     return picture
 
 
-def glyph(width, height, draw, ink, states=1):
-    """A small symbol in state images side by side; the key colour shows what lies behind."""
+def glyph(width, height, draw, inks, states=1):
+    """A small symbol in state images side by side, one ink each; the key colour shows what lies
+    behind."""
+    inks = inks if isinstance(inks, list) else [inks]
     picture = Picture(width * states, height, MASK_COLOUR)
     for index in range(states):
-        shade = ink if index == 0 else mix(ink, BLACK, 0.25 * index)
+        shade = inks[min(index, len(inks) - 1)]
         for y in range(height):
             for x in range(width):
                 if draw(x, y):
@@ -181,11 +189,10 @@ def check_states(size, palette, round_box):
     return states
 
 
-def harbour():
-    p = HARBOUR
+def skin(p, description):
     sheet = Sheet()
     options = [
-        "[GLOBALINFO]", "VERSION=7.0", "AUTHOR=Trovana", "DESCRIPTION=Quiet light blue-grey",
+        "[GLOBALINFO]", "VERSION=7.0", "AUTHOR=Trovana", f"DESCRIPTION={description}",
         f"COLOR={tcolour(p.ground)}", f"FONTCOLOR={tcolour(p.ink)}", "MASTERBITMAP=MASTER.BMP",
         "BISPACE=1", "BIVALIGN=0", "BIRIGHT=4", "BILEFT=6", f"BORDERCOLOR={tcolour(p.line)}",
         f"SHADOW1COLOR={tcolour(p.shade)}", "SHADOW1OFFSET=2", "SHADOW1BLUR=4",
@@ -199,10 +206,11 @@ def harbour():
         left, top, right, bottom = sheet.place(picture)
         return kind + " ".join(f"{n:04d}" for n in (left, top, right, bottom)) + " " + " ".join(fields)
 
+    states = [p.ink, p.accent, p.accent_dark]
     for name, draw in title_symbols(18).items():
-        options.append(f"{name}=" + fixed("@", glyph(18, 18, draw, p.ink, 3), "3", "0"))
+        options.append(f"{name}=" + fixed("@", glyph(18, 18, draw, states, 3), "3", "0"))
     for name, draw in title_symbols(14).items():
-        options.append(f"S{name[1:]}=" + fixed("@", glyph(14, 14, draw, p.ink, 3), "3", "0"))
+        options.append(f"S{name[1:]}=" + fixed("@", glyph(14, 14, draw, states, 3), "3", "0"))
     options.append("GRIPIMAGE=" + fixed("@", glyph(
         12, 12, lambda x, y: (x + y) % 4 == 0 and x + y >= 11 and x % 2 == 0, p.muted), "1", "0"))
     for prefix, round_box in (("BOX", False), ("RADIO", True), ("SMALL", False)):
@@ -247,7 +255,7 @@ def harbour():
     section("TOOLBUTTON", p.ground, hot=p.hot, parent="BUTTON")
     section("EDIT", p.field, border=(framed_states(16, 16, field_states, 2), 3, 3))
     section("COMBOBOX", p.field, parent="EDIT",
-            extra=["GLYPHMASK=" + fixed("@", glyph(9, 9, arrow(9, "DOWN"), p.muted, 3), "3", "0")])
+            extra=["GLYPHMASK=" + fixed("@", glyph(9, 9, arrow(9, "DOWN"), [p.muted, p.accent, p.accent_dark], 3), "3", "0")])
     section("COMBOBTN", p.face, hot=p.hot, border=(framed_states(16, 18, control_states, 2), 3, 3))
     section("PANEL", p.ground, border=(framed_states(12, 12, [(p.ground, p.ground, p.line)] * 3, 2), 3, 2))
     section("GROUPBOX", p.ground, parent="PANEL")
@@ -258,7 +266,7 @@ def harbour():
     for side, direction in (("TOP", "UP"), ("BOTTOM", "DOWN"), ("LEFT", "LEFT"), ("RIGHT", "RIGHT")):
         section(f"SCROLLBTN{side}", p.ground, hot=p.hot,
                 border=(framed_states(16, 16, control_states, 2), 3, 3),
-                extra=["GLYPHMASK=" + fixed("@", glyph(9, 9, arrow(9, direction), p.muted, 3), "3", "0")])
+                extra=["GLYPHMASK=" + fixed("@", glyph(9, 9, arrow(9, direction), [p.muted, p.accent, p.accent_dark], 3), "3", "0")])
     for axis in ("H", "V"):
         section(f"SCROLLSLIDER{axis}", p.shade, hot=p.line,
                 border=(framed_states(16, 16, [(p.shade, p.shade, p.line), (p.line, p.line, p.muted),
@@ -284,9 +292,11 @@ def packed(entries):
 
 
 def main(folder):
-    options, master = harbour()
-    Path(folder, "harbour.vmz").write_bytes(
-        packed([("Options.dat", options.encode("ascii")), ("Master.bmp", master)]))
+    skins = {"harbour": (HARBOUR, "Quiet light blue-grey"), "dusk": (DUSK, "Quiet dark slate")}
+    for name, (palette, description) in skins.items():
+        options, master = skin(palette, description)
+        Path(folder, f"{name}.vmz").write_bytes(
+            packed([("Options.dat", options.encode("ascii")), ("Master.bmp", master)]))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "gallery/catalog.h"
 #include "trovana/platform/controls/custom_control.h"
@@ -22,20 +23,22 @@ constexpr int kMargin = 24;
 constexpr int kTitleHeight = 28;
 constexpr int kLineHeight = 22;
 constexpr TSize kWindowSize{440, 250};
-constexpr TSize kSmallWindowSize{280, 150};
+constexpr TSize kSmallWindowSize{290, 160};
 
-// A packed skin of the library, recoloured.
+// A packed skin of the library, perhaps recoloured.
 struct Variant {
+  const wchar_t* Skin;
   const wchar_t* Caption;
   int HueOffset;
   int Saturation;
 };
 
-constexpr Variant kVariants[] = {
-    {L"Hue +150", 150, 0}, {L"Saturation +60", 0, 60}, {L"Saturation -100", 0, -100}};
+constexpr Variant kVariants[] = {{L"DUSK", L"Dusk, the dark skin", 0, 0},
+                                 {L"HARBOUR", L"Harbour, hue +150", 150, 0},
+                                 {L"HARBOUR", L"Harbour, saturation -100", 0, -100}};
 
-// Paints the packed skin "Harbour" as the skinned controls of the library will show it: a window
-// with its frame, title and buttons, and beside it the same window recoloured.
+// Paints the packed skins as the skinned controls of the library will show them: a window with
+// its frame, title and buttons, and below it the dark skin and recoloured windows.
 class TSkinPage : public TCustomControl {
   TROVANA_CLASS(TSkinPage, TCustomControl)
 
@@ -44,7 +47,7 @@ class TSkinPage : public TCustomControl {
     TCanvas& canvas = GetCanvas();
     const TRect client = GetClientRect();
     const Owned<TBitmap> picture = CreateBitmap24(client.Width(), client.Height());
-    TsSkinManager& main = ManagerFor(0, 0);
+    TsSkinManager& main = ManagerFor(L"HARBOUR", 0, 0);
     FillSolidRect(picture->GetCanvas().GetBareHandle(), picture->GetBounds(), main.GlobalColor());
     picture->GetCanvas().SetFont(GetFont());
 
@@ -61,29 +64,39 @@ class TSkinPage : public TCustomControl {
     const int top = window.Bottom + kMargin + kLineHeight;
     int left = kMargin;
     for (const Variant& variant : kVariants) {
-      TsSkinManager& manager = ManagerFor(variant.HueOffset, variant.Saturation);
+      TsSkinManager& manager = ManagerFor(variant.Skin, variant.HueOffset, variant.Saturation);
       Heading(*picture, main, {left, top - kLineHeight}, variant.Caption);
       const TRect small = TRect::FromBounds({left, top}, kSmallWindowSize);
-      PaintWindow(*picture, manager, small, variant.Caption, false);
-      PaintButtons(*picture, manager, {small.Left + 16, small.Top + kTitleHeight + 20});
+      PaintWindow(*picture, manager, small, L"Options", false);
+      PaintButtons(*picture, manager, {small.Left + 16, small.Top + kTitleHeight + 16});
+      const TPoint at(small.Left + 130, small.Top + kTitleHeight + 16);
+      Control(*picture, manager, L"EDIT", TRect::FromBounds(at, {130, 24}), 0, L"Text", DT_LEFT);
+      Glyph(*picture, manager, L"GLOBALINFO", L"BOXCHECKED", {at.X, at.Y + 40}, 0);
+      DrawSectionText(picture->GetCanvas(), L"Checked", true, &manager, false,
+                      Section(manager, L"CHECKBOX"), DT_SINGLELINE | DT_VCENTER,
+                      TRect::FromBounds({at.X + 20, at.Y + 36}, {100, 22}));
+      Glyph(*picture, manager, L"GLOBALINFO", L"RADIOCHECKED", {at.X, at.Y + 68}, 0);
+      DrawSectionText(picture->GetCanvas(), L"Chosen", true, &manager, false,
+                      Section(manager, L"CHECKBOX"), DT_SINGLELINE | DT_VCENTER,
+                      TRect::FromBounds({at.X + 20, at.Y + 64}, {100, 22}));
       left = small.Right + kMargin;
     }
     canvas.Draw(0, 0, picture.get());
   }
 
  private:
-  TsSkinManager& ManagerFor(int hue, int saturation) {
-    Owned<TsSkinManager>& manager = FManagers[{hue, saturation}];
+  TsSkinManager& ManagerFor(const wchar_t* skin, int hue, int saturation) {
+    Owned<TsSkinManager>& manager = FManagers[{skin, hue, saturation}];
     if (!manager) {
       manager = New<TsSkinManager>(nullptr);
       manager->SetActive(false);
-      TResourceStream skin(L"HARBOUR");
+      TResourceStream data(skin);
       TsStoredSkin* stored = manager->GetInternalSkins().Add();
-      stored->Name = L"Harbour";
-      stored->GetPackedData().WriteBytes(skin.ReadRest());
+      stored->Name = skin;
+      stored->GetPackedData().WriteBytes(data.ReadRest());
       manager->SetHueOffset(hue);
       manager->SetSaturation(saturation);
-      manager->SetSkinName(L"Harbour");
+      manager->SetSkinName(skin);
       manager->SetActive(true);
     }
     return *manager;
@@ -214,7 +227,7 @@ class TSkinPage : public TCustomControl {
     Glyph(picture, manager, L"GLOBALINFO", L"GRIPIMAGE", {at.X + 140, at.Y + 50}, 0);
   }
 
-  std::map<std::pair<int, int>, Owned<TsSkinManager>> FManagers;
+  std::map<std::tuple<std::wstring, int, int>, Owned<TsSkinManager>> FManagers;
 };
 
 TROVANA_DEFINE_CLASS(TSkinPage)

@@ -43,11 +43,12 @@ inline TBytes PackedSkin(const std::vector<PackedEntry>& entries) {
   return data;
 }
 
-// The library's own packed skin.
-inline TBytes HarbourSkin() {
-  TResourceStream resource(L"HARBOUR");
+// The library's own packed skins: "HARBOUR", and the dark "DUSK".
+inline TBytes LibrarySkin(const wchar_t* name) {
+  TResourceStream resource(name);
   return resource.ReadRest();
 }
+inline TBytes HarbourSkin() { return LibrarySkin(L"HARBOUR"); }
 
 inline std::string AsText(std::span<const uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};

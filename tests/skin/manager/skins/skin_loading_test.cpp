@@ -209,6 +209,15 @@ TEST_F(SkinLoadingTest, TheLibrarysSkinLoadsPackedFromAFileOrStored) {
   EXPECT_EQ(holder->GetSkinName(), L"Kept");
   EXPECT_EQ(holder->GetSections().size(), manager.GetSections().size());
   EXPECT_EQ(stored->GetPackedData().GetSize(), static_cast<int64_t>(HarbourSkin().size()));
+
+  // The dark skin has the same sections.
+  TsStoredSkin* dark = holder->GetInternalSkins().Add();
+  dark->Name = L"Dusk";
+  dark->GetPackedData().WriteBytes(LibrarySkin(L"DUSK"));
+  holder->SetSkinName(L"Dusk");
+  ASSERT_TRUE(holder->GetSkinData().Active);
+  EXPECT_EQ(holder->GetSections().size(), manager.GetSections().size());
+  EXPECT_LT(RedOf(holder->GlobalColor()), RedOf(manager.GlobalColor()));
 }
 
 TEST_F(SkinLoadingTest, StoredSkinsSurviveTheFormAndLoad) {
