@@ -2,6 +2,7 @@
 
 #include "tests/ui/grid/view/test_view.h"
 #include "trovana/platform/controls/hints/hint_window.h"
+#include "trovana/ui/grid/customization/grid_popups.h"
 
 namespace trovana::ui {
 namespace {
@@ -43,6 +44,32 @@ TEST_F(CellViewInfoTest, HotAndPressedFollowTheMouse) {
   // Leaving the site ends the hot state, although no message of the site says so.
   MoveMouse(At(Form(), {400, 400}));
   EXPECT_TRUE(WaitUntil([&] { return second.GetState() == cdsNormal; }));
+}
+
+TEST_F(CellViewInfoTest, ACellWithAPopupTogglesOnEachPress) {
+  ShowView({});
+  auto popup = New<TcxCustomGridPopup>(&Site());
+  View().Cells = {{.Bounds = kFirstCell, .Popup = popup.get()}};
+  Relayout();
+  TTestCell& cell = Cell(0);
+  MoveMouse(OnSite(kFirstCell.Center()));
+  EXPECT_EQ(cell.GetState(), cdsHot);
+  Click(OnSite(kFirstCell.Center()));
+  EXPECT_EQ(cell.GetState(), cdsPressed);
+  // While it is pressed, the mouse moves nothing.
+  MoveMouse(OnSite(kBlank));
+  EXPECT_EQ(cell.GetState(), cdsPressed);
+  MoveMouse(OnSite(kFirstCell.Center()));
+  Click(OnSite(kFirstCell.Center()));
+  EXPECT_EQ(cell.GetState(), cdsHot);
+  EXPECT_EQ(cell.Clicks, 0);
+  cell.PopupClosed();
+  EXPECT_EQ(cell.GetState(), cdsNormal);
+}
+
+TEST_F(CellViewInfoTest, AnInvertedRectangleGivesAnEmptyCell) {
+  ShowView({{.Bounds = {50, 40, 10, 20}}});
+  EXPECT_EQ(Cell(0).Bounds, TRect(50, 40, 50, 40));
 }
 
 TEST_F(CellViewInfoTest, ACellLaidOutUnderARestingMouseMayBeHotAtOnce) {

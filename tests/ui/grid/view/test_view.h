@@ -31,6 +31,8 @@ struct TestCellSpec {
   bool CaptureOnPress = false;
   bool ShowsHint = false;
   bool HotTrackCheck = false;
+  // Borrowed; a cell with one toggles between hot and pressed on each press.
+  TcxCustomGridPopup* Popup = nullptr;
   TcxBorders Borders;
   std::function<bool(TcxCanvas& canvas)> OnCustomDraw;
   ClassRef<TcxCustomGridDragAndDropObject> DragClass;
@@ -65,7 +67,8 @@ class TTestCell : public TcxCustomGridViewCellViewInfo {
   TColor GetBorderColor(TcxBorder) override { return clRed; }
   ClassRef<TcxCustomGridHitTest> GetHitTestClass() override { return ClassOf<TTestCellHitTest>(); }
   void InitHitTest(TcxCustomGridHitTest* hitTest) override;
-  bool GetHotTrack() override { return Spec.HotTrack; }
+  bool GetHotTrack() override { return Spec.HotTrack || Inherited::GetHotTrack(); }
+  TcxCustomGridPopup* GetPopup() override { return Spec.Popup; }
   void Click() override { ++Clicks; }
   bool HasCustomDraw() override { return bool(Spec.OnCustomDraw); }
   bool DoCustomDraw(TcxCanvas& canvas) override { return Spec.OnCustomDraw(canvas); }
