@@ -3,6 +3,7 @@
 #include "tests/skin/window/skinned_form_test.h"
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/form/form_skin.h"
@@ -220,6 +221,64 @@ TEST_F(MenuBarTest, AltAndALetterOpenTheirDropDown) {
     test::PressKey('E', {ssAlt});
   }
   EXPECT_TRUE(test::WaitUntil([&] { return undone == 1; }));
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+class MenuItemsTest : public MenuBarTest {};
+
+TEST_F(MenuItemsTest, PopupMenusAreSkinnedAndGivenBack) {
+  Switch(false);
+  auto* popup = NewIn<TPopupMenu>(&Form());
+  auto* item = NewIn<TMenuItem>(popup);
+  item->SetCaption(L"&Copy");
+  popup->GetItems().Add(item);
+  int ownDraws = 0;
+  const TMenuMeasureItemEvent ownMeasure = [](TObject*, TCanvas&, int&, int&) {};
+  item->OnDrawItem = [&](TObject*, TCanvas&, const TRect&, bool) { ++ownDraws; };
+  item->OnMeasureItem = ownMeasure;
+  Switch(true);
+  SkinnedForm();
+  EXPECT_TRUE(popup->GetOwnerDraw());
+  // The skin draws the item, but the item keeps measuring itself.
+  EXPECT_TRUE(item->OnMeasureItem == ownMeasure);
+
+  bool skinned = false;
+  {
+    const test::MenuAnswer answer([&](HWND menu) {
+      skinned = ::SendMessageW(menu, WM_SKINQUERY, 0, 0) == 1;
+      test::PressKey(VK_ESCAPE);
+    });
+    popup->Popup(100, 100);
+  }
+  EXPECT_TRUE(skinned);
+  EXPECT_EQ(ownDraws, 0);
+
+  Switch(false);
+  EXPECT_FALSE(popup->GetOwnerDraw());
+  EXPECT_TRUE(item->OnMeasureItem == ownMeasure);
+  item->OnDrawItem(item, Form().GetCanvas(), {}, false);
+  EXPECT_EQ(ownDraws, 1);
+}
+
+TEST_F(MenuItemsTest, DropDownsAreOwnerDrawnOnlyWhileSkinned) {
+  TMainMenu& menu = AddMenu();
+  SkinnedForm();
+  const HMENU dropDown = menu.GetItems().GetItems()[0]->GetHandle();
+  {
+    const test::MenuAnswer answer([](HWND) { test::PressKey(VK_ESCAPE); });
+    test::Click(OnButton(0));
+  }
+  MENUITEMINFOW info{.cbSize = sizeof info, .fMask = MIIM_FTYPE};
+  ASSERT_TRUE(::GetMenuItemInfoW(dropDown, 0, TRUE, &info));
+  EXPECT_TRUE(info.fType & MFT_OWNERDRAW);
+  Switch(false);
+  ASSERT_TRUE(::GetMenuItemInfoW(dropDown, 0, TRUE, &info));
+  EXPECT_FALSE(info.fType & MFT_OWNERDRAW);
 }
 
 }  // namespace

@@ -480,6 +480,7 @@ void TWinSkinForm::BuildSystemMenu() {
   FSystemPopup = New<TPopupMenu>(nullptr);
   FSystemPopup->SetTag(kSystemMenuTag);
   FSystemPopup->SetImages(&FSkinData->GetMenuGlyphs());
+  FSystemPopup->SetOwnerDraw(true);
   const HMENU system = ::GetSystemMenu(FHandle, FALSE);
   const bool maximized = FWindowState == TWindowState::Maximized;
   const bool minimized = FWindowState == TWindowState::Minimized;
@@ -525,6 +526,8 @@ void TWinSkinForm::BuildSystemMenu() {
     item->SetEnabled(enabled);
     item->SetChecked((info.fState & MFS_CHECKED) != 0);
     const HWND window = FHandle;
+    item->OnDrawItem = {this, &Self::DrawMenuItem};
+    item->OnMeasureItem = {this, &Self::MeasurePopupItem};
     item->OnClick = [window, command](TObject*) {
       ::PostMessageW(window, WM_SYSCOMMAND, command, 0);
     };
@@ -549,6 +552,7 @@ bool TWinSkinForm::OpenMenuButton(TMenuBtn* button) {
   FMenuTracking = true;
   EnsureSkinManager().MenuKind = 1;
   TrackedDropDown = button->SubMenu;
+  MakeDropDownOwnerDraw(button->SubMenu);
   InstallMenuHook(*this, button->Index);
   if (button->Enabled) {
     ::TrackPopupMenu(button->SubMenu,

@@ -1,9 +1,11 @@
 // Which control skin each control of a skinned window gets.
 
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/standard/bars/status_bar.h"
 #include "trovana/platform/standard/bars/tool_bar.h"
+#include "trovana/platform/standard/bars/tool_button.h"
 #include "trovana/platform/standard/buttons/bit_button.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/buttons/check_box.h"
@@ -122,6 +124,7 @@ void TWinSkinForm::SkinOwnedComponents(TComponent& owner) {
     if (auto* control = dynamic_cast<TControl*>(component))
       SkinControl(*control, dynamic_cast<TControl*>(&owner));
   }
+  if (FSkinData->GetSkinControls().Contains(xcPopupMenu)) SetPopupMenusOwnerDraw(owner, true);
 }
 
 void TWinSkinForm::SkinChildren(TControl& control) {
@@ -180,7 +183,10 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
   // The kinds whose skins this engine does not draw stay as the system draws them: the search ends
   // at their row, so that no later row takes them for something else.
   if (Is<TCustomTabControl>(&control) && kinds.Contains(xcTab) && hasTabs) return;
-  if (Is<TToolButton>(&control)) return;
+  if (auto* toolButton = dynamic_cast<TToolButton*>(&control)) {
+    if (FFrameSkinned && toolButton->GetMenuItem()) SetItemHandlers(*toolButton->GetMenuItem());
+    return;
+  }
   if ((name == L"TTABSET" || Is<TTabSheet>(&control) || name == L"TTABBEDNOTEBOOK") &&
       kinds.Contains(xcTab) && hasTabs) {
     return;
@@ -228,6 +234,9 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
       toolBar->OnCustomDrawButton = {this, &Self::ToolbarButtonCustomDraw};
     if (!toolBar->OnCustomDraw) toolBar->OnCustomDraw = {this, &Self::ToolbarCustomDraw};
     AttachSkin<TSkinBox>(control);
+    if (TMainMenu* menu = toolBar->GetMenu()) {
+      for (TMenuItem* item : menu->GetItems().GetItems()) SetItemHandlers(*item);
+    }
     return;
   }
   if (Is<TCustomStatusBar>(&control) && kinds.Contains(xcStatusBar)) {

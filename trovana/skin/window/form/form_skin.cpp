@@ -72,6 +72,7 @@ void TWinSkinForm::AttachForm(TSkinData& skinData, TCustomForm& form, HWND handl
   }
   FSavedColor = form.GetColor();
   form.SetColor(skinData.FaceColor());
+  if (skinData.GetSkinControls().Contains(xcMenuItem)) SetMainMenusOwnerDraw(true);
 }
 
 void TWinSkinForm::AttachWindow(TSkinData& skinData, HWND handle) { Init(skinData, handle); }
@@ -213,6 +214,7 @@ void TWinSkinForm::Recolour() {
   for (TSkinControl* skin : skins) skin->SkinChanged();
   FLife = TLife::Recolouring;
   if (FFrameSkinned && FForm) {
+    if (FSkinData->GetSkinControls().Contains(xcPopupMenu)) SetPopupMenusOwnerDraw(*FForm, true);
     AdjustWindowSize(true);
     FForm->SetHeight(FForm->GetHeight() + 1);
     FForm->SetHeight(FForm->GetHeight() - 1);
@@ -230,6 +232,7 @@ void TWinSkinForm::Unskin() {
   if (!FThunk) return;
   RestoreWindowProc();
   FreeControlSkins();
+  UndoMenuOwnerDraw();
   if (FForm && FLife != TLife::Destroying) FForm->SetColor(FSavedColor);
   if (!FFrameSkinned) {
     if (FForm) FForm->Invalidate();
@@ -430,6 +433,10 @@ bool TWinSkinForm::HandleNonClientMessage(TMessage& message) {
     case WM_SKINREPAINTFRAME:
       PaintFrame();
       return true;
+    case WM_MEASUREITEM:
+      return HandleMeasureItem(message);
+    case WM_DRAWITEM:
+      return HandleDrawItem(message);
   }
   return false;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/controls/messages.h"
 #include "trovana/platform/controls/windows/timer.h"
 #include "trovana/platform/controls/windows/window_proc.h"
@@ -15,6 +16,8 @@
 namespace trovana {
 class TControl;
 class TCustomForm;
+class TCanvas;
+class TMenu;
 class TPopupMenu;
 class TToolBar;
 class TToolButton;
@@ -96,6 +99,13 @@ class TWinSkinForm : public TComponent {
   // The drop-down being shown, if any.
   HMENU TrackedDropDown = nullptr;
 
+  // The handlers that draw and measure the items of skinned menus.
+  void DrawMenuItem(TObject* sender, TCanvas& canvas, const TRect& rect, bool selected);
+  void MeasureMenuItem(TObject* sender, TCanvas& canvas, int& width, int& height);
+  void MeasurePopupItem(TObject* sender, TCanvas& canvas, int& width, int& height);
+  // The item and all below it are drawn by the skin, as the menus of tool bars are.
+  void SetItemHandlers(TMenuItem& item);
+
  private:
   friend class TWinSysButton;
 
@@ -129,6 +139,23 @@ class TWinSkinForm : public TComponent {
   void ToolbarCustomDraw(TToolBar* sender, const TRect& rect, bool& defaultDraw);
   void ToolbarButtonCustomDraw(TToolBar* sender, TToolButton* button, TCustomDrawState state,
                                bool& defaultDraw);
+
+  // Owner-drawn menu items.
+  void SetMainMenusOwnerDraw(bool on);
+  void SetPopupMenusOwnerDraw(TComponent& component, bool on);
+  void MakeDropDownOwnerDraw(HMENU menu);
+  void UndoMenuOwnerDraw();
+  void SaveItemHandlers(TMenuItem& item);
+  void RestoreItemHandlers();
+  bool HandleMeasureItem(TMessage& message);
+  bool HandleDrawItem(TMessage& message);
+  void PaintMenuItem(TMenuItem& item, TCanvas& canvas, const TRect& rect, bool selected, HMENU menu,
+                     bool always);
+  void DrawItemBackground(TCanvas& canvas, HMENU menu, const TRect& rect) const;
+  void DrawItemContent(TMenuItem& item, TCanvas& canvas, const TRect& rect, bool selected);
+  void DrawMenuItemText(const TMenuItem& item, HDC dc, UINT flags, bool selected, TRect& rect,
+                        std::wstring text) const;
+  void DrawSeparator(HDC dc, const TRect& rect) const;
 
   // Frame layout and painting.
   void PaintBorder(int index, const TRect& rect, HDC dc) const;
@@ -211,6 +238,21 @@ class TWinSkinForm : public TComponent {
   Owned<TPopupMenu> FSystemPopup;
   std::unique_ptr<TWinSkinMenu> FMenuBar;
   std::vector<TSkinControl*> FControlSkins;
+
+  struct SavedItemHandlers {
+    Link<TMenuItem> Item;
+    TMenuDrawItemEvent Draw;
+    TMenuMeasureItemEvent Measure;
+  };
+  struct OwnerDrawnMenu {
+    Link<TMenu> Menu;
+    bool WasOwnerDrawn = false;
+  };
+  std::vector<SavedItemHandlers> FSavedItems;
+  std::vector<OwnerDrawnMenu> FMainMenusOwnerDrawn;
+  std::vector<OwnerDrawnMenu> FPopupMenusOwnerDrawn;
+  // The system's menus whose items were made owner-drawn here.
+  std::vector<HMENU> FOwnerDrawnMenus;
   bool FMenuTracking = false;
   DWORD FLastSystemMenuTime = 0;
   bool FSystemMenuOpen = false;

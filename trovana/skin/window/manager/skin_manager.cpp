@@ -8,6 +8,7 @@
 #include "trovana/platform/core/text/text.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/form/form_skin.h"
+#include "trovana/skin/window/manager/popup_menu_skin.h"
 
 namespace trovana::winskin {
 namespace {
@@ -68,6 +69,8 @@ TSkinManage::~TSkinManage() {
     if (formSkin->GetLife() != TWinSkinForm::TLife::WindowDestroyed) formSkin->UnhookForDestroy();
     formSkin->Free();
   }
+  for (const auto& popup : FPopups) popup->Unhook();
+  FPopups.clear();
   if (FHook) ::UnhookWindowsHookEx(FHook);
 }
 
@@ -110,9 +113,14 @@ LRESULT CALLBACK TSkinManage::HookProc(int code, WPARAM wParam, LPARAM lParam) n
     switch (code) {
       case HCBT_CREATEWND: {
         const CREATESTRUCTW& create = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+        if (!(create.style & WS_CHILD) && ClassNameOf(window) == L"#32768")
+          manager->SkinPopupMenu(window);
         if (create.dwExStyle & WS_EX_MDICHILD) manager->SkinWindow(window);
         break;
       }
+      case HCBT_DESTROYWND:
+        manager->ReleasePopupSkin(window);
+        break;
       case HCBT_ACTIVATE:
         if (manager->State == kIdle) manager->State = kRunning;
         manager->SkinWindow(window);
@@ -222,6 +230,44 @@ void TSkinManage::RefreshFormSkins() {
 }
 
 void TSkinManage::SetMDIChildMaximized(bool value) { MDIChildMaximized = value; }
+
+void TSkinManage::SkinPopupMenu(HWND handle) {
+  if (!Enabled || ::SendMessageW(handle, WM_SKINQUERY, 0, 0) == 1) return;
+  if (std::ranges::find(FPopups, handle, &TWinSkinPopMenu::GetHandle) != FPopups.end()) return;
+  TSkinData* skinData = FindSkinData(handle, L"#32768");
+  if (!skinData || !skinData->IsReady()) return;
+  const TSkinControlTypes kinds = skinData->GetSkinControls();
+  const bool wanted = MenuKind == 0   ? kinds.Contains(xcPopupMenu)
+                      : MenuKind == 1 ? kinds.Contains(xcMainMenu) || kinds.Contains(xcMenuItem)
+                                      : kinds.Contains(xcSystemMenu);
+  if (!wanted) return;
+  auto popup = std::make_unique<TWinSkinPopMenu>();
+  popup->Hook(handle, *skinData, nullptr);
+  FPopups.push_back(std::move(popup));
+}
+
+bool TSkinManage::ReleasePopupSkin(HWND handle) {
+  const auto found = std::ranges::find(FPopups, handle, &TWinSkinPopMenu::GetHandle);
+  const bool had = found != FPopups.end();
+  if (had) {
+    (*found)->Unhook();
+    FPopups.erase(found);
+  }
+  if (FPopups.empty()) MenuKind = 0;
+  return had;
+}
+
+void TSkinManage::AttachMenuHandle(HMENU menu) {
+  for (auto popup = FPopups.rbegin(); popup != FPopups.rend(); ++popup) {
+    if ((*popup)->GetMenu() == menu) return;
+    if (!(*popup)->GetMenu()) return (*popup)->SetMenu(menu);
+  }
+}
+
+const TBitmap* TSkinManage::GetPopupBackground(HMENU menu) const {
+  const auto found = std::ranges::find(FPopups, menu, &TWinSkinPopMenu::GetMenu);
+  return found == FPopups.end() ? nullptr : &(*found)->GetBackground();
+}
 
 void TSkinManage::PurgeFormSkins() {
   if (State == kDestroying) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "trovana/platform/controls/windows/timer.h"
@@ -7,13 +8,15 @@
 #include "trovana/skin/window/manager/skin_messages.h"
 
 namespace trovana {
+class TBitmap;
 class TCustomForm;
-}
+}  // namespace trovana
 
 namespace trovana::winskin {
 
 class TSkinData;
 class TWinSkinForm;
+class TWinSkinPopMenu;
 
 // Finds the windows to be skinned and gives each its form skin. It hears of new windows through a
 // window-creation hook, and carries out the skin data's requests from a one-shot timer.
@@ -61,6 +64,15 @@ class TSkinManage {
 
   void SetMDIChildMaximized(bool value);
 
+  // A popup menu window of the system that has just been made.
+  void SkinPopupMenu(HWND handle);
+  // True when the window had a popup-menu skin.
+  bool ReleasePopupSkin(HWND handle);
+  // The newest popup-menu skin that does not know its menu yet learns it.
+  void AttachMenuHandle(HMENU menu);
+  // The background last painted by the popup-menu skin that shows the menu, or null.
+  const TBitmap* GetPopupBackground(HMENU menu) const;
+
   bool Enabled = false;
   int State = kIdle;
   // What the next popup menu belongs to: 0 a popup menu, 1 a drop-down of a menu bar, 2 a
@@ -84,6 +96,7 @@ class TSkinManage {
 
   Owned<TTimer> FTimer;
   std::vector<TWinSkinForm*> FForms;  // Owned.
+  std::vector<std::unique_ptr<TWinSkinPopMenu>> FPopups;
   std::vector<TSkinData*> FSkinDatas;
   TSkinData* FMainSkinData = nullptr;
   bool FBulkSkinning = false;
