@@ -56,6 +56,11 @@ TRect TLayoutRowViewInfo::GetCellBounds(TcxCustomGridTableItem* item) {
   return cell ? cell->Bounds : TRect();
 }
 
+void TLayoutRowViewInfo::BeforeRecalculation() {
+  Inherited::BeforeRecalculation();
+  for (const auto& cell : FCells) cell->BeforeRecalculation();
+}
+
 void TLayoutRowViewInfo::Calculate(int left, int top, int width, int height) {
   Inherited::Calculate(left, top, width, height);
   int x = Bounds.Left;

@@ -45,6 +45,7 @@ class TLayoutRowViewInfo : public TcxCustomGridRecordViewInfo {
   TRect GetCellBounds(TcxCustomGridTableItem* item) override;
 
   // TcxCustomGridCellViewInfo
+  void BeforeRecalculation() override;
   void Calculate(int left, int top, int width = kGridAutoSize, int height = kGridAutoSize) override;
   int CalculateHeight() override;
   int GetWidth() override;

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/pixels.h"
+#include "tests/ui/grid/records/layout_fixture.h"
+#include "trovana/ui/foundation/styles/style.h"
+#include "trovana/ui/grid/records/table_view_styles.h"
+#include "trovana/ui/grid/view/site.h"
+
+namespace trovana::ui {
+namespace {
+
+using test::Pixels;
+
+class RecordPaintingTest : public RecordLayoutTest {
+ protected:
+  TcxStyle& StyleOf(TColor color) {
+    auto* style = NewIn<TcxStyle>(&Form());
+    style->SetColor(color);
+    return *style;
+  }
+
+  TcxGridSite& Site() { return *View().GetSite(); }
+  Pixels Shot() {
+    Settle();
+    return Pixels::Of(Site());
+  }
+  // The pixels of a rectangle of the site that are dark enough to be text.
+  static int TextPixels(const Pixels& pixels, const TRect& area) {
+    return pixels.Count(ResolveColor(clWindowText), area);
+  }
+};
+
+TEST_F(RecordPaintingTest, CellsShowTheirTextAndTheBackgroundFillsTheRest) {
+  View().GetStyles()->SetBackground(&StyleOf(clYellow));
+  AppendRecords(3);
+  const Pixels pixels = Shot();
+  const TRect firstCell = Row(0).GetCell(0)->Bounds;
+  const TRect secondCell = Row(0).GetCell(1)->Bounds;
+  EXPECT_GT(TextPixels(pixels, firstCell), 10);
+  EXPECT_GT(TextPixels(pixels, secondCell), 10);
+  EXPECT_EQ(pixels.Count(clYellow, firstCell), 0) << "the background is not painted over cells";
+
+  const TRect below(0, Row(2).Bounds.Bottom, Site().GetClientWidth(), Site().GetClientHeight());
+  EXPECT_EQ(pixels.Count(clYellow, below), below.Width() * below.Height());
+}
+
+TEST_F(RecordPaintingTest, TheFocusedRowIsPaintedSelected) {
+  TcxCustomGridTableViewStyles& styles = *View().GetStyles();
+  styles.SetSelection(&StyleOf(clLime));
+  styles.SetInactive(&StyleOf(clLime));
+  View().GetOptionsSelection()->SetCellSelect(false);
+  AppendRecords(5);
+  Settle();
+  Site().SetFocus();
+  Controller().ChangeFocusedRecordIndex(2);
+  const Pixels pixels = Shot();
+  EXPECT_GT(pixels.Count(clLime, Row(2).GetCell(0)->Bounds), 0);
+  EXPECT_GT(pixels.Count(clLime, Row(2).GetCell(1)->Bounds), 0);
+  EXPECT_EQ(pixels.Count(clLime, Row(1).Bounds), 0);
+  EXPECT_EQ(pixels.Count(clLime, Row(3).Bounds), 0);
+}
+
+TEST_F(RecordPaintingTest, AnEmptyViewShowsItsInfoTextUnlessItIsBlank) {
+  const TColor text = ResolveColor(clGrayText);
+  View();
+  const Pixels standard = Shot();
+  EXPECT_GT(standard.Count(text), 20);
+  View().GetOptionsView()->SetNoDataToDisplayInfoText(L" ");
+  EXPECT_EQ(Shot().Count(text), 0);
+  AppendRecords(1);
+  View().GetOptionsView()->SetNoDataToDisplayInfoText(L"Nothing here");
+  EXPECT_EQ(Shot().Count(text), 0) << "a view with records shows no info text";
+}
+
+TEST_F(RecordPaintingTest, ACustomDrawHandlerThatOnlyChangesTheBrushChangesTheCell) {
+  AppendRecords(3);
+  View().OnCustomDrawCell = [](TcxCustomGridTableView*, TcxCanvas& canvas,
+                               TcxGridTableDataCellViewInfo* cell, bool& done) {
+    if (cell->GetGridRecord()->GetIndex() == 1) canvas.SetBrushColor(clAqua);
+    done = false;
+  };
+  View().Changed(gcsLayout);
+  const Pixels pixels = Shot();
+  EXPECT_GT(pixels.Count(clAqua, Row(1).GetCell(0)->Bounds), 0);
+  EXPECT_GT(TextPixels(pixels, Row(1).GetCell(0)->Bounds), 10) << "the editor still drew the text";
+  EXPECT_EQ(pixels.Count(clAqua, Row(0).Bounds), 0);
+}
+
+TEST_F(RecordPaintingTest, AClickFocusesTheRowUnderTheMouse) {
+  AppendRecords(8);
+  Settle();
+  const TRect cell = Row(4).GetCell(1)->Bounds;
+  test::Click(test::At(Site(), cell.Center()));
+  test::Pump();
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 4);
+}
+
+TEST_F(RecordPaintingTest, ADoubleClickHandlerMayFreeTheGrid) {
+  AppendRecords(8);
+  Settle();
+  const TPoint point = Row(3).GetCell(0)->Bounds.Center();
+  test::Click(test::At(Site(), point));
+  test::Pump();
+  bool called = false;
+  View().OnCellDblClick = [&](TcxCustomGridTableView*, TcxGridTableDataCellViewInfo*, TMouseButton,
+                              TShiftState, bool&) {
+    called = true;
+    Grid().Free();
+  };
+  // The second press of a double click, as the site hands it on.
+  Controller().MouseDown(mbLeft, {ssLeft, ssDouble}, point.X, point.Y);
+  EXPECT_TRUE(called);
+  test::Pump();
+}
+
+}  // namespace
+}  // namespace trovana::ui
