@@ -1,7 +1,11 @@
 #include "trovana/ui/grid/control/grid.h"
 
 #include "tests/ui/grid/grid_fixture.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/ui/grid/control/grid_handlers.h"
+#include "trovana/ui/grid/control/level_options.h"
+#include "trovana/ui/grid/control/level_tabs.h"
 #include "trovana/ui/grid/view/hit_tests/hit_test.h"
 #include "trovana/ui/grid/view/site.h"
 
@@ -124,6 +128,51 @@ TEST_F(GridControlTest, TheFormStoresViewsBeforeLevels) {
   EXPECT_EQ(level.GetChildren(&Form()), (std::vector<TComponent*>{&detail}));
   EXPECT_EQ(detail.GetParentComponent(), &level);
   EXPECT_EQ(level.GetParentComponent(), &Grid());
+}
+
+TEST_F(GridControlTest, TheTreeSurvivesFormText) {
+  Startup startup;
+  startup.RegisterClasses<TTestGridView>();
+  Form().SetName(L"Source");
+  Grid().SetName(L"lvFiles");
+  Grid().SetDragOpeningWaitTime(300);
+  Grid().GetLevelTabs()->SetImageBorder(2);
+  Grid().GetRootLevelOptions()->SetDetailTabsPosition(dtpTop);
+  const wchar_t* names[] = {L"Jobs", L"Log"};
+  for (const wchar_t* name : names) {
+    TcxGridLevel& level = AddLevel();
+    level.SetName(std::wstring(name) + L"Level");
+    level.SetCaption(name);
+    ViewOf(level).SetName(std::wstring(name) + L"View");
+  }
+  TcxGridLevel& detail = AddLevel(Grid().GetRootLevel()->GetChild(0));
+  detail.SetName(L"DetailLevel");
+  detail.GetOptions()->SetDetailFrameWidth(3);
+  ViewOf(detail).SetName(L"DetailView");
+  Grid().GetRootLevel()->GetChild(1)->SetVisible(false);
+  const std::wstring text = ComponentToText(Form());
+
+  Owned<TForm> copy = New<TForm>(nullptr);
+  LoadComponentFromText(text, *copy);
+  auto* grid = As<TcxGrid>(copy->FindComponent(L"lvFiles"));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetDragOpeningWaitTime(), 300);
+  EXPECT_EQ(grid->GetLevelTabs()->GetImageBorder(), 2);
+  EXPECT_EQ(grid->GetRootLevelOptions()->GetDetailTabsPosition(), dtpTop);
+  ASSERT_EQ(grid->GetRootLevel()->GetCount(), 2);
+  TcxGridLevel* jobs = grid->GetRootLevel()->GetChild(0);
+  EXPECT_EQ(jobs->GetName(), L"JobsLevel");
+  EXPECT_EQ(jobs->GetCaption(), L"Jobs");
+  EXPECT_FALSE(grid->GetRootLevel()->GetChild(1)->GetVisible());
+  ASSERT_EQ(jobs->GetCount(), 1);
+  EXPECT_EQ(jobs->GetChild(0)->GetOptions()->GetDetailFrameWidth(), 3);
+  EXPECT_EQ(jobs->GetGridView(), copy->FindComponent(L"JobsView"));
+  EXPECT_EQ(jobs->GetChild(0)->GetGridView(), copy->FindComponent(L"DetailView"));
+  EXPECT_TRUE(jobs->GetChild(0)->GetGridView()->IsPattern());
+  EXPECT_EQ(grid->GetViewCount(), 3);
+  EXPECT_EQ(grid->GetActiveLevel(), jobs);
+  EXPECT_EQ(grid->GetFocusedView(), jobs->GetGridView());
+  EXPECT_EQ(ComponentToText(*copy), text);
 }
 
 TEST_F(GridControlTest, WithoutAFocusedViewTheNavigatorQueriesAnswerFalse) {

@@ -58,6 +58,22 @@ TEST_F(LevelTabsTest, TheTopLevelsAreTabsAboveTheActiveView) {
   EXPECT_EQ(ViewOf(Level(0)).GetSite()->GetBoundsRect(), Grid().GetClientBounds());
 }
 
+TEST_F(LevelTabsTest, TabsOnTheLeftStandBesideTheView) {
+  Grid().GetRootLevelOptions()->SetDetailTabsPosition(dtpLeft);
+  Grid().GetRootLevelOptions()->SetDetailFrameWidth(2);
+  for (const wchar_t* caption : {L"Jobs", L"Files"}) AddLevel().SetCaption(caption);
+  Form();
+  Pump();
+  EXPECT_EQ(Tabs().GetTabPosition(), tpLeft);
+  const TRect client = Grid().GetClientBounds();
+  EXPECT_GT(Strip().GetWidth(), 0);
+  EXPECT_EQ(Tabs().GetBoundsRect().Left, client.Left);
+  EXPECT_EQ(Tabs().GetBoundsRect().Width(), Strip().GetWidth());
+  const TRect site = ViewOf(Level(0)).GetSite()->GetBoundsRect();
+  EXPECT_EQ(site.Left, client.Left + Strip().GetWidth() + 2) << "after the strip and the frame";
+  EXPECT_EQ(site.Top, client.Top + 2);
+}
+
 TEST_F(LevelTabsTest, ClickingATabShowsItsLevel) {
   AddTabs({L"Jobs", L"Files", L"Log"});
   Click(TabPoint(2));
