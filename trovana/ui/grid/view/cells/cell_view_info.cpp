@@ -13,6 +13,24 @@ namespace {
 // A rectangle large enough for any text that is measured without wrapping.
 constexpr int kMeasuringExtent = 1073741823;
 
+// Where a shorter span lies within a longer one.
+enum TcxSpanPlace { spStart, spEnd, spMiddle };
+
+void NarrowSpan(int& first, int& last, int size, TcxSpanPlace place) {
+  switch (place) {
+    case spStart:
+      last = first + size;
+      break;
+    case spEnd:
+      first = last - size;
+      break;
+    case spMiddle:
+      first = (first + last - size) / 2;
+      last = first + size;
+      break;
+  }
+}
+
 constexpr TcxDrawTextFlags kHorzFlags{cxAlignLeft, cxAlignRight, cxAlignHCenter};
 constexpr TcxDrawTextFlags kVertFlags{cxAlignTop, cxAlignBottom, cxAlignVCenter};
 
@@ -212,33 +230,12 @@ TRect TcxCustomGridCellViewInfo::GetTextBounds(bool horz, bool vert) {
     const int width = TextWidth();
     // Wrapped text that does not fit on one line fills the area.
     if (MultiLinePainting && r.Width() < width) return r;
-    switch (AlignmentHorz) {
-      case taLeftJustify:
-        r.Right = r.Left + width;
-        break;
-      case taRightJustify:
-        r.Left = r.Right - width;
-        break;
-      case taCenter:
-        r.Left = (r.Left + r.Right - width) / 2;
-        r.Right = r.Left + width;
-        break;
-    }
+    static constexpr TcxSpanPlace kHorzPlaces[] = {spStart, spEnd, spMiddle};
+    NarrowSpan(r.Left, r.Right, width, kHorzPlaces[static_cast<int>(AlignmentHorz)]);
   }
   if (vert) {
-    const int height = TextHeight();
-    switch (AlignmentVert) {
-      case vaTop:
-        r.Bottom = r.Top + height;
-        break;
-      case vaBottom:
-        r.Top = r.Bottom - height;
-        break;
-      case vaCenter:
-        r.Top = (r.Top + r.Bottom - height) / 2;
-        r.Bottom = r.Top + height;
-        break;
-    }
+    static constexpr TcxSpanPlace kVertPlaces[] = {spStart, spEnd, spMiddle};
+    NarrowSpan(r.Top, r.Bottom, TextHeight(), kVertPlaces[static_cast<int>(AlignmentVert)]);
   }
   return r;
 }
