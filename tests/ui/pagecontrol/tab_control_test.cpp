@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "tests/ui/pagecontrol/tab_test.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/graphics/image_list.h"
 #include "trovana/ui/foundation/base/exceptions.h"
 
 namespace trovana::ui::test {
@@ -75,6 +78,52 @@ TEST_F(TabControlTest, AClickChoosesTheTabUnderTheMouse) {
   Click(CenterOfTab(control, 2));
   EXPECT_EQ(control.GetTabIndex(), 2);
   Pixels::Of(control).Save(L"tabs");
+}
+
+}  // namespace
+}  // namespace trovana::ui::test
+
+namespace trovana::ui::test {
+namespace {
+
+TEST_F(TabControlTest, TabsAndTheirIndexRoundTripThroughFormData) {
+  auto& control = AddTabs({L"One", L"Two", L"Three"});
+  control.SetName(L"Tabs");
+  control.SetTabIndex(2);
+  control.SetTabPosition(tpRight);
+  control.SetMultiLine(true);
+  const std::wstring text = ComponentToText(Form());
+  EXPECT_THAT(text, testing::HasSubstr(L"ClientRectRight"));
+  EXPECT_THAT(text, testing::HasSubstr(L"ClientRectTop"));
+
+  FreeForm();
+  int events = 0;
+  LoadComponentFromText(text, Form());
+  auto& loaded = *As<TcxTabControl>(Form().FindComponent(L"Tabs"));
+  loaded.OnChange = [&](TObject*) { ++events; };
+  EXPECT_EQ(loaded.GetTabs()->GetCount(), 3);
+  EXPECT_EQ(loaded.GetTabs()->Get(1), L"Two");
+  EXPECT_EQ(loaded.GetTabIndex(), 2);
+  EXPECT_EQ(loaded.GetTabPosition(), tpRight);
+  EXPECT_TRUE(loaded.GetMultiLine());
+  EXPECT_EQ(events, 0);
+}
+
+TEST_F(TabControlTest, ImageIndexesComeFromTheHandlerWithinTheImages) {
+  auto& control = AddTabs({L"a", L"b", L"c"});
+  auto* images = NewIn<TImageList>(&Form());
+  images->SetSize(16, 16);
+  const auto bitmap = New<TBitmap>(32, 16);
+  images->Add(bitmap.get(), nullptr);
+  EXPECT_EQ(control.GetTabImageIndex(1), -1);
+  control.SetImages(images);
+  EXPECT_EQ(control.GetTabImageIndex(1), 1);
+  EXPECT_EQ(control.GetTabImageIndex(2), -1);
+  control.OnGetImageIndex = [](TObject*, int tab, int& index) { index = tab == 2 ? 0 : -5; };
+  EXPECT_EQ(control.GetTabImageIndex(2), 0);
+  EXPECT_EQ(control.GetTabImageIndex(0), -1);
+  images->Free();
+  EXPECT_EQ(control.GetImages(), nullptr);
 }
 
 }  // namespace
