@@ -202,3 +202,29 @@ TEST_F(TableItemTest, StoredSettingsNameTheItemsLayout) {
 
 }  // namespace
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(TableItemTest, BestFitMeasuresTheRecordsFromTheTopUpToTheLimit) {
+  auto& item = AddItem();
+  AppendRecord({L"i"});
+  AppendRecord({L"a much longer text than the first"});
+  item.ApplyBestFit();
+  const int allRecords = item.GetWidth();
+  EXPECT_GT(allRecords, 100);
+
+  View().GetOptionsBehavior()->SetBestFitMaxRecordCount(1);
+  item.ApplyBestFit();
+  const int topRecord = item.GetWidth();
+  EXPECT_LT(topRecord, allRecords);
+  EXPECT_GE(topRecord, item.GetMinWidth());
+
+  item.SetBestFitMaxWidth(50);
+  View().GetOptionsBehavior()->SetBestFitMaxRecordCount(0);
+  item.ApplyBestFit();
+  EXPECT_EQ(item.GetWidth(), 50);
+}
+
+}  // namespace
+}  // namespace trovana::ui
