@@ -1,8 +1,10 @@
 #include "trovana/ui/grid/view/changes/record_changes.h"
 
 #include "tests/ui/grid/records/layout_fixture.h"
+#include "trovana/ui/editors/edit/properties/default_values_provider.h"
 #include "trovana/ui/grid/records/data/record.h"
 #include "trovana/ui/grid/records/data/table_view_data.h"
+#include "trovana/ui/grid/records/items/item_data_binding.h"
 
 namespace trovana::ui {
 namespace {
@@ -87,6 +89,18 @@ TEST_F(RecordChangesTest, FocusingARowBringsItIntoSightAndTellsTheHandlers) {
   const int top = View().GetController()->GetTopRecordIndex();
   EXPECT_LE(top, 80);
   EXPECT_GT(top + ViewInfo().GetVisibleRecordCount(), 80);
+}
+
+TEST_F(RecordChangesTest, AnItemsTextComesFromElsewhereWhenKeptOrSupplied) {
+  TcxCustomGridTableItem& item = *View().GetItem(0);
+  const IcxEditDefaultValuesProvider& provider = *item.GetDataBinding()->GetDefaultValuesProvider();
+  EXPECT_FALSE(provider.IsDisplayFormatDefined(true));
+  EXPECT_FALSE(provider.IsDisplayFormatDefined(false));
+  Data().SetItemKeepsText(0, true);
+  EXPECT_TRUE(provider.IsDisplayFormatDefined(false));
+  Data().SetItemKeepsText(0, false);
+  item.OnGetDataText = [](TcxCustomGridTableItem*, int, std::wstring&) {};
+  EXPECT_TRUE(provider.IsDisplayFormatDefined(true));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "trovana/ui/grid/view/view.h"
 
 #include "tests/ui/grid/grid_fixture.h"
+#include "trovana/platform/controls/screen.h"
 #include "trovana/platform/core/values/variant.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/foundation/styles/style.h"
+#include "trovana/ui/grid/control/grid_cursors.h"
 #include "trovana/ui/grid/control/grid_strings.h"
 #include "trovana/ui/grid/view/options.h"
 #include "trovana/ui/grid/view/registered_views.h"
@@ -228,6 +230,8 @@ TEST_F(ViewTest, TheGridRegistersItsNinetyStrings) {
   EXPECT_EQ(product->GetStrings().front(), &scxGridRecursiveLevels);
   EXPECT_EQ(product->GetStrings()[1], &scxGridDeletingConfirmationCaption);
   EXPECT_EQ(product->GetStrings().back(), &scxGridChartValueHints);
+
+  EXPECT_NE(Screen().GetCursorHandle(crGridSelectRow), nullptr);
 
   dxGetResourceStringsRepository().SetReplacement(scxGridNoDataInfoText, L"Nothing here");
   EXPECT_EQ(cxGetLocalizedResString(scxGridNoDataInfoText), L"Nothing here");
