@@ -37,6 +37,47 @@ TEST_F(GridSiteTest, AKeyHandlerThatClearsTheKeyKeepsItFromTheGrid) {
   EXPECT_EQ(View().GetTestController()->Keys, std::vector<WORD>{VK_UP});
 }
 
+TEST_F(GridSiteTest, AnInputHandlerMayFreeTheGrid) {
+  const struct {
+    const char* name;
+    std::function<void(TTestView& view, std::function<void()> free)> bind;
+    std::function<void(TPoint at)> input;
+  } cases[] = {
+      {"key down",
+       [](TTestView& view, auto free) {
+         view.SetOnKeyDown([free](TObject*, WORD&, TShiftState) { free(); });
+       },
+       [](TPoint) { PressKey(VK_DOWN); }},
+      {"key press",
+       [](TTestView& view, auto free) {
+         view.SetOnKeyPress([free](TObject*, wchar_t&) { free(); });
+       },
+       [](TPoint) { Type(L"a"); }},
+      {"mouse down",
+       [](TTestView& view, auto free) {
+         view.SetOnMouseDown([free](TObject*, TMouseButton, TShiftState, int, int) { free(); });
+       },
+       [](TPoint at) { Click(at); }},
+      {"mouse up",
+       [](TTestView& view, auto free) {
+         view.SetOnMouseUp([free](TObject*, TMouseButton, TShiftState, int, int) { free(); });
+       },
+       [](TPoint at) { Click(at); }},
+      {"double click",
+       [](TTestView& view, auto free) { view.SetOnDblClick([free](TObject*) { free(); }); },
+       [](TPoint at) { DoubleClick(at); }},
+  };
+  for (const auto& [name, bind, input] : cases) {
+    ShowView({{.Bounds = {10, 10, 60, 40}, .HotTrack = true, .CaptureOnPress = true}});
+    const TPoint at = OnSite({20, 20});
+    Click(OnSite(kBlank));
+    bind(View(), [this] { FreeGrid(); });
+    input(at);
+    Pump();
+    EXPECT_EQ(Form().GetControlCount(), 0) << name;
+  }
+}
+
 TEST_F(GridSiteTest, CursorComesFromTheHitTest) {
   ShowView({{.Bounds = {10, 10, 60, 40}}});
   cxGridGetHitTest<TTestCellHitTest>({})->CellCursor = crHandPoint;
