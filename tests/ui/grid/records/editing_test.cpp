@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/ui/grid/records/layout_fixture.h"
+#include "trovana/ui/editors/edit/custom_edit.h"
+#include "trovana/ui/foundation/base/system.h"
+#include "trovana/ui/grid/records/editing/editing_controller.h"
+#include "trovana/ui/grid/view/site.h"
+
+namespace trovana::ui {
+namespace {
+
+class GridEditingTest : public RecordLayoutTest {
+ protected:
+  void SetUp() override {
+    AppendRecords(6);
+    Settle();
+  }
+
+  TcxGridEditingController& Editing() { return *Controller().GetEditingController(); }
+  TPoint CellPoint(int row, int item) {
+    return test::At(*View().GetSite(), Row(row).GetCell(item)->Bounds.Center());
+  }
+  std::wstring Text(int record, int item) { return Data().GetDisplayText(record, item); }
+  // Longer than the system's double-click time, so that two presses are two clicks.
+  static void WaitPastDoubleClick() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(cxDoubleClickTime() + 100));
+  }
+};
+
+TEST_F(GridEditingTest, ASlowSecondClickOpensTheEditorAndADoubleClickDoesNot) {
+  View().GetOptionsBehavior()->SetImmediateEditor(false);
+  test::Click(CellPoint(2, 1));
+  test::Pump();
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 2);
+  EXPECT_EQ(Controller().GetFocusedItem(), View().GetVisibleItem(1));
+  EXPECT_FALSE(Editing().IsEditing()) << "the first click only focuses";
+
+  WaitPastDoubleClick();
+  test::Click(CellPoint(2, 1));
+  ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
+  EXPECT_EQ(Editing().GetEditingItem(), View().GetVisibleItem(1));
+  ASSERT_NE(Editing().GetEdit(), nullptr);
+  EXPECT_TRUE(Editing().GetEdit()->GetBoundsRect().Intersects(Row(2).GetCell(1)->Bounds));
+
+  // Escape closes it; a double click on the focused cell opens none through the delay.
+  test::PressKey(VK_ESCAPE);
+  test::Pump();
+  ASSERT_FALSE(Editing().IsEditing());
+  WaitPastDoubleClick();
+  test::DoubleClick(CellPoint(2, 1));
+  Editing().StopEditShowingTimer();
+  test::Pump();
+  EXPECT_FALSE(Editing().IsEditing());
+}
+
+TEST_F(GridEditingTest, EnterWritesTheValueAndEscapeDropsIt) {
+  test::Click(CellPoint(1, 0));
+  ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }))
+      << "with ImmediateEditor the first click opens the editor";
+  test::Type(L"changed");
+  test::PressKey(VK_RETURN);
+  test::Pump();
+  EXPECT_FALSE(Editing().IsEditing());
+  EXPECT_EQ(Text(1, 0), L"changed");
+
+  test::Click(CellPoint(1, 1));
+  ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
+  test::Type(L"dropped");
+  test::PressKey(VK_ESCAPE);
+  test::Pump();
+  EXPECT_FALSE(Editing().IsEditing());
+  EXPECT_EQ(Text(1, 1), L"r1c1");
+}
+
+TEST_F(GridEditingTest, TheEditorFollowsItsCellWhenTheViewScrolls) {
+  AppendRecords(60);
+  Settle();
+  test::Click(CellPoint(3, 0));
+  ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
+  TcxCustomEdit* edit = Editing().GetEdit();
+  const int top = edit->GetTop();
+  Controller().SetTopRecordIndex(1);
+  Settle();
+  EXPECT_EQ(edit->GetTop(), top - Row(0).Bounds.Height());
+  // Scrolled out of sight, it is parked.
+  Controller().SetTopRecordIndex(20);
+  Settle();
+  ASSERT_TRUE(Editing().IsEditing());
+  EXPECT_EQ(edit->GetLeft(), kGridParkingLeft);
+  // Back in sight, it is over its cell again.
+  Controller().SetTopRecordIndex(0);
+  Settle();
+  EXPECT_EQ(edit->GetTop(), top);
+  EXPECT_NE(edit->GetLeft(), kGridParkingLeft);
+}
+
+}  // namespace
+}  // namespace trovana::ui
