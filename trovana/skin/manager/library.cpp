@@ -5,6 +5,7 @@
 #include "trovana/skin/manager/common/constants.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/png/png_graphic.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::skin {
 
@@ -13,6 +14,7 @@ void StartSkinManager(Startup& startup) {
   StartStandard(startup);
   StartConstants();
   StartSkinCommands();
+  startup.RegisterClasses<TsSkinManager>();
   TPicture::RegisterFileFormat(L"png", L"Portable network graphics (Velmora)",
                                ClassOf<TPNGGraphic>());
   startup.OnShutdown([] { TPicture::UnregisterGraphicClass(ClassOf<TPNGGraphic>()); });

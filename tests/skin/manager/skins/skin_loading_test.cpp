@@ -2,6 +2,7 @@
 
 #include "tests/skin/manager/skins/skin_files.h"
 #include "tests/support/mutator.h"
+#include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/io/files.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
@@ -266,6 +267,22 @@ TEST_F(SkinLoadingTest, StoredSkinsSurviveTheFormAndLoad) {
   EXPECT_EQ(read->GetSkinData().Author, L"Someone");
   read->SetSkinName(L"Packed");
   EXPECT_GE(read->FindSection(L"SCROLLSLIDERV"), 0);
+}
+
+TEST_F(SkinLoadingTest, AFormPlacesAManagerByItsClassName) {
+  const Owned<TForm> form = New<TForm>(nullptr);
+  auto* manager = NewIn<TsSkinManager>(form.get());
+  manager->SetName(L"Skins");
+  manager->SetActive(false);
+  manager->SetHueOffset(30);
+  const std::wstring text = ComponentToText(*form);
+  EXPECT_NE(text.find(L"TsSkinManager"), std::wstring::npos);
+  const Owned<TForm> copy = New<TForm>(nullptr);
+  LoadComponentFromText(text, *copy);
+  const auto* read = dynamic_cast<TsSkinManager*>(copy->FindComponent(L"Skins"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetHueOffset(), 30);
+  EXPECT_FALSE(read->GetActive());
 }
 
 TEST_F(SkinLoadingTest, WithoutASkinTheManagerEndsInactive) {
