@@ -2,6 +2,7 @@
 
 #include "tests/ui/grid/view/test_view.h"
 #include "trovana/platform/controls/screen.h"
+#include "trovana/platform/standard/text/edit.h"
 #include "trovana/ui/foundation/drag/drag_windows.h"
 #include "trovana/ui/grid/control/grid_cursors.h"
 
@@ -107,6 +108,18 @@ TEST_F(GridMovingObjectTest, EscapeCancelsAndFreesTheWindows) {
   EXPECT_TRUE(gMoveLog.WindowsFreed);
   EXPECT_EQ(Site().GetDragAndDropState(), ddsNone);
   ReleaseMouse();
+}
+
+TEST_F(GridMovingObjectTest, OnlyAnAcceptedDropFocusesTheSite) {
+  ShowView({{.Bounds = kMovedCell, .DragClass = ClassOf<TTestMovingObject>()}});
+  auto& other = Add<TEdit>({10, 250, 110, 275});
+  Site().SetFocusOnClick(false);
+  for (const bool accept : {false, true}) {
+    other.SetFocus();
+    Drag(OnSite(kMovedCell.Center()), OnSite(accept ? TPoint(90, 60) : TPoint(250, 150)));
+    EXPECT_EQ(Site().Focused(), accept);
+    EXPECT_EQ(other.Focused(), !accept);
+  }
 }
 
 TEST_F(GridMovingObjectTest, AClickStartsNoDrag) {

@@ -24,9 +24,19 @@ TcxCustomGridCustomizationForm* TcxCustomGridDragAndDropObject::GetCustomization
   return GetController()->GetCustomizationForm();
 }
 
+void TcxCustomGridDragAndDropObject::DoDragAndDrop(TPoint point, bool& accepted) {
+  Inherited::DoDragAndDrop(point, accepted);
+  FAccepted = accepted;
+}
+
 void TcxCustomGridDragAndDropObject::AfterDragAndDrop(bool accepted) {
   Inherited::AfterDragAndDrop(accepted);
-  if (accepted) GetController()->DesignerModified();
+  // A release where the drop is refused ends the drag as much as Esc does.
+  if (!accepted || !FAccepted) return;
+  // What was dropped is now in the view, and so is the keyboard.
+  auto* site = As<TcxGridSite>(GetControl());
+  if (!site->Focused() && site->CanTakeFocus()) site->SetFocus();
+  GetController()->DesignerModified();
 }
 
 }  // namespace trovana::ui

@@ -32,10 +32,13 @@ class TcxCustomGridDragAndDropObject : public TcxDragAndDropObject {
   virtual void AfterScrolling() {}
 
  protected:
+  // A drop counts only where the last move accepted it; it focuses the site.
+  void DoDragAndDrop(TPoint point, bool& accepted) override;
   void AfterDragAndDrop(bool accepted) override;
 
  private:
   TPoint FStartPoint;
+  bool FAccepted = false;
 };
 
 }  // namespace trovana::ui
