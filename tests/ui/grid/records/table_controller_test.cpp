@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "tests/ui/grid/records/layout_fixture.h"
+#include "trovana/ui/grid/records/editing/editing_controller.h"
+#include "trovana/ui/grid/view/site.h"
+
+namespace trovana::ui {
+namespace {
+
+class TableControllerTest : public RecordLayoutTest {
+ protected:
+  void SetUp() override {
+    View().GetOptionsSelection()->SetCellSelect(false);
+    AppendRecords(40);
+    Settle();
+  }
+
+  TPoint RowPoint(int row) {
+    return test::At(*View().GetSite(), Row(row).GetCell(0)->Bounds.Center());
+  }
+  std::vector<int> Selected() {
+    std::vector<int> rows;
+    for (int index = 0; index < Controller().GetSelectedRecordCount(); ++index) {
+      rows.push_back(Controller().GetSelectedRecord(index)->GetIndex());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+};
+
+TEST_F(TableControllerTest, APressOnASelectedRowKeepsTheSelectionUntilTheRelease) {
+  View().GetOptionsSelection()->SetMultiSelect(true);
+  test::Click(RowPoint(1));
+  test::Click(RowPoint(3), mbLeft, {ssShift});
+  test::Pump();
+  ASSERT_EQ(Selected(), (std::vector<int>{1, 2, 3}));
+
+  test::HoldMouse(RowPoint(2));
+  test::Pump();
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3})) << "the selection could still be dragged";
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 2);
+  test::ReleaseMouse();
+  test::Pump();
+  EXPECT_EQ(Selected(), (std::vector<int>{2}));
+
+  // Ctrl adds and removes single rows; a selected one goes at the release.
+  test::Click(RowPoint(5), mbLeft, {ssCtrl});
+  test::Pump();
+  EXPECT_EQ(Selected(), (std::vector<int>{2, 5}));
+  test::Click(RowPoint(2), mbLeft, {ssCtrl});
+  test::Pump();
+  EXPECT_EQ(Selected(), (std::vector<int>{5}));
+}
+
+TEST_F(TableControllerTest, CtrlSpaceTogglesTheRowWithoutTypingASpace) {
+  View().GetOptionsSelection()->SetMultiSelect(true);
+  View().GetOptionsBehavior()->SetIncSearch(true);
+  test::Click(RowPoint(4));
+  test::Pump();
+  ASSERT_EQ(Selected(), (std::vector<int>{4}));
+  test::PressKey(VK_SPACE, {ssCtrl});
+  test::Pump();
+  EXPECT_EQ(Selected(), std::vector<int>{});
+  EXPECT_FALSE(Controller().IsIncSearching());
+  EXPECT_FALSE(Controller().GetEditingController()->IsEditing());
+  EXPECT_EQ(Data().GetDisplayText(4, 0), L"r4c0");
+  test::PressKey(VK_SPACE, {ssCtrl});
+  test::Pump();
+  EXPECT_EQ(Selected(), (std::vector<int>{4}));
+}
+
+TEST_F(TableControllerTest, PageDownGoesToTheLastRowShownAndThenScrolls) {
+  test::Click(RowPoint(0));
+  test::Pump();
+  const int shown = ViewInfo().GetVisibleRecordCount();
+  test::PressKey(VK_NEXT);
+  test::Pump();
+  const int last = Controller().GetFocusedRecordIndex();
+  EXPECT_GE(last, shown - 2);
+  EXPECT_EQ(Controller().GetTopRecordIndex(), 0);
+  test::PressKey(VK_NEXT);
+  test::Pump();
+  EXPECT_GT(Controller().GetTopRecordIndex(), 0);
+  EXPECT_GT(Controller().GetFocusedRecordIndex(), last);
+  test::PressKey(VK_PRIOR);
+  test::Pump();
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), Controller().GetTopRecordIndex());
+}
+
+TEST_F(TableControllerTest, TypingSearchesAndCtrlDownFindsTheNextMatch) {
+  View().GetOptionsBehavior()->SetIncSearch(true);
+  test::Click(RowPoint(0));
+  test::Pump();
+  test::Type(L"r1");
+  test::Pump();
+  EXPECT_TRUE(Controller().IsIncSearching());
+  EXPECT_EQ(Controller().GetIncSearchText(), L"r1");
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 1);
+  test::PressKey(VK_DOWN, {ssCtrl});
+  test::Pump();
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 10);
+  test::PressKey(VK_BACK);
+  test::Pump();
+  EXPECT_EQ(Controller().GetIncSearchText(), L"r");
+  test::PressKey(VK_ESCAPE);
+  test::Pump();
+  EXPECT_FALSE(Controller().IsIncSearching());
+}
+
+}  // namespace
+}  // namespace trovana::ui
