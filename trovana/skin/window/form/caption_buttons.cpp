@@ -177,10 +177,8 @@ bool TWinSkinForm::ButtonVisible(const TWinSysButton& button) const {
       case 10:
         return FHelpBox && (second || (!FMinimizeBox && !FMaximizeBox));
       case kInMenuBar: {
-        // The buttons of a maximized MDI child are drawn by the menu bar, which is not skinned
-        // here; they show only when there is one.
-        return FKind == TKind::MDIMain && FMenuBarHeight > 0 &&
-               EnsureSkinManager().MDIChildMaximized;
+        // The buttons of a maximized MDI child, which the menu bar draws.
+        return FKind == TKind::MDIMain && FMenuBar && ActiveMDIChildMaximized();
       }
       case kToolWindowOnly:
         return toolWindow;

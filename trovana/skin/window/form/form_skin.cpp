@@ -83,6 +83,14 @@ void TWinSkinForm::Init(TSkinData& skinData, HWND handle) {
   FSkinData = &skinData;
   FHandle = handle;
   ReadWindowFacts();
+  if (FKind == TKind::MDIMain) {
+    FMDIClient = FindMDIClient(FHandle);
+    TSkinManage& manager = EnsureSkinManager();
+    manager.MDIClient = FMDIClient;
+    manager.MDIMainForm = FForm;
+    FSavedMenuUpdate = skinData.GetMenuUpdate();
+    HookMDIClient();
+  }
   FThunk.Bind({this, &Self::WndProc});
   FOldWndProc = FThunk.Install(FHandle);
   if (FFrameSkinned) {
@@ -96,6 +104,13 @@ void TWinSkinForm::Init(TSkinData& skinData, HWND handle) {
     RecomputeFrame();
   } else {
     FLife = TLife::Running;
+  }
+  if (FKind == TKind::MDIChild) {
+    // A child has no menu bar; the caption it would have had insets its client area.
+    const int inset =
+        ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CXFRAME) - FFrame.Top;
+    FMenuBarHeight = std::max(inset, 0);
+    if (FWindowState == TWindowState::Maximized) EnsureSkinManager().SetMDIChildMaximized(true);
   }
 }
 
@@ -155,6 +170,18 @@ void TWinSkinForm::ReadWindowState() {
 
 void TWinSkinForm::Start() {
   FStarted = true;
+  // A child skinned as its window was made had no control object yet.
+  if (!FForm) {
+    if (auto* form = dynamic_cast<TCustomForm*>(FindControlObject(FHandle))) {
+      FForm = form;
+      if (FFrameSkinned) {
+        FOldFormWindowProc = form->WindowProc;
+        form->WindowProc = {this, &Self::FormWindowProc};
+      }
+      FSavedColor = form->GetColor();
+      form->SetColor(FSkinData->FaceColor());
+    }
+  }
   FSystemMenu = ::GetSystemMenu(FHandle, FALSE);
   MakeIconBitmap();
   TRect window, client;
@@ -166,8 +193,17 @@ void TWinSkinForm::Start() {
   } else {
     SkinChildWindows(FHandle);
   }
-  if (FLife == TLife::Created && FFrameSkinned && !FChild && FBorder != TBorder::NoCaption &&
-      FWindowState != TWindowState::Minimized) {
+  if (FLife == TLife::Created && FFrameSkinned && FKind == TKind::MDIChild) {
+    if (FWindowState == TWindowState::Maximized) {
+      ::PostMessageW(EnsureSkinManager().MDIClient, WM_SKINMDIREDRAW, 0, 0);
+    } else if (FWindowState == TWindowState::Normal) {
+      FLife = TLife::Resizing;
+      AdjustWindowSize(false);
+      FLife = TLife::Running;
+      BuildRegion();
+    }
+  } else if (FLife == TLife::Created && FFrameSkinned && !FChild && FBorder != TBorder::NoCaption &&
+             FWindowState != TWindowState::Minimized) {
     FLife = TLife::Resizing;
     AdjustWindowSize(false);
     FLife = TLife::Running;
@@ -235,6 +271,7 @@ void TWinSkinForm::Unskin() {
   UndoMenuOwnerDraw();
   if (FForm && FLife != TLife::Destroying) FForm->SetColor(FSavedColor);
   if (!FFrameSkinned) {
+    UnhookMDIClient();
     if (FForm) FForm->Invalidate();
     return;
   }
@@ -245,6 +282,7 @@ void TWinSkinForm::Unskin() {
   if (FMenu && ::GetMenu(FHandle) != FMenu) ::SetMenu(FHandle, FMenu);
   FMenuBar.reset();
   FMenuBarHeight = 0;
+  UnhookMDIClient();
   if (FLife != TLife::Destroying && (FKind == TKind::MDIChild || !FChild) &&
       FBorder != TBorder::NoCaption) {
     TRect window;
@@ -264,6 +302,7 @@ void TWinSkinForm::UnhookForDestroy() {
   FHoverTimer->SetEnabled(false);
   RestoreWindowProc();
   FreeControlSkins();
+  UnhookMDIClient();
 }
 
 void TWinSkinForm::RestoreWindowProc() {
@@ -447,7 +486,10 @@ void TWinSkinForm::FormWindowProc(TMessage& message) {
       FOldFormWindowProc(message);
       // The system drew its own caption while it took the text; cover it again.
       if (::IsWindowVisible(FHandle)) {
-        if (FWindowState == TWindowState::Minimized) {
+        if (FKind == TKind::MDIChild && FWindowState == TWindowState::Maximized) {
+          ::PostMessageW(EnsureSkinManager().MDIClient, WM_SKINMDIREDRAW,
+                         reinterpret_cast<WPARAM>(FHandle), 0);
+        } else if (FWindowState == TWindowState::Minimized) {
           PaintFrame();
         } else {
           RefreshFrame();

@@ -88,6 +88,11 @@ class TWinSkinForm : public TComponent {
   TNCObject* HotObject = nullptr;
   void ForgetObject(const TNCObject* object);
 
+  // A child's part in a change of the maximized state of the MDI children.
+  void MDIMaximizedChanged(bool maximized);
+  // Whether the active child of an MDI main window is maximized.
+  bool ActiveMDIChildMaximized() const;
+
   // The skinned menu bar, if the window has a menu.
   TWinSkinMenu* GetMenuBar() const { return FMenuBar.get(); }
   // Posts the button's command and opens its drop-down, returning when that closes. False when
@@ -139,6 +144,11 @@ class TWinSkinForm : public TComponent {
   void ToolbarCustomDraw(TToolBar* sender, const TRect& rect, bool& defaultDraw);
   void ToolbarButtonCustomDraw(TToolBar* sender, TToolButton* button, TCustomDrawState state,
                                bool& defaultDraw);
+
+  // MDI.
+  void HookMDIClient();
+  void UnhookMDIClient();
+  void MDIClientProc(TMessage& message);
 
   // Owner-drawn menu items.
   void SetMainMenusOwnerDraw(bool on);
@@ -238,6 +248,10 @@ class TWinSkinForm : public TComponent {
   Owned<TPopupMenu> FSystemPopup;
   std::unique_ptr<TWinSkinMenu> FMenuBar;
   std::vector<TSkinControl*> FControlSkins;
+  HWND FMDIClient = nullptr;
+  TWindowProcThunk FMDIThunk;
+  WNDPROC FOldMDIProc = nullptr;
+  bool FSavedMenuUpdate = true;
 
   struct SavedItemHandlers {
     Link<TMenuItem> Item;

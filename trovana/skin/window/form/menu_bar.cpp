@@ -6,9 +6,11 @@
 #include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/window/data/caption_actions.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/form/form_skin.h"
+#include "trovana/skin/window/manager/skin_manager.h"
 
 namespace trovana::winskin {
 namespace {
@@ -144,9 +146,22 @@ TWinSkinMenu::TWinSkinMenu(TWinSkinForm& form, TSkinData& skinData, TMenu* menu)
 void TWinSkinMenu::Build() {
   const HWND window = FForm.GetHandle();
   if (const HMENU current = ::GetMenu(window)) FMenuHandle = current;
-  if (!FMenuHandle) return;
+  if (!FMenuHandle || ::GetMenuItemCount(FMenuHandle) <= 0) return;
+  BuildButtons(false);
+  ::SetMenu(window, nullptr);
+}
+
+void TWinSkinMenu::Resync() {
+  const HWND window = FForm.GetHandle();
+  if (const HMENU current = ::GetMenu(window)) FMenuHandle = current;
+  if (!FMenuHandle || ::GetMenuItemCount(FMenuHandle) <= 0) return;
+  BuildButtons(true);
+  ::SetMenu(window, nullptr);
+  Layout();
+}
+
+void TWinSkinMenu::BuildButtons(bool itemsOnlyWhereTextless) {
   const int count = ::GetMenuItemCount(FMenuHandle);
-  if (count <= 0) return;
   FButtons.clear();
   FForm.HotObject = nullptr;
   for (int index = 0; index < count; ++index) {
@@ -165,7 +180,7 @@ void TWinSkinMenu::Build() {
     button->Caption = text;
     TMenuItem* item = FMenu ? FMenu->FindItemByCommand(info.wID) : nullptr;
     if (!item && FMenu && info.hSubMenu) item = FMenu->FindItemByHandle(info.hSubMenu);
-    if (item) {
+    if (item && !(itemsOnlyWhereTextless && !button->Caption.empty())) {
       if (TBasicAction* action = item->GetAction()) action->Update();
       button->Caption = item->GetCaption();
       button->Enabled = item->GetEnabled();
@@ -174,7 +189,6 @@ void TWinSkinMenu::Build() {
     }
     FButtons.push_back(std::move(button));
   }
-  ::SetMenu(window, nullptr);
 }
 
 int TWinSkinMenu::StartOffset(int stripWidth) const {
@@ -229,6 +243,17 @@ void TWinSkinMenu::Paint(HDC dc, const TRect& rect) {
   for (const auto& button : FButtons) {
     if (button->Rect.IsEmpty()) continue;
     DrawCaption(target, *button, button->Rect.Moved(-rect.Left, -rect.Top));
+  }
+  // The buttons of a maximized MDI child sit at the right end of the bar.
+  if (FForm.GetKind() == TWinSkinForm::TKind::MDIMain && FForm.ActiveMDIChildMaximized()) {
+    for (const auto& button : FForm.GetSysButtons()) {
+      const TDataSkinSysButton& face = button->GetSkin();
+      if (face.Visibility != kInMenuBar || face.Bitmap->IsEmpty() || !button->Visible) continue;
+      const TRect frame = FForm.GetFrameWidths();
+      DrawFrameStretched(target, button->Rect.Moved(-frame.Left, -frame.Top), face.FrameAt(1),
+                         true);
+    }
+    EnsureSkinManager().SetMDIChildMaximized(true);
   }
   ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), target, 0, 0, SRCCOPY);
 }

@@ -38,6 +38,8 @@ class TWinSkinMenu {
 
   // From the window's menu, which is then taken off the window. A menu without items stays.
   void Build();
+  // After an MDI child merged its menu: the platform's texts first, the items' for the rest.
+  void Resync();
   // Into the window-relative rectangle of the device context.
   void Paint(HDC dc, const TRect& rect);
   // Places the buttons as painting would.
@@ -55,6 +57,7 @@ class TWinSkinMenu {
  private:
   friend class TMenuBtn;
 
+  void BuildButtons(bool itemsOnlyWhereTextless);
   // Where the first button starts.
   int StartOffset(int stripWidth) const;
   int ButtonWidth(HDC dc, const TMenuBtn& button) const;

@@ -229,8 +229,6 @@ void TSkinManage::RefreshFormSkins() {
   }
 }
 
-void TSkinManage::SetMDIChildMaximized(bool value) { MDIChildMaximized = value; }
-
 void TSkinManage::SkinPopupMenu(HWND handle) {
   if (!Enabled || ::SendMessageW(handle, WM_SKINQUERY, 0, 0) == 1) return;
   if (std::ranges::find(FPopups, handle, &TWinSkinPopMenu::GetHandle) != FPopups.end()) return;

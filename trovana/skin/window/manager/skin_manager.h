@@ -79,6 +79,9 @@ class TSkinManage {
   // window's system menu.
   int MenuKind = 0;
   bool MDIChildMaximized = false;
+  // The MDI client and main form that a form skin found last.
+  HWND MDIClient = nullptr;
+  TCustomForm* MDIMainForm = nullptr;
   TSkinData* PendingSkinData = nullptr;
 
  private:
