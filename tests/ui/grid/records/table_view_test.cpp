@@ -2,7 +2,11 @@
 
 #include "tests/ui/grid/records/record_view_fixture.h"
 #include "trovana/ui/data/filter/data_filter.h"
+#include "trovana/ui/data/rows/controller_groups.h"
+#include "trovana/ui/foundation/styles/style_repository.h"
 #include "trovana/ui/grid/navigator/navigator_source.h"
+#include "trovana/ui/grid/records/table_view_styles.h"
+#include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
 namespace {
@@ -262,6 +266,98 @@ TEST_F(TableViewTest, RemovingAnItemTakesItsConditionsAndItsPlace) {
   EXPECT_EQ(kept.GetIndex(), 0);
   EXPECT_EQ(Data().GetDisplayText(0, 0), L"a");
   EXPECT_EQ(Data().GetFilter().GetRootList()->GetCount(), 0);
+}
+
+}  // namespace
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(TableViewTest, ARecordInACollapsedGroupHasNoRecordObject) {
+  auto& kind = AddItem();
+  AddItem();
+  AppendRecord({L"video", L"a.avi"});
+  AppendRecord({L"video", L"b.avi"});
+  AppendRecord({L"picture", L"c.png"});
+  kind.SetGroupIndex(0);
+  TcxCustomGridTableViewData& data = *View().GetViewData();
+  ASSERT_EQ(data.GetRecordCount(), 2);  // Two collapsed groups.
+  EXPECT_EQ(data.GetRecordByRecordIndex(0), nullptr);
+  EXPECT_EQ(View().GetGroupedItemCount(), 1);
+  EXPECT_EQ(View().GetGroupedItem(0), &kind);
+
+  Data().GetGroups().FullExpand();
+  TcxCustomGridRecord* record = data.GetRecordByRecordIndex(0);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->GetRecordIndex(), 0);
+  EXPECT_EQ(record->GetLevel(), 1);
+  EXPECT_NE(record->GetParentRecord(), nullptr);
+  EXPECT_EQ(record->GetParentRecord()->GetLevel(), 0);
+}
+
+// The job list's selection colour.
+constexpr TColor kSelectionColor = RGBColor(0xEF, 0xEF, 0xEF);
+
+TEST_F(TableViewTest, SelectedCellsUseTheInactiveStyleUntilTheGridHasTheFocus) {
+  AddItem();
+  AppendRecord({L"a"});
+  View().GetOptionsSelection()->SetCellSelect(false);
+  View().GetOptionsSelection()->SetInvertSelect(false);
+  Data().ChangeFocusedRow(0);
+  auto* styles = NewIn<TcxStyleRepository>(&Form());
+  TcxStyle* selection = styles->CreateStyle();
+  selection->SetColor(kSelectionColor);
+  View().GetStyles()->SetSelection(selection);
+  TcxCustomGridRecord* record = View().GetViewData()->RecordAt(0);
+  TcxCustomGridTableItem* item = View().GetItem(0);
+
+  Form().SetFocus();
+  test::Pump();
+  ASSERT_FALSE(View().IsControlFocused());
+  View().GetOptionsSelection()->SetHideSelection(true);
+  EXPECT_FALSE(View().DrawCellSelected(record, item));
+  View().GetOptionsSelection()->SetHideSelection(false);
+  ASSERT_TRUE(View().DrawCellSelected(record, item));
+  EXPECT_EQ(View().GetStyles()->GetDataCellParams(record, item, false, nullptr, false).Color,
+            clBtnFace);
+
+  View().GetSite()->SetFocus();
+  test::Pump();
+  ASSERT_TRUE(View().IsControlFocused());
+  EXPECT_EQ(View().GetStyles()->GetDataCellParams(record, item, false, nullptr, false).Color,
+            kSelectionColor);
+  // A special row is never painted as selected.
+  EXPECT_NE(View().GetStyles()->GetDataCellParams(record, item, true, nullptr, false).Color,
+            kSelectionColor);
+}
+
+TEST_F(TableViewTest, ContentStylesFollowTheRecordsParity) {
+  AddItem();
+  AppendRecord({L"a"});
+  AppendRecord({L"b"});
+  auto* styles = NewIn<TcxStyleRepository>(&Form());
+  TcxStyle* even = styles->CreateStyle();
+  even->SetColor(clYellow);
+  View().GetStyles()->SetContentEven(even);
+  TcxCustomGridTableViewData& data = *View().GetViewData();
+  TcxCustomGridTableViewStyles& viewStyles = *View().GetStyles();
+  EXPECT_EQ(viewStyles.GetRecordContentParams(data.RecordAt(0), nullptr).Color, clYellow);
+  EXPECT_EQ(viewStyles.GetRecordContentParams(data.RecordAt(1), nullptr).Color, clWindow);
+
+  // An item's style event may take over the colour alone.
+  TcxStyle* marked = styles->CreateStyle();
+  marked->SetColor(clRed);
+  TcxCustomGridTableItem* item = View().GetItem(0);
+  item->GetStyles()->OnGetContentStyle = [marked](TcxCustomGridTableView*,
+                                                  TcxCustomGridRecord* record,
+                                                  TcxCustomGridTableItem*, TcxStyle*& style) {
+    if (record->GetIndex() == 1) style = marked;
+  };
+  const TcxPaintParams params = item->GetStyles()->GetContentParams(data.RecordAt(1));
+  EXPECT_EQ(params.Color, clRed);
+  EXPECT_EQ(params.TextColor, clWindowText);
+  EXPECT_NE(params.Font, nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "tests/ui/grid/records/layout_fixture.h"
+#include "trovana/ui/grid/navigator/navigator_source.h"
+#include "trovana/ui/grid/records/editing/editing_controller.h"
+#include "trovana/ui/grid/view/site.h"
+
+namespace trovana::ui {
+namespace {
+
+using RecordEditingTest = RecordLayoutTest;
+
+TEST_F(RecordEditingTest, EnterOpensTheFocusedItemsEditorAndTakesTheKey) {
+  AppendRecords(3);
+  Data().ChangeFocusedRow(1);
+  TcxCustomGridTableItem* item = View().GetItem(0);
+  Controller().SetFocusedItem(item);
+  View().GetSite()->SetFocus();
+  Settle();
+  TcxCustomGridRecord* record = View().GetViewData()->RecordAt(1);
+
+  WORD key = VK_ADD;
+  record->KeyDown(key, {});
+  EXPECT_EQ(key, VK_ADD);  // Nothing to expand.
+
+  View().GetOptionsData()->SetEditing(false);
+  key = VK_RETURN;
+  record->KeyDown(key, {});
+  EXPECT_EQ(key, VK_RETURN);
+  EXPECT_FALSE(item->IsEditing());
+
+  View().GetOptionsData()->SetEditing(true);
+  Settle();
+  record = View().GetViewData()->RecordAt(1);
+  record->KeyDown(key, {ssCtrl});
+  EXPECT_EQ(key, VK_RETURN);
+  EXPECT_FALSE(item->IsEditing());
+  record->KeyDown(key, {});
+  EXPECT_EQ(key, 0);
+  EXPECT_TRUE(item->IsEditing());
+}
+
+}  // namespace
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(RecordEditingTest, SwitchingEditingOffClosesTheOpenEditor) {
+  AppendRecords(2);
+  Data().ChangeFocusedRow(0);
+  TcxCustomGridTableItem* item = View().GetItem(1);
+  Controller().SetFocusedItem(item);
+  View().GetSite()->SetFocus();
+  Settle();
+  item->SetEditing(true);
+  ASSERT_TRUE(item->IsEditing());
+  View().GetOptionsData()->SetEditing(false);
+  EXPECT_FALSE(item->IsEditing());
+  EXPECT_EQ(Controller().GetEditingController()->GetEditingItem(), nullptr);
+}
+
+TEST_F(RecordEditingTest, TheFocusLeavesAnItemThatMayNoLongerHaveIt) {
+  AppendRecords(2);
+  Data().ChangeFocusedRow(0);
+  TcxCustomGridTableItem* first = View().GetItem(0);
+  TcxCustomGridTableItem* second = View().GetItem(1);
+  Controller().SetFocusedItem(first);
+  first->GetOptions()->SetFocusing(false);
+  EXPECT_EQ(Controller().GetFocusedItem(), second);
+  second->GetOptions()->SetFocusing(false);
+  EXPECT_EQ(Controller().GetFocusedItem(), nullptr);
+}
+
+TEST_F(RecordEditingTest, TheEditButtonWithoutAFocusedItemOnlyStartsTheRecordEdit) {
+  AppendRecords(2);
+  Data().ChangeFocusedRow(0);
+  Controller().SetFocusedItem(nullptr);
+  View().ExecuteButtonAction(nbiEdit);
+  EXPECT_TRUE(View().IsEditingRecord());
+  EXPECT_EQ(Controller().GetEditingController()->GetEditingItem(), nullptr);
+  View().ExecuteButtonAction(nbiCancel);
+  EXPECT_FALSE(View().IsEditingRecord());
+}
+
+}  // namespace
+}  // namespace trovana::ui
