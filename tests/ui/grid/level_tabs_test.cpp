@@ -1,4 +1,5 @@
 #include "tests/ui/grid/grid_fixture.h"
+#include "trovana/ui/foundation/look/look_and_feel.h"
 #include "trovana/ui/grid/control/details_site.h"
 #include "trovana/ui/grid/control/details_site_tabs.h"
 #include "trovana/ui/grid/control/grid_handlers.h"
@@ -72,6 +73,17 @@ TEST_F(LevelTabsTest, TabsOnTheLeftStandBesideTheView) {
   const TRect site = ViewOf(Level(0)).GetSite()->GetBoundsRect();
   EXPECT_EQ(site.Left, client.Left + Strip().GetWidth() + 2) << "after the strip and the frame";
   EXPECT_EQ(site.Top, client.Top + 2);
+}
+
+TEST_F(LevelTabsTest, TheTabsFollowTheLook) {
+  AddTabs({L"&Jobs", L"Files"});
+  for (const bool native : {true, false}) {
+    RootLookAndFeel().SetNativeStyle(native);
+    Pump();
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"&Jobs", L"Files"}));
+    EXPECT_EQ(ViewOf(Level(0)).GetSite()->GetBoundsRect().Top,
+              Grid().GetClientBounds().Top + Strip().GetHeight());
+  }
 }
 
 TEST_F(LevelTabsTest, ClickingATabShowsItsLevel) {

@@ -23,6 +23,8 @@ TROVANA_DEFINE_CLASS(TcxGridDetailsSiteTabsPainter)
 void TcxCustomGridDetailsSiteTabsViewInfo::Create(TcxCustomGridDetailsSiteViewInfo* detailsSite) {
   FDetailsSite = detailsSite;
   FTabControl = GetTabControlClass().New(this);
+  // A themed look measures tabs with the window's theme, which needs a parent window.
+  FTabControl->SetParent(FDetailsSite->GetContainer());
   InitTabControl();
 }
 

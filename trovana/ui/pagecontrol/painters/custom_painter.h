@@ -94,7 +94,8 @@ class TcxPCCustomPainter : public TObject {
  protected:
   TcxCustomTabControl& Control() const { return *FControl; }
   const TcxPCPainterParentInfo& Info() const { return FInfo; }
-  TcxCanvas& Canvas() const { return FControl->GetCanvas(); }
+  // The work canvas also serves a control that has no window yet, as when it is measured.
+  TcxCanvas& Canvas() const { return FControl->GetWorkCanvas(); }
   TcxTab& Tab(int index) const { return FInfo.GetTab(index); }
   TcxTabPosition Side() const { return FControl->GetTabPosition(); }
   bool IsVertical() const { return FControl->HasVerticalRows(); }
