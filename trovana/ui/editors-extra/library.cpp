@@ -2,6 +2,7 @@
 
 #include "trovana/ui/editors-extra/checkbox/check_box.h"
 #include "trovana/ui/editors-extra/groups/radio_button.h"
+#include "trovana/ui/editors-extra/groups/radio_group.h"
 #include "trovana/ui/editors-extra/lists/check_list_box.h"
 #include "trovana/ui/editors-extra/lists/list_box.h"
 #include "trovana/ui/editors-extra/progress/progress_bar.h"
@@ -23,6 +24,7 @@ void StartEditorsExtra(Startup& startup) {
   RegisterListBox(startup);
   RegisterCheckListBox(startup);
   RegisterRadioButton(startup);
+  RegisterRadioGroup(startup);
 }
 
 }  // namespace trovana::ui

@@ -7,6 +7,7 @@
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/editors-extra/checkbox/check_box.h"
 #include "trovana/ui/editors-extra/groups/radio_button.h"
+#include "trovana/ui/editors-extra/groups/radio_group.h"
 #include "trovana/ui/editors-extra/lists/check_list_box.h"
 #include "trovana/ui/editors-extra/lists/list_box.h"
 #include "trovana/ui/editors/edit/edit_style.h"
@@ -103,6 +104,7 @@ class TMoreEditorsPage : public TFrame {
     AddCheckBoxes(kMargin);
     AddListBoxes(kListBoxesTop);
     AddCheckListBoxes(kCheckListBoxesTop);
+    AddRadioGroups(kMargin);
   }
 
  private:
@@ -266,6 +268,44 @@ class TMoreEditorsPage : public TFrame {
     plain.SetItemIndex(2);
     auto& glyphs = AddCheckListBox(3, top);
     glyphs.SetGlyph(FGlyph.get());
+  }
+
+  TcxRadioGroup& AddRadioGroup(int top, int height, std::wstring_view caption,
+                               std::initializer_list<const wchar_t*> items) {
+    auto* group = NewIn<TcxRadioGroup>(this);
+    group->SetBounds(ColumnLeft(4), top, kColumnWidth, height);
+    group->SetCaption(caption);
+    group->SetParent(this);
+    for (const wchar_t* item : items) {
+      static_cast<TcxRadioGroupItem*>(group->GetProperties()->GetItems()->Add())->SetCaption(item);
+    }
+    return *group;
+  }
+
+  void AddRadioGroups(int top) {
+    AddHeading(4, top, L"Radio groups");
+    top += kHeadingHeight;
+    AddRadioGroup(top, 100, L"&Size", {L"Small", L"Medium", L"Large"}).SetItemIndex(1);
+    top += 110;
+    auto& columns = AddRadioGroup(top, 90, L"Two columns, caption below",
+                                  {L"North", L"East", L"South", L"West"});
+    columns.GetProperties()->SetColumns(2);
+    columns.SetAlignment(alBottomCenter);
+    columns.SetItemIndex(2);
+    columns.GetProperties()->GetItems()->GetItem(3)->SetEnabled(false);
+    top += 100;
+    auto& side = AddRadioGroup(top, 100, L"On the side", {L"One", L"Two", L"Three"});
+    side.SetAlignment(alLeftCenter);
+    side.SetItemIndex(0);
+    top += 110;
+    auto& panel = AddRadioGroup(top, 100, L"A panel, its caption inside", {});
+    panel.GetPanelStyle()->SetActive(true);
+    panel.GetPanelStyle()->SetWordWrap(true);
+    panel.SetAlignment(alCenterCenter);
+    top += 110;
+    auto& disabled = AddRadioGroup(top, 80, L"Disabled", {L"This", L"That"});
+    disabled.SetItemIndex(1);
+    disabled.SetEnabled(false);
   }
 
   Owned<TBitmap> FGlyph;

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/window_test.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/ui/editors-extra/groups/radio_group.h"
+#include "trovana/ui/editors/dropdown/combo/combo_box.h"
+#include "trovana/ui/editors/edit/edit_style.h"
+
+namespace trovana::ui {
+namespace {
+
+using namespace test;
+
+class RadioGroupTest : public WindowTest {
+ protected:
+  TcxRadioGroup& AddGroup(std::initializer_list<const wchar_t*> captions, int columns = 1,
+                          const TRect& bounds = {10, 10, 250, 150}) {
+    auto& group = Add<TcxRadioGroup>(bounds);
+    group.SetCaption(L"Group");
+    group.GetProperties()->SetColumns(columns);
+    for (const wchar_t* caption : captions) {
+      static_cast<TcxRadioGroupItem*>(group.GetProperties()->GetItems()->Add())
+          ->SetCaption(caption);
+    }
+    group.OnClick = [this](TObject*) { ++FClicks; };
+    Pump();
+    return group;
+  }
+
+  static TcxRadioGroupItem& Item(const TcxRadioGroup& group, int index) {
+    return *group.GetProperties()->GetItems()->GetItem(index);
+  }
+
+  int FClicks = 0;
+};
+
+TEST_F(RadioGroupTest, TheEditValueIsTheCheckedItemsValueOrCaption) {
+  auto& group = AddGroup({L"red", L"green", L"blue"});
+  ASSERT_EQ(group.GetButtonCount(), 3);
+  Item(group, 2).SetValue(7);
+  // Setting the value in code raises no click.
+  group.SetEditValue(L"green");
+  EXPECT_EQ(FClicks, 0);
+  EXPECT_EQ(group.GetItemIndex(), 1);
+  EXPECT_TRUE(group.GetRadioButton(1)->GetChecked());
+  Click(CenterOf(*group.GetRadioButton(2)));
+  EXPECT_EQ(group.GetItemIndex(), 2);
+  EXPECT_EQ(group.GetEditValue().ToInteger(), 7);
+  EXPECT_FALSE(group.GetRadioButton(1)->GetChecked());
+  EXPECT_EQ(FClicks, 1);
+
+  Item(group, 0).SetValue(7);
+  group.SetEditValue(7);
+  EXPECT_EQ(group.GetItemIndex(), 0);
+  EXPECT_EQ(group.GetProperties()->GetDisplayText(7), L"red");
+}
+
+TEST_F(RadioGroupTest, TheItemIndexStaysInRange) {
+  auto& group = AddGroup({L"a", L"b", L"c"});
+  group.GetProperties()->SetDefaultValue(L"none");
+  group.SetItemIndex(10);
+  EXPECT_EQ(group.GetItemIndex(), 2);
+  EXPECT_EQ(group.GetEditValue().ToString(), L"c");
+  group.SetItemIndex(-5);
+  EXPECT_EQ(group.GetItemIndex(), -1);
+  EXPECT_EQ(group.GetEditValue().ToString(), L"none");
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(group.GetRadioButton(i)->GetChecked());
+}
+
+TEST_F(RadioGroupTest, AReadOnlyGroupKeepsItsChoice) {
+  auto& group = AddGroup({L"a", L"b", L"c"});
+  group.SetItemIndex(0);
+  group.GetProperties()->SetReadOnly(true);
+  Click(CenterOf(*group.GetRadioButton(1)));
+  EXPECT_EQ(group.GetItemIndex(), 0);
+  PressKey(VK_SPACE);
+  EXPECT_EQ(group.GetItemIndex(), 0);
+}
+
+TEST_F(RadioGroupTest, ArrowsMoveByColumnWithoutWrapping) {
+  auto& group = AddGroup({L"0", L"1", L"2", L"3", L"4", L"5", L"6"}, 3, {10, 10, 400, 150});
+  EXPECT_EQ(group.GetProperties()->GetRowCount(), 3);
+  const auto focusAfter = [&](int from, WORD key) {
+    group.GetRadioButton(from)->SetFocus();
+    Pump();
+    PressKey(key);
+    return group.GetFocusedButtonIndex();
+  };
+  EXPECT_EQ(focusAfter(3, VK_RIGHT), 6);
+  EXPECT_EQ(focusAfter(4, VK_RIGHT), 4);
+  EXPECT_EQ(focusAfter(6, VK_DOWN), 6);
+  EXPECT_EQ(focusAfter(2, VK_DOWN), 2);
+  EXPECT_EQ(focusAfter(1, VK_DOWN), 2);
+  EXPECT_EQ(focusAfter(4, VK_LEFT), 1);
+  EXPECT_EQ(focusAfter(3, VK_UP), 3);
+  // The button that takes the focus is also checked.
+  EXPECT_EQ(group.GetItemIndex(), 3);
+  EXPECT_GT(group.GetRadioButton(6)->GetLeft(), group.GetRadioButton(3)->GetLeft());
+  EXPECT_EQ(group.GetRadioButton(4)->GetTop(), group.GetRadioButton(1)->GetTop());
+}
+
+TEST_F(RadioGroupTest, ColumnsAndButtonsFollowTheItems) {
+  const auto properties = New<TcxCustomButtonGroupProperties>(nullptr);
+  for (int i = 0; i < 5; ++i) properties->GetItems()->Add();
+  properties->SetColumns(4);
+  EXPECT_EQ(properties->GetColumnCount(), 3);
+  properties->SetColumns(0);
+  EXPECT_EQ(properties->GetColumns(), 1);
+
+  auto& group = AddGroup({L"a", L"b", L"c", L"d"}, 3);
+  EXPECT_EQ(group.GetProperties()->GetColumnCount(), 3);
+  TWinControl* first = group.GetButton(0);
+  TWinControl* last = group.GetButton(3);
+  group.GetProperties()->GetItems()->Delete(1);
+  ASSERT_EQ(group.GetButtonCount(), 3);
+  EXPECT_EQ(group.GetButton(0), first);
+  EXPECT_EQ(group.GetButton(2), last);
+  EXPECT_EQ(group.GetRadioButton(1)->GetCaption(), L"c");
+  Item(group, 0).SetEnabled(false);
+  EXPECT_FALSE(group.GetButton(0)->GetEnabled());
+}
+
+TEST_F(RadioGroupTest, TheStreamedIndexWinsOverTheDefaultValue) {
+  auto& group = AddGroup({L"a", L"b", L"c"});
+  group.GetProperties()->SetDefaultValue(L"a");
+  group.SetItemIndex(2);
+  const std::wstring text = ComponentToText(group);
+  auto& copy = Add<TcxRadioGroup>({300, 10, 500, 150});
+  LoadComponentFromText(text, copy);
+  Pump();
+  EXPECT_EQ(copy.GetItemIndex(), 2);
+  EXPECT_EQ(copy.GetEditValue().ToString(), L"c");
+  EXPECT_EQ(copy.GetButtonCount(), 3);
+  EXPECT_EQ(text.find(L"TcxCustomRadioGroupButton"), std::wstring::npos);
+}
+
+TEST_F(RadioGroupTest, ACellPaintsTheButtonsWithoutWindows) {
+  auto bitmap = New<TBitmap>(200, 60, pf24bit);
+  TcxCanvas canvas(bitmap->GetCanvas());
+  const auto style = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+  const auto properties = New<TcxRadioGroupProperties>(nullptr);
+  properties->SetColumns(2);
+  for (const wchar_t* caption : {L"yes", L"no"}) {
+    static_cast<TcxRadioGroupItem*>(properties->GetItems()->Add())->SetCaption(caption);
+  }
+  const auto info = New<TcxCustomRadioGroupViewInfo>();
+  const auto paint = [&](const Variant& value) {
+    const auto data = properties->CreateViewData(style.get(), true);
+    data->EditValueToDrawValue(canvas, value, *info);
+    data->CalculateAtRest(canvas, {0, 0, 200, 60}, *info);
+    canvas.FillRectByColor({0, 0, 200, 60}, clWindow);
+    info->Paint(canvas);
+    return Pixels::Of(*bitmap);
+  };
+  const Pixels yes = paint(L"yes");
+  EXPECT_EQ(info->CheckedIndex, 0);
+  ASSERT_EQ(info->Buttons.size(), 2u);
+  EXPECT_GT(info->Buttons[1].Bounds.Left, info->Buttons[0].Bounds.Right - 1);
+  EXPECT_GT(yes.Count(clWindowText), 20);
+  const Pixels no = paint(L"no");
+  EXPECT_EQ(info->CheckedIndex, 1);
+  EXPECT_TRUE(yes != no);
+}
+
+TEST_F(RadioGroupTest, TheFilterOffersTheCaptions) {
+  const auto source = New<TcxRadioGroupProperties>(nullptr);
+  source->SetDefaultValue(0);
+  for (const wchar_t* caption : {L"low", L"high"}) {
+    static_cast<TcxRadioGroupItem*>(source->GetItems()->Add())->SetCaption(caption);
+  }
+  source->GetItems()->GetItem(1)->SetValue(10);
+  const auto helper = FilterEditsController().LookupHelper(ClassOf<TcxRadioGroupProperties>());
+  ASSERT_EQ(helper, FilterEditHelperOf<TcxFilterRadioGroupHelper>());
+  const Owned<TcxCustomEdit> edit = CreateFilterEditor(helper, source.get());
+  auto& combo = *As<TcxComboBox>(edit.get());
+  EXPECT_EQ(combo.GetActiveProperties()->GetItems().GetCount(), 2);
+  EXPECT_EQ(combo.GetActiveProperties()->GetDropDownListStyle(), lsFixedList);
+  helper->AssignFilterValue(edit.get(), source.get(), 10);
+  EXPECT_EQ(combo.GetItemIndex(), 1);
+  EXPECT_EQ(helper->ReadFilterValue(edit.get(), source.get()).Value.ToInteger(), 10);
+  helper->AssignFilterValue(edit.get(), source.get(), L"low");
+  EXPECT_EQ(helper->ReadFilterValue(edit.get(), source.get()).Value.ToString(), L"low");
+  helper->AssignFilterValue(edit.get(), source.get(), 99);
+  EXPECT_EQ(helper->ReadFilterValue(edit.get(), source.get()).Value.ToInteger(), 0);
+}
+
+}  // namespace
+}  // namespace trovana::ui

@@ -1,0 +1,704 @@
+#include "trovana/ui/editors-extra/groups/radio_group.h"
+
+#include <vssym32.h>
+
+#include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/menus/shortcut.h"
+#include "trovana/platform/controls/property_groups.h"
+#include "trovana/platform/core/property_table.h"
+#include "trovana/platform/core/scope.h"
+#include "trovana/ui/editors/dropdown/combo/combo_properties.h"
+#include "trovana/ui/editors/edit/edit_locks.h"
+#include "trovana/ui/editors/edit/startup.h"
+#include "trovana/ui/editors/support/editor_strings.h"
+#include "trovana/ui/editors/support/frames.h"
+#include "trovana/ui/editors/support/input_routines.h"
+#include "trovana/ui/editors/text/text_edit.h"
+#include "trovana/ui/foundation/painters/painter.h"
+#include "trovana/ui/foundation/themes/themes.h"
+
+namespace trovana::ui {
+namespace {
+
+constexpr TRect kNativeCaptionMargins{3, -1, 0, -1};
+constexpr TRect kCaptionMargins{5, 0, 1, 0};
+
+const TcxCustomLookAndFeelPainter& PainterOfLookCode(int code) {
+  switch (code) {
+    case 2:
+      return cxPainterOfKind(lfFlat);
+    case 5:
+      return cxPainterOfKind(lfUltraFlat);
+    case 6:
+      return cxPainterOfKind(lfOffice11);
+    default:
+      return cxPainterOfKind(lfStandard);
+  }
+}
+
+TcxLookAndFeelKind KindOfLookCode(int code) {
+  switch (code) {
+    case 2:
+      return lfFlat;
+    case 5:
+      return lfUltraFlat;
+    case 6:
+      return lfOffice11;
+    default:
+      return lfStandard;
+  }
+}
+
+TcxButtonState PainterStateOf(TcxButtonGroupButtonState state) {
+  constexpr TcxButtonState kStates[] = {cxbsDisabled, cxbsNormal, cxbsPressed, cxbsHot};
+  return kStates[Ord(state)];
+}
+
+}  // namespace
+
+TROVANA_DEFINE_CLASS(TcxRadioGroupItem)
+TROVANA_DEFINE_CLASS(TcxRadioGroupItems)
+
+void TcxRadioGroupItem::Publish(PropertyTable<Self>& table) {
+  table.Add("Value", &Self::GetValue, &Self::SetValue).Stored(&Self::IsValueStored);
+}
+
+void TcxRadioGroupItem::SetValue(const Variant& value) {
+  if (value.IsIdenticalTo(FValue)) return;
+  FValue = value;
+  if (auto* items = dynamic_cast<TcxButtonGroupItems*>(GetCollection())) {
+    items->Notify(bgicChanged, GetIndex());
+  }
+}
+
+Variant TcxRadioGroupItem::GetEditValue() const {
+  return FValue.IsNull() ? Variant(GetCaption()) : FValue;
+}
+
+void TcxRadioGroupItem::Assign(const TPersistent* source) {
+  if (const auto* other = dynamic_cast<const Self*>(source)) SetValue(other->FValue);
+  Inherited::Assign(source);
+}
+
+TROVANA_DEFINE_CLASS(TcxCustomRadioGroupProperties)
+
+void TcxCustomRadioGroupProperties::Publish(PropertyTable<Self>& table) {
+  table.Offer("DefaultCaption", &Self::GetDefaultCaption, &Self::SetDefaultCaption)
+      .Stored(&Self::IsDefaultCaptionStored);
+  table.Offer("DefaultValue", &Self::GetDefaultValue, &Self::SetDefaultValue)
+      .Stored(&Self::IsDefaultValueStored);
+}
+
+void TcxCustomRadioGroupProperties::Create(TPersistent* owner) {
+  Inherited::Create(owner);
+  FDefaultCaption = cxGetLocalizedResString(cxSRadioGroupDefaultCaption);
+}
+
+Owned<TcxButtonGroupItems> TcxCustomRadioGroupProperties::CreateItems() {
+  return New<TcxRadioGroupItems>(this, ClassOf<TcxRadioGroupItem>());
+}
+
+bool TcxCustomRadioGroupProperties::IsDefaultCaptionStored() const {
+  return FDefaultCaption != cxGetLocalizedResString(cxSRadioGroupDefaultCaption);
+}
+
+void TcxCustomRadioGroupProperties::SetDefaultValue(const Variant& value) {
+  if (value.IsIdenticalTo(FDefaultValue)) return;
+  FDefaultValue = value;
+  Changed();
+}
+
+int TcxCustomRadioGroupProperties::GetItemIndexOfValue(const Variant& value) const {
+  const TcxRadioGroupItems& items = *GetItems();
+  for (int index = 0; index < items.GetCount(); ++index) {
+    const TcxRadioGroupItem& item = *items.GetItem(index);
+    if (item.GetValue().IsNull()) {
+      if (!value.IsNullOrEmpty() && item.GetCaption() == value.ToString()) return index;
+    } else if (item.GetValue().IsIdenticalTo(value)) {
+      return index;
+    }
+  }
+  return -1;
+}
+
+Variant TcxCustomRadioGroupProperties::GetValueOfItemIndex(int index) const {
+  if (index < 0 || index >= GetItems()->GetCount()) return FDefaultValue;
+  return GetItems()->GetItem(index)->GetEditValue();
+}
+
+int TcxCustomRadioGroupProperties::GetColumnCount() const {
+  return std::max(std::min(GetColumns(), GetItems()->GetCount()), 1);
+}
+
+ClassRef<TcxCustomEdit> TcxCustomRadioGroupProperties::GetEditControlClass() const {
+  return ClassOf<TcxRadioGroup>();
+}
+
+ClassRef<TcxCustomEditViewData> TcxCustomRadioGroupProperties::GetViewDataClass() const {
+  return ClassOf<TcxCustomRadioGroupViewData>();
+}
+
+ClassRef<TcxCustomEditViewInfo> TcxCustomRadioGroupProperties::GetViewInfoClass() const {
+  return ClassOf<TcxCustomRadioGroupViewInfo>();
+}
+
+bool TcxCustomRadioGroupProperties::AreEditValuesEqual(const Variant& a, const Variant& b) const {
+  return GetItemIndexOfValue(a) == GetItemIndexOfValue(b);
+}
+
+std::wstring TcxCustomRadioGroupProperties::GetDisplayText(const Variant& editValue, bool) const {
+  const int index = GetItemIndexOfValue(editValue);
+  return index < 0 ? FDefaultCaption : GetItems()->GetItem(index)->GetCaption();
+}
+
+TcxEditOperations TcxCustomRadioGroupProperties::GetSupportedOperations() const {
+  return Inherited::GetSupportedOperations() + TcxEditOperations{eopAlignment, eopSortingByText};
+}
+
+Variant TcxCustomRadioGroupProperties::PrepareDisplayValue(const Variant& editValue, bool) const {
+  return GetItemIndexOfValue(editValue);
+}
+
+void TcxCustomRadioGroupProperties::Assign(const TPersistent* source) {
+  const auto* other = dynamic_cast<const Self*>(source);
+  if (!other) return Inherited::Assign(source);
+  const UpdateLock lock(*this);
+  Inherited::Assign(source);
+  SetDefaultCaption(other->FDefaultCaption);
+  SetDefaultValue(other->FDefaultValue);
+  SetWordWrap(other->GetWordWrap());
+}
+
+TROVANA_DEFINE_CLASS(TcxRadioGroupProperties)
+
+void TcxRadioGroupProperties::Publish(PropertyTable<Self>& table) {
+  table.Expose({"AssignedValues", "ClearKey", "Columns", "DefaultCaption", "DefaultValue",
+                "ImmediatePost", "Items", "ReadOnly", "WordWrap"});
+  table.Expose({"OnChange", "OnEditValueChanged"});
+}
+
+TROVANA_DEFINE_CLASS(TcxCustomRadioGroupViewInfo)
+
+int TcxCustomRadioGroupViewInfo::ThemeStateOf(const TcxButtonGroupButton& button) const {
+  constexpr int kUnchecked[] = {RBS_UNCHECKEDDISABLED, RBS_UNCHECKEDNORMAL, RBS_UNCHECKEDPRESSED,
+                                RBS_UNCHECKEDHOT};
+  constexpr int kChecked[] = {RBS_CHECKEDDISABLED, RBS_CHECKEDNORMAL, RBS_CHECKEDPRESSED,
+                              RBS_CHECKEDHOT};
+  return (button.Index == CheckedIndex ? kChecked : kUnchecked)[Ord(button.State)];
+}
+
+bool TcxCustomRadioGroupViewInfo::IsButtonTransparent(const TcxButtonGroupButton& button) const {
+  if (Transparent) return true;
+  return button.NativeStyle &&
+         dxIsThemeBackgroundPartiallyTransparent(dxOpenThemeForObjectType(totButton),
+                                                 BP_RADIOBUTTON, ThemeStateOf(button));
+}
+
+void TcxCustomRadioGroupViewInfo::DrawButtonGlyph(TcxCanvas& canvas,
+                                                  const TcxButtonGroupButton& button,
+                                                  const TRect& glyphRect) {
+  const ScopedClipRegion clip(canvas, button.Bounds);
+  if (button.NativeStyle) {
+    dxDrawThemeBackground(dxOpenThemeForObjectType(totButton), canvas.GetHandle(), BP_RADIOBUTTON,
+                          ThemeStateOf(button), glyphRect);
+    return;
+  }
+  const TcxCustomLookAndFeelPainter& painter =
+      SkinPainter ? *SkinPainter : PainterOfLookCode(button.LookCode);
+  const int shift = IsPaintCopy ? 1 : 0;
+  painter.DrawRadioButton(canvas, glyphRect.Left + shift, glyphRect.Top,
+                          PainterStateOf(button.State), button.Index == CheckedIndex, false,
+                          IsButtonTransparent(button) ? clDefault : button.BackgroundColor,
+                          IsDesigning);
+}
+
+void TcxCustomRadioGroupViewInfo::DrawButtonCaption(TcxCanvas& canvas,
+                                                    const TcxButtonGroupButton& button,
+                                                    const TRect& glyphRect) {
+  if (Font) canvas.SetFont(*Font);
+  canvas.GetFont().SetColor(TextColor);
+  TRect rect = button.Bounds;
+  rect.Left = glyphRect.Right;
+  rect = rect.Inset(button.NativeStyle ? kNativeCaptionMargins : kCaptionMargins);
+  if (IsPaintCopy) rect.Offset(0, -1);
+  canvas.GetBrush().SetStyle(bsClear);
+  canvas.DrawText(button.Caption, rect, CaptionFlags, true);
+  canvas.GetBrush().SetStyle(bsSolid);
+  if (IsInplace || !Focused || button.Index != CheckedIndex || button.Caption.empty()) return;
+  TRect focus = canvas.TextExtent(button.Caption, rect, CaptionFlags).Inflated(1, 1);
+  focus.Bottom += 1;
+  canvas.SetBrushColor(BackgroundColor);
+  canvas.DrawFocusRect(focus);
+}
+
+TROVANA_DEFINE_CLASS(TcxCustomRadioGroupViewData)
+
+const TcxCustomLookAndFeelPainter& TcxCustomRadioGroupViewData::GetPainter() const {
+  return Style->GetLookAndFeel()->SelectPainterForObjectType(totButton);
+}
+
+TcxButtonGroupMetrics TcxCustomRadioGroupViewData::GetButtonMetrics(TcxCanvas* canvas) const {
+  TcxButtonGroupMetrics metrics;
+  metrics.ButtonLeft = IsInplace ? 1 : 6;
+  metrics.ColumnWidthCorrection = IsInplace ? -2 : -6;
+  metrics.ColumnSpacing = 0;
+  if (!canvas) return metrics;
+  const bool native = CanUseNativeTheme(Style->GetLookAndFeel()->GetNativeStyle(), totButton);
+  metrics.CaptionOffset = native ? 1 : 3;
+  metrics.WidthCorrection = IsInplace ? -5 : -6;
+  metrics.CaptionExtra = native ? 5 : 7;
+  metrics.GroupWidthCorrection = IsInplace ? 1 : 6;
+  const TSize glyph = GetPainter().RadioButtonSize();
+  metrics.GlyphWidth = glyph.cx;
+  metrics.GlyphHeight = glyph.cy;
+  return metrics;
+}
+
+void TcxCustomRadioGroupViewData::CalculateButtonViewInfo(TcxButtonGroupViewInfo& viewInfo,
+                                                          TcxButtonGroupButton& button) {
+  button.NativeStyle = CanUseNativeTheme(Style->GetLookAndFeel()->GetNativeStyle(), totButton);
+  button.Transparent = viewInfo.IsButtonTransparent(button);
+  button.BackgroundColor = viewInfo.BackgroundColor;
+}
+
+void TcxCustomRadioGroupViewData::EditValueToDrawValue(TcxCanvas&, const Variant& editValue,
+                                                       TcxCustomEditViewInfo& viewInfo) {
+  auto& info = static_cast<TcxCustomRadioGroupViewInfo&>(viewInfo);
+  info.CheckedIndex = PreviewMode ? 0 : GetProperties()->GetItemIndexOfValue(editValue);
+}
+
+void TcxCustomRadioGroupViewData::Calculate(TcxCanvas& canvas, const TRect& bounds, TPoint point,
+                                            TcxContainerButton button, TShiftState shift,
+                                            TcxCustomEditViewInfo& viewInfo, bool isMouseEvent) {
+  auto& info = static_cast<TcxCustomRadioGroupViewInfo&>(viewInfo);
+  info.CaptionAlignment = taRightJustify;
+  info.GlyphSize = GetPainter().RadioButtonSize();
+  if (auto* group = dynamic_cast<TcxCustomRadioGroup*>(Edit)) {
+    info.CheckedIndex = group->GetItemIndex();
+  }
+  Inherited::Calculate(canvas, bounds, point, button, shift, viewInfo, isMouseEvent);
+  info.BackgroundColor = Style->GetColor();
+}
+
+TROVANA_DEFINE_CLASS(TcxCustomRadioGroupButton)
+
+void TcxCustomRadioGroupButton::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  FGroup = As<TcxCustomRadioGroup>(owner);
+  FGroup->AddGroupButton(this);
+  GetLookAndFeel()->SetMasterLookAndFeel(FGroup->GetStyle()->GetLookAndFeel());
+}
+
+void TcxCustomRadioGroupButton::Destroy() {
+  if (FGroup) FGroup->RemoveGroupButton(this);
+  FGroup = nullptr;
+  Inherited::Destroy();
+}
+
+TcxContainer* TcxCustomRadioGroupButton::GetContainer() const { return FGroup; }
+
+bool TcxCustomRadioGroupButton::IsInplace() const { return FGroup && FGroup->IsInplace(); }
+
+bool TcxCustomRadioGroupButton::IsNativeStyle() const {
+  return FGroup ? FGroup->GetViewInfo()->NativeStyle ||
+                      CanUseNativeTheme(GetLookAndFeel()->GetNativeStyle(), totButton)
+                : Inherited::IsNativeStyle();
+}
+
+bool TcxCustomRadioGroupButton::IsNativeBackground() const {
+  return FGroup ? FGroup->IsNativeBackground() : Inherited::IsNativeBackground();
+}
+
+bool TcxCustomRadioGroupButton::IsTransparent() const {
+  return FGroup ? FGroup->GetTransparent() && !IsInplace() : Inherited::IsTransparent();
+}
+
+void TcxCustomRadioGroupButton::SetCheckedByGroup(bool value) {
+  const ScopedValue byGroup(FCheckedByGroup, true);
+  const bool clicks = GetClicksDisabled();
+  SetClicksDisabled(true);
+  SetChecked(value);
+  SetClicksDisabled(clicks);
+}
+
+void TcxCustomRadioGroupButton::SetChecked(bool value) {
+  const bool becomesChecked = value && !GetChecked();
+  if (FCheckedByGroup || !becomesChecked || !FGroup) return Inherited::SetChecked(value);
+  const bool clicks = GetClicksDisabled();
+  SetClicksDisabled(true);
+  Inherited::SetChecked(value);
+  SetClicksDisabled(clicks);
+  FGroup->ButtonChecked(this);
+}
+
+bool TcxCustomRadioGroupButton::CanFocus() const {
+  return FGroup ? FGroup->CanFocus() && GetEnabled() : Inherited::CanFocus();
+}
+
+void TcxCustomRadioGroupButton::DoEnter() {
+  TRadioButton::DoEnter();
+  if (!FGroup) return;
+  FGroup->RefreshContainerAtCursor(false);
+  if (!GetChecked() && !FGroup->IsInplace() && !FMousePressing && FGroup->DoEditing()) {
+    SetChecked(true);
+  }
+}
+
+void TcxCustomRadioGroupButton::DoExit() {
+  Inherited::DoExit();
+  if (FGroup) FGroup->RefreshContainerAtCursor(false);
+}
+
+void TcxCustomRadioGroupButton::KeyPress(wchar_t& key) {
+  if ((key == L' ' || key == VK_BACK) && FGroup && !FGroup->CanModify()) key = 0;
+  Inherited::KeyPress(key);
+}
+
+void TcxCustomRadioGroupButton::WndProc(TMessage& message) {
+  if (FGroup && !FGroup->IsDestroying() && FGroup->HandleInnerControlMessage(message)) return;
+  const bool leftPress = message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK;
+  if (leftPress && FGroup && FGroup->GetDragMode() == dmAutomatic && !FGroup->IsDesigning()) {
+    FGroup->BeginDrag(false);
+    return;
+  }
+  const ScopedValue pressing(FMousePressing, leftPress || FMousePressing);
+  Inherited::WndProc(message);
+}
+
+void TcxCustomRadioGroupButton::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case CN_COMMAND: {
+      const WORD code = message.WParamHi();
+      if ((code != BN_CLICKED && code != BN_DOUBLECLICKED) || FInClickCommand || !FGroup) break;
+      const ScopedValue running(FInClickCommand, true);
+      try {
+        if (GetChecked() || (FGroup->CanModify() && FGroup->DoEditing())) {
+          Inherited::Dispatch(message);
+        }
+      } catch (...) {
+        Application().HandleException(this);
+      }
+      return;
+    }
+    case WM_GETDLGCODE: {
+      Inherited::Dispatch(message);
+      // The group moves between its buttons by column, and never past its ends.
+      if (FGroup) message.Result |= DLGC_WANTARROWS;
+      if (FGroup && FGroup->WantsTabKey() && !GetCurrentShiftState().Contains(ssCtrl)) {
+        message.Result |= DLGC_WANTTAB;
+      }
+      return;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      Inherited::Dispatch(message);
+      if (FGroup && message.WParamAs<HWND>() != FGroup->GetWindowHandle()) {
+        FGroup->FocusChanged();
+      }
+      return;
+  }
+  Inherited::Dispatch(message);
+}
+
+void TcxCustomRadioGroupButton::Click() {
+  const KeepAlive pin(this);
+  Inherited::Click();
+  if (pin.IsFreed() || !FGroup || FGroup->IsLoading()) return;
+  FGroup->Click();
+}
+
+TROVANA_DEFINE_CLASS(TcxCustomRadioGroup)
+
+void TcxCustomRadioGroup::Publish(PropertyTable<Self>& table) {
+  table.Offer("ItemIndex", &Self::GetItemIndex, &Self::SetItemIndex).Default(-1);
+}
+
+void TcxCustomRadioGroup::Initialize() {
+  Inherited::Initialize();
+  const TControlStyle kept = GetControlStyle() * TControlStyle{csParentBackground};
+  SetControlStyle(kept + TControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks,
+                                       csReplicatable});
+  FItemIndex = -1;
+  SetBounds(GetLeft(), GetTop(), kDefaultSize.cx, kDefaultSize.cy);
+}
+
+TcxCustomEditPropertiesClass TcxCustomRadioGroup::GetPropertiesClass() const {
+  return ClassOf<TcxCustomRadioGroupProperties>();
+}
+
+TWinControl* TcxCustomRadioGroup::CreateButton() { return NewIn<TcxCustomRadioGroupButton>(this); }
+
+bool TcxCustomRadioGroup::KeepsStoredIndex() const {
+  return IsLoading() || IsDesigning() || GetActiveProperties()->IsUpdateLocked();
+}
+
+int TcxCustomRadioGroup::GetCheckedButtonIndex() const {
+  for (int index = 0; index < GetButtonCount(); ++index) {
+    if (GetRadioButton(index)->GetChecked()) return index;
+  }
+  return -1;
+}
+
+int TcxCustomRadioGroup::GetItemIndex() const {
+  return KeepsStoredIndex() ? FItemIndex : GetCheckedButtonIndex();
+}
+
+void TcxCustomRadioGroup::SetItemIndex(int value) {
+  if (KeepsStoredIndex()) {
+    FItemIndex = value;
+    if (IsLoading()) return;
+  }
+  const int index = std::clamp(value, -1, GetButtonCount() - 1);
+  FItemIndex = index;
+  InternalSetEditValue(PrepareEditValueHook(index, UsesFocusedConversion()), true, false);
+}
+
+Variant TcxCustomRadioGroup::PrepareEditValueHook(const Variant& displayValue, bool) {
+  const int index = displayValue.IsNumeric() ? displayValue.ToInteger() : -1;
+  return GetActiveProperties()->GetValueOfItemIndex(index);
+}
+
+void TcxCustomRadioGroup::FocusButton(int index) {
+  if (index < 0 || index >= GetButtonCount()) return;
+  if (Focused() && ::GetFocus() != GetRadioButton(index)->GetWindowHandle() &&
+      GetRadioButton(index)->CanFocus()) {
+    GetRadioButton(index)->SetFocus();
+  }
+}
+
+void TcxCustomRadioGroup::InternalSetEditValue(const Variant& value, bool useEditingQuery,
+                                               bool fromButton) {
+  const KeepAlive pin(this);
+  {
+    const auto lock = ScopedChangeEventsLock(*this);
+    Inherited::SetEditValueInternal(value, useEditingQuery);
+    if (pin.IsFreed() || IsDestroying()) return;
+    const int index = GetActiveProperties()->GetItemIndexOfValue(GetEditValue());
+    if (fromButton || index != GetCheckedButtonIndex()) {
+      if (fromButton) {
+        FocusButton(GetCheckedButtonIndex());
+      } else {
+        const int checked = GetCheckedButtonIndex();
+        if (index < 0 && checked >= 0) GetRadioButton(checked)->SetCheckedByGroup(false);
+        if (index >= 0 && index < GetButtonCount()) {
+          GetRadioButton(index)->SetCheckedByGroup(true);
+          FocusButton(index);
+        }
+        if (KeepsStoredIndex()) FItemIndex = index;
+      }
+      MarkModifiedAndClick();
+      if (pin.IsFreed() || IsDestroying()) return;
+      FireChangeEvents();
+    } else if (!(FButtonCheckedRunning && FFocusedWhenChecked)) {
+      SetEditModified(false);
+    }
+  }
+  if (!pin.IsFreed() && !IsDestroying()) RefreshContainerAtCursor(false);
+}
+
+void TcxCustomRadioGroup::SetEditValueInternal(const Variant& value, bool useEditingQuery) {
+  InternalSetEditValue(value, useEditingQuery, false);
+}
+
+void TcxCustomRadioGroup::ButtonChecked(TcxCustomRadioGroupButton* button) {
+  const KeepAlive pin(this);
+  {
+    const auto lock = ScopedChangeEventsLock(*this);
+    const ScopedValue running(FButtonCheckedRunning, true);
+    const ScopedValue focused(FFocusedWhenChecked, Focused());
+    if (!IsLoading() && !GetActiveProperties()->IsUpdateLocked()) {
+      const auto byUser = ScopedUserAction(*this);
+      InternalSetEditValue(PrepareEditValueHook(IndexOfButton(button), UsesFocusedConversion()),
+                           true, true);
+    }
+  }
+  if (pin.IsFreed() || IsDestroying()) return;
+  if (Focused() && GetActiveProperties()->GetImmediatePost() && IsValueModified() &&
+      ValidateEditValue(true)) {
+    PostEditValueToData(false);
+  }
+}
+
+void TcxCustomRadioGroup::SyncAfterLoad() {
+  const auto events = ScopedChangeEventsLock(*this, false);
+  const auto clicks = ScopedClickLock(*this);
+  if (!IsBoundToDataStore()) SetEditValueDirect(GetActiveProperties()->GetDefaultValue());
+  UpdateButtons();
+  SetItemIndex(FItemIndex);
+}
+
+void TcxCustomRadioGroup::Loaded() {
+  Inherited::Loaded();
+  SyncAfterLoad();
+}
+
+void TcxCustomRadioGroup::UpdateButtons() {
+  const int index = GetItemIndex();
+  Inherited::UpdateButtons();
+  if (IsDestroying()) return;
+  const TcxCustomRadioGroupProperties& properties = *GetActiveProperties();
+  for (int button = 0; button < GetButtonCount(); ++button) {
+    GetRadioButton(button)->SetCaption(properties.GetItems()->GetItem(button)->GetCaption());
+    GetRadioButton(button)->SetWordWrap(properties.GetWordWrap());
+  }
+  if (!KeepsStoredIndex() && GetItemIndex() != index) {
+    const int checked = std::min(index, GetButtonCount() - 1);
+    for (int button = 0; button < GetButtonCount(); ++button) {
+      GetRadioButton(button)->SetCheckedByGroup(button == checked);
+    }
+  }
+}
+
+void TcxCustomRadioGroup::UpdateButtonsStyle() {
+  Inherited::UpdateButtonsStyle();
+  const auto& info = static_cast<const TcxButtonGroupViewInfo&>(*GetViewInfo());
+  for (int index = 0; index < GetButtonCount(); ++index) {
+    TcxCustomRadioGroupButton& button = *GetRadioButton(index);
+    if (!info.Buttons.empty())
+      button.GetLookAndFeel()->SetKind(KindOfLookCode(info.Buttons[0].LookCode));
+    if (!button.GetEnabled()) button.GetFont().SetColor(GetStyleDisabled()->GetTextColor());
+    button.SetTransparent(GetTransparent());
+  }
+}
+
+void TcxCustomRadioGroup::Activate(Owned<TcxCustomEditData>& editData) {
+  Inherited::Activate(editData);
+  const int index = std::max(GetItemIndex(), 0);
+  if (index < GetButtonCount() && GetRadioButton(index)->CanFocus()) {
+    GetRadioButton(index)->SetFocus();
+  }
+}
+
+bool TcxCustomRadioGroup::IsContainerFocused() const {
+  return Inherited::IsContainerFocused() && GetFocusedButtonIndex() < 0;
+}
+
+void TcxCustomRadioGroup::SetFocus() {
+  const int checked = GetCheckedButtonIndex();
+  if (checked >= 0 && GetRadioButton(checked)->CanFocus())
+    return GetRadioButton(checked)->SetFocus();
+  if (GetButtonCount() > 0 && GetRadioButton(0)->CanFocus()) return GetRadioButton(0)->SetFocus();
+  Inherited::SetFocus();
+}
+
+// With an item checked, Tab goes to its button rather than to the group.
+void TcxCustomRadioGroup::GetTabOrderList(std::vector<TWinControl*>& list) {
+  Inherited::GetTabOrderList(list);
+  const int checked = GetCheckedButtonIndex();
+  if (checked < 0 || (!GetTabStop() && !Focused())) return;
+  std::erase(list, this);
+  TWinControl* button = GetRadioButton(checked);
+  if (button->GetEnabled() && std::ranges::find(list, button) == list.end()) {
+    list.push_back(button);
+  }
+}
+
+void TcxCustomRadioGroup::SetParentBackground(bool value) {
+  Inherited::SetParentBackground(value);
+  for (int index = 0; index < GetButtonCount(); ++index) {
+    GetRadioButton(index)->SetParentBackground(value);
+  }
+}
+
+void TcxCustomRadioGroup::SetDragMode(TDragMode value) {
+  Inherited::SetDragMode(value);
+  for (int index = 0; index < GetButtonCount(); ++index) GetRadioButton(index)->SetDragMode(value);
+}
+
+void TcxCustomRadioGroup::Dispatch(TMessage& message) {
+  if (message.Msg == CM_DIALOGCHAR && IsAccel(message.WParamLo(), GetCaption()) && CanFocus()) {
+    if (GetButtonCount() > 0 && GetRadioButton(0)->CanFocus()) GetRadioButton(0)->SetFocus();
+    message.Result = 1;
+    return;
+  }
+  Inherited::Dispatch(message);
+}
+
+// The buttons belong to the group, and are made anew from its items.
+std::vector<TComponent*> TcxCustomRadioGroup::GetChildren(TComponent* root) {
+  std::vector<TComponent*> children = Inherited::GetChildren(root);
+  std::erase_if(children, [this](TComponent* child) {
+    return IndexOfButton(dynamic_cast<TWinControl*>(child)) >= 0;
+  });
+  return children;
+}
+
+TROVANA_DEFINE_CLASS(TcxRadioGroup)
+
+void TcxRadioGroup::Publish(PropertyTable<Self>& table) {
+  table.Expose(kLayoutProperties);
+  table.Expose(kDragProperties);
+  table.Expose(kHintProperties);
+  table.Expose(kTabProperties);
+  table.Expose({"Alignment", "Caption", "Ctl3D", "Enabled", "ParentCtl3D", "ParentFont",
+                "PopupMenu", "Transparent", "Visible"});
+  table.Expose("ParentBackground").Default(true);
+  table.Expose("ParentColor").Default(true);
+  table.Expose({"Properties", "ItemIndex", "Style", "StyleDisabled", "StyleFocused", "StyleHot"});
+  table.Expose({"OnClick", "OnContextPopup", "OnEditing"});
+  table.Expose(kDragEvents);
+  table.Expose(kFocusEvents);
+  table.Expose(kKeyEvents);
+  table.Expose(kMouseEvents);
+}
+
+TcxCustomEditPropertiesClass TcxRadioGroup::GetPropertiesClass() const {
+  return ClassOf<TcxRadioGroupProperties>();
+}
+
+TcxFilterControlOperatorKinds TcxFilterRadioGroupHelper::GetAllowedOperators(
+    const TcxCustomEditProperties*, TcxValueTypeClass, bool extended) const {
+  const TcxFilterControlOperatorKinds plain{fokEqual, fokNotEqual, fokBlank, fokNotBlank};
+  return extended ? plain + TcxFilterControlOperatorKinds{fokInList, fokNotInList} : plain;
+}
+
+void TcxFilterRadioGroupHelper::SetupFilterEditProperties(TcxCustomEditProperties* properties,
+                                                          const TcxCustomEditProperties* source,
+                                                          bool keepButtons) const {
+  const UpdateLock lock(*properties);
+  TcxFilterComboBoxHelper::SetupFilterEditProperties(properties, source, keepButtons);
+  auto& combo = *As<TcxCustomComboBoxProperties>(properties);
+  TStrings& items = combo.GetItems();
+  items.Clear();
+  if (const auto* radio = dynamic_cast<const TcxCustomRadioGroupProperties*>(source)) {
+    for (int index = 0; index < radio->GetItems()->GetCount(); ++index) {
+      items.Add(radio->GetItems()->GetItem(index)->GetCaption());
+    }
+  }
+  combo.SetDropDownListStyle(lsFixedList);
+  combo.SetDefaultValuesProvider(nullptr);
+  ResetPropertiesEvents(properties);
+}
+
+TcxFilterEditValue TcxFilterRadioGroupHelper::ReadFilterValue(
+    TcxCustomEdit* edit, const TcxCustomEditProperties* properties) const {
+  const auto& radio = *As<TcxCustomRadioGroupProperties>(properties);
+  const int index = As<TcxCustomTextEdit>(edit)->GetItemIndex();
+  if (index < 0 || index >= radio.GetItems()->GetCount()) {
+    return {radio.GetDefaultValue(), radio.GetDefaultCaption()};
+  }
+  const TcxRadioGroupItem& item = *radio.GetItems()->GetItem(index);
+  // An item without a value stands for its caption, as its edit value does.
+  return {item.GetEditValue(), item.GetCaption()};
+}
+
+void TcxFilterRadioGroupHelper::AssignFilterValue(TcxCustomEdit* edit,
+                                                  const TcxCustomEditProperties* properties,
+                                                  const Variant& value) const {
+  const auto& radio = *As<TcxCustomRadioGroupProperties>(properties);
+  As<TcxCustomTextEdit>(edit)->SetItemIndex(
+      radio.PrepareDisplayValue(value, edit->UsesFocusedConversion()).ToInteger());
+}
+
+TROVANA_DEFINE_CLASS(TcxEditRepositoryRadioGroupItem)
+
+void RegisterRadioGroup(Startup& startup) {
+  startup.RegisterClasses<TcxRadioGroup, TcxEditRepositoryRadioGroupItem>();
+  RegisterEditProperties(startup, ClassOf<TcxRadioGroupProperties>(),
+                         scxSEditRepositoryRadioGroupItem.Text);
+  RegisterFilterEditHelper(startup, ClassOf<TcxRadioGroupProperties>(),
+                           FilterEditHelperOf<TcxFilterRadioGroupHelper>());
+}
+
+}  // namespace trovana::ui
