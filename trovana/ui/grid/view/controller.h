@@ -120,6 +120,7 @@ class TcxCustomGridController : public TcxGridViewHandler, public IcxMouseTracki
   // On the screen. Until some have been set, the form opens in the site's bottom right corner.
   TRect GetCustomizationFormBounds();
   void SetCustomizationFormBounds(const TRect& value) { FCustomizationFormBounds = value; }
+  // These reach the form while it is open; without a form class none ever opens.
   virtual void RefreshCustomizationForm();
   void UpdateCustomizationFormItems();
 
