@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/grid/records/record_view_fixture.h"
+#include "trovana/platform/core/values/date_time.h"
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/data/rows/controller_groups.h"
 #include "trovana/ui/foundation/styles/style_repository.h"
@@ -358,6 +359,40 @@ TEST_F(TableViewTest, ContentStylesFollowTheRecordsParity) {
   EXPECT_EQ(params.Color, clRed);
   EXPECT_EQ(params.TextColor, clWindowText);
   EXPECT_NE(params.Font, nullptr);
+}
+
+}  // namespace
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(TableViewTest, ADateColumnGroupedByMonthGroupsAndSortsByMonth) {
+  auto& date = AddItem();
+  date.GetDataBinding()->SetValueType(L"DateTime");
+  ASSERT_EQ(date.GetDataBinding()->GetValueType(), L"DateTime");
+  for (const auto& [month, day] : {std::pair{1, 20}, {2, 1}, {1, 5}}) {
+    const int record = Data().AppendRecord();
+    Data().SetValue(record, 0, Variant::Date(EncodeDate(2021, month, day)));
+  }
+  date.SetDateTimeGrouping(dtgByMonth);
+  EXPECT_TRUE(date.UsesGroupingDateRanges(false));
+  date.SetGroupIndex(0);
+  TcxCustomGridTableViewData& data = *View().GetViewData();
+  ASSERT_EQ(data.GetRecordCount(), 2);
+  // The January group comes first and holds both January dates.
+  const std::wstring january = data.GetDateRangeDisplayText(data.RecordAt(0)->GetRecordIndex(), 0,
+                                                            TcxGridDataOperation::kGrouping);
+  const std::wstring february = data.GetDateRangeDisplayText(data.RecordAt(1)->GetRecordIndex(), 0,
+                                                             TcxGridDataOperation::kGrouping);
+  EXPECT_NE(january, february);
+  EXPECT_NE(january.find(L"January"), std::wstring::npos) << january;
+  Data().GetGroups().FullExpand();
+  EXPECT_EQ(data.GetRecordCount(), 5);
+
+  // A plain text column compares by its values.
+  auto& name = AddItem();
+  EXPECT_FALSE(data.IsDateRangeItem(name, TcxGridDataOperation::kGrouping));
 }
 
 }  // namespace
