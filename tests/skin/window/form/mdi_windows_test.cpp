@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "tests/skin/window/skinned_form_test.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+
+namespace trovana::winskin {
+namespace {
+
+// An MDI frame with a File menu, whose documents bring an Edit menu.
+class MDIWindowsTest : public test::SkinnedFormTest {
+ protected:
+  TForm& Frame() {
+    if (!FFrame) {
+      FFrame = New<TForm>(nullptr);
+      FFrame->SetFormStyle(fsMDIForm);
+      FFrame->SetBounds(40, 40, 700, 500);
+      auto* bar = NewIn<TMainMenu>(FFrame.get());
+      auto* file = NewIn<TMenuItem>(bar);
+      file->SetCaption(L"&File");
+      file->Add(NewIn<TMenuItem>(bar));
+      bar->GetItems().Add(file);
+      FFrame->SetMenu(bar);
+      test::ShowAndActivate(*FFrame);
+    }
+    return *FFrame;
+  }
+
+  TForm& AddDocument() {
+    auto* document = NewIn<TForm>(&Frame());
+    document->SetBounds(10, 10, 300, 200);
+    auto* bar = NewIn<TMainMenu>(document);
+    auto* edit = NewIn<TMenuItem>(bar);
+    edit->SetCaption(L"&Edit");
+    edit->SetGroupIndex(1);
+    edit->Add(NewIn<TMenuItem>(bar));
+    bar->GetItems().Add(edit);
+    document->SetMenu(bar);
+    document->SetFormStyle(fsMDIChild);
+    document->Show();
+    return *document;
+  }
+
+  TWinSkinForm& SkinnedWindow(HWND window) {
+    EXPECT_TRUE(test::WaitUntil([&] {
+      return SkinOf(window) && SkinOf(window)->GetLife() == TWinSkinForm::TLife::Running;
+    }));
+    test::Pump();
+    return *SkinOf(window);
+  }
+
+  void TearDown() override {
+    FFrame.reset();
+    SkinnedFormTest::TearDown();
+  }
+
+  Owned<TForm> FFrame;
+};
+
+TEST_F(MDIWindowsTest, ChildrenGetSkinnedFramesAndMergeTheirMenus) {
+  TWinSkinForm& frame = SkinnedWindow(Frame().GetHandle());
+  EXPECT_EQ(frame.GetKind(), TWinSkinForm::TKind::MDIMain);
+  TForm& document = AddDocument();
+  TWinSkinForm& child = SkinnedWindow(document.GetHandle());
+  EXPECT_EQ(child.GetKind(), TWinSkinForm::TKind::MDIChild);
+  EXPECT_EQ(child.GetFrameWidths(), test::kFrame);
+  EXPECT_EQ(child.GetForm(), &document);
+  ASSERT_NE(frame.GetMenuBar(), nullptr);
+  EXPECT_TRUE(test::WaitUntil([&] { return frame.GetMenuBar()->GetButtons().size() == 2u; }));
+  EXPECT_EQ(frame.GetMenuBar()->GetButtons()[1]->Caption, L"&Edit");
+  EXPECT_EQ(::GetMenu(Frame().GetHandle()), nullptr);
+}
+
+TEST_F(MDIWindowsTest, AMaximizedChildShowsItsButtonsInTheMenuBar) {
+  TWinSkinForm& frame = SkinnedWindow(Frame().GetHandle());
+  TForm& first = AddDocument();
+  TForm& second = AddDocument();
+  SkinnedWindow(first.GetHandle());
+  SkinnedWindow(second.GetHandle());
+  second.SetWindowState(wsMaximized);
+  ASSERT_TRUE(test::WaitUntil([&] { return frame.ActiveMDIChildMaximized(); }));
+  ::RedrawWindow(Frame().GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  test::Pump();
+  EXPECT_TRUE(SkinManager()->MDIChildMaximized);
+  // The other child has given up its shape.
+  UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));
+  EXPECT_EQ(::GetWindowRgn(first.GetHandle(), region.get()), ERROR);
+  const auto& buttons = frame.GetSysButtons();
+  ASSERT_EQ(buttons.size(), 9u);
+  EXPECT_TRUE(buttons[8]->Visible);  // Close, in the menu bar.
+  EXPECT_EQ(buttons[8]->Rect.Top, test::kFrame.Top + (frame.GetMenuBarHeight() - 14) / 2);
+
+  second.SetWindowState(wsNormal);
+  ::SendMessageW(Frame().GetClientHandle(), WM_MDICASCADE, 0, 0);
+  EXPECT_TRUE(test::WaitUntil([&] { return !SkinManager()->MDIChildMaximized; }));
+  EXPECT_NE(::GetWindowRgn(first.GetHandle(), region.get()), ERROR);
+}
+
+}  // namespace
+}  // namespace trovana::winskin
