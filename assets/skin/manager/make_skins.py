@@ -189,6 +189,11 @@ def check_states(size, palette, round_box):
     return states
 
 
+def button_states(p):
+    """Normal, hot and pressed: the top and bottom of the fill, and the edge."""
+    return [(p.face, p.ground, p.line), (p.field, p.hot, p.accent), (p.pressed, p.hot, p.accent_dark)]
+
+
 def skin(p, description):
     sheet = Sheet()
     options = [
@@ -211,6 +216,10 @@ def skin(p, description):
         options.append(f"{name}=" + fixed("@", glyph(18, 18, draw, states, 3), "3", "0"))
     for name, draw in title_symbols(14).items():
         options.append(f"S{name[1:]}=" + fixed("@", glyph(14, 14, draw, states, 3), "3", "0"))
+    options.append("CHECK=" + fixed("@", glyph(12, 12, lambda x, y: min(
+        segment_distance((x, y), (2, 6), (5, 9)), segment_distance((x, y), (5, 9), (10, 2))) < 0.9,
+        states, 2), "2", "0"))
+    options.append(f"TITLEBUTTON=#({rect(framed_states(21, 18, button_states(p), 3))})(3,1,4,1)")
     options.append("GRIPIMAGE=" + fixed("@", glyph(
         12, 12, lambda x, y: (x + y) % 4 == 0 and x + y >= 11 and x % 2 == 0, p.muted), "1", "0"))
     for prefix, round_box in (("BOX", False), ("RADIO", True), ("SMALL", False)):
@@ -239,8 +248,7 @@ def skin(p, description):
     def vertical(top, bottom):
         return f"{tcolour(top)};{tcolour(bottom)};100;0;0"
 
-    control_states = [(p.face, p.ground, p.line), (p.field, p.hot, p.accent),
-                      (p.pressed, p.hot, p.accent_dark)]
+    control_states = button_states(p)
     field_states = [(p.field, p.field, p.line), (p.field, p.field, p.accent),
                     (p.field, p.field, p.accent_dark)]
     section("FORM", p.ground, border=(framed_states(24, 24, [(p.ground, p.ground, p.line)] * 2, 2), 2, 4),
@@ -273,9 +281,41 @@ def skin(p, description):
                                                (p.muted, p.muted, p.accent_dark)], 4), 3, 4))
         for number in ("1", "2"):
             section(f"SCROLLBAR{number}{axis}", p.face)
-    section("STATUSBAR", p.ground, gradient=vertical(p.ground, p.face))
+    title_strip = framed_states(12, 12, [(p.title1, p.title2, p.title2)] * 3, 1)
+    section("DIALOG", p.ground, parent="FORM",
+            border=(framed_states(24, 24, [(p.ground, p.ground, p.line)] * 2, 2), 2, 4),
+            extra=[f"TITLEBAR=#({rect(title_strip)})(3,1,2,1)"])
+    options.insert(options.index("[FORMTITLE]"), f"TITLEBAR=#({rect(title_strip)})(3,1,2,1)")
+    section("MAINMENU", p.field, border=(framed_states(12, 12, [(p.field, p.field, p.line)] * 3, 1), 3, 2))
+    section("MENUITEM", p.field, hot=p.hot, border=(framed_states(12, 12, [
+        (p.field, p.field, p.field), (p.hot, p.hot, p.accent), (p.pressed, p.pressed, p.accent_dark)], 2), 3, 3))
+    section("ICOLINE", p.ground)
+    section("EXTRALINE", p.accent, font=p.field, gradient=vertical(p.accent, p.accent_dark))
+    section("DIVIDER", p.line, border=(framed_states(6, 6, [(p.line, p.line, p.line)] * 3, 0), 3, 2))
+    section("DIVIDERV", p.line, border=(framed_states(6, 6, [(p.line, p.line, p.line)] * 3, 0), 3, 2))
+    section("PANEL_LOW", p.shade, parent="PANEL",
+            border=(framed_states(12, 12, [(p.shade, p.shade, p.line)] * 3, 2), 3, 2))
+    section("UPDOWNBTN", p.face, hot=p.hot, parent="BUTTON",
+            border=(framed_states(12, 12, control_states, 1), 3, 2))
+    section("SPEEDBUTTON_SMALL", p.face, hot=p.hot, parent="SPEEDBUTTON")
+    for side in ("LEFT", "RIGHT", "BOTTOM"):
+        section(f"PAGECONTROL{side}", p.face, parent="PAGECONTROL")
+    section("TABSHEET", p.face)
+    section("COLHEADER", p.face, hot=p.hot, gradient=vertical(p.face, p.ground),
+            border=(framed_states(12, 12, [(p.face, p.ground, p.line), (p.hot, p.hot, p.accent),
+                                           (p.pressed, p.pressed, p.accent_dark)], 0), 3, 2))
+    section("WEBBUTTON", p.ground, font=p.accent, hot=p.ground)
+    section("RADIOBUTTON", p.ground, parent="CHECKBOX")
+    section("TRACKBAR", p.ground)
+    section("SPLITTER", p.ground)
+    section("DRAGBAR", p.title2)
+    section("BARTITLE", p.title1, gradient=vertical(p.title1, p.title2))
+    section("BAR", p.ground, parent="TOOLBAR")
+    section("GAUGE", p.field, gradient=vertical(p.accent, p.accent_dark),
+            border=(framed_states(12, 12, [(p.field, p.field, p.line)] * 3, 2), 3, 2))
+    section("STATUSBAR", p.ground, gradient=vertical(p.ground, p.face),
+            extra=[f"STATUSPANELMASK=#({rect(framed_states(12, 12, [(p.face, p.ground, p.line)] * 3, 1))})(3,1,2,1)"])
     section("TOOLBAR", p.ground)
-    section("MENUITEM", p.field, hot=p.hot)
     section("ALPHAEDIT", p.field, parent="EDIT")
 
     master = sheet.picture()

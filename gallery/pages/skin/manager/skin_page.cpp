@@ -81,6 +81,9 @@ class TSkinPage : public TCustomControl {
                       TRect::FromBounds({at.X + 20, at.Y + 64}, {100, 22}));
       left = small.Right + kMargin;
     }
+    const int bottomRow = top + kSmallWindowSize.cy + kMargin;
+    PaintMenu(*picture, main, {kMargin, bottomRow});
+    PaintBars(*picture, main, {kMargin + 230, bottomRow});
     canvas.Draw(0, 0, picture.get());
   }
 
@@ -225,6 +228,51 @@ class TSkinPage : public TCustomControl {
       }
     }
     Glyph(picture, manager, L"GLOBALINFO", L"GRIPIMAGE", {at.X + 140, at.Y + 50}, 0);
+  }
+
+  static void PaintMenu(TBitmap& picture, TsSkinManager& manager, TPoint at) {
+    const TRect popup = TRect::FromBounds(at, {200, 92});
+    Control(picture, manager, L"MAINMENU", popup, 0);
+    const wchar_t* items[] = {L"Open skin...", L"Packed skins", L"", L"Remove skin"};
+    int y = popup.Top + 3;
+    for (int i = 0; i < 4; ++i) {
+      const TRect item(popup.Left + 3, y, popup.Right - 3, y + (items[i][0] ? 22 : 8));
+      if (!items[i][0]) {
+        Control(picture, manager, L"DIVIDERV",
+                {item.Left + 24, item.Top + 3, item.Right - 4, item.Top + 5}, 0);
+      } else {
+        Control(picture, manager, L"MENUITEM", item, i == 1 ? 1 : 0);
+        DrawSectionText(picture.GetCanvas(), items[i], true, &manager, i == 1,
+                        Section(manager, L"MENUITEM"), DT_SINGLELINE | DT_VCENTER,
+                        {item.Left + 26, item.Top, item.Right, item.Bottom});
+      }
+      if (i == 1)
+        Glyph(picture, manager, L"GLOBALINFO", L"CHECK", {item.Left + 6, item.Top + 5}, 0);
+      y = item.Bottom;
+    }
+  }
+
+  static void PaintBars(TBitmap& picture, TsSkinManager& manager, TPoint at) {
+    const TRect gauge = TRect::FromBounds(at, {300, 18});
+    Control(picture, manager, L"GAUGE", gauge, 0);
+    Control(picture, manager, L"PANEL", {gauge.Left + 180, gauge.Top, gauge.Right, gauge.Bottom},
+            0);
+    const TRect bar = TRect::FromBounds({at.X, at.Y + 40}, {560, 24});
+    Control(picture, manager, L"STATUSBAR", bar, 0);
+    const wchar_t* panels[] = {L"Ready", L"Harbour", L"100 %"};
+    const int widths[] = {300, 160, 100};
+    int left = bar.Left;
+    const int status = Section(manager, L"STATUSBAR");
+    const int mask = manager.FindImage(status, L"STATUSBAR", L"STATUSPANELMASK");
+    for (int i = 0; i < 3; ++i) {
+      const TRect panel(left + 1, bar.Top + 2, left + widths[i] - 1, bar.Bottom - 1);
+      if (manager.ImageIndexValid(mask)) {
+        PaintNineGrid(picture, panel, true, true, 0, manager.GetImages()[mask], EmptyParentCache);
+      }
+      DrawSectionText(picture.GetCanvas(), panels[i], true, &manager, false, status,
+                      DT_SINGLELINE | DT_VCENTER, panel.Inflated(-6, 0));
+      left += widths[i];
+    }
   }
 
   std::map<std::tuple<std::wstring, int, int>, Owned<TsSkinManager>> FManagers;
