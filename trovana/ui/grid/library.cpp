@@ -5,6 +5,7 @@
 #include "trovana/ui/grid/control/grid_cursors.h"
 #include "trovana/ui/grid/control/grid_strings.h"
 #include "trovana/ui/grid/control/level.h"
+#include "trovana/ui/grid/records/items/item_data_binding.h"
 #include "trovana/ui/grid/view/hit_tests/hit_test.h"
 #include "trovana/ui/grid/view/registered_views.h"
 #include "trovana/ui/pagecontrol/library.h"
@@ -30,7 +31,7 @@ void StartGrid(Startup& startup) {
   startup.OnShutdown([] { std::erase(PageControlRegisteredClasses(), ClassOf<TcxCustomGrid>()); });
   cxRegisterCursor(startup, crGridSelectRow, L"CX_GRIDSELECTROWCURSOR");
   RegisterGridStrings(startup);
-  startup.RegisterClasses<TcxGrid, TcxGridLevel>();
+  startup.RegisterClasses<TcxGridItemDataBinding, TcxGrid, TcxGridLevel>();
   StartViewFramework(startup);
 }
 
