@@ -290,7 +290,8 @@ def skin(p, description):
     section("MENUITEM", p.field, hot=p.hot, border=(framed_states(12, 12, [
         (p.field, p.field, p.field), (p.hot, p.hot, p.accent), (p.pressed, p.pressed, p.accent_dark)], 2), 3, 3))
     section("ICOLINE", p.ground)
-    section("EXTRALINE", p.accent, font=p.field, gradient=vertical(p.accent, p.accent_dark))
+    section("EXTRALINE", p.accent, font=p.field, gradient=vertical(p.accent, p.accent_dark),
+            extra=[f"TCRIGHT={tcolour(p.accent_dark)}", f"TCBOTTOM={tcolour(p.accent_dark)}"])
     section("DIVIDER", p.line, border=(framed_states(6, 6, [(p.line, p.line, p.line)] * 3, 0), 3, 2))
     section("DIVIDERV", p.line, border=(framed_states(6, 6, [(p.line, p.line, p.line)] * 3, 0), 3, 2))
     section("PANEL_LOW", p.shade, parent="PANEL",

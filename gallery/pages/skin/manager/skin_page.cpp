@@ -60,6 +60,7 @@ class TSkinPage : public TCustomControl {
                    {window.Right + kMargin, window.Top, client.Width() - kMargin, window.Top + 17});
     PaintTabs(*picture, main, {window.Right + kMargin, window.Top + 40});
     PaintGlyphs(*picture, main, {window.Right + kMargin, window.Top + 110});
+    PaintGradients(*picture, main, {window.Right + kMargin, window.Top + 190});
 
     const int top = window.Bottom + kMargin + kLineHeight;
     int left = kMargin;
@@ -228,6 +229,19 @@ class TSkinPage : public TCustomControl {
       }
     }
     Glyph(picture, manager, L"GLOBALINFO", L"GRIPIMAGE", {at.X + 140, at.Y + 50}, 0);
+  }
+
+  static void PaintGradients(TBitmap& picture, TsSkinManager& manager, TPoint at) {
+    const wchar_t* texts[] = {
+        L"14931401;16052718;100;0;0", L"12886079;14931401;50;1;0;14931401;16777215;50;1;0",
+        L"12886079;16777215;20;2;0;16777215;0;20;2;0;14931401;0;20;2;0;12886079;0;20;2;0;"
+        L"16052718;0;20;2;0"};
+    for (int i = 0; i < 3; ++i) {
+      const TRect rect = TRect::FromBounds({at.X + i * 110, at.Y}, {100, 40});
+      PaintGradient(picture, rect, ParseGradient(texts[i]));
+    }
+    const TRect line = TRect::FromBounds({at.X, at.Y + 50}, {320, 24});
+    Control(picture, manager, L"EXTRALINE", line, 0, L"A caption with a contour", DT_LEFT);
   }
 
   static void PaintMenu(TBitmap& picture, TsSkinManager& manager, TPoint at) {
