@@ -20,6 +20,7 @@ struct MoveLog {
   int Ends = 0;
   bool Accepted = false;
   bool WindowsFreed = false;
+  std::vector<std::string> Events;
 };
 MoveLog gMoveLog;
 
@@ -54,6 +55,7 @@ class TTestMovingObject : public TcxCustomGridMovingObject {
   void DoEndDragAndDrop(bool accepted) override {
     Inherited::DoEndDragAndDrop(accepted);
     ++gMoveLog.Ends;
+    gMoveLog.Events.push_back("end");
     gMoveLog.Accepted = accepted;
     gMoveLog.WindowsFreed = !GetDragImage() && !GetArrow(0) && !GetArrow(1);
   }
@@ -89,7 +91,10 @@ TEST_F(GridMovingObjectTest, ThePictureFollowsTheMouseAndGoesWithTheDrop) {
   EXPECT_EQ(gMoveLog.Cursor, crGridNoDrop);
 
   MoveMouse(OnSite({90, 60}));
+  View().GetTestController()->OnEvent = [](const char* event) { gMoveLog.Events.push_back(event); };
   ReleaseMouse();
+  // The drag is over before the controller hears of the release.
+  EXPECT_EQ(gMoveLog.Events, (std::vector<std::string>{"end", "up"}));
   EXPECT_EQ(gMoveLog.Ends, 1);
   EXPECT_TRUE(gMoveLog.Accepted);
   EXPECT_TRUE(gMoveLog.WindowsFreed);

@@ -109,8 +109,14 @@ class TTestController : public TcxCustomGridController {
 
  public:
   std::vector<WORD> Keys;
+  // Called with "up" when the mouse-up reaches the controller.
+  std::function<void(const char*)> OnEvent;
 
   void DoKeyDown(WORD& key, TShiftState shift) override { Keys.push_back(key); }
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override {
+    if (OnEvent) OnEvent("up");
+    Inherited::MouseUp(button, shift, x, y);
+  }
 };
 
 class TTestCacheItem : public TcxCustomGridViewInfoCacheItem {
