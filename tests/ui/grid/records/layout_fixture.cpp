@@ -2,7 +2,6 @@
 
 #include "trovana/platform/core/values/variant.h"
 #include "trovana/ui/grid/control/level.h"
-#include "trovana/ui/grid/records/painters/table_painters.h"
 #include "trovana/ui/grid/records/view_infos/table_view_info_cache.h"
 #include "trovana/ui/grid/view/hit_tests/hit_test.h"
 
@@ -12,6 +11,7 @@ TROVANA_DEFINE_CLASS(TLayoutRecord)
 TROVANA_DEFINE_CLASS(TLayoutRowViewInfo)
 TROVANA_DEFINE_CLASS(TLayoutRowsViewInfo)
 TROVANA_DEFINE_CLASS(TLayoutViewInfo)
+TROVANA_DEFINE_CLASS(TLayoutPainter)
 TROVANA_DEFINE_CLASS(TLayoutController)
 TROVANA_DEFINE_CLASS(TLayoutViewData)
 TROVANA_DEFINE_CLASS(TLayoutView)
@@ -99,6 +99,8 @@ void TLayoutRowViewInfo::Offset(int dx, int dy) {
 }
 
 void TLayoutRowViewInfo::Paint(TcxCanvas* canvas) {
+  // What the cells leave of the row.
+  (canvas ? *canvas : GetCanvas()).FillRectByColor(Bounds, clWindow);
   for (const auto& cell : FCells) cell->Paint(canvas);
   Inherited::Paint(canvas);
 }
@@ -148,7 +150,13 @@ ClassRef<TcxCustomGridRecordsViewInfo> TLayoutViewInfo::GetRecordsViewInfoClass(
 
 void TLayoutViewInfo::Calculate() {
   RecreateViewInfos();
+  for (int index = 0; index < GetPartCount(); ++index) GetPart(index)->MainCalculate();
   Inherited::Calculate();
+}
+
+void TLayoutPainter::PaintContent() {
+  DrawFilterBar();
+  Inherited::PaintContent();
 }
 
 ClassRef<TcxCustomGridRecord> TLayoutViewData::GetRecordClass(const TcxDataRowInfo&) const {
@@ -173,6 +181,10 @@ ClassRef<TcxCustomGridViewData> TLayoutView::GetViewDataClass() const {
 
 ClassRef<TcxCustomGridViewInfo> TLayoutView::GetViewInfoClass() const {
   return ClassOf<TLayoutViewInfo>();
+}
+
+ClassRef<TcxCustomGridPainter> TLayoutView::GetPainterClass() const {
+  return ClassOf<TLayoutPainter>();
 }
 
 // The fixture

@@ -9,6 +9,7 @@
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/records/controller/table_controller.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
+#include "trovana/ui/grid/records/painters/table_painters.h"
 #include "trovana/ui/grid/records/table_view.h"
 #include "trovana/ui/grid/records/view_infos/cell_view_infos.h"
 #include "trovana/ui/grid/records/view_infos/record_view_infos.h"
@@ -76,13 +77,21 @@ class TLayoutRowsViewInfo : public TcxCustomGridRecordsViewInfo {
   void OffsetItem(int position, int offset) override;
 };
 
-// Lays its view out anew from the start on each calculation, as a table view does.
+// Lays its view out anew from the start on each calculation, its parts first, as a table view does.
 class TLayoutViewInfo : public TcxCustomGridTableViewInfo {
   TROVANA_CLASS(TLayoutViewInfo, TcxCustomGridTableViewInfo)
 
  protected:
   ClassRef<TcxCustomGridRecordsViewInfo> GetRecordsViewInfoClass() const override;
   void Calculate() override;
+};
+
+// Paints the filter box before the records, as a table view paints its parts.
+class TLayoutPainter : public TcxCustomGridTablePainter {
+  TROVANA_CLASS(TLayoutPainter, TcxCustomGridTablePainter)
+
+ protected:
+  void PaintContent() override;
 };
 
 class TLayoutController : public TcxCustomGridTableController {
@@ -111,6 +120,7 @@ class TLayoutView : public TcxCustomGridTableView {
   ClassRef<TcxCustomDataController> GetDataControllerClass() const override;
   ClassRef<TcxCustomGridViewData> GetViewDataClass() const override;
   ClassRef<TcxCustomGridViewInfo> GetViewInfoClass() const override;
+  ClassRef<TcxCustomGridPainter> GetPainterClass() const override;
 };
 
 class RecordLayoutTest : public test::WindowTest {
