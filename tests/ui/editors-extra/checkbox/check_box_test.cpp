@@ -127,6 +127,41 @@ TEST_F(CheckBoxTest, SpaceTogglesOnRelease) {
   EXPECT_EQ(FClicks, 2);
 }
 
+TEST_F(CheckBoxTest, AnEditorInACellTogglesOnTheKeyThatOpenedIt) {
+  const Owned<TcxCustomEdit> edit = NewInplaceEdit(ClassOf<TcxCheckBox>(), nullptr);
+  auto& box = *As<TcxCheckBox>(edit.get());
+  box.SetBounds(10, 10, 100, 20);
+  box.SetParent(&Form());
+  Owned<TcxCustomEditData> data;
+  box.ActivateByKey(L' ', data);
+  Pump();
+  EXPECT_TRUE(box.GetChecked());
+  PressKey(VK_SPACE);
+  EXPECT_FALSE(box.GetChecked());
+}
+
+TEST_F(CheckBoxTest, ImmediatePostPostsEachToggle) {
+  const Owned<TcxCustomEdit> edit = NewInplaceEdit(ClassOf<TcxCheckBox>(), nullptr);
+  auto& box = *As<TcxCheckBox>(edit.get());
+  box.SetBounds(10, 10, 100, 20);
+  box.SetParent(&Form());
+  box.GetProperties()->SetImmediatePost(true);
+  int posted = 0;
+  box.OnPostEditValue = [&](TObject*) { ++posted; };
+  Owned<TcxCustomEditData> data;
+  box.Activate(data);
+  Pump();
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(box.GetChecked());
+  EXPECT_EQ(posted, 1);
+  EXPECT_FALSE(box.GetModifiedAfterEnter());
+  box.GetProperties()->OnValidate = [](TObject*, Variant&, std::wstring& text, bool& error) {
+    error = true;
+    text = L"No";
+  };
+  EXPECT_ANY_THROW(box.Toggle());
+}
+
 TEST_F(CheckBoxTest, TheAcceleratorFocusesAndToggles) {
   auto& other = AddBox(L"Other", 40);
   auto& box = AddBox(L"&Apply");

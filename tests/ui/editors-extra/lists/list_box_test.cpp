@@ -162,6 +162,40 @@ TEST_F(ListBoxTest, DrawsItsOwnLinesWhenAsked) {
   EXPECT_EQ(list.ItemRect(1).Height(), 20);
 }
 
+TEST_F(ListBoxTest, TypingSelectsTheLineThatStartsWithIt) {
+  auto& list = AddList(0);
+  for (const wchar_t* line : {L"apple", L"banana", L"blueberry", L"cherry"}) {
+    list.GetItems().Add(line);
+  }
+  list.SetFocus();
+  Type(L"bl");
+  EXPECT_EQ(list.GetItemIndex(), 2);
+  list.SetAutoCompleteDelay(0);
+  Type(L"c");
+  EXPECT_EQ(list.GetItemIndex(), 3);
+}
+
+TEST_F(ListBoxTest, AVirtualListAsksForItsLines) {
+  auto& list = AddList(0);
+  list.SetListStyle(lbVirtual);
+  std::vector<int> asked;
+  list.OnData = [&](TWinControl* control, int index, std::wstring& data) {
+    EXPECT_EQ(control, &list);
+    asked.push_back(index);
+    data = L"row " + IntToStr(index);
+  };
+  list.OnDataFind = [&](TWinControl*, std::wstring_view text) { return text == L"4" ? 4 : -1; };
+  list.GetInnerListBox()->SetCount(1000);
+  Pump();
+  EXPECT_EQ(list.GetCount(), 1000);
+  EXPECT_FALSE(asked.empty());
+  EXPECT_LT(*std::ranges::max_element(asked), 100);
+  EXPECT_EQ(list.GetItems().Get(500), L"row 500");
+  list.SetFocus();
+  Type(L"4");
+  EXPECT_EQ(list.GetItemIndex(), 4);
+}
+
 TEST_F(ListBoxTest, SettingsSurviveFormText) {
   // The lines of a list box live in its window.
   auto* list = &AddList(0);

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/window_test.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/standard/buttons/button.h"
+#include "trovana/ui/editors-extra/groups/group_box.h"
+#include "trovana/ui/editors/edit/edit_style.h"
+
+namespace trovana::ui {
+namespace {
+
+using namespace test;
+
+class GroupBoxTest : public WindowTest {
+ protected:
+  TcxCustomGroupBox& AddBox(std::wstring_view caption = L"Caption") {
+    auto& box = Add<TcxCustomGroupBox>({10, 10, 210, 130});
+    box.SetCaption(caption);
+    box.GetStyle()->GetLookAndFeel()->SetKind(lfStandard);
+    Pump();
+    return box;
+  }
+
+  static const TcxGroupBoxViewInfo& Info(const TcxCustomGroupBox& box) {
+    return static_cast<const TcxGroupBoxViewInfo&>(*box.GetViewInfo());
+  }
+
+  static TRect ClientOf(TcxCustomGroupBox& box) {
+    TRect rect;
+    box.AdjustClientRect(rect);
+    return rect;
+  }
+};
+
+TEST_F(GroupBoxTest, TheCaptionGoesWhereTheAlignmentSays) {
+  auto& box = AddBox();
+  const struct {
+    TcxCaptionAlignment alignment;
+    TcxGroupBoxCaptionSide side;
+  } cases[] = {{alTopLeft, gcsTop},      {alTopRight, gcsTop},    {alBottomCenter, gcsBottom},
+               {alLeftTop, gcsLeft},     {alLeftBottom, gcsLeft}, {alRightCenter, gcsRight},
+               {alCenterCenter, gcsNone}};
+  for (const auto& [alignment, side] : cases) {
+    box.SetAlignment(alignment);
+    Pump();
+    const TRect band = Info(box).CaptionBand;
+    const TRect client = ClientOf(box);
+    const TPoint middle = band.Center();
+    EXPECT_EQ(GroupBoxAlignmentToCaptionSide(alignment), side);
+    switch (side) {
+      case gcsTop:
+        EXPECT_EQ(band.Top, 0) << Ord(alignment);
+        EXPECT_GE(client.Top, band.Bottom);
+        break;
+      case gcsBottom:
+        EXPECT_EQ(band.Bottom, box.GetHeight());
+        EXPECT_LE(client.Bottom, band.Top);
+        break;
+      case gcsLeft:
+        EXPECT_EQ(band.Left, 0);
+        EXPECT_GT(band.Height(), band.Width()) << "turned";
+        EXPECT_GE(client.Left, band.Right);
+        break;
+      case gcsRight:
+        EXPECT_EQ(band.Right, box.GetWidth());
+        EXPECT_NEAR(middle.Y, box.GetHeight() / 2, 2);
+        EXPECT_LE(client.Right, band.Left);
+        break;
+      case gcsNone:
+        EXPECT_NEAR(middle.X, box.GetWidth() / 2, 4);
+        EXPECT_LT(client.Top, 5);
+        break;
+    }
+  }
+  box.SetAlignment(alTopRight);
+  EXPECT_GT(Info(box).CaptionBand.Left, box.GetWidth() / 2);
+}
+
+// The fonts of the test machine are all TrueType, so the replacement of a bitmap font is not seen.
+TEST_F(GroupBoxTest, ASideCaptionLosesItsPrefix) {
+  auto& box = AddBox(L"&Options");
+  EXPECT_EQ(box.GetCaptionText(), L"&Options");
+  box.SetAlignment(alLeftCenter);
+  EXPECT_EQ(box.GetCaptionText(), L"Options");
+  Pump();
+  const TRect band = Info(box).CaptionBand;
+  EXPECT_GT(Pixels::Of(box).Count(clBtnText, band), 20);
+}
+
+TEST_F(GroupBoxTest, APanelKeepsItsCaptionInside) {
+  auto& box = AddBox();
+  const TRect framed = ClientOf(box);
+  box.GetPanelStyle()->SetCaptionIndent(0);
+  EXPECT_EQ(box.GetPanelStyle()->GetCaptionIndent(), 2);
+  box.GetPanelStyle()->SetActive(true);
+  Pump();
+  const TRect panel = ClientOf(box);
+  EXPECT_LT(panel.Top, framed.Top);
+  const TRect band = Info(box).CaptionBand;
+  EXPECT_GT(band.Top, 0);
+  EXPECT_GT(band.Left, 2);
+  box.GetPanelStyle()->SetBorderWidth(5);
+  EXPECT_EQ(ClientOf(box).Left, panel.Left + 5);
+  box.SetAlignment(alBottomRight);
+  EXPECT_GT(Info(box).CaptionBand.Left, box.GetWidth() / 2);
+  EXPECT_GT(Info(box).CaptionBand.Top, box.GetHeight() / 2);
+}
+
+TEST_F(GroupBoxTest, HoldsControlsInsideItsFrame) {
+  auto& box = AddBox();
+  auto& button = *NewIn<TButton>(&box);
+  button.SetParent(&box);
+  button.SetAlign(alClient);
+  Pump();
+  const TRect client = ClientOf(box);
+  EXPECT_EQ(button.GetBoundsRect(), client);
+  EXPECT_GT(client.Top, Info(box).CaptionBand.Bottom - 1);
+}
+
+TEST_F(GroupBoxTest, ACellPaintsOnlyTheBackground) {
+  auto bitmap = New<TBitmap>(100, 40, pf24bit);
+  TcxCanvas canvas(bitmap->GetCanvas());
+  const auto style = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+  style->SetColor(clYellow);
+  const auto properties = New<TcxCustomGroupBoxProperties>(nullptr);
+  const auto data = properties->CreateViewData(style.get(), true);
+  const auto info = properties->GetViewInfoClass().New();
+  data->CalculateAtRest(canvas, {0, 0, 100, 40}, *info);
+  info->Paint(canvas);
+  EXPECT_EQ(Pixels::Of(*bitmap).Count(clYellow), 100 * 40);
+}
+
+}  // namespace
+}  // namespace trovana::ui
