@@ -2,6 +2,7 @@
 
 #include "tests/skin/manager/skins/skin_files.h"
 #include "tests/support/pixels.h"
+#include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/skin/manager/common/utilities.h"
@@ -217,6 +218,69 @@ TEST_F(PaintingTest, SkinImagesAndTheirModes) {
   std::vector<TRect> corners;
   MaskCornerRects(corners, 100, Image(L"STAIRS"), false, 7);
   EXPECT_EQ(corners, (std::vector<TRect>{{0, 7, 2, 8}, {0, 8, 1, 9}}));
+}
+
+TEST_F(PaintingTest, TheVariantByIndexesSeesOnlyAReadyParent) {
+  const auto straight = Ground(10, 10);
+  PaintSectionBackgroundByIndexes(Section(L"HALF"), -1, -1, nullptr, *straight, {}, {0, 0, 10, 10},
+                                  0, {.FillColor = RGBColor(200, 100, 0)});
+  EXPECT_EQ(At(*straight, 5, 5), clWhite);
+  const auto parent = Ground(20, 20, clBlack);
+  const auto blended = Ground(10, 10);
+  PaintSectionBackgroundByIndexes(Section(L"HALF"), -1, -1, nullptr, *blended, {2, 2},
+                                  {0, 0, 10, 10}, 0, MakeParentCache(parent.get(), 0, 0));
+  EXPECT_EQ(At(*blended, 5, 5), RGBColor(127, 127, 127));  // (0 * 127 + 255 * 128 + 127) >> 8
+}
+
+TEST_F(PaintingTest, MaskedTexturesTileWholePiecesAndShowTheParentBeyond) {
+  const TsMaskData& texture = Image(L"BORDERSMASK");
+  const auto whole = Ground(30, 30);
+  TRect rect(0, 0, 25, 25);
+  DrawMaskedSkinImage(*whole, rect, {.FillColor = clTeal}, 10, texture);
+  EXPECT_EQ(rect, kAllCovered);
+  EXPECT_EQ(At(*whole, 5, 5), RGBColor(200, 0, 0));
+  EXPECT_EQ(At(*whole, 15, 15), RGBColor(200, 0, 0));
+  EXPECT_EQ(At(*whole, 22, 5), clTeal);
+  EXPECT_EQ(At(*whole, 5, 22), clTeal);
+  EXPECT_EQ(At(*whole, 27, 27), kGround);
+
+  const auto cut = Ground(30, 30);
+  TRect all(0, 0, 25, 25);
+  DrawMaskedSkinImage(*cut, all, EmptyParentCache, 0, texture);
+  EXPECT_EQ(At(*cut, 22, 5), RGBColor(200, 0, 0));
+  EXPECT_EQ(At(*cut, 5, 22), kGround);  // The strip below the last row is not drawn.
+  TRect other(0, 0, 25, 25);
+  DrawMaskedSkinImage(*cut, other, EmptyParentCache, 3, texture);
+  EXPECT_EQ(other, TRect(0, 0, 25, 25));
+}
+
+TEST_F(PaintingTest, BandsAndRingsOnDeviceContexts) {
+  const auto bitmap = Ground(20, 20, clWhite);
+  HDC dc = bitmap->GetCanvas().GetBareHandle();
+  FillBorderBand(dc, {0, 0, 20, 20}, 1, 2, 3, 4, clBlue);
+  ::GdiFlush();
+  EXPECT_EQ(At(*bitmap, 10, 1), clBlue);
+  EXPECT_EQ(At(*bitmap, 10, 2), clWhite);
+  EXPECT_EQ(At(*bitmap, 0, 10), clBlue);
+  EXPECT_EQ(At(*bitmap, 17, 10), clBlue);
+  EXPECT_EQ(At(*bitmap, 16, 10), clWhite);
+  EXPECT_EQ(At(*bitmap, 10, 16), clBlue);
+
+  const auto source = Ground(40, 40, clRed);
+  const auto ring = Ground(20, 20, clWhite);
+  CopyBorderRing(ring->GetCanvas().GetBareHandle(), 2, 2, 16, 16,
+                 source->GetCanvas().GetBareHandle(), 10, 10, 3);
+  ::GdiFlush();
+  EXPECT_EQ(At(*ring, 3, 10), clRed);
+  EXPECT_EQ(At(*ring, 10, 10), clWhite);
+  EXPECT_EQ(At(*ring, 16, 16), clRed);
+  EXPECT_EQ(At(*ring, 1, 1), clWhite);
+
+  // A window that knows nothing of the library does not answer.
+  const Owned<TForm> form = New<TForm>(nullptr);
+  TacBackgroundInfo info;
+  EXPECT_FALSE(GetWindowBackground(info, form->GetHandle(), true));
+  EXPECT_TRUE(info.PaintNow);
 }
 
 TEST_F(PaintingTest, ParentsAnswerOrGiveTheControlsColour) {
