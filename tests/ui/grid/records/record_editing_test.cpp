@@ -85,3 +85,20 @@ TEST_F(RecordEditingTest, TheEditButtonWithoutAFocusedItemOnlyStartsTheRecordEdi
 
 }  // namespace
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(RecordEditingTest, HidingTheFocusedItemFocusesTheNextOne) {
+  View(3);
+  AppendRecords(2);
+  Data().ChangeFocusedRow(0);
+  Controller().SetFocusedItem(View().GetItem(1));
+  View().GetItem(1)->SetVisible(false);
+  EXPECT_EQ(Controller().GetFocusedItem(), View().GetItem(2));
+  View().GetItem(2)->SetVisible(false);
+  EXPECT_EQ(Controller().GetFocusedItem(), nullptr);
+}
+
+}  // namespace
+}  // namespace trovana::ui

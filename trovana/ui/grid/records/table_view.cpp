@@ -408,13 +408,14 @@ void TcxCustomGridTableView::NotifyItemVisibilityChanges() {
 void TcxCustomGridTableView::ItemVisibilityChanged(TcxCustomGridTableItem* item, bool visible) {
   TcxCustomGridTableController* controller = GetController();
   if (!visible && controller->GetIncSearchingItem() == item) controller->CancelIncSearching();
+  // The search for another item to focus starts where the hidden one stood.
+  const int oldVisibleIndex = item->GetVisibleIndex();
   RefreshVisibleItemsList();
   item->Changed(gcsSize);
   if (visible) {
     if (!controller->GetFocusedItem()) item->SetFocused(true);
   } else if (controller->GetFocusedItem() == item) {
-    if (!controller->FocusNextItem(item->FWasShown ? item->GetVisibleIndex() : -1, true, false,
-                                   false)) {
+    if (!controller->FocusNextItem(oldVisibleIndex - 1, true, false, false)) {
       controller->SetFocusedItem(nullptr);
     }
   }
