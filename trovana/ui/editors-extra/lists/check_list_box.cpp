@@ -6,6 +6,7 @@
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/number_format.h"
 #include "trovana/ui/editors-extra/lists/integral_height.h"
+#include "trovana/ui/editors-extra/lists/list_container.h"
 #include "trovana/ui/editors-extra/support/extra_strings.h"
 #include "trovana/ui/editors-extra/support/number_text.h"
 #include "trovana/ui/editors/support/drawing_utils.h"
@@ -24,7 +25,6 @@ constexpr double kLargestValue = 1.7e308;
 constexpr wchar_t kSampleText[] = L"Zg";
 
 constexpr bool IsNavigationKey(WORD key) { return key >= VK_PRIOR && key <= VK_DOWN; }
-constexpr bool IsListBoxMessage(UINT msg) { return msg >= LB_ADDSTRING && msg <= LB_MSGMAX; }
 
 bool HasMouseButtonOrShift(TShiftState shift) {
   return shift.ContainsAny({ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle});
@@ -436,18 +436,11 @@ void TcxCustomCheckListBox::Publish(PropertyTable<Self>& table) {
 
 void TcxCustomCheckListBox::Create(TComponent* owner) {
   Inherited::Create(owner);
-  FDataBinding = GetDataBindingClass().New(this, this);
-  FDataBinding->OnDataChange = [this] { DataValueChanged(); };
-  FDataBinding->OnDataSetChange = [this] { RefreshContainerAtCursor(false); };
-  FDataBinding->OnUpdateData = [this] { UpdateDataValue(); };
+  FDataBinding = CreateListBinding(*this, GetDataBindingClass());
   FInnerCheckListBox = NewIn(this, GetInnerCheckListBoxClass());
   FInnerCheckListBox->SetAutoSize(false);
-  FInnerCheckListBox->SetBorderStyle(bsNone);
-  FInnerCheckListBox->SetParent(this);
-  FInnerCheckListBox->SetContainer(this);
-  FInnerCheckListBox->GetLookAndFeel()->SetMasterLookAndFeel(GetStyle()->GetLookAndFeel());
+  HostInnerListBox(*this, *FInnerCheckListBox);
   GetItems().OnChange = [this](TObject*, TCollectionItem*) { CheckItemLimit(); };
-  SetInnerControl(FInnerCheckListBox);
   FDataBinding->SetDisplayControl(FInnerCheckListBox);
   SetBounds(GetLeft(), GetTop(), kDefaultSize.cx, kDefaultSize.cy);
   FInnerCheckListBox->SetStyle(lbOwnerDrawFixed);
@@ -732,8 +725,8 @@ void TcxCustomCheckListBox::UpdateDataValue() {
 }
 
 bool TcxCustomCheckListBox::IsInternalControl(const TControl* control) const {
-  return control == FInnerCheckListBox->GetHScrollBar() ||
-         control == FInnerCheckListBox->GetVScrollBar() || Inherited::IsInternalControl(control);
+  return IsInnerListScrollBar(*FInnerCheckListBox, control) ||
+         Inherited::IsInternalControl(control);
 }
 
 void TcxCustomCheckListBox::KeyDown(WORD& key, TShiftState shift) {
@@ -748,19 +741,11 @@ void TcxCustomCheckListBox::KeyPress(wchar_t& key) {
 }
 
 void TcxCustomCheckListBox::DoExit() {
-  if (IsDestroying() || FExiting) return;
-  const ScopedValue exiting(FExiting, true);
-  try {
-    FDataBinding->CommitOnExit();
-  } catch (...) {
-    SetFocus();
-    throw;
-  }
-  Inherited::DoExit();
+  ExitCommittingBinding(*this, *FDataBinding, FExiting, [this] { Inherited::DoExit(); });
 }
 
 bool TcxCustomCheckListBox::UsesIntegralHeight() const {
-  return FIntegralHeight && !IsLoading() && !Set{alLeft, alRight, alClient}.Contains(GetAlign());
+  return KeepsIntegralHeight(*this, FIntegralHeight);
 }
 
 bool TcxCustomCheckListBox::CanResize(int& newWidth, int& newHeight) {
@@ -796,15 +781,9 @@ void TcxCustomCheckListBox::LookAndFeelChanged(TcxLookAndFeel* sender,
 }
 
 void TcxCustomCheckListBox::WndProc(TMessage& message) {
-  if (IsListBoxMessage(message.Msg) && FInnerCheckListBox) {
-    message.Result = ::SendMessageW(FInnerCheckListBox->GetHandle(), message.Msg, message.WParam,
-                                    message.LParam);
-    return;
-  }
+  if (ForwardListBoxMessage(message, FInnerCheckListBox)) return;
   Inherited::WndProc(message);
-  if (message.Msg == WM_COMMAND && HIWORD(message.WParam) == LBN_SELCHANGE && FInnerCheckListBox) {
-    FInnerCheckListBox->UpdateScrollBars();
-  }
+  UpdateListAfterMessage(message, FInnerCheckListBox);
 }
 
 void TcxCustomCheckListBox::Loaded() {

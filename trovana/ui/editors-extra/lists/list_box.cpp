@@ -1,6 +1,7 @@
 #include "trovana/ui/editors-extra/lists/list_box.h"
 
 #include "trovana/ui/editors-extra/lists/integral_height.h"
+#include "trovana/ui/editors-extra/lists/list_container.h"
 
 #include "trovana/platform/controls/property_groups.h"
 #include "trovana/platform/core/property_table.h"
@@ -14,7 +15,6 @@ namespace trovana::ui {
 namespace {
 
 constexpr bool IsNavigationKey(WORD key) { return key >= VK_PRIOR && key <= VK_DOWN; }
-constexpr bool IsListBoxMessage(UINT msg) { return msg >= LB_ADDSTRING && msg <= LB_MSGMAX; }
 
 }  // namespace
 
@@ -100,16 +100,9 @@ void TcxListBox::Publish(PropertyTable<Self>& table) {
 
 void TcxListBox::Create(TComponent* owner) {
   Inherited::Create(owner);
-  FDataBinding = GetDataBindingClass().New(this, this);
-  FDataBinding->OnDataChange = [this] { DataValueChanged(); };
-  FDataBinding->OnDataSetChange = [this] { RefreshContainerAtCursor(false); };
-  FDataBinding->OnUpdateData = [this] { UpdateDataValue(); };
+  FDataBinding = CreateListBinding(*this, GetDataBindingClass());
   FInnerListBox = NewIn(this, GetInnerListBoxClass());
-  FInnerListBox->SetBorderStyle(bsNone);
-  FInnerListBox->SetParent(this);
-  FInnerListBox->SetContainer(this);
-  SetInnerControl(FInnerListBox);
-  FInnerListBox->GetLookAndFeel()->SetMasterLookAndFeel(GetStyle()->GetLookAndFeel());
+  HostInnerListBox(*this, *FInnerListBox);
   FDataBinding->SetDisplayControl(FInnerListBox);
   ForwardInnerEvents();
   SetBounds(GetLeft(), GetTop(), kDefaultSize.cx, kDefaultSize.cy);
@@ -190,8 +183,7 @@ void TcxListBox::UpdateDataValue() {
 }
 
 bool TcxListBox::IsInternalControl(const TControl* control) const {
-  return control == FInnerListBox->GetHScrollBar() || control == FInnerListBox->GetVScrollBar() ||
-         Inherited::IsInternalControl(control);
+  return IsInnerListScrollBar(*FInnerListBox, control) || Inherited::IsInternalControl(control);
 }
 
 void TcxListBox::KeyDown(WORD& key, TShiftState shift) {
@@ -206,20 +198,10 @@ void TcxListBox::KeyPress(wchar_t& key) {
 }
 
 void TcxListBox::DoExit() {
-  if (IsDestroying() || FExiting) return;
-  const ScopedValue exiting(FExiting, true);
-  try {
-    FDataBinding->CommitOnExit();
-  } catch (...) {
-    SetFocus();
-    throw;
-  }
-  Inherited::DoExit();
+  ExitCommittingBinding(*this, *FDataBinding, FExiting, [this] { Inherited::DoExit(); });
 }
 
-bool TcxListBox::UsesIntegralHeight() const {
-  return FIntegralHeight && !IsLoading() && !Set{alLeft, alRight, alClient}.Contains(GetAlign());
-}
+bool TcxListBox::UsesIntegralHeight() const { return KeepsIntegralHeight(*this, FIntegralHeight); }
 
 int TcxListBox::GetLineHeight(int line) {
   switch (GetListStyle()) {
@@ -271,15 +253,9 @@ void TcxListBox::FontChanged() {
 }
 
 void TcxListBox::WndProc(TMessage& message) {
-  if (IsListBoxMessage(message.Msg) && FInnerListBox) {
-    message.Result =
-        ::SendMessageW(FInnerListBox->GetHandle(), message.Msg, message.WParam, message.LParam);
-    return;
-  }
+  if (ForwardListBoxMessage(message, FInnerListBox)) return;
   Inherited::WndProc(message);
-  if (message.Msg == WM_COMMAND && HIWORD(message.WParam) == LBN_SELCHANGE && FInnerListBox) {
-    FInnerListBox->UpdateScrollBars();
-  }
+  UpdateListAfterMessage(message, FInnerListBox);
 }
 
 bool TcxListBox::ExecuteAction(TBasicAction* action) {
