@@ -154,6 +154,7 @@ class TsSkinManager : public TComponent {
   bool IsImage(int index, std::wstring_view sectionName, std::wstring_view propertyName) const;
   bool IsTexture(int index, std::wstring_view sectionName, std::wstring_view propertyName) const;
   bool IsPattern(int index, std::wstring_view sectionName, std::wstring_view propertyName) const;
+  int SideBorderWidth(int imageIndex, int16_t TsMaskData::*side);
   int FindInherited(Lookup matches, int count, int sectionIndex, std::wstring_view sectionName,
                     std::wstring_view propertyName) const;
 

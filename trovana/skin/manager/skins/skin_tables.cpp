@@ -118,22 +118,22 @@ TPoint TsSkinManager::ImageFrameSize(int imageIndex) const {
           bands > 0 ? image.MR.Height() / bands : 0};
 }
 
-int TsSkinManager::BorderWidthLeft(int imageIndex) {
+// The width given for the side, else the one for all sides, else a third of a frame.
+int TsSkinManager::SideBorderWidth(int imageIndex, int16_t TsMaskData::*side) {
   if (!ImageIndexValid(imageIndex)) return 0;
   TsMaskData& image = FImages[imageIndex];
   if (image.ImageCount < 1) image.ImageCount = 1;
-  if (image.WL > 0) return image.WL;
+  if (image.*side > 0) return image.*side;
   if (image.BorderWidth > 0) return image.BorderWidth;
   return image.MR.Width() / (image.ImageCount * kThirds);
 }
 
+int TsSkinManager::BorderWidthLeft(int imageIndex) {
+  return SideBorderWidth(imageIndex, &TsMaskData::WL);
+}
+
 int TsSkinManager::BorderWidthRight(int imageIndex) {
-  if (!ImageIndexValid(imageIndex)) return 0;
-  TsMaskData& image = FImages[imageIndex];
-  if (image.ImageCount < 1) image.ImageCount = 1;
-  if (image.WR > 0) return image.WR;
-  if (image.BorderWidth > 0) return image.BorderWidth;
-  return image.MR.Width() / (image.ImageCount * kThirds);
+  return SideBorderWidth(imageIndex, &TsMaskData::WR);
 }
 
 int TsSkinManager::BorderWidthBottom(int imageIndex) const {
