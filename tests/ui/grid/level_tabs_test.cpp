@@ -109,6 +109,35 @@ TEST_F(LevelTabsTest, AnAcceleratorShowsItsLevel) {
   ASSERT_TRUE(WaitUntil([&] { return Grid().GetActiveLevel() == &Level(0); }));
 }
 
+TEST_F(LevelTabsTest, AHandlerOfTheTabClickMayFreeTheGridOrTheView) {
+  AddTabs({L"&Jobs", L"&Files", L"&Log"});
+  TcxCustomGridView* doomed = &ViewOf(Level(1));
+  Grid().OnFocusedViewChanged = [&](TcxCustomGrid*, TcxCustomGridView*, TcxCustomGridView* view) {
+    if (view == doomed) view->Free();
+  };
+  Click(TabPoint(1));
+  ASSERT_TRUE(WaitUntil([&] { return Level(1).GetGridView() == nullptr; }));
+  Pump();
+
+  Link<TcxGrid> grid(&Grid());
+  Grid().OnFocusedViewChanged = nullptr;
+  Grid().OnActiveTabChanged = [this](TcxCustomGrid*, TcxGridLevel*) { FreeGrid(); };
+  Click(TabPoint(2));
+  ASSERT_TRUE(WaitUntil([&] { return !grid; }));
+  Pump();
+}
+
+TEST_F(LevelTabsTest, AnAcceleratorHandlerMayFreeTheGrid) {
+  AddTabs({L"&Jobs", L"&Files"});
+  ViewOf(Level(0)).GetSite()->SetFocus();
+  Pump();
+  Link<TcxGrid> grid(&Grid());
+  Grid().OnActiveTabChanged = [this](TcxCustomGrid*, TcxGridLevel*) { FreeGrid(); };
+  PressKey('F', {ssAlt});
+  ASSERT_TRUE(WaitUntil([&] { return !grid; }));
+  Pump();
+}
+
 TEST_F(LevelTabsTest, ARestingDragOpensATab) {
   AddTabs({L"Jobs", L"Files"});
   Grid().SetDragOpeningWaitTime(50);
