@@ -6,6 +6,7 @@
 #include "trovana/platform/core/io/files.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/graphics/imaging.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/pixels/parent_cache.h"
 #include "trovana/skin/manager/skins/packed_skin.h"
@@ -109,6 +110,36 @@ TEST_F(SkinLoadingTest, AFolderSkinGivesEveryFormOfImage) {
   EXPECT_EQ(hash.MR, TRect(0, 0, 60, 20));
   EXPECT_EQ(hash.BorderWidth, 4);
   EXPECT_EQ(hash.WT, 4);
+}
+
+TEST_F(SkinLoadingTest, LargeJpegTexturesArePatternsAndSmallOnesImages) {
+  const auto jpeg = [&](const std::wstring& name, int width, int height) {
+    const auto bitmap = New<TBitmap>(width, height, pf24bit);
+    FillSolidRect(bitmap->GetCanvas().GetBareHandle(), bitmap->GetBounds(), clTeal);
+    FFolder.Write(name, EncodeImage(*bitmap, ImageFileFormat::kJpeg));
+  };
+  jpeg(L"Textured\\BIG.JPG", 300, 300);
+  jpeg(L"Textured\\SMALL.JPEG", 299, 300);
+  jpeg(L"COMMON.JPG", 10, 10);
+  FFolder.Write(L"Textured\\Options.dat",
+                "[PANEL]\r\nPATTERN=big.jpg\r\nHOTPATTERN=Small.jpeg\r\nOTHER=none.jpg\r\n");
+  const Owned<TStringList> common = New<TStringList>();
+  common->SetText(L"[EXTRA]\r\nPATTERN=" + FFolder.Path() + L"\\COMMON.JPG\r\n");
+  TsSkinManager& manager = Loaded(L"Textured");
+  manager.SetCommonSections(*common);
+  ASSERT_EQ(manager.GetPatterns().size(), 2u);
+  EXPECT_EQ(manager.GetPatterns()[0].PropertyName, L"PATTERN");
+  EXPECT_EQ(manager.GetPatterns()[0].Image->GetWidth(), 300);
+  const int panel = manager.FindSection(L"PANEL");
+  EXPECT_EQ(manager.FindPattern(panel, L"PANEL", L"PATTERN"), 0);
+  const int small = manager.FindTexture(panel, L"PANEL", L"HOTPATTERN");
+  ASSERT_GE(small, 0);
+  const TsMaskData& image = manager.GetImages()[small];
+  ASSERT_TRUE(image.Bitmap);
+  EXPECT_EQ(image.Bitmap->GetWidth(), 299);
+  EXPECT_EQ(image.ImageCount, 1);
+  EXPECT_EQ(manager.GetPatterns()[1].SectionName, L"EXTRA");
+  EXPECT_GE(manager.FindSection(L"EXTRA"), 0);
 }
 
 TEST_F(SkinLoadingTest, SectionsInheritFromTheirParentsAndStopAtCycles) {
