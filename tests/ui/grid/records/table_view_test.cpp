@@ -397,3 +397,23 @@ TEST_F(TableViewTest, ADateColumnGroupedByMonthGroupsAndSortsByMonth) {
 
 }  // namespace
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(TableViewTest, AFocusHandlerMayFreeTheViewWhileAnItemIsAdded) {
+  TTestTableView* view = &View();
+  AddItem();
+  AppendRecord({L"a"});
+  Data().ChangeFocusedRow(0);
+  view->GetController()->SetFocusedItem(nullptr);
+  view->OnFocusedItemChanged = [view](TcxCustomGridTableView*, TcxCustomGridTableItem*,
+                                      TcxCustomGridTableItem*) { view->Free(); };
+  const Link<TcxCustomGridTableView> alive(view);
+  TcxCustomGridTableItem* item = view->CreateItem();
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(item->GetGridView(), nullptr);
+}
+
+}  // namespace
+}  // namespace trovana::ui

@@ -320,8 +320,9 @@ void TcxCustomGridTableView::AddItem(TcxCustomGridTableItem* item) {
   item->FID = GetNextID();
   GetDataController()->AddItem(item);
   item->SetGridView(this);
+  const TcxGridListenerLink alive(this);
   item->SetVisible(true);
-  RefreshFilterableItemsList();
+  if (alive) RefreshFilterableItemsList();
 }
 
 void TcxCustomGridTableView::RemoveItem(TcxCustomGridTableItem* item) {
@@ -398,10 +399,15 @@ void TcxCustomGridTableView::SaveItemVisibilities() {
 }
 
 void TcxCustomGridTableView::NotifyItemVisibilityChanges() {
+  const TcxGridListenerLink alive(this);
   const UpdateLock<TcxCustomGridView> lock(*this);
-  for (TcxCustomGridTableItem* item : TItems(FItems)) {
+  for (const Link<TcxCustomGridTableItem>& item :
+       std::vector<Link<TcxCustomGridTableItem>>(FItems.begin(), FItems.end())) {
+    // A focus handler may free the view or an item.
+    if (!alive) return;
+    if (!item) continue;
     const bool shown = item->IsShown();
-    if (shown != item->FWasShown) ItemVisibilityChanged(item, shown);
+    if (shown != item->FWasShown) ItemVisibilityChanged(item.get(), shown);
   }
 }
 

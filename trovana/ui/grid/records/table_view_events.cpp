@@ -182,14 +182,20 @@ void TcxCustomGridTableView::ExecuteButtonAction(int buttonIndex) {
     case nbiDelete:
       controller->DeleteSelection();
       break;
-    case nbiEdit:
+    case nbiEdit: {
+      // The data controller's events may free the view.
+      const TcxGridListenerLink alive(this);
       dataController->Edit();
+      if (!alive) break;
       if (TcxCustomGridTableItem* item = controller->GetFocusedItem()) item->SetEditing(true);
       break;
-    case nbiPost:
+    }
+    case nbiPost: {
+      const TcxGridListenerLink alive(this);
       controller->GetEditingController()->UpdateValue();
-      dataController->Post();
+      if (alive) dataController->Post();
       break;
+    }
     case nbiCancel:
       dataController->Cancel();
       break;
