@@ -4,6 +4,7 @@
 
 #include "tests/ui/grid/grid_fixture.h"
 #include "trovana/ui/grid/view/changes/change.h"
+#include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
 namespace {
@@ -212,9 +213,14 @@ TEST_F(ChangeQueueTest, ManyChangesUnderTheUpdateLockCostOneLayout) {
     view.ViewChangedRect(TRect(0, i % 50, 40, i % 50 + 1));
   }
   EXPECT_EQ(AllLayouts(), 0);
+  view.GetSite()->Update();
+  view.Paints = 0;
   view.EndUpdate();
   EXPECT_EQ(LayoutsOf(&view), 1);
   EXPECT_EQ(AllLayouts(), 1);
+  test::Pump();
+  view.GetSite()->Update();
+  EXPECT_EQ(view.Paints, 1);
 }
 
 TEST_F(ChangeQueueTest, AGridSizeChangeAbsorbsTheLayoutsOfItsViews) {

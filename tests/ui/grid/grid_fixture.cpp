@@ -10,6 +10,9 @@ namespace trovana::ui {
 
 TROVANA_DEFINE_CLASS(TTestDataController)
 TROVANA_DEFINE_CLASS(TTestGridView)
+TROVANA_DEFINE_CLASS(TTestGridPainter)
+
+void TTestGridPainter::PaintContent() { ++As<TTestGridView>(GetGridView())->Paints; }
 
 ClassRef<TcxCustomGridController> TTestGridView::GetControllerClass() const {
   return ClassOf<TcxCustomGridController>();
@@ -18,7 +21,7 @@ ClassRef<TcxCustomDataController> TTestGridView::GetDataControllerClass() const 
   return ClassOf<TTestDataController>();
 }
 ClassRef<TcxCustomGridPainter> TTestGridView::GetPainterClass() const {
-  return ClassOf<TcxCustomGridPainter>();
+  return ClassOf<TTestGridPainter>();
 }
 ClassRef<TcxCustomGridViewData> TTestGridView::GetViewDataClass() const {
   return ClassOf<TcxCustomGridViewData>();

@@ -9,6 +9,7 @@
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/control/level.h"
+#include "trovana/ui/grid/view/painter.h"
 #include "trovana/ui/grid/view/view.h"
 
 namespace trovana::ui {
@@ -21,6 +22,14 @@ class TTestDataController : public TcxDataController {
   TObject* GetItem(int itemIndex) const override { return nullptr; }
 };
 
+// Counts the paints of its view.
+class TTestGridPainter : public TcxCustomGridPainter {
+  TROVANA_CLASS(TTestGridPainter, TcxCustomGridPainter)
+
+ protected:
+  void PaintContent() override;
+};
+
 // A view made of the framework's base parts only.
 class TTestGridView : public TcxCustomGridView {
   TROVANA_CLASS(TTestGridView, TcxCustomGridView)
@@ -28,6 +37,8 @@ class TTestGridView : public TcxCustomGridView {
  public:
   // What CreateStoredObject makes: a component of this name, unless it is empty.
   std::wstring StoredChildName = L"Made";
+  // How often the site has been painted.
+  int Paints = 0;
 
  protected:
   ClassRef<TcxCustomGridController> GetControllerClass() const override;
