@@ -24,7 +24,7 @@ constexpr int kColumnWidth = 180;
 constexpr int kColumnGap = 12;
 constexpr int kRowHeight = 24;
 constexpr int kHeadingHeight = 22;
-constexpr int kCellHeight = 20;
+constexpr int kCellHeight = 18;
 constexpr int kListBoxesTop = 270;
 constexpr int kListHeight = 110;
 constexpr int kCheckListBoxesTop = 420;
@@ -53,43 +53,59 @@ Owned<TBitmap> MakeGlyphStrip() {
   return strip;
 }
 
-// Paints check box cells the way a grid does: through the view data, with no control.
+// Paints check box and radio group cells the way a grid does: through the view data, with no
+// control.
 class TCheckCells : public TCustomControl {
   TROVANA_CLASS(TCheckCells, TCustomControl)
 
  public:
+  static constexpr int kRows = 5;
+
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
     FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
-    FProperties = New<TcxCheckBoxProperties>(nullptr);
-    FProperties->SetAllowGrayed(true);
+    FCheckProperties = New<TcxCheckBoxProperties>(nullptr);
+    FCheckProperties->SetAllowGrayed(true);
+    FRadioProperties = New<TcxRadioGroupProperties>(nullptr);
+    FRadioProperties->SetColumns(2);
+    for (const wchar_t* caption : {L"On", L"Off"}) {
+      static_cast<TcxRadioGroupItem*>(FRadioProperties->GetItems()->Add())->SetCaption(caption);
+    }
   }
 
  protected:
   void Paint() override {
     TcxCanvas canvas(GetCanvas());
     canvas.SetFont(GetFont());
-    const Variant values[] = {false, true, Variant::Null()};
-    const auto info = New<TcxCustomCheckBoxViewInfo>();
-    for (int row = 0; row < 3; ++row) {
-      for (int column = 0; column < 2; ++column) {
-        const TRect cell = TRect::FromBounds(column * (GetWidth() / 2), row * kCellHeight,
-                                             GetWidth() / 2, kCellHeight);
-        const auto data = FProperties->CreateViewData(FStyle.get(), true);
+    const Variant checks[] = {false, true, Variant::Null()};
+    const Variant radios[] = {L"On", L"Off"};
+    for (int row = 0; row < kRows; ++row) {
+      const bool radio = row >= 3;
+      TcxCustomEditProperties& properties =
+          radio ? static_cast<TcxCustomEditProperties&>(*FRadioProperties) : *FCheckProperties;
+      const int columns = radio ? 1 : 2;
+      for (int column = 0; column < columns; ++column) {
+        const TRect cell = TRect::FromBounds(column * (GetWidth() / columns), row * kCellHeight,
+                                             GetWidth() / columns, kCellHeight);
+        const auto info = properties.GetViewInfoClass().New();
+        const auto data = properties.CreateViewData(FStyle.get(), true);
         data->IsSelected = row == 1;
         FStyle->SetColor(row == 1 ? clHighlight : clWindow);
-        data->EditValueToDrawValue(canvas, values[row], *info);
+        FStyle->SetTextColor(row == 1 ? clHighlightText : clWindowText);
+        data->EditValueToDrawValue(canvas, radio ? radios[row - 3] : checks[row], *info);
         data->CalculateAtRest(canvas, cell, *info);
         info->Paint(canvas);
         canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bRight, bBottom});
       }
     }
     FStyle->SetColor(clWindow);
+    FStyle->SetTextColor(clWindowText);
   }
 
  private:
   Owned<TcxEditStyle> FStyle;
-  Owned<TcxCheckBoxProperties> FProperties;
+  Owned<TcxCheckBoxProperties> FCheckProperties;
+  Owned<TcxRadioGroupProperties> FRadioProperties;
 };
 
 TROVANA_DEFINE_CLASS(TCheckCells)
@@ -168,10 +184,10 @@ class TMoreEditorsPage : public TFrame {
     }
 
     auto* cells = NewIn<TCheckCells>(this);
-    cells->SetBounds(ColumnLeft(3), top, kColumnWidth, 3 * kCellHeight);
+    cells->SetBounds(ColumnLeft(3), top, kColumnWidth, TCheckCells::kRows * kCellHeight);
     cells->SetParent(this);
 
-    AddRadioButtons(top + 3 * kCellHeight + kHeadingHeight / 2);
+    AddRadioButtons(top + TCheckCells::kRows * kCellHeight + kHeadingHeight / 2);
   }
 
   void AddRadioButtons(int top) {

@@ -3,6 +3,7 @@
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/ui/editors-extra/lists/check_list_box.h"
+#include "trovana/ui/editors/support/drawing_utils.h"
 #include "trovana/ui/foundation/base/exceptions.h"
 
 namespace trovana::ui {
@@ -169,6 +170,28 @@ TEST_F(CheckListBoxTest, AClickOnACheckTogglesWhenTheButtonGoesUp) {
   EXPECT_EQ(list.GetItems().GetItem(last)->GetState(), cbsChecked);
   ReleaseMouse();
   EXPECT_EQ(list.GetItems().GetItem(last)->GetState(), cbsChecked);
+}
+
+TEST_F(CheckListBoxTest, AChecksLooksHotUnderTheMouseAndPressedUnderTheButton) {
+  auto& list = AddList({L"one", L"two"});
+  list.GetStyle()->GetLookAndFeel()->SetKind(lfUltraFlat);
+  TcxCustomInnerCheckListBox& inner = *list.GetInnerCheckListBox();
+  const TRect check = inner.GetCheckRect(inner.ItemRect(1));
+  Pump();
+  const Pixels normal = Pixels::Of(inner);
+  MoveMouse(OnCheck(list, 1));
+  EXPECT_EQ(inner.GetHotCheck(), 1);
+  Pump();
+  const Pixels hot = Pixels::Of(inner);
+  EXPECT_GT(hot.Count(GetEditButtonHighlightColor(false, false), check), 10);
+  EXPECT_EQ(normal.Count(GetEditButtonHighlightColor(false, false), check), 0);
+  HoldMouse(OnCheck(list, 1));
+  Pump();
+  EXPECT_EQ(inner.GetPressedCheck(), 1);
+  EXPECT_GT(Pixels::Of(inner).Count(GetEditButtonHighlightColor(true, false), check), 10);
+  ReleaseMouse();
+  MoveMouse(At(Form(), {400, 400}));
+  EXPECT_TRUE(WaitUntil([&] { return inner.GetHotCheck() == -1; }));
 }
 
 TEST_F(CheckListBoxTest, SpaceTogglesTheSelectedItemUnlessReadOnly) {
