@@ -314,6 +314,25 @@ TEST_F(SkinLoadingTest, AFormPlacesAManagerByItsClassName) {
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->GetHueOffset(), 30);
   EXPECT_FALSE(read->GetActive());
+
+  // Its skin is loaded once all of it has been read, whatever the order of the properties.
+  manager->SetSkinName(L"Stored");
+  const Owned<TStringList> common = New<TStringList>();
+  common->SetText(L"[MYPANEL]\r\nCOLOR=255\r\n");
+  manager->SetCommonSections(*common);
+  TsStoredSkin* stored = manager->GetInternalSkins().Add();
+  stored->Name = L"Stored";
+  stored->GetPackedData().WriteBytes(HarbourSkin());
+  manager->SetActive(true);
+  ASSERT_TRUE(manager->GetSkinData().Active);
+  const Owned<TForm> again = New<TForm>(nullptr);
+  LoadComponentFromText(ComponentToText(*form), *again);
+  const auto* loaded = dynamic_cast<TsSkinManager*>(again->FindComponent(L"Skins"));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_TRUE(loaded->GetSkinData().Active);
+  EXPECT_EQ(loaded->GetSkinName(), L"Stored");
+  EXPECT_GE(loaded->FindSection(L"MYPANEL"), 0);
+  EXPECT_GE(loaded->FindSection(L"BUTTON"), 0);
 }
 
 TEST_F(SkinLoadingTest, WithoutASkinTheManagerEndsInactive) {

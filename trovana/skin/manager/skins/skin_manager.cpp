@@ -39,7 +39,12 @@ void TsSkinManager::Loaded() {
   Inherited::Loaded();
   if (FSkinDirectory.empty()) FSkinDirectory = kDefaultSkinDirectory;
   UpdateThirdNames(false);
+  if (FActive && !FSkinName.empty()) ReloadSkin();
 }
+
+// While a form is read, the skin waits for all the properties that choose it: its stored skins
+// and common sections may come after its name.
+bool TsSkinManager::IsLoading() const { return GetComponentState().Contains(csLoading); }
 
 void TsSkinManager::Destroy() {
   RemoveSkinTables();
@@ -50,15 +55,16 @@ void TsSkinManager::Destroy() {
 
 void TsSkinManager::SetSkinName(std::wstring_view value) {
   FSkinName = value;
-  if (FActive) ReloadSkin();
+  if (FActive && !IsLoading()) ReloadSkin();
 }
 
 void TsSkinManager::SetActive(bool value) {
   if (value == FActive) return;
   FActive = value;
+  if (IsLoading()) return;
   if (FActive) {
     ReloadSkin();
-  } else if (!GetComponentState().Contains(csLoading)) {
+  } else {
     RemoveSkinTables();
   }
 }
@@ -91,13 +97,13 @@ std::wstring TsSkinManager::GetFullSkinDirectory() const {
 void TsSkinManager::SetHueOffset(int value) {
   if (value == FHueOffset) return;
   FHueOffset = value;
-  if (FSkinData.Active) ReloadSkin();
+  if (FSkinData.Active && !IsLoading()) ReloadSkin();
 }
 
 void TsSkinManager::SetSaturation(int value) {
   if (value == FSaturation) return;
   FSaturation = value;
-  if (FSkinData.Active) ReloadSkin();
+  if (FSkinData.Active && !IsLoading()) ReloadSkin();
 }
 
 void TsSkinManager::SetCommonSections(const TStrings& value) {
@@ -106,7 +112,7 @@ void TsSkinManager::SetCommonSections(const TStrings& value) {
     if (!line.empty() && line.front() != L';') std::erase(line, L' ');
   }
   FCommonSections->SetLines(lines);
-  if (FActive) ReloadSkin();
+  if (FActive && !IsLoading()) ReloadSkin();
 }
 
 void TsSkinManager::UpdateThirdNames(bool forceDefaults) {

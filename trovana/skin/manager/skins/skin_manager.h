@@ -127,6 +127,7 @@ class TsSkinManager : public TComponent {
 
   // Loading, in skin_loading.cpp.
   struct LoadState;
+  bool IsLoading() const;
   void ReloadSkin();
   std::wstring PackedSkinFile() const;
   void RemoveSkinTables();
