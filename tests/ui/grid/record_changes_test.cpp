@@ -2,6 +2,12 @@
 
 #include "tests/ui/grid/records/layout_fixture.h"
 #include "trovana/ui/editors/edit/properties/default_values_provider.h"
+#include "trovana/ui/grid/control/details_site.h"
+#include "trovana/ui/grid/control/details_site_tabs.h"
+#include "trovana/ui/grid/control/grid_handlers.h"
+#include "trovana/ui/grid/control/level.h"
+#include "trovana/ui/grid/control/level_options.h"
+#include "trovana/ui/grid/control/level_tab_control.h"
 #include "trovana/ui/grid/records/data/record.h"
 #include "trovana/ui/grid/records/data/table_view_data.h"
 #include "trovana/ui/grid/records/items/item_data_binding.h"
@@ -89,6 +95,29 @@ TEST_F(RecordChangesTest, FocusingARowBringsItIntoSightAndTellsTheHandlers) {
   const int top = View().GetController()->GetTopRecordIndex();
   EXPECT_LE(top, 80);
   EXPECT_GT(top + ViewInfo().GetVisibleRecordCount(), 80);
+}
+
+TEST_F(RecordChangesTest, ALevelGetsItsTabWhenItsViewGetsData) {
+  Grid().GetRootLevelOptions()->SetDetailTabsPosition(dtpTop);
+  Grid().GetRootLevelOptions()->SetTabsForEmptyDetails(false);
+  View();
+  auto* other = NewIn<TLayoutView>(&Form());
+  Grid().AddView(other);
+  auto* level = NewIn<TcxGridLevel>(&Form());
+  Grid().GetRootLevel()->AddChild(level);
+  level->SetGridView(other);
+  other->CreateItem()->SetVisible(true);
+  Settle();
+  const auto tabCount = [&] {
+    TcxCustomGridDetailsSiteTabsViewInfo* tabs =
+        Grid().GetViewInfo()->GetTopSite()->GetTabsViewInfo();
+    return tabs ? tabs->GetTabControl()->GetTabs()->GetCount() : -1;
+  };
+  EXPECT_EQ(tabCount(), 1) << "only the active level's, though it has no data either";
+
+  other->GetDataController()->AppendRecord();
+  Settle();
+  EXPECT_EQ(tabCount(), 2);
 }
 
 TEST_F(RecordChangesTest, AnItemsTextComesFromElsewhereWhenKeptOrSupplied) {
