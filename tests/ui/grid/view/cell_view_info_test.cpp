@@ -46,25 +46,54 @@ TEST_F(CellViewInfoTest, HotAndPressedFollowTheMouse) {
   EXPECT_TRUE(WaitUntil([&] { return second.GetState() == cdsNormal; }));
 }
 
-TEST_F(CellViewInfoTest, ACellWithAPopupTogglesOnEachPress) {
-  ShowView({});
-  auto popup = New<TcxCustomGridPopup>(&Site());
-  View().Cells = {{.Bounds = kFirstCell, .Popup = popup.get()}};
-  Relayout();
-  TTestCell& cell = Cell(0);
+class CellPopupTest : public CellViewInfoTest {
+ protected:
+  // A popup that does not hold the test in a loop of its own while it is shown.
+  TcxCustomGridPopup& ShowViewWithPopup(bool closeOnRelease = true) {
+    if (!HasView()) ShowView({});
+    FPopup = New<TcxCustomGridPopup>(&Site());
+    FPopup->SetModal(false);
+    FPopup->SetBounds(0, 0, 80, 60);
+    View().Cells = {
+        {.Bounds = kFirstCell, .Popup = FPopup.get(), .ClosePopupOnRelease = closeOnRelease}};
+    Relayout();
+    return *FPopup;
+  }
+
+  Owned<TcxCustomGridPopup> FPopup;
+};
+
+TEST_F(CellPopupTest, APressOpensThePopupBelowItsCell) {
+  TcxCustomGridPopup& popup = ShowViewWithPopup();
   MoveMouse(OnSite(kFirstCell.Center()));
-  EXPECT_EQ(cell.GetState(), cdsHot);
+  EXPECT_EQ(Cell(0).GetState(), cdsHot);
   Click(OnSite(kFirstCell.Center()));
-  EXPECT_EQ(cell.GetState(), cdsPressed);
-  // While it is pressed, the mouse moves nothing.
-  MoveMouse(OnSite(kBlank));
-  EXPECT_EQ(cell.GetState(), cdsPressed);
-  MoveMouse(OnSite(kFirstCell.Center()));
-  Click(OnSite(kFirstCell.Center()));
-  EXPECT_EQ(cell.GetState(), cdsHot);
-  EXPECT_EQ(cell.Clicks, 0);
-  cell.PopupClosed();
-  EXPECT_EQ(cell.GetState(), cdsNormal);
+  ASSERT_TRUE(popup.GetVisible());
+  EXPECT_EQ(Cell(0).GetState(), cdsPressed);
+  EXPECT_EQ(popup.GetPopupOwner(), &Cell(0));
+  EXPECT_EQ(popup.GetBoundsRect().TopLeft(), OnSite(TPoint(kFirstCell.Left, kFirstCell.Bottom)));
+  EXPECT_EQ(Cell(0).Clicks, 0);
+
+  // A click elsewhere closes it, and the cell hears of that.
+  Click(OnSite(kBlank));
+  EXPECT_FALSE(popup.GetVisible());
+  EXPECT_EQ(Cell(0).GetState(), cdsNormal);
+}
+
+TEST_F(CellPopupTest, ARecalculatedCellClosesThePopupOrTakesItOver) {
+  for (const bool closeOnRelease : {true, false}) {
+    TcxCustomGridPopup& popup = ShowViewWithPopup(closeOnRelease);
+    // A press opens it only on a hot cell.
+    MoveMouse(OnSite(kBlank));
+    Click(OnSite(kFirstCell.Center()));
+    ASSERT_TRUE(popup.GetVisible());
+    Relayout();
+    EXPECT_EQ(popup.GetVisible(), !closeOnRelease);
+    EXPECT_EQ(Cell(0).GetState(), closeOnRelease ? cdsNormal : cdsPressed);
+    EXPECT_EQ(popup.GetPopupOwner(), closeOnRelease ? nullptr : &Cell(0));
+    popup.ClosePopup();
+    EXPECT_EQ(Cell(0).GetState(), cdsNormal);
+  }
 }
 
 TEST_F(CellViewInfoTest, AnInvertedRectangleGivesAnEmptyCell) {

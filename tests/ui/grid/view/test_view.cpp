@@ -33,8 +33,7 @@ void TTestViewInfo::Calculate() {
   }
   FCells.clear();
   for (const TestCellSpec& spec : As<TTestView>(GetGridView())->Cells) {
-    auto cell = New<TTestCell>(this);
-    cell->Spec = spec;
+    auto cell = New<TTestCell>(this, spec);
     cell->CalculateInRect(spec.Bounds);
     FCells.push_back(std::move(cell));
   }

@@ -31,8 +31,10 @@ struct TestCellSpec {
   bool CaptureOnPress = false;
   bool ShowsHint = false;
   bool HotTrackCheck = false;
-  // Borrowed; a cell with one toggles between hot and pressed on each press.
+  // Borrowed; the cell opens it when pressed. Whether a recalculation closes it, or the new cell
+  // takes it over.
   TcxCustomGridPopup* Popup = nullptr;
+  bool ClosePopupOnRelease = true;
   TcxBorders Borders;
   std::function<bool(TcxCanvas& canvas)> OnCustomDraw;
   ClassRef<TcxCustomGridDragAndDropObject> DragClass;
@@ -57,6 +59,11 @@ class TTestCell : public TcxCustomGridViewCellViewInfo {
   TROVANA_CLASS(TTestCell, TcxCustomGridViewCellViewInfo)
 
  public:
+  void Create(TcxCustomGridViewInfo* viewInfo, const TestCellSpec& spec) {
+    Inherited::Create(viewInfo);
+    Spec = spec;
+  }
+
   TestCellSpec Spec;
   int Clicks = 0;
 
@@ -69,6 +76,7 @@ class TTestCell : public TcxCustomGridViewCellViewInfo {
   void InitHitTest(TcxCustomGridHitTest* hitTest) override;
   bool GetHotTrack() override { return Spec.HotTrack || Inherited::GetHotTrack(); }
   TcxCustomGridPopup* GetPopup() override { return Spec.Popup; }
+  bool ClosePopupOnOwnerRelease() override { return Spec.ClosePopupOnRelease; }
   void Click() override { ++Clicks; }
   bool HasCustomDraw() override { return bool(Spec.OnCustomDraw); }
   bool DoCustomDraw(TcxCanvas& canvas) override { return Spec.OnCustomDraw(canvas); }
@@ -77,6 +85,7 @@ class TTestCell : public TcxCustomGridViewCellViewInfo {
   bool CaptureMouseOnPress() override { return Spec.CaptureOnPress; }
   bool ShowsCellHint() override { return Spec.ShowsHint; }
   bool NeedsHotTrackCheck() override { return Spec.HotTrackCheck; }
+  bool OwnsPopup() override { return Spec.Popup != nullptr; }
 };
 
 class TTestViewInfo : public TcxCustomGridViewInfo {
@@ -174,6 +183,7 @@ class GridViewTest : public GridTest {
   // Made with its cells, laid out and shown.
   TTestView& ShowView(std::vector<TestCellSpec> cells);
   TTestView& View() const { return *FView; }
+  bool HasView() const { return FView != nullptr; }
   TcxGridLevel& Level() const { return *FLevel; }
   TcxGridSite& Site() const { return *FView->GetSite(); }
   TTestCell& Cell(int index) const { return *FView->GetTestViewInfo()->Cell(index); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "trovana/ui/grid/customization/grid_popups.h"
 #include "trovana/ui/grid/view/cells/cell_painter.h"
 #include "trovana/ui/grid/view/hit_tests/hit_test.h"
 #include "trovana/ui/grid/view/view_info.h"
@@ -43,11 +44,25 @@ TcxButtonState GridCellStateToButtonState(TcxCellDrawState state) {
   return kStates[static_cast<int>(state)];
 }
 
+void TcxCustomGridCellViewInfo::AfterConstruction() {
+  Inherited::AfterConstruction();
+  if (ClosePopupOnOwnerRelease() || !OwnsPopup()) return;
+  TcxCustomGridPopup* popup = GetPopup();
+  if (!popup || !popup->GetVisible() || !IsPopupFree()) return;
+  // A recalculation made this cell in place of the one that opened the popup, which stays open.
+  popup->SetPopupOwner(this);
+  SetState(cdsPressed);
+}
+
 void TcxCustomGridCellViewInfo::BeforeDestruction() {
   FDestroying = true;
   if (TcxCustomGridHitTest* hitTest = cxGridHitTests().Find(GetHitTestClass());
       hitTest && hitTest->GetViewInfo() == this) {
     hitTest->SetViewInfo(nullptr);
+  }
+  if (TcxCustomGridPopup* popup = OwnsPopup() ? GetPopup() : nullptr;
+      popup && popup->GetPopupOwner() == this) {
+    popup->SetPopupOwner(nullptr);
   }
   SetMouseCapture(false);
   FState = cdsNormal;
@@ -371,6 +386,19 @@ void TcxCustomGridCellViewInfo::StateChanged(TcxCellDrawState /*prevState*/) {
     if (TcxControl* control = GetControl()) cxStartMouseTracking(control, Bounds, this);
   }
   if (FState == cdsPressed && CaptureMouseOnPress()) SetMouseCapture(true);
+  if (FState == cdsPressed && HasPopup()) DropDown();
+}
+
+void TcxCustomGridCellViewInfo::DropDown() {
+  TcxCustomGridPopup* popup = GetPopup();
+  if (!popup || popup->GetVisible()) return;
+  popup->SetPopupOwner(this);
+  popup->Popup(nullptr);
+}
+
+bool TcxCustomGridCellViewInfo::IsPopupFree() {
+  TcxCustomGridPopup* popup = GetPopup();
+  return popup && !popup->GetPopupOwner();
 }
 
 int TcxCustomGridCellViewInfo::GetDesignSelectionWidth() { return 2; }

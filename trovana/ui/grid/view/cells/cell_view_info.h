@@ -38,8 +38,10 @@ class TcxCustomGridCellViewInfo : public TObject,
   TROVANA_CLASS(TcxCustomGridCellViewInfo, TObject)
 
  public:
-  // Lets go of the capture, the mouse tracking and the hit test before anything else can reach a
-  // cell that is half destroyed.
+  // A cell made anew while the popup of the cell it replaces is open takes that popup over.
+  void AfterConstruction() override;
+  // Lets go of the hit test, the popup, the capture and the mouse tracking before anything else
+  // can reach a cell that is half destroyed.
   void BeforeDestruction() override;
   bool IsDestroying() const { return FDestroying; }
 
@@ -163,9 +165,11 @@ class TcxCustomGridCellViewInfo : public TObject,
   // Whether the cell takes the hot and pressed states.
   virtual bool GetHotTrack() { return HasPopup(); }
 
-  // Drop-down: a cell with a popup toggles between hot and pressed on each press.
+  // Drop-down: a cell with a popup toggles between hot and pressed on each press, and opens the
+  // popup when it is pressed.
   virtual TcxCustomGridPopup* GetPopup() { return nullptr; }
   virtual bool HasPopup() { return GetPopup() != nullptr; }
+  virtual void DropDown();
 
   // Selection in a form designer.
   virtual bool GetIsDesignSelected() { return false; }
@@ -209,6 +213,8 @@ class TcxCustomGridCellViewInfo : public TObject,
 
   // Whether the popup, if there is one, is at present this cell's to show.
   virtual bool OwnsPopup() { return false; }
+  // Whether the popup has no owner at present.
+  virtual bool IsPopupFree();
 
  private:
   // IcxMouseTrackingCaller
