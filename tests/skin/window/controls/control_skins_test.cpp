@@ -8,9 +8,11 @@
 #include "trovana/platform/standard/buttons/radio_button.h"
 #include "trovana/platform/standard/containers/group_box.h"
 #include "trovana/platform/standard/containers/panel.h"
+#include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/skin/window/controls/button_skin.h"
 #include "trovana/skin/window/controls/check_skins.h"
 #include "trovana/skin/window/controls/container_skins.h"
+#include "trovana/skin/window/controls/edit_skins.h"
 
 namespace trovana::winskin {
 namespace {
@@ -164,6 +166,36 @@ TEST_F(ControlSkinsTest, AStatusBarIsDrawnWithTheSkinsEdges) {
   const TBitmap& edges = *FSkinData->GetSkin().StatusBarEdges.Bitmap;
   EXPECT_EQ(pixels.At({20, panel.Top}), edges.GetCanvas().GetPixel(5, 0));
   EXPECT_EQ(pixels.At({20, panel.Bottom - 1}), edges.GetCanvas().GetPixel(5, 11));
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+namespace trovana::winskin {
+namespace {
+
+TEST_F(ControlSkinsTest, ComboBoxesGetTheSkinsButton) {
+  auto& group = Add<TGroupBox>({10, 10, 300, 100});
+  auto& combo = *NewIn<TComboBox>(&Form());
+  combo.SetParent(&group);
+  combo.SetBounds(10, 20, 200, 24);
+  combo.SetStyle(csDropDownList);
+  combo.GetItems().Add(L"English");
+  combo.SetItemIndex(0);
+  Switch(true);
+  SkinnedForm();
+  auto* skin = SkinOfControl<TSkinComBox>(combo);
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->ButtonFrame(), 1);
+  const TPoint button(combo.GetWidth() - 8, combo.GetHeight() / 2);
+  test::MoveMouse(test::At(combo, button));
+  EXPECT_TRUE(test::WaitUntil([&] { return skin->ButtonFrame() == 4; }));
+  test::MoveMouse(test::At(combo, {20, combo.GetHeight() / 2}));
+  EXPECT_TRUE(test::WaitUntil([&] { return skin->ButtonFrame() == 1; }));
+  // The outline is the skin's.
+  combo.Repaint();
+  const test::Pixels pixels = test::Pixels::OfWindow(combo.GetHandle());
+  const TBitmap& picture = *FSkinData->GetSkin().ComboButton.Bitmap;
+  EXPECT_EQ(pixels.At({100, 0}), picture.GetCanvas().GetPixel(10, 0));
 }
 
 }  // namespace

@@ -19,10 +19,13 @@
 #include "trovana/platform/standard/lists/list_box.h"
 #include "trovana/platform/standard/ranges/progress_bar.h"
 #include "trovana/platform/standard/ranges/track_bar.h"
+#include "trovana/platform/standard/text/edit.h"
 #include "trovana/platform/standard/text/memo.h"
 #include "trovana/skin/window/controls/button_skin.h"
 #include "trovana/skin/window/controls/check_skins.h"
 #include "trovana/skin/window/controls/container_skins.h"
+#include "trovana/skin/window/controls/edit_skins.h"
+#include "trovana/skin/window/controls/range_skins.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/form/form_skin.h"
@@ -196,8 +199,14 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
     AttachSkin<TSkinCheckBox>(control);
     return;
   }
-  if (Is<TTrackBar>(&control) && kinds.Contains(xcTrackBar)) return;
-  if ((name == L"TUPDOWN" || name == L"TSPINBUTTON") && kinds.Contains(xcSpin)) return;
+  if (Is<TTrackBar>(&control) && kinds.Contains(xcTrackBar)) {
+    AttachSkin<TSkinTrackBar>(control);
+    return;
+  }
+  if ((name == L"TUPDOWN" || name == L"TSPINBUTTON") && kinds.Contains(xcSpin)) {
+    AttachSkin<TSkinUpDown>(control);
+    return;
+  }
   if (name == L"TMEDIAPLAYER" && kinds.Contains(xcButton)) return;
   if (Is<TCustomRadioGroup>(&control) && kinds.Contains(xcRadioButton)) {
     for (TControl* child : As<TWinControl>(&control)->GetControls()) {
@@ -243,8 +252,14 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
     AttachSkin<TSkinStatusBar>(control);
     return;
   }
-  if (Is<TProgressBar>(&control) && kinds.Contains(xcProgress)) return;
-  if ((name == L"TTNTCOMBOBOX" || Is<TCustomComboBox>(&control)) && kinds.Contains(xcCombo)) return;
+  if (Is<TProgressBar>(&control) && kinds.Contains(xcProgress)) {
+    AttachSkin<TSkinProgress>(control);
+    return;
+  }
+  if ((name == L"TTNTCOMBOBOX" || Is<TCustomComboBox>(&control)) && kinds.Contains(xcCombo)) {
+    AttachSkin<TSkinComBox>(control);
+    return;
+  }
   if ((name == L"TRICHEDIT" || name == L"TWWDBRICHEDIT" || name == L"TDXDBMEMO") &&
       kinds.Contains(xcScrollbar)) {
     return;
@@ -265,11 +280,34 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
     AttachSkin<TSkinButton>(control);
     return;
   }
+  if (Is<TCustomEdit>(&control) && kinds.Contains(xcEdit)) {
+    AttachSkin<TSkinEdit>(control);
+    return;
+  }
   if (auto* form = dynamic_cast<TCustomForm*>(&control);
       form && name != L"TDCEDIT" && name != L"TDCDBEDIT") {
     AttachSkin<TSkinBox>(control, true);
     SkinOwnedComponents(*form);
+    return;
   }
+  if (name == L"TDCEDIT" || name == L"TDCDBEDIT") {
+    const int64_t buttons = GetOrdPropByName(&control, L"NumButtons");
+    if (buttons == 1 && kinds.Contains(xcCombo)) {
+      AttachSkin<TSkinComBox>(control);
+    } else if (buttons == 0 && kinds.Contains(xcEdit)) {
+      AttachRawSkin<TSkinEdit>(As<TWinControl>(&control)->GetHandle());
+    }
+  }
+}
+
+void TWinSkinForm::SkinEditWithBorder(TControl& control) {
+  auto* windowed = dynamic_cast<TWinControl*>(&control);
+  if (!windowed) return;
+  TRect outer, client;
+  ::GetWindowRect(windowed->GetHandle(), outer.Native());
+  ::GetClientRect(windowed->GetHandle(), client.Native());
+  if (outer.Width() != client.Width() || outer.Height() != client.Height())
+    AttachSkin<TSkinEdit>(control);
 }
 
 // A class that the skin data's list names is skinned as the kind it gives, or not at all.
@@ -287,7 +325,18 @@ bool TWinSkinForm::SkinByKind(const std::wstring& upperClassName, TControl& cont
   if (!found) return false;
 
   const TSkinControlTypes kinds = FSkinData->GetSkinControls();
-  if (kind == L"radiobutton" && kinds.Contains(xcRadioButton)) {
+  if (kind == L"combobox" && kinds.Contains(xcCombo)) {
+    AttachSkin<TSkinComBox>(control);
+  } else if (kind == L"comboboxex" && kinds.Contains(xcCombo)) {
+    AttachSkin<TSkinComBox>(control)->Flat = true;
+  } else if (kind == L"edit" && kinds.Contains(xcEdit)) {
+    SkinEditWithBorder(control);
+  } else if (kind == L"trackbar" && kinds.Contains(xcButton)) {
+    SetPropByText(&control, L"Transparent", L"True");
+    AttachSkin<TSkinTrackBar>(control);
+  } else if (kind == L"progress" && kinds.Contains(xcProgress)) {
+    AttachSkin<TSkinProgress>(control);
+  } else if (kind == L"radiobutton" && kinds.Contains(xcRadioButton)) {
     AttachSkin<TSkinRadioButton>(control);
   } else if (kind == L"checkbox" && kinds.Contains(xcCheckBox)) {
     AttachSkin<TSkinCheckBox>(control);
@@ -353,6 +402,16 @@ void TWinSkinForm::SkinChildWindow(HWND handle) {
              name == L"ttntsilentpaintpanel.unicodeclass" || name == L"tsilentpaintpanel") {
     if (name != L"tsilentpaintpanel") SkinChildWindows(handle);
     if (TControl* control = FindControlObject(handle)) control->SetColor(FSkinData->FaceColor());
+  } else if (name == L"combobox" && kinds.Contains(xcCombo) && (style & 3) != CBS_SIMPLE) {
+    AttachRawSkin<TSkinComBox>(handle);
+  } else if (name == L"comboboxex32" && kinds.Contains(xcCombo) && ::GetTopWindow(handle)) {
+    AttachRawSkin<TSkinComBox>(::GetTopWindow(handle));
+  } else if (name == L"edit" && kinds.Contains(xcEdit)) {
+    AttachRawSkin<TSkinEdit>(handle);
+  } else if (name == L"tprogressbar") {
+    AttachRawSkin<TSkinProgress>(handle);
+  } else if (name == L"tcombobox" && kinds.Contains(xcCombo)) {
+    AttachRawSkin<TSkinComBox>(handle);
   } else if (name == L"tcheckbox" && kinds.Contains(xcCheckBox)) {
     AttachRawSkin<TSkinCheckBox>(handle);
   } else if (name == L"tbutton" && kinds.Contains(xcButton)) {

@@ -135,6 +135,7 @@ class TWinSkinForm : public TComponent {
   bool IsControlSkinned(TControl& control) const;
   void PropagateDisableTag(TControl& control) const;
   bool SkinByKind(const std::wstring& upperClassName, TControl& control);
+  void SkinEditWithBorder(TControl& control);
   void SkinChildWindows(HWND handle);
   void SkinChildWindow(HWND handle);
   template <class Skin>

@@ -1,0 +1,223 @@
+#include "trovana/skin/window/controls/edit_skins.h"
+
+#include "trovana/platform/controls/control.h"
+#include "trovana/platform/core/text/text.h"
+#include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/window/controls/range_skins.h"
+#include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/drawing/frames.h"
+#include "trovana/skin/window/manager/skin_messages.h"
+
+namespace trovana::winskin {
+namespace {
+
+constexpr UINT CN_COMMAND = 0xBD11;
+constexpr UINT CM_MOUSELEAVE = 0xB014;
+constexpr int kNormal = 1;
+constexpr int kPressed = 2;
+constexpr int kDisabled = 3;
+constexpr int kHot = 4;
+constexpr int kThinStyle = 1;
+constexpr int kWholeStyle = 2;
+
+bool HasBorder(HWND window) {
+  TRect outer, client;
+  ::GetWindowRect(window, outer.Native());
+  ::GetClientRect(window, client.Native());
+  return client.Width() < outer.Width() && client.Height() < outer.Height();
+}
+
+HWND FirstChild(HWND window) { return ::GetWindow(window, GW_CHILD); }
+
+}  // namespace
+
+TROVANA_DEFINE_CLASS(TSkinEdit)
+TROVANA_DEFINE_CLASS(TSkinComBox)
+
+void PaintSunkenFrame(HDC dc, HWND window, const TSkinData& skinData, int whiteLines) {
+  if (!HasBorder(window)) return;
+  TRect outer;
+  ::GetWindowRect(window, outer.Native());
+  TRect frame = outer.MovedTo({});
+  const UniqueBrush shadow(
+      ::CreateSolidBrush(ColorToRGB(skinData.GetSkin().Colors[SkinColor::ButtonShadow])));
+  ::FrameRect(dc, frame.Native(), shadow.get());
+  for (int line = 0; line < whiteLines; ++line) {
+    frame = frame.Inflated(-1, -1);
+    ::FrameRect(dc, frame.Native(), static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+  }
+}
+
+void TSkinEdit::AfterMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_PAINT:
+      return PaintFrame(reinterpret_cast<HDC>(message.WParam));
+    case WM_PRINT:
+      return PaintPrinted(reinterpret_cast<HDC>(message.WParam));
+    case WM_SKINPAINTCLIENT:
+      if (message.LParam != kSkinSignature) break;
+      if (message.WParam) {
+        TMessage paint{.Msg = WM_PAINT, .WParam = message.WParam};
+        CallDefault(paint);
+      }
+      message.Result = kSkinSignature;
+      return;
+  }
+  Inherited::AfterMessage(message);
+}
+
+void TSkinEdit::PaintSkin(HDC dc, const TRect& rect) {
+  if (FSkinData->GetSkinControls().Contains(xcSpin) && !FUpDown) {
+    for (HWND child = FirstChild(FHandle); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      wchar_t name[64] = {};
+      ::GetClassNameW(child, name, static_cast<int>(std::size(name)));
+      const std::wstring lower = LowerCase(name);
+      if (lower != L"msctls_updown32" && lower.find(L"spin") == lower.npos &&
+          lower.find(L"updown") == lower.npos) {
+        continue;
+      }
+      FUpDown = NewIn<TSkinUpDown>(FControl ? static_cast<TComponent*>(FControl) : this);
+      FUpDown->InsideEdit = true;
+      FUpDown->AttachWindow(child, *FSkinData, *FFormSkin);
+      break;
+    }
+  }
+  PaintSunkenFrame(dc, FHandle, *FSkinData, 2);
+}
+
+void TSkinEdit::PaintPrinted(HDC dc) const {
+  TRect outer, client;
+  ::GetWindowRect(FHandle, outer.Native());
+  ::GetClientRect(FHandle, client.Native());
+  if (outer.Width() - client.Width() < 2 || outer.Height() - client.Height() < 2) return;
+  TRect frame = outer.MovedTo({});
+  const UniqueBrush shadow(
+      ::CreateSolidBrush(ColorToRGB(FSkinData->GetSkin().Colors[SkinColor::ButtonShadow])));
+  ::FrameRect(dc, frame.Native(), shadow.get());
+  frame = frame.Inflated(-1, -1);
+  ::FrameRect(dc, frame.Native(), static_cast<HBRUSH>(::GetCurrentObject(dc, OBJ_BRUSH)));
+}
+
+int TSkinComBox::ButtonFrame() const {
+  if (::GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED) return kDisabled;
+  if (FPressed) return kPressed;
+  if (::GetFocus() == FHandle || ::GetFocus() == FirstChild(FHandle) || FHot) return kHot;
+  return kNormal;
+}
+
+void TSkinComBox::AfterMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      return;
+    case WM_MOUSEMOVE: {
+      const TPoint point(static_cast<short>(LOWORD(message.LParam)),
+                         static_cast<short>(HIWORD(message.LParam)));
+      const bool enabled = !(::GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED);
+      const bool over = enabled && FButtonRect.Contains(point);
+      if (over != FHot) {
+        FHot = over;
+        Repaint();
+      }
+      TRACKMOUSEEVENT track{.cbSize = sizeof track, .dwFlags = TME_LEAVE, .hwndTrack = FHandle};
+      ::TrackMouseEvent(&track);
+      return;
+    }
+    case WM_DRAWITEM:
+      return Repaint();
+    case WM_NCPAINT:
+      // Repainting the whole control here would have it paint its frame again, without end.
+      return PaintFrame(nullptr);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      FPressed = true;
+      return Repaint();
+    case WM_LBUTTONUP:
+      FPressed = false;
+      return Repaint();
+    case WM_MOUSELEAVE:
+    case CM_MOUSELEAVE:
+      if (!FHot) return;
+      FHot = false;
+      return Repaint();
+    case CN_COMMAND:
+      if (HIWORD(message.WParam) == CBN_DROPDOWN) FDroppedDown = true;
+      if (HIWORD(message.WParam) == CBN_CLOSEUP) {
+        FDroppedDown = false;
+        FPressed = false;
+        Repaint();
+      }
+      return;
+  }
+  Inherited::AfterMessage(message);
+}
+
+void TSkinComBox::PaintSkin(HDC dc, const TRect& rect) {
+  const Skin& skin = FSkinData->GetSkin();
+  const TDataSkinBorder& button = skin.ComboButton;
+  if (!button.HasPicture()) return;
+  COMBOBOXINFO info{.cbSize = sizeof info};
+  if (::GetComboBoxInfo(FHandle, &info) && (info.stateButton & STATE_SYSTEM_INVISIBLE)) return;
+  const auto exStyle = ::GetWindowLongPtrW(FHandle, GWL_EXSTYLE);
+  const bool leftButton = exStyle & WS_EX_LEFTSCROLLBAR;
+  const int state = ButtonFrame();
+  const int width = ::GetSystemMetrics(SM_CXHSCROLL);
+  const int frames = std::max(button.Frame, 1);
+
+  if (Flat) {
+    PaintSunkenFrame(dc, FHandle, *FSkinData, 1);
+    if (const HWND edit = FirstChild(FHandle)) {
+      TRect area;
+      ::GetWindowRect(edit, area.Native());
+      TPoint origin = area.TopLeft();
+      ::ScreenToClient(FHandle, origin.Native());
+      area = area.MovedTo(origin);
+      FillBackground(dc, area);
+      const TDataSkinObject& arrow = skin.ComboxArrow;
+      if (arrow.HasPicture())
+        DrawStretchedFrame(dc, area, *arrow.Bitmap, std::max(arrow.Frame, 1), state);
+    }
+    return;
+  }
+  if (button.Style == kWholeStyle) {
+    const TDataSkinObject& whole =
+        leftButton ? static_cast<const TDataSkinObject&>(skin.SunkEdge) : button;
+    FButtonRect = leftButton ? TRect(0, 0, width + 2, rect.Height())
+                             : TRect(rect.Width() - width - 2, 0, rect.Width(), rect.Height());
+    // The text area keeps what the control drew there.
+    const TRect text = leftButton ? TRect(width + 4, 2, rect.Width() - 2, rect.Height() - 2)
+                                  : TRect(2, 2, rect.Width() - width - 4, rect.Height() - 2);
+    const int saved = ::SaveDC(dc);
+    ::ExcludeClipRect(dc, text.Left, text.Top, text.Right, text.Bottom);
+    DrawSkinObject(dc, rect, std::max(whole.Frame, 1), state, whole);
+    ::RestoreDC(dc, saved);
+    return;
+  }
+  if (button.Style == kThinStyle) {
+    PaintSunkenFrame(dc, FHandle, *FSkinData, 1);
+    const int thumb = ::GetSystemMetrics(SM_CYVTHUMB);
+    const int cellWidth = button.Bitmap->GetWidth() / frames;
+    const int cellHeight = std::min(button.Bitmap->GetHeight(), rect.Height() - 4);
+    FButtonRect = leftButton ? TRect::FromBounds({2, 2}, {std::min(cellWidth, thumb), cellHeight})
+                             : TRect::FromBounds({rect.Width() - 2 - std::min(cellWidth, thumb), 2},
+                                                 {std::min(cellWidth, thumb), cellHeight});
+    DrawStretchedFrame(dc, FButtonRect, *button.Bitmap, frames, state);
+    return;
+  }
+  const TRect text = leftButton ? TRect(width + 4, 2, rect.Width() - 2, rect.Height() - 2)
+                                : TRect(2, 2, rect.Width() - width - 4, rect.Height() - 2);
+  FButtonRect = leftButton ? TRect(0, 0, width + 2, rect.Height())
+                           : TRect(rect.Width() - width - 2, 0, rect.Width(), rect.Height());
+  const int saved = ::SaveDC(dc);
+  ::ExcludeClipRect(dc, text.Left, text.Top, text.Right, text.Bottom);
+  DrawSkinObject(dc, rect, std::max(skin.SunkEdge.Frame, 1), state, skin.SunkEdge);
+  DrawStretchedFrame(dc, FButtonRect, leftButton ? *button.Bitmap2 : *button.Bitmap, frames, state);
+  if (skin.ExtraImages.HasPicture()) {
+    const TRect glyph =
+        leftButton ? FButtonRect.Inset({2, 0, 0, 0}) : FButtonRect.Inset({0, 0, 2, 0});
+    DrawFrameCentered(dc, glyph, skin.ExtraImages.FrameAt(state), true);
+  }
+  ::RestoreDC(dc, saved);
+}
+
+}  // namespace trovana::winskin
