@@ -25,6 +25,7 @@ class TTestStoredView : public TTestTableView {
  public:
   static void Publish(PropertyTable<Self>& table) {
     table.Add("DataController", &Self::GetGridDataController);
+    table.Expose("Filtering");
   }
   ClassRef<TcxCustomGridTableItem> GetItemClass() const override { return ClassOf<TTestColumn>(); }
   TcxGridDataController* GetGridDataController() const {
@@ -114,6 +115,33 @@ TEST_F(RecordViewFormTest, AViewWithItemsAndRecordsSurvivesFormText) {
   ASSERT_EQ(copiedData.GetRecordCount(), 2);
   EXPECT_EQ(view->GetViewData()->RecordAt(0)->GetDisplayText(copiedFile->GetIndex()), L"b.avi");
   EXPECT_EQ(ComponentToText(*copy), text);
+}
+
+TEST_F(RecordViewFormTest, OldFormsSetTheFilterBoxThroughTheFilteringOptions) {
+  Startup startup;
+  startup.RegisterClasses<TTestStoredView, TTestColumn>();
+  Form().SetName(L"Source");
+  StoredView();
+  std::wstring text = ComponentToText(Form());
+  const std::wstring viewLine = L"object lvFilesTableView1: TTestStoredView\n";
+  const size_t at = text.find(viewLine);
+  ASSERT_NE(at, std::wstring::npos);
+  text.insert(at + viewLine.size(),
+              L"Filtering.Visible = fvAlways\nFiltering.CustomizeDialog = False\n"
+              L"Filtering.MaxDropDownCount = 9\nFiltering.Position = fpTop\n");
+
+  Owned<TForm> copy = New<TForm>(nullptr);
+  LoadComponentFromText(text, *copy);
+  auto* view = As<TTestStoredView>(copy->FindComponent(L"lvFilesTableView1"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetFilterBox()->GetVisible(), fvAlways);
+  EXPECT_FALSE(view->GetFilterBox()->GetCustomizeDialog());
+  EXPECT_EQ(view->GetFilterBox()->GetPosition(), fpTop);
+  EXPECT_EQ(view->GetFiltering()->GetColumnPopup()->GetMaxDropDownItemCount(), 9);
+  // They are written under their present names.
+  const std::wstring written = ComponentToText(*copy);
+  EXPECT_NE(written.find(L"FilterBox.Visible = fvAlways"), std::wstring::npos);
+  EXPECT_EQ(written.find(L"Filtering.Visible"), std::wstring::npos);
 }
 
 }  // namespace
