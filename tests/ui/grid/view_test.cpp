@@ -4,6 +4,7 @@
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/core/values/variant.h"
 #include "trovana/platform/graphics/bitmap.h"
+#include "trovana/ui/data/provider/data_provider.h"
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/foundation/styles/style.h"
 #include "trovana/ui/grid/control/grid_cursors.h"
@@ -52,6 +53,20 @@ TEST_F(ViewTest, NestedUpdatesLockTheGridUntilTheLast) {
   view.EndUpdate();
   EXPECT_FALSE(view.IsUpdateLocked()) << "an unmatched EndUpdate changes nothing";
   EXPECT_FALSE(Grid().IsChangeLocked());
+}
+
+TEST_F(ViewTest, ALockedDataProviderSilencesTheView) {
+  TTestGridView& view = ViewOf(AddLevel());
+  Form();
+  TakeLayouts();
+  CountLayouts();
+  view.GetDataController()->GetProvider().LockDataChanges();
+  view.Changed(gcsLayout);
+  view.Changed(gcsSize);
+  EXPECT_EQ(TakeLayouts(), 0);
+  view.GetDataController()->GetProvider().UnlockDataChanges();
+  view.Changed(gcsLayout);
+  EXPECT_EQ(TakeLayouts(), 1);
 }
 
 TEST_F(ViewTest, CancelUpdateDiscardsWhatTheBracketQueued) {
