@@ -72,6 +72,9 @@ constexpr std::string_view kOptions =
     "[BOX]\r\nCOLOR=255\r\nHOTCOLOR=65280\r\nBORDERSMASK=#(0,0,30,20)(3,1,3,5)\r\n"
     "GLYPH=@0000 0000 0030 0020 3 1\r\nSTAIRS=^0000 0040 0006 0046 0002 0002 0002 0002 1 0 0 0\r\n"
     "PLAIN=^0000 0000 0030 0010 0003 0003 0003 0003 3 0 0 0\r\n"
+
+    "[CORNERS]\r\nCOLOR=0\r\nIMGTOPLEFT=@0060 0000 0066 0006 1 0\r\n"
+    "IMGBTMRIGHT=@0000 0000 0030 0020 3 1\r\n"
     "[HALF]\r\nCOLOR=16777215\r\nTRANSPARENCY=50\r\n"
     "[CLEAR]\r\nTRANSPARENCY=100\r\n"
     "[SEEN]\r\nTRANSPARENCY=40\r\n"
@@ -167,6 +170,14 @@ TEST_F(PaintingTest, SectionsMixColourTextureAndParent) {
   PaintSection(Section(L"BOX"), L"BOX", EmptyParentCache, -1, -1, nullptr, *bitmap, {},
                {0, 0, 30, 30}, 0, true);
   EXPECT_EQ(At(*bitmap, 15, 15), RGBColor(200, 0, 0));
+  // The corner images, each in the state's frame of its own size.
+  const auto corners = Ground(30, 30);
+  PaintSection(Section(L"CORNERS"), L"CORNERS", EmptyParentCache, -1, -1, nullptr, *corners, {},
+               {0, 0, 30, 30}, 2, true);
+  EXPECT_EQ(At(*corners, 5, 5), clGray);
+  EXPECT_EQ(At(*corners, 6, 6), clWhite);  // The hot colour, by default white.
+  EXPECT_EQ(At(*corners, 25, 25), RGBColor(0, 0, 200));
+  EXPECT_EQ(At(*corners, 19, 19), clWhite);
 
   const struct {
     std::wstring_view Section;
@@ -204,9 +215,23 @@ TEST_F(PaintingTest, SkinImagesAndTheirModes) {
   EXPECT_EQ(rect, TRect(0, 12, 40, 40));
   EXPECT_EQ(At(*bitmap, 39, 11), clGray);
   EXPECT_EQ(At(*bitmap, 5, 12), kGround);
-  TRect all(0, 0, 40, 40);
-  DrawSkinImage(bitmap->GetCanvas(), all, nullptr, 8, texture);
-  EXPECT_EQ(all, TRect(28, 0, 40, 40));
+  const std::pair<int, TRect> modes[] = {
+      {0, kAllCovered},     {1, kAllCovered},      {3, {12, 0, 40, 40}}, {4, {0, 12, 40, 40}},
+      {5, {12, 0, 40, 40}}, {6, {0, 0, 40, 28}},   {7, {0, 0, 28, 40}},  {8, {28, 0, 40, 40}},
+      {10, kAllCovered},    {11, {28, 0, 40, 40}},
+  };
+  for (const auto& [mode, left] : modes) {
+    const auto painted = Ground(40, 40);
+    TRect area(0, 0, 40, 40);
+    DrawSkinImage(painted->GetCanvas(), area, nullptr, mode, texture);
+    EXPECT_EQ(area, left) << mode;
+    EXPECT_EQ(At(*painted, 0, mode == 6 ? 39 : 0), clGray) << mode;
+  }
+  const auto rows = Ground(40, 40);
+  TRect area(0, 0, 40, 40);
+  DrawSkinImage(rows->GetCanvas(), area, nullptr, 10, texture);
+  EXPECT_EQ(At(*rows, 39, 35), clGray);
+  EXPECT_EQ(At(*rows, 5, 37), kGround);  // Below the last whole row.
 
   TsMaskData empty = CopyOf(texture);
   empty.MR = {60, 0, 60, 12};
