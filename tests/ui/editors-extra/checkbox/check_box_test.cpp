@@ -188,6 +188,30 @@ TEST_F(CheckBoxTest, FollowsItsActionWithoutClicks) {
   EXPECT_EQ(box.GetState(), cbsGrayed);
 }
 
+TEST_F(CheckBoxTest, AHotTrackedCheckThickensItsBorderUnderTheMouse) {
+  auto& box = AddBox();
+  box.GetStyle()->SetBorderStyle(ebsSingle);
+  box.GetStyle()->SetHotTrack(true);
+  MoveMouse(At(Form(), {400, 400}));
+  box.RefreshViewInfoAtCursor();
+  EXPECT_EQ(box.GetViewInfo()->CheckBorderStyle, cbsSingle);
+  EXPECT_EQ(box.GetViewInfo()->CheckBorderOffset, 1);
+  MoveMouse(OnCheck(box));
+  EXPECT_TRUE(WaitUntil([&] { return box.GetViewInfo()->CheckBorderStyle == cbsThick; }));
+  EXPECT_EQ(box.GetViewInfo()->CheckBorderOffset, 0);
+  EXPECT_EQ(box.GetViewInfo()->VisualState, cvsHot);
+}
+
+TEST_F(CheckBoxTest, TheStateOfALinkedCheckBoxIsTheActionsBusiness) {
+  auto& action = *NewIn<TAction>(&Form());
+  action.SetChecked(true);
+  auto& box = AddBox();
+  box.SetAction(&action);
+  EXPECT_EQ(ComponentToText(box).find(L"State"), std::wstring::npos);
+  box.SetAction(nullptr);
+  EXPECT_NE(ComponentToText(box).find(L"State = cbsChecked"), std::wstring::npos);
+}
+
 TEST_F(CheckBoxTest, SettingsAndStateSurviveFormText) {
   const auto box = New<TcxCheckBox>(nullptr);
   box->GetProperties()->SetValueChecked(L"on");

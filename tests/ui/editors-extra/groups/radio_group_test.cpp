@@ -163,6 +163,26 @@ TEST_F(RadioGroupTest, ACellPaintsTheButtonsWithoutWindows) {
   EXPECT_TRUE(yes != no);
 }
 
+TEST_F(RadioGroupTest, BestFitMeasuresTheCaptions) {
+  auto bitmap = New<TBitmap>(10, 10, pf24bit);
+  TcxCanvas canvas(bitmap->GetCanvas());
+  const auto style = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+  const auto properties = New<TcxRadioGroupProperties>(nullptr);
+  canvas.SetFont(style->GetDisplayFont());
+  const int row = canvas.TextHeight(L"Zg") + 2;
+  EXPECT_EQ(properties->GetEditSize(canvas, style.get(), true, Variant::Null()).cy, row);
+  static_cast<TcxRadioGroupItem*>(properties->GetItems()->Add())->SetCaption(L"short");
+  const TSize one = properties->GetEditSize(canvas, style.get(), true, Variant::Null());
+  static_cast<TcxRadioGroupItem*>(properties->GetItems()->Add())->SetCaption(L"a longer caption");
+  const TSize two = properties->GetEditSize(canvas, style.get(), true, Variant::Null());
+  EXPECT_GT(two.cx, one.cx + canvas.TextWidth(L"a longer"));
+  EXPECT_GE(two.cy, 2 * row);
+  properties->SetColumns(2);
+  const TSize wide = properties->GetEditSize(canvas, style.get(), true, Variant::Null());
+  EXPECT_GT(wide.cx, two.cx);
+  EXPECT_LT(wide.cy, two.cy);
+}
+
 TEST_F(RadioGroupTest, TheFilterOffersTheCaptions) {
   const auto source = New<TcxRadioGroupProperties>(nullptr);
   source->SetDefaultValue(0);
