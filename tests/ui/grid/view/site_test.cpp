@@ -2,7 +2,9 @@
 
 #include "tests/ui/grid/view/test_view.h"
 #include "trovana/platform/core/exceptions.h"
+#include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/text/edit.h"
+#include "trovana/ui/grid/view/options.h"
 
 namespace trovana::ui {
 namespace {
@@ -176,6 +178,25 @@ TEST_F(GridSiteTest, MeasuringKeepsToTheLimit) {
   viewInfo.CalculateWidth({100, 100}, width);
   EXPECT_EQ(width, 50);
   EXPECT_FALSE(viewInfo.IsMeasuring());
+}
+
+TEST_F(GridSiteTest, TheBackgroundIsTheViewsBitmapWhereNoCellIs) {
+  constexpr TRect kCell{10, 10, 60, 40};
+  ShowView({{.Bounds = kCell}});
+  const auto tile = New<TBitmap>();
+  tile->SetSize(2, 2);
+  tile->GetCanvas().GetBrush().SetColor(clRed);
+  tile->GetCanvas().FillRect({0, 0, 2, 2});
+  tile->GetCanvas().SetPixel(0, 0, clLime);
+  View().GetBackgroundBitmaps()->SetBackground(tile.get());
+  Pump();
+  const Pixels pixels = Pixels::Of(Site());
+  const TRect client = Site().GetClientRect();
+  const int tiles = client.Width() * client.Height() / 4;
+  // A quarter of the tiles' pixels are lime, outside the cell only.
+  EXPECT_NEAR(pixels.Count(clLime), tiles - kCell.Width() * kCell.Height() / 4, client.Width());
+  EXPECT_EQ(pixels.Count(clLime, kCell), 0);
+  EXPECT_EQ(pixels.At(kCell.Center()), clAqua);
 }
 
 TEST_F(GridSiteTest, ViewInfoCacheMakesItemsOnDemand) {
