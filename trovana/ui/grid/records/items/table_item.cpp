@@ -818,7 +818,7 @@ bool TcxCustomGridTableItem::CanStartEditing() const {
   if (!FGridView) return false;
   TcxCustomGridTableController* controller = GetController();
   TcxCustomGridRecord* record = controller->GetFocusedRecord();
-  return record && record->CanFocus() && CanEdit() && GetFocusedCellViewInfo() &&
+  return CanFocus(record) && CanEdit() && GetFocusedCellViewInfo() &&
          GetDataController()->GetAllowedEditOperations().Contains(deoInplaceEdit);
 }
 
