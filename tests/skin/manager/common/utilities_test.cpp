@@ -1,9 +1,11 @@
 #include "trovana/skin/manager/common/utilities.h"
 
 #include <gtest/gtest.h>
+#include <shellapi.h>
 
 #include "tests/support/dialogs.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/core/io/files.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/skin/manager/common/constants.h"
 #include "trovana/skin/manager/common/message_boxes.h"
@@ -56,6 +58,10 @@ TEST(UtilitiesTest, RectanglesAndFolders) {
   EXPECT_EQ(NormalDir(L"C:\\skins"), L"C:\\skins\\");
   EXPECT_EQ(ApplicationDirectory().back(), L'\\');
   EXPECT_EQ(FileIcon(ApplicationDirectory() + L"no such file.exe", 0), nullptr);
+  const Owned<TIcon> icon = FileIcon(ProgramFileName(), SHGFI_SMALLICON);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FALSE(icon->IsEmpty());
+  EXPECT_NE(CaptionFontHeight(), 0);
 
   const TacParentCache cache = MakeParentCache(nullptr, 3, 4);
   EXPECT_TRUE(cache.Ready);
