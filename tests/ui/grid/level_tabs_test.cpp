@@ -1,4 +1,5 @@
 #include "tests/ui/grid/grid_fixture.h"
+#include "trovana/platform/standard/containers/panel.h"
 #include "trovana/ui/foundation/look/look_and_feel.h"
 #include "trovana/ui/grid/control/details_site.h"
 #include "trovana/ui/grid/control/details_site_tabs.h"
@@ -154,6 +155,19 @@ TEST_F(LevelTabsTest, ARestingDragOpensATab) {
   Level(1).Free();
   Pump();
   EXPECT_EQ(Grid().GetActiveLevel(), &Level(0)) << "a level freed during the wait opens nothing";
+}
+
+TEST_F(LevelTabsTest, AControlDraggedOntoATabOpensIt) {
+  AddTabs({L"Jobs", L"Files"});
+  Grid().SetDragOpeningWaitTime(50);
+  auto& source = Add<TPanel>({350, 10, 450, 60});
+  source.SetDragMode(dmAutomatic);
+  Pump();
+  HoldMouse(CenterOf(source));
+  MoveMouse(TabPoint(1) + TPoint(3, 0));
+  MoveMouse(TabPoint(1));
+  EXPECT_TRUE(WaitUntil([&] { return Grid().GetActiveLevel() == &Level(1); }));
+  ReleaseMouse();
 }
 
 TEST_F(LevelTabsTest, TheStripKeepsItsScrollingAcrossLayouts) {
