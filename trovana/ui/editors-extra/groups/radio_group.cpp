@@ -301,9 +301,7 @@ TcxContainer* TcxCustomRadioGroupButton::GetContainer() const { return FGroup; }
 bool TcxCustomRadioGroupButton::IsInplace() const { return FGroup && FGroup->IsInplace(); }
 
 bool TcxCustomRadioGroupButton::IsNativeStyle() const {
-  return FGroup ? FGroup->GetViewInfo()->NativeStyle ||
-                      CanUseNativeTheme(GetLookAndFeel()->GetNativeStyle(), totButton)
-                : Inherited::IsNativeStyle();
+  return FGroup ? FGroup->GetViewInfo()->NativeStyle : Inherited::IsNativeStyle();
 }
 
 bool TcxCustomRadioGroupButton::IsNativeBackground() const {
