@@ -3,8 +3,11 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/support/dialogs.h"
 #include "tests/ui/grid/records/layout_fixture.h"
+#include "trovana/platform/controls/form.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
+#include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/foundation/base/system.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
 #include "trovana/ui/grid/view/site.h"
@@ -95,6 +98,67 @@ TEST_F(GridEditingTest, TheEditorFollowsItsCellWhenTheViewScrolls) {
   Settle();
   EXPECT_EQ(edit->GetTop(), top);
   EXPECT_NE(edit->GetLeft(), kGridParkingLeft);
+}
+
+TEST_F(GridEditingTest, AnInvalidValueKeepsTheEditorOpenAndTwoEscapesCancelTheRecord) {
+  View().GetVisibleItem(0)->GetProperties()->OnValidate = [](TObject*, Variant& value,
+                                                             std::wstring& errorText, bool& error) {
+    error = value.ToString() == L"bad";
+    errorText = L"Not that";
+  };
+  test::Click(CellPoint(2, 0));
+  ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
+  test::Type(L"bad");
+  {
+    test::MessageBoxAnswer box(IDOK);
+    test::PressKey(VK_RETURN);
+    test::Pump();
+    EXPECT_EQ(box.GetText(), L"Not that");
+  }
+  ASSERT_TRUE(Editing().IsEditing()) << "the editor stays for the correction";
+  EXPECT_TRUE(Editing().GetEdit()->Focused());
+  EXPECT_EQ(Text(2, 0), L"r2c0");
+
+  test::PressKey(VK_ESCAPE);
+  test::Pump();
+  EXPECT_FALSE(Editing().IsEditing()) << "the first Escape drops the text";
+  EXPECT_EQ(Text(2, 0), L"r2c0");
+  test::PressKey(VK_ESCAPE);
+  test::Pump();
+  EXPECT_FALSE(Data().IsEditing()) << "the second cancels the record's edit";
+}
+
+TEST_F(GridEditingTest, DeletingAsksFirstAndOnlyOkDeletes) {
+  View().GetOptionsData()->SetEditing(false);
+  test::Click(CellPoint(3, 0));
+  test::Pump();
+  ASSERT_EQ(Controller().GetFocusedRecordIndex(), 3);
+  std::wstring caption;
+  const auto answer = [&caption](TModalResult result) {
+    return [&caption, result](TCustomForm& form) {
+      caption = form.GetCaption();
+      form.SetModalResult(result);
+    };
+  };
+  {
+    test::ModalFormAnswer box(answer(mrCancel));
+    test::PressKey(VK_DELETE);
+    test::Pump();
+  }
+  EXPECT_EQ(caption, L"Confirm");
+  EXPECT_EQ(Data().GetRecordCount(), 6);
+  {
+    test::ModalFormAnswer box(answer(mrOk));
+    test::PressKey(VK_DELETE);
+    test::Pump();
+  }
+  EXPECT_EQ(Data().GetRecordCount(), 5);
+  EXPECT_EQ(Text(3, 0), L"r4c0");
+
+  View().GetOptionsData()->SetDeleting(false);
+  test::PressKey(VK_DELETE);
+  test::Pump();
+  EXPECT_EQ(Data().GetRecordCount(), 5) << "without Deleting the key does nothing";
 }
 
 }  // namespace

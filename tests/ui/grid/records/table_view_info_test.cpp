@@ -2,6 +2,7 @@
 
 #include "tests/support/pixels.h"
 #include "tests/ui/grid/records/layout_fixture.h"
+#include "trovana/platform/controls/hints/hint_window.h"
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/grid/records/filter_box/filter_box_view_infos.h"
 #include "trovana/ui/grid/records/options/filtering.h"
@@ -98,6 +99,29 @@ TEST_F(TableViewInfoTest, RecordHeightsComeFromTheCellsAndTheHeightEvent) {
   EXPECT_EQ(Row(1).Bounds.Height(), natural);
   EXPECT_EQ(Row(2).Bounds.Height(), 40);
   EXPECT_EQ(Row(3).Bounds.Top, Row(2).Bounds.Top + 40);
+}
+
+}  // namespace
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(TableViewInfoTest, TheHintOfACutCellShowsUnderTheMouseAndGoesWhenItLeaves) {
+  View(1).GetVisibleItem(0)->SetWidth(14);
+  View().GetOptionsBehavior()->SetCellHints(true);
+  AppendRecords(3);
+  Settle();
+  const auto hintShown = [this] {
+    THintWindow* hint = Controller().GetHintWindow();
+    return hint && hint->HandleAllocated() && IsWindowVisible(hint->GetHandle());
+  };
+  TcxGridSite& site = *View().GetSite();
+  test::MoveMouse(test::At(site, Row(1).GetCell(0)->Bounds.Center()));
+  ASSERT_TRUE(test::WaitUntil(hintShown));
+  EXPECT_EQ(Controller().GetHintCell(), Row(1).GetCell(0));
+  test::MoveMouse(test::At(site, {300, 150}));
+  EXPECT_TRUE(test::WaitUntil([&] { return !hintShown(); }));
 }
 
 }  // namespace
