@@ -228,3 +228,41 @@ TEST_F(TableItemTest, BestFitMeasuresTheRecordsFromTheTopUpToTheLimit) {
 
 }  // namespace
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(TableItemTest, AssignCopiesTheSettingsAndTheHandlers) {
+  auto& source = AddItem();
+  auto& target = AddItem();
+  source.SetCaption(L"Size");
+  source.SetAlternateCaption(L"File size");
+  source.SetWidth(120);
+  source.SetMinWidth(30);
+  source.SetVisibleForCustomization(false);
+  source.GetOptions()->SetSorting(false);
+  int calls = 0;
+  source.OnGetDataText = [&calls](TcxCustomGridTableItem*, int, std::wstring&) { ++calls; };
+  target.SetCaption(L"Old");
+  target.SetWidth(90);
+
+  target.Assign(&source);
+  EXPECT_EQ(target.GetCaption(), L"Size");
+  EXPECT_EQ(target.GetFilterCaption(), L"File size");
+  EXPECT_EQ(target.GetWidth(), 120);
+  EXPECT_EQ(target.GetMinWidth(), 30);
+  EXPECT_FALSE(target.GetVisibleForCustomization());
+  EXPECT_FALSE(target.GetOptions()->GetSorting());
+  AppendRecord({L"a", L"b"});
+  Data().GetDisplayText(0, target.GetIndex());
+  EXPECT_EQ(calls, 1);
+
+  // What the source never set returns to its default.
+  auto& plain = AddItem();
+  target.Assign(&plain);
+  EXPECT_EQ(target.GetCaption(), L"");
+  EXPECT_EQ(target.GetWidth(), 64);
+}
+
+}  // namespace
+}  // namespace trovana::ui

@@ -1,6 +1,7 @@
 #include "trovana/ui/grid/records/items/table_item.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/scope.h"
@@ -716,7 +717,12 @@ void TcxCustomGridTableItem::UpdateEffectiveProperties() {
 }
 
 void TcxCustomGridTableItem::PropertiesChanged() {
-  if (FGridView && FGridView->FEditorPropertiesChanging) return;
+  // While the editing controller exchanges an editor's properties, the pattern's items ignore it.
+  if (FGridView) {
+    const auto* pattern =
+        static_cast<const TcxCustomGridTableView*>(FGridView->GetPatternGridView());
+    if (pattern->FEditorPropertiesChanging) return;
+  }
   if (FGridView && !IsDestroying()) FGridView->RefreshFilterableItemsList();
   if (FEditData) FEditData->Clear();
   if (!FGridView || IsDestroying()) return;
@@ -1088,8 +1094,10 @@ void TcxCustomGridTableItem::Assign(const TPersistent* source) {
   SetAlternateCaption(other->GetAlternateCaption());
   SetBestFitMaxWidth(other->GetBestFitMaxWidth());
   SetDataBinding(other->GetDataBinding());
+  const std::wstring oldCaption = GetCaption();
   FCaptionAssigned = other->FCaptionAssigned;
-  if (FCaptionAssigned) FCaption = other->GetCaption();
+  FCaption = FCaptionAssigned ? other->GetCaption() : std::wstring();
+  if (GetCaption() != oldCaption) CaptionChanged();
   SetDateTimeGrouping(other->GetDateTimeGrouping());
   SetGroupIndex(other->GetGroupIndex());
   SetHeaderAlignmentHorz(other->GetHeaderAlignmentHorz());
@@ -1105,8 +1113,11 @@ void TcxCustomGridTableItem::Assign(const TPersistent* source) {
   SetTag(other->GetTag());
   SetVisible(other->GetVisible());
   SetVisibleForCustomization(other->GetVisibleForCustomization());
-  FWidthAssigned = other->FWidthAssigned;
-  if (FWidthAssigned) SetWidth(other->GetWidth());
+  if (other->FWidthAssigned) {
+    SetWidth(other->GetWidth());
+  } else if (std::exchange(FWidthAssigned, false)) {
+    Changed(gcsSize);
+  }
   AssignEvents(*other);
 }
 
