@@ -110,6 +110,20 @@ TEST_F(LevelTabsTest, AnAcceleratorShowsItsLevel) {
   ASSERT_TRUE(WaitUntil([&] { return Grid().GetActiveLevel() == &Level(0); }));
 }
 
+TEST_F(LevelTabsTest, TheFocusGoesWithTheTab) {
+  AddTabs({L"&Jobs", L"&Files"});
+  ViewOf(Level(0)).GetSite()->SetFocus();
+  Pump();
+  ASSERT_TRUE(ViewOf(Level(0)).GetSite()->Focused());
+  Click(TabPoint(1));
+  ASSERT_TRUE(WaitUntil([&] { return Grid().GetActiveLevel() == &Level(1); }));
+  EXPECT_TRUE(WaitUntil([&] { return ViewOf(Level(1)).GetSite()->Focused(); }));
+  EXPECT_TRUE(Grid().IsFocused());
+  PressKey('J', {ssAlt});
+  ASSERT_TRUE(WaitUntil([&] { return Grid().GetActiveLevel() == &Level(0); }));
+  EXPECT_TRUE(WaitUntil([&] { return ViewOf(Level(0)).GetSite()->Focused(); }));
+}
+
 TEST_F(LevelTabsTest, AHandlerOfTheTabClickMayFreeTheGridOrTheView) {
   AddTabs({L"&Jobs", L"&Files", L"&Log"});
   TcxCustomGridView* doomed = &ViewOf(Level(1));
