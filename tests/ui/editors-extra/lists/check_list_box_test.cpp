@@ -2,6 +2,8 @@
 
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/graphics/image_list.h"
 #include "trovana/ui/editors-extra/lists/check_list_box.h"
 #include "trovana/ui/editors/support/drawing_utils.h"
 #include "trovana/ui/foundation/base/exceptions.h"
@@ -237,6 +239,32 @@ TEST_F(CheckListBoxTest, ItemsAndStatesSurviveFormText) {
   EXPECT_EQ(copy.GetItems().GetItem(2)->GetTag(), 7);
   EXPECT_EQ(copy.GetEditValue().ToString(), L"5:green;4:blue");
   EXPECT_EQ(copy.GetInnerCheckListBox()->GetItems().Get(1), L"green");
+}
+
+TEST_F(CheckListBoxTest, ShowsTheImagesOfItsItems) {
+  auto& list = AddList({L"one", L"two"});
+  TcxCustomInnerCheckListBox& inner = *list.GetInnerCheckListBox();
+  const int plainOffset = inner.GetTextOffset();
+  auto* images = NewIn<TImageList>(&Form());
+  images->SetSize(20, 20);
+  const auto picture = New<TBitmap>(20, 20, pf24bit);
+  TcxCanvas(picture->GetCanvas()).FillRectByColor({0, 0, 20, 20}, clRed);
+  images->Add(picture.get(), nullptr);
+  list.SetImages(images);
+  list.GetItems().GetItem(1)->SetImageIndex(0);
+  Pump();
+  EXPECT_EQ(inner.GetTextOffset(), plainOffset + 22);
+  EXPECT_EQ(inner.ItemRect(0).Height(), 22);
+  const TRect image = inner.GetImageRect(inner.ItemRect(1));
+  EXPECT_LE(image.Right, inner.GetCheckRect(inner.ItemRect(1)).Left);
+  EXPECT_EQ(Pixels::Of(inner).Count(clRed, image), 20 * 20);
+  EXPECT_EQ(Pixels::Of(inner).Count(clRed, inner.GetImageRect(inner.ItemRect(0))), 0);
+  list.SetImageLayout(ilAfterChecks);
+  EXPECT_GE(inner.GetImageRect(inner.ItemRect(1)).Left,
+            inner.GetCheckRect(inner.ItemRect(1)).Right);
+  images->Free();
+  EXPECT_EQ(list.GetImages(), nullptr);
+  EXPECT_EQ(inner.GetTextOffset(), plainOffset);
 }
 
 TEST_F(CheckListBoxTest, MeasuresItsLines) {
