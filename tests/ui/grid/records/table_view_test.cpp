@@ -417,3 +417,29 @@ TEST_F(TableViewTest, AFocusHandlerMayFreeTheViewWhileAnItemIsAdded) {
 
 }  // namespace
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(TableViewTest, ManyValuesChangedInsideTheLockCostOneLayout) {
+  for (int item = 0; item < 5; ++item) AddItem();
+  for (int record = 0; record < 200; ++record) AppendRecord({L"", L"", L"", L"", L""});
+  test::Pump();
+  int layouts = 0;
+  Grid().OnLayoutChanged = [&layouts](TcxCustomGrid*, TcxCustomGridView*) { ++layouts; };
+  View().BeginUpdate();
+  for (int record = 0; record < 200; ++record) {
+    for (int item = 0; item < 5; ++item) {
+      Data().SetValue(record, item, Variant(std::to_wstring(record * item)));
+    }
+  }
+  EXPECT_EQ(layouts, 0);
+  EXPECT_EQ(View().GetViewData()->GetRecordCount(), 200);
+  View().EndUpdate();
+  test::Pump();
+  EXPECT_EQ(layouts, 1);
+  EXPECT_EQ(View().GetViewData()->RecordAt(199)->GetDisplayText(4), L"796");
+}
+
+}  // namespace
+}  // namespace trovana::ui
