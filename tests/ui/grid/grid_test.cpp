@@ -3,6 +3,7 @@
 #include "tests/ui/grid/grid_fixture.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/standard/text/edit.h"
 #include "trovana/ui/grid/control/grid_handlers.h"
 #include "trovana/ui/grid/control/level_options.h"
 #include "trovana/ui/grid/control/level_tabs.h"
@@ -173,6 +174,27 @@ TEST_F(GridControlTest, TheTreeSurvivesFormText) {
   EXPECT_EQ(grid->GetActiveLevel(), jobs);
   EXPECT_EQ(grid->GetFocusedView(), jobs->GetGridView());
   EXPECT_EQ(ComponentToText(*copy), text);
+}
+
+TEST_F(GridControlTest, FocusingTheNextControlLeavesTheGrid) {
+  TcxGridLevel& level = AddLevel();
+  auto& after = Add<TEdit>({350, 10, 450, 30});
+  auto& before = Add<TEdit>({350, 40, 450, 60});
+  before.SetTabOrder(0);
+  Pump();
+  ViewOf(level).GetSite()->SetFocus();
+  Pump();
+  ASSERT_TRUE(Grid().IsFocused());
+  Grid().FocusNextControl(true);
+  EXPECT_TRUE(WaitUntil([&] { return after.Focused(); }));
+
+  Grid().FocusNextControl(true);
+  Pump();
+  EXPECT_TRUE(after.Focused()) << "only a grid that has the focus passes it on";
+  ViewOf(level).GetSite()->SetFocus();
+  Pump();
+  Grid().FocusNextControl(false);
+  EXPECT_TRUE(WaitUntil([&] { return before.Focused(); }));
 }
 
 TEST_F(GridControlTest, WithoutAFocusedViewTheNavigatorQueriesAnswerFalse) {
