@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "tests/ui/pagecontrol/tab_test.h"
+#include "trovana/platform/controls/windows/timer.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/core/text/text.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/graphics/image_list.h"
+#include "trovana/platform/standard/buttons/check_box.h"
+#include "trovana/platform/standard/display/label.h"
 #include "trovana/platform/standard/text/edit.h"
 
 namespace trovana::ui::test {
@@ -161,6 +166,52 @@ TEST_F(PageControlTest, PagesRoundTripThroughFormData) {
   EXPECT_EQ(loaded.GetTabIndex(), 1);
   EXPECT_EQ(loaded.GetTabPosition(), tpLeft);
   EXPECT_THAT(text, testing::HasSubstr(L"ClientRectTop"));
+}
+
+}  // namespace
+}  // namespace trovana::ui::test
+
+namespace trovana::ui::test {
+namespace {
+
+TEST_F(PageControlTest, ThemedPagesPaint) {
+  auto& control = AddPages({L"One", L"Two"});
+  control.GetLookAndFeel()->SetNativeStyle(true);
+  control.SetStyle(0);
+  EXPECT_TRUE(control.GetPainter().IsNativePainting());
+  auto* images = NewIn<TImageList>(&Form());
+  images->SetSize(16, 16);
+  const auto bitmap = New<TBitmap>(32, 16);
+  images->Add(bitmap.get(), nullptr);
+  control.SetImages(images);
+  control.SetHotTrack(true);
+  Form().Repaint();
+  Pump();
+  auto* inner = NewIn<TcxTabControl>(&Form());
+  inner->SetBounds(5, 5, 200, 100);
+  inner->SetParent(control.GetPage(0));
+  inner->GetTabs()->Add(L"x");
+  inner->GetTabs()->Add(L"y");
+  inner->GetLookAndFeel()->SetNativeStyle(true);
+  auto* box = NewIn<TCheckBox>(&Form());
+  box->SetCaption(L"Box");
+  box->SetBounds(5, 120, 100, 20);
+  box->SetParent(control.GetPage(0));
+  auto* label = NewIn<TLabel>(&Form());
+  label->SetCaption(L"Label");
+  label->SetBounds(120, 120, 100, 20);
+  label->SetParent(control.GetPage(0));
+  inner->SetHotTrack(true);
+  EXPECT_TRUE(inner->GetPainter().IsNativePainting());
+  Form().Repaint();
+  Pump();
+  int ticks = 0;
+  auto* timer = NewIn<TTimer>(&Form());
+  timer->SetInterval(10);
+  timer->OnTimer = [&](TObject*) { ++ticks; };
+  EXPECT_TRUE(WaitUntil([&] { return ticks > 3; }));
+  Click(CenterOfTab(control, 1));
+  EXPECT_EQ(control.GetActivePage(), control.GetPage(1));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/platform/standard/buttons/radio_button.h"
 #include "trovana/platform/standard/display/label.h"
+#include "trovana/platform/standard/text/edit.h"
 #include "trovana/ui/pagecontrol/control/tab_control.h"
+#include "trovana/ui/pagecontrol/pages/page_control.h"
 #include "trovana/ui/pagecontrol/painters/painters_factory.h"
 
 namespace trovana::gallery {
@@ -55,7 +57,11 @@ class TPageControlPage : public TCustomControl {
   TCheckBox& AddSwitch(const wchar_t* caption, int left, std::function<void(bool)> change);
   void ShowHotTabs();
 
+  TcxTabSheet& AddPage(const wchar_t* caption, int imageIndex);
+
   TImageList* FImages = nullptr;
+  TcxPageControl* FPages = nullptr;
+  TcxTabSheet* FStylesPage = nullptr;
   std::vector<TcxTabControl*> FControls;
   std::vector<TLabel*> FLabels;
   std::array<TRadioButton*, 4> FSides{};
@@ -71,12 +77,29 @@ void TPageControlPage::Create(TComponent* owner) {
   FImages = NewIn<TImageList>(this);
   FImages->SetSize(16, 16);
   FImages->AddFromResource(::GetModuleHandleW(nullptr), L"TAB_ICONS", clFuchsia);
+
+  // The page control itself takes the style of the look.
+  FPages = NewIn<TcxPageControl>(this);
+  FPages->SetImages(FImages);
+  FPages->SetStyle(kFlatStyle);
+  FPages->SetHotTrack(true);
+  FPages->SetAlign(alClient);
+  FPages->SetParent(this);
+  FStylesPage = &AddPage(L"&Styles", 0);
+  TcxTabSheet& settings = AddPage(L"S&ettings", 4);
+  AddPage(L"Archive", 3).SetEnabled(false);
+  auto* edit = NewIn<TEdit>(this);
+  edit->SetText(L"A page holds the controls of its tab.");
+  edit->SetBounds(kMargin, kMargin, 320, 24);
+  edit->SetParent(&settings);
+  FPages->SetActivePage(FStylesPage);
+
   int left = kMargin;
   for (int side = 0; side < 4; ++side) {
     auto* button = NewIn<TRadioButton>(this);
     button->SetCaption(kSideNames[side]);
     button->SetBounds(left, kMargin, 64, kSwitchHeight);
-    button->SetParent(this);
+    button->SetParent(FStylesPage);
     button->SetChecked(side == 0);
     button->OnClick = [this, side](TObject*) { SetSide(static_cast<TcxTabPosition>(side)); };
     FSides[side] = button;
@@ -89,12 +112,20 @@ void TPageControlPage::Create(TComponent* owner) {
   for (TcxPCStyleID style : kStyles) AddTabs(style);
 }
 
+TcxTabSheet& TPageControlPage::AddPage(const wchar_t* caption, int imageIndex) {
+  auto* page = NewIn<TcxTabSheet>(this);
+  page->SetCaption(caption);
+  page->SetImageIndex(imageIndex);
+  page->SetPageControl(FPages);
+  return *page;
+}
+
 TCheckBox& TPageControlPage::AddSwitch(const wchar_t* caption, int left,
                                        std::function<void(bool)> change) {
   auto* box = NewIn<TCheckBox>(this);
   box->SetCaption(caption);
   box->SetBounds(left, kMargin, 150, kSwitchHeight);
-  box->SetParent(this);
+  box->SetParent(FStylesPage);
   box->OnClick = [box, change](TObject*) { change(box->GetChecked()); };
   return *box;
 }
@@ -102,7 +133,7 @@ TCheckBox& TPageControlPage::AddSwitch(const wchar_t* caption, int left,
 TcxTabControl& TPageControlPage::AddTabs(TcxPCStyleID style) {
   auto* label = NewIn<TLabel>(this);
   label->SetCaption(std::wstring(TcxPCPaintersFactory::FindPainterClass(style)->GetStyleName()));
-  label->SetParent(this);
+  label->SetParent(FStylesPage);
   FLabels.push_back(label);
 
   auto* control = NewIn<TcxTabControl>(this);
@@ -114,16 +145,17 @@ TcxTabControl& TPageControlPage::AddTabs(TcxPCStyleID style) {
   control->GetTabs()->GetTab(kDisabledTab)->SetEnabled(false);
   control->SetTabIndex(kMainTab);
   control->GetTabs()->GetTab(kSelectedTab)->SetSelected(true);
-  control->SetParent(this);
+  control->SetParent(FStylesPage);
   FControls.push_back(control);
   return *control;
 }
 
 void TPageControlPage::Resize() {
   Inherited::Resize();
+  const TRect client = GetTabControlDisplayRect(*FPages);
   const int top = kMargin + kSwitchHeight + kMargin / 2;
-  const int width = (GetClientWidth() - kMargin * (kColumns + 1)) / kColumns;
-  const int height = (GetClientHeight() - top - kMargin * kRows) / kRows;
+  const int width = (client.Width() - kMargin * (kColumns + 1)) / kColumns;
+  const int height = (client.Height() - top - kMargin * kRows) / kRows;
   for (size_t i = 0; i < FControls.size(); ++i) {
     const int left = kMargin + static_cast<int>(i % kColumns) * (width + kMargin);
     const int cellTop = top + static_cast<int>(i / kColumns) * (height + kMargin);

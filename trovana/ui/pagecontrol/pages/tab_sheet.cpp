@@ -165,7 +165,7 @@ void TcxTabSheet::Dispatch(TMessage& message) {
       message.Result = 1;
       return;
     case WM_NCPAINT:
-      if (!IsThemed()) break;
+      if (!IsThemed() || GetBorderWidth() == 0) break;
       return PaintThemedBorder();
     case WM_SIZE:
     case WM_MOVE:
