@@ -13,6 +13,7 @@
 #include "trovana/skin/window/controls/check_skins.h"
 #include "trovana/skin/window/controls/container_skins.h"
 #include "trovana/skin/window/controls/edit_skins.h"
+#include "trovana/skin/window/controls/glyph_button_skins.h"
 
 namespace trovana::winskin {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(ControlSkinsTest, EachKindOfControlGetsItsSkin) {
   EXPECT_NE(SkinOfControl<TSkinRadioButton>(radio), nullptr);
   EXPECT_NE(SkinOfControl<TSkinBox>(panel), nullptr);
   EXPECT_NE(SkinOfControl<TSkinGroupBox>(group), nullptr);
-  EXPECT_EQ(SkinOfControl<TSkinControl>(bitButton), nullptr);
+  EXPECT_NE(SkinOfControl<TSkinBitButton>(bitButton), nullptr);
   EXPECT_EQ(SkinOfControl<TSkinControl>(untouched), nullptr);
   EXPECT_EQ(panel.GetColor(), FSkinData->FaceColor());
   EXPECT_EQ(button.Perform(WM_SKINQUERY, 0, 0), 1);

@@ -52,6 +52,8 @@ int TSkinButton::FaceFrame() const {
 bool TSkinButton::BeforeMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_PAINT:
+      // Without the picture the button paints itself, or it would not be seen at all.
+      if (!FSkinData->GetSkin().Buttons.HasPicture()) return true;
       PaintClient(message);
       return false;
     case WM_ERASEBKGND:

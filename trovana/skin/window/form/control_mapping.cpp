@@ -25,6 +25,7 @@
 #include "trovana/skin/window/controls/check_skins.h"
 #include "trovana/skin/window/controls/container_skins.h"
 #include "trovana/skin/window/controls/edit_skins.h"
+#include "trovana/skin/window/controls/glyph_button_skins.h"
 #include "trovana/skin/window/controls/range_skins.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
@@ -264,8 +265,14 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
       kinds.Contains(xcScrollbar)) {
     return;
   }
-  if (Is<TBitBtn>(&control)) return;
-  if (Is<TSpeedButton>(&control) && kinds.Contains(xcSpeedButton)) return;
+  if (Is<TBitBtn>(&control)) {
+    if (kinds.Contains(xcBitBtn)) AttachSkin<TSkinBitButton>(control);
+    return;
+  }
+  if (Is<TSpeedButton>(&control) && kinds.Contains(xcSpeedButton)) {
+    NewIn<TSkinSpeedButton>(&control)->AttachSpeedButton(*this, *FSkinData);
+    return;
+  }
   if (Is<TCustomPanel>(&control) && kinds.Contains(xcPanel)) {
     SkinChildren(control);
     AttachSkin<TSkinBox>(control, true);
@@ -345,6 +352,16 @@ bool TWinSkinForm::SkinByKind(const std::wstring& upperClassName, TControl& cont
     AttachSkin<TSkinBox>(control, true);
   } else if (kind == L"button" && kinds.Contains(xcButton)) {
     AttachSkin<TSkinButton>(control);
+  } else if ((kind == L"bitbtn" || kind == L"pngbitbtn") && kinds.Contains(xcButton)) {
+    // The drop-down look of menu buttons is not drawn here; such a button is a bit button.
+    auto* skin = NewIn<TSkinBitButton>(&control);
+    if (kind == L"pngbitbtn") skin->PictureProperty = L"PngImage";
+    skin->AttachControl(*this, *FSkinData, false);
+  } else if ((kind == L"speedbutton" && kinds.Contains(xcSpeedButton)) ||
+             (kind == L"pngspeedbutton" && kinds.Contains(xcButton))) {
+    auto* skin = NewIn<TSkinSpeedButton>(&control);
+    if (kind == L"pngspeedbutton") skin->PictureProperty = L"PngImage";
+    skin->AttachSpeedButton(*this, *FSkinData);
   } else if (kind == L"container") {
     SkinChildren(control);
   } else if (kind == L"groupbox" && kinds.Contains(xcGroupBox)) {
