@@ -40,12 +40,6 @@ TEST_F(RecordEditingTest, EnterOpensTheFocusedItemsEditorAndTakesTheKey) {
   EXPECT_TRUE(item->IsEditing());
 }
 
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
-
 TEST_F(RecordEditingTest, SwitchingEditingOffClosesTheOpenEditor) {
   AppendRecords(2);
   Data().ChangeFocusedRow(0);
@@ -82,12 +76,6 @@ TEST_F(RecordEditingTest, TheEditButtonWithoutAFocusedItemOnlyStartsTheRecordEdi
   View().ExecuteButtonAction(nbiCancel);
   EXPECT_FALSE(View().IsEditingRecord());
 }
-
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
 
 TEST_F(RecordEditingTest, HidingTheFocusedItemFocusesTheNextOne) {
   View(3);

@@ -167,12 +167,6 @@ TEST_F(TableItemTest, SortingAnItemOrdersTheRecords) {
   EXPECT_EQ(View().GetViewData()->RecordAt(0)->GetDisplayText(0), L"a");
 }
 
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
-
 TEST_F(TableItemTest, StoredSettingsNameTheItemsLayout) {
   auto& item = AddItem(L"ColFile");
   AddItem(L"ColSize");
@@ -200,12 +194,6 @@ TEST_F(TableItemTest, StoredSettingsNameTheItemsLayout) {
   EXPECT_EQ(value.ToInteger(), Ord(taLeftJustify));
 }
 
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
-
 TEST_F(TableItemTest, BestFitMeasuresTheRecordsFromTheTopUpToTheLimit) {
   auto& item = AddItem();
   AppendRecord({L"i"});
@@ -225,12 +213,6 @@ TEST_F(TableItemTest, BestFitMeasuresTheRecordsFromTheTopUpToTheLimit) {
   item.ApplyBestFit();
   EXPECT_EQ(item.GetWidth(), 50);
 }
-
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
 
 TEST_F(TableItemTest, AssignCopiesTheSettingsAndTheHandlers) {
   auto& source = AddItem();

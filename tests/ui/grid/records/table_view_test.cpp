@@ -187,12 +187,6 @@ TEST_F(TableViewTest, NextOnTheLastRecordNeverAppends) {
   EXPECT_TRUE(View().IsAtFirstRecord());
 }
 
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
-
 TEST_F(TableViewTest, AFocusedRecordChangeIsReportedWithTheRecordsOnceTheLockEnds) {
   AddItem();
   for (const wchar_t* text : {L"a", L"b", L"c"}) AppendRecord({text});
@@ -268,12 +262,6 @@ TEST_F(TableViewTest, RemovingAnItemTakesItsConditionsAndItsPlace) {
   EXPECT_EQ(Data().GetDisplayText(0, 0), L"a");
   EXPECT_EQ(Data().GetFilter().GetRootList()->GetCount(), 0);
 }
-
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
 
 TEST_F(TableViewTest, ARecordInACollapsedGroupHasNoRecordObject) {
   auto& kind = AddItem();
@@ -361,12 +349,6 @@ TEST_F(TableViewTest, ContentStylesFollowTheRecordsParity) {
   EXPECT_NE(params.Font, nullptr);
 }
 
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
-
 TEST_F(TableViewTest, ADateColumnGroupedByMonthGroupsAndSortsByMonth) {
   auto& date = AddItem();
   date.GetDataBinding()->SetValueType(L"DateTime");
@@ -395,12 +377,6 @@ TEST_F(TableViewTest, ADateColumnGroupedByMonthGroupsAndSortsByMonth) {
   EXPECT_FALSE(data.IsDateRangeItem(name, TcxGridDataOperation::kGrouping));
 }
 
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
-
 TEST_F(TableViewTest, AFocusHandlerMayFreeTheViewWhileAnItemIsAdded) {
   TTestTableView* view = &View();
   AddItem();
@@ -414,12 +390,6 @@ TEST_F(TableViewTest, AFocusHandlerMayFreeTheViewWhileAnItemIsAdded) {
   EXPECT_FALSE(alive);
   EXPECT_EQ(item->GetGridView(), nullptr);
 }
-
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
 
 TEST_F(TableViewTest, ManyValuesChangedInsideTheLockCostOneLayout) {
   for (int item = 0; item < 5; ++item) AddItem();
