@@ -128,6 +128,20 @@ TEST_F(GridEditingTest, AnInvalidValueKeepsTheEditorOpenAndTwoEscapesCancelTheRe
   EXPECT_FALSE(Data().IsEditing()) << "the second cancels the record's edit";
 }
 
+TEST_F(GridEditingTest, AnEditorKeyHandlerMayFreeTheGrid) {
+  test::Click(CellPoint(2, 0));
+  ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
+  bool freed = false;
+  View().OnEditKeyDown = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*, TcxCustomEdit*,
+                             WORD&, TShiftState) {
+    freed = true;
+    Grid().Free();
+  };
+  test::PressKey(VK_RETURN);
+  test::Pump();
+  EXPECT_TRUE(freed);
+}
+
 TEST_F(GridEditingTest, DeletingAsksFirstAndOnlyOkDeletes) {
   View().GetOptionsData()->SetEditing(false);
   test::Click(CellPoint(3, 0));

@@ -109,3 +109,39 @@ TEST_F(TableControllerTest, TypingSearchesAndCtrlDownFindsTheNextMatch) {
 
 }  // namespace
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+// Handlers that free the grid while the controller is still at work.
+TEST_F(TableControllerTest, AFocusOrKeyHandlerMayFreeTheGrid) {
+  test::Click(RowPoint(1));
+  test::Pump();
+  bool freed = false;
+  View().OnFocusedRecordChanged = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                      TcxCustomGridRecord*, bool) {
+    freed = true;
+    Grid().Free();
+  };
+  test::PressKey(VK_NEXT);
+  test::Pump();
+  EXPECT_TRUE(freed);
+}
+
+TEST_F(TableControllerTest, AnOnKeyDownHandlerThatFreesTheGridStopsTheKey) {
+  test::Click(RowPoint(1));
+  test::Pump();
+  bool freed = false;
+  View().GetOptionsBehavior()->SetIncSearch(true);
+  View().SetOnKeyDown([&](TObject*, WORD&, TShiftState) {
+    freed = true;
+    Grid().Free();
+  });
+  test::Type(L"r2");
+  test::PressKey(VK_DOWN);
+  test::Pump();
+  EXPECT_TRUE(freed);
+}
+
+}  // namespace
+}  // namespace trovana::ui

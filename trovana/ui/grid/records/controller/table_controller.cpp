@@ -196,7 +196,8 @@ bool TcxCustomGridTableController::ChangeFocusedRecordIndex(int index) {
 }
 
 void TcxCustomGridTableController::FocusRecordIndex(int index, bool syncSelection) {
-  if (!ChangeFocusedRecordIndex(index) || !syncSelection) return;
+  TcxGridListenerLink alive(GetGridView());
+  if (!ChangeFocusedRecordIndex(index) || !syncSelection || !alive) return;
   if (GetGridView()->IsFocusedView() && GetMultiSelect()) {
     SetSelectionAnchorToFocused();
     SelectFocusedRecord();
@@ -505,16 +506,25 @@ bool TcxCustomGridTableController::FocusNextCell(bool goForward, bool processCel
 }
 
 void TcxCustomGridTableController::FocusNextPage(bool syncSelection) {
+  const KeepAlive pin(GetGridView());
+  TcxGridListenerLink alive(GetGridView());
   MakeFocusedRecordVisible();
+  if (!alive) return;
   const int visibleCount = GetViewInfo()->GetVisibleRecordCount();
   if (FTopRecordIndex + visibleCount == GetFocusedRecordIndex() + 1) ScrollPageDown();
+  if (!alive) return;
   FocusRecordIndex(FTopRecordIndex + GetViewInfo()->GetVisibleRecordCount() - 1, syncSelection);
+  if (!alive) return;
   if (TcxGridSite* site = GetSite()) site->Update();
 }
 
 void TcxCustomGridTableController::FocusPrevPage(bool syncSelection) {
+  const KeepAlive pin(GetGridView());
+  TcxGridListenerLink alive(GetGridView());
   if (GetFocusedRecordIndex() == FTopRecordIndex) ScrollPageUp();
+  if (!alive) return;
   FocusRecordIndex(FTopRecordIndex, syncSelection);
+  if (!alive) return;
   if (TcxGridSite* site = GetSite()) site->Update();
 }
 
@@ -981,6 +991,8 @@ bool TcxCustomGridTableController::IncSearchKeyDown(WORD& key, TShiftState shift
 
 void TcxCustomGridTableController::KeyDown(WORD& key, TShiftState shift) {
   TcxCustomGridTableView* view = GetGridView();
+  // A handler may free the view; this object's memory stays until the key is done.
+  const KeepAlive pin(view);
   TcxGridListenerLink alive(view);
   const int topRecordIndex = FTopRecordIndex;
   const ScopeExit finish([&] {
@@ -1065,6 +1077,7 @@ void TcxCustomGridTableController::DoKeyDown(WORD& key, TShiftState shift) {
 }
 
 void TcxCustomGridTableController::KeyPress(wchar_t& key) {
+  const KeepAlive pin(GetGridView());
   Inherited::KeyPress(key);
   if (FSpaceHandled) {
     FSpaceHandled = false;
@@ -1120,6 +1133,7 @@ bool TcxCustomGridTableController::CanMultiSelect() const {
 void TcxCustomGridTableController::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   FEditingController->StopEditShowingTimer();
   TcxCustomGridTableView* view = GetGridView();
+  const KeepAlive pin(view);
   TcxGridListenerLink alive(view);
   TcxCustomGridHitTest* hitTest = GetViewInfo()->GetHitTest(x, y);
   const ScopeExit afterwards([&] {
@@ -1135,8 +1149,10 @@ void TcxCustomGridTableController::MouseDown(TMouseButton button, TShiftState sh
 }
 
 void TcxCustomGridTableController::MouseMove(TShiftState shift, int x, int y) {
+  const KeepAlive pin(GetGridView());
+  TcxGridListenerLink alive(GetGridView());
   Inherited::MouseMove(shift, x, y);
-  if (!FPullFocusing) return;
+  if (!alive || !FPullFocusing) return;
   TcxCustomGridHitTest* hitTest = GetViewInfo()->GetHitTest(x, y);
   const TPoint point(x, y);
   if (RecordOf(hitTest) && IsOwnHitTest(hitTest) && point != FPullFocusingMousePos) {
@@ -1154,6 +1170,7 @@ void TcxCustomGridTableController::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TcxCustomGridTableController::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const KeepAlive pin(GetGridView());
   TcxGridListenerLink alive(GetGridView());
   Inherited::MouseUp(button, shift, x, y);
   if (!alive) return;

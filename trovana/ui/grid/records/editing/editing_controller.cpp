@@ -49,6 +49,7 @@ TcxCustomEditProperties* TcxGridEditingController::GetEditingProperties() const 
 // Editing item
 
 void TcxGridEditingController::SetEditingItem(TcxCustomGridTableItem* value) {
+  const KeepAlive pin(this);
   if (value == FEditingItem.get() || FEditingItemSetting) return;
   const ScopedValue setting(FEditingItemSetting, true);
   TcxGridListenerLink alive(GetGridView());
@@ -75,6 +76,7 @@ void TcxGridEditingController::SetEditingItem(TcxCustomGridTableItem* value) {
 // Showing
 
 bool TcxGridEditingController::DoShowEdit(TcxCustomGridTableItem* item, bool byMouse) {
+  const KeepAlive pin(this);
   FController->CancelPendingRefreshEditor();
   if (FPreparing || FHiding || !item || !FController->GetFocusedRecord()) return false;
   TcxGridSite* site = GetGridView()->GetSite();
@@ -174,6 +176,7 @@ void TcxGridEditingController::RequestDataUpdate() {
 // Hiding
 
 void TcxGridEditingController::HideEdit(bool accept) {
+  const KeepAlive pin(this);
   FController->CancelPendingRefreshEditor();
   FUpdateNeeded = false;
   StopEditShowingTimer();
@@ -266,10 +269,12 @@ void TcxGridEditingController::UnhookEditEvents() {
 }
 
 void TcxGridEditingController::EditAfterKeyDown(TObject* sender, WORD& key, TShiftState shift) {
+  const KeepAlive pin(this);
   if (FController->IsKeyForController(key, shift)) FController->KeyDown(key, shift);
 }
 
 void TcxGridEditingController::EditChanged(TObject* sender) {
+  const KeepAlive pin(this);
   HandleEditChange();
   TcxGridListenerLink alive(GetGridView());
   FSavedOnChange(sender);
@@ -282,6 +287,7 @@ void TcxGridEditingController::EditStartsEditing(TObject* sender, bool& canEdit)
 }
 
 void TcxGridEditingController::EditExit(TObject* sender) {
+  const KeepAlive pin(this);
   if (!CanHideEditOnExit()) return;
   try {
     HideEdit(!FController->IsCancelOnExitNeeded());
@@ -299,22 +305,29 @@ void TcxGridEditingController::EditFocusChanged(TObject* sender) {
 }
 
 void TcxGridEditingController::EditKeyDown(TObject* sender, WORD& key, TShiftState shift) {
+  const KeepAlive pin(this);
   TcxGridListenerLink alive(GetGridView());
   if (key != kKeyShift && key != kKeyCtrl && key != kKeyAlt) FController->MakeFocusedItemVisible();
   if (alive) ProcessEditKeyDown(key, shift);
 }
 
 void TcxGridEditingController::EditKeyPress(TObject* sender, wchar_t& key) {
+  const KeepAlive pin(this);
   if (FEditingItem) GetGridView()->DoEditKeyPress(FEditingItem, FEdit, key);
 }
 
 void TcxGridEditingController::EditKeyUp(TObject* sender, WORD& key, TShiftState shift) {
+  const KeepAlive pin(this);
   if (FEditingItem) GetGridView()->DoEditKeyUp(FEditingItem, FEdit, key, shift);
 }
 
-void TcxGridEditingController::EditPostEditValue(TObject* sender) { UpdateValue(); }
+void TcxGridEditingController::EditPostEditValue(TObject* sender) {
+  const KeepAlive pin(this);
+  UpdateValue();
+}
 
 void TcxGridEditingController::EditValueChanged(TObject* sender) {
+  const KeepAlive pin(this);
   TcxGridListenerLink alive(GetGridView());
   FSavedOnEditValueChanged(sender);
   if (alive && FEditingItem) GetGridView()->DoEditValueChanged(FEditingItem);
