@@ -4,6 +4,7 @@
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/text/edit.h"
+#include "trovana/ui/grid/customization/customization_form.h"
 #include "trovana/ui/grid/view/options.h"
 
 namespace trovana::ui {
@@ -155,17 +156,62 @@ TEST_F(GridSiteTest, AHiddenSiteIsParkedWhileItMayNotBeTakenAway) {
   EXPECT_EQ(Site().GetLeft(), left);
 }
 
-TEST_F(GridSiteTest, TheCustomizationFormWouldOpenInTheSitesBottomRightCorner) {
+TEST_F(GridSiteTest, TheCustomizationFormOpensOnceInTheSitesBottomRightCorner) {
   ShowView({});
+  int events = 0;
+  View().SetOnCustomization([&](TObject*) { ++events; });
   TcxCustomGridController& controller = *View().GetController();
   const TPoint corner = Site().ClientToScreen(Site().GetClientRect().BottomRight());
-  EXPECT_EQ(controller.GetCustomizationFormBounds(),
-            TRect(corner.X - 180, corner.Y - 300, corner.X, corner.Y));
-  controller.SetCustomizationFormBounds({5, 6, 200, 300});
-  EXPECT_EQ(controller.GetCustomizationFormBounds(), TRect(5, 6, 200, 300));
-  // Without a form to show, customizing does not begin.
   controller.SetCustomization(true);
+  TcxCustomGridCustomizationForm* form = controller.GetCustomizationForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->GetVisible());
+  EXPECT_EQ(form->GetCaption(), L"Customization");
+  EXPECT_EQ(form->GetBoundsRect(), TRect(corner.X - 180, corner.Y - 300, corner.X, corner.Y));
+  controller.SetCustomization(true);
+  EXPECT_EQ(controller.GetCustomizationForm(), form);
+  EXPECT_EQ(events, 1);
+
+  // A point of the site under the form is the form's.
+  const TPoint underForm = Site().ScreenToClient(corner - TPoint(10, 10));
+  EXPECT_EQ(View().GetViewInfo()->GetHitTest(underForm)->GetHitTestCode(), htCustomizationForm);
+
+  controller.SetCustomization(false);
+  EXPECT_EQ(controller.GetCustomizationForm(), nullptr);
+  EXPECT_EQ(events, 2);
+  EXPECT_EQ(View().GetViewInfo()->GetHitTest(underForm)->GetHitTestCode(), htNone);
+}
+
+TEST_F(GridSiteTest, ClosingTheCustomizationFormEndsCustomizing) {
+  ShowView({});
+  TcxCustomGridController& controller = *View().GetController();
+  controller.SetCustomization(true);
+  const TRect moved(50, 60, 250, 360);
+  controller.GetCustomizationForm()->SetBoundsRect(moved);
+  controller.GetCustomizationForm()->Close();
+  ASSERT_TRUE(WaitUntil([&] { return controller.GetCustomizationForm() == nullptr; }));
   EXPECT_FALSE(controller.GetCustomization());
+  // It opens again where it was.
+  controller.SetCustomization(true);
+  EXPECT_EQ(controller.GetCustomizationForm()->GetBoundsRect(), moved);
+}
+
+TEST_F(GridSiteTest, TheCustomizationFormGoesWithItsView) {
+  ShowView({});
+  TcxCustomGridController& controller = *View().GetController();
+  controller.SetCustomization(true);
+  Level().SetVisible(false);
+  EXPECT_TRUE(WaitUntil([&] { return !controller.GetCustomization(); }));
+  EXPECT_EQ(controller.GetCustomizationForm(), nullptr);
+
+  // Freeing the view with its form open frees the form.
+  Level().SetVisible(true);
+  Pump();
+  controller.SetCustomization(true);
+  Link<TcxCustomGridCustomizationForm> form = controller.GetCustomizationForm();
+  ASSERT_TRUE(form);
+  FreeGrid();
+  EXPECT_FALSE(form);
 }
 
 TEST_F(GridSiteTest, MeasuringKeepsToTheLimit) {

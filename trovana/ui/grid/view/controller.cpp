@@ -12,6 +12,7 @@
 #include "trovana/ui/foundation/base/system.h"
 #include "trovana/ui/foundation/controls/timer.h"
 #include "trovana/ui/grid/control/grid.h"
+#include "trovana/ui/grid/customization/customization_form.h"
 #include "trovana/ui/grid/view/cells/view_cell_view_info.h"
 #include "trovana/ui/grid/view/changes/change.h"
 #include "trovana/ui/grid/view/design_support.h"
@@ -41,6 +42,9 @@ constexpr int kHintAddedHeight = 4;
 TROVANA_DEFINE_CLASS(TcxCustomGridController)
 
 void TcxCustomGridController::Destroy() {
+  // The form's going must not be reported as the end of customizing.
+  FCustomization = false;
+  HideCustomizationForm();
   HideHint();
   FHintWindow.reset();
   FDesignController.reset();
@@ -270,10 +274,7 @@ void TcxCustomGridController::HideHint() {
 
 void TcxCustomGridController::SetCustomization(bool value) {
   if (value == FCustomization) return;
-  if (value && (GetGridView()->IsPattern() || !GetSite()->HandleAllocated() ||
-                !GetCustomizationFormClass())) {
-    return;
-  }
+  if (value && (GetGridView()->IsPattern() || !GetSite()->HandleAllocated())) return;
   FCustomization = value;
   CustomizationChanged();
 }
@@ -282,7 +283,35 @@ void TcxCustomGridController::EndCustomization(bool value) {
   if (!value) SetCustomization(false);
 }
 
-void TcxCustomGridController::CustomizationChanged() { GetGridView()->DoCustomization(); }
+void TcxCustomGridController::CustomizationChanged() {
+  Link<TcxCustomGridController> alive(this);
+  if (FCustomization) {
+    ShowCustomizationForm();
+  } else {
+    HideCustomizationForm();
+  }
+  if (alive) GetGridView()->DoCustomization();
+}
+
+ClassRef<TcxCustomGridCustomizationForm> TcxCustomGridController::GetCustomizationFormClass()
+    const {
+  return ClassOf<TcxCustomGridCustomizationForm>();
+}
+
+void TcxCustomGridController::ShowCustomizationForm() {
+  // The form frees itself when it is closed; the link tells.
+  FCustomizationForm = GetCustomizationFormClass()
+                           .NewWith(&TcxCustomGridCustomizationForm::CreateForController, this)
+                           .release();
+  FCustomizationForm->SetBoundsRect(GetCustomizationFormBounds());
+  FCustomizationForm->Show();
+}
+
+void TcxCustomGridController::HideCustomizationForm() {
+  TcxCustomGridCustomizationForm* form = FCustomizationForm;
+  FCustomizationForm = nullptr;
+  if (form && !form->IsDestroying()) form->Free();
+}
 
 TRect TcxCustomGridController::GetCustomizationFormBounds() {
   if (!FCustomizationFormBounds.IsEmpty()) return FCustomizationFormBounds;
@@ -294,9 +323,13 @@ TRect TcxCustomGridController::GetCustomizationFormBounds() {
   return bounds;
 }
 
-void TcxCustomGridController::RefreshCustomizationForm() {}
+void TcxCustomGridController::RefreshCustomizationForm() {
+  if (FCustomizationForm) FCustomizationForm->RefreshData();
+}
 
-void TcxCustomGridController::UpdateCustomizationFormItems() {}
+void TcxCustomGridController::UpdateCustomizationFormItems() {
+  if (FCustomizationForm) FCustomizationForm->RefreshItemLists();
+}
 
 // Designing.
 

@@ -111,8 +111,7 @@ class TcxCustomGridController : public TcxGridViewHandler, public IcxMouseTracki
   TcxCustomGridViewCellViewInfo* GetHintCell() const { return FHintCell; }
   THintWindow* GetHintWindow() const { return FHintWindow.get(); }
 
-  // The customization form. A pattern view, or one without a window, never opens it; nor does a
-  // controller that names no class for it.
+  // The customization form. A pattern view, or one without a window, never opens it.
   bool GetCustomization() const { return FCustomization; }
   void SetCustomization(bool value);
   virtual void EndCustomization(bool value);
@@ -120,7 +119,7 @@ class TcxCustomGridController : public TcxGridViewHandler, public IcxMouseTracki
   // On the screen. Until some have been set, the form opens in the site's bottom right corner.
   TRect GetCustomizationFormBounds();
   void SetCustomizationFormBounds(const TRect& value) { FCustomizationFormBounds = value; }
-  // These reach the form while it is open; without a form class none ever opens.
+  // These reach the form while it is open.
   virtual void RefreshCustomizationForm();
   void UpdateCustomizationFormItems();
 
@@ -137,7 +136,7 @@ class TcxCustomGridController : public TcxGridViewHandler, public IcxMouseTracki
   virtual bool CanShowHint();
   virtual bool PtInHintArea(TPoint point);
 
-  virtual ClassRef<TcxCustomGridCustomizationForm> GetCustomizationFormClass() const { return {}; }
+  virtual ClassRef<TcxCustomGridCustomizationForm> GetCustomizationFormClass() const;
   virtual int GetCustomizationFormDefaultWidth() { return 180; }
   virtual int GetCustomizationFormDefaultHeight() { return 300; }
   virtual void CalculateCustomizationFormBoundsHook(TRect& bounds) {}
@@ -156,6 +155,8 @@ class TcxCustomGridController : public TcxGridViewHandler, public IcxMouseTracki
   TRect CalculateHintBounds(const TcxGridCellHint& hint) const;
   void CheckHint(TObject* sender);
   void StopHintChecker();
+  void ShowCustomizationForm();
+  void HideCustomizationForm();
 
   // Freed here, unless it has closed itself.
   Link<TcxCustomGridCustomizationForm> FCustomizationForm;

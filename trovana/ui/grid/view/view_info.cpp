@@ -6,6 +6,7 @@
 #include "trovana/ui/foundation/base/system.h"
 #include "trovana/ui/foundation/controls/scroll_bar.h"
 #include "trovana/ui/grid/control/grid.h"
+#include "trovana/ui/grid/customization/customization_form.h"
 #include "trovana/ui/grid/view/cells/design_selector.h"
 #include "trovana/ui/grid/view/controller.h"
 #include "trovana/ui/grid/view/hit_tests/hit_test.h"
@@ -201,7 +202,12 @@ TcxCustomGridHitTest* TcxCustomGridViewInfo::GetNoneHitTest(TPoint point) {
 }
 
 TcxCustomGridHitTest* TcxCustomGridViewInfo::GetHitTest(TPoint point) {
-  // The open customization form lies over the site; it answers for itself once it is built.
+  // The open customization form lies over the site.
+  if (TcxCustomGridCustomizationForm* form = GetController()->GetCustomizationForm();
+      form && FSite->HandleAllocated() &&
+      form->GetBoundsRect().Contains(FSite->ClientToScreen(point))) {
+    return InitHitTest(cxGridGetHitTest<TcxGridCustomizationFormHitTest>(point));
+  }
   if (FDesignSelector) {
     if (TcxCustomGridHitTest* hitTest = FDesignSelector->GetHitTest(point)) return hitTest;
   }
