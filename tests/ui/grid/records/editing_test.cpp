@@ -128,6 +128,26 @@ TEST_F(GridEditingTest, AnInvalidValueKeepsTheEditorOpenAndTwoEscapesCancelTheRe
   EXPECT_FALSE(Data().IsEditing()) << "the second cancels the record's edit";
 }
 
+TEST_F(GridEditingTest, TheItemsOwnChangeHandlerStillHearsTheEditor) {
+  int changes = 0;
+  View().GetVisibleItem(0)->GetProperties()->OnChange = [&](TObject*) { ++changes; };
+  int viewChanges = 0;
+  View().OnEditChanged = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*) { ++viewChanges; };
+  test::Click(CellPoint(2, 0));
+  ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
+  test::Type(L"ab");
+  test::Pump();
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(viewChanges, 2);
+  test::PressKey(VK_ESCAPE);
+  test::Pump();
+  ASSERT_FALSE(Editing().IsEditing());
+  // The handler is the properties' own again.
+  changes = 0;
+  View().GetVisibleItem(0)->GetProperties()->OnChange(nullptr);
+  EXPECT_EQ(changes, 1);
+}
+
 TEST_F(GridEditingTest, AnEditorKeyHandlerMayFreeTheGrid) {
   test::Click(CellPoint(2, 0));
   ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/grid/records/layout_fixture.h"
+#include "trovana/ui/editors/text/text_view_info.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
 #include "trovana/ui/grid/view/site.h"
 
@@ -96,6 +97,13 @@ TEST_F(TableControllerTest, TypingSearchesAndCtrlDownFindsTheNextMatch) {
   EXPECT_TRUE(Controller().IsIncSearching());
   EXPECT_EQ(Controller().GetIncSearchText(), L"r1");
   EXPECT_EQ(Controller().GetFocusedRecordIndex(), 1);
+  Settle();
+  const auto highlighted = [this](int row) {
+    auto* text = dynamic_cast<TcxCustomTextEditViewInfo*>(Row(row).GetCell(0)->GetEditViewInfo());
+    return text ? text->HighlightLength : -1;
+  };
+  EXPECT_EQ(highlighted(1), 2) << "the matched start of the text is highlighted";
+  EXPECT_EQ(highlighted(0), 0);
   test::PressKey(VK_DOWN, {ssCtrl});
   test::Pump();
   EXPECT_EQ(Controller().GetFocusedRecordIndex(), 10);
