@@ -7,6 +7,7 @@
 #include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/platform/standard/buttons/radio_button.h"
 #include "trovana/platform/standard/containers/group_box.h"
+#include "trovana/platform/standard/containers/page_control.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/skin/window/controls/button_skin.h"
@@ -14,6 +15,7 @@
 #include "trovana/skin/window/controls/container_skins.h"
 #include "trovana/skin/window/controls/edit_skins.h"
 #include "trovana/skin/window/controls/glyph_button_skins.h"
+#include "trovana/skin/window/controls/tab_skins.h"
 
 namespace trovana::winskin {
 namespace {
@@ -197,6 +199,36 @@ TEST_F(ControlSkinsTest, ComboBoxesGetTheSkinsButton) {
   const test::Pixels pixels = test::Pixels::OfWindow(combo.GetHandle());
   const TBitmap& picture = *FSkinData->GetSkin().ComboButton.Bitmap;
   EXPECT_EQ(pixels.At({100, 0}), picture.GetCanvas().GetPixel(10, 0));
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+TEST_F(ControlSkinsTest, TabsWithCloseBoxesCloseThePageThatOwnsTheTab) {
+  auto& pages = Add<TPageControl>({10, 10, 400, 200});
+  pages.SetTag(7777);
+  TTabSheet* first = pages.AddPage(L"First");
+  TTabSheet* hidden = pages.AddPage(L"Hidden");
+  TTabSheet* third = pages.AddPage(L"Third");
+  hidden->SetTabVisible(false);
+  Switch(true);
+  SkinnedForm();
+  auto* skin = SkinOfControl<TSkinTab>(pages);
+  ASSERT_NE(skin, nullptr);
+  EXPECT_NE(SkinOfControl<TSkinTabSheet>(*first), nullptr);
+  pages.Repaint();
+  ASSERT_TRUE(skin->HasCloseBoxes());
+  ASSERT_EQ(skin->GetCloseBoxes().size(), 2u);
+
+  // The second tab is the third page's: the hidden page has none.
+  const Link<TTabSheet> thirdLink = third;
+  test::Click(test::At(pages, skin->GetCloseBoxes()[1].Center()));
+  EXPECT_TRUE(test::WaitUntil([&] { return !thirdLink.get(); }));
+  EXPECT_EQ(pages.GetPageCount(), 2);
+  EXPECT_EQ(pages.GetPage(1), hidden);
 }
 
 }  // namespace

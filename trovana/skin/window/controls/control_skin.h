@@ -43,6 +43,7 @@ class TSkinControl : public TComponent {
   HWND GetHandle() const { return FHandle; }
   int GetState() const { return FState; }
   bool IsEnabled() const { return FEnabled; }
+  void SetVariant(int value) { FVariant = value; }
   void Repaint() const;
   void SendMouseLeave() const;
 

@@ -27,6 +27,7 @@
 #include "trovana/skin/window/controls/edit_skins.h"
 #include "trovana/skin/window/controls/glyph_button_skins.h"
 #include "trovana/skin/window/controls/range_skins.h"
+#include "trovana/skin/window/controls/tab_skins.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/form/form_skin.h"
@@ -186,13 +187,26 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
   const bool hasTabs = data.GetSkin().Tabs.HasPicture();
   // The kinds whose skins this engine does not draw stay as the system draws them: the search ends
   // at their row, so that no later row takes them for something else.
-  if (Is<TCustomTabControl>(&control) && kinds.Contains(xcTab) && hasTabs) return;
+  if (Is<TCustomTabControl>(&control) && kinds.Contains(xcTab) && hasTabs) {
+    auto* pages = dynamic_cast<TPageControl*>(&control);
+    // Button-style tabs are not drawn here; such a control keeps the system's look.
+    if (pages && pages->GetStyle() != tsTabs) return;
+    auto* skin = NewIn<TSkinTab>(&control);
+    if (!pages) skin->SetVariant(TSkinTab::kPlainTabControl);
+    skin->AttachControl(*this, *FSkinData, false);
+    return;
+  }
   if (auto* toolButton = dynamic_cast<TToolButton*>(&control)) {
     if (FFrameSkinned && toolButton->GetMenuItem()) SetItemHandlers(*toolButton->GetMenuItem());
     return;
   }
-  if ((name == L"TTABSET" || Is<TTabSheet>(&control) || name == L"TTABBEDNOTEBOOK") &&
-      kinds.Contains(xcTab) && hasTabs) {
+  if (name == L"TTABSET" && kinds.Contains(xcTab) && hasTabs) return;
+  if (Is<TTabSheet>(&control) && kinds.Contains(xcTab) && hasTabs) {
+    AttachSkin<TSkinTabSheet>(control);
+    return;
+  }
+  if (name == L"TTABBEDNOTEBOOK" && kinds.Contains(xcTab) && hasTabs) {
+    AttachSkin<TSkinTab>(control);
     return;
   }
   if (name == L"TMVCPANEL") return SkinChildren(control);
@@ -341,6 +355,8 @@ bool TWinSkinForm::SkinByKind(const std::wstring& upperClassName, TControl& cont
   } else if (kind == L"trackbar" && kinds.Contains(xcButton)) {
     SetPropByText(&control, L"Transparent", L"True");
     AttachSkin<TSkinTrackBar>(control);
+  } else if (kind == L"tab" && kinds.Contains(xcTab) && FSkinData->GetSkin().Tabs.HasPicture()) {
+    AttachSkin<TSkinTab>(control);
   } else if (kind == L"progress" && kinds.Contains(xcProgress)) {
     AttachSkin<TSkinProgress>(control);
   } else if (kind == L"radiobutton" && kinds.Contains(xcRadioButton)) {
@@ -429,6 +445,8 @@ void TWinSkinForm::SkinChildWindow(HWND handle) {
     AttachRawSkin<TSkinProgress>(handle);
   } else if (name == L"tcombobox" && kinds.Contains(xcCombo)) {
     AttachRawSkin<TSkinComBox>(handle);
+  } else if (name == L"systabcontrol32" && kinds.Contains(xcTab) && !(style & TCS_OWNERDRAWFIXED)) {
+    AttachRawSkin<TSkinTab>(handle);
   } else if (name == L"tcheckbox" && kinds.Contains(xcCheckBox)) {
     AttachRawSkin<TSkinCheckBox>(handle);
   } else if (name == L"tbutton" && kinds.Contains(xcButton)) {
