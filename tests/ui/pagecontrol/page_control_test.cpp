@@ -205,6 +205,7 @@ TEST_F(PageControlTest, ThemedPagesPaint) {
   EXPECT_TRUE(inner->GetPainter().IsNativePainting());
   Form().Repaint();
   Pump();
+  inner->GetTabs()->SetHotTab(1);
   int ticks = 0;
   auto* timer = NewIn<TTimer>(&Form());
   timer->SetInterval(10);

@@ -8,6 +8,7 @@
 #include "trovana/platform/standard/buttons/radio_button.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/platform/standard/text/edit.h"
+#include "trovana/ui/foundation/look/look_and_feel.h"
 #include "trovana/ui/pagecontrol/control/tab_control.h"
 #include "trovana/ui/pagecontrol/pages/page_control.h"
 #include "trovana/ui/pagecontrol/painters/painters_factory.h"
@@ -56,6 +57,7 @@ class TPageControlPage : public TCustomControl {
   TcxTabControl& AddTabs(TcxPCStyleID style);
   TCheckBox& AddSwitch(const wchar_t* caption, int left, std::function<void(bool)> change);
   void ShowHotTabs();
+  void LayOutStyles();
 
   TcxTabSheet& AddPage(const wchar_t* caption, int imageIndex);
 
@@ -81,7 +83,6 @@ void TPageControlPage::Create(TComponent* owner) {
   // The page control itself takes the style of the look.
   FPages = NewIn<TcxPageControl>(this);
   FPages->SetImages(FImages);
-  FPages->SetStyle(kFlatStyle);
   FPages->SetHotTrack(true);
   FPages->SetAlign(alClient);
   FPages->SetParent(this);
@@ -93,6 +94,7 @@ void TPageControlPage::Create(TComponent* owner) {
   edit->SetBounds(kMargin, kMargin, 320, 24);
   edit->SetParent(&settings);
   FPages->SetActivePage(FStylesPage);
+  FStylesPage->OnResize = [this](TObject*) { LayOutStyles(); };
 
   int left = kMargin;
   for (int side = 0; side < 4; ++side) {
@@ -152,7 +154,11 @@ TcxTabControl& TPageControlPage::AddTabs(TcxPCStyleID style) {
 
 void TPageControlPage::Resize() {
   Inherited::Resize();
-  const TRect client = GetTabControlDisplayRect(*FPages);
+  LayOutStyles();
+}
+
+void TPageControlPage::LayOutStyles() {
+  const TRect client = FStylesPage->GetClientRect();
   const int top = kMargin + kSwitchHeight + kMargin / 2;
   const int width = (client.Width() - kMargin * (kColumns + 1)) / kColumns;
   const int height = (client.Height() - top - kMargin * kRows) / kRows;
@@ -167,7 +173,8 @@ void TPageControlPage::Resize() {
 void TPageControlPage::CreateWnd() {
   Inherited::CreateWnd();
   // The mouse rests outside the window, so the hot look is shown by hand once all is laid out.
-  PostMessageW(GetHandle(), kShowHotTabs, 0, 0);
+  // Themed tabs are left to the real mouse: set by hand there, the page never settles.
+  if (!RootLookAndFeel().GetNativeStyle()) PostMessageW(GetHandle(), kShowHotTabs, 0, 0);
 }
 
 void TPageControlPage::ShowHotTabs() {
