@@ -115,3 +115,22 @@ TEST_F(RecordPaintingTest, ADoubleClickHandlerMayFreeTheGrid) {
 
 }  // namespace
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(RecordPaintingTest, AfterScrollingThePixelsAreThoseOfAFullRepaint) {
+  AppendRecords(60);
+  Controller().ChangeFocusedRecordIndex(6);
+  Settle();
+  for (const int top : {1, 3, 2, 7, 6}) {
+    Controller().SetTopRecordIndex(top);
+    const Pixels scrolled = Shot();
+    View().LayoutChanged();
+    const Pixels repainted = Shot();
+    EXPECT_TRUE(scrolled == repainted) << "top " << top;
+  }
+}
+
+}  // namespace
+}  // namespace trovana::ui
