@@ -51,8 +51,13 @@ TEST_F(ViewTest, NestedUpdatesLockTheGridUntilTheLast) {
   EXPECT_EQ(LayoutsOf(&view), 1);
 
   view.EndUpdate();
+  view.CancelUpdate();
   EXPECT_FALSE(view.IsUpdateLocked()) << "an unmatched EndUpdate changes nothing";
   EXPECT_FALSE(Grid().IsChangeLocked());
+  EXPECT_EQ(view.GetDataController()->GetUpdateLockCount(), 0);
+  view.BeginUpdate();
+  EXPECT_EQ(view.GetDataController()->GetUpdateLockCount(), 1);
+  view.EndUpdate();
 }
 
 TEST_F(ViewTest, ALockedDataProviderSilencesTheView) {

@@ -179,13 +179,13 @@ void TcxCustomGrid::SetFocusedView(TcxCustomGridView* view) {
       throw;
     }
     if (!alive) return;
-    if (wasFocused && !IsFocused() && CanTakeFocus()) SetFocus();
+    if (wasFocused && !IsFocused() && !IsDestroying() && CanTakeFocus()) SetFocus();
   }
   if (focused) {
     focused->FocusChanged(true);
     if (!alive) return;
     if (focused && focused->GetLevel()) focused->GetLevel()->SetActive(true);
-  } else if (IsFocused() && CanTakeFocus()) {
+  } else if (IsFocused() && !IsDestroying() && CanTakeFocus()) {
     SetFocus();
   }
   if (!alive) return;

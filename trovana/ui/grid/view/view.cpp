@@ -220,7 +220,8 @@ void TcxCustomGridView::EndUpdate() {
   Link<TcxCustomGrid> grid = FLockedGrids.empty() ? nullptr : FLockedGrids.back().get();
   if (!FLockedGrids.empty()) FLockedGrids.pop_back();
   try {
-    if (FDataController) FDataController->EndUpdate();
+    // Only the data controller's own update, begun by BeginUpdate, is ended.
+    if (FDataController && IsUpdateLocked()) FDataController->EndUpdate();
     if (IsUpdateLocked()) {
       if (FUpdateLockCount == 1 && FSynchronizationPending) SynchronizeClones(false);
       --FUpdateLockCount;
@@ -237,7 +238,7 @@ void TcxCustomGridView::CancelUpdate() {
   Link<TcxCustomGrid> grid = FLockedGrids.empty() ? nullptr : FLockedGrids.back().get();
   if (!FLockedGrids.empty()) FLockedGrids.pop_back();
   try {
-    if (FDataController) FDataController->EndUpdate();
+    if (FDataController && IsUpdateLocked()) FDataController->EndUpdate();
   } catch (...) {
     if (IsUpdateLocked() && --FUpdateLockCount == 0) FSynchronizationPending = false;
     if (grid) grid->CancelChanges();
