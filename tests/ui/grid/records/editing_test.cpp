@@ -148,6 +148,23 @@ TEST_F(GridEditingTest, TheItemsOwnChangeHandlerStillHearsTheEditor) {
   EXPECT_EQ(changes, 1);
 }
 
+TEST_F(GridEditingTest, WithAlwaysShowEditorTheEditorMovesWithTheFocusedRecord) {
+  View().GetOptionsBehavior()->SetAlwaysShowEditor(true);
+  test::Click(CellPoint(1, 0));
+  ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
+  TcxCustomEdit* edit = Editing().GetEdit();
+  Controller().FocusNext(false, true);
+  Settle();
+  ASSERT_TRUE(Editing().IsEditing()) << "a plain item keeps its editor open";
+  EXPECT_EQ(Editing().GetEdit(), edit);
+  EXPECT_EQ(edit->GetEditValue().ToString(), L"r2c0");
+  EXPECT_TRUE(edit->GetBoundsRect().Intersects(Row(2).GetCell(0)->Bounds));
+
+  // An OnInitEdit handler must run for each record, so then the editor closes on a move.
+  View().OnInitEdit = [](TcxCustomGridTableView*, TcxCustomGridTableItem*, TcxCustomEdit*) {};
+  EXPECT_TRUE(Editing().NeedsHideEditOnRecordChange());
+}
+
 TEST_F(GridEditingTest, AnEditorKeyHandlerMayFreeTheGrid) {
   test::Click(CellPoint(2, 0));
   ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
