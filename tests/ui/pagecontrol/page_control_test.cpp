@@ -11,6 +11,7 @@
 #include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/platform/standard/text/edit.h"
+#include "trovana/ui/foundation/look/look_and_feel.h"
 
 namespace trovana::ui::test {
 namespace {
@@ -213,6 +214,40 @@ TEST_F(PageControlTest, ThemedPagesPaint) {
   EXPECT_TRUE(WaitUntil([&] { return ticks > 3; }));
   Click(CenterOfTab(control, 1));
   EXPECT_EQ(control.GetActivePage(), control.GetPage(1));
+}
+
+}  // namespace
+}  // namespace trovana::ui::test
+
+namespace trovana::ui::test {
+namespace {
+
+TEST_F(PageControlTest, ThemedPagesSettleWithHotTabsInside) {
+  RootLookAndFeel().SetNativeStyle(true);
+  const ScopeExit restore([] { RootLookAndFeel().SetNativeStyle(false); });
+  auto& control = Add<TcxPageControl>({0, 0, 630, 470});
+  auto& page = AddPage(control, L"Styles");
+  std::vector<TcxTabControl*> inner;
+  int i = 0;
+  for (const TcxPCStyleID style : {1, 2, 3, 5, 6, 7, 8, 9, 10}) {
+    auto* tabs = NewIn<TcxTabControl>(&Form());
+    tabs->SetStyle(style);
+    tabs->SetHotTrack(true);
+    for (const wchar_t* caption : {L"Mail", L"Calendar", L"Contacts"})
+      tabs->GetTabs()->Add(caption);
+    tabs->SetBounds(5 + (i % 3) * 205, 5 + (i / 3) * 150, 200, 140);
+    tabs->SetParent(&page);
+    inner.push_back(tabs);
+    ++i;
+  }
+  Form().Repaint();
+  Pump();
+  for (TcxTabControl* tabs : inner) tabs->GetTabs()->SetHotTab(1);
+  int ticks = 0;
+  auto* timer = NewIn<TTimer>(&Form());
+  timer->SetInterval(10);
+  timer->OnTimer = [&](TObject*) { ++ticks; };
+  EXPECT_TRUE(WaitUntil([&] { return ticks > 5; }));
 }
 
 }  // namespace

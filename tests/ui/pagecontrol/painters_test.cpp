@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "tests/ui/pagecontrol/tab_test.h"
+#include "trovana/ui/foundation/base/exceptions.h"
+#include "trovana/ui/pagecontrol/painters/painters_factory.h"
+#include "trovana/ui/pagecontrol/painters/standard_painter.h"
+
+namespace trovana::ui::test {
+namespace {
+
+constexpr TcxPCStyleID kAllStyles[] = {1, 2, 3, 5, 6, 7, 8, 9, 10};
+
+using PaintersTest = TabTest;
+
+TEST_F(PaintersTest, TheNineStylesAreRegisteredInOrder) {
+  ASSERT_EQ(TcxPCPaintersFactory::GetPainterClassCount(), 9);
+  const wchar_t* names[] = {L"Tabs", L"Buttons",  L"FlatButtons", L"ExtraFlat", L"UltraFlat",
+                            L"Flat", L"Office11", L"Slanted",     L"OneNote"};
+  const TcxPCStyleID ids[] = {1, 2, 3, 5, 6, 7, 8, 9, 10};
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(TcxPCPaintersFactory::GetPainterClass(i)->GetStyleName(), names[i]);
+    EXPECT_EQ(TcxPCPaintersFactory::GetPainterClass(i)->GetStyleID(), ids[i]);
+  }
+  EXPECT_FALSE(TcxPCPaintersFactory::FindPainterClass(4));
+  try {
+    TcxPCPaintersFactory::GetPainterInstance(nullptr, nullptr);
+    ADD_FAILURE();
+  } catch (const EdxException& error) {
+    EXPECT_STREQ(error.what(), "TcxPCPaintersFactory.GetPainterInstance: PCPainterClass is nil");
+  }
+}
+
+TEST_F(PaintersTest, EveryStyleLooksDifferent) {
+  std::vector<Pixels> pictures;
+  for (const TcxPCStyleID style : kAllStyles) {
+    auto& control = AddTabs({L"Mail", L"Calendar", L"Contacts"}, {10, 10, 250, 110}, style);
+    control.SetTabIndex(1);
+    control.GetTabs()->GetTab(2)->SetEnabled(false);
+    control.Repaint();
+    pictures.push_back(Pixels::Of(control));
+    control.Free();
+  }
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    for (size_t j = i + 1; j < pictures.size(); ++j) {
+      EXPECT_FALSE(pictures[i] == pictures[j]) << kAllStyles[i] << " " << kAllStyles[j];
+    }
+  }
+}
+
+TEST_F(PaintersTest, ALongCaptionEndsInAnEllipsisOrGoes) {
+  auto& control = AddTabs({L"A caption that is far too long for its tab"}, {10, 10, 250, 110});
+  const int whole =
+      control.GetTabCaptionSize(control.GetTabs()->GetTab(0), control.GetTabs()->Get(0)).cx;
+  control.SetTabWidth(80);
+  control.Repaint();
+  const TRect text = control.GetPainter().GetTabContent().TextRect;
+  EXPECT_GT(text.Width(), 0);
+  EXPECT_LT(text.Width(), whole);
+  control.SetTabWidth(14);
+  control.Repaint();
+  EXPECT_EQ(control.GetPainter().GetTabContent().TextRect.Width(), 0);
+}
+
+TEST_F(PaintersTest, OwnerDrawingReplacesTheTab) {
+  auto& control = AddTabs({L"a", L"b"});
+  control.SetOwnerDraw(true);
+  int drawn = 0;
+  control.OnDrawTab = [&](TcxCustomTabControl*, TcxTab* tab, bool& defaultDraw) {
+    ++drawn;
+    defaultDraw = tab->GetIndex() != 1;
+    if (!defaultDraw) control.GetCanvas().FillRectByColor(tab->GetVisibleRect(), clLime);
+  };
+  control.Repaint();
+  EXPECT_EQ(drawn, 2);
+  EXPECT_GT(Pixels::Of(control).Count(clLime), 100);
+}
+
+TEST_F(PaintersTest, NavigatorButtonsLieInTheirOrderAtTheChosenEnd) {
+  auto& control = AddTabs({L"a", L"b", L"c", L"d", L"e", L"f"}, {10, 10, 200, 110});
+  control.SetOptions(control.GetOptions() + TcxPCOptions{pcoGoDialog, pcoCloseButton});
+  control.SetNavigatorPosition(npRightBottom);
+  const auto& painter = dynamic_cast<const TcxPCStandardPainter&>(control.GetPainter());
+  std::vector<TcxPCNavigatorButton> order;
+  for (const auto& position : painter.GetButtonPositions()) order.push_back(position.Button);
+  EXPECT_THAT(order, testing::ElementsAre(nbGoDialog, nbTopLeft, nbBottomRight, nbClose));
+  EXPECT_EQ(painter.GetButtonPositions().back().Bounds.Right, control.GetWidth());
+  EXPECT_EQ(painter.GetGoDialogButtonBounds().Width(), 12);
+  control.SetNavigatorPosition(npLeftTop);
+  EXPECT_EQ(painter.GetButtonPositions().front().Button, nbClose);
+  EXPECT_EQ(painter.GetButtonPositions().front().Bounds.Left, 0);
+}
+
+}  // namespace
+}  // namespace trovana::ui::test
