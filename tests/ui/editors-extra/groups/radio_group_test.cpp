@@ -121,6 +121,27 @@ TEST_F(RadioGroupTest, ColumnsAndButtonsFollowTheItems) {
   EXPECT_FALSE(group.GetButton(0)->GetEnabled());
 }
 
+TEST_F(RadioGroupTest, AClickThatOpensTheEditorChecksTheButtonUnderIt) {
+  const Owned<TcxCustomEdit> edit = NewInplaceEdit(ClassOf<TcxRadioGroup>(), nullptr);
+  auto& group = *As<TcxRadioGroup>(edit.get());
+  group.SetBounds(20, 20, 200, 60);
+  for (const wchar_t* caption : {L"left", L"right"}) {
+    static_cast<TcxRadioGroupItem*>(group.GetProperties()->GetItems()->Add())->SetCaption(caption);
+  }
+  group.GetProperties()->SetColumns(2);
+  group.SetParent(&Form());
+  Pump();
+  ASSERT_EQ(group.GetButtonCount(), 2);
+  // The right half of the group, in its parent's coordinates; an editor that is not yet active
+  // has laid out nothing.
+  const TPoint onRight(20 + 150, 20 + 30);
+  Owned<TcxCustomEditData> data;
+  group.ActivateByMouse(ssLeft, onRight.X, onRight.Y, data);
+  Pump();
+  EXPECT_EQ(group.GetItemIndex(), 1);
+  EXPECT_EQ(group.GetEditValue().ToString(), L"right");
+}
+
 TEST_F(RadioGroupTest, TheStreamedIndexWinsOverTheDefaultValue) {
   auto& group = AddGroup({L"a", L"b", L"c"});
   group.GetProperties()->SetDefaultValue(L"a");

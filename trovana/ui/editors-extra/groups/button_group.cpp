@@ -464,6 +464,26 @@ void TcxCustomButtonGroup::CursorChanged() {
   for (TWinControl* button : FButtons) button->SetCursor(GetCursor());
 }
 
+void TcxCustomButtonGroup::ActivateByMouse(TShiftState shift, int x, int y,
+                                           Owned<TcxCustomEditData>& editData) {
+  const KeepAlive pin(this);
+  Activate(editData);
+  if (pin.IsFreed() || IsDestroying()) return;
+  const TPoint point = TPoint(x, y) - GetBoundsRect().TopLeft();
+  for (TWinControl* button : FButtons) {
+    if (!button->GetBoundsRect().Contains(point) || !button->HandleAllocated()) continue;
+    const TPoint centre = button->GetClientRect().Center();
+    SendMouseMessage(*button, WM_MOUSEMOVE, {}, centre);
+    if (!shift.Contains(ssLeft)) return SendMouseMessage(*button, WM_LBUTTONUP, shift, centre);
+    SendMouseMessage(*button, WM_LBUTTONDOWN, shift, centre);
+    // A click that is over already has no release to come; this one completes it.
+    if (!pin.IsFreed() && !KeyboardStateToShiftState().Contains(ssLeft)) {
+      SendMouseMessage(*button, WM_LBUTTONUP, shift - ssLeft, centre);
+    }
+    return;
+  }
+}
+
 bool TcxCustomButtonGroup::PaintsButtonsItself(HDC dc) const {
   for (TWinControl* button : FButtons) {
     if (button->HandleAllocated() && ::WindowFromDC(dc) == button->GetHandle()) return true;

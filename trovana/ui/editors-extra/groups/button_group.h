@@ -225,6 +225,9 @@ class TcxCustomButtonGroup : public TcxCustomGroupBox {
   void PropertiesChanged(TcxCustomEditProperties* properties) override;
   bool PaintsButtonsItself(HDC dc) const override;
   bool IsAutoSizeActive() const override { return !IsInplace() && GetAutoSize(); }
+  // The press that opened the editor goes to the button under it.
+  void ActivateByMouse(TShiftState shift, int x, int y,
+                       Owned<TcxCustomEditData>& editData) override;
 
   // TcxContainer
   bool Focused() const override;
