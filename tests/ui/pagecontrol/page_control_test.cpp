@@ -252,3 +252,35 @@ TEST_F(PageControlTest, ThemedPagesSettleWithHotTabsInside) {
 
 }  // namespace
 }  // namespace trovana::ui::test
+
+namespace trovana::ui::test {
+namespace {
+
+TEST_F(PageControlTest, ADockedFormBecomesAPageThatFollowsIt) {
+  auto& control = AddPages({L"One"});
+  control.SetDockSite(true);
+  auto* docked = NewIn<TForm>(&Form());
+  docked->SetCaption(L"Docked");
+  docked->SetDragKind(dkDock);
+  docked->SetVisible(true);
+  ASSERT_TRUE(docked->ManualDock(&control));
+  ASSERT_EQ(control.GetPageCount(), 2);
+  TcxTabSheet& page = *control.GetPage(1);
+  EXPECT_EQ(page.GetCaption(), L"Docked");
+  EXPECT_EQ(docked->GetParent(), &page);
+  EXPECT_EQ(control.GetActivePage(), &page);
+
+  docked->SetCaption(L"First line\r\nSecond line");
+  EXPECT_EQ(page.GetCaption(), L"First line");
+  docked->SetVisible(false);
+  EXPECT_FALSE(page.GetTabVisible());
+  docked->SetVisible(true);
+
+  ASSERT_TRUE(docked->ManualFloat({100, 100, 300, 200}));
+  Pump();
+  EXPECT_EQ(control.GetPageCount(), 1);
+  EXPECT_EQ(control.GetActivePage(), control.GetPage(0));
+}
+
+}  // namespace
+}  // namespace trovana::ui::test
