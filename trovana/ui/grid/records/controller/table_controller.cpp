@@ -223,9 +223,7 @@ bool TcxCustomGridTableController::SetFocusedItem(TcxCustomGridTableItem* item) 
     return true;
   }
   TcxGridListenerLink alive(GetGridView());
-  if (FFocusedItem && !FEditingController->IsEditing()) FEditingController->HideEdit(true);
-  if (FFocusedItem && FEditingController->IsEditing() &&
-      FEditingController->GetEditingItem() != item) {
+  if (FFocusedItem && !FEditingController->IsEditingItemSetting()) {
     FEditingController->HideEdit(true);
   }
   if (!alive) return false;

@@ -38,6 +38,8 @@ class TcxGridEditingController : public TObject {
   TcxCustomGridTableItem* GetEditingItem() const { return FEditingItem; }
   void SetEditingItem(TcxCustomGridTableItem* value);
   bool IsEditing() const { return FEditingItem != nullptr; }
+  // True while SetEditingItem runs.
+  bool IsEditingItemSetting() const { return FEditingItemSetting; }
   // The editing item's properties for editing; null without an editing item.
   TcxCustomEditProperties* GetEditingProperties() const;
 
