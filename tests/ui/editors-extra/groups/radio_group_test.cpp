@@ -56,6 +56,16 @@ TEST_F(RadioGroupTest, TheEditValueIsTheCheckedItemsValueOrCaption) {
   EXPECT_EQ(group.GetProperties()->GetDisplayText(7), L"red");
 }
 
+TEST_F(RadioGroupTest, TheCaptionsAcceleratorFocusesTheFirstButton) {
+  auto& other = Add<TcxRadioGroup>({300, 10, 400, 100});
+  auto& group = AddGroup({L"a", L"b"});
+  group.SetCaption(L"&Group");
+  other.SetFocus();
+  PressKey('G', ssAlt);
+  EXPECT_EQ(group.GetFocusedButtonIndex(), 0);
+  EXPECT_TRUE(group.Focused());
+}
+
 TEST_F(RadioGroupTest, TheItemIndexStaysInRange) {
   auto& group = AddGroup({L"a", L"b", L"c"});
   group.GetProperties()->SetDefaultValue(L"none");

@@ -267,6 +267,19 @@ TEST_F(CheckListBoxTest, ShowsTheImagesOfItsItems) {
   EXPECT_EQ(inner.GetTextOffset(), plainOffset);
 }
 
+TEST_F(CheckListBoxTest, TellsNumbersFromOtherValues) {
+  auto& list = AddList({});
+  const struct {
+    Variant value;
+    bool valid;
+  } cases[] = {{7, true},     {2.5, true},   {L" 12 ", true}, {L"-3.25", true},  {L"1e5", false},
+               {L"+4", true}, {L"x", false}, {L"--1", false}, {Variant(), false}};
+  for (const auto& [value, valid] : cases) {
+    EXPECT_EQ(list.IsValueValid(value, false), valid) << value.ToString();
+  }
+  EXPECT_TRUE(list.IsValueValid(Variant(), true));
+}
+
 TEST_F(CheckListBoxTest, MeasuresItsLines) {
   auto& list = AddList({L"short", L"a much longer line"});
   const TcxCustomInnerCheckListBox& inner = *list.GetInnerCheckListBox();

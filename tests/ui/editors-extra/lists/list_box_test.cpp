@@ -117,6 +117,22 @@ TEST_F(ListBoxTest, IntegralHeightShowsWholeLines) {
   EXPECT_EQ(list.GetHeight(), Form().GetClientHeight());
 }
 
+TEST_F(ListBoxTest, LinesOfTheirOwnHeightsSnapTheListToThem) {
+  auto& list = AddList(6);
+  list.SetListStyle(lbOwnerDrawVariable);
+  list.SetItemHeight(10);
+  list.OnMeasureItem = [](TcxListBox*, int index, int& height) { height = index == 0 ? 30 : 12; };
+  list.OnDrawItem = [](TcxListBox*, TcxCanvas& canvas, int, const TRect& rect, TOwnerDrawState) {
+    canvas.FillRect(rect);
+  };
+  const TRect borders = list.GetBorderExtent();
+  list.SetIntegralHeight(true);
+  list.SetHeight(borders.Top + borders.Bottom + 30 + 12 + 12 + 5);
+  EXPECT_EQ(list.GetHeight(), borders.Top + borders.Bottom + 30 + 12 + 12);
+  list.SetHeight(borders.Top + borders.Bottom + 20);
+  EXPECT_EQ(list.GetHeight(), borders.Top + borders.Bottom + 30);
+}
+
 TEST_F(ListBoxTest, AWideListCountsItsHorizontalBar) {
   const TSize bars = cxGetSystemScrollBarSize();
   const auto lineHeight = [](int) { return 10; };

@@ -21,7 +21,6 @@
 namespace trovana::ui {
 namespace {
 
-constexpr double kLargestValue = 1.7e308;
 constexpr wchar_t kSampleText[] = L"Zg";
 
 constexpr bool IsNavigationKey(WORD key) { return key >= VK_PRIOR && key <= VK_DOWN; }
@@ -528,11 +527,8 @@ bool TcxCustomCheckListBox::IsValueValid(const Variant& value, bool allowEmpty) 
   if (value.IsEmpty()) return allowEmpty;
   if (value.IsNumeric()) return true;
   if (!value.IsString()) return false;
-  const std::wstring text = Trim(value.ToString());
-  if (IsIntegerText(text)) return true;
-  if (!IsFloatText(text)) return false;
-  const std::optional<double> number = TryStrToFloat(text);
-  return number && std::abs(*number) <= kLargestValue;
+  const std::wstring text = value.ToString();
+  return IsIntegerText(text) || IsFloatText(text);
 }
 
 void TcxCustomCheckListBox::SetColumns(int value) {
