@@ -284,3 +284,23 @@ TEST_F(PageControlTest, ADockedFormBecomesAPageThatFollowsIt) {
 
 }  // namespace
 }  // namespace trovana::ui::test
+
+namespace trovana::ui::test {
+namespace {
+
+TEST_F(PageControlTest, TheFocusMovesWithThePage) {
+  auto& control = AddPages({L"One", L"Two"});
+  std::vector<TEdit*> edits;
+  for (int i = 0; i < 2; ++i) {
+    auto* edit = NewIn<TEdit>(&Form());
+    edit->SetParent(control.GetPage(i));
+    edits.push_back(edit);
+  }
+  Form().SetActiveControl(edits[0]);
+  control.SetActivePage(control.GetPage(1));
+  EXPECT_EQ(Form().GetActiveControl(), edits[1]);
+  EXPECT_FALSE(control.GetPage(0)->GetVisible());
+}
+
+}  // namespace
+}  // namespace trovana::ui::test

@@ -137,10 +137,12 @@ TEST_F(TabLayoutTest, EveryStyleLaysOutAndPaintsOnEverySide) {
     if (style == 4) continue;
     auto& control = AddTabs({L"One", L"&Two", L"Three", L"Four"}, {10, 10, 250, 160}, style);
     control.GetTabs()->GetTab(2)->SetEnabled(false);
+    control.SetTabsOnlyContainer(style % 2 == 0);
     for (const TcxTabPosition side : {tpTop, tpBottom, tpLeft, tpRight}) {
       control.SetTabPosition(side);
       for (const bool multiLine : {false, true}) {
         control.SetMultiLine(multiLine);
+        control.SetRotate(multiLine && control.GetPainter().AllowRotate());
         control.Repaint();
         const TRect page = GetTabControlDisplayRect(control);
         const TRect tab = control.GetVisibleTabs().GetTab(0).GetVisibleRect();
