@@ -119,6 +119,24 @@ TEST_F(RecordPaintingTest, ADoubleClickHandlerMayFreeTheGrid) {
 namespace trovana::ui {
 namespace {
 
+TEST_F(RecordPaintingTest, TheFocusedRowHasAFocusRectangleOnlyWithTheOption) {
+  View().GetOptionsSelection()->SetCellSelect(false);
+  AppendRecords(5);
+  Settle();
+  View().GetSite()->SetFocus();
+  Controller().ChangeFocusedRecordIndex(2);
+  const TRect cells(Row(2).GetCell(0)->Bounds.Left, Row(2).Bounds.Top,
+                    Row(2).GetCell(1)->Bounds.Right, Row(2).Bounds.Bottom);
+  const TRect edge(cells.Left, cells.Top, cells.Right, cells.Top + 1);
+  const TColor selection = ResolveColor(clHighlight);
+  const Pixels framed = Shot();
+  EXPECT_GT(edge.Width() - framed.Count(selection, edge), edge.Width() / 4)
+      << "the dotted frame runs along the top of the row";
+  View().GetOptionsView()->SetFocusRect(false);
+  const Pixels plain = Shot();
+  EXPECT_EQ(plain.Count(selection, edge), edge.Width());
+}
+
 TEST_F(RecordPaintingTest, AfterScrollingThePixelsAreThoseOfAFullRepaint) {
   AppendRecords(60);
   Controller().ChangeFocusedRecordIndex(6);
