@@ -13,6 +13,8 @@ void ApplySlate(TCustomForm& form) {
   auto* skinData = NewIn<winskin::TSkinData>(&form);
   skinData->SetStateFlag(csLoading, true);
   skinData->SetActive(true);
+  // The program's date-time pickers are skinned as that kind.
+  skinData->GetSkin3rd().Add(L"TDateTimePicker=datetimepicker");
   skinData->LoadSkinStream(TResourceStream(L"winskin_slate").GetBytes());
   skinData->SetStateFlag(csLoading, false);
   skinData->Loaded();

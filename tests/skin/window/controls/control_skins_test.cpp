@@ -10,6 +10,7 @@
 #include "trovana/platform/standard/containers/page_control.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/platform/standard/lists/combo_box.h"
+#include "trovana/platform/standard/text/date_time_picker.h"
 #include "trovana/skin/window/controls/button_skin.h"
 #include "trovana/skin/window/controls/check_skins.h"
 #include "trovana/skin/window/controls/container_skins.h"
@@ -229,6 +230,27 @@ TEST_F(ControlSkinsTest, TabsWithCloseBoxesCloseThePageThatOwnsTheTab) {
   EXPECT_TRUE(test::WaitUntil([&] { return !thirdLink.get(); }));
   EXPECT_EQ(pages.GetPageCount(), 2);
   EXPECT_EQ(pages.GetPage(1), hidden);
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+TEST_F(ControlSkinsTest, ADateTimePickerGetsASkinnedArrow) {
+  FSkinData->GetSkin3rd().Add(L"TDateTimePicker=datetimepicker");
+  auto& picker = Add<TDateTimePicker>({10, 10, 160, 32});
+  Switch(true);
+  SkinnedForm();
+  auto* skin = SkinOfControl<TSkinDateTime>(picker);
+  ASSERT_NE(skin, nullptr);
+  TArrowButton* arrow = skin->GetArrow();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(::GetParent(arrow->GetHandle()), picker.GetHandle());
+  EXPECT_EQ(arrow->GetLeft() + arrow->GetWidth(), picker.GetWidth() - 4);
+  test::MoveMouse(test::CenterOf(*arrow));
+  EXPECT_TRUE(test::WaitUntil([&] { return arrow->IsHot(); }));
 }
 
 }  // namespace

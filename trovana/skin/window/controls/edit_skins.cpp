@@ -221,3 +221,105 @@ void TSkinComBox::PaintSkin(HDC dc, const TRect& rect) {
 }
 
 }  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+constexpr int kArrowGap = 4;
+constexpr int kLeftArrowGap = 2;
+
+}  // namespace
+
+TROVANA_DEFINE_CLASS(TArrowButton)
+TROVANA_DEFINE_CLASS(TSkinDateTime)
+
+void TArrowButton::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  FButtonWidth = ::GetSystemMetrics(SM_CXHSCROLL);
+  SetTabStop(false);
+}
+
+void TArrowButton::CreateParams(TCreateParams& params) {
+  Inherited::CreateParams(params);
+  if (FPicker) params.WndParent = FPicker->GetHandle();
+}
+
+void TArrowButton::Serve(TSkinDateTime& skin, TWinControl& picker) {
+  FSkin = &skin;
+  FPicker = &picker;
+  SetParentWindow(picker.GetHandle());
+}
+
+void TArrowButton::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE:
+      if (FPicker && FPicker->GetEnabled()) {
+        FHot = message.Msg == CM_MOUSEENTER;
+        Invalidate();
+      }
+      break;
+    case WM_LBUTTONDOWN: {
+      Inherited::Dispatch(message);
+      if (!FPicker) return;
+      // A click on the picker's own button, under this one.
+      const LPARAM point = MAKELPARAM(static_cast<short>(LOWORD(message.LParam)) + GetLeft(),
+                                      static_cast<short>(HIWORD(message.LParam)) + GetTop());
+      ::PostMessageW(FPicker->GetHandle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+      ::PostMessageW(FPicker->GetHandle(), WM_LBUTTONUP, 0, point);
+      Invalidate();
+      return;
+    }
+    case WM_LBUTTONUP:
+      Inherited::Dispatch(message);
+      if (FPicker) FPicker->SetFocus();
+      return;
+  }
+  Inherited::Dispatch(message);
+}
+
+void TArrowButton::Paint() {
+  TCanvas& canvas = GetCanvas();
+  if (!FSkin) return;
+  const Skin& skin = FSkin->GetSkinData().GetSkin();
+  canvas.GetBrush().SetColor(skin.FaceColor());
+  canvas.FillRect(GetClientRect());
+  const TDataSkinObject& arrow = skin.ComboxArrow;
+  if (!arrow.HasPicture()) return;
+  const int frames = std::max(arrow.Frame, 1);
+  DrawFrameStretched(canvas.GetHandle(), {0, 0, FButtonWidth, GetClientHeight()},
+                     {*arrow.Bitmap, frames, FHot ? kHot : kNormal}, true);
+}
+
+void TSkinDateTime::AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bool recolour) {
+  if (FArrow) return;
+  Inherited::AttachControl(formSkin, skinData, recolour);
+  auto* picker = dynamic_cast<TWinControl*>(FControl);
+  if (!picker) return;
+  FArrow = NewIn<TArrowButton>(this);
+  FArrow->Serve(*this, *picker);
+  PlaceArrow(picker->GetWidth());
+  const auto style = ::GetWindowLongPtrW(FHandle, GWL_STYLE);
+  ::SetWindowLongPtrW(FHandle, GWL_STYLE, style | WS_CLIPCHILDREN);
+  FArrow->Show();
+}
+
+void TSkinDateTime::PlaceArrow(int width) {
+  if (!FArrow || !FControl) return;
+  const bool leftButton = ::GetWindowLongPtrW(FHandle, GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR;
+  const int buttonWidth = FArrow->GetButtonWidth();
+  const int left = leftButton ? kLeftArrowGap : width - buttonWidth - kArrowGap;
+  FArrow->SetBounds(left, 0, buttonWidth, FControl->GetHeight() - kArrowGap);
+}
+
+void TSkinDateTime::AfterMessage(TMessage& message) {
+  if (message.Msg == WM_SIZE && FArrow) return FArrow->Invalidate();
+  Inherited::AfterMessage(message);
+}
+
+void TSkinDateTime::PaintSkin(HDC dc, const TRect& rect) {
+  PlaceArrow(rect.Width());
+  PaintSunkenFrame(dc, FHandle, *FSkinData, 1);
+}
+
+}  // namespace trovana::winskin

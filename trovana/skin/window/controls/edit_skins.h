@@ -44,3 +44,55 @@ class TSkinComBox : public TSkinControl {
 void PaintSunkenFrame(HDC dc, HWND window, const TSkinData& skinData, int whiteLines);
 
 }  // namespace trovana::winskin
+
+#include "trovana/platform/controls/custom_control.h"
+
+namespace trovana::winskin {
+
+class TSkinDateTime;
+
+// The skinned drop-down button over a date-time picker's own; a click on it is a click on the
+// picker's button.
+class TArrowButton : public TCustomControl {
+  TROVANA_CLASS(TArrowButton, TCustomControl)
+
+ public:
+  void Create(TComponent* owner) override;
+  void Serve(TSkinDateTime& skin, TWinControl& picker);
+  int GetButtonWidth() const { return FButtonWidth; }
+  bool IsHot() const { return FHot; }
+
+  // TControl
+  void Dispatch(TMessage& message) override;
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void Paint() override;
+
+ private:
+  int FButtonWidth = 0;
+  TSkinDateTime* FSkin = nullptr;
+  TWinControl* FPicker = nullptr;
+  bool FHot = false;
+};
+
+// A date-time picker framed by the skin, with a skinned drop-down button.
+class TSkinDateTime : public TSkinControl {
+  TROVANA_CLASS(TSkinDateTime, TSkinControl)
+
+ public:
+  void AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bool recolour) override;
+  TArrowButton* GetArrow() const { return FArrow; }
+  const TSkinData& GetSkinData() const { return *FSkinData; }
+
+ protected:
+  void AfterMessage(TMessage& message) override;
+  void PaintSkin(HDC dc, const TRect& rect) override;
+
+ private:
+  void PlaceArrow(int width);
+
+  TArrowButton* FArrow = nullptr;
+};
+
+}  // namespace trovana::winskin

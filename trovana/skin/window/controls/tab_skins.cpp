@@ -208,7 +208,7 @@ void TSkinTab::PaintStrip(HDC dc, const TRect& rect, const TRect& page) {
 
   const TDataSkinBorder& tabs = FSkinData->GetSkin().Tabs;
   const int count = static_cast<int>(::SendMessageW(FHandle, TCM_GETITEMCOUNT, 0, 0));
-  const int focused = static_cast<int>(::SendMessageW(FHandle, TCM_GETCURSEL, 0, 0));
+  const int focused = static_cast<int>(::SendMessageW(FHandle, TCM_GETCURFOCUS, 0, 0));
   const auto images = reinterpret_cast<HIMAGELIST>(::SendMessageW(FHandle, TCM_GETIMAGELIST, 0, 0));
   FCloseRects.assign(count, TRect());
   for (int index = 0; index < count; ++index) {

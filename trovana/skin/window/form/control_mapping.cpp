@@ -352,6 +352,8 @@ bool TWinSkinForm::SkinByKind(const std::wstring& upperClassName, TControl& cont
     AttachSkin<TSkinComBox>(control)->Flat = true;
   } else if (kind == L"edit" && kinds.Contains(xcEdit)) {
     SkinEditWithBorder(control);
+  } else if (kind == L"datetimepicker" && kinds.Contains(xcCombo)) {
+    AttachSkin<TSkinDateTime>(control);
   } else if (kind == L"trackbar" && kinds.Contains(xcButton)) {
     SetPropByText(&control, L"Transparent", L"True");
     AttachSkin<TSkinTrackBar>(control);
