@@ -1,4 +1,6 @@
+#include "trovana/ui/grid/control/level_tabs.h"
 #include "tests/ui/grid/grid_fixture.h"
+#include "trovana/platform/graphics/image_list.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/ui/foundation/look/look_and_feel.h"
 #include "trovana/ui/grid/control/details_site.h"
@@ -85,6 +87,31 @@ TEST_F(LevelTabsTest, TheTabsFollowTheLook) {
     EXPECT_EQ(ViewOf(Level(0)).GetSite()->GetBoundsRect().Top,
               Grid().GetClientBounds().Top + Strip().GetHeight());
   }
+}
+
+TEST_F(LevelTabsTest, TheGridsLevelTabsSetTheLookOfEveryStrip) {
+  AddTabs({L"Jobs", L"Files"});
+  TcxGridLevelTabs& look = *Grid().GetLevelTabs();
+  look.SetStyle(kFlatStyle);
+  look.SetImageBorder(-4);
+  EXPECT_EQ(look.GetImageBorder(), 0);
+  look.SetCaptionAlignment(taLeftJustify);
+  auto* images = NewIn<TImageList>(&Form());
+  look.SetImages(images);
+  Pump();
+  EXPECT_EQ(Tabs().GetStyle(), kFlatStyle);
+  EXPECT_EQ(Tabs().GetTabCaptionAlignment(), taLeftJustify);
+  EXPECT_EQ(Tabs().GetImages(), images);
+
+  auto copy = New<TcxGridLevelTabs>(nullptr);
+  copy->Assign(&look);
+  EXPECT_EQ(copy->GetStyle(), kFlatStyle);
+  EXPECT_EQ(copy->GetImages(), images);
+  images->Free();
+  EXPECT_EQ(look.GetImages(), nullptr) << "a freed image list is let go";
+  EXPECT_EQ(copy->GetImages(), nullptr);
+  Pump();
+  EXPECT_EQ(Tabs().GetImages(), nullptr);
 }
 
 TEST_F(LevelTabsTest, ClickingATabShowsItsLevel) {
