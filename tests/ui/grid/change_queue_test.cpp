@@ -86,6 +86,15 @@ TEST_F(ChangeQueueTest, ALockDoesNotHoldBackWhatCannotWait) {
   Grid().UnlockChanges();
 }
 
+TEST_F(ChangeQueueTest, AViewWithoutAGridRunsItsChangesAtOnce) {
+  auto* view = NewIn<TTestGridView>(&Form());
+  EXPECT_TRUE(view->PostChange(
+      std::make_unique<LoggedChange>(Log, "alone", LoggedChange::Options{.View = view})));
+  EXPECT_EQ(Log, "alone ");
+  EXPECT_TRUE(view->SizeChanged()) << "taken as a change of this view only";
+  view->Free();
+}
+
 TEST_F(ChangeQueueTest, DuplicatesRunOnce) {
   Grid().LockChanges();
   for (const char* name : {"a", "b", "a", "a", "b"}) Post(name);
