@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/grid/records/layout_fixture.h"
+#include "trovana/platform/graphics/clipboard.h"
 #include "trovana/ui/grid/navigator/navigator_source.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
 #include "trovana/ui/grid/view/site.h"
@@ -86,6 +87,24 @@ TEST_F(RecordEditingTest, HidingTheFocusedItemFocusesTheNextOne) {
   EXPECT_EQ(Controller().GetFocusedItem(), View().GetItem(2));
   View().GetItem(2)->SetVisible(false);
   EXPECT_EQ(Controller().GetFocusedItem(), nullptr);
+}
+
+TEST_F(RecordEditingTest, CtrlCCopiesTheSelectedRecordsWithoutChangingTheSelection) {
+  AppendRecords(3);
+  View().GetItem(0)->SetCaption(L"Name");
+  View().GetItem(1)->SetCaption(L"Size");
+  Data().ChangeFocusedRow(1);
+  View().GetSite()->SetFocus();
+  Settle();
+  Clipboard::SetAsText(L"");
+  test::PressKey('C', {ssCtrl});
+  ASSERT_TRUE(test::WaitUntil([] { return !Clipboard::GetAsText().empty(); }));
+  EXPECT_EQ(Clipboard::GetAsText(), L"Name\tSize\r\nr1c0\tr1c1");
+  EXPECT_EQ(Data().GetFocusedRowIndex(), 1);
+  Clipboard::SetAsText(L"");
+  test::PressKey(VK_INSERT, {ssCtrl});
+  ASSERT_TRUE(test::WaitUntil([] { return !Clipboard::GetAsText().empty(); }));
+  EXPECT_EQ(Data().GetRecordCount(), 3);
 }
 
 }  // namespace

@@ -348,10 +348,6 @@ void TcxCustomGridTableView::RemoveItem(TcxCustomGridTableItem* item) {
 }
 
 void TcxCustomGridTableView::ChangeItemIndex(TcxCustomGridTableItem* item, int index) {
-  if (FAssigningItemsFlag && FRestoredItemOrder) {
-    FRestoredItemOrder->emplace_back(index, item);
-    return;
-  }
   index = std::clamp(index, 0, GetItemCount() - 1);
   const int oldIndex = item->GetIndex();
   if (index == oldIndex) return;

@@ -127,6 +127,8 @@ class TcxCustomGridTableView : public TcxCustomGridView,
     return nullptr;
   }
   virtual ClassRef<TcxDataSummaryItem> GetSummaryItemClass() const { return nullptr; }
+  // The selected records, or all, as lines of texts divided by tabs.
+  void CopyToClipboard(bool copyAll);
 
   // Editing.
   // Answers whether the item now is the editing item.
@@ -221,6 +223,13 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   // TcxCustomGridView
   bool IsDetailVisible(const TcxCustomGridView* detail) const override;
   void VisibleDetailsChanged(TcxGridLevel* level, int oldCount, int newCount) override;
+  void BeforeRestoring() override;
+  void EndRestoring() override;
+  bool GetStoredProperties(std::vector<std::wstring>& names) override;
+  void GetStoredPropertyValue(std::wstring_view name, Variant& value) override;
+  void SetStoredPropertyValue(std::wstring_view name, const Variant& value) override;
+  void GetStoredChildren(std::vector<TcxStoredChild>& children) override;
+  void DesignBeforeChange(TcxCustomGridView* layoutCopy) override;
   int DesignGetKind() const override { return 1; }
 
   // TComponent
@@ -281,6 +290,8 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   virtual void BeforeAssignItems();
   virtual void AfterAssignItems();
   virtual TItems GetClipboardItems(bool copyAll) const { return GetVisibleItemsList(); }
+  // Makes this view's items those of the source, matched by their IDs.
+  void AssignItems(const TcxCustomGridTableView& source);
 
   // TcxCustomGridView
   ClassRef<TcxCustomGridController> GetControllerClass() const override;
@@ -298,11 +309,14 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   void CreateHandlers() override;
   void DestroyHandlers() override;
   void DestroyOptions() override;
+  void DoAssign(const TcxCustomGridView* source) override;
   void AfterLoadOrAssign() override;
   void DoLoaded() override;
   void UpdateControl(const TcxUpdateControlInfo& info) override;
   bool GetIsControlFocused() const override;
   bool GetTabStopAllowed() const override;
+  TObject* CreateStoredObject(std::wstring_view objectName, std::wstring_view className) override;
+  void DesignDoChange(TcxCustomGridView* layoutCopy) override;
 
  private:
   friend class TcxCustomGridTableItem;
@@ -326,6 +340,12 @@ class TcxCustomGridTableView : public TcxCustomGridView,
 
   int GetNextID() { return FNextItemID++; }
   void ReleaseID(int id);
+  void AssignEvents(const TcxCustomGridTableView& source);
+  // While stored settings are restored the item's place is only noted; otherwise it moves at once.
+  void RestoreItemIndex(TcxCustomGridTableItem* item, int index);
+  TObject* CreateStoredSummaryObject(std::wstring_view objectName);
+  bool StoresFilter() const { return GetStoringOptions().Contains(gsoFilter); }
+  bool StoresSummary() const { return GetStoringOptions().Contains(gsoSummary); }
   void RefreshItemIndexes();
   void React(const TcxUpdateControlInfo& info);
   void RefreshEditorValue();

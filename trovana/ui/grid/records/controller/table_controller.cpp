@@ -1058,7 +1058,11 @@ void TcxCustomGridTableController::DoKeyDown(WORD& key, TShiftState shift) {
       FocusNextPage(false);
       break;
     case VK_INSERT:
-      if (shift.IsEmpty() && CanInsert(true)) CreateNewRecord(false);
+      if (shift.IsEmpty() && CanInsert(true)) {
+        CreateNewRecord(false);
+      } else if (IsExactly(shift, ssCtrl) && !IsEditing()) {
+        GetGridView()->CopyToClipboard(false);
+      }
       break;
     case VK_DELETE:
       if ((shift.IsEmpty() || IsExactly(shift, ssCtrl)) && CanDelete(true)) {
@@ -1068,6 +1072,9 @@ void TcxCustomGridTableController::DoKeyDown(WORD& key, TShiftState shift) {
       break;
     case kKeyA:
       if (IsExactly(shift, ssCtrl)) SelectAll();
+      break;
+    case kKeyC:
+      if (IsExactly(shift, ssCtrl) && !IsEditing()) GetGridView()->CopyToClipboard(false);
       break;
     default:
       break;

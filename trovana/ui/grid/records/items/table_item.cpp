@@ -1053,7 +1053,7 @@ void TcxCustomGridTableItem::SetStoredPropertyValue(std::wstring_view name, cons
   if (name == kStoredAlignmentHorz) {
     RestoreAlignment(value);
   } else if (name == kStoredIndex) {
-    SetIndex(value.ToInteger());
+    if (FGridView) FGridView->RestoreItemIndex(this, value.ToInteger());
   } else if (name == kStoredVisible) {
     SetVisible(value.ToBoolean());
   } else if (name == kStoredSortOrder) {
@@ -1062,7 +1062,11 @@ void TcxCustomGridTableItem::SetStoredPropertyValue(std::wstring_view name, cons
       SetSortOrder(static_cast<TcxDataSortOrder>(order));
     }
   } else if (name == kStoredSortIndex) {
-    SetSortIndex(value.ToInteger());
+    // A position that no item can have is ignored.
+    const int position = value.ToInteger();
+    if (FGridView && position >= -1 && position < FGridView->GetItemCount()) {
+      SetSortIndex(position);
+    }
   } else if (name == kStoredWasVisibleBeforeGrouping) {
     FWasVisibleBeforeGrouping = value.ToBoolean();
   } else {
