@@ -304,3 +304,28 @@ TEST_F(PageControlTest, TheFocusMovesWithThePage) {
 
 }  // namespace
 }  // namespace trovana::ui::test
+
+namespace trovana::ui::test {
+namespace {
+
+TEST_F(PageControlTest, SmallThemedTabsWithAHotTabSettle) {
+  for (const TSize size : {TSize(80, 30), TSize(30, 12), TSize(8, 8)}) {
+    auto& tabs = AddTabs({L"Mail", L"Calendar", L"Contacts", L"Tasks", L"Notes"},
+                         TRect::FromBounds({5, 5}, size));
+    tabs.GetLookAndFeel()->SetNativeStyle(true);
+    tabs.SetStyle(0);
+    tabs.SetHotTrack(true);
+    Form().Repaint();
+    tabs.GetTabs()->SetHotTab(1);
+    int ticks = 0;
+    auto* timer = NewIn<TTimer>(&Form());
+    timer->SetInterval(10);
+    timer->OnTimer = [&](TObject*) { ++ticks; };
+    EXPECT_TRUE(WaitUntil([&] { return ticks > 5; })) << size.cx;
+    timer->Free();
+    tabs.Free();
+  }
+}
+
+}  // namespace
+}  // namespace trovana::ui::test

@@ -8,7 +8,6 @@
 #include "trovana/platform/standard/buttons/radio_button.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/platform/standard/text/edit.h"
-#include "trovana/ui/foundation/look/look_and_feel.h"
 #include "trovana/ui/pagecontrol/control/tab_control.h"
 #include "trovana/ui/pagecontrol/pages/page_control.h"
 #include "trovana/ui/pagecontrol/painters/painters_factory.h"
@@ -173,8 +172,7 @@ void TPageControlPage::LayOutStyles() {
 void TPageControlPage::CreateWnd() {
   Inherited::CreateWnd();
   // The mouse rests outside the window, so the hot look is shown by hand once all is laid out.
-  // Themed tabs are left to the real mouse: set by hand there, the page never settles.
-  if (!RootLookAndFeel().GetNativeStyle()) PostMessageW(GetHandle(), kShowHotTabs, 0, 0);
+  PostMessageW(GetHandle(), kShowHotTabs, 0, 0);
 }
 
 void TPageControlPage::ShowHotTabs() {

@@ -399,7 +399,7 @@ TRect TcxPCCustomPainter::GetNativeContentOffset() const {
   HTHEME theme = dxOpenThemeForObjectType(totTab);
   const TRect bounds(0, 0, 100, 100);
   const TRect content =
-      dxGetThemeBackgroundContentRect(theme, Canvas().GetHandle(), TABP_PANE, 0, bounds);
+      dxGetThemeBackgroundContentRect(theme, cxScreenCanvas().GetHandle(), TABP_PANE, 0, bounds);
   TRect margins(content.Left, content.Top, bounds.Right - content.Right,
                 bounds.Bottom - content.Bottom);
   if (dxIsStockXPTheme()) {

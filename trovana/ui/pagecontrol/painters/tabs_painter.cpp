@@ -463,8 +463,8 @@ int TcxPCTabsPainter::GetButtonHeight() const {
 int TcxPCTabsPainter::GetButtonWidth(TcxPCNavigatorButton button) const {
   if (!IsNativePainting()) return Inherited::GetButtonWidth(button);
   if (button == nbGoDialog) {
-    const auto size =
-        dxGetThemePartSize(dxOpenThemeForObjectType(totSpin), Canvas().GetHandle(), SPNP_DOWN, 1);
+    const auto size = dxGetThemePartSize(dxOpenThemeForObjectType(totSpin),
+                                         cxScreenCanvas().GetHandle(), SPNP_DOWN, 1);
     if (size && size->cx > 0) return size->cx;
   }
   return kThemedButtonSize;
