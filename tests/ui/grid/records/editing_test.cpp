@@ -165,6 +165,32 @@ TEST_F(GridEditingTest, WithAlwaysShowEditorTheEditorMovesWithTheFocusedRecord) 
   EXPECT_TRUE(Editing().NeedsHideEditOnRecordChange());
 }
 
+TEST_F(GridEditingTest, AHandledCellClickOpensNoEditor) {
+  int clicks = 0;
+  View().OnCellClick = [&](TcxCustomGridTableView*, TcxGridTableDataCellViewInfo* cell,
+                           TMouseButton, TShiftState, bool& handled) {
+    ++clicks;
+    handled = cell->GetGridRecord()->GetIndex() == 4;
+  };
+  test::Click(CellPoint(4, 1));
+  test::Pump();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 4);
+  EXPECT_FALSE(Editing().IsEditing());
+  test::Click(CellPoint(3, 1));
+  EXPECT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(GridEditingTest, WithAlwaysShowEditorARightClickOpensTheEditor) {
+  View().GetOptionsBehavior()->SetAlwaysShowEditor(true);
+  // The editor takes the same click, and opens its context menu.
+  test::MenuAnswer menu([](HWND) { test::PressKey(VK_ESCAPE); });
+  test::Click(CellPoint(3, 1), mbRight);
+  EXPECT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 3) << "a right click focuses the record too";
+}
+
 TEST_F(GridEditingTest, AnEditorKeyHandlerMayFreeTheGrid) {
   test::Click(CellPoint(2, 0));
   ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
