@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/skin/window/skinned_form_test.h"
+#include "trovana/platform/standard/bars/header_control.h"
 #include "trovana/platform/standard/bars/status_bar.h"
 #include "trovana/platform/standard/buttons/bit_button.h"
 #include "trovana/platform/standard/buttons/button.h"
@@ -16,6 +17,7 @@
 #include "trovana/skin/window/controls/container_skins.h"
 #include "trovana/skin/window/controls/edit_skins.h"
 #include "trovana/skin/window/controls/glyph_button_skins.h"
+#include "trovana/skin/window/controls/header_skins.h"
 #include "trovana/skin/window/controls/tab_skins.h"
 
 namespace trovana::winskin {
@@ -251,6 +253,33 @@ TEST_F(ControlSkinsTest, ADateTimePickerGetsASkinnedArrow) {
   EXPECT_EQ(arrow->GetLeft() + arrow->GetWidth(), picker.GetWidth() - 4);
   test::MoveMouse(test::CenterOf(*arrow));
   EXPECT_TRUE(test::WaitUntil([&] { return arrow->IsHot(); }));
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+TEST_F(ControlSkinsTest, AHeaderShowsTheSectionUnderTheMouse) {
+  auto& header = Add<THeaderControl>({10, 10, 400, 32});
+  header.GetSections().Add(L"Device", 150);
+  header.GetSections().Add(L"Last seen", 150);
+  FSkinData->OnSkinControl = [](TComponent*, TSkinData*, TControl*, TControl* control,
+                                const std::wstring& name, TComponent*& skinned) {
+    if (name == L"THEADERCONTROL") skinned = NewIn<TSkinHeader>(control);
+  };
+  Switch(true);
+  SkinnedForm();
+  auto* skin = SkinOfControl<TSkinHeader>(header);
+  ASSERT_NE(skin, nullptr);
+  header.Repaint();
+  EXPECT_EQ(skin->GetHotSection(), -1);
+  test::MoveMouse(test::At(header, {200, 10}));
+  EXPECT_TRUE(test::WaitUntil([&] { return skin->GetHotSection() == 1; }));
+  // The space after the last section shows the normal frame.
+  const TBitmap& bar = *FSkinData->GetSkin().Headerbar.Bitmap;
+  EXPECT_EQ(test::Pixels::Of(header).At({350, 5}), bar.GetCanvas().GetPixel(10, 5));
 }
 
 }  // namespace

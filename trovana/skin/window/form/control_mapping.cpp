@@ -26,6 +26,7 @@
 #include "trovana/skin/window/controls/container_skins.h"
 #include "trovana/skin/window/controls/edit_skins.h"
 #include "trovana/skin/window/controls/glyph_button_skins.h"
+#include "trovana/skin/window/controls/header_skins.h"
 #include "trovana/skin/window/controls/range_skins.h"
 #include "trovana/skin/window/controls/tab_skins.h"
 #include "trovana/skin/window/data/skin_data.h"
@@ -189,8 +190,10 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
   // at their row, so that no later row takes them for something else.
   if (Is<TCustomTabControl>(&control) && kinds.Contains(xcTab) && hasTabs) {
     auto* pages = dynamic_cast<TPageControl*>(&control);
-    // Button-style tabs are not drawn here; such a control keeps the system's look.
-    if (pages && pages->GetStyle() != tsTabs) return;
+    if (pages && pages->GetStyle() != tsTabs) {
+      AttachSkin<TSkinTabBtn>(control);
+      return;
+    }
     auto* skin = NewIn<TSkinTab>(&control);
     if (!pages) skin->SetVariant(TSkinTab::kPlainTabControl);
     skin->AttachControl(*this, *FSkinData, false);
@@ -431,8 +434,13 @@ void TWinSkinForm::SkinChildWindow(HWND handle) {
     } else if (kinds.Contains(xcButton)) {
       AttachRawSkin<TSkinButton>(handle);
     }
+  } else if (name == L"scrollbar" && !(style & WS_TABSTOP)) {
+    AttachRawSkin<TSkinSizer>(handle);
   } else if (name == L"#32770" && !(style & WS_TABSTOP)) {
     SkinChildWindows(handle);
+    AttachRawSkin<TSkinBoxH>(handle);
+  } else if (name == L"toolbarwindow32") {
+    AttachRawSkin<TSkinBoxH>(handle);
   } else if (name == L"tpanel" || name == L"ttntpanel.unicodeclass" ||
              name == L"ttntsilentpaintpanel.unicodeclass" || name == L"tsilentpaintpanel") {
     if (name != L"tsilentpaintpanel") SkinChildWindows(handle);

@@ -83,6 +83,8 @@ class TWinSkinForm : public TComponent {
   void FreeControlSkins();
   void FreeDeadControlSkins();
   TSkinControl* FindSkinByHandle(HWND handle) const;
+  // Skins a window of the form that has no control object, by its class and style.
+  void SkinChildWindow(HWND handle);
 
   // The caption button or menu-bar button under the mouse, which shows its hot look.
   TNCObject* HotObject = nullptr;
@@ -137,7 +139,6 @@ class TWinSkinForm : public TComponent {
   bool SkinByKind(const std::wstring& upperClassName, TControl& control);
   void SkinEditWithBorder(TControl& control);
   void SkinChildWindows(HWND handle);
-  void SkinChildWindow(HWND handle);
   template <class Skin>
   Skin* AttachSkin(TControl& control, bool recolour = false);
   template <class Skin>

@@ -113,6 +113,11 @@ LRESULT CALLBACK TSkinManage::HookProc(int code, WPARAM wParam, LPARAM lParam) n
     switch (code) {
       case HCBT_CREATEWND: {
         const CREATESTRUCTW& create = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+        // A size grip that appears while a form runs takes the form's face colour.
+        if ((create.style & SBS_SIZEGRIP) && ClassNameOf(window) == L"ScrollBar") {
+          if (TWinSkinForm* formSkin = manager->FindFormSkin(create.hwndParent))
+            formSkin->SkinChildWindow(window);
+        }
         if (!(create.style & WS_CHILD) && ClassNameOf(window) == L"#32768")
           manager->SkinPopupMenu(window);
         if (create.dwExStyle & WS_EX_MDICHILD) manager->SkinWindow(window);

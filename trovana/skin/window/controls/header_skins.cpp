@@ -1,0 +1,207 @@
+#include "trovana/skin/window/controls/header_skins.h"
+
+#include "trovana/platform/controls/control.h"
+#include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/drawing/frames.h"
+
+namespace trovana::winskin {
+namespace {
+
+constexpr int kLongestSectionText = 401;
+constexpr int kHitInset = 3;
+constexpr int kLongestTabText = 80;
+constexpr int kPageGrowth = 4;
+constexpr int kImageGap = 2;
+
+// An image, if any, and a text in a rectangle, laid out as tab captions are.
+void DrawImageAndLabel(HDC dc, const TRect& rect, const std::wstring& text, int image,
+                       HIMAGELIST images, UINT alignment, UINT flags) {
+  int imageWidth = 0, imageHeight = 0;
+  const bool withImage = image >= 0 && images &&
+                         ::ImageList_GetIconSize(images, &imageWidth, &imageHeight) &&
+                         imageWidth < rect.Width();
+  if (!withImage) imageWidth = imageHeight = 0;
+  TRect measured = rect;
+  if (withImage) measured.Right += imageWidth + kImageGap;
+  if (text.empty()) {
+    measured.Right = measured.Left;
+  } else {
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), measured.Native(),
+                flags | DT_CALCRECT | DT_NOCLIP);
+  }
+  int offset = alignment == DT_CENTER  ? (rect.Width() - imageWidth - measured.Width()) / 2
+               : alignment == DT_RIGHT ? rect.Width() - imageWidth - measured.Width() - 2
+                                       : 3;
+  if (offset < 2) offset = 1;
+  if (withImage) {
+    ::ImageList_Draw(images, image, dc, rect.Left + offset,
+                     rect.Top + (rect.Height() - imageHeight) / 2, ILD_TRANSPARENT);
+  }
+  TRect place = TRect::FromBounds(
+      {rect.Left + offset + imageWidth, rect.Top + (rect.Height() - measured.Height()) / 2},
+      measured.Size());
+  place.Left = std::max(place.Left, rect.Left);
+  place.Right = std::min(place.Right, rect.Right);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), place.Native(), flags);
+}
+
+}  // namespace
+
+TROVANA_DEFINE_CLASS(TSkinHeader)
+TROVANA_DEFINE_CLASS(TSkinSizer)
+TROVANA_DEFINE_CLASS(TSkinBoxH)
+TROVANA_DEFINE_CLASS(TSkinTabBtn)
+
+bool TSkinHeader::BeforeMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_PAINT:
+      PaintClient(message);
+      return false;
+    case WM_ERASEBKGND:
+      if (!FSkinData->GetSkin().Headerbar.HasPicture()) return true;
+      message.Result = 1;
+      return false;
+  }
+  return Inherited::BeforeMessage(message);
+}
+
+void TSkinHeader::AfterMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_MOUSEMOVE: {
+      const TPoint point(static_cast<short>(LOWORD(message.LParam)),
+                         static_cast<short>(HIWORD(message.LParam)));
+      for (int index = 0; index < static_cast<int>(FHitRects.size()); ++index) {
+        if (!FHitRects[index].Contains(point) || index == FHot) continue;
+        FHot = index;
+        Repaint();
+        break;
+      }
+      TRACKMOUSEEVENT track{.cbSize = sizeof track, .dwFlags = TME_LEAVE, .hwndTrack = FHandle};
+      ::TrackMouseEvent(&track);
+      return;
+    }
+    case WM_MOUSELEAVE:
+      FHot = -1;
+      return Repaint();
+  }
+  Inherited::AfterMessage(message);
+}
+
+void TSkinHeader::PaintSkin(HDC dc, const TRect& rect) {
+  const Skin& skin = FSkinData->GetSkin();
+  const TDataSkinObject& bar = skin.Headerbar;
+  if (!bar.HasPicture() || rect.IsEmpty()) return;
+  auto bitmap = New<TBitmap>(rect.Width(), rect.Height(), pf24bit);
+  const HDC target = bitmap->GetCanvas().GetHandle();
+  const HGDIOBJ oldFont =
+      ::SelectObject(target, reinterpret_cast<HFONT>(::SendMessageW(FHandle, WM_GETFONT, 0, 0)));
+  ::SetBkMode(target, TRANSPARENT);
+  const auto images = reinterpret_cast<HIMAGELIST>(::SendMessageW(FHandle, HDM_GETIMAGELIST, 0, 0));
+  const int count = static_cast<int>(::SendMessageW(FHandle, HDM_GETITEMCOUNT, 0, 0));
+  FHitRects.assign(std::max(count, 0), TRect());
+  const int frames = std::max(bar.Frame, 1);
+  int rightmost = 0;
+  for (int index = 0; index < count; ++index) {
+    TRect section;
+    if (!::SendMessageW(FHandle, HDM_GETITEMRECT, index,
+                        reinterpret_cast<LPARAM>(section.Native())))
+      continue;
+    wchar_t text[kLongestSectionText + 1] = {};
+    HDITEMW item{.mask = HDI_TEXT | HDI_FORMAT | HDI_IMAGE,
+                 .pszText = text,
+                 .cchTextMax = kLongestSectionText};
+    ::SendMessageW(FHandle, HDM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
+    const auto picture = BuildNineGrid(section.Size(), {*bar.Bitmap, frames, index == FHot ? 2 : 1},
+                                       bar.Margins, bar.Tile);
+    const HDC face = picture->GetCanvas().GetHandle();
+    if (text[0]) {
+      const UINT alignment = (item.fmt & HDF_RIGHT)    ? DT_RIGHT
+                             : (item.fmt & HDF_CENTER) ? DT_CENTER
+                                                       : DT_LEFT;
+      const bool withImage = item.fmt & (HDF_IMAGE | HDF_OWNERDRAW);
+      const HGDIOBJ faceFont = ::SelectObject(face, ::GetCurrentObject(target, OBJ_FONT));
+      ::SetTextColor(face, ColorToRGB(skin.Colors.IsGiven(SkinColor::WindowText)
+                                          ? skin.Colors[SkinColor::WindowText]
+                                          : clWindowText));
+      DrawImageAndLabel(
+          face, picture->GetBounds(), text, withImage ? item.iImage : -1, images, alignment,
+          TextFlags(DT_EXPANDTABS | DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER | alignment));
+      ::SelectObject(face, faceFont);
+    }
+    ::BitBlt(target, section.Left, section.Top, section.Width(), section.Height(), face, 0, 0,
+             SRCCOPY);
+    FHitRects[index] = section.Inflated(-kHitInset, 0);
+    rightmost = std::max(rightmost, section.Right);
+  }
+  if (rightmost < rect.Width()) {
+    DrawSkinRect(target, {rightmost, 0, rect.Width(), rect.Height()}, {*bar.Bitmap, frames, 1},
+                 bar.Margins, bar.Tile, false);
+  }
+  ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), target, 0, 0, SRCCOPY);
+  ::SelectObject(target, oldFont);
+}
+
+bool TSkinBoxH::BeforeMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_ERASEBKGND: {
+      TRect window;
+      ::GetWindowRect(FHandle, window.Native());
+      FillBackground(reinterpret_cast<HDC>(message.WParam), window.MovedTo({}));
+      message.Result = 0;
+      return false;
+    }
+    case WM_CTLCOLORSTATIC:
+      CallDefault(message);
+      message.Result = reinterpret_cast<LRESULT>(FSkinData->GetDialogBrush());
+      return false;
+  }
+  return Inherited::BeforeMessage(message);
+}
+
+bool TSkinTabBtn::BeforeMessage(TMessage& message) {
+  if (message.Msg == WM_PAINT) {
+    PaintClient(message);
+    return false;
+  }
+  return Inherited::BeforeMessage(message);
+}
+
+void TSkinTabBtn::PaintSkin(HDC dc, const TRect& rect) {
+  const TDataSkinButton& face = FSkinData->GetSkin().Buttons;
+  if (!face.HasPicture()) return;
+  TRect page = rect;
+  ::SendMessageW(FHandle, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(page.Native()));
+  page = page.Inflated(kPageGrowth, kPageGrowth);
+  const TRect strip(rect.Left, rect.Top, rect.Right, page.Top + 1);
+  if (strip.IsEmpty()) return;
+  auto bitmap = New<TBitmap>(strip.Width(), strip.Height(), pf24bit);
+  const HDC target = bitmap->GetCanvas().GetHandle();
+  FillBackground(target, bitmap->GetBounds());
+  const HGDIOBJ oldFont =
+      ::SelectObject(target, reinterpret_cast<HFONT>(::SendMessageW(FHandle, WM_GETFONT, 0, 0)));
+  const int count = static_cast<int>(::SendMessageW(FHandle, TCM_GETITEMCOUNT, 0, 0));
+  const int focused = static_cast<int>(::SendMessageW(FHandle, TCM_GETCURFOCUS, 0, 0));
+  const auto images = reinterpret_cast<HIMAGELIST>(::SendMessageW(FHandle, TCM_GETIMAGELIST, 0, 0));
+  for (int index = 0; index < count; ++index) {
+    wchar_t text[kLongestTabText + 1] = {};
+    TCITEMW item{.mask = TCIF_TEXT | TCIF_IMAGE, .pszText = text, .cchTextMax = kLongestTabText};
+    ::SendMessageW(FHandle, TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
+    TRect tab;
+    if (!::SendMessageW(FHandle, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(tab.Native())))
+      continue;
+    tab = tab.Moved(0, 1);
+    const int frame = index == focused ? 2 : 1;
+    DrawSkinRect(target, tab, {*face.Bitmap, std::max(face.Frame, 1), frame}, face.Margins,
+                 face.Tile, face.Trans);
+    const std::optional<TColor> color = frame == 1 ? face.Colours2.Normal : face.Colours2.Pressed;
+    ::SetTextColor(target, ColorToRGB(color.value_or(clBlack)));
+    DrawImageAndLabel(target, tab, text, item.iImage, images, DT_CENTER,
+                      TextFlags(DT_WORDBREAK | DT_EXPANDTABS | DT_END_ELLIPSIS));
+  }
+  ::SelectObject(target, oldFont);
+  ::BitBlt(dc, strip.Left, strip.Top, strip.Width(), strip.Height(), target, 0, 0, SRCCOPY);
+}
+
+}  // namespace trovana::winskin
