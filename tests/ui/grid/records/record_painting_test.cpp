@@ -2,6 +2,7 @@
 
 #include "tests/support/pixels.h"
 #include "tests/ui/grid/records/layout_fixture.h"
+#include "trovana/ui/editors-extra/progress/progress_properties.h"
 #include "trovana/ui/foundation/styles/style.h"
 #include "trovana/ui/grid/records/table_view_styles.h"
 #include "trovana/ui/grid/view/site.h"
@@ -135,6 +136,25 @@ TEST_F(RecordPaintingTest, TheFocusedRowHasAFocusRectangleOnlyWithTheOption) {
   View().GetOptionsView()->SetFocusRect(false);
   const Pixels plain = Shot();
   EXPECT_EQ(plain.Count(selection, edge), edge.Width());
+}
+
+TEST_F(RecordPaintingTest, AProgressBarColumnPaintsItsBarThroughItsEditor) {
+  TcxCustomGridTableItem& progress = *View().GetVisibleItem(1);
+  progress.SetPropertiesClassName(L"TcxProgressBarProperties");
+  auto* properties = As<TcxProgressBarProperties>(progress.GetProperties());
+  ASSERT_NE(properties, nullptr);
+  properties->SetBeginColor(clLime);
+  properties->SetEndColor(clLime);
+  AppendRecords(3);
+  Data().SetValue(0, 1, Variant(0));
+  Data().SetValue(1, 1, Variant(50));
+  Data().SetValue(2, 1, Variant(100));
+  const Pixels pixels = Shot();
+  const auto bar = [&](int row) { return pixels.Count(clLime, Row(row).GetCell(1)->Bounds); };
+  EXPECT_EQ(bar(0), 0);
+  EXPECT_GT(bar(1), 0);
+  EXPECT_GT(bar(2), bar(1) + bar(1) / 2) << "a full bar is about twice a half one";
+  EXPECT_EQ(pixels.Count(clLime, Row(1).GetCell(0)->Bounds), 0);
 }
 
 TEST_F(RecordPaintingTest, AfterScrollingThePixelsAreThoseOfAFullRepaint) {
