@@ -8,6 +8,7 @@
 #include "trovana/platform/standard/buttons/radio_button.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/platform/standard/text/edit.h"
+#include "trovana/ui/foundation/look/look_and_feel.h"
 #include "trovana/ui/pagecontrol/control/tab_control.h"
 #include "trovana/ui/pagecontrol/pages/page_control.h"
 #include "trovana/ui/pagecontrol/painters/painters_factory.h"
@@ -218,6 +219,13 @@ void TPageControlPage::SetNavigator(bool value) {
   ShowHotTabs();
 }
 
+// The themed tabs of style 1, which turn the theme's pictures for each side.
+void ShowThemed(TPageControlPage& page, TcxTabPosition side, bool rotate) {
+  RootLookAndFeel().SetNativeStyle(true);
+  page.SetSide(side);
+  page.SetRotate(rotate);
+}
+
 template <class Step>
 Scene MakeScene(const wchar_t* name, Step step) {
   return {name, [step](TWinControl& page) { step(*As<TPageControlPage>(&page)); }};
@@ -228,16 +236,24 @@ const Registration kPage(Page{
     .Order = 70,
     .Create = MakePage<TPageControlPage>,
     .FollowsLook = true,
-    .Scenes = {MakeScene(L"Bottom", [](TPageControlPage& page) { page.SetSide(tpBottom); }),
-               MakeScene(L"Left", [](TPageControlPage& page) { page.SetSide(tpLeft); }),
-               MakeScene(L"Right", [](TPageControlPage& page) { page.SetSide(tpRight); }),
-               MakeScene(L"Multi-line", [](TPageControlPage& page) { page.SetMultiLine(true); }),
-               MakeScene(L"Rotated",
-                         [](TPageControlPage& page) {
-                           page.SetSide(tpLeft);
-                           page.SetRotate(true);
-                         }),
-               MakeScene(L"Navigator", [](TPageControlPage& page) { page.SetNavigator(true); })}});
+    .Scenes = {
+        MakeScene(L"Bottom", [](TPageControlPage& page) { page.SetSide(tpBottom); }),
+        MakeScene(L"Left", [](TPageControlPage& page) { page.SetSide(tpLeft); }),
+        MakeScene(L"Right", [](TPageControlPage& page) { page.SetSide(tpRight); }),
+        MakeScene(L"Multi-line", [](TPageControlPage& page) { page.SetMultiLine(true); }),
+        MakeScene(L"Rotated",
+                  [](TPageControlPage& page) {
+                    page.SetSide(tpLeft);
+                    page.SetRotate(true);
+                  }),
+        MakeScene(L"Navigator", [](TPageControlPage& page) { page.SetNavigator(true); }),
+        MakeScene(L"Themed bottom",
+                  [](TPageControlPage& page) { ShowThemed(page, tpBottom, false); }),
+        MakeScene(L"Themed left", [](TPageControlPage& page) { ShowThemed(page, tpLeft, false); }),
+        MakeScene(L"Themed right rotated",
+                  [](TPageControlPage& page) { ShowThemed(page, tpRight, true); }),
+        MakeScene(L"Themed top rotated",
+                  [](TPageControlPage& page) { ShowThemed(page, tpTop, true); })}});
 
 }  // namespace
 }  // namespace trovana::gallery
