@@ -2,6 +2,7 @@
 
 #include "tests/ui/grid/records/layout_fixture.h"
 #include "trovana/ui/editors/text/text_view_info.h"
+#include "trovana/ui/grid/control/grid_cursors.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
 #include "trovana/ui/grid/view/site.h"
 
@@ -149,6 +150,31 @@ TEST_F(TableControllerTest, AnOnKeyDownHandlerThatFreesTheGridStopsTheKey) {
   test::PressKey(VK_DOWN);
   test::Pump();
   EXPECT_TRUE(freed);
+}
+
+}  // namespace
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(TableControllerTest, DraggingSelectedRowsTakesThemAllWithTheMultiDragCursor) {
+  View().GetOptionsSelection()->SetMultiSelect(true);
+  View().SetDragMode(dmAutomatic);
+  test::Click(RowPoint(1));
+  test::Click(RowPoint(3), mbLeft, {ssShift});
+  test::Pump();
+  ASSERT_EQ(Selected(), (std::vector<int>{1, 2, 3}));
+  int drops = 0;
+  View().SetOnDragOver(
+      [](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; });
+  View().SetOnDragDrop([&](TObject*, TObject*, int, int) { ++drops; });
+  test::Drag(RowPoint(2), RowPoint(6));
+  test::Pump();
+  EXPECT_EQ(drops, 1);
+  EXPECT_EQ(View().GetSite()->GetDragCursor(), crGridMultiDrag);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3})) << "a drag keeps the selection";
+  EXPECT_EQ(Controller().GetDragHighlightedRecord(), nullptr) << "the highlight ends with the drag";
 }
 
 }  // namespace
