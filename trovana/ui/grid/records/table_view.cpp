@@ -769,7 +769,11 @@ void TcxCustomGridTableView::VisibleDetailsChanged(TcxGridLevel* level, int oldC
 bool TcxCustomGridTableView::GetIsControlFocused() const {
   if (Inherited::GetIsControlFocused()) return true;
   TcxGridEditingController* editing = GetEditingController();
-  return editing && editing->IsEditing() && editing->GetEdit() && editing->GetEdit()->Focused();
+  if (editing && editing->IsEditing() && editing->GetEdit() && editing->GetEdit()->Focused()) {
+    return true;
+  }
+  TcxCustomGridTableController* controller = GetController();
+  return controller && controller->HasShownPopup();
 }
 
 bool TcxCustomGridTableView::GetTabStopAllowed() const {

@@ -161,6 +161,11 @@ TcxCustomGridItemsCustomizationPopup* TcxCustomGridTableController::GetItemsCust
   return FItemsCustomizationPopup.get();
 }
 
+bool TcxCustomGridTableController::HasShownPopup() const {
+  return IsPopupWindowShown(FFilterMRUItemsPopup.get()) || IsPopupWindowShown(FFilterPopup.get()) ||
+         IsPopupWindowShown(FItemsCustomizationPopup.get());
+}
+
 // Records
 
 TcxCustomGridRecord* TcxCustomGridTableController::GetFocusedRecord() const {

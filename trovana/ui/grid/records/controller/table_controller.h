@@ -195,6 +195,8 @@ class TcxCustomGridTableController : public TcxCustomGridController {
   TcxGridFilterMRUItemsPopup* GetFilterMRUItemsPopup();
   TcxGridFilterPopup* GetFilterPopup();
   TcxCustomGridItemsCustomizationPopup* GetItemsCustomizationPopup();
+  // Whether one of them has been made and is on screen; none is made by asking.
+  bool HasShownPopup() const;
 
   // A detail's master record is focused without this view taking the focus.
   bool GetFocusViewOnRecordFocus() const { return FFocusViewOnRecordFocus; }
