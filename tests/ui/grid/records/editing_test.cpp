@@ -6,6 +6,8 @@
 #include "tests/support/dialogs.h"
 #include "tests/ui/grid/records/layout_fixture.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/ui/editors/dropdown/combo/combo_properties.h"
+#include "trovana/ui/editors/dropdown/dropdown_edit.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/foundation/base/system.h"
@@ -189,6 +191,22 @@ TEST_F(GridEditingTest, WithAlwaysShowEditorARightClickOpensTheEditor) {
   test::Click(CellPoint(3, 1), mbRight);
   EXPECT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
   EXPECT_EQ(Controller().GetFocusedRecordIndex(), 3) << "a right click focuses the record too";
+}
+
+TEST_F(GridEditingTest, WithImmediateEditorTheFirstClickReachesTheEditorsButton) {
+  TcxCustomGridTableItem& combo = *View().GetVisibleItem(1);
+  combo.SetPropertiesClassName(L"TcxComboBoxProperties");
+  As<TcxComboBoxProperties>(combo.GetProperties())->GetItems().Add(L"one");
+  View().GetOptionsView()->SetShowEditButtons(gsebAlways);
+  Settle();
+  const TRect cell = Row(2).GetCell(1)->Bounds;
+  test::Click(test::At(*View().GetSite(), {cell.Right - 6, cell.Top + cell.Height() / 2}));
+  ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
+  auto* edit = As<TcxCustomDropDownEdit>(Editing().GetEdit());
+  EXPECT_TRUE(test::WaitUntil([&] { return edit->GetDroppedDown(); }))
+      << "the press on the button opened the list";
+  test::PressKey(VK_ESCAPE);
+  test::Pump();
 }
 
 TEST_F(GridEditingTest, AnEditorKeyHandlerMayFreeTheGrid) {
