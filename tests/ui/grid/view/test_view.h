@@ -118,10 +118,15 @@ class TTestController : public TcxCustomGridController {
 
  public:
   std::vector<WORD> Keys;
+  // The customization form to open; none names the base.
+  ClassRef<TcxCustomGridCustomizationForm> FormClass;
   // Called with "up" when the mouse-up reaches the controller.
   std::function<void(const char*)> OnEvent;
 
   void DoKeyDown(WORD& key, TShiftState shift) override { Keys.push_back(key); }
+  ClassRef<TcxCustomGridCustomizationForm> GetCustomizationFormClass() const override {
+    return FormClass ? FormClass : Inherited::GetCustomizationFormClass();
+  }
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override {
     if (OnEvent) OnEvent("up");
     Inherited::MouseUp(button, shift, x, y);

@@ -3,6 +3,7 @@
 #include "trovana/ui/foundation/drag/drag_windows.h"
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/control/grid_cursors.h"
+#include "trovana/ui/grid/customization/items_list_box.h"
 #include "trovana/ui/grid/view/cells/cell_view_info.h"
 #include "trovana/ui/grid/view/site.h"
 #include "trovana/ui/grid/view/view.h"
@@ -82,21 +83,37 @@ void TcxCustomGridMovingObject::UpdateDragImage(bool visible) {
 }
 
 TRect TcxCustomGridMovingObject::GetSourceItemBounds() {
-  // An entry of the customization form is placed by the form's list box, once there is one.
   if (TcxCustomGridCellViewInfo* source = GetSourceItemViewInfo()) return source->Bounds;
-  return {};
+  TcxCustomGridItemsListBox* listBox =
+      IsSourceCustomizationForm() ? GetCustomizationFormListBox() : nullptr;
+  if (!listBox) return {};
+  // The entry's rectangle, in the site's coordinates.
+  const TRect entry = listBox->ItemRect(listBox->IndexOfItem(FMovedItem));
+  return entry.MovedTo(GetControl()->ScreenToClient(listBox->ClientToScreen(entry.TopLeft())));
 }
 
 void TcxCustomGridMovingObject::InitDragImage() {
-  const TRect bounds = GetSourceItemBounds();
+  TRect bounds = GetSourceItemBounds();
   FDragImageWindow->Init(bounds, GetStartPoint());
-  TcxCustomGridCellViewInfo* source = GetSourceItemViewInfo();
-  if (!source || bounds.IsEmpty()) return;
-  // The picture is the item as the view draws it.
+  if (bounds.IsEmpty()) return;
   TcxCanvas& canvas = FDragImageWindow->GetCanvas();
-  canvas.SetWindowOrg(bounds.TopLeft());
-  source->Paint(&canvas);
-  canvas.SetWindowOrg({});
+  if (TcxCustomGridCellViewInfo* source = GetSourceItemViewInfo()) {
+    // The picture is the item as the view draws it.
+    canvas.SetWindowOrg(bounds.TopLeft());
+    source->Paint(&canvas);
+    canvas.SetWindowOrg({});
+  } else if (IsSourceCustomizationForm()) {
+    PaintCustomizationFormItem(canvas, bounds.MovedTo({}), FMovedItem);
+  }
+}
+
+void TcxCustomGridMovingObject::PaintCustomizationFormItem(TcxCanvas& canvas, const TRect& rect,
+                                                           TObject* item) {
+  TcxCustomGridItemsListBox* listBox = GetCustomizationFormListBox();
+  if (!listBox) return;
+  canvas.SetBrushColor(listBox->GetColor());
+  canvas.SetFont(listBox->GetFont());
+  listBox->DrawEntry(canvas, rect, false, listBox->IndexOfItem(item));
 }
 
 }  // namespace trovana::ui

@@ -46,6 +46,7 @@ class TcxCustomGridMovingObject : public TcxCustomGridDragAndDropObject {
   virtual TcxCustomGridItemsListBox* GetCustomizationFormListBox() = 0;
   virtual TRect GetSourceItemBounds();
   virtual void InitDragImage();
+  virtual void PaintCustomizationFormItem(TcxCanvas& canvas, const TRect& rect, TObject* item);
   void UpdateDragImage(bool visible);
 
   // TcxDragAndDropObject
