@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "tests/ui/pagecontrol/tab_test.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/graphics/image_list.h"
 #include "trovana/ui/foundation/base/exceptions.h"
 #include "trovana/ui/pagecontrol/painters/painters_factory.h"
 #include "trovana/ui/pagecontrol/painters/standard_painter.h"
+#include "trovana/ui/pagecontrol/support/tab_image_list.h"
 
 namespace trovana::ui::test {
 namespace {
@@ -88,6 +91,33 @@ TEST_F(PaintersTest, NavigatorButtonsLieInTheirOrderAtTheChosenEnd) {
   control.SetNavigatorPosition(npLeftTop);
   EXPECT_EQ(painter.GetButtonPositions().front().Button, nbClose);
   EXPECT_EQ(painter.GetButtonPositions().front().Bounds.Left, 0);
+}
+
+}  // namespace
+}  // namespace trovana::ui::test
+
+namespace trovana::ui::test {
+namespace {
+
+TEST_F(PaintersTest, TurnedImagesAreKeptApartForEnabledAndDisabledTabs) {
+  auto& control = AddTabs({L"a", L"b"});
+  auto* images = NewIn<TImageList>(&Form());
+  images->SetSize(16, 16);
+  const auto image = New<TBitmap>(16, 16, pf24bit);
+  image->GetCanvas().GetBrush().SetColor(clRed);
+  image->GetCanvas().FillRect({0, 0, 16, 16});
+  images->Add(image.get(), nullptr);
+  control.SetImages(images);
+  control.SetTabPosition(tpLeft);
+  const auto drawn = [&](bool enabled) {
+    const auto target = New<TBitmap>(16, 16, pf24bit);
+    control.GetImageList().Draw(target->GetCanvas(), 0, 0, 0, enabled, clWhite);
+    return Pixels::Of(*target).Count(clRed);
+  };
+  EXPECT_EQ(drawn(true), 256);
+  EXPECT_LT(drawn(false), 256);
+  EXPECT_EQ(drawn(true), 256);
+  EXPECT_EQ(control.GetImageList().GetRotatedImageSize(), TSize(16, 16));
 }
 
 }  // namespace
