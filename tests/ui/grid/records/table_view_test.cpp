@@ -411,5 +411,14 @@ TEST_F(TableViewTest, ManyValuesChangedInsideTheLockCostOneLayout) {
   EXPECT_EQ(View().GetViewData()->RecordAt(199)->GetDisplayText(4), L"796");
 }
 
+TEST_F(TableViewTest, RenamingTheViewRenamesTheItemsNamedAfterIt) {
+  View().SetName(L"lvFilesTableView1");
+  auto& column = AddItem(L"lvFilesTableView1Column1");
+  auto& other = AddItem(L"ColFile");
+  View().SetName(L"Jobs");
+  EXPECT_EQ(column.GetName(), L"JobsColumn1");
+  EXPECT_EQ(other.GetName(), L"ColFile");
+}
+
 }  // namespace
 }  // namespace trovana::ui
