@@ -179,3 +179,34 @@ TEST_F(TableControllerTest, DraggingSelectedRowsTakesThemAllWithTheMultiDragCurs
 
 }  // namespace
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(TableControllerTest, PullFocusingFollowsTheMouseAndScrollsBeyondTheView) {
+  View().GetOptionsSelection()->SetMultiSelect(true);
+  View().GetOptionsBehavior()->SetPullFocusing(true);
+  test::HoldMouse(RowPoint(1));
+  test::MoveMouse(RowPoint(2));
+  test::MoveMouse(RowPoint(4));
+  test::Pump();
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 4);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3, 4}));
+
+  // Below the records the focus goes on by itself, and the view scrolls.
+  const TPoint below = test::At(*View().GetSite(), {20, Rows().GetBounds().Bottom + 2});
+  test::MoveMouse(below);
+  const int shown = ViewInfo().GetVisibleRecordCount();
+  EXPECT_TRUE(test::WaitUntil([&] { return Controller().GetFocusedRecordIndex() >= shown + 1; }));
+  EXPECT_GT(Controller().GetTopRecordIndex(), 0);
+  test::ReleaseMouse();
+  test::Pump();
+  const int focused = Controller().GetFocusedRecordIndex();
+  test::Pump();
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), focused) << "it stops with the release";
+  EXPECT_EQ(Selected().front(), 1);
+  EXPECT_EQ(Selected().back(), focused);
+}
+
+}  // namespace
+}  // namespace trovana::ui
