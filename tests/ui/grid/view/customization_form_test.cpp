@@ -144,6 +144,19 @@ TEST_F(CustomizationFormTest, AnEntryDraggedIntoTheViewTakesItsPictureAlong) {
   EXPECT_EQ(Site().GetDragAndDropState(), ddsNone);
 }
 
+TEST_F(CustomizationFormTest, EscapeInTheListCancelsTheDrag) {
+  TTestItemsListBox& list = OpenForm({L"Alpha", L"Beta"});
+  list.GetInnerListBox()->SetFocus();
+  const TPoint from = At(list, list.ItemRect(0).Center());
+  HoldMouse(from);
+  MoveMouse(OnSite({100, 80}));
+  ASSERT_EQ(Site().GetDragAndDropState(), ddsInProcess);
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(gFormMoveLog.Ends, 1);
+  EXPECT_EQ(Site().GetDragAndDropState(), ddsNone);
+  ReleaseMouse();
+}
+
 TEST_F(CustomizationFormTest, AClickOnAnEntryStartsNoDrag) {
   TTestItemsListBox& list = OpenForm({L"Alpha", L"Beta"});
   Click(At(list, list.ItemRect(0).Center()));
