@@ -135,6 +135,7 @@ TCheckBox& TPageControlPage::AddSwitch(const wchar_t* caption, int left,
 TcxTabControl& TPageControlPage::AddTabs(TcxPCStyleID style) {
   auto* label = NewIn<TLabel>(this);
   label->SetCaption(std::wstring(TcxPCPaintersFactory::FindPainterClass(style)->GetStyleName()));
+  label->SetTransparent(true);
   label->SetParent(FStylesPage);
   FLabels.push_back(label);
 
