@@ -2,7 +2,10 @@
 
 #include "tests/ui/grid/records/record_view_fixture.h"
 #include "trovana/ui/data/filter/data_filter.h"
+#include "trovana/ui/editors-extra/repository/text_items.h"
+#include "trovana/ui/editors/dropdown/image_combo/image_combo_properties.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
+#include "trovana/ui/editors/edit/properties/repository.h"
 #include "trovana/ui/grid/records/data/filter_value_list.h"
 
 namespace trovana::ui {
@@ -244,6 +247,30 @@ TEST_F(TableItemTest, AssignCopiesTheSettingsAndTheHandlers) {
   target.Assign(&plain);
   EXPECT_EQ(target.GetCaption(), L"");
   EXPECT_EQ(target.GetWidth(), 64);
+}
+
+TEST_F(TableItemTest, ARepositoryItemLendsItsPropertiesUntilItGoes) {
+  auto& item = AddItem();
+  AppendRecord({L"2"});
+  TcxCustomEditProperties* defaults = item.GetProperties();
+  auto* repository = NewIn<TcxEditRepository>(&Form());
+  auto* status = As<TcxEditRepositoryImageComboBoxItem>(
+      repository->CreateItem(ClassOf<TcxEditRepositoryImageComboBoxItem>()));
+  TcxImageComboBoxItem* finished = status->GetProperties()->GetItems()->Add();
+  finished->SetValue(L"2");
+  finished->SetDescription(L"Finished");
+
+  item.SetRepositoryItem(status);
+  EXPECT_EQ(item.GetProperties(), status->GetProperties());
+  EXPECT_EQ(Data().GetDisplayText(0, 0), L"Finished");
+  // A change of the shared properties reaches the item.
+  finished->SetDescription(L"Done");
+  EXPECT_EQ(Data().GetDisplayText(0, 0), L"Done");
+
+  status->Free();
+  EXPECT_EQ(item.GetRepositoryItem(), nullptr);
+  EXPECT_EQ(item.GetProperties(), defaults);
+  EXPECT_EQ(Data().GetDisplayText(0, 0), L"2");
 }
 
 }  // namespace
