@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/skin/window/skinned_form_test.h"
+#include "trovana/platform/core/text/text.h"
 #include "trovana/platform/standard/bars/header_control.h"
 #include "trovana/platform/standard/bars/status_bar.h"
 #include "trovana/platform/standard/buttons/bit_button.h"
@@ -11,6 +12,7 @@
 #include "trovana/platform/standard/containers/page_control.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/platform/standard/lists/combo_box.h"
+#include "trovana/platform/standard/lists/list_box.h"
 #include "trovana/platform/standard/text/date_time_picker.h"
 #include "trovana/skin/window/controls/button_skin.h"
 #include "trovana/skin/window/controls/check_skins.h"
@@ -18,6 +20,7 @@
 #include "trovana/skin/window/controls/edit_skins.h"
 #include "trovana/skin/window/controls/glyph_button_skins.h"
 #include "trovana/skin/window/controls/header_skins.h"
+#include "trovana/skin/window/controls/scroll_skins.h"
 #include "trovana/skin/window/controls/tab_skins.h"
 
 namespace trovana::winskin {
@@ -280,6 +283,37 @@ TEST_F(ControlSkinsTest, AHeaderShowsTheSectionUnderTheMouse) {
   // The space after the last section shows the normal frame.
   const TBitmap& bar = *FSkinData->GetSkin().Headerbar.Bitmap;
   EXPECT_EQ(test::Pixels::Of(header).At({350, 5}), bar.GetCanvas().GetPixel(10, 5));
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+TEST_F(ControlSkinsTest, ScrollBarsAreCoveredAndStillScroll) {
+  auto& list = Add<TListBox>({10, 10, 200, 110});
+  for (int item = 0; item < 40; ++item) list.GetItems().Add(L"Item " + IntToStr(item));
+  Switch(true);
+  SkinnedForm();
+  auto* skin = SkinOfControl<TSkinScrollbar>(list);
+  ASSERT_NE(skin, nullptr);
+  TWScrollbar* overlay = skin->GetOverlay(TWScrollbar::TKind::Vertical);
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(overlay->GetVisible());
+  EXPECT_FALSE(skin->GetOverlay(TWScrollbar::TKind::Horizontal)->GetVisible());
+  SCROLLBARINFO info{.cbSize = sizeof info};
+  ASSERT_TRUE(::GetScrollBarInfo(list.GetHandle(), OBJID_VSCROLL, &info));
+  TRect onScreen;
+  ::GetWindowRect(overlay->GetHandle(), onScreen.Native());
+  EXPECT_EQ(onScreen, TRect(info.rcScrollBar));
+
+  // A click on the lower arrow scrolls the list by a line.
+  test::Click(test::At(*overlay, {overlay->GetWidth() / 2, overlay->GetHeight() - 3}));
+  EXPECT_TRUE(test::WaitUntil([&] { return list.GetTopIndex() == 1; }));
+
+  Switch(false);
+  EXPECT_EQ(list.GetParent()->GetControlCount(), 1);
 }
 
 }  // namespace

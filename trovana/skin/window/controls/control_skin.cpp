@@ -43,8 +43,7 @@ void TSkinControl::AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bo
   FControl = dynamic_cast<TControl*>(GetOwner());
   if (!FControl) return;
   if (auto* windowed = dynamic_cast<TWinControl*>(FControl)) FHandle = windowed->GetHandle();
-  FOldWindowProc = FControl->WindowProc;
-  FControl->WindowProc = {this, &Self::WndProc};
+  HookControl();
   formSkin.RegisterControlSkin(this);
   FRecolour = recolour;
   if (recolour) {
@@ -54,6 +53,11 @@ void TSkinControl::AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bo
   FControl->Invalidate();
   FAttached = true;
   FState = kAttached;
+}
+
+void TSkinControl::HookControl() {
+  FOldWindowProc = FControl->WindowProc;
+  FControl->WindowProc = {this, &Self::WndProc};
 }
 
 void TSkinControl::AttachWindow(HWND handle, TSkinData& skinData, TWinSkinForm& formSkin) {

@@ -57,6 +57,8 @@ class TSkinControl : public TComponent {
   virtual void PaintSkin(HDC dc, const TRect& rect) {}
 
   void CallDefault(TMessage& message);
+  // Puts the skin's procedure in front of the control's.
+  void HookControl();
   // A WM_PAINT that the skin does alone.
   void PaintClient(TMessage& message);
   // A WM_ERASEBKGND that shows what lies behind the control.

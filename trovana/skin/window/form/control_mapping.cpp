@@ -28,6 +28,7 @@
 #include "trovana/skin/window/controls/glyph_button_skins.h"
 #include "trovana/skin/window/controls/header_skins.h"
 #include "trovana/skin/window/controls/range_skins.h"
+#include "trovana/skin/window/controls/scroll_skins.h"
 #include "trovana/skin/window/controls/tab_skins.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
@@ -280,6 +281,7 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
   }
   if ((name == L"TRICHEDIT" || name == L"TWWDBRICHEDIT" || name == L"TDXDBMEMO") &&
       kinds.Contains(xcScrollbar)) {
+    NewIn<TSkinScrollbar>(&control)->AttachScroll(*this, *FSkinData);
     return;
   }
   if (Is<TBitBtn>(&control)) {
@@ -298,6 +300,7 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
   if ((name == L"TDXTREELIST" || name == L"TDXDBTREELIST" || name == L"TDXDBGRID" ||
        Is<TCustomMemo>(&control) || HasScrollBars(control)) &&
       kinds.Contains(xcScrollbar)) {
+    NewIn<TSkinScrollbar>(&control)->AttachScroll(*this, *FSkinData);
     return;
   }
   if (Is<TButton>(&control) && kinds.Contains(xcButton)) {
@@ -383,6 +386,17 @@ bool TWinSkinForm::SkinByKind(const std::wstring& upperClassName, TControl& cont
     auto* skin = NewIn<TSkinSpeedButton>(&control);
     if (kind == L"pngspeedbutton") skin->PictureProperty = L"PngImage";
     skin->AttachSpeedButton(*this, *FSkinData);
+  } else if ((kind == L"scrollbar" || kind == L"singlescrollbar") && kinds.Contains(xcScrollbar)) {
+    auto* skin = NewIn<TSkinScrollbar>(&control);
+    if (kind == L"singlescrollbar") skin->SetVariant(1);
+    skin->AttachScroll(*this, *FSkinData);
+    if (kind == L"scrollbar") SkinChildren(control);
+  } else if (kind == L"embedscrollbar" && kinds.Contains(xcScrollbar)) {
+    if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
+      for (TControl* child : windowed->GetControls()) {
+        if (HasScrollBars(*child)) NewIn<TSkinScrollbar>(child)->AttachScroll(*this, *FSkinData);
+      }
+    }
   } else if (kind == L"container") {
     SkinChildren(control);
   } else if (kind == L"groupbox" && kinds.Contains(xcGroupBox)) {

@@ -1,0 +1,373 @@
+#include "trovana/skin/window/controls/scroll_skins.h"
+
+#include "trovana/platform/controls/win_control.h"
+#include "trovana/platform/core/property.h"
+#include "trovana/platform/core/text/text.h"
+#include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/drawing/frames.h"
+#include "trovana/skin/window/form/form_skin.h"
+#include "trovana/skin/window/manager/skin_messages.h"
+
+namespace trovana::winskin {
+namespace {
+
+constexpr int kArrowFrames = 23;
+constexpr int kTrackFrames = 4;
+constexpr int kTrackDisabled = 3;
+constexpr int kLeftArrow = 1;
+constexpr int kRightArrow = 5;
+constexpr int kUpArrow = 9;
+constexpr int kDownArrow = 13;
+constexpr int kHorizontalGrip = 17;
+constexpr int kVerticalGrip = 20;
+constexpr int kFirstArrow = 0;
+constexpr int kSecondArrow = 1;
+constexpr int kPageBefore = 2;
+constexpr int kPageAfter = 3;
+constexpr int kThumb = 5;
+constexpr int kCloseEnough = 2;
+
+void SetFixedColor(TControl* control, TColor color) {
+  if (const PropertyInfo* info = control ? control->FindProperty(L"FixedColor") : nullptr;
+      info && info->CanWrite()) {
+    info->SetOrdinal(*control, static_cast<int64_t>(color));
+  }
+}
+
+}  // namespace
+
+TROVANA_DEFINE_CLASS(TWScrollbar)
+TROVANA_DEFINE_CLASS(TSkinScrollbar)
+
+void TWScrollbar::CreateParams(TCreateParams& params) {
+  Inherited::CreateParams(params);
+  params.ExStyle |= WS_EX_TOOLWINDOW;
+}
+
+void TWScrollbar::Serve(const TSkinData& skinData, HWND target, TKind kind) {
+  FSkinData = &skinData;
+  FTarget = target;
+  FKind = kind;
+  FArrowSize = ::GetSystemMetrics(SM_CXHSCROLL);
+  SetTabStop(false);
+  SetTag(skinData.GetDisableTag());
+}
+
+bool TWScrollbar::ReadInfo(SCROLLBARINFO& info) const {
+  info = {.cbSize = sizeof info};
+  return ::GetScrollBarInfo(FTarget, FKind == TKind::Horizontal ? OBJID_HSCROLL : OBJID_VSCROLL,
+                            &info);
+}
+
+void TWScrollbar::UpdatePosition() {
+  SCROLLBARINFO info;
+  if (!ReadInfo(info)) return;
+  if (!::IsWindowVisible(FTarget) || (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) ||
+      TRect(info.rcScrollBar).IsEmpty()) {
+    Hide();
+    return;
+  }
+  TRect bar(info.rcScrollBar);
+  FLength = FKind == TKind::Horizontal ? bar.Width() : bar.Height();
+  const HWND parent = ::GetParent(FTarget);
+  TPoint origin = bar.TopLeft();
+  ::ScreenToClient(parent, origin.Native());
+  bar = bar.MovedTo(origin);
+  SetBoundsRect(bar);
+  Show();
+  ::SetWindowPos(GetHandle(), ::GetWindow(FTarget, GW_HWNDPREV), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Invalidate();
+}
+
+int TWScrollbar::PartAt(TPoint point) const {
+  const int along = Along(point);
+  if (along < FArrowSize) return kFirstArrow;
+  if (along < FThumbStart) return kPageBefore;
+  if (along < FThumbEnd) return kThumb;
+  if (along < FLength - FArrowSize) return kPageAfter;
+  return kSecondArrow;
+}
+
+void TWScrollbar::Dispatch(TMessage& message) {
+  const TPoint point(static_cast<short>(LOWORD(message.LParam)),
+                     static_cast<short>(HIWORD(message.LParam)));
+  const WPARAM hit = FKind == TKind::Horizontal ? HTHSCROLL : HTVSCROLL;
+  switch (message.Msg) {
+    case WM_ERASEBKGND:
+      message.Result = 1;
+      return;
+    case WM_MOUSEMOVE: {
+      Inherited::Dispatch(message);
+      const int part = PartAt(point);
+      if (part != HotPart) {
+        HotPart = part;
+        Invalidate();
+      }
+      TRACKMOUSEEVENT track{.cbSize = sizeof track, .dwFlags = TME_LEAVE, .hwndTrack = GetHandle()};
+      ::TrackMouseEvent(&track);
+      return;
+    }
+    case WM_MOUSELEAVE:
+      if (!FPressed) {
+        HotPart = -1;
+        Invalidate();
+      }
+      return;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      TPoint cursor;
+      ::GetCursorPos(cursor.Native());
+      ::ScreenToClient(GetHandle(), cursor.Native());
+      FPressAt = Along(cursor);
+      FPressThumbStart = FThumbStart;
+      HotPart = PartAt(point);
+      TPoint screen = point;
+      ::ClientToScreen(GetHandle(), screen.Native());
+      FPressed = true;
+      Repaint();
+      ::ReleaseCapture();
+      // The system tracks the press inside this call, scrolling the target as the mouse moves.
+      ::SendMessageW(FTarget, WM_NCLBUTTONDOWN, hit, MAKELPARAM(screen.X, screen.Y));
+      FPressed = false;
+      ::ReleaseCapture();
+      Invalidate();
+      return;
+    }
+    case WM_LBUTTONUP: {
+      TPoint screen = point;
+      ::ClientToScreen(GetHandle(), screen.Native());
+      FPressed = false;
+      ::ReleaseCapture();
+      ::PostMessageW(FTarget, WM_NCLBUTTONUP, hit, MAKELPARAM(screen.X, screen.Y));
+      return;
+    }
+  }
+  Inherited::Dispatch(message);
+}
+
+void TWScrollbar::Paint() {
+  if (!FSkinData) return;
+  const Skin& skin = FSkinData->GetSkin();
+  const TDataSkinObject& arrows = skin.Scrollbar;
+  SCROLLBARINFO info;
+  if (!arrows.HasPicture() || !ReadInfo(info) || (info.rgstate[0] & STATE_SYSTEM_INVISIBLE)) return;
+  const bool enabled = !(info.rgstate[0] & STATE_SYSTEM_UNAVAILABLE);
+  const bool horizontal = FKind == TKind::Horizontal;
+  const TRect bar = TRect(info.rcScrollBar).MovedTo({});
+  if (bar.Width() > GetWidth() || bar.Height() > GetHeight()) return;
+  FLength = horizontal ? bar.Width() : bar.Height();
+
+  auto bitmap = New<TBitmap>(bar.Width(), bar.Height(), pf24bit);
+  const HDC dc = bitmap->GetCanvas().GetHandle();
+  FillSolidRect(dc, bitmap->GetBounds(), skin.FaceColor());
+  const int arrow = FLength < 2 * FArrowSize ? FLength / 2 : FArrowSize;
+  const TRect first =
+      horizontal ? TRect(0, 0, arrow, bar.Height()) : TRect(0, 0, bar.Width(), arrow);
+  const TRect second = horizontal ? TRect(bar.Width() - arrow, 0, bar.Width(), bar.Height())
+                                  : TRect(0, bar.Height() - arrow, bar.Width(), bar.Height());
+  const TRect track = horizontal ? TRect(arrow, 0, bar.Width() - arrow, bar.Height())
+                                 : TRect(0, arrow, bar.Width(), bar.Height() - arrow);
+  const TDataSkinObject& trackSkin = horizontal ? skin.HorzScroll : skin.VertScroll;
+  if (trackSkin.HasPicture()) {
+    DrawSkinRect(dc, track, {*trackSkin.Bitmap, kTrackFrames, enabled ? 1 : kTrackDisabled},
+                 trackSkin.Margins, trackSkin.Tile, trackSkin.Trans);
+  }
+  const auto arrowFrame = [&](int base, int part) {
+    if (HotPart != part) return base;
+    return base + (FPressed ? 1 : 3);
+  };
+  DrawFrameStretched(
+      dc, first,
+      {*arrows.Bitmap, kArrowFrames, arrowFrame(horizontal ? kLeftArrow : kUpArrow, kFirstArrow)},
+      true);
+  DrawFrameStretched(dc, second,
+                     {*arrows.Bitmap, kArrowFrames,
+                      arrowFrame(horizontal ? kRightArrow : kDownArrow, kSecondArrow)},
+                     true);
+
+  // The thumb, which follows the cursor while it is dragged.
+  FThumbStart = info.xyThumbTop;
+  FThumbEnd = info.xyThumbBottom;
+  if (FPressed && HotPart == kThumb) {
+    TPoint cursor;
+    ::GetCursorPos(cursor.Native());
+    ::ScreenToClient(GetHandle(), cursor.Native());
+    const int thumb = FThumbEnd - FThumbStart;
+    FThumbStart = std::clamp(FPressThumbStart + Along(cursor) - FPressAt, arrow,
+                             std::max(arrow, FLength - arrow - thumb));
+    FThumbEnd = FThumbStart + thumb;
+  }
+  const TDataSkinObject& thumbSkin = horizontal ? skin.HorzScrollThumb : skin.VertScrollThumb;
+  if (enabled && FThumbStart >= 0 && FThumbEnd <= FLength && FThumbEnd > FThumbStart &&
+      thumbSkin.HasPicture()) {
+    const TRect thumb = horizontal ? TRect(FThumbStart, 0, FThumbEnd, bar.Height())
+                                   : TRect(0, FThumbStart, bar.Width(), FThumbEnd);
+    const int frame = HotPart == kThumb ? (FPressed ? 2 : 3) : 1;
+    DrawSkinRect(dc, thumb, {*thumbSkin.Bitmap, std::max(thumbSkin.Frame, 1), frame},
+                 thumbSkin.Margins, thumbSkin.Tile, thumbSkin.Trans);
+    const int size = arrows.Bitmap->GetHeight();
+    const int length = FThumbEnd - FThumbStart;
+    if (size < length + kCloseEnough) {
+      const int grip = (horizontal ? kHorizontalGrip : kVerticalGrip) +
+                       (HotPart == kThumb ? (FPressed ? 1 : 2) : 0);
+      const int at = FThumbStart + (length - size) / 2;
+      const TRect cell = horizontal
+                             ? TRect::FromBounds({at, (bar.Height() - size) / 2}, {size, size})
+                             : TRect::FromBounds({(bar.Width() - size) / 2, at}, {size, size});
+      DrawFrameStretched(dc, cell, {*arrows.Bitmap, kArrowFrames, grip}, true);
+    }
+  }
+  ::BitBlt(GetCanvas().GetHandle(), 0, 0, bar.Width(), bar.Height(), dc, 0, 0, SRCCOPY);
+}
+
+void TSkinScrollbar::AttachScroll(TWinSkinForm& formSkin, TSkinData& skinData) {
+  FFormSkin = &formSkin;
+  FSkinData = &skinData;
+  FControl = dynamic_cast<TControl*>(GetOwner());
+  auto* windowed = dynamic_cast<TWinControl*>(FControl);
+  if (!windowed || !windowed->GetParent()) return;
+  FHandle = windowed->GetHandle();
+  FBorder = LowerCase(GetEnumPropText(FControl, L"BorderStyle")) != L"bsnone" &&
+            FControl->ClassName() != L"TImageScrollBox" && FVariant != 1;
+  if (HasPropByName(FControl, L"FixedColor") && GetOrdPropByName(FControl, L"FixedColor") != -1) {
+    FSavedColor = static_cast<TColor>(GetOrdPropByName(FControl, L"FixedColor"));
+    FRecolour = true;
+    SetFixedColor(FControl, FaceColor());
+  }
+  for (auto [overlay, kind] : {std::pair(&FHorizontal, TWScrollbar::TKind::Horizontal),
+                               std::pair(&FVertical, TWScrollbar::TKind::Vertical)}) {
+    *overlay = NewIn<TWScrollbar>(this);
+    (*overlay)->Serve(skinData, FHandle, kind);
+    (*overlay)->SetColor(FaceColor());
+    (*overlay)->SetParent(windowed->GetParent());
+    (*overlay)->SetEnabled(FControl->GetEnabled());
+    (*overlay)->UpdatePosition();
+    if (!FControl->GetVisible()) (*overlay)->Hide();
+  }
+  formSkin.RegisterControlSkin(this);
+  HookControl();
+  FState = kAttached;
+}
+
+TWScrollbar* TSkinScrollbar::GetOverlay(TWScrollbar::TKind kind) const {
+  return kind == TWScrollbar::TKind::Horizontal ? FHorizontal : FVertical;
+}
+
+void TSkinScrollbar::PlaceOverlays() {
+  for (TWScrollbar* overlay : {FHorizontal, FVertical}) {
+    if (overlay) overlay->UpdatePosition();
+  }
+}
+
+void TSkinScrollbar::PaintBorder(HDC dc) const {
+  TRect window;
+  ::GetWindowRect(FHandle, window.Native());
+  TRect frame = window.MovedTo({});
+  const UniqueBrush shadow(
+      ::CreateSolidBrush(ColorToRGB(FSkinData->GetSkin().Colors[SkinColor::ButtonShadow])));
+  ::FrameRect(dc, frame.Native(), shadow.get());
+  frame = frame.Inflated(-1, -1);
+  const UniqueBrush face(::CreateSolidBrush(ColorToRGB(FaceColor())));
+  ::FrameRect(dc, frame.Native(), face.get());
+}
+
+bool TSkinScrollbar::BeforeMessage(TMessage& message) {
+  if (message.Msg == WM_NCPAINT && FBorder) {
+    CallDefault(message);
+    const HDC dc = ::GetWindowDC(FHandle);
+    PaintBorder(dc);
+    ::ReleaseDC(FHandle, dc);
+    return false;
+  }
+  return Inherited::BeforeMessage(message);
+}
+
+void TSkinScrollbar::AfterMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_SIZE:
+    case WM_WINDOWPOSCHANGED:
+      return PlaceOverlays();
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case CN_HSCROLL:
+    case CN_VSCROLL: {
+      TWScrollbar* overlay =
+          message.Msg == WM_HSCROLL || message.Msg == CN_HSCROLL ? FHorizontal : FVertical;
+      if (!overlay) return;
+      overlay->HotPart = message.WParamLo() == SB_ENDSCROLL ? -1 : message.WParamLo();
+      overlay->Invalidate();
+      return;
+    }
+    case WM_MOUSEWHEEL:
+      for (TWScrollbar* overlay : {FHorizontal, FVertical}) {
+        if (overlay && overlay->GetVisible()) overlay->Invalidate();
+      }
+      return;
+    case CM_VISIBLECHANGED:
+      if (message.WParam) return PlaceOverlays();
+      for (TWScrollbar* overlay : {FHorizontal, FVertical}) {
+        if (overlay) overlay->Hide();
+      }
+      return;
+    case CM_ENABLEDCHANGED:
+      for (TWScrollbar* overlay : {FHorizontal, FVertical}) {
+        if (overlay) overlay->SetEnabled(FControl->GetEnabled());
+      }
+      return;
+    case WM_SKINPAINTFRAME:
+      if (message.LParam != kSkinSignature) break;
+      if (message.WParam) PaintBorder(reinterpret_cast<HDC>(message.WParam));
+      message.Result = kSkinSignature;
+      return;
+  }
+  Inherited::AfterMessage(message);
+}
+
+void TSkinScrollbar::PaintSkin(HDC dc, const TRect& rect) {
+  const auto style = ::GetWindowLongPtrW(FHandle, GWL_STYLE);
+  for (auto [overlay, bit] :
+       {std::pair(FHorizontal, WS_HSCROLL), std::pair(FVertical, WS_VSCROLL)}) {
+    if (!overlay) continue;
+    if (overlay->GetVisible()) {
+      overlay->Invalidate();
+    } else if (style & bit) {
+      overlay->UpdatePosition();
+    }
+  }
+  if (FHorizontal && FVertical && FHorizontal->GetVisible() && FVertical->GetVisible()) {
+    // The corner between the two bars, in the control's window.
+    TRect window;
+    ::GetWindowRect(FHandle, window.Native());
+    const TRect vertical = FVertical->GetBoundsRect();
+    const TRect horizontal = FHorizontal->GetBoundsRect();
+    TPoint origin = window.TopLeft();
+    ::ScreenToClient(::GetParent(FHandle), origin.Native());
+    const TRect corner = TRect(vertical.Left, horizontal.Top, vertical.Right, horizontal.Bottom)
+                             .Moved(-origin.X, -origin.Y);
+    FillBackground(dc, corner);
+  }
+  if (FBorder) PaintBorder(dc);
+}
+
+void TSkinScrollbar::SkinChanged() {
+  if (FRecolour) SetFixedColor(FControl, FaceColor());
+  Inherited::SkinChanged();
+}
+
+// FixedColor goes back once; the overlays go unless the window went first.
+void TSkinScrollbar::Restore() {
+  if (FRecolour && FControl) {
+    SetFixedColor(FControl, FSavedColor);
+    FRecolour = false;
+  }
+  Inherited::Restore();
+  if (FState == kWindowDestroyed) return;
+  for (TWScrollbar** overlay : {&FHorizontal, &FVertical}) {
+    if (*overlay) (*overlay)->Free();
+    *overlay = nullptr;
+  }
+}
+
+}  // namespace trovana::winskin

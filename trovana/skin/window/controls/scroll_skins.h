@@ -1,0 +1,74 @@
+#pragma once
+
+#include "trovana/platform/controls/custom_control.h"
+#include "trovana/skin/window/controls/control_skin.h"
+
+namespace trovana::winskin {
+
+class TSkinData;
+
+// A small window laid over one of another window's scroll bars, which it paints from the skin.
+// Presses go on to the real scroll bar, which scrolls as ever.
+class TWScrollbar : public TCustomControl {
+  TROVANA_CLASS(TWScrollbar, TCustomControl)
+
+ public:
+  enum class TKind { Horizontal, Vertical };
+
+  void Serve(const TSkinData& skinData, HWND target, TKind kind);
+  // Follows the scroll bar: its place, and whether it shows.
+  void UpdatePosition();
+  int HotPart = -1;
+  bool IsPressed() const { return FPressed; }
+  TKind GetKind() const { return FKind; }
+
+  // TControl
+  void Dispatch(TMessage& message) override;
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void Paint() override;
+
+ private:
+  bool ReadInfo(SCROLLBARINFO& info) const;
+  int PartAt(TPoint point) const;
+  int Along(TPoint point) const { return FKind == TKind::Horizontal ? point.X : point.Y; }
+
+  const TSkinData* FSkinData = nullptr;
+  HWND FTarget = nullptr;
+  TKind FKind = TKind::Horizontal;
+  int FArrowSize = 0;
+  int FLength = 0;
+  int FThumbStart = 0;
+  int FThumbEnd = 0;
+  bool FPressed = false;
+  int FPressAt = 0;
+  int FPressThumbStart = 0;
+};
+
+// The scroll bars of a control of the class library, covered by two overlays.
+class TSkinScrollbar : public TSkinControl {
+  TROVANA_CLASS(TSkinScrollbar, TSkinControl)
+
+ public:
+  // Instead of AttachControl. Variant 1 is a control whose border stays its own.
+  void AttachScroll(TWinSkinForm& formSkin, TSkinData& skinData);
+  void Restore() override;
+  void SkinChanged() override;
+  TWScrollbar* GetOverlay(TWScrollbar::TKind kind) const;
+
+ protected:
+  bool BeforeMessage(TMessage& message) override;
+  void AfterMessage(TMessage& message) override;
+  void PaintSkin(HDC dc, const TRect& rect) override;
+
+ private:
+  void PlaceOverlays();
+  void PaintBorder(HDC dc) const;
+
+  TWScrollbar* FHorizontal = nullptr;
+  TWScrollbar* FVertical = nullptr;
+  bool FBorder = false;
+};
+
+}  // namespace trovana::winskin
