@@ -4,6 +4,7 @@
 #include "trovana/platform/standard/library.h"
 #include "trovana/skin/manager/common/constants.h"
 #include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/png/png_graphic.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
@@ -14,6 +15,7 @@ void StartSkinManager(Startup& startup) {
   StartStandard(startup);
   StartConstants();
   StartSkinCommands();
+  StartControlUtilities(startup);
   startup.RegisterClasses<TsSkinManager>();
   TPicture::RegisterFileFormat(L"png", L"Portable network graphics (Velmora)",
                                ClassOf<TPNGGraphic>());

@@ -225,13 +225,8 @@ void PaintSectionBackgroundByIndexes(int sectionIndex, int patternIndex, int hot
   PaintOverParent(target, rect, layers, cache, offset);
 }
 
-void PaintSection(int sectionIndex, std::wstring_view sectionName, const TacParentCache& cache,
-                  int hotPatternIndex, int patternIndex, TsSkinManager* manager, TBitmap& target,
-                  TPoint offset, const TRect& rect, int state, bool paintCenter) {
-  manager = Usable(manager, sectionIndex);
-  if (!manager || rect.IsEmpty() || target.IsEmpty() || !LiesIn(rect, target)) return;
-  PaintSectionBackground(sectionIndex, sectionName, cache, state, rect, offset, target, manager,
-                         patternIndex, hotPatternIndex);
+void PaintCornerImages(int sectionIndex, std::wstring_view sectionName, TsSkinManager& manager,
+                       TBitmap& target, const TRect& rect, int state) {
   const TacParentCache itself = MakeParentCache(&target, 0, 0);
   const struct {
     std::wstring_view Name;
@@ -242,15 +237,23 @@ void PaintSection(int sectionIndex, std::wstring_view sectionName, const TacPare
                  {L"IMGBTMLEFT", false, true},
                  {L"IMGBTMRIGHT", true, true}};
   for (const auto& [name, right, bottom] : corners) {
-    const TsMaskData* image =
-        ImageAt(*manager, manager->FindImage(sectionIndex, sectionName, name));
+    const TsMaskData* image = ImageAt(manager, manager.FindImage(sectionIndex, sectionName, name));
     if (!image) continue;
-    const TPoint size =
-        manager->ImageFrameSize(manager->FindImage(sectionIndex, sectionName, name));
+    const TPoint size = manager.ImageFrameSize(manager.FindImage(sectionIndex, sectionName, name));
     const TPoint at(right ? rect.Right - size.X : rect.Left,
                     bottom ? rect.Bottom - size.Y : rect.Top);
     PaintStateGlyph(target, at, state, itself, *image, 1);
   }
+}
+
+void PaintSection(int sectionIndex, std::wstring_view sectionName, const TacParentCache& cache,
+                  int hotPatternIndex, int patternIndex, TsSkinManager* manager, TBitmap& target,
+                  TPoint offset, const TRect& rect, int state, bool paintCenter) {
+  manager = Usable(manager, sectionIndex);
+  if (!manager || rect.IsEmpty() || target.IsEmpty() || !LiesIn(rect, target)) return;
+  PaintSectionBackground(sectionIndex, sectionName, cache, state, rect, offset, target, manager,
+                         patternIndex, hotPatternIndex);
+  PaintCornerImages(sectionIndex, sectionName, *manager, target, rect, state);
   if (const TsMaskData* border =
           ImageAt(*manager, manager->FindImage(sectionIndex, sectionName, L"BORDERSMASK"))) {
     PaintNineGrid(target, rect, paintCenter, true, state, *border, Moved(cache, offset));

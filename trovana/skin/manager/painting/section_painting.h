@@ -42,6 +42,10 @@ void PaintSection(int sectionIndex, std::wstring_view sectionName, const TacPare
                   int hotPatternIndex, int patternIndex, TsSkinManager* manager, TBitmap& target,
                   TPoint offset, const TRect& rect, int state, bool paintCenter);
 
+// The section's corner images, "IMGTOPLEFT" and the others, each at its corner of the rectangle.
+void PaintCornerImages(int sectionIndex, std::wstring_view sectionName, TsSkinManager& manager,
+                       TBitmap& target, const TRect& rect, int state);
+
 // The background by indexes, then the border image of the given index.
 void PaintSectionPart(int sectionIndex, int borderIndex, int patternIndex, TsSkinManager* manager,
                       TBitmap& target, TPoint offset, const TRect& rect, int state,

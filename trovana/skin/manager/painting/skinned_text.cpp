@@ -1,8 +1,11 @@
 #include "trovana/skin/manager/painting/skinned_text.h"
 
+#include "trovana/platform/controls/graphic_control.h"
+#include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/skin/manager/pixels/colors.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
+#include "trovana/skin/manager/state/common_data.h"
 
 namespace trovana::skin {
 namespace {
@@ -12,7 +15,92 @@ constexpr std::wstring_view kEllipsis = L"...";
 constexpr int kNoContour = -1;
 constexpr int kFixedMargin = 2;
 
+constexpr int kSeeThroughFrom = 1;
+
+// The colour of one side of the contour, or of the text with side 0.
+TColor SideColor(const TsFontColors& colors, size_t side) {
+  return ToColor(static_cast<uint32_t>(colors[side]));
+}
+
+void DrawContour(TCanvas& canvas, std::wstring_view text, const TsFontColors& colors, UINT format,
+                 const TRect& rect) {
+  // Left, top, right and bottom, each one pixel outwards.
+  const TPoint shifts[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+  for (size_t side = 0; side < std::size(shifts); ++side) {
+    if (colors[side + 1] == kNoContour) continue;
+    canvas.GetFont().SetColor(SideColor(colors, side + 1));
+    TRect area = rect.Moved(shifts[side]);
+    canvas.DrawText(text, area, format);
+  }
+}
+
+// Saves the state of a device context and gives it back on every path.
+class SavedDC {
+ public:
+  explicit SavedDC(HDC dc) : FDC(dc), FState(::SaveDC(dc)) {}
+  SavedDC(const SavedDC&) = delete;
+  SavedDC& operator=(const SavedDC&) = delete;
+  ~SavedDC() { ::RestoreDC(FDC, FState); }
+
+ private:
+  HDC FDC;
+  int FState;
+};
+
+// The section whose colours the caption takes.
+int TextSectionOf(const TsCommonData& data, bool hot) {
+  const TControl* owner = data.GetOwnerControl();
+  const TsGeneralData* section = data.GetSection();
+  if (!owner || !section || !owner->GetParent() || !owner->GetParentFont()) return data.SkinIndex;
+  const int kind = data.ControlKind;
+  const bool takesParentFont = kind == kKindCheckBox || kind == kKindRadioButton ||
+                               kind == kKindGroupBox || Is<TGraphicControl>(owner);
+  const int transparency = hot ? section->HotTransparency : section->Transparency;
+  if (!takesParentFont || transparency < kSeeThroughFrom) return data.SkinIndex;
+  return GetFontIndex(owner, data.SkinIndex, data.GetSkinManager());
+}
+
 }  // namespace
+
+void DrawControlText(TCanvas& canvas, std::wstring_view text, bool enabled, bool hot,
+                     const TsCommonData& data, UINT format, const TRect& rect) {
+  if (const TControl* owner = data.GetOwnerControl()) {
+    canvas.GetFont().Assign(&owner->GetFont());
+    if (hot && data.GetSkinSection() == L"WEBBUTTON") {
+      TFontStyles style = canvas.GetFont().GetStyle();
+      style.Include(fsUnderline);
+      canvas.GetFont().SetStyle(style);
+    }
+  }
+  const HDC dc = canvas.GetHandle();
+  SavedDC saved(dc);
+  ::IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
+  if (text.empty()) return;
+  const TsSkinManager* manager = data.GetSkinManager();
+  const int index = TextSectionOf(data, hot);
+  const TsGeneralData* section =
+      manager && manager->SectionIndexValid(index) ? &manager->GetSections()[index] : nullptr;
+  canvas.GetBrush().SetStyle(bsClear);
+  TRect area = rect;
+  if (enabled) {
+    if (section && !data.GetCustomFont()) {
+      const TsFontColors& colors = hot ? section->HotFontColor : section->FontColor;
+      DrawContour(canvas, text, colors, format | DT_NOCLIP, rect);
+      canvas.GetFont().SetColor(SideColor(colors, 0));
+    }
+    canvas.DrawText(text, area, format | DT_NOCLIP);
+    return;
+  }
+  if (section) {
+    canvas.GetFont().SetColor(
+        BlendColors(SideColor(section->FontColor, 0), manager->GlobalColor(), kDisabledTextShare));
+  }
+  try {
+    canvas.DrawText(text, area, format);
+  } catch (...) {
+    // A caption that cannot be drawn leaves the control as it is.
+  }
+}
 
 void DrawSectionText(TCanvas& canvas, std::wstring_view text, bool enabled, TsSkinManager* manager,
                      bool hot, int sectionIndex, UINT format, const TRect& rect) {
@@ -28,14 +116,8 @@ void DrawSectionText(TCanvas& canvas, std::wstring_view text, bool enabled, TsSk
         BlendColors(ToColor(section.FontColor[0]), section.Color, kDisabledTextShare));
     return draw(rect);
   }
-  // Left, top, right and bottom, each one pixel outwards.
-  const TPoint shifts[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
-  for (size_t side = 0; side < std::size(shifts); ++side) {
-    if (colors[side + 1] == kNoContour) continue;
-    canvas.GetFont().SetColor(ToColor(colors[side + 1]));
-    draw(rect.Moved(shifts[side]));
-  }
-  canvas.GetFont().SetColor(ToColor(colors[0]));
+  DrawContour(canvas, text, colors, format, rect);
+  canvas.GetFont().SetColor(SideColor(colors, 0));
   draw(rect);
 }
 

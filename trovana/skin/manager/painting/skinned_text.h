@@ -17,6 +17,7 @@ class TCanvas;
 namespace trovana::skin {
 
 class TsSkinManager;
+class TsCommonData;
 
 // The section's text colour, with a contour on each side that has a colour; a disabled text is
 // 40 % text colour and 60 % section colour. A null manager is the default one. `format` takes
@@ -27,6 +28,16 @@ inline void WriteSectionText(TCanvas& canvas, std::wstring_view text, bool enabl
                              TsSkinManager* manager, bool hot, int sectionIndex, UINT format,
                              const TRect& rect) {
   DrawSectionText(canvas, text, enabled, manager, hot, sectionIndex, format, rect);
+}
+
+// A control's caption in its font and in the colours of its section, or of the parent section
+// that gives its font where the control is see-through; clipped to the rectangle. With CustomFont
+// the control's own text colour stays.
+void DrawControlText(TCanvas& canvas, std::wstring_view text, bool enabled, bool hot,
+                     const TsCommonData& data, UINT format, const TRect& rect);
+inline void WriteControlText(TCanvas& canvas, std::wstring_view text, bool enabled, int /*unused*/,
+                             bool hot, const TsCommonData& data, UINT format, const TRect& rect) {
+  DrawControlText(canvas, text, enabled, hot, data, format, rect);
 }
 
 // The longest beginning of the text that fits with "..." after it, or the text when it fits;

@@ -3,6 +3,7 @@
 #include "trovana/platform/core/io/files.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/text.h"
+#include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/common/utilities.h"
 
 namespace trovana::skin {
@@ -113,6 +114,17 @@ void TsSkinManager::SetCommonSections(const TStrings& value) {
   }
   FCommonSections->SetLines(lines);
   if (FActive && !IsLoading()) ReloadSkin();
+}
+
+LRESULT TsSkinManager::SetHotWindow(HWND window) {
+  if (window == FHotWindow) return reinterpret_cast<LRESULT>(window);
+  const HWND previous = FHotWindow;
+  FHotWindow = window;
+  LRESULT result = 0;
+  const LPARAM self = reinterpret_cast<LPARAM>(this);
+  if (previous) result = SendSkinCommand(previous, SKC_MOUSE_LEAVE, self);
+  if (window) result = SendSkinCommand(window, SKC_MOUSE_ENTER, self);
+  return result;
 }
 
 void TsSkinManager::UpdateThirdNames(bool forceDefaults) {

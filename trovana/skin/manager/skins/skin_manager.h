@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+
 #include "trovana/platform/core/component.h"
 #include "trovana/platform/core/text/string_list.h"
 #include "trovana/skin/manager/skins/anim_effects.h"
@@ -109,6 +111,11 @@ class TsSkinManager : public TComponent {
 
   void UpdateStdIndexes();
 
+  // The window under the mouse hears SKC_MOUSE_ENTER, the one before it SKC_MOUSE_LEAVE. Answers
+  // what the last of them answered, or the window when it is the same.
+  LRESULT SetHotWindow(HWND window);
+  HWND GetHotWindow() const { return FHotWindow; }
+
   // The passes of a load, which SetSkinName runs. They do nothing while the manager is inactive.
   void LoadSkin();
   void LoadPackedSkin();
@@ -174,6 +181,7 @@ class TsSkinManager : public TComponent {
   TacStdIndexes FStdIndexes;
   Owned<TBitmap> FMasterBitmap;
   bool FPackedSkin = false;
+  HWND FHotWindow = nullptr;
   int FHueOffset = 0;
   int FSaturation = 0;
 };
