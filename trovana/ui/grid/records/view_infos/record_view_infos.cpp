@@ -336,7 +336,7 @@ bool TcxCustomGridRecordsViewInfo::IsCellAutoHeight() {
 }
 
 TRect TcxCustomGridRecordsViewInfo::GetAreaBoundsForCell(TcxCustomGridCellViewInfo* cell) {
-  return FGridViewInfo->GetAreaBoundsForPainting();
+  return FGridViewInfo->GetAreaBounds();
 }
 
 void TcxCustomGridRecordsViewInfo::BeforeItemRecalculation() {

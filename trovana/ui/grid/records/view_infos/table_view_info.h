@@ -144,10 +144,9 @@ class TcxCustomGridTableViewInfo : public TcxCustomGridViewInfo, public IcxNavig
 
   // The areas that cells are clipped to.
   virtual TRect GetAreaBounds() { return GetClientBounds(); }
-  TRect GetAreaBoundsForPainting() { return GetAreaBounds(); }
-  virtual TRect GetEditingAreaBounds() { return GetAreaBoundsForPainting(); }
-  virtual TRect GetHScrollAreaBounds() { return GetAreaBoundsForPainting(); }
-  virtual TRect GetVScrollAreaBounds() { return GetAreaBoundsForPainting(); }
+  virtual TRect GetEditingAreaBounds() { return GetAreaBounds(); }
+  virtual TRect GetHScrollAreaBounds() { return GetAreaBounds(); }
+  virtual TRect GetVScrollAreaBounds() { return GetAreaBounds(); }
 
   // The no-data text, drawn with the Background style where there are no records.
   virtual bool HasNoDataInfoText();
