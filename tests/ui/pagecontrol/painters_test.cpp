@@ -122,3 +122,36 @@ TEST_F(PaintersTest, TurnedImagesAreKeptApartForEnabledAndDisabledTabs) {
 
 }  // namespace
 }  // namespace trovana::ui::test
+
+namespace trovana::ui::test {
+namespace {
+
+TEST_F(PaintersTest, TabSizesFollowTheStylesRules) {
+  const struct {
+    TcxPCStyleID Style;
+    int16_t TabWidth;
+    int Expected;
+  } widths[] = {{kTabsStyle, 0, 42},
+                {kTabsStyle, 20, 20},
+                {kButtonsStyle, 20, 20},
+                {kFlatStyle, 20, 20},
+                {kExtraFlatStyle, 20, 20}};
+  for (const auto& [style, tabWidth, expected] : widths) {
+    auto& control = AddTabs({L""}, {10, 10, 250, 110}, style);
+    control.SetTabWidth(tabWidth);
+    EXPECT_EQ(control.GetVisibleTabs().GetTab(0).GetNormalWidth(), expected) << style;
+    control.Free();
+  }
+  auto& control = AddTabs({L"a"}, {10, 10, 250, 110}, kExtraFlatStyle);
+  control.SetTabWidth(0);
+  const int caption = control.GetTabCaptionSize(control.GetTabs()->GetTab(0), L"a").cx;
+  EXPECT_EQ(control.GetVisibleTabs().GetTab(0).GetNormalWidth(), caption + 9);
+  const int height = control.GetRowHeight();
+  control.SetTabHeight(static_cast<int16_t>(height + 4 - 1));
+  EXPECT_EQ(control.GetRowHeight(), height);
+  control.SetTabHeight(static_cast<int16_t>(height + 10));
+  EXPECT_EQ(control.GetRowHeight(), height + 6);
+}
+
+}  // namespace
+}  // namespace trovana::ui::test
