@@ -14,6 +14,7 @@ using namespace test;
 // The items that the form offers, by name.
 std::vector<std::wstring> gEntries;
 std::vector<Owned<TComponent>> gItems;
+int gItemHeight = 18;
 
 struct FormMoveLog {
   TObject* MovedItem = nullptr;
@@ -27,7 +28,7 @@ class TTestItemsListBox : public TcxCustomGridItemsListBox {
   TROVANA_CLASS(TTestItemsListBox, TcxCustomGridItemsListBox)
 
  public:
-  int CalculateItemHeight() override { return 18; }
+  int CalculateItemHeight() override { return gItemHeight; }
   void DrawEntry(TcxCanvas& canvas, const TRect& rect, bool focused, int index) override {
     canvas.FillRectByColor(rect, clYellow);
     canvas.DrawText(GetItems().Get(index), rect, {cxAlignLeft, cxSingleLine});
@@ -108,6 +109,7 @@ class CustomizationFormTest : public GridViewTest {
     gItems.clear();
     for (size_t i = 0; i < gEntries.size(); ++i) gItems.push_back(New<TComponent>(nullptr));
     gFormMoveLog = {};
+    gItemHeight = 18;
     ShowView({});
     View().GetTestController()->FormClass = ClassOf<TTestCustomizationForm>();
     View().GetController()->SetCustomization(true);
@@ -177,6 +179,14 @@ TEST_F(CustomizationFormTest, RefreshingKeepsTheSelectedIndexAsFarAsItGoes) {
   EXPECT_EQ(list.GetCount(), 2);
   EXPECT_EQ(list.GetItemIndex(), 1);
   EXPECT_EQ(list.IndexOfItem(gItems[1].get()), 1);
+
+  // A new height of the entries takes a new window, which shows as the old one did.
+  gItemHeight = 24;
+  list.RefreshList();
+  Pump();
+  EXPECT_EQ(list.GetItemHeight(), 24);
+  EXPECT_TRUE(::IsWindowVisible(list.GetInnerListBox()->GetHandle()));
+  EXPECT_EQ(list.GetItemIndex(), 1);
 }
 
 }  // namespace

@@ -78,8 +78,6 @@ TcxCustomGridItemsListBox* TcxCustomGridItemsInnerListBox::GetItemsListBox() con
 }
 
 void TcxCustomGridItemsInnerListBox::UpdateBorderStyle() {
-  // A new border needs a new window, which would come back hidden: it is chosen before the first.
-  if (HandleAllocated()) return;
   SetBorderStyle(GetLookAndFeel()->GetPainter().BorderSize() > 1 ? bsSingle : bsNone);
 }
 
@@ -93,11 +91,6 @@ void TcxCustomGridItemsInnerListBox::UpdateItemHeight() {
 void TcxCustomGridItemsInnerListBox::CreateParams(TCreateParams& params) {
   Inherited::CreateParams(params);
   params.WindowClass.style |= CS_HREDRAW;
-}
-
-void TcxCustomGridItemsInnerListBox::CreateWnd() {
-  Inherited::CreateWnd();
-  UpdateItemHeight();
 }
 
 void TcxCustomGridItemsInnerListBox::LookAndFeelChanged(TcxLookAndFeel* sender,

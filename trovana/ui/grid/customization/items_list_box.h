@@ -66,9 +66,9 @@ class TcxCustomGridItemsInnerListBox : public TcxInnerListBox {
   // TcxCustomInnerListBox
   void LookAndFeelChanged(TcxLookAndFeel* sender, TcxLookAndFeelValues changed) override;
 
-  // TWinControl
+  // TWinControl. The border and the height are settled before the window is made: a change of
+  // either makes a new window, which must not happen while one is being made.
   void CreateParams(TCreateParams& params) override;
-  void CreateWnd() override;
 
  private:
   // A thick border of the look is the list's own; a thin one is a sunken pixel round it.
