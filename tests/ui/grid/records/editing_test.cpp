@@ -10,6 +10,7 @@
 #include "trovana/ui/editors/dropdown/dropdown_edit.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
+#include "trovana/ui/editors/edit/view/view_info.h"
 #include "trovana/ui/foundation/base/system.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
 #include "trovana/ui/grid/view/site.h"
@@ -207,6 +208,20 @@ TEST_F(GridEditingTest, WithImmediateEditorTheFirstClickReachesTheEditorsButton)
       << "the press on the button opened the list";
   test::PressKey(VK_ESCAPE);
   test::Pump();
+}
+
+TEST_F(GridEditingTest, TheButtonOfACellTurnsHotUnderTheMouse) {
+  TcxCustomGridTableItem& combo = *View().GetVisibleItem(1);
+  combo.SetPropertiesClassName(L"TcxComboBoxProperties");
+  View().GetOptionsView()->SetShowEditButtons(gsebAlways);
+  Settle();
+  const TRect cell = Row(2).GetCell(1)->Bounds;
+  const auto hotButton = [this] { return Row(2).GetCell(1)->GetEditViewInfo()->HotButtonIndex; };
+  ASSERT_EQ(hotButton(), -1);
+  test::MoveMouse(test::At(*View().GetSite(), {cell.Right - 6, cell.Top + cell.Height() / 2}));
+  EXPECT_TRUE(test::WaitUntil([&] { return hotButton() == 0; }));
+  test::MoveMouse(test::At(*View().GetSite(), {cell.Left + 4, cell.Top + cell.Height() / 2}));
+  EXPECT_TRUE(test::WaitUntil([&] { return hotButton() == -1; }));
 }
 
 TEST_F(GridEditingTest, AnEditorKeyHandlerMayFreeTheGrid) {
