@@ -76,6 +76,11 @@ TEST_F(PaintersTest, OwnerDrawingReplacesTheTab) {
   control.Repaint();
   EXPECT_EQ(drawn, 2);
   EXPECT_GT(Pixels::Of(control).Count(clLime), 100);
+
+  control.SetOwnerDraw(false);
+  control.OnDrawTabEx = [](TcxCustomTabControl*, TcxTab*, TFont& font) { font.SetColor(clRed); };
+  control.Repaint();
+  EXPECT_GT(Pixels::Of(control).Count(clRed), 0);
 }
 
 TEST_F(PaintersTest, NavigatorButtonsLieInTheirOrderAtTheChosenEnd) {
