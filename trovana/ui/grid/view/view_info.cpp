@@ -203,7 +203,9 @@ TcxCustomGridHitTest* TcxCustomGridViewInfo::GetNoneHitTest(TPoint point) {
 
 TcxCustomGridHitTest* TcxCustomGridViewInfo::GetHitTest(TPoint point) {
   // The open customization form lies over the site.
-  if (TcxCustomGridCustomizationForm* form = GetController()->GetCustomizationForm();
+  TcxCustomGridController* controller = GetController();
+  if (TcxCustomGridCustomizationForm* form =
+          controller ? controller->GetCustomizationForm() : nullptr;
       form && FSite->HandleAllocated() &&
       form->GetBoundsRect().Contains(FSite->ClientToScreen(point))) {
     return InitHitTest(cxGridGetHitTest<TcxGridCustomizationFormHitTest>(point));
