@@ -342,7 +342,8 @@ void TcxCustomTabControl::Loaded() {
 }
 
 TRect TcxCustomTabControl::GetAdjustedClientRect() const {
-  if (!IsLoading()) return GetTabControlDisplayRect(*this);
+  // Without a painter, while the control is being freed, the children keep the whole control.
+  if (!IsLoading() && FPainter) return GetTabControlDisplayRect(*this);
   return FClientRectLoaded ? FStoredClientRect : TRect(0, 0, GetWidth(), GetHeight());
 }
 
