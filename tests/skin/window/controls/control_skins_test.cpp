@@ -312,6 +312,16 @@ TEST_F(ControlSkinsTest, ScrollBarsAreCoveredAndStillScroll) {
   test::Click(test::At(*overlay, {overlay->GetWidth() / 2, overlay->GetHeight() - 3}));
   EXPECT_TRUE(test::WaitUntil([&] { return list.GetTopIndex() == 1; }));
 
+  // A new window for the list gets new overlays.
+  list.RecreateWnd();
+  list.HandleNeeded();
+  ASSERT_TRUE(test::WaitUntil([&] {
+    auto* again = SkinOfControl<TSkinScrollbar>(list);
+    return again && again->GetHandle() == list.GetHandle();
+  }));
+  EXPECT_TRUE(
+      SkinOfControl<TSkinScrollbar>(list)->GetOverlay(TWScrollbar::TKind::Vertical)->GetVisible());
+
   Switch(false);
   EXPECT_EQ(list.GetParent()->GetControlCount(), 1);
 }

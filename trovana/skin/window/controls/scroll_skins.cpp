@@ -4,6 +4,7 @@
 #include "trovana/platform/core/property.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/window/controls/header_skins.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/form/form_skin.h"
@@ -39,6 +40,7 @@ void SetFixedColor(TControl* control, TColor color) {
 
 TROVANA_DEFINE_CLASS(TWScrollbar)
 TROVANA_DEFINE_CLASS(TSkinScrollbar)
+TROVANA_DEFINE_CLASS(TSkinListView)
 
 void TWScrollbar::CreateParams(TCreateParams& params) {
   Inherited::CreateParams(params);
@@ -222,6 +224,14 @@ void TWScrollbar::Paint() {
   ::BitBlt(GetCanvas().GetHandle(), 0, 0, bar.Width(), bar.Height(), dc, 0, 0, SRCCOPY);
 }
 
+void TSkinListView::AttachScroll(TWinSkinForm& formSkin, TSkinData& skinData) {
+  Inherited::AttachScroll(formSkin, skinData);
+  const auto header = reinterpret_cast<HWND>(::SendMessageW(FHandle, LVM_GETHEADER, 0, 0));
+  if (!header) return;
+  FHeader = NewIn<TSkinHeader>(FControl ? static_cast<TComponent*>(FControl) : this);
+  FHeader->AttachWindow(header, skinData, formSkin);
+}
+
 void TSkinScrollbar::AttachScroll(TWinSkinForm& formSkin, TSkinData& skinData) {
   FFormSkin = &formSkin;
   FSkinData = &skinData;
@@ -316,6 +326,13 @@ void TSkinScrollbar::AfterMessage(TMessage& message) {
         if (overlay) overlay->SetEnabled(FControl->GetEnabled());
       }
       return;
+    case CM_RECREATEWND:
+      // The new window gets a skin of its own, once it exists.
+      if (FControl && FFormSkin) {
+        ::PostMessageW(FFormSkin->GetHandle(), WM_SKINRESKINCONTROL,
+                       reinterpret_cast<WPARAM>(FHandle), 0);
+      }
+      break;
     case WM_SKINPAINTFRAME:
       if (message.LParam != kSkinSignature) break;
       if (message.WParam) PaintBorder(reinterpret_cast<HDC>(message.WParam));

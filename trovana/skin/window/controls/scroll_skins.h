@@ -52,7 +52,7 @@ class TSkinScrollbar : public TSkinControl {
 
  public:
   // Instead of AttachControl. Variant 1 is a control whose border stays its own.
-  void AttachScroll(TWinSkinForm& formSkin, TSkinData& skinData);
+  virtual void AttachScroll(TWinSkinForm& formSkin, TSkinData& skinData);
   void Restore() override;
   void SkinChanged() override;
   TWScrollbar* GetOverlay(TWScrollbar::TKind kind) const;
@@ -69,6 +69,20 @@ class TSkinScrollbar : public TSkinControl {
   TWScrollbar* FHorizontal = nullptr;
   TWScrollbar* FVertical = nullptr;
   bool FBorder = false;
+};
+
+class TSkinHeader;
+
+// A list view: its scroll bars, and its header drawn by a header skin.
+class TSkinListView : public TSkinScrollbar {
+  TROVANA_CLASS(TSkinListView, TSkinScrollbar)
+
+ public:
+  void AttachScroll(TWinSkinForm& formSkin, TSkinData& skinData) override;
+  TSkinHeader* GetHeader() const { return FHeader; }
+
+ private:
+  TSkinHeader* FHeader = nullptr;
 };
 
 }  // namespace trovana::winskin

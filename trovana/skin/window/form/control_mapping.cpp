@@ -327,6 +327,24 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
   }
 }
 
+void TWinSkinForm::ReskinControl(HWND oldHandle) {
+  const auto found = std::ranges::find_if(FControlSkins, [&](TSkinControl* skin) {
+    return skin->GetHandle() == oldHandle && dynamic_cast<TSkinScrollbar*>(skin);
+  });
+  if (found == FControlSkins.end()) return;
+  TSkinControl* old = *found;
+  TControl* control = old->GetControl();
+  const bool listView = dynamic_cast<TSkinListView*>(old) != nullptr;
+  if (old->GetState() != TSkinControl::kWindowDestroyed) old->Restore();
+  old->Free();
+  if (!control) return;
+  if (listView) {
+    NewIn<TSkinListView>(control)->AttachScroll(*this, *FSkinData);
+  } else {
+    NewIn<TSkinScrollbar>(control)->AttachScroll(*this, *FSkinData);
+  }
+}
+
 void TWinSkinForm::SkinEditWithBorder(TControl& control) {
   auto* windowed = dynamic_cast<TWinControl*>(&control);
   if (!windowed) return;

@@ -366,6 +366,8 @@ void TWinSkinForm::WndProc(TMessage& message) {
       message.Result = 1;
       ::PostMessageW(FHandle, WM_SKINAFTER, 0, kSkinSignature);
       return;
+    case WM_SKINRESKINCONTROL:
+      return ReskinControl(reinterpret_cast<HWND>(message.WParam));
   }
   if (!FFrameSkinned) return CallDefault(message);
   if ((FKind == TKind::MDIChild || !FChild) && HandleFrameMessage(message)) return;

@@ -138,6 +138,8 @@ class TWinSkinForm : public TComponent {
   void PropagateDisableTag(TControl& control) const;
   bool SkinByKind(const std::wstring& upperClassName, TControl& control);
   void SkinEditWithBorder(TControl& control);
+  // A scroll-bar or list-view skin whose control made a new window is made anew.
+  void ReskinControl(HWND oldHandle);
   void SkinChildWindows(HWND handle);
   template <class Skin>
   Skin* AttachSkin(TControl& control, bool recolour = false);
