@@ -6,6 +6,7 @@
 #include "tests/support/dialogs.h"
 #include "tests/ui/grid/records/layout_fixture.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/standard/text/edit.h"
 #include "trovana/ui/editors/dropdown/combo/combo_properties.h"
 #include "trovana/ui/editors/dropdown/dropdown_edit.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
@@ -222,6 +223,24 @@ TEST_F(GridEditingTest, TheButtonOfACellTurnsHotUnderTheMouse) {
   EXPECT_TRUE(test::WaitUntil([&] { return hotButton() == 0; }));
   test::MoveMouse(test::At(*View().GetSite(), {cell.Left + 4, cell.Top + cell.Height() / 2}));
   EXPECT_TRUE(test::WaitUntil([&] { return hotButton() == -1; }));
+}
+
+TEST_F(GridEditingTest, ATypedValueSurvivesScrollingAndIsWrittenOnLeavingTheGrid) {
+  auto& other = Add<TEdit>({420, 10, 500, 30});
+  AppendRecords(60);
+  Settle();
+  test::Click(CellPoint(2, 0));
+  ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
+  test::Type(L"kept");
+  Controller().SetTopRecordIndex(30);
+  Settle();
+  Controller().SetTopRecordIndex(0);
+  Settle();
+  ASSERT_TRUE(Editing().IsEditing());
+  test::Click(test::CenterOf(other));
+  test::Pump();
+  EXPECT_FALSE(Editing().IsEditing());
+  EXPECT_EQ(Text(2, 0), L"kept");
 }
 
 TEST_F(GridEditingTest, AnEditorKeyHandlerMayFreeTheGrid) {
