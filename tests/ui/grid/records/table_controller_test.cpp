@@ -210,3 +210,55 @@ TEST_F(TableControllerTest, PullFocusingFollowsTheMouseAndScrollsBeyondTheView) 
 
 }  // namespace
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+class CellKeysTest : public RecordLayoutTest {
+ protected:
+  void SetUp() override {
+    View().GetOptionsData()->SetEditing(false);
+    AppendRecords(5);
+    Settle();
+    test::Click(test::At(*View().GetSite(), Row(1).GetCell(0)->Bounds.Center()));
+    test::Pump();
+  }
+  int FocusedItem() { return Controller().GetFocusedItemIndex(); }
+};
+
+TEST_F(CellKeysTest, TabAndEnterMoveThroughTheCellsOnlyWithTheirOptions) {
+  auto* behavior = View().GetOptionsBehavior();
+  ASSERT_EQ(FocusedItem(), 0);
+  test::PressKey(VK_RETURN);
+  test::Pump();
+  EXPECT_EQ(FocusedItem(), 0) << "Enter does nothing without GoToNextCellOnEnter";
+
+  behavior->SetGoToNextCellOnEnter(true);
+  test::PressKey(VK_RETURN);
+  test::Pump();
+  EXPECT_EQ(FocusedItem(), 1);
+  test::PressKey(VK_RETURN, {ssShift});
+  test::Pump();
+  EXPECT_EQ(FocusedItem(), 0);
+
+  behavior->SetFocusCellOnTab(true);
+  test::PressKey(VK_TAB);
+  test::Pump();
+  EXPECT_EQ(FocusedItem(), 1);
+  // At the last cell, with FocusCellOnCycle, Tab goes on to the next record's first cell.
+  behavior->SetFocusCellOnCycle(true);
+  test::PressKey(VK_TAB);
+  test::Pump();
+  EXPECT_EQ(FocusedItem(), 0);
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 2);
+}
+
+TEST_F(CellKeysTest, CtrlASelectsEveryRecord) {
+  View().GetOptionsSelection()->SetMultiSelect(true);
+  test::PressKey('A', {ssCtrl});
+  test::Pump();
+  EXPECT_EQ(Controller().GetSelectedRecordCount(), 5);
+}
+
+}  // namespace
+}  // namespace trovana::ui
