@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/support/pixels.h"
 #include "tests/ui/grid/records/layout_fixture.h"
 #include "trovana/ui/editors-extra/progress/progress_properties.h"
+#include "trovana/ui/foundation/base/system.h"
 #include "trovana/ui/foundation/styles/style.h"
 #include "trovana/ui/grid/records/table_view_styles.h"
 #include "trovana/ui/grid/view/site.h"
@@ -97,10 +101,12 @@ TEST_F(RecordPaintingTest, AClickFocusesTheRowUnderTheMouse) {
 }
 
 TEST_F(RecordPaintingTest, ADoubleClickHandlerMayFreeTheGrid) {
+  // Without editing, so that no editor opens under the mouse between the two presses.
+  View().GetOptionsData()->SetEditing(false);
   AppendRecords(8);
   Settle();
-  const TPoint point = Row(3).GetCell(0)->Bounds.Center();
-  test::Click(test::At(Site(), point));
+  const TPoint point = test::At(Site(), Row(3).GetCell(0)->Bounds.Center());
+  test::Click(point);
   test::Pump();
   bool called = false;
   View().OnCellDblClick = [&](TcxCustomGridTableView*, TcxGridTableDataCellViewInfo*, TMouseButton,
@@ -108,10 +114,10 @@ TEST_F(RecordPaintingTest, ADoubleClickHandlerMayFreeTheGrid) {
     called = true;
     Grid().Free();
   };
-  // The second press of a double click, as the site hands it on.
-  Controller().MouseDown(mbLeft, {ssLeft, ssDouble}, point.X, point.Y);
-  EXPECT_TRUE(called);
+  std::this_thread::sleep_for(std::chrono::milliseconds(cxDoubleClickTime() + 100));
+  test::DoubleClick(point);
   test::Pump();
+  EXPECT_TRUE(called);
 }
 
 }  // namespace
