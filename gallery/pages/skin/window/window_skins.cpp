@@ -2,7 +2,9 @@
 #include "gallery/catalog.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/io/stream.h"
+#include "trovana/skin/window/controls/scroll_skins.h"
 #include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/form/form_skin.h"
 
 namespace trovana::gallery {
 namespace {
@@ -15,6 +17,18 @@ void ApplySlate(TCustomForm& form) {
   skinData->SetActive(true);
   // The program's date-time pickers are skinned as that kind.
   skinData->GetSkin3rd().Add(L"TDateTimePicker=datetimepicker");
+  // Scroll-bar controls and list views are skinned only when the program asks for it.
+  skinData->OnSkinControl = [](TComponent* formSkin, winskin::TSkinData* data, TControl*,
+                               TControl* control, const std::wstring& name, TComponent*& skinned) {
+    auto& form = *As<winskin::TWinSkinForm>(formSkin);
+    if (name == L"TSCROLLBAR") {
+      skinned = NewIn<winskin::TSkinScControl>(control);
+    } else if (name == L"TLISTVIEW") {
+      auto* skin = NewIn<winskin::TSkinListView>(control);
+      skin->AttachScroll(form, *data);
+      skinned = skin;
+    }
+  };
   skinData->LoadSkinStream(TResourceStream(L"winskin_slate").GetBytes());
   skinData->SetStateFlag(csLoading, false);
   skinData->Loaded();

@@ -13,6 +13,7 @@
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/platform/standard/lists/list_box.h"
+#include "trovana/platform/standard/ranges/scroll_bar.h"
 #include "trovana/platform/standard/text/date_time_picker.h"
 #include "trovana/skin/window/controls/button_skin.h"
 #include "trovana/skin/window/controls/check_skins.h"
@@ -324,6 +325,30 @@ TEST_F(ControlSkinsTest, ScrollBarsAreCoveredAndStillScroll) {
 
   Switch(false);
   EXPECT_EQ(list.GetParent()->GetControlCount(), 1);
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+TEST_F(ControlSkinsTest, AScrollBarControlIsCoveredWhole) {
+  auto& bar = Add<TScrollBar>({10, 10, 210, 27});
+  bar.SetPosition(50);
+  FSkinData->OnSkinControl = [](TComponent*, TSkinData*, TControl*, TControl* control,
+                                const std::wstring& name, TComponent*& skinned) {
+    if (name == L"TSCROLLBAR") skinned = NewIn<TSkinScControl>(control);
+  };
+  Switch(true);
+  SkinnedForm();
+  auto* skin = SkinOfControl<TSkinScControl>(bar);
+  ASSERT_NE(skin, nullptr);
+  TWScrollbar* overlay = skin->GetOverlay();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->GetBoundsRect(), bar.GetBoundsRect());
+  test::Click(test::At(*overlay, {overlay->GetWidth() - 4, overlay->GetHeight() / 2}));
+  EXPECT_TRUE(test::WaitUntil([&] { return bar.GetPosition() == 51; }));
 }
 
 }  // namespace

@@ -47,10 +47,11 @@ void TWScrollbar::CreateParams(TCreateParams& params) {
   params.ExStyle |= WS_EX_TOOLWINDOW;
 }
 
-void TWScrollbar::Serve(const TSkinData& skinData, HWND target, TKind kind) {
+void TWScrollbar::Serve(const TSkinData& skinData, HWND target, TKind kind, bool vertical) {
   FSkinData = &skinData;
   FTarget = target;
   FKind = kind;
+  FVertical = vertical;
   FArrowSize = ::GetSystemMetrics(SM_CXHSCROLL);
   SetTabStop(false);
   SetTag(skinData.GetDisableTag());
@@ -58,8 +59,40 @@ void TWScrollbar::Serve(const TSkinData& skinData, HWND target, TKind kind) {
 
 bool TWScrollbar::ReadInfo(SCROLLBARINFO& info) const {
   info = {.cbSize = sizeof info};
-  return ::GetScrollBarInfo(FTarget, FKind == TKind::Horizontal ? OBJID_HSCROLL : OBJID_VSCROLL,
-                            &info);
+  if (FKind != TKind::Control) {
+    return ::GetScrollBarInfo(FTarget, FKind == TKind::Horizontal ? OBJID_HSCROLL : OBJID_VSCROLL,
+                              &info);
+  }
+  // A control's thumb, worked out from its range as the system places it.
+  TRect bounds;
+  if (!::GetWindowRect(FTarget, bounds.Native())) return false;
+  info.rcScrollBar = bounds;
+  SCROLLINFO scroll{.cbSize = sizeof scroll, .fMask = SIF_ALL};
+  ::GetScrollInfo(FTarget, SB_CTL, &scroll);
+  constexpr int kNoRange = 9999999;
+  constexpr int kShortestThumb = 8;
+  const int range = scroll.nMax == scroll.nMin ? kNoRange : scroll.nMax - scroll.nMin;
+  const int length = IsHorizontal() ? bounds.Width() : bounds.Height();
+  const int arrow = FArrowSize;
+  const int offset = scroll.nPos - scroll.nMin;
+  int thumb = 0, start = arrow;
+  if (scroll.nPage > 0) {
+    thumb = ::MulDiv(length - 2 * arrow, static_cast<int>(scroll.nPage) - 1, range);
+    if (thumb <= kShortestThumb - 1) {
+      thumb = kShortestThumb;
+      start = arrow + ::MulDiv(length - 2 * arrow - kShortestThumb, offset, range);
+    } else {
+      start = arrow + ::MulDiv(length - 2 * arrow, offset, range);
+    }
+  } else {
+    thumb = arrow;
+    start = arrow + ::MulDiv(length - 3 * arrow, offset, range);
+  }
+  if (offset == 0) start = arrow;
+  info.xyThumbTop = start;
+  info.xyThumbBottom = start + thumb;
+  if (!::IsWindowEnabled(FTarget)) info.rgstate[0] |= STATE_SYSTEM_UNAVAILABLE;
+  return true;
 }
 
 void TWScrollbar::UpdatePosition() {
@@ -71,7 +104,7 @@ void TWScrollbar::UpdatePosition() {
     return;
   }
   TRect bar(info.rcScrollBar);
-  FLength = FKind == TKind::Horizontal ? bar.Width() : bar.Height();
+  FLength = IsHorizontal() ? bar.Width() : bar.Height();
   const HWND parent = ::GetParent(FTarget);
   TPoint origin = bar.TopLeft();
   ::ScreenToClient(parent, origin.Native());
@@ -95,7 +128,8 @@ int TWScrollbar::PartAt(TPoint point) const {
 void TWScrollbar::Dispatch(TMessage& message) {
   const TPoint point(static_cast<short>(LOWORD(message.LParam)),
                      static_cast<short>(HIWORD(message.LParam)));
-  const WPARAM hit = FKind == TKind::Horizontal ? HTHSCROLL : HTVSCROLL;
+  const WPARAM hit = IsHorizontal() ? HTHSCROLL : HTVSCROLL;
+  const bool control = FKind == TKind::Control;
   switch (message.Msg) {
     case WM_ERASEBKGND:
       message.Result = 1;
@@ -131,7 +165,11 @@ void TWScrollbar::Dispatch(TMessage& message) {
       Repaint();
       ::ReleaseCapture();
       // The system tracks the press inside this call, scrolling the target as the mouse moves.
-      ::SendMessageW(FTarget, WM_NCLBUTTONDOWN, hit, MAKELPARAM(screen.X, screen.Y));
+      if (control) {
+        ::SendMessageW(FTarget, WM_LBUTTONDOWN, MK_LBUTTON, message.LParam);
+      } else {
+        ::SendMessageW(FTarget, WM_NCLBUTTONDOWN, hit, MAKELPARAM(screen.X, screen.Y));
+      }
       FPressed = false;
       ::ReleaseCapture();
       Invalidate();
@@ -142,7 +180,12 @@ void TWScrollbar::Dispatch(TMessage& message) {
       ::ClientToScreen(GetHandle(), screen.Native());
       FPressed = false;
       ::ReleaseCapture();
-      ::PostMessageW(FTarget, WM_NCLBUTTONUP, hit, MAKELPARAM(screen.X, screen.Y));
+      if (control) {
+        ::PostMessageW(FTarget, WM_LBUTTONUP, 0, message.LParam);
+        Invalidate();
+      } else {
+        ::PostMessageW(FTarget, WM_NCLBUTTONUP, hit, MAKELPARAM(screen.X, screen.Y));
+      }
       return;
     }
   }
@@ -156,7 +199,7 @@ void TWScrollbar::Paint() {
   SCROLLBARINFO info;
   if (!arrows.HasPicture() || !ReadInfo(info) || (info.rgstate[0] & STATE_SYSTEM_INVISIBLE)) return;
   const bool enabled = !(info.rgstate[0] & STATE_SYSTEM_UNAVAILABLE);
-  const bool horizontal = FKind == TKind::Horizontal;
+  const bool horizontal = IsHorizontal();
   const TRect bar = TRect(info.rcScrollBar).MovedTo({});
   if (bar.Width() > GetWidth() || bar.Height() > GetHeight()) return;
   FLength = horizontal ? bar.Width() : bar.Height();
@@ -221,7 +264,12 @@ void TWScrollbar::Paint() {
       DrawFrameStretched(dc, cell, {*arrows.Bitmap, kArrowFrames, grip}, true);
     }
   }
-  ::BitBlt(GetCanvas().GetHandle(), 0, 0, bar.Width(), bar.Height(), dc, 0, 0, SRCCOPY);
+  if (FKind == TKind::Control) {
+    ::StretchBlt(GetCanvas().GetHandle(), 0, 0, GetClientWidth(), GetClientHeight(), dc, 0, 0,
+                 bar.Width(), bar.Height(), SRCCOPY);
+  } else {
+    ::BitBlt(GetCanvas().GetHandle(), 0, 0, bar.Width(), bar.Height(), dc, 0, 0, SRCCOPY);
+  }
 }
 
 void TSkinListView::AttachScroll(TWinSkinForm& formSkin, TSkinData& skinData) {
@@ -385,6 +433,66 @@ void TSkinScrollbar::Restore() {
     if (*overlay) (*overlay)->Free();
     *overlay = nullptr;
   }
+}
+
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+
+TROVANA_DEFINE_CLASS(TSkinScControl)
+
+void TSkinScControl::AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bool recolour) {
+  FFormSkin = &formSkin;
+  FSkinData = &skinData;
+  FControl = dynamic_cast<TControl*>(GetOwner());
+  auto* windowed = dynamic_cast<TWinControl*>(FControl);
+  if (!windowed || !windowed->GetParent()) return;
+  FHandle = windowed->GetHandle();
+  const bool vertical = LowerCase(GetEnumPropText(FControl, L"Kind")) != L"sbhorizontal";
+  FOverlay = NewIn<TWScrollbar>(this);
+  FOverlay->Serve(skinData, FHandle, TWScrollbar::TKind::Control, vertical);
+  FOverlay->SetShowHint(FControl->GetShowHint());
+  FOverlay->SetHint(FControl->GetHint());
+  FOverlay->SetParent(windowed->GetParent());
+  FOverlay->UpdatePosition();
+  if (!FControl->GetVisible()) FOverlay->Hide();
+  formSkin.RegisterControlSkin(this);
+  HookControl();
+  FState = kAttached;
+}
+
+void TSkinScControl::AfterMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_WINDOWPOSCHANGED:
+    case WM_NCPAINT:
+      if (FOverlay) FOverlay->UpdatePosition();
+      break;
+    case SBM_SETSCROLLINFO:
+    case CN_VSCROLL:
+    case CN_HSCROLL:
+      if (FOverlay) FOverlay->Invalidate();
+      break;
+    case CM_VISIBLECHANGED:
+      if (!FOverlay) break;
+      if (message.WParam) {
+        FOverlay->UpdatePosition();
+      } else {
+        FOverlay->Hide();
+      }
+      return;
+  }
+  Inherited::AfterMessage(message);
+}
+
+void TSkinScControl::PaintSkin(HDC, const TRect&) {
+  if (FOverlay) FOverlay->Invalidate();
+}
+
+void TSkinScControl::Restore() {
+  Inherited::Restore();
+  if (FState == kWindowDestroyed || !FOverlay) return;
+  FOverlay->Free();
+  FOverlay = nullptr;
 }
 
 }  // namespace trovana::winskin

@@ -13,9 +13,10 @@ class TWScrollbar : public TCustomControl {
   TROVANA_CLASS(TWScrollbar, TCustomControl)
 
  public:
-  enum class TKind { Horizontal, Vertical };
+  // The target's own bars, or a scroll-bar control that the overlay covers whole.
+  enum class TKind { Horizontal, Vertical, Control };
 
-  void Serve(const TSkinData& skinData, HWND target, TKind kind);
+  void Serve(const TSkinData& skinData, HWND target, TKind kind, bool vertical = false);
   // Follows the scroll bar: its place, and whether it shows.
   void UpdatePosition();
   int HotPart = -1;
@@ -32,11 +33,15 @@ class TWScrollbar : public TCustomControl {
  private:
   bool ReadInfo(SCROLLBARINFO& info) const;
   int PartAt(TPoint point) const;
-  int Along(TPoint point) const { return FKind == TKind::Horizontal ? point.X : point.Y; }
+  bool IsHorizontal() const {
+    return FKind == TKind::Horizontal || (FKind == TKind::Control && !FVertical);
+  }
+  int Along(TPoint point) const { return IsHorizontal() ? point.X : point.Y; }
 
   const TSkinData* FSkinData = nullptr;
   HWND FTarget = nullptr;
   TKind FKind = TKind::Horizontal;
+  bool FVertical = false;
   int FArrowSize = 0;
   int FLength = 0;
   int FThumbStart = 0;
@@ -83,6 +88,24 @@ class TSkinListView : public TSkinScrollbar {
 
  private:
   TSkinHeader* FHeader = nullptr;
+};
+
+// A scroll-bar control, covered by one overlay. The control mapping chooses it for no control; a
+// program hands it out from OnSkinControl.
+class TSkinScControl : public TSkinControl {
+  TROVANA_CLASS(TSkinScControl, TSkinControl)
+
+ public:
+  void AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bool recolour) override;
+  void Restore() override;
+  TWScrollbar* GetOverlay() const { return FOverlay; }
+
+ protected:
+  void AfterMessage(TMessage& message) override;
+  void PaintSkin(HDC dc, const TRect& rect) override;
+
+ private:
+  TWScrollbar* FOverlay = nullptr;
 };
 
 }  // namespace trovana::winskin

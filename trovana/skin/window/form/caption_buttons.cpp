@@ -3,6 +3,7 @@
 #include "trovana/skin/window/form/caption_buttons.h"
 
 #include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/graphics/canvas.h"
@@ -597,16 +598,28 @@ bool TWinSkinForm::HandleMenuKey(TMessage& message) {
 
 void TWinSkinForm::HandleDialogChar(TMessage& message) {
   FOldFormWindowProc(message);
-  if (message.Result != 0 || !FMenuBar) return;
+  if (message.Result != 0) return;
   BYTE keys[256] = {};
   ::GetKeyboardState(keys);
   const bool altOnly =
       (keys[VK_MENU] & 0x80) && !(keys[VK_CONTROL] & 0x80) && !(keys[VK_SHIFT] & 0x80);
-  if (TMenuBtn* button = FMenuBar->AcceleratorButton(static_cast<wchar_t>(message.WParam));
-      button && altOnly) {
+  TMenuBtn* button =
+      FMenuBar ? FMenuBar->AcceleratorButton(static_cast<wchar_t>(message.WParam)) : nullptr;
+  if (button && altOnly) {
     ClickMenuButton(*button);
     message.Result = 1;
+    return;
   }
+  // The character goes on to the form whose menu bar may know it.
+  const auto handOn = [&](TCustomForm* form) {
+    if (!form || form == FForm) return false;
+    message.Result = form->Perform(message.Msg, message.WParam, message.LParam);
+    return message.Result != 0;
+  };
+  if (FKind == TKind::MDIChild && handOn(EnsureSkinManager().MDIMainForm)) return;
+  TCustomForm* main = Application().GetMainForm();
+  if (FForm && FForm != main && !FForm->GetFormState().Contains(fsModal) && handOn(main)) return;
+  message.Result = 0;
 }
 
 }  // namespace trovana::winskin
