@@ -8,6 +8,7 @@
 #include "trovana/ui/editors-extra/progress/progress_bar.h"
 #include "trovana/ui/editors-extra/repository/default_items.h"
 #include "trovana/ui/editors-extra/repository/text_items.h"
+#include "trovana/ui/editors-extra/spin/spin_edit.h"
 #include "trovana/ui/editors-extra/support/extra_strings.h"
 #include "trovana/ui/editors/library.h"
 
@@ -25,6 +26,7 @@ void StartEditorsExtra(Startup& startup) {
   RegisterCheckListBox(startup);
   RegisterRadioButton(startup);
   RegisterRadioGroup(startup);
+  RegisterSpinEdit(startup);
 }
 
 }  // namespace trovana::ui

@@ -10,6 +10,7 @@
 #include "trovana/ui/editors-extra/groups/radio_group.h"
 #include "trovana/ui/editors-extra/lists/check_list_box.h"
 #include "trovana/ui/editors-extra/lists/list_box.h"
+#include "trovana/ui/editors-extra/spin/spin_edit.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/foundation/drawing/colors.h"
 
@@ -28,6 +29,8 @@ constexpr int kCellHeight = 18;
 constexpr int kListBoxesTop = 270;
 constexpr int kListHeight = 110;
 constexpr int kCheckListBoxesTop = 420;
+constexpr int kSpinEditsTop = 562;
+constexpr int kEditHeight = 21;
 
 constexpr const wchar_t* kFruit[] = {L"Apple",  L"Apricot", L"Banana", L"Blueberry", L"Cherry",
                                      L"Damson", L"Fig",     L"Grape",  L"Lemon",     L"Mango"};
@@ -110,6 +113,44 @@ class TCheckCells : public TCustomControl {
 
 TROVANA_DEFINE_CLASS(TCheckCells)
 
+// Paints spin cells the way a grid does, one for each place of the buttons.
+class TSpinCells : public TCustomControl {
+  TROVANA_CLASS(TSpinCells, TCustomControl)
+
+ public:
+  static constexpr int kRows = 3;
+
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+    for (auto& properties : FProperties) properties = New<TcxSpinEditProperties>(nullptr);
+    FProperties[1]->GetSpinButtons()->SetPosition(sbpHorzRight);
+    FProperties[1]->GetSpinButtons()->SetShowFastButtons(true);
+    FProperties[2]->GetSpinButtons()->SetPosition(sbpHorzLeftRight);
+  }
+
+ protected:
+  void Paint() override {
+    TcxCanvas canvas(GetCanvas());
+    canvas.SetFont(GetFont());
+    for (int row = 0; row < kRows; ++row) {
+      const TRect cell = TRect::FromBounds(0, row * kRowHeight, GetWidth(), kRowHeight);
+      const auto info = FProperties[row]->GetViewInfoClass().New();
+      const auto data = FProperties[row]->CreateViewData(FStyle.get(), true);
+      data->EditValueToDrawValue(canvas, 10 * (row + 1), *info);
+      data->CalculateAtRest(canvas, cell, *info);
+      info->Paint(canvas);
+      canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bBottom});
+    }
+  }
+
+ private:
+  Owned<TcxEditStyle> FStyle;
+  Owned<TcxSpinEditProperties> FProperties[kRows];
+};
+
+TROVANA_DEFINE_CLASS(TSpinCells)
+
 class TMoreEditorsPage : public TFrame {
   TROVANA_CLASS(TMoreEditorsPage, TFrame)
 
@@ -121,6 +162,7 @@ class TMoreEditorsPage : public TFrame {
     AddListBoxes(kListBoxesTop);
     AddCheckListBoxes(kCheckListBoxesTop);
     AddRadioGroups(kMargin);
+    AddSpinEdits(kSpinEditsTop);
   }
 
  private:
@@ -322,6 +364,54 @@ class TMoreEditorsPage : public TFrame {
     auto& disabled = AddRadioGroup(top, 80, L"Disabled", {L"This", L"That"});
     disabled.SetItemIndex(1);
     disabled.SetEnabled(false);
+  }
+
+  TcxSpinEdit& AddSpinEdit(int column, int& top, double value) {
+    auto* edit = NewIn<TcxSpinEdit>(this);
+    edit->SetBounds(ColumnLeft(column), top, kColumnWidth, kEditHeight);
+    edit->SetParent(this);
+    edit->SetValue(value);
+    top += kRowHeight;
+    return *edit;
+  }
+
+  void AddSpinEdits(int top) {
+    AddHeading(0, top, L"Spin edit");
+    AddHeading(1, top, L"Numbers and states");
+    AddHeading(2, top, L"Flat button styles");
+    AddHeading(3, top, L"In grid cells");
+    top += kHeadingHeight;
+
+    int row = top;
+    AddSpinEdit(0, row, 42);
+    auto& fast = AddSpinEdit(0, row, 250);
+    fast.GetProperties()->GetSpinButtons()->SetPosition(sbpHorzRight);
+    fast.GetProperties()->GetSpinButtons()->SetShowFastButtons(true);
+    AddSpinEdit(0, row, 7).GetProperties()->GetSpinButtons()->SetPosition(sbpHorzLeftRight);
+
+    row = top;
+    auto& price = AddSpinEdit(1, row, 0);
+    price.GetProperties()->SetValueType(vtFloat);
+    price.GetProperties()->SetIncrement(0.25);
+    price.GetProperties()->SetDisplayFormat(L"0.00 kg");
+    price.SetValue(12.5);
+    AddSpinEdit(1, row, 3).SetEnabled(false);
+    auto& locked = AddSpinEdit(1, row, 99);
+    locked.GetProperties()->SetReadOnly(true);
+    locked.GetProperties()->GetSpinButtons()->SetShowFastButtons(true);
+
+    row = top;
+    constexpr TcxEditBorderStyle kFlatStyles[] = {ebsFlat, ebsUltraFlat, ebsOffice11};
+    for (const TcxEditBorderStyle style : kFlatStyles) {
+      auto& edit = AddSpinEdit(2, row, 5);
+      edit.GetStyle()->SetBorderStyle(style);
+      edit.GetStyle()->SetHotTrack(true);
+      edit.GetProperties()->GetSpinButtons()->SetShowFastButtons(style != ebsFlat);
+    }
+
+    auto* cells = NewIn<TSpinCells>(this);
+    cells->SetBounds(ColumnLeft(3), top, kColumnWidth, TSpinCells::kRows * kRowHeight);
+    cells->SetParent(this);
   }
 
   Owned<TBitmap> FGlyph;
