@@ -353,3 +353,26 @@ TEST_F(ControlSkinsTest, AScrollBarControlIsCoveredWhole) {
 
 }  // namespace
 }  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+TEST_F(ControlSkinsTest, TheListOfOtherClassesDecidesFirst) {
+  FSkinData->GetSkin3rd().Add(L"TButton=menubtn");
+  FSkinData->GetSkin3rd().Add(L"TCheckBox=nil");
+  auto& button = Add<TButton>({10, 10, 110, 35});
+  button.SetCaption(L"Send");
+  auto& check = Add<TCheckBox>({10, 50, 200, 70});
+  Switch(true);
+  SkinnedForm();
+  auto* skin = SkinOfControl<TSkinMenuButton>(button);
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->MenuFrame(), 1);
+  EXPECT_EQ(SkinOfControl<TSkinControl>(check), nullptr);
+  // The drop-down arrow is drawn after the caption.
+  button.Repaint();
+  EXPECT_GT(test::Pixels::Of(button).Count(ResolveColor(clWindowText)), 0);
+}
+
+}  // namespace
+}  // namespace trovana::winskin

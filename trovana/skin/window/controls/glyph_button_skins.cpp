@@ -41,6 +41,96 @@ T* ObjectProp(const TObject* control, std::wstring_view name) {
 
 TROVANA_DEFINE_CLASS(TSkinBitButton)
 TROVANA_DEFINE_CLASS(TSkinSpeedButton)
+TROVANA_DEFINE_CLASS(TSkinMenuButton)
+
+int TSkinMenuButton::MenuFrame() const {
+  if (::GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED) return kDisabled;
+  if (FPressed) return kPressed;
+  if (FHot || ::GetFocus() == FHandle) return kHot;
+  return kNormal;
+}
+
+void TSkinMenuButton::PaintSkin(HDC dc, const TRect& rect) {
+  constexpr int kArrowRoom = 8;
+  constexpr int kArrowHalf = 3;
+  const TDataSkinButton& face = FSkinData->GetSkin().Buttons;
+  if (!face.HasPicture()) return;
+  FCaption = ReadCaption();
+  const int frame = MenuFrame();
+  FBitmap->SetPixelFormat(pf24bit);
+  FBitmap->SetSize(rect.Width(), rect.Height());
+  TCanvas& canvas = FBitmap->GetCanvas();
+  const HDC target = canvas.GetHandle();
+  const TRect bounds = FBitmap->GetBounds();
+  if (FTransparent && FControl) {
+    PaintParentBackground(*FControl, target);
+  } else {
+    FillBackground(target, bounds);
+  }
+  DrawSkinObject(target, bounds, face.Frame, frame, face);
+  if (FControl) canvas.SetFont(FControl->GetFont());
+
+  const TBitmap* glyph = ObjectProp<TBitmap>(FControl, L"Glyph");
+  if (glyph && glyph->IsEmpty()) glyph = nullptr;
+  const TSize glyphSize = glyph ? TSize(glyph->GetWidth(), glyph->GetHeight()) : TSize();
+  TRect measured(0, 0, rect.Width() - glyphSize.cx - kArrowRoom - 2 * kInset, rect.Height());
+  if (!FCaption.empty()) {
+    ::DrawTextW(target, FCaption.c_str(), static_cast<int>(FCaption.size()), measured.Native(),
+                DT_CALCRECT | DT_WORDBREAK);
+  } else {
+    measured = {};
+  }
+  const int width = rect.Width();
+  const int text = measured.Width();
+  int margin = static_cast<int>(GetOrdPropByName(FControl, L"Margin"));
+  int spacing = static_cast<int>(GetOrdPropByName(FControl, L"Spacing"));
+  if (margin == -1 && spacing == -1) {
+    margin = spacing = (width - glyphSize.cx - text - kArrowRoom) / 4;
+  } else if (margin == -1) {
+    margin = (width - glyphSize.cx - text - 2 * spacing - kArrowRoom) / 2;
+  } else if (spacing == -1) {
+    spacing = (width + kArrowRoom - 2 * margin - glyphSize.cx - text) / 2;
+  }
+  if (glyph) {
+    auto whole = New<TBitmap>();
+    whole->Assign(glyph);
+    whole->SetTransparentColor(whole->GetCanvas().GetPixel(0, whole->GetHeight() - 1));
+    whole->SetTransparentMode(tmFixed);
+    whole->SetTransparent(true);
+    canvas.Draw(margin, (rect.Height() - glyphSize.cy) / 2, whole.get());
+  }
+  const int textLeft = margin + glyphSize.cx + spacing;
+  const TColor color = frame == kDisabled ? clBtnShadow
+                       : frame == kNormal && FSkinData->GetSkin().Buttons.Colours2.Normal
+                           ? *FSkinData->GetSkin().Buttons.Colours2.Normal
+                       : FControl ? FControl->GetFont().GetColor()
+                                  : TextColor();
+  ::SetTextColor(target, ColorToRGB(color));
+  ::SetBkMode(target, TRANSPARENT);
+  TRect place =
+      TRect::FromBounds({textLeft, (rect.Height() - measured.Height() + 1) / 2}, measured.Size());
+  if (!FCaption.empty()) {
+    ::DrawTextW(target, FCaption.c_str(), static_cast<int>(FCaption.size()), place.Native(),
+                TextFlags(DT_WORDBREAK));
+  }
+  // The arrow, a small triangle after the caption.
+  const int x = textLeft + 2 * spacing + text;
+  const int y = (rect.Height() - 3) / 2;
+  const TColor arrowColor = frame == kDisabled ? clBtnShadow : clWindowText;
+  const UniqueBrush brush(::CreateSolidBrush(ColorToRGB(arrowColor)));
+  const UniquePen pen(::CreatePen(PS_SOLID, 1, ColorToRGB(arrowColor)));
+  const HGDIOBJ oldBrush = ::SelectObject(target, brush.get());
+  const HGDIOBJ oldPen = ::SelectObject(target, pen.get());
+  const POINT triangle[] = {{x, y + 2}, {x - kArrowHalf, y - 1}, {x + kArrowHalf, y - 1}};
+  ::Polygon(target, triangle, 3);
+  ::SelectObject(target, oldBrush);
+  ::SelectObject(target, oldPen);
+  if (::GetFocus() == FHandle && !FSkinData->GetOptions().Contains(xoNoFocusRect)) {
+    const TRect focus = place.Inflated(kInset, kInset);
+    ::DrawFocusRect(target, focus.Native());
+  }
+  ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), target, 0, 0, SRCCOPY);
+}
 
 Owned<TBitmap> CreateDisabledGlyph(const TBitmap& glyph) {
   auto result = New<TBitmap>(glyph.GetWidth(), glyph.GetHeight(), pf24bit);

@@ -19,6 +19,18 @@ class TSkinBitButton : public TSkinButton {
   void PaintGlyphAndCaption(TCanvas& canvas, const TRect& rect, int frame, bool speedButton);
 };
 
+// A button with a drop-down arrow at its right, beside its glyph and caption.
+class TSkinMenuButton : public TSkinButton {
+  TROVANA_CLASS(TSkinMenuButton, TSkinButton)
+
+ public:
+  // Frames as a push button's, but with no default look.
+  int MenuFrame() const;
+
+ protected:
+  void PaintSkin(HDC dc, const TRect& rect) override;
+};
+
 // A speed button, which has no window: it is painted on the device context that its parent
 // hands it.
 class TSkinSpeedButton : public TSkinBitButton {

@@ -394,8 +394,12 @@ bool TWinSkinForm::SkinByKind(const std::wstring& upperClassName, TControl& cont
     AttachSkin<TSkinBox>(control, true);
   } else if (kind == L"button" && kinds.Contains(xcButton)) {
     AttachSkin<TSkinButton>(control);
+  } else if ((kind == L"menubtn" ||
+              (kind == L"bitbtn" && key == L"tcxbutton=" &&
+               LowerCase(GetEnumPropText(&control, L"Kind")) == L"cxbkdropdownbutton")) &&
+             kinds.Contains(xcButton)) {
+    AttachSkin<TSkinMenuButton>(control);
   } else if ((kind == L"bitbtn" || kind == L"pngbitbtn") && kinds.Contains(xcButton)) {
-    // The drop-down look of menu buttons is not drawn here; such a button is a bit button.
     auto* skin = NewIn<TSkinBitButton>(&control);
     if (kind == L"pngbitbtn") skin->PictureProperty = L"PngImage";
     skin->AttachControl(*this, *FSkinData, false);
