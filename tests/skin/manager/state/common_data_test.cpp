@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/skin/manager/skins/skin_files.h"
+#include "tests/skin/manager/state/skinned_control.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/standard/containers/panel.h"
@@ -19,71 +20,11 @@ namespace {
 
 using namespace test;
 
-// A control that hands its messages to its skin state first, as skinned controls do.
-template <class Base>
-class TSkinned : public Base {
- public:
-  TsCommonData& Data() { return *FData; }
-
-  void WndProc(TMessage& message) override {
-    if (FData && FData->CommonWndProc(message)) return;
-    Base::WndProc(message);
-  }
-
- protected:
-  void Create(TComponent* owner) override {
-    Base::Create(owner);
-    FData = New<TsCommonData>(this, true);
-  }
-
- private:
-  Owned<TsCommonData> FData;
-};
-
-class TSkinnedPanel : public TSkinned<TPanel> {
-  TROVANA_CLASS(TSkinnedPanel, TPanel)
-};
-TROVANA_DEFINE_CLASS(TSkinnedPanel)
-
-class TSkinnedEdit : public TSkinned<TEdit> {
-  TROVANA_CLASS(TSkinnedEdit, TEdit)
-};
-TROVANA_DEFINE_CLASS(TSkinnedEdit)
-
-constexpr TColor kGrey = RGBColor(120, 120, 120);
-constexpr TColor kGreen = RGBColor(0, 160, 0);
-
-// 30 x 40: a border image of three 10 x 20 states with its mask below, grey but for two key
-// pixels, in the top-left and the bottom-right corner of the first state.
-Owned<TBitmap> Master() {
-  Owned<TBitmap> master = CreateBitmap24(30, 40);
-  FillSolidRect(master->GetCanvas().GetBareHandle(), {0, 0, 30, 20}, kGrey);
-  FillSolidRect(master->GetCanvas().GetBareHandle(), {0, 0, 1, 1}, KeyColor);
-  FillSolidRect(master->GetCanvas().GetBareHandle(), {9, 19, 10, 20}, KeyColor);
-  return master;
-}
-
-constexpr std::string_view kOptions =
-    "[GLOBALINFO]\r\nMASTERBITMAP=MASTER.BMP\r\nCOLOR=8421504\r\n"
-    "[EDIT]\r\nCOLOR=16777215\r\nFONTCOLOR=255\r\n"
-    "BORDERSMASK=^0000 0000 0030 0040 0003 0005 0002 0004 3 1 0 0\r\n"
-    "[FLAT]\r\nCOLOR=0\r\nGIVEOWNFONT=TRUE\r\nFONTCOLOR=65280\r\n"
-    "[SEEN]\r\nCOLOR=16777215\r\nTRANSPARENCY=20\r\n"
-    "[CLEAR]\r\nTRANSPARENCY=100\r\n"
-    "[HIDDENBORDER]\r\nBORDERSMASK=^0000 0000 0030 0040 0003 0005 0002 0004 3 1 2 0\r\n"
-    "[TOOLBAR]\r\nCOLOR=0\r\n";
-
 class CommonDataTest : public WindowTest {
  protected:
   void SetUp() override {
     StartSkinManager(FStartup);
-    TMemoryStream master;
-    Master()->SaveToStream(master);
-    FManager = New<TsSkinManager>(nullptr);
-    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
-    stored->GetPackedData().WriteBytes(PackedSkin(
-        {{"Options.dat", std::string(kOptions)}, {"MASTER.BMP", AsText(master.GetBytes())}}));
-    FManager->SetSkinName(L"");
+    FManager = ManagerWithTestSkin();
     ASSERT_TRUE(FManager->GetSkinData().Active);
     ASSERT_EQ(DefaultManager, FManager.get());
   }

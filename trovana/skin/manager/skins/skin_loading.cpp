@@ -142,8 +142,7 @@ std::unique_ptr<TMemIniFile> OptionsFrom(TMemoryStream& stream) {
 
 }  // namespace
 
-void TsSkinManager::ReloadSkin() {
-  FSkinData.Active = false;
+void TsSkinManager::LoadChosenSkin() {
   const std::wstring packed = PackedSkinFile();
   FPackedSkin = !packed.empty();
   if (FPackedSkin) {
@@ -153,7 +152,6 @@ void TsSkinManager::ReloadSkin() {
   }
   if (!FActive) return RemoveSkinTables();
   UpdateStdIndexes();
-  FSkinData.Active = true;
 }
 
 // Under the skin directory as written or made absolute; empty when neither has it.

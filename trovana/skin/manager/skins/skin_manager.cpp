@@ -1,5 +1,6 @@
 #include "trovana/skin/manager/skins/skin_manager.h"
 
+#include "trovana/platform/controls/application.h"
 #include "trovana/platform/core/io/files.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/text.h"
@@ -11,7 +12,9 @@ namespace trovana::skin {
 TROVANA_DEFINE_CLASS(TsSkinManager)
 
 void TsSkinManager::Publish(PropertyTable<Self>& table) {
+  table.Add("SkinnedPopups", &Self::GetSkinnedPopups, &Self::SetSkinnedPopups).Default(true);
   table.Add("AnimEffects", &Self::GetAnimEffects);
+  table.Add("IsDefault", &Self::GetIsDefault, &Self::SetIsDefault).Default(true);
   table.Add("Active", &Self::GetActive, &Self::SetActive).Default(true);
   table.Add("CommonSections", &Self::GetCommonSections, &Self::SetCommonSections);
   table.Add("Saturation", &Self::GetSaturation, &Self::SetSaturation).Default(0);
@@ -19,7 +22,11 @@ void TsSkinManager::Publish(PropertyTable<Self>& table) {
   table.Add("InternalSkins", &Self::GetInternalSkins, &Self::SetInternalSkins);
   table.Add("SkinDirectory", &Self::GetSkinDirectory, &Self::SetSkinDirectory);
   table.Add("SkinName", &Self::GetSkinName, &Self::SetSkinName);
+  table.Add("SkinInfo", &Self::GetSkinInfo).Stored(false);
+  table.Add("SkinningRules", &Self::GetSkinningRules, &Self::SetSkinningRules).Default(kAllRules);
   table.Add("ThirdParty", &Self::GetThirdParty);
+  table.Add("OnAfterChange", &Self::OnAfterChange);
+  table.Add("OnBeforeChange", &Self::OnBeforeChange);
 }
 
 void TsSkinManager::Create(TComponent* owner) {
@@ -27,7 +34,10 @@ void TsSkinManager::Create(TComponent* owner) {
   FInternalSkins = New<TsStoredSkins>(this);
   for (Owned<TStringList>& list : FThirdLists) list = New<TStringList>();
   FAnimEffects->SetManager(this);
-  if (!DefaultManager) DefaultManager = this;
+  if (!DefaultManager) {
+    DefaultManager = this;
+    if (!IsDesigning()) Application().HookMainWindow(TWindowHook(this, &Self::MainWindowHook));
+  }
 }
 
 void TsSkinManager::AfterConstruction() {
@@ -40,7 +50,15 @@ void TsSkinManager::Loaded() {
   Inherited::Loaded();
   if (FSkinDirectory.empty()) FSkinDirectory = kDefaultSkinDirectory;
   UpdateThirdNames(false);
-  if (FActive && !FSkinName.empty()) ReloadSkin();
+  if (FActive && !FSkinName.empty()) {
+    LoadChosenSkin();
+    if (FActive) {
+      UpdateSkin(false);
+    } else {
+      RemoveSkin();
+    }
+  }
+  UpdateCommonDialogs();
 }
 
 // While a form is read, the skin waits for all the properties that choose it: its stored skins
@@ -48,26 +66,66 @@ void TsSkinManager::Loaded() {
 bool TsSkinManager::IsLoading() const { return GetComponentState().Contains(csLoading); }
 
 void TsSkinManager::Destroy() {
+  SetActive(false);
   RemoveSkinTables();
+  if (DefaultManager == this) {
+    if (!IsDesigning()) Application().UnhookMainWindow(TWindowHook(this, &Self::MainWindowHook));
+    DefaultManager = nullptr;
+  }
   SaveThirdNames();
-  if (DefaultManager == this) DefaultManager = nullptr;
   Inherited::Destroy();
 }
 
 void TsSkinManager::SetSkinName(std::wstring_view value) {
   FSkinName = value;
-  if (FActive && !IsLoading()) ReloadSkin();
+  if (FActive && !IsLoading()) {
+    OnBeforeChange(this);
+    FSkinData.Active = false;
+    LoadChosenSkin();
+    if (FActive) {
+      UpdateSkin(true);
+    } else {
+      RemoveSkin();
+    }
+    OnAfterChange(this);
+  }
+  UpdateCommonDialogs();
 }
 
 void TsSkinManager::SetActive(bool value) {
   if (value == FActive) return;
   FActive = value;
   if (IsLoading()) return;
-  if (FActive) {
-    ReloadSkin();
-  } else {
-    RemoveSkinTables();
-  }
+  if (FActive) return SetSkinName(FSkinName);
+  RemoveSkin();
+  UpdateStdIndexes();
+  UpdateCommonDialogs();
+}
+
+bool TsSkinManager::GetIsDefault() const { return DefaultManager == this; }
+
+void TsSkinManager::SetIsDefault(bool value) {
+  if (!value && DefaultManager) return;
+  if (DefaultManager == this) return;
+  DefaultManager = this;
+  if (!FActive) return RemoveSkin();
+  UpdateSkin(true);
+  RepaintForms();
+}
+
+void TsSkinManager::SetSkinningRules(TacSkinningRules value) {
+  FSkinningRules = value;
+  UpdateCommonDialogs();
+}
+
+std::wstring TsSkinManager::GetSkinInfo() const {
+  if (!FSkinData.Active) return L"N/A";
+  return FloatToPlainText(FSkinData.Version);
+}
+
+void TsSkinManager::UpdateCommonDialogs() {
+  if (DefaultManager != this) return;
+  Application().UseLatestCommonDialogs = !(FActive && FSkinningRules.Contains(srStdDialogs));
 }
 
 void TsSkinManager::SetSkinDirectory(std::wstring_view value) {
@@ -95,16 +153,21 @@ std::wstring TsSkinManager::GetFullSkinDirectory() const {
   return std::wstring(folder);
 }
 
+// The same skin in other colours: the windows keep their indexes and are only repainted.
 void TsSkinManager::SetHueOffset(int value) {
   if (value == FHueOffset) return;
   FHueOffset = value;
-  if (FSkinData.Active && !IsLoading()) ReloadSkin();
+  if (!FSkinData.Active || IsLoading()) return;
+  LoadChosenSkin();
+  if (!GetComponentState().Contains(csReading)) RepaintForms();
 }
 
 void TsSkinManager::SetSaturation(int value) {
   if (value == FSaturation) return;
   FSaturation = value;
-  if (FSkinData.Active && !IsLoading()) ReloadSkin();
+  if (!FSkinData.Active || IsLoading()) return;
+  LoadChosenSkin();
+  if (!GetComponentState().Contains(csReading)) RepaintForms();
 }
 
 void TsSkinManager::SetCommonSections(const TStrings& value) {
@@ -113,7 +176,7 @@ void TsSkinManager::SetCommonSections(const TStrings& value) {
     if (!line.empty() && line.front() != L';') std::erase(line, L' ');
   }
   FCommonSections->SetLines(lines);
-  if (FActive && !IsLoading()) ReloadSkin();
+  SetSkinName(FSkinName);
 }
 
 LRESULT TsSkinManager::SetHotWindow(HWND window) {

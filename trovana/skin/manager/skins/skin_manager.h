@@ -12,7 +12,10 @@
 
 #include <windows.h>
 
+#include "trovana/platform/controls/messages.h"
 #include "trovana/platform/core/component.h"
+#include "trovana/platform/core/event.h"
+#include "trovana/platform/core/set.h"
 #include "trovana/platform/core/text/string_list.h"
 #include "trovana/skin/manager/skins/anim_effects.h"
 #include "trovana/skin/manager/skins/skin_data.h"
@@ -20,12 +23,22 @@
 #include "trovana/skin/manager/skins/third_party_list.h"
 
 namespace trovana {
+class TCustomForm;
 class TMemIniFile;
-}
+class TStrings;
+}  // namespace trovana
 
 namespace trovana::skin {
 
 class TacSkinConvertor;
+
+// Which windows the manager skins besides those with a skin provider: forms and dialogs of the
+// class library, and controls of other component sets.
+TROVANA_ENUM(TacSkinningRule, srStdForms, srStdDialogs, srThirdParty);
+using TacSkinningRules = Set<TacSkinningRule>;
+
+// What ListSkins looks for in the skin directory.
+enum class TacSkinKind { kFolders, kPacked, kBoth };
 
 class TsSkinManager : public TComponent {
   TROVANA_CLASS(TsSkinManager, TComponent)
@@ -37,13 +50,27 @@ class TsSkinManager : public TComponent {
   static constexpr std::wstring_view kPackedExtension = L"vmz";
   static constexpr std::wstring_view kOptionsFileName = L"Options.dat";
 
-  // While the manager is active, choosing a skin loads it: the packed file SkinName + ".vmz" in
+  static constexpr TacSkinningRules kAllRules = {srStdForms, srStdDialogs, srThirdParty};
+
+  // While the manager is active, choosing a skin loads it and announces it to every skinned
+  // window: it loads: the packed file SkinName + ".vmz" in
   // the skin directory, else the folder SkinName with its "Options.dat", else the stored skin of
-  // that name, else the first stored skin. With none of them the manager ends up inactive.
+  // that name, else the first stored skin. With none of them the manager ends up inactive and the
+  // skin is removed.
   const std::wstring& GetSkinName() const { return FSkinName; }
   void SetSkinName(std::wstring_view value);
   bool GetActive() const { return FActive; }
   void SetActive(bool value);
+  // The default manager serves every control that names none. Setting it applies or removes this
+  // manager's skin at once; clearing it changes nothing.
+  bool GetIsDefault() const;
+  void SetIsDefault(bool value);
+  bool GetSkinnedPopups() const { return FSkinnedPopups; }
+  void SetSkinnedPopups(bool value) { FSkinnedPopups = value; }
+  TacSkinningRules GetSkinningRules() const { return FSkinningRules; }
+  void SetSkinningRules(TacSkinningRules value);
+  // The loaded skin's version, or "N/A".
+  std::wstring GetSkinInfo() const;
   // Relative to the program's folder unless it names a drive or a share.
   const std::wstring& GetSkinDirectory() const { return FSkinDirectory; }
   void SetSkinDirectory(std::wstring_view value);
@@ -111,6 +138,22 @@ class TsSkinManager : public TComponent {
 
   void UpdateStdIndexes();
 
+  // The skin's names in the skin directory and the stored ones, sorted, into `list`; answers the
+  // first one found.
+  std::wstring ListSkins(TStrings& list, TacSkinKind kind = TacSkinKind::kBoth) const;
+
+  // Tells every skinned window that the loaded skin is to be applied; with `repaint` they are
+  // repainted too.
+  void UpdateSkin(bool repaint = true);
+  // Tells every skinned window that the skin goes, and empties the tables.
+  void RemoveSkin();
+  void RepaintForms();
+  // While the class library's common dialogs are skinned, they are the classic ones.
+  void UpdateCommonDialogs();
+
+  TNotifyEvent OnAfterChange;
+  TNotifyEvent OnBeforeChange;
+
   // The window under the mouse hears SKC_MOUSE_ENTER, the one before it SKC_MOUSE_LEAVE. Answers
   // what the last of them answered, or the window when it is the same.
   LRESULT SetHotWindow(HWND window);
@@ -135,7 +178,10 @@ class TsSkinManager : public TComponent {
   // Loading, in skin_loading.cpp.
   struct LoadState;
   bool IsLoading() const;
-  void ReloadSkin();
+  // Loads the skin that SkinName chooses; leaves the manager inactive when there is none.
+  void LoadChosenSkin();
+  // Of the main window; on behalf of popup menus.
+  void MainWindowHook(TMessage& message, bool& handled);
   std::wstring PackedSkinFile() const;
   void RemoveSkinTables();
   void RunPasses(LoadState& state);
@@ -169,6 +215,8 @@ class TsSkinManager : public TComponent {
   std::wstring FSkinName;
   std::wstring FSkinDirectory;
   bool FActive = true;
+  bool FSkinnedPopups = true;
+  TacSkinningRules FSkinningRules = kAllRules;
   Owned<TsStoredSkins> FInternalSkins;
   Owned<TStringList> FCommonSections = New<TStringList>();
   Owned<TacAnimEffects> FAnimEffects = New<TacAnimEffects>();
@@ -189,5 +237,25 @@ class TsSkinManager : public TComponent {
 // The first manager made, which controls that name no manager of their own use; null when there is
 // none.
 inline TsSkinManager* DefaultManager = nullptr;
+
+// True while a manager removes its skin.
+inline bool SkinRemoving = false;
+// True while the default manager's forms are locked for an animated skin change.
+inline bool SkinChangeAnimating = false;
+
+// The forms that have a form skin provider, which adds and removes them.
+const std::vector<TCustomForm*>& ProviderForms();
+void RegisterProviderForm(TCustomForm* form);
+void UnregisterProviderForm(TCustomForm* form);
+
+// To the forms of the application that have no provider and to all their controls, then as
+// BroadcastToProviderForms.
+void BroadcastToApp(TMessage& message);
+// To the provider forms and their controls, and to the skinned dialogs that are showing.
+void BroadcastToProviderForms(TMessage& message);
+// The provider forms that use this manager stop redrawing, and start again; with `animate` their
+// new look is cross-faded in where the manager's animation settings ask for it.
+void LockForms(TsSkinManager& manager);
+void UnlockForms(TsSkinManager& manager, bool animate);
 
 }  // namespace trovana::skin

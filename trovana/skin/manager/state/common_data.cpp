@@ -86,6 +86,12 @@ TColor MixBy256(TColor color, TColor parent, int transparency) {
 
 TROVANA_DEFINE_CLASS(TsCommonData)
 
+IacFormProvider* ProviderOfWindow(HWND window) {
+  if (!window) return nullptr;
+  auto* provider = reinterpret_cast<TObject*>(SendSkinCommand(window, SKC_GET_PROVIDER));
+  return dynamic_cast<IacFormProvider*>(provider);
+}
+
 bool IsNoHotKind(int kind) {
   return kind == 19 || (kind >= 51 && kind <= 74) || kind == 110 || (kind >= 141 && kind <= 161);
 }

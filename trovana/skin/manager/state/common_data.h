@@ -26,14 +26,23 @@ namespace trovana::skin {
 
 class TsSkinManager;
 
-// What a skin state asks of the form skin provider that owns it.
+// What the skin state and the manager ask of a form skin provider. A form's window answers
+// SKC_GET_PROVIDER with the provider object.
 class IacFormProvider {
  public:
   virtual ~IacFormProvider() = default;
   virtual TCustomForm* GetProviderForm() const = 0;
+  virtual TsSkinManager* GetProviderManager() const = 0;
   // The title bar's picture is to be built again.
   virtual void FreeTitlePicture() = 0;
+  // Rebuilds the window's region from the skin and gives it to the window.
+  virtual void UpdateRegion() = 0;
+  // A region of the shape that the form's window has, which the caller frees; null for none.
+  virtual HRGN CreateFormRegion() const = 0;
 };
+
+// The provider of the form whose window this is, or null.
+IacFormProvider* ProviderOfWindow(HWND window);
 
 // Bits of BGType.
 inline constexpr uint16_t kBgGradientVertical = 1;

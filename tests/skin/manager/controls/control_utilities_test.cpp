@@ -1,0 +1,121 @@
+#include "trovana/skin/manager/controls/control_utilities.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/skin/manager/state/skinned_control.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/platform/standard/containers/panel.h"
+#include "trovana/skin/manager/common/utilities.h"
+#include "trovana/skin/manager/controls/form_animation.h"
+#include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/pixels/bitmaps.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+class ControlUtilitiesTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    FManager = ManagerWithTestSkin();
+  }
+  void TearDown() override { FreeForm(); }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+};
+
+TEST_F(ControlUtilitiesTest, CommandsReachControlsThatCanHearThem) {
+  Owned<TSkinnedPanel> alone = New<TSkinnedPanel>(nullptr);
+  EXPECT_EQ(alone->Perform(SkinCommandMessage, MakeSkinCommand(SKC_IS_SKINNED)), 1);
+  EXPECT_EQ(SendSkinCommandToControl(*alone, SKC_IS_SKINNED), 0);  // It has no window yet.
+
+  auto& skinned = Add<TSkinnedPanel>({0, 0, 100, 100});
+  skinned.Data().SetSkinSection(L"FLAT");
+  auto& plain = Add<TPanel>({100, 0, 200, 100});
+  plain.SetColor(clTeal);
+  auto* inner = NewIn<TSkinnedPanel>(&Form());
+  inner->SetParent(&plain);
+  EXPECT_EQ(SendSkinCommandToControl(skinned, SKC_IS_SKINNED), 1);
+  EXPECT_EQ(ControlBgColor(&skinned), clBlack);
+  EXPECT_EQ(ControlBgColor(&plain), clTeal);
+  EXPECT_EQ(ControlBgColor(nullptr), KeyColor);
+  EXPECT_EQ(WindowBgColor(skinned.GetHandle()), clBlack);
+
+  // The message reaches the skinned controls, and those inside unskinned ones.
+  skinned.Data().Obscured = false;
+  inner->Data().Obscured = false;
+  TMessage message{.Msg = SkinCommandMessage, .WParam = MakeSkinCommand(SKC_MARK_OBSCURED)};
+  BroadcastToControls(Form(), message);
+  EXPECT_TRUE(skinned.Data().Obscured);
+  EXPECT_TRUE(inner->Data().Obscured);
+}
+
+TEST_F(ControlUtilitiesTest, SmallQueries) {
+  auto& top = Add<TPanel>();
+  top.SetAlign(alTop);
+  top.SetHeight(30);
+  auto& second = Add<TPanel>();
+  second.SetAlign(alTop);
+  second.SetHeight(20);
+  EXPECT_EQ(AlignedSize(Form(), alTop, false), 50);
+  EXPECT_EQ(AlignedSize(Form(), alClient, true), 0);
+  EXPECT_EQ(TextFlags(top, taCenter), 0x45u);
+  EXPECT_EQ(OwnerForm(&top), &Form());
+  EXPECT_TRUE(ControlIsPaintable(&top));
+  Owned<TPanel> alone = New<TPanel>(nullptr);
+  EXPECT_FALSE(ControlIsPaintable(alone.get()));
+
+  const TRect client = ClientRectInWindow(Form().GetHandle());
+  EXPECT_EQ(client.Size(), Form().GetClientRect().Size());
+}
+
+TEST_F(ControlUtilitiesTest, TreesPaintIntoOneBitmapAndFadeIn) {
+  Form().SetColor(clWhite);
+  auto& panel = Add<TPanel>({20, 20, 120, 80});
+  panel.SetColor(clTeal);
+  panel.SetBevelOuter(bvNone);
+  auto& inner = *NewIn<TPanel>(&Form());
+  inner.SetBoundsRect({10, 10, 30, 30});
+  inner.SetColor(clMaroon);
+  inner.SetBevelOuter(bvNone);
+  inner.SetParent(&panel);
+  ::UpdateWindow(Form().GetHandle());
+
+  const auto picture = CreateBitmap24(Form().GetClientWidth(), Form().GetClientHeight());
+  PaintWindowTree(*picture, Form());
+  EXPECT_EQ(Pixels::Of(*picture).At({5, 5}), clWhite);
+  EXPECT_EQ(Pixels::Of(*picture).At({25, 25}), clTeal);
+  EXPECT_EQ(Pixels::Of(*picture).At({35, 35}), clMaroon);
+
+  for (const uint32_t time : {5u, 48u}) {
+    AnimateFormChange(Form(), time);
+    EXPECT_FALSE(FormAnimating);
+    EXPECT_FALSE(AnimationWindow);
+    EXPECT_FALSE(AnimationSnapshot);
+  }
+}
+
+TEST_F(ControlUtilitiesTest, DisabledLooksFadeIntoTheBackground) {
+  const auto bitmap = CreateBitmap24(4, 4);
+  FillSolidRect(bitmap->GetCanvas().GetBareHandle(), bitmap->GetBounds(), RGBColor(200, 100, 0));
+  FadeDisabled(*bitmap, kFadeBlend, nullptr, {}, {.FillColor = clBlack});
+  EXPECT_EQ(Pixels::Of(*bitmap).At({1, 1}), RGBColor(100, 50, 0));
+
+  FillSolidRect(bitmap->GetCanvas().GetBareHandle(), bitmap->GetBounds(), RGBColor(200, 100, 0));
+  FadeDisabled(*bitmap, kFadeGrey, nullptr, {}, {.FillColor = clBlack});
+  EXPECT_EQ(Pixels::Of(*bitmap).At({1, 1}), RGBColor(100, 100, 100));
+
+  // Over a ready picture: 40 % of the control, 60 % of what lies behind.
+  const auto behind = CreateBitmap24(10, 10);
+  FillSolidRect(behind->GetCanvas().GetBareHandle(), behind->GetBounds(), clWhite);
+  FillSolidRect(bitmap->GetCanvas().GetBareHandle(), bitmap->GetBounds(), clBlack);
+  FadeDisabled(*bitmap, kFadeBlend, nullptr, {2, 2}, MakeParentCache(behind.get(), 1, 1));
+  EXPECT_EQ(Pixels::Of(*bitmap).At({1, 1}), RGBColor(153, 153, 153));
+}
+
+}  // namespace
+}  // namespace trovana::skin

@@ -1,0 +1,204 @@
+// How a skin manager tells the windows of the program that its skin has changed.
+#include <algorithm>
+
+#include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/screen.h"
+#include "trovana/platform/core/io/files.h"
+#include "trovana/platform/core/text/string_list.h"
+#include "trovana/skin/manager/common/utilities.h"
+#include "trovana/skin/manager/controls/control_utilities.h"
+#include "trovana/skin/manager/controls/form_animation.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+#include "trovana/skin/manager/state/common_data.h"
+
+namespace trovana::skin {
+namespace {
+
+std::vector<TCustomForm*>& ProviderFormList() {
+  static std::vector<TCustomForm*> forms;
+  return forms;
+}
+
+bool IsMDIChild(const TCustomForm& form) { return form.GetFormStyle() == fsMDIChild; }
+
+void SendToForm(TCustomForm& form, TMessage& message) {
+  if (form.HandleAllocated()) {
+    message.Result = ::SendMessageW(form.GetHandle(), message.Msg, message.WParam, message.LParam);
+  }
+  BroadcastToControls(form, message);
+  if (form.GetFormStyle() == fsMDIForm && form.GetClientHandle()) {
+    ::SendMessageW(form.GetClientHandle(), message.Msg, message.WParam, message.LParam);
+  }
+}
+
+TMessage SkinMessage(TSkinCommand code, TsSkinManager* manager) {
+  return {.Msg = SkinCommandMessage, .WParam = MakeSkinCommand(code), .LParam = ToLParam(manager)};
+}
+
+// Without a form designer, the forms being designed are those that are in the designing state.
+void BroadcastToDesignedForms(TMessage& message) {
+  for (TCustomForm* form : std::vector(Screen().GetForms())) {
+    if (!form->GetName().empty() && form->IsDesigning()) BroadcastToControls(*form, message);
+  }
+  BroadcastToProviderForms(message);
+}
+
+void Broadcast(const TsSkinManager& manager, TMessage message) {
+  if (manager.IsDesigning()) return BroadcastToDesignedForms(message);
+  BroadcastToApp(message);
+}
+
+// The forms whose look a manager's skin change may lock.
+bool IsLockable(TCustomForm& form, const TsSkinManager& manager) {
+  if (form.GetWindowState() == wsMinimized || IsMDIChild(form) || form.GetParent() ||
+      !form.GetVisible() || !form.HandleAllocated()) {
+    return false;
+  }
+  const IacFormProvider* provider = ProviderOfWindow(form.GetHandle());
+  return provider && provider->GetProviderManager() == &manager;
+}
+
+}  // namespace
+
+const std::vector<TCustomForm*>& ProviderForms() { return ProviderFormList(); }
+
+void RegisterProviderForm(TCustomForm* form) { ProviderFormList().push_back(form); }
+
+void UnregisterProviderForm(TCustomForm* form) {
+  std::vector<TCustomForm*>& forms = ProviderFormList();
+  const auto found = std::ranges::find(forms, form);
+  if (found == forms.end()) return;
+  *found = forms.back();
+  forms.pop_back();
+}
+
+void BroadcastToApp(TMessage& message) {
+  const std::vector<TComponent*>& components = Application().GetComponents();
+  for (size_t i = components.size(); i-- > 0;) {
+    if (i >= components.size()) continue;  // A form went while it handled the message.
+    auto* form = dynamic_cast<TForm*>(components[i]);
+    if (!form || IsMDIChild(*form) || IsDestroying(*form) || IsLoading(*form)) continue;
+    if (form->HandleAllocated() && SkinCommandIsOne(form->GetHandle(), SKC_IS_SKINNED)) continue;
+    SendToForm(*form, message);
+  }
+  BroadcastToProviderForms(message);
+}
+
+void BroadcastToProviderForms(TMessage& message) {
+  for (TCustomForm* form : std::vector(ProviderForms())) {
+    if (std::ranges::find(ProviderForms(), form) == ProviderForms().end()) continue;
+    if (!IsDestroying(*form)) SendToForm(*form, message);
+  }
+}
+
+void LockForms(TsSkinManager& manager) {
+  if (Application().IsMinimized()) return;
+  if (DefaultManager == &manager && manager.GetAnimEffects().GetSkinChanging().Active) {
+    SkinChangeAnimating = true;
+  }
+  for (TCustomForm* form : std::vector(ProviderForms())) {
+    if (IsLockable(*form, manager)) ::SendMessageW(form->GetHandle(), WM_SETREDRAW, FALSE, 0);
+  }
+}
+
+void UnlockForms(TsSkinManager& manager, bool animate) {
+  if (Application().IsMinimized()) return;
+  if (DefaultManager == &manager) SkinChangeAnimating = false;
+  for (TCustomForm* form : std::vector(ProviderForms())) {
+    if (!IsLockable(*form, manager)) continue;
+    const HWND window = form->GetHandle();
+    if (!animate) {
+      ::SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+      continue;
+    }
+    IacFormProvider* provider = ProviderOfWindow(window);
+    const TacSkinChanging& changing =
+        provider->GetProviderManager()->GetAnimEffects().GetSkinChanging();
+    if (changing.Active) AnimateFormChange(*form, changing.Time);
+    ::SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+    provider->UpdateRegion();
+    ::RedrawWindow(window, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+}
+
+void TsSkinManager::UpdateSkin(bool repaint) {
+  if (IsLoading() || GetComponentState().Contains(csReading)) return;
+  if (!IsDesigning() && repaint) LockForms(*this);
+  FSkinData.Active = false;
+  UpdateStdIndexes();
+  Broadcast(*this, SkinMessage(SKC_APPLY_SKIN, this));
+  FSkinData.Active = true;
+  if (repaint) RepaintForms();
+}
+
+void TsSkinManager::RepaintForms() {
+  if (IsDesigning()) {
+    TMessage refresh = SkinMessage(SKC_REFRESH, this);
+    return BroadcastToDesignedForms(refresh);
+  }
+  TMessage changing = SkinMessage(SKC_SKIN_CHANGING, this);
+  BroadcastToApp(changing);
+  const bool loading = IsLoading();
+  if (!loading) LockForms(*this);
+  TMessage refresh = SkinMessage(SKC_REFRESH, this);
+  BroadcastToApp(refresh);
+  if (!loading) UnlockForms(*this, true);
+}
+
+void TsSkinManager::RemoveSkin() {
+  SkinRemoving = true;
+  FSkinData.Active = false;
+  Broadcast(*this, SkinMessage(SKC_REMOVE_SKIN, this));
+  RemoveSkinTables();
+  SkinRemoving = false;
+}
+
+std::wstring TsSkinManager::ListSkins(TStrings& list, TacSkinKind kind) const {
+  std::wstring first;
+  list.Clear();
+  std::vector<std::wstring> names;
+  const auto add = [&](const std::wstring& name) {
+    if (first.empty()) first = name;
+    names.push_back(name);
+  };
+  for (int i = 0; i < FInternalSkins->GetCount(); ++i) add(FInternalSkins->GetItem(i)->Name);
+  const std::wstring folder = NormalDir(GetFullSkinDirectory());
+  if (DirectoryExists(folder)) {
+    if (kind != TacSkinKind::kPacked) {
+      for (const std::wstring& name : FindFolders(folder)) {
+        if (!name.starts_with(L'.') &&
+            FileExists(folder + name + L"\\" + std::wstring(kOptionsFileName))) {
+          add(name);
+        }
+      }
+    }
+    if (kind != TacSkinKind::kFolders) {
+      const std::wstring extension = L"." + std::wstring(kPackedExtension);
+      for (const std::wstring& name : FindFiles(folder)) {
+        // The extension is compared exactly, and only it is cut off.
+        if (!name.starts_with(L'.') && name.size() > extension.size() &&
+            name.ends_with(extension)) {
+          add(name.substr(0, name.size() - extension.size()));
+        }
+      }
+    }
+  }
+  std::ranges::sort(names);
+  for (const std::wstring& name : names) list.Add(name);
+  return first;
+}
+
+void TsSkinManager::MainWindowHook(TMessage& message, bool& handled) {
+  if (!FSkinnedPopups) return;
+  switch (message.Msg) {
+    case WM_THEMECHANGED:
+      handled = true;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace trovana::skin
