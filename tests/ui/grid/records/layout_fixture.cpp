@@ -118,12 +118,14 @@ void TLayoutRowsViewInfo::Calculate() {
   CalculateVisibleCount();
 }
 
+// The rows that are wholly shown; a single row that does not fit counts as one.
 void TLayoutRowsViewInfo::CalculateVisibleCount() {
   int count = 0;
-  while (count < GetCount() && GetItem(count) && GetItem(count)->Bounds.Top < GetBounds().Bottom) {
+  while (count < GetCount() && GetItem(count) &&
+         GetItem(count)->Bounds.Bottom <= GetBounds().Bottom) {
     ++count;
   }
-  SetVisibleCount(count);
+  SetVisibleCount(count == 0 && GetCount() > 0 ? 1 : count);
 }
 
 int TLayoutRowsViewInfo::GetItemLeftBound(int) { return GetBounds().Left; }

@@ -62,7 +62,8 @@ class TLayoutRowViewInfo : public TcxCustomGridRecordViewInfo {
   std::vector<Owned<TcxGridTableDataCellViewInfo>> FCells;
 };
 
-// The rows one under the other, as many as reach into the bounds.
+// The rows one under the other, as many as reach into the bounds; those wholly inside are the
+// visible ones.
 class TLayoutRowsViewInfo : public TcxCustomGridRecordsViewInfo {
   TROVANA_CLASS(TLayoutRowsViewInfo, TcxCustomGridRecordsViewInfo)
 

@@ -33,7 +33,8 @@ TEST_F(RecordLayoutTest, RowsFillTheSiteOneUnderTheOther) {
   // The last row may be cut by the bottom edge; no row starts below it.
   EXPECT_LT(Row(rows.GetCount() - 1).Bounds.Top, rows.GetBounds().Bottom);
   EXPECT_GE(Row(rows.GetCount() - 1).Bounds.Bottom, rows.GetBounds().Bottom);
-  EXPECT_EQ(ViewInfo().GetVisibleRecordCount(), rows.GetCount());
+  EXPECT_EQ(ViewInfo().GetVisibleRecordCount(), rows.GetCount() - 1)
+      << "the cut row is not counted";
   EXPECT_EQ(ShownRecords(rows).front(), 0);
 }
 
@@ -119,6 +120,33 @@ TEST_F(RecordLayoutTest, ScrollingByMoreThanIsShownLaysOutAnew) {
   Controller().SetTopRecordIndex(40);
   Settle();
   EXPECT_EQ(ShownRecords(Rows()).front(), 40);
+}
+
+}  // namespace
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(RecordLayoutTest, ScrollingToTheEndShowsTheLastRecordAtTheBottom) {
+  AppendRecords(5);
+  Settle();
+  Controller().SetTopRecordIndexClamped(3);
+  EXPECT_EQ(Controller().GetTopRecordIndex(), 0) << "records that all fit never scroll";
+
+  AppendRecords(95);
+  Settle();
+  Controller().SetTopRecordIndexClamped(1000);
+  Settle();
+  const int top = Controller().GetTopRecordIndex();
+  EXPECT_GT(top, 80);
+  std::vector<int> shown = ShownRecords(Rows());
+  EXPECT_EQ(shown.back(), 99);
+  EXPECT_LE(Row(Rows().GetCount() - 1).Bounds.Bottom, Rows().GetBounds().Bottom)
+      << "the last record is whole";
+  EXPECT_GT(Row(Rows().GetCount() - 1).Bounds.Bottom + Row(0).Bounds.Height(),
+            Rows().GetBounds().Bottom)
+      << "and no room for another is left below it";
 }
 
 }  // namespace
