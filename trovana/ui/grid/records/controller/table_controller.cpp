@@ -47,7 +47,7 @@ void TcxGridDragOpenInfoExpand::OpenTarget() {
 
 namespace {
 
-// A key that is a movement key or the space bar, by virtual key code.
+// Keys that have no name of their own among the virtual key codes.
 constexpr WORD kKeyBackspace = VK_BACK;
 constexpr WORD kKeyA = 'A';
 constexpr WORD kKeyC = 'C';
