@@ -376,3 +376,24 @@ TEST_F(ControlSkinsTest, TheListOfOtherClassesDecidesFirst) {
 
 }  // namespace
 }  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+TEST_F(ControlSkinsTest, TheListOfASimpleComboBoxGetsSkinnedScrollBars) {
+  auto& combo = Add<TComboBox>({10, 10, 200, 120});
+  combo.SetStyle(csSimple);
+  for (int item = 0; item < 30; ++item) combo.GetItems().Add(L"Item " + IntToStr(item));
+  Switch(true);
+  SkinnedForm();
+  ASSERT_NE(SkinOfControl<TSkinComBox>(combo), nullptr);
+  COMBOBOXINFO info{.cbSize = sizeof info};
+  ASSERT_TRUE(::GetComboBoxInfo(combo.GetHandle(), &info));
+  TWinSkinForm& formSkin = *SkinOf(Form().GetHandle());
+  EXPECT_NE(dynamic_cast<TSkinScrollbarH*>(formSkin.FindSkinByHandle(info.hwndList)), nullptr);
+  Switch(false);
+  EXPECT_EQ(Form().GetControlCount(), 1);
+}
+
+}  // namespace
+}  // namespace trovana::winskin

@@ -4,6 +4,7 @@
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/skin/window/controls/range_skins.h"
+#include "trovana/skin/window/controls/scroll_skins.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/manager/skin_messages.h"
@@ -96,6 +97,78 @@ void TSkinEdit::PaintPrinted(HDC dc) const {
   ::FrameRect(dc, frame.Native(), shadow.get());
   frame = frame.Inflated(-1, -1);
   ::FrameRect(dc, frame.Native(), static_cast<HBRUSH>(::GetCurrentObject(dc, OBJ_BRUSH)));
+}
+
+void TSkinComBox::AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bool recolour) {
+  if (GetState() == kAttached) return;
+  Inherited::AttachControl(formSkin, skinData, recolour);
+  HookParts(true);
+}
+
+void TSkinComBox::AttachWindow(HWND handle, TSkinData& skinData, TWinSkinForm& formSkin) {
+  Inherited::AttachWindow(handle, skinData, formSkin);
+  HookParts(false);
+}
+
+// The edit part of a drop-down combo box tells the skin of presses; the list of a simple one gets
+// skinned scroll bars.
+void TSkinComBox::HookParts(bool withListScrollBars) {
+  const auto style = ::GetWindowLongPtrW(FHandle, GWL_STYLE);
+  const bool simple = (style & CBS_SIMPLE) && !(style & CBS_DROPDOWN);
+  if (!simple) {
+    if (::IsWindowUnicode(FHandle)) return;
+    FEditPart = FirstChild(FHandle);
+    if (!FEditPart) return;
+    FEditThunk.Bind({this, &Self::EditPartProc});
+    FOldEditProc = FEditThunk.Install(FEditPart);
+    return;
+  }
+  COMBOBOXINFO info{.cbSize = sizeof info};
+  if (!withListScrollBars || !::GetComboBoxInfo(FHandle, &info) || !info.hwndList) return;
+  const auto listStyle = ::GetWindowLongPtrW(info.hwndList, GWL_STYLE);
+  if (!(listStyle & WS_CHILD) || (listStyle & WS_POPUP)) return;
+  auto* bars = NewIn<TSkinScrollbarH>(FControl ? static_cast<TComponent*>(FControl) : this);
+  bars->AttachWindow(info.hwndList, *FSkinData, *FFormSkin);
+  FListScrollBars = bars;
+}
+
+void TSkinComBox::EditPartProc(TMessage& message) {
+  message.Result =
+      ::CallWindowProcW(FOldEditProc, FEditPart, message.Msg, message.WParam, message.LParam);
+  switch (message.Msg) {
+    case WM_PAINT:
+      return PaintFrame(nullptr);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      FPressed = true;
+      return Repaint();
+    case WM_LBUTTONUP:
+      FPressed = false;
+      return Repaint();
+  }
+}
+
+void TSkinComBox::UnhookEditPart() {
+  if (!FEditThunk) return;
+  if (::IsWindow(FEditPart) &&
+      reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(FEditPart, GWLP_WNDPROC)) == FEditThunk.Get()) {
+    ::SetWindowLongPtrW(FEditPart, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOldEditProc));
+  }
+  FEditThunk.Reset();
+}
+
+void TSkinComBox::Restore() {
+  Inherited::Restore();
+  UnhookEditPart();
+  if (TSkinControl* bars = FListScrollBars.get()) {
+    bars->Restore();
+    bars->Free();
+  }
+}
+
+void TSkinComBox::Destroy() {
+  UnhookEditPart();
+  Inherited::Destroy();
 }
 
 int TSkinComBox::ButtonFrame() const {

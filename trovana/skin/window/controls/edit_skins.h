@@ -31,13 +31,26 @@ class TSkinComBox : public TSkinControl {
   // The frame of the ComboButton picture that the button shows now.
   int ButtonFrame() const;
 
+  void AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bool recolour) override;
+  void AttachWindow(HWND handle, TSkinData& skinData, TWinSkinForm& formSkin) override;
+  void Restore() override;
+  void Destroy() override;
+
  protected:
   void AfterMessage(TMessage& message) override;
   void PaintSkin(HDC dc, const TRect& rect) override;
 
  private:
+  void HookParts(bool withListScrollBars);
+  void UnhookEditPart();
+  void EditPartProc(TMessage& message);
+
   TRect FButtonRect;
   bool FDroppedDown = false;
+  HWND FEditPart = nullptr;
+  TWindowProcThunk FEditThunk;
+  WNDPROC FOldEditProc = nullptr;
+  Link<TSkinControl> FListScrollBars;
 };
 
 // The frame of a control that has a border: a shadow line, then white lines inward.

@@ -496,3 +496,75 @@ void TSkinScControl::Restore() {
 }
 
 }  // namespace trovana::winskin
+
+namespace trovana::winskin {
+
+TROVANA_DEFINE_CLASS(TSkinScrollbarH)
+
+void TSkinScrollbarH::AttachWindow(HWND handle, TSkinData& skinData, TWinSkinForm& formSkin) {
+  TWinControl* parent = FindControl(::GetParent(handle));
+  for (auto [overlay, kind] : {std::pair(&FHorizontal, TWScrollbar::TKind::Horizontal),
+                               std::pair(&FVertical, TWScrollbar::TKind::Vertical)}) {
+    *overlay = NewIn<TWScrollbar>(this);
+    (*overlay)->Serve(skinData, handle, kind);
+    (*overlay)->SetColor(skinData.FaceColor());
+    if (parent) {
+      (*overlay)->SetParent(parent);
+    } else {
+      (*overlay)->SetParentWindow(::GetParent(handle));
+    }
+  }
+  Inherited::AttachWindow(handle, skinData, formSkin);
+  PlaceOverlays();
+}
+
+void TSkinScrollbarH::PlaceOverlays() {
+  for (TWScrollbar* overlay : {FHorizontal, FVertical}) {
+    if (overlay) overlay->UpdatePosition();
+  }
+}
+
+void TSkinScrollbarH::AfterMessage(TMessage& message) {
+  if (!::IsWindowVisible(FHandle) && FVertical) FVertical->Hide();
+  switch (message.Msg) {
+    case WM_SIZE:
+    case WM_NCPAINT:
+      PlaceOverlays();
+      return;
+    case WM_HSCROLL:
+    case WM_VSCROLL: {
+      TWScrollbar* overlay = message.Msg == WM_HSCROLL ? FHorizontal : FVertical;
+      if (!overlay) return;
+      overlay->HotPart = message.WParamLo() == SB_ENDSCROLL ? -1 : message.WParamLo();
+      overlay->Invalidate();
+      return;
+    }
+  }
+  Inherited::AfterMessage(message);
+}
+
+void TSkinScrollbarH::PaintSkin(HDC dc, const TRect&) {
+  for (TWScrollbar* overlay : {FHorizontal, FVertical}) {
+    if (overlay && overlay->GetVisible()) overlay->Invalidate();
+  }
+  if (!(FHorizontal && FVertical && FHorizontal->GetVisible() && FVertical->GetVisible())) return;
+  TRect window;
+  ::GetWindowRect(FHandle, window.Native());
+  TPoint origin = window.TopLeft();
+  ::ScreenToClient(::GetParent(FHandle), origin.Native());
+  const TRect vertical = FVertical->GetBoundsRect();
+  const TRect horizontal = FHorizontal->GetBoundsRect();
+  FillBackground(dc, TRect(vertical.Left, horizontal.Top, vertical.Right + 2, horizontal.Bottom + 2)
+                         .Moved(-origin.X, -origin.Y));
+}
+
+void TSkinScrollbarH::Restore() {
+  Inherited::Restore();
+  if (FState == kWindowDestroyed) return;
+  for (TWScrollbar** overlay : {&FHorizontal, &FVertical}) {
+    if (*overlay) (*overlay)->Free();
+    *overlay = nullptr;
+  }
+}
+
+}  // namespace trovana::winskin

@@ -76,6 +76,25 @@ class TSkinScrollbar : public TSkinControl {
   bool FBorder = false;
 };
 
+// The scroll bars of a window that has no control object, such as the list of a simple combo box.
+class TSkinScrollbarH : public TSkinControl {
+  TROVANA_CLASS(TSkinScrollbarH, TSkinControl)
+
+ public:
+  void AttachWindow(HWND handle, TSkinData& skinData, TWinSkinForm& formSkin) override;
+  void Restore() override;
+
+ protected:
+  void AfterMessage(TMessage& message) override;
+  void PaintSkin(HDC dc, const TRect& rect) override;
+
+ private:
+  void PlaceOverlays();
+
+  TWScrollbar* FHorizontal = nullptr;
+  TWScrollbar* FVertical = nullptr;
+};
+
 class TSkinHeader;
 
 // A list view: its scroll bars, and its header drawn by a header skin.
