@@ -10,6 +10,7 @@
 #include "trovana/ui/editors-extra/repository/text_items.h"
 #include "trovana/ui/editors-extra/spin/spin_edit.h"
 #include "trovana/ui/editors-extra/support/extra_strings.h"
+#include "trovana/ui/editors-extra/time/time_edit.h"
 #include "trovana/ui/editors/library.h"
 
 namespace trovana::ui {
@@ -27,6 +28,7 @@ void StartEditorsExtra(Startup& startup) {
   RegisterRadioButton(startup);
   RegisterRadioGroup(startup);
   RegisterSpinEdit(startup);
+  RegisterTimeEdit(startup);
 }
 
 }  // namespace trovana::ui

@@ -2,6 +2,7 @@
 // of a grid would paint them.
 #include "gallery/catalog.h"
 #include "trovana/platform/controls/custom_control.h"
+#include "trovana/platform/core/values/date_time.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/display/label.h"
@@ -11,6 +12,7 @@
 #include "trovana/ui/editors-extra/lists/check_list_box.h"
 #include "trovana/ui/editors-extra/lists/list_box.h"
 #include "trovana/ui/editors-extra/spin/spin_edit.h"
+#include "trovana/ui/editors-extra/time/time_edit.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/foundation/drawing/colors.h"
 
@@ -412,6 +414,28 @@ class TMoreEditorsPage : public TFrame {
     auto* cells = NewIn<TSpinCells>(this);
     cells->SetBounds(ColumnLeft(3), top, kColumnWidth, TSpinCells::kRows * kRowHeight);
     cells->SetParent(this);
+
+    AddTimeEdits(top - kHeadingHeight);
+  }
+
+  TcxTimeEdit& AddTimeEdit(int& top, TDateTime value) {
+    auto* edit = NewIn<TcxTimeEdit>(this);
+    edit->SetBounds(ColumnLeft(4), top, kColumnWidth, kEditHeight);
+    edit->SetParent(this);
+    edit->SetEditValue(Variant::Date(value));
+    top += kRowHeight;
+    return *edit;
+  }
+
+  void AddTimeEdits(int top) {
+    AddHeading(4, top, L"Time edit");
+    top += kHeadingHeight;
+    AddTimeEdit(top, EncodeTime(22, 25, 0));
+    auto& twelve = AddTimeEdit(top, EncodeTime(22, 25, 0));
+    twelve.GetProperties()->SetUse24HourFormat(false);
+    twelve.GetProperties()->SetTimeFormat(tfHourMin);
+    auto& dated = AddTimeEdit(top, EncodeDate(2024, 5, 1) + EncodeTime(9, 30, 0));
+    dated.GetProperties()->SetShowDate(true);
   }
 
   Owned<TBitmap> FGlyph;
