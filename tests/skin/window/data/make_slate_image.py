@@ -11,3 +11,16 @@ spec = importlib.util.spec_from_file_location("make_slate_skin", SCRIPT)
 skin = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(skin)
 (Path(sys.argv[1]) / "slateimage.bin").write_bytes(skin_archive.image(skin.members()))
+
+# The description alone, which names pictures that the archive lacks.
+members = skin.members()
+(Path(sys.argv[1]) / "slatebare.skn").write_bytes(skin_archive.pack({"slate.ini": members["slate.ini"]}))
+
+# A description whose numbers are all wrong: zero and negative counts, huge margins.
+broken = members["slate.ini"].decode("ascii")
+for key in ("Frame", "FrameCount", "TopFrame", "LeftFrame", "RightFrame", "BottomFrame"):
+    broken = broken.replace(f"\r\n{key}=", f"\r\n{key}=-3\r\n;{key}=")
+for key in ("LeftWidth", "TopHeight", "RightWidth", "BottomHeight", "TopTopHeight", "LeftTopHeight"):
+    broken = broken.replace(f"\r\n{key}=", f"\r\n{key}=99999\r\n;{key}=")
+damaged = dict(members, **{"slate.ini": broken.encode("ascii"), "top.bmp": b"BM" + bytes(40)})
+(Path(sys.argv[1]) / "slatebroken.skn").write_bytes(skin_archive.pack(damaged))

@@ -5,6 +5,8 @@
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/io/stream.h"
+#include "trovana/platform/standard/buttons/button.h"
+#include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/form/form_skin.h"
 #include "trovana/skin/window/manager/skin_manager.h"
@@ -279,6 +281,39 @@ TEST_F(MenuItemsTest, DropDownsAreOwnerDrawnOnlyWhileSkinned) {
   Switch(false);
   ASSERT_TRUE(::GetMenuItemInfoW(dropDown, 0, TRUE, &info));
   EXPECT_FALSE(info.fType & MFT_OWNERDRAW);
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+// Skins whose pictures are missing or whose numbers are wrong still skin a form, drawing what
+// they can.
+TEST_F(FormSkinTest, ABrokenSkinIsDrawnWithoutItsBrokenPieces) {
+  // Without its picture a button paints itself; with it, its caption takes the skin's colour.
+  const std::pair<const wchar_t*, TColor> cases[] = {{L"slatebare", ResolveColor(clBtnText)},
+                                                     {L"slatebroken", RGBColor(31, 41, 51)}};
+  for (const auto& [archive, caption] : cases) {
+    Switch(false);
+    FSkinData->LoadSkinStream(TResourceStream(archive).GetBytes());
+    ASSERT_TRUE(FSkinData->IsReady()) << archive;
+    auto& button = Add<TButton>({10, 10, 110, 35});
+    button.SetCaption(L"Send");
+    auto& check = Add<TCheckBox>({10, 50, 200, 70});
+    check.SetCaption(L"Again");
+    Switch(true);
+    TWinSkinForm& skin = SkinnedForm();
+    EXPECT_GE(skin.GetFrameWidths().Left, 0) << archive;
+    Form().Repaint();
+    ::RedrawWindow(Form().GetHandle(), nullptr, nullptr,
+                   RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    test::Pump();
+    EXPECT_GT(test::Pixels::Of(button).Count(caption), 0) << archive;
+    button.Free();
+    check.Free();
+  }
 }
 
 }  // namespace
