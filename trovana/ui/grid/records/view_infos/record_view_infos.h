@@ -148,7 +148,7 @@ class TcxCustomGridRecordsViewInfo : public TObject {
   int GetRecordIndex(int position) const;
   int GetItemIndexByRecordIndex(int recordIndex) const;
   // Null when the record is not laid out.
-  TcxCustomGridRecordViewInfo* GetRecordViewInfo(TcxCustomGridRecord* record);
+  virtual TcxCustomGridRecordViewInfo* GetRecordViewInfo(TcxCustomGridRecord* record);
   // The cell that shows the incremental search's text, asked once for each layout.
   TcxGridTableDataCellViewInfo* GetIncSearchingCellViewInfo();
 
