@@ -318,3 +318,29 @@ TEST_F(FormSkinTest, ABrokenSkinIsDrawnWithoutItsBrokenPieces) {
 
 }  // namespace
 }  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+TEST_F(FormSkinTest, ASkinFileRestylesTheOpenWindows) {
+  SkinnedForm();
+  wchar_t folder[MAX_PATH] = {};
+  ::GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"bare.skn";
+  {
+    TFileStream file(path, fmCreate);
+    file.WriteBytes(TResourceStream(L"slatebare").GetBytes());
+  }
+  bool changed = false;
+  FSkinData->OnSkinChanged = [&](TObject*) { changed = true; };
+  FSkinData->SetSkinFile(path);
+  EXPECT_TRUE(FSkinData->IsReady());
+  ASSERT_TRUE(test::WaitUntil([&] { return changed; }));
+  // The bare skin has no pictures, and so no frame.
+  EXPECT_EQ(SkinOf(Form().GetHandle())->GetFrameWidths(), TRect());
+  EXPECT_EQ(Form().GetClientRect().Size(), kClientSize);
+  ::DeleteFileW(path.c_str());
+}
+
+}  // namespace
+}  // namespace trovana::winskin
