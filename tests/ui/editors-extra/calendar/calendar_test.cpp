@@ -6,6 +6,7 @@
 #include "trovana/ui/editors-extra/calendar/calendar.h"
 #include "trovana/ui/editors-extra/calendar/clock.h"
 #include "trovana/ui/editors-extra/calendar/month_list.h"
+#include "trovana/ui/editors-extra/time/time_edit.h"
 #include "trovana/ui/editors/formats/format_controller.h"
 #include "trovana/ui/foundation/painters/painter.h"
 
@@ -294,6 +295,11 @@ TEST_F(CalendarTest, TheDateTimeKindShowsAClockAndKeepsTheTime) {
   EXPECT_TRUE(clock.GetVisible());
   EXPECT_GT(clock.GetWidth(), 0);
   EXPECT_GE(clock.GetLeft(), calendar.GetDayArea().Right);
+  TcxTimeEdit& time = *calendar.GetTimeEdit();
+  EXPECT_TRUE(time.GetVisible());
+  EXPECT_TRUE(time.GetTabStop());
+  EXPECT_GE(time.GetTop(), clock.GetTop() + clock.GetHeight()) << "the time editor is under it";
+  EXPECT_LT(time.GetTop() + time.GetHeight(), calendar.GetButton(btnOk)->GetTop());
   EXPECT_TRUE(calendar.GetButton(btnOk)->GetVisible());
   EXPECT_TRUE(calendar.GetButton(btnNow)->GetVisible());
   EXPECT_FALSE(calendar.GetButton(btnToday)->GetVisible());
@@ -302,6 +308,7 @@ TEST_F(CalendarTest, TheDateTimeKindShowsAClockAndKeepsTheTime) {
   calendar.OnDateChosen = [&](TObject*) { chosen.push_back(calendar.GetSelectedDate()); };
   calendar.SetTime(3.5);
   EXPECT_DOUBLE_EQ(clock.GetTime(), 0.5);
+  EXPECT_DOUBLE_EQ(time.GetTime(), 0.5);
   Click(At(calendar, CellCenter(calendar, 3, 2)));
   EXPECT_TRUE(chosen.empty()) << "a single click only selects";
   DoubleClick(At(calendar, CellCenter(calendar, 4, 2)));
@@ -314,6 +321,12 @@ TEST_F(CalendarTest, TheDateTimeKindShowsAClockAndKeepsTheTime) {
   ASSERT_EQ(chosen.size(), 3u);
   EXPECT_DOUBLE_EQ(chosen[2], EncodeDate(2015, 3, 10) + 0.75);
   EXPECT_DOUBLE_EQ(clock.GetTime(), 0.75);
+  EXPECT_DOUBLE_EQ(time.GetTime(), 0.75);
+  // Stepping the time editor moves the clock.
+  time.SetFocus();
+  time.SetSelStart(0);
+  PressKey(VK_UP);
+  EXPECT_NEAR(clock.GetTime(), 0.75 + 1.0 / 24, 1e-6);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "trovana/ui/data/support/data_utils.h"
 #include "trovana/ui/editors-extra/calendar/clock.h"
 #include "trovana/ui/editors-extra/calendar/month_list.h"
+#include "trovana/ui/editors-extra/time/time_edit.h"
 #include "trovana/ui/editors/formats/date_texts.h"
 #include "trovana/ui/editors/formats/format_controller.h"
 #include "trovana/ui/editors/support/drawing_utils.h"
@@ -92,6 +93,10 @@ void TcxCustomCalendar::CreateButtons() {
   FButtons[Ord(btnOk)]->SetDefault(true);
   FClock = NewIn<TcxClock>(this);
   FClock->SetTabStop(false);
+  FTimeEdit = NewIn<TcxTimeEdit>(this);
+  FTimeEdit->GetProperties()->SetCircular(true);
+  FTimeEdit->SetTabOrder(0);
+  FTimeEdit->GetProperties()->OnChange = {this, &Self::TimeChanged};
   // Until an owner gives them its own, the parts take the calendar's look.
   FollowLookAndFeel(GetLookAndFeel());
   UpdateButtonCaptions();
@@ -100,6 +105,7 @@ void TcxCustomCalendar::CreateButtons() {
 void TcxCustomCalendar::FollowLookAndFeel(TcxLookAndFeel* master) {
   for (TcxButton* button : FButtons) button->GetLookAndFeel()->SetMasterLookAndFeel(master);
   FClock->GetLookAndFeel()->SetMasterLookAndFeel(master);
+  FTimeEdit->GetStyle()->GetLookAndFeel()->SetMasterLookAndFeel(master);
 }
 
 void TcxCustomCalendar::UpdateButtonCaptions() {
@@ -111,6 +117,7 @@ void TcxCustomCalendar::InitControl() {
   Inherited::InitControl();
   for (auto& button : FButtons) button->SetParent(this);
   FClock->SetParent(this);
+  FTimeEdit->SetParent(this);
   FontChanged();
 }
 
@@ -171,15 +178,44 @@ void TcxCustomCalendar::SetDateButtons(TDateButtons value) {
   RecalculateMetrics();
 }
 
-TDateTime TcxCustomCalendar::GetTime() const { return FClock->GetTime(); }
+TDateTime TcxCustomCalendar::GetTime() const { return FTimeEdit->GetTime(); }
 
-void TcxCustomCalendar::SetTime(TDateTime value) {
-  if (value == GetTime()) return;
-  FClock->SetTime(value);
+void TcxCustomCalendar::SetTime(TDateTime value) { FTimeEdit->SetTime(ExtractTimePart(value)); }
+
+void TcxCustomCalendar::TimeChanged(TObject*) {
+  FClock->SetTime(FTimeEdit->GetTime());
   // The date-time band shows the time.
   TRect band(0, 0, GetWidth(), FHeaderHeight - 1);
   if (!FFlat) band.Inflate(-1, -1);
   if (HandleAllocated()) InvalidateRect(band, false);
+}
+
+TcxTimeEditTimeFormat TcxCustomCalendar::GetTimeFormat() const {
+  return FTimeEdit->GetProperties()->GetTimeFormat();
+}
+
+void TcxCustomCalendar::SetTimeFormat(TcxTimeEditTimeFormat value) {
+  FTimeEdit->GetProperties()->SetTimeFormat(value);
+  RecalculateMetrics();
+}
+
+bool TcxCustomCalendar::GetUse24HourFormat() const {
+  return FTimeEdit->GetProperties()->GetUse24HourFormat();
+}
+
+void TcxCustomCalendar::SetUse24HourFormat(bool value) {
+  FTimeEdit->GetProperties()->SetUse24HourFormat(value);
+  RecalculateMetrics();
+}
+
+int TcxCustomCalendar::TimeEditWidth() const {
+  TcxCanvas& canvas = GetCanvas();
+  canvas.SetFont(GetFont());
+  const TcxEditSizeProperties oneLine{.MaxLineCount = 1};
+  return FTimeEdit->GetProperties()
+             ->GetEditSize(canvas, FTimeEdit->GetStyle(), false, Variant(0.0), oneLine)
+             .cx +
+         canvas.TextWidth(L"0");
 }
 
 // Dates
@@ -304,7 +340,8 @@ int TcxCustomCalendar::ButtonsBandSpacing() const {
 
 int TcxCustomCalendar::ClockSize() const {
   const int b = ButtonsBandSpacing();
-  return std::max(0, GetHeight() - FHeaderHeight - GetClockMargins() - FButtonsHeight - 3 * b);
+  return std::max(0, GetHeight() - FHeaderHeight - GetClockMargins() - FButtonsHeight -
+                         FTimeEdit->GetHeight() - 3 * b);
 }
 
 bool TcxCustomCalendar::ButtonsShown() const {
@@ -339,6 +376,8 @@ void TcxCustomCalendar::UpdateTabStops() {
     FButtons[role]->SetTabStop(dateTime);
     FButtons[role]->SetTabOrder(kButtonTabOrder[role]);
   }
+  FTimeEdit->SetTabStop(dateTime);
+  FTimeEdit->SetTabOrder(0);
   TcxWantedKeys keys = GetWantedKeys();
   SetWantedKeys(dateTime ? keys - wkTab : keys + wkTab);
 }
@@ -387,9 +426,10 @@ void TcxCustomCalendar::MeasureSize(int& width, int& height) {
   if (FKind == ckDateTime) {
     // The clock is as tall as the height just measured leaves it.
     const int b = ButtonsBandSpacing();
-    const int clock = std::max(
-        0, height - FHeaderHeight - GetClockMargins() - FButtonsHeight - 3 * b - FHeaderHeight);
-    width = 2 * GetClockMargins() + FCalendarWidth + FColWidth + 2 * b + clock;
+    const int clock = std::max(0, height - FHeaderHeight - GetClockMargins() - FButtonsHeight -
+                                      FTimeEdit->GetHeight() - 3 * b);
+    width = 2 * GetClockMargins() + FCalendarWidth + FColWidth + 2 * b +
+            std::max(clock, TimeEditWidth());
   }
   const int buttonsWidth = ButtonsWidth();
   FLeftOffset = 0;
@@ -488,6 +528,7 @@ void TcxCustomCalendar::UpdateChildBounds() {
   GetButton(btnOk)->SetVisible(dateTime);
   GetButton(btnToday)->SetVisible(FDateButtons.Contains(btnToday));
   FClock->SetVisible(dateTime);
+  FTimeEdit->SetVisible(dateTime);
 
   const int bw = FButtonWidth;
   if (!dateTime) {
@@ -515,6 +556,11 @@ void TcxCustomCalendar::UpdateChildBounds() {
     buttons[index]->SetBounds(left, top, bw + 1, FButtonHeight);
   }
   const int clock = ClockSize();
+  const int timeWidth = TimeEditWidth();
+  FTimeEdit->SetBounds(
+      GetWidth() - (GetClockMargins() + clock + 2 * b) / 2 - timeWidth / 2 - FLeftOffset,
+      GetHeight() - FButtonsHeight - FTimeEdit->GetHeight() - b, timeWidth, FTimeEdit->GetHeight());
+  FTimeEdit->SetSelStart(0);
   FClock->SetBounds(GetWidth() - GetClockMargins() - b - clock - FLeftOffset,
                     GetClockMargins() + FHeaderHeight + b, clock, clock);
 }
@@ -741,7 +787,7 @@ void TcxCustomCalendar::PaintButtonsBand(TcxCanvas& canvas) {
 
 void TcxCustomCalendar::PaintClockSeparator(TcxCanvas& canvas) {
   const int x = FDayArea.Right + FColWidth / 2 + FLeftOffset;
-  const int bottom = FClock->GetTop() + FClock->GetHeight();
+  const int bottom = FTimeEdit->GetTop() + FTimeEdit->GetHeight();
   canvas.FillRectByColor({x, FDayArea.Top, x + 1, bottom}, clBtnShadow);
 }
 
@@ -766,6 +812,7 @@ void TcxCustomCalendar::ButtonClick(TObject* sender) {
       break;
   }
   if (!IsNull(date)) FClock->SetTime(ExtractTimePart(date));
+  FTimeEdit->SetTime(FClock->GetTime());
   SetSelectedDate(date);
   DoDateChosen();
   FinishInput(this, kAcceptedReason);

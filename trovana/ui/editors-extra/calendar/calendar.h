@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "trovana/ui/editors-extra/time/time_edit_properties.h"
 #include "trovana/ui/editors/button/button.h"
 #include "trovana/ui/editors/formats/calendar_table.h"
 #include "trovana/ui/foundation/controls/control.h"
@@ -12,6 +13,7 @@ namespace trovana::ui {
 
 class TcxClock;
 class TcxMonthListBox;
+class TcxTimeEdit;
 class TcxTimer;
 
 TROVANA_ENUM(TcxCalendarKind, ckDate, ckDateTime);
@@ -57,9 +59,13 @@ class TcxCustomCalendar : public TcxControl, public IcxMouseTrackingCaller {
   virtual void SetShownMonth(TDateTime value);
   TDateTime GetSelectedDate() const { return FSelectedDate; }
   virtual void SetSelectedDate(TDateTime value);
-  // The time of the date-time kind, as the clock shows it.
+  // The time of the date-time kind, as its time editor and clock show it.
   TDateTime GetTime() const;
   void SetTime(TDateTime value);
+  TcxTimeEditTimeFormat GetTimeFormat() const;
+  void SetTimeFormat(TcxTimeEditTimeFormat value);
+  bool GetUse24HourFormat() const;
+  void SetUse24HourFormat(bool value);
   const TcxCustomCalendarTable& GetCalendarTable() const { return *FCalendarTable; }
 
   // The six weeks.
@@ -83,6 +89,7 @@ class TcxCustomCalendar : public TcxControl, public IcxMouseTrackingCaller {
   TcxCalendarHotPart GetHotPart() const { return FHotPart; }
   TcxButton* GetButton(TCalendarButton role) const { return FButtons[Ord(role)]; }
   TcxClock* GetClock() const { return FClock; }
+  TcxTimeEdit* GetTimeEdit() const { return FTimeEdit; }
   TcxMonthListBox* GetMonthList() const { return FMonthList.get(); }
   bool IsMonthListShown() const;
   bool IsArrowTimerRunning() const;
@@ -147,6 +154,8 @@ class TcxCustomCalendar : public TcxControl, public IcxMouseTrackingCaller {
   int WeekNumberColumnWidth() const;
   int ButtonsBandSpacing() const;
   int ClockSize() const;
+  int TimeEditWidth() const;
+  void TimeChanged(TObject* sender);
   bool ButtonsShown() const;
   std::vector<TcxButton*> VisibleButtons() const;
   int ButtonsWidth() const;
@@ -212,6 +221,7 @@ class TcxCustomCalendar : public TcxControl, public IcxMouseTrackingCaller {
   // Owned as components.
   std::array<TcxButton*, kButtonCount> FButtons{};
   TcxClock* FClock = nullptr;
+  TcxTimeEdit* FTimeEdit = nullptr;
 };
 
 }  // namespace trovana::ui
