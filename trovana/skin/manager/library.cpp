@@ -6,6 +6,7 @@
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/png/png_graphic.h"
+#include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::skin {
@@ -16,7 +17,7 @@ void StartSkinManager(Startup& startup) {
   StartConstants();
   StartSkinCommands();
   StartControlUtilities(startup);
-  startup.RegisterClasses<TsSkinManager>();
+  startup.RegisterClasses<TsSkinManager, TsSkinProvider>();
   TPicture::RegisterFileFormat(L"png", L"Portable network graphics (Velmora)",
                                ClassOf<TPNGGraphic>());
   startup.OnShutdown([] { TPicture::UnregisterGraphicClass(ClassOf<TPNGGraphic>()); });

@@ -117,6 +117,7 @@ class TsCommonData : public TPersistent {
   void BeginUpdate();
   void EndUpdate();
   void SetUpdating(bool value) { FUpdating = value; }
+  bool GetUpdating() const { return FUpdating; }
 
   // The answer to SKC_GET_BG_INFO.
   void FillBGInfo(TacBackgroundInfo& info, int state, HWND parentWindow = nullptr);

@@ -1,0 +1,143 @@
+#include "trovana/skin/manager/provider/skin_provider.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/skin/manager/skins/skin_files.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+// A form skinned through a provider with the library's light skin.
+class SkinProviderTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    FManager = New<TsSkinManager>(nullptr);
+    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
+    stored->Name = L"Harbour";
+    stored->GetPackedData().WriteBytes(HarbourSkin());
+    FManager->SetSkinName(L"Harbour");
+    ASSERT_TRUE(FManager->GetSkinData().Active);
+    Form().SetCaption(L"Skinned");
+    FProvider = NewIn<TsSkinProvider>(&Form());
+    FManager->RepaintForms();
+    ::UpdateWindow(Form().GetHandle());
+  }
+  void TearDown() override { FreeForm(); }
+
+  LRESULT Ask(TSkinCommand code) { return SendSkinCommand(Form().GetHandle(), code); }
+  // The whole window as the provider prints it.
+  Owned<TBitmap> Printed() {
+    Owned<TBitmap> picture = CreateBitmap24(Form().GetWidth(), Form().GetHeight());
+    ::SendMessageW(Form().GetHandle(), WM_PRINT,
+                   reinterpret_cast<WPARAM>(picture->GetCanvas().GetBareHandle()),
+                   PRF_NONCLIENT | PRF_CLIENT);
+    return picture;
+  }
+  LRESULT HitTestAt(TPoint windowPoint) {
+    RECT frame{};
+    ::GetWindowRect(Form().GetHandle(), &frame);
+    return ::SendMessageW(Form().GetHandle(), WM_NCHITTEST, 0,
+                          PointToLParam({frame.left + windowPoint.X, frame.top + windowPoint.Y}));
+  }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+  TsSkinProvider* FProvider = nullptr;
+};
+
+TEST_F(SkinProviderTest, ANewProviderSkinsItsForm) {
+  EXPECT_EQ(FProvider->GetSkinData().GetSkinSection(), L"FORM");
+  EXPECT_EQ(FProvider->GetSnapBuffer(), 10);
+  EXPECT_TRUE(FProvider->GetShowAppIcon());
+  EXPECT_TRUE(FProvider->GetUseGlobalColor());
+  EXPECT_EQ(FProvider->GetResizeMode(), rmStandard);
+  EXPECT_EQ(FProvider->GetGripMode(), gmNone);
+
+  EXPECT_EQ(Ask(SKC_IS_SKINNED), 1);
+  EXPECT_EQ(ProviderOfWindow(Form().GetHandle()), FProvider);
+  EXPECT_TRUE(FProvider->GetSkinData().Skinned());
+  EXPECT_EQ(Form().GetColor(), FManager->GlobalColor());
+  // The system draws no title buttons of its own.
+  EXPECT_FALSE(::GetWindowLongW(Form().GetHandle(), GWL_STYLE) & WS_SYSMENU);
+
+  // A second provider on the form stays idle.
+  auto* second = NewIn<TsSkinProvider>(&Form());
+  EXPECT_EQ(second->GetForm(), nullptr);
+}
+
+TEST_F(SkinProviderTest, TheFrameComesFromTheSkin) {
+  const Owned<TBitmap> picture = Printed();
+  const int titleRow = FProvider->FrameThicknessY() + FProvider->SystemCaptionHeight() / 2;
+  const TColor systemCaption = ResolveColor(SystemColor(COLOR_ACTIVECAPTION));
+  EXPECT_NE(Pixels::Of(*picture).At({Form().GetWidth() / 2, titleRow}), systemCaption);
+  // The client area shows the skin's colour.
+  const TPoint client(FProvider->ClientShiftX() + 20, FProvider->ClientShiftY() + 20);
+  EXPECT_EQ(Pixels::Of(*picture).At(client), FProvider->ClientColor());
+  const TBitmap* cache = FProvider->GetSkinData().GetCacheBmp();
+  ASSERT_TRUE(cache);
+  EXPECT_EQ(cache->GetWidth(), Form().GetWidth());
+  EXPECT_EQ(cache->GetHeight(), Form().GetHeight());
+}
+
+TEST_F(SkinProviderTest, TitleButtonsAnswerHitTests) {
+  const TTitleButtonState& close = FProvider->GetButton(HTCLOSE);
+  ASSERT_FALSE(close.Rect.IsEmpty());
+  EXPECT_EQ(HitTestAt(close.Rect.Center()), HTCLOSE);
+  const TTitleButtonState& maximize = FProvider->GetButton(HTMAXBUTTON);
+  EXPECT_LT(maximize.Rect.Right, close.Rect.Left + 1);
+  EXPECT_EQ(HitTestAt(maximize.Rect.Center()), HTMAXBUTTON);
+  EXPECT_EQ(HitTestAt(FProvider->GetButton(HTMINBUTTON).Rect.Center()), HTMINBUTTON);
+  EXPECT_EQ(HitTestAt({Form().GetWidth() / 2, close.Rect.Center().Y}), HTCAPTION);
+  EXPECT_EQ(HitTestAt({Form().GetWidth() / 2, Form().GetHeight() / 2}), HTCLIENT);
+
+  // With minimize and help but no maximize, the third button is help.
+  Form().SetBorderIcons({biSystemMenu, biMinimize, biHelp});
+  Form().SetBorderStyle(bsSingle);
+  FProvider->RequestFullRepaint();
+  const TTitleButtonState& help = FProvider->GetButton(HTHELP);
+  ASSERT_FALSE(help.Rect.IsEmpty());
+  EXPECT_EQ(HitTestAt(help.Rect.Center()), HTHELP);
+
+  // A click on the close button closes the form.
+  bool closed = false;
+  Form().OnClose = [&](TObject*, TCloseAction& action) {
+    closed = true;
+    action = caNone;
+  };
+  const TPoint at = FProvider->GetButton(HTCLOSE).Rect.Center();
+  RECT frame{};
+  ::GetWindowRect(Form().GetHandle(), &frame);
+  const LPARAM screen = PointToLParam({frame.left + at.X, frame.top + at.Y});
+  ::SendMessageW(Form().GetHandle(), WM_NCLBUTTONDOWN, HTCLOSE, screen);
+  EXPECT_EQ(FProvider->GetButton(HTCLOSE).State, 2);
+  ::SendMessageW(Form().GetHandle(), WM_NCLBUTTONUP, HTCLOSE, screen);
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(SkinProviderTest, RemovingTheSkinOrTheProviderGivesTheFormBack) {
+  FManager->SetActive(false);
+  EXPECT_FALSE(FProvider->GetSkinData().Skinned());
+  EXPECT_TRUE(::GetWindowLongW(Form().GetHandle(), GWL_STYLE) & WS_SYSMENU);
+  EXPECT_EQ(Form().GetColor(), SystemColor(COLOR_BTNFACE));
+  EXPECT_EQ(Ask(SKC_IS_SKINNED), 1);  // The provider still listens.
+
+  FManager->SetActive(true);
+  EXPECT_TRUE(FProvider->GetSkinData().Skinned());
+  EXPECT_FALSE(::GetWindowLongW(Form().GetHandle(), GWL_STYLE) & WS_SYSMENU);
+
+  FProvider->Free();
+  EXPECT_EQ(Ask(SKC_IS_SKINNED), 0);
+  EXPECT_TRUE(::GetWindowLongW(Form().GetHandle(), GWL_STYLE) & WS_SYSMENU);
+  EXPECT_TRUE(ProviderForms().empty());
+}
+
+}  // namespace
+}  // namespace trovana::skin

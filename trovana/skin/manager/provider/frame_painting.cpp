@@ -1,0 +1,350 @@
+// The provider paints the form's whole frame into the cache of its skin state and copies it to the
+// window: the border, the title bar with icon, caption and buttons; also the client background
+// and the window region cut from the border image's corners.
+#include <algorithm>
+
+#include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/form.h"
+#include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/manager/common/utilities.h"
+#include "trovana/skin/manager/controls/control_utilities.h"
+#include "trovana/skin/manager/controls/form_animation.h"
+#include "trovana/skin/manager/painting/control_painting.h"
+#include "trovana/skin/manager/painting/image_painting.h"
+#include "trovana/skin/manager/painting/section_painting.h"
+#include "trovana/skin/manager/painting/skinned_text.h"
+#include "trovana/skin/manager/provider/skin_provider.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+namespace trovana::skin {
+namespace {
+
+constexpr UINT kCaptionFlags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+constexpr int kCaptionGap = 4;
+constexpr int kCaptionRightGap = 6;
+constexpr int kFramelessStrip = 3;
+constexpr WPARAM kFramedByOtherCodeProbe = 0x41A2;
+constexpr UINT kFramedByOtherCode = 0xBC4D;
+constexpr std::wstring_view kDefaultTitleSection = L"FORMTITLE";
+
+// Saves the state of a device context and gives it back on every path.
+class SavedDC {
+ public:
+  explicit SavedDC(HDC dc) : FDC(dc), FState(::SaveDC(dc)) {}
+  SavedDC(const SavedDC&) = delete;
+  SavedDC& operator=(const SavedDC&) = delete;
+  ~SavedDC() { ::RestoreDC(FDC, FState); }
+
+ private:
+  HDC FDC;
+  int FState;
+};
+
+void Copy(HDC target, const TBitmap& cache, const TRect& rect) {
+  ::BitBlt(target, rect.Left, rect.Top, rect.Width(), rect.Height(),
+           cache.GetCanvas().GetBareHandle(), rect.Left, rect.Top, SRCCOPY);
+}
+
+}  // namespace
+
+std::wstring TsSkinProvider::TitleSection() const {
+  return FTitleSkin.empty() ? std::wstring(kDefaultTitleSection) : FTitleSkin;
+}
+
+int TsSkinProvider::TopAreaHeight() const {
+  if (!FForm) return 0;
+  const int outer = FForm->GetHeight() - FForm->GetClientHeight();
+  int height =
+      SystemCaptionHeight() > 0 ? outer - FrameThicknessY() - FForm->GetBorderWidth() : outer;
+  height = std::max(height, 0);
+  if (FormWindow() && ::IsIconic(FormWindow())) height += FrameThicknessY();
+  return height;
+}
+
+void TsSkinProvider::RenderFrame() {
+  if (!FForm || FForm->GetControlState().Contains(csCreating)) return;
+  if (!FSkinData->GetCacheBmp()) {
+    FSkinData->InitCacheBmp();
+    FSkinData->UpdatePaintState(false);
+    if (!skin::IsLoading(*FForm)) {
+      TMessage message{
+          .Msg = SkinCommandMessage, .WParam = MakeSkinCommand(SKC_CACHE_STATE), .LParam = 1};
+      BroadcastToControls(*FForm, message);
+    }
+  }
+  TBitmap& cache = *FSkinData->GetCacheBmp();
+  const bool iconic = FormWindow() && ::IsIconic(FormWindow());
+  const int top = FrameThicknessY() + SystemCaptionHeight();
+  const TRect whole(0, 0, OuterWidth(), iconic ? top + 1 : FForm->GetHeight());
+  if (FSkinData->BGChanged) {
+    FRegionChanged = true;
+    cache.SetSize(OuterWidth(), FForm->GetHeight());
+    TsSkinManager* manager = Manager();
+    if (manager && FSkinData->GetSection()) {
+      const int state = FFormActive ? 1 : 0;
+      if (FSkinData->PaintState & kPlainBackground) {
+        FillRectOnDC(cache.GetCanvas().GetBareHandle(),
+                     {0, 0, cache.GetWidth(), SystemCaptionHeight() + EdgeWidth() + 1},
+                     ClientColor());
+        TRect client = whole;
+        PaintControlBorder(cache.GetCanvas().GetBareHandle(), whole, EdgeWidth(), client, state,
+                           *FSkinData);
+      } else if (HasFrame()) {
+        PaintControlSection(*FSkinData, EmptyParentCache, true, false, cache, {}, whole, state);
+      } else {
+        PaintSectionBackground(FSkinData->SkinIndex, FSkinData->GetSkinSection(), EmptyParentCache,
+                               state, whole, {}, cache, manager, FSkinData->Texture,
+                               FSkinData->HotTexture);
+      }
+      if (SystemCaptionHeight() > 0) {
+        PaintTitle(iconic ? top + 1 : top);
+        SaveButtonsBackground();
+        LayOutTitleButtons();
+        DrawCaption(cache);
+      }
+    }
+    FFirstPaint = false;
+    if (FForm->OnPaint && FSkinData->DependsOnParent()) {
+      TCanvas& canvas = FForm->GetCanvas();
+      const HDC dc = cache.GetCanvas().GetBareHandle();
+      SavedDC saved(dc);
+      ::OffsetViewportOrgEx(dc, ClientShiftX(), ClientShiftY(), nullptr);
+      ScopedCanvasHandle pointed(canvas, dc);
+      CanvasLock lock(canvas);
+      FForm->OnPaint(FForm);
+    }
+    FFramePainted = true;
+    FSkinData->BGChanged = false;
+  }
+  FSkinData->SetUpdating(false);
+}
+
+void TsSkinProvider::PaintTitle(int bottom) {
+  TsSkinManager& manager = *Manager();
+  TBitmap& cache = *FSkinData->GetCacheBmp();
+  const std::wstring title = TitleSection();
+  const int section = manager.FindSection(title);
+  const int state = FFormActive ? 1 : 0;
+  // The title lies at the top of the cache, over what the form's section painted there.
+  PaintSection(section, title, MakeParentCache(&cache, 0, 0), -1, -1, &manager, cache, {},
+               {0, 0, OuterWidth(), bottom}, state, true);
+  DrawFormIcon(cache);
+  if (ButtonCodes().empty()) return;
+  const int bar = manager.FindImage(FSkinData->SkinIndex, FSkinData->GetSkinSection(), L"TITLEBAR");
+  if (!manager.ImageIndexValid(bar)) return;
+  const TsMaskData& image = manager.GetImages()[bar];
+  const int ends = image.Bitmap ? 2 * (image.Bitmap->GetWidth() / 9)
+                                : 2 * (image.MR.Width() / std::max(image.ImageCount * 3, 1));
+  const int strip = ButtonsAreaWidth() + ends;
+  PaintNineGrid(
+      cache, {OuterWidth() - strip, 0, cache.GetWidth(), FrameThicknessY() + SystemCaptionHeight()},
+      true, true, state, image, MakeParentCache(&cache, 0, 0));
+}
+
+void TsSkinProvider::DrawFormIcon(TBitmap& cache) {
+  if (!IconShown()) return;
+  const TRect rect = IconRect();
+  HICON icon = FForm->GetIcon().GetHandle();
+  if (!icon) icon = Application().GetIconHandle();
+  if (!icon) icon = ::LoadIconW(nullptr, IDI_APPLICATION);
+  ::DrawIconEx(cache.GetCanvas().GetBareHandle(), rect.Left, rect.Top, icon, rect.Width(),
+               rect.Height(), 0, nullptr, DI_NORMAL);
+}
+
+void TsSkinProvider::DrawCaption(TBitmap& cache) {
+  const std::wstring caption = FForm->GetCaption();
+  if (caption.empty()) return;
+  TCanvas& canvas = cache.GetCanvas();
+  canvas.GetFont().Assign(&FForm->GetFont());
+  TFontStyles style = canvas.GetFont().GetStyle();
+  style.Include(fsBold);
+  canvas.GetFont().SetStyle(style);
+  canvas.GetFont().SetHeight(CaptionFontHeight());
+  const TsSkinManager* manager = Manager();
+  TRect rect(IconShown() ? IconRect().Width() : 0, FrameThicknessY(), 0, SystemCaptionHeight());
+  rect.Left += FrameThicknessX() + manager->GetSkinData().BILeft + kCaptionGap;
+  rect.Right = OuterWidth() - ButtonsAreaWidth() - kCaptionRightGap;
+  // The caption band reaches from the frame to the foot of the title bar.
+  rect.Bottom = FrameThicknessY() + SystemCaptionHeight();
+  if (rect.IsEmpty()) return;
+  const int textHeight = canvas.TextHeight(caption);
+  const int spare = (rect.Height() - textHeight) / 2;
+  rect.Top += spare;
+  rect.Bottom = rect.Top + textHeight;
+  WriteSectionText(canvas, caption, FForm->GetEnabled(), Manager(), FFormActive,
+                   Manager()->FindSection(TitleSection()),
+                   TextFlags(*FForm, FCaptionAlignment) | kCaptionFlags, rect);
+}
+
+void TsSkinProvider::CopyFrameToWindow(HDC dc) {
+  if (FSkinData->BGChanged || !FSkinData->DependsOnParent()) {
+    RenderFrame();
+    FSkinData->BGChanged = false;
+    FSkinData->SetUpdating(false);
+  }
+  const TBitmap* cache = FSkinData->GetCacheBmp();
+  if (!cache || cache->IsEmpty()) return;
+  const bool iconic = ::IsIconic(FormWindow());
+  const int border = FForm->GetBorderWidth();
+  const int sideX = FrameThicknessX() + border;
+  const int sideY = FrameThicknessY() + border;
+  const int width = FForm->GetWidth();
+  const int height = cache->GetHeight();
+  const int y0 = FrameThicknessY() + SystemCaptionHeight() + (iconic ? 1 : 0) + border;
+  Copy(dc, *cache, {0, 0, width, TopAreaHeight()});
+  Copy(dc, *cache, {0, y0, sideX, height});
+  Copy(dc, *cache, {sideX, height - sideY, width, height});
+  Copy(dc, *cache, {width - sideX, y0, width, height});
+}
+
+void TsSkinProvider::PaintNonClient() {
+  const HWND window = FormWindow();
+  if (!window) return;
+  const bool iconic = ::IsIconic(window);
+  const bool thick = ::GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME;
+  if (!FSizing && FRegionChanged && (HasFrame() || thick || iconic)) {
+    BuildRegionRects();
+    FRegionChanged = false;
+    const bool showing = FForm->GetFormState().Contains(fsShowing);
+    if (!showing || FForm->GetPosition() == poDefault || ::IsZoomed(window)) {
+      // The new region brings the next paint of the frame.
+      ApplyWindowRegion(true);
+      return;
+    }
+    ApplyWindowRegion(false);
+  }
+  FSkinData->SetUpdating(false);
+  const HDC dc = ::GetWindowDC(window);
+  {
+    SavedDC saved(dc);
+    if (HasFrame() || !thick || iconic) {
+      CopyFrameToWindow(dc);
+    } else {
+      if (FSkinData->BGChanged) RenderFrame();
+      if (const TBitmap* cache = FSkinData->GetCacheBmp(); cache && !cache->IsEmpty()) {
+        const int strip = FForm->GetBorderWidth() + kFramelessStrip;
+        const int width = FForm->GetWidth();
+        const int height = FForm->GetHeight();
+        Copy(dc, *cache, {0, 0, width, strip});
+        Copy(dc, *cache, {0, strip, strip, height});
+        Copy(dc, *cache, {strip, height - strip, width, height});
+        Copy(dc, *cache, {width - strip, strip, width, height - strip});
+      }
+    }
+  }
+  ::ReleaseDC(window, dc);
+  FSizing = false;
+}
+
+void TsSkinProvider::PaintPrinted(HDC dc) {
+  if (!dc || !FForm->GetVisible() || skin::IsLoading(*this) || skin::IsDestroying(*FForm) ||
+      FForm->GetControlState().Contains(csCreating)) {
+    return;
+  }
+  FSkinData->SetUpdating(false);
+  {
+    SavedDC saved(dc);
+    CopyFrameToWindow(dc);
+  }
+  SavedDC saved(dc);
+  ::OffsetViewportOrgEx(dc, ClientShiftX(), ClientShiftY(), nullptr);
+  ::IntersectClipRect(dc, 0, 0, FForm->GetClientWidth(), FForm->GetClientHeight());
+  if (FSkinData->PaintState & kPlainBackground) {
+    {
+      SavedDC inner(dc);
+      ExcludeGraphicControls(dc, *FForm, 0, 0);
+      PaintClientArea(dc);
+    }
+    PaintGraphicControls(dc, *FForm, {});
+  } else {
+    PaintClientArea(dc);
+  }
+  if (FForm->OnPaint) {
+    ScopedCanvasHandle pointed(FForm->GetCanvas(), dc);
+    FForm->OnPaint(FForm);
+  }
+}
+
+void TsSkinProvider::PaintClientArea(HDC dc) {
+  if (FSkinData->PaintState & kPlainBackground) {
+    FillRectOnDC(dc, FForm->GetClientRect(), ClientColor());
+    return;
+  }
+  if (!FSkinData->GetCacheLocked()) RenderFrame();
+  if (FForm->GetFormStyle() != fsMDIForm && FSkinData->GetCacheBmp()) {
+    const int left = FrameThicknessX() + FForm->GetBorderWidth();
+    PaintCacheExcludingControls(*FForm, *FSkinData, {left, ClientShiftY(), 0, 0},
+                                {0, 0, FForm->GetWidth(), FForm->GetHeight()}, dc, false);
+    PaintGraphicControls(dc, *FForm, {});
+  }
+  RepaintChildControls(*FForm);
+}
+
+void TsSkinProvider::PaintClientOnErase(HDC given) {
+  FSkinData->SetUpdating(false);
+  if (skin::IsDestroying(*FForm)) return;
+  const HWND window = FormWindow();
+  const HDC dc = given ? given : ::GetDC(window);
+  {
+    SavedDC saved(dc);
+    ExcludeGraphicControls(dc, *FForm, 0, 0);
+    PaintClientArea(dc);
+  }
+  PaintGraphicControls(dc, *FForm, {});
+  if (!given) ::ReleaseDC(window, dc);
+}
+
+void TsSkinProvider::BuildRegionRects() {
+  FRegionRects.clear();
+  const TsSkinManager* manager = Manager();
+  if (!manager) return;
+  if (manager->ImageIndexValid(FSkinData->BorderIndex)) {
+    const TsMaskData& border = manager->GetImages()[FSkinData->BorderIndex];
+    MaskCornerRects(FRegionRects, OuterWidth(), border, false, 0);
+    MaskCornerRects(FRegionRects, OuterWidth(), border, true, FForm->GetHeight() - border.WB);
+  }
+  const std::wstring title = TitleSection();
+  const int titleSection = manager->FindSection(title);
+  const int titleBorder = manager->FindImage(titleSection, title, L"BORDERSMASK");
+  if (manager->ImageIndexValid(titleBorder)) {
+    MaskCornerRects(FRegionRects, OuterWidth(), manager->GetImages()[titleBorder], false, 0);
+  }
+}
+
+HRGN TsSkinProvider::CreateFormRegion() const {
+  if (!FForm) return nullptr;
+  HRGN region = ::CreateRectRgn(0, 0, OuterWidth(), FForm->GetHeight());
+  for (const TRect& rect : FRegionRects) {
+    HRGN hole = ::CreateRectRgn(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    ::CombineRgn(region, region, hole, RGN_DIFF);
+    ::DeleteObject(hole);
+  }
+  return region;
+}
+
+void TsSkinProvider::ApplyWindowRegion(bool redraw) {
+  const HWND window = FormWindow();
+  if (!window || (!HasFrame() && !::IsIconic(window))) return;
+  if (!FFramePainted && ::SendMessageW(window, kFramedByOtherCode, kFramedByOtherCodeProbe, 0) ==
+                            static_cast<LRESULT>(kFramedByOtherCodeProbe)) {
+    return;
+  }
+  FSizing = true;
+  HRGN region = nullptr;
+  if (::IsZoomed(window)) {
+    region =
+        ::CreateRectRgn(FrameThicknessX(), FrameThicknessY(), FForm->GetWidth() - FrameThicknessX(),
+                        FForm->GetHeight() - FrameThicknessY());
+  } else {
+    region = CreateFormRegion();
+  }
+  FRegionChanged = true;
+  ::SetWindowRgn(window, region, redraw);
+}
+
+void TsSkinProvider::UpdateRegion() {
+  BuildRegionRects();
+  ApplyWindowRegion(false);
+}
+
+}  // namespace trovana::skin

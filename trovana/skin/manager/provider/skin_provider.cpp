@@ -1,0 +1,292 @@
+#include "trovana/skin/manager/provider/skin_provider.h"
+
+#include <algorithm>
+
+#include "trovana/platform/controls/form.h"
+#include "trovana/platform/core/property_table.h"
+#include "trovana/skin/manager/controls/control_utilities.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+namespace trovana::skin {
+namespace {
+
+constexpr TColor clButtonFace = SystemColor(COLOR_BTNFACE);
+
+}  // namespace
+
+TROVANA_DEFINE_CLASS(TsSkinProvider)
+
+void TsSkinProvider::Publish(PropertyTable<Self>& table) {
+  table.Add("CaptionAlignment", &Self::GetCaptionAlignment, &Self::SetCaptionAlignment)
+      .Default(taLeftJustify);
+  table.Add("SkinData", &Self::GetSkinData);
+  table.Add("GripMode", &Self::GetGripMode, &Self::SetGripMode).Default(gmNone);
+  table.Add("MakeSkinMenu", &Self::GetMakeSkinMenu, &Self::SetMakeSkinMenu).Default(false);
+  table.Add("MenuLineSkin", &Self::GetMenuLineSkin, &Self::SetMenuLineSkin);
+  table.Add("ResizeMode", &Self::GetResizeMode, &Self::SetResizeMode).Default(rmStandard);
+  table.Add("ScreenSnap", &Self::GetScreenSnap, &Self::SetScreenSnap).Default(false);
+  table.Add("SnapBuffer", &Self::GetSnapBuffer, &Self::SetSnapBuffer).Default(kDefaultSnapBuffer);
+  table.Add("ShowAppIcon", &Self::GetShowAppIcon, &Self::SetShowAppIcon).Default(true);
+  table.Add("TitleSkin", &Self::GetTitleSkin, &Self::SetTitleSkin);
+  table.Add("UseGlobalColor", &Self::GetUseGlobalColor, &Self::SetUseGlobalColor).Default(true);
+}
+
+void TsSkinProvider::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  FForm = OwnerForm(owner);
+  FSkinData = New<TsCommonData>(this, false);
+  FSkinData->SetSkinSection(L"FORM");
+  FSkinData->ControlKind = kSkinControlKind;
+  if (FForm && !FForm->GetControlState().IsEmpty()) FSkinData->SetUpdating(true);
+  // One provider for each form: a second one stays idle.
+  if (FForm) {
+    for (const TComponent* component : FForm->GetComponents()) {
+      if (component != this && Is<TsSkinProvider>(component)) {
+        FForm = nullptr;
+        break;
+      }
+    }
+  }
+  if (!FForm || IsDesigning()) return;
+  FForm->SetDoubleBuffered(false);
+  FButtonsBackground = New<TBitmap>();
+  FSavedWindowProc = FForm->WindowProc;
+  FForm->WindowProc = TWndMethod(this, &Self::FormWindowProc);
+  RegisterProviderForm(FForm);
+  FFormActive = true;
+}
+
+void TsSkinProvider::AfterConstruction() {
+  Inherited::AfterConstruction();
+  const TsSkinManager* manager = Manager();
+  if (manager && manager->GetActive() && !IsDesigning()) SetUpFrame();
+}
+
+void TsSkinProvider::Loaded() {
+  Inherited::Loaded();
+  if (!Manager() || IsDesigning() || !FSkinData->Skinned()) return;
+  SetUpFrame();
+}
+
+void TsSkinProvider::Notification(TComponent* component, TOperation operation) {
+  Inherited::Notification(component, operation);
+  auto* manager = dynamic_cast<TsSkinManager*>(component);
+  if (!manager || !FSkinData) return;
+  if (operation == opInsert && !FSkinData->IsSkinManagerStored()) {
+    FSkinData->SetSkinManager(manager);
+  } else if (operation == opRemove && FSkinData->IsSkinManagerStored() &&
+             FSkinData->GetSkinManager() == manager) {
+    FSkinData->SetSkinManager(nullptr);
+  }
+}
+
+void TsSkinProvider::Destroy() {
+  if (FForm && !IsDesigning()) {
+    UnregisterProviderForm(FForm);
+    FForm->WindowProc = FSavedWindowProc;
+    if (!skin::IsDestroying(*FForm) && FForm->HandleAllocated()) {
+      SetSysMenuTaken(false);
+      ::SetWindowRgn(FForm->GetHandle(), nullptr, TRUE);
+    }
+  }
+  FButtonsBackground.reset();
+  FTitlePicture.reset();
+  FSkinData.reset();
+  Inherited::Destroy();
+}
+
+bool TsSkinProvider::IsSkinned() const {
+  return FForm && !skin::IsDestroying(*FForm) && FSkinData && FSkinData->Skinned();
+}
+
+HWND TsSkinProvider::FormWindow() const {
+  return FForm && FForm->HandleAllocated() ? FForm->GetHandle() : nullptr;
+}
+
+bool TsSkinProvider::FormShowing() const { return FForm && FForm->GetShowing(); }
+
+void TsSkinProvider::SetUpFrame() {
+  if (!Manager() || !FForm || !FForm->HandleAllocated()) return;
+  FSkinData->Loaded();
+  SetSysMenuTaken(Manager()->GetSkinData().Active);
+  FSetUp = true;
+  FSkinData->UpdateIndexes();
+  LoadTitleButtonImages();
+  const TControlState state = FForm->GetControlState();
+  if (!state.Contains(csCreating) && !state.Contains(csReadingState) && !skin::IsLoading(*this)) {
+    FollowGlobalColor();
+  }
+}
+
+// Without the system-menu style the system draws no title buttons of its own; the provider draws
+// and answers them.
+void TsSkinProvider::SetSysMenuTaken(bool take) {
+  const HWND window = FormWindow();
+  if (!window) return;
+  const LONG style = ::GetWindowLongW(window, GWL_STYLE);
+  if (take && (style & WS_SYSMENU)) {
+    FSysMenuTaken = true;
+    ::SetWindowLongW(window, GWL_STYLE, style & ~WS_SYSMENU);
+  } else if (!take && FSysMenuTaken) {
+    FSysMenuTaken = false;
+    ::SetWindowLongW(window, GWL_STYLE, style | WS_SYSMENU);
+  }
+}
+
+void TsSkinProvider::FollowGlobalColor() {
+  if (!FForm || !FUseGlobalColor || FSkinData->GetCustomColor()) return;
+  const TsSkinManager* manager = Manager();
+  FForm->SetColor(manager && FSkinData->Skinned(false) ? manager->GlobalColor() : clButtonFace);
+}
+
+void TsSkinProvider::RequestFullRepaint() {
+  FSkinData->BGChanged = true;
+  FFirstPaint = true;
+  if (const HWND window = FormWindow()) ::SendMessageW(window, WM_NCPAINT, 0, 0);
+}
+
+TColor TsSkinProvider::ClientColor() const {
+  const TsGeneralData* section = FSkinData->GetSection();
+  if (!FSkinData->Skinned(false) || FSkinData->GetCustomColor() || !section) {
+    return FForm ? ResolveColor(FForm->GetColor()) : ResolveColor(clButtonFace);
+  }
+  return FFormActive ? section->HotColor : section->Color;
+}
+
+void TsSkinProvider::FreeTitlePicture() { FTitlePicture.reset(); }
+
+// A property that changes the frame repaints it while the form is visible.
+static void RepaintFrameOf(TsSkinProvider& provider, TsCommonData& data) {
+  data.BGChanged = true;
+  if (TCustomForm* form = provider.GetForm();
+      form && form->GetVisible() && form->HandleAllocated()) {
+    ::SendMessageW(form->GetHandle(), WM_NCPAINT, 0, 0);
+  }
+}
+
+void TsSkinProvider::SetCaptionAlignment(TAlignment value) {
+  if (value == FCaptionAlignment) return;
+  FCaptionAlignment = value;
+  RepaintFrameOf(*this, *FSkinData);
+}
+
+void TsSkinProvider::SetShowAppIcon(bool value) {
+  if (value == FShowAppIcon) return;
+  FShowAppIcon = value;
+  RepaintFrameOf(*this, *FSkinData);
+}
+
+void TsSkinProvider::SetTitleSkin(std::wstring_view value) {
+  if (value == FTitleSkin) return;
+  FTitleSkin = value;
+  RepaintFrameOf(*this, *FSkinData);
+}
+
+void TsSkinProvider::SetMenuLineSkin(std::wstring_view value) {
+  if (value == FMenuLineSkin) return;
+  FMenuLineSkin = value;
+  if (IsDesigning()) FSkinData->Invalidate();
+}
+
+void TsSkinProvider::SetUseGlobalColor(bool value) {
+  if (value == FUseGlobalColor) return;
+  FUseGlobalColor = value;
+  if (!FForm) return;
+  if (FSkinData->Skinned(false) && value && !FSkinData->GetCustomColor() && Manager()) {
+    FForm->SetColor(Manager()->GlobalColor());
+  } else {
+    FForm->SetColor(clButtonFace);
+  }
+}
+
+bool TsSkinProvider::HasFrame() const {
+  return FForm && (FForm->GetBorderStyle() != bsNone || FForm->GetFormStyle() == fsMDIChild);
+}
+
+bool TsSkinProvider::SingleOrSizeable() const {
+  return FForm && (FForm->GetBorderStyle() == bsSingle || FForm->GetBorderStyle() == bsSizeable);
+}
+
+int TsSkinProvider::FrameThicknessX() const {
+  if (!HasFrame()) return 0;
+  const TFormBorderStyle style = FForm->GetBorderStyle();
+  const bool thin = FForm->GetFormStyle() == fsMDIChild
+                        ? style == bsSingle || style == bsToolWindow
+                        : style == bsSingle || style == bsDialog || style == bsToolWindow;
+  return ::GetSystemMetrics(thin ? SM_CXDLGFRAME : SM_CXFRAME);
+}
+
+int TsSkinProvider::FrameThicknessY() const {
+  if (!HasFrame()) return 0;
+  const TFormBorderStyle style = FForm->GetBorderStyle();
+  const bool thin = FForm->GetFormStyle() == fsMDIChild
+                        ? style == bsSingle || style == bsToolWindow
+                        : style == bsSingle || style == bsDialog || style == bsToolWindow;
+  return ::GetSystemMetrics(thin ? SM_CYDLGFRAME : SM_CYFRAME);
+}
+
+int TsSkinProvider::EdgeWidth() const {
+  return FrameThicknessY() + (FForm ? FForm->GetBorderWidth() : 0);
+}
+
+int TsSkinProvider::SystemCaptionHeight() const {
+  const HWND window = FormWindow();
+  if (!window) return 0;
+  const bool iconic = ::IsIconic(window);
+  const bool caption = (::GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+  if (!(HasFrame() && caption) && !iconic) return 0;
+  const TFormBorderStyle style = FForm->GetBorderStyle();
+  const bool tool = style == bsToolWindow || style == bsSizeToolWin;
+  return ::GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION);
+}
+
+int TsSkinProvider::OuterWidth() const {
+  const HWND window = FormWindow();
+  if (window && ::IsIconic(window)) {
+    RECT frame{};
+    ::GetWindowRect(window, &frame);
+    return frame.right - frame.left;
+  }
+  return FForm ? FForm->GetWidth() : 0;
+}
+
+int TsSkinProvider::ClientShiftX() const {
+  return FForm ? (FForm->GetWidth() - FForm->GetClientWidth()) / 2 : 0;
+}
+
+int TsSkinProvider::ClientShiftY() const {
+  if (!FForm) return 0;
+  return FForm->GetHeight() - FForm->GetClientHeight() -
+         (SystemCaptionHeight() > 0 ? EdgeWidth() : 0);
+}
+
+bool TsSkinProvider::IconShown() const { return SingleOrSizeable() && FShowAppIcon; }
+
+TPoint TsSkinProvider::IconSize() const {
+  if (!IconShown()) return {};
+  const int caption = SystemCaptionHeight();
+  const int size = caption < 9 ? 0 : caption <= 16 ? 8 : caption <= 27 ? 16 : 32;
+  return {size, size};
+}
+
+TRect TsSkinProvider::IconRect() const {
+  const TPoint size = IconSize();
+  const int left = FrameThicknessX() + (Manager() ? Manager()->GetSkinData().BILeft : 0);
+  const int top = (SystemCaptionHeight() + FrameThicknessY() - size.Y) / 2;
+  return {left, top, left + size.X, top + size.Y};
+}
+
+bool TsSkinProvider::HasSysMenu() const {
+  return FForm && FForm->GetBorderIcons().Contains(biSystemMenu) &&
+         FForm->GetBorderStyle() != bsNone;
+}
+
+bool TsSkinProvider::VisibleMin() const {
+  return HasSysMenu() && SingleOrSizeable() && FForm->GetBorderIcons().Contains(biMinimize);
+}
+
+bool TsSkinProvider::VisibleMax() const {
+  return HasSysMenu() && SingleOrSizeable() && FForm->GetBorderIcons().Contains(biMaximize);
+}
+
+}  // namespace trovana::skin

@@ -1,0 +1,209 @@
+// Skins one form: placed on it, it takes over the form's window procedure and paints the whole
+// frame from the skin (border, title bar with icon, caption and title buttons), answers the hit
+// tests and clicks of its title buttons, paints the client background, keeps the form's colour in
+// line with the skin, and shapes the window with the cut corners of the skin's border image.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "trovana/platform/controls/control_types.h"
+#include "trovana/platform/controls/messages.h"
+#include "trovana/platform/core/component.h"
+#include "trovana/platform/core/enum.h"
+#include "trovana/skin/manager/state/common_data.h"
+
+namespace trovana {
+class TBitmap;
+class TCustomForm;
+}  // namespace trovana
+
+namespace trovana::skin {
+
+TROVANA_ENUM(TsGripMode, gmNone, gmRightBottom);
+TROVANA_ENUM(TsResizeMode, rmStandard, rmBorder);
+
+// One title-bar button. A state of -1 is never drawn.
+struct TTitleButtonState {
+  int State = 0;  // 0 normal, 1 hot, 2 pressed.
+  int ImageIndex = -1;
+  TRect Rect;  // In the coordinates of the window.
+  bool LargeGlyph = false;
+};
+
+class TsSkinProvider : public TComponent, public IacFormProvider {
+  TROVANA_CLASS(TsSkinProvider, TComponent)
+
+ public:
+  static void Publish(PropertyTable<Self>& table);
+
+  static constexpr int kSkinControlKind = 224;
+  static constexpr int kDefaultSnapBuffer = 10;
+
+  TAlignment GetCaptionAlignment() const { return FCaptionAlignment; }
+  void SetCaptionAlignment(TAlignment value);
+  TsCommonData& GetSkinData() const { return *FSkinData; }
+  TsGripMode GetGripMode() const { return FGripMode; }
+  void SetGripMode(TsGripMode value) { FGripMode = value; }
+  bool GetMakeSkinMenu() const { return FMakeSkinMenu; }
+  void SetMakeSkinMenu(bool value) { FMakeSkinMenu = value; }
+  // Empty means "MENULINE".
+  const std::wstring& GetMenuLineSkin() const { return FMenuLineSkin; }
+  void SetMenuLineSkin(std::wstring_view value);
+  TsResizeMode GetResizeMode() const { return FResizeMode; }
+  void SetResizeMode(TsResizeMode value) { FResizeMode = value; }
+  bool GetScreenSnap() const { return FScreenSnap; }
+  void SetScreenSnap(bool value) { FScreenSnap = value; }
+  int GetSnapBuffer() const { return FSnapBuffer; }
+  void SetSnapBuffer(int value) { FSnapBuffer = value; }
+  bool GetShowAppIcon() const { return FShowAppIcon; }
+  void SetShowAppIcon(bool value);
+  // Empty means "FORMTITLE".
+  const std::wstring& GetTitleSkin() const { return FTitleSkin; }
+  void SetTitleSkin(std::wstring_view value);
+  // While skinned, the form's colour follows the skin's global colour.
+  bool GetUseGlobalColor() const { return FUseGlobalColor; }
+  void SetUseGlobalColor(bool value);
+
+  // The form that the provider skins; null for a second provider on one form, which stays idle.
+  TCustomForm* GetForm() const { return FForm; }
+  // The frame and the client area are painted anew.
+  void RequestFullRepaint();
+  // The client area's colour as RGB.
+  TColor ClientColor() const;
+  // Prepares the form for an active skin.
+  void SetUpFrame();
+  bool GetFormActive() const { return FFormActive; }
+
+  // The frame's geometry, from the system's metrics and the form's properties.
+  bool HasFrame() const;
+  bool SingleOrSizeable() const;
+  int FrameThicknessX() const;
+  int FrameThicknessY() const;
+  int EdgeWidth() const;
+  int SystemCaptionHeight() const;
+  int OuterWidth() const;
+  int ClientShiftX() const;
+  int ClientShiftY() const;
+  TRect IconRect() const;
+  bool IconShown() const;
+  // The buttons that the title bar shows, and their hit-test codes.
+  bool HasSysMenu() const;
+  bool VisibleMin() const;
+  bool VisibleMax() const;
+  int ButtonsAreaWidth() const;
+  int ButtonHeight() const;
+  const TTitleButtonState& GetButton(int code) const;
+  // The button under a point of the screen, as a hit-test code, or 0.
+  int TitleHitTest(TPoint screenPoint);
+
+  // IacFormProvider
+  TCustomForm* GetProviderForm() const override { return FForm; }
+  TsSkinManager* GetProviderManager() const override { return FSkinData->GetSkinManager(); }
+  void FreeTitlePicture() override;
+  void UpdateRegion() override;
+  HRGN CreateFormRegion() const override;
+
+  // TComponent
+  void Loaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+ protected:
+  void Create(TComponent* owner) override;
+  void AfterConstruction() override;
+  void Destroy() override;
+
+ private:
+  bool IsSkinned() const;
+  TsSkinManager* Manager() const { return FSkinData->GetSkinManager(); }
+  HWND FormWindow() const;
+  bool FormShowing() const;
+  void SetSysMenuTaken(bool take);
+  void FollowGlobalColor();
+
+  // The window procedure, in provider_window_proc.cpp.
+  void FormWindowProc(TMessage& message);
+  void PassOn(TMessage& message) { FSavedWindowProc(message); }
+  bool HandleEarlyCommand(TMessage& message);
+  void HandleSkinnedCommand(TMessage& message);
+  void HandleSkinnedMessage(TMessage& message);
+  void ApplySkin(TsSkinManager* manager);
+  void RemoveSkin(TMessage& message);
+  void Refresh();
+  void HandleNcActivate(TMessage& message);
+  void HandleNcButtonDown(TMessage& message);
+  void HandleNcButtonUp(TMessage& message);
+  void HandleSize(TMessage& message);
+  void HandleSysCommand(TMessage& message);
+  void AnswerBackground(TacBackgroundInfo& info);
+
+  // Painting, in frame_painting.cpp.
+  int TopAreaHeight() const;
+  TPoint IconSize() const;
+  std::wstring TitleSection() const;
+  void RenderFrame();
+  void PaintTitle(int top);
+  void DrawFormIcon(TBitmap& cache);
+  void DrawCaption(TBitmap& cache);
+  void CopyFrameToWindow(HDC dc);
+  void PaintNonClient();
+  void PaintPrinted(HDC dc);
+  void PaintClientArea(HDC dc);
+  void PaintClientOnErase(HDC dc);
+  void BuildRegionRects();
+  void ApplyWindowRegion(bool redraw);
+
+  // Title buttons, in title_buttons.cpp.
+  TTitleButtonState* ButtonOf(int code);
+  void LoadTitleButtonImages();
+  void LayOutTitleButtons();
+  void PlaceTitleButton(TTitleButtonState& button, int imageIndex, bool enabled, int& right);
+  int ButtonImageWidth(const TTitleButtonState& button) const;
+  void SaveButtonsBackground();
+  void RestoreButtonsBackground();
+  void RedrawButton(int code);
+  void SetHotButton(int code, bool repaint = true);
+  void SetPressedButton(int code);
+  TPoint ScreenToWindowPoint(TPoint point) const;
+  void SendSysCommand(WPARAM command);
+  // The form's system menu, at a point of the screen.
+  void ShowSystemMenuAt(TPoint screenPoint);
+  std::vector<int> ButtonCodes() const;
+
+  TAlignment FCaptionAlignment = taLeftJustify;
+  Owned<TsCommonData> FSkinData;
+  TsGripMode FGripMode = gmNone;
+  bool FMakeSkinMenu = false;
+  std::wstring FMenuLineSkin;
+  TsResizeMode FResizeMode = rmStandard;
+  bool FScreenSnap = false;
+  int FSnapBuffer = kDefaultSnapBuffer;
+  bool FShowAppIcon = true;
+  std::wstring FTitleSkin;
+  bool FUseGlobalColor = true;
+
+  std::vector<TRect> FRegionRects;
+  bool FRegionChanged = true;
+  int FHotCode = 0;
+  Owned<TBitmap> FButtonsBackground;
+  bool FSysMenuTaken = false;
+  bool FFramePainted = false;
+  bool FFirstPaint = true;
+  bool FSizing = false;
+  bool FSetUp = false;
+  bool FFormActive = true;
+  TTitleButtonState FButtonMin;
+  TTitleButtonState FButtonMax;
+  TTitleButtonState FButtonClose;
+  TTitleButtonState FButtonHelp;
+  TWndMethod FSavedWindowProc;
+  TCustomForm* FForm = nullptr;
+  Owned<TBitmap> FTitlePicture;
+};
+
+// Whether a title button is pressed and not yet released or left.
+inline bool ButtonPressed = false;
+
+}  // namespace trovana::skin
