@@ -112,6 +112,14 @@ class TcxCustomGridTableController : public TcxCustomGridController {
   TcxCustomGridRecord* GetSelectedRecord(int index) const;
   void SetSelectionAnchor(int rowIndex);
   void SetSelectionAnchorToFocused();
+  // Whether records can be selected several at a time now.
+  bool IsMultiSelectAllowed() const { return CanMultiSelect(); }
+  // The first record that can take the focus after (before) the start, without cycling; -1 when
+  // there is none. A start of -1 searches from either end.
+  int FindFocusableRecord(int startIndex, bool goForward) {
+    bool cycled = false;
+    return FindNextRecord(startIndex, goForward, startIndex == -1, cycled);
+  }
   virtual void SelectFocusedRecord();
   void ToggleFocusedRecordSelection();
   void ChangeRecordSelection(TcxCustomGridRecord* record, bool selected);
