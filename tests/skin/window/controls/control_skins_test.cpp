@@ -397,3 +397,26 @@ TEST_F(ControlSkinsTest, TheListOfASimpleComboBoxGetsSkinnedScrollBars) {
 
 }  // namespace
 }  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+TEST_F(ControlSkinsTest, TabsAreDrawnAtEverySide) {
+  for (const TTabPosition side : {tpTop, tpBottom, tpLeft, tpRight}) {
+    auto& pages = Add<TPageControl>({10, 10, 400, 200});
+    pages.SetTabPosition(side);
+    pages.AddPage(L"First");
+    pages.AddPage(L"Second");
+    Switch(true);
+    SkinnedForm();
+    ASSERT_NE(SkinOfControl<TSkinTab>(pages), nullptr) << static_cast<int>(side);
+    pages.Repaint();
+    // The selected tab is white in Slate; the strip shows it wherever the tabs are.
+    EXPECT_GT(test::Pixels::Of(pages).Count(clWhite), 100) << static_cast<int>(side);
+    Switch(false);
+    pages.Free();
+  }
+}
+
+}  // namespace
+}  // namespace trovana::winskin

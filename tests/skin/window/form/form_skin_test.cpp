@@ -4,6 +4,7 @@
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
+#include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/buttons/check_box.h"
@@ -340,6 +341,44 @@ TEST_F(FormSkinTest, ASkinFileRestylesTheOpenWindows) {
   EXPECT_EQ(SkinOf(Form().GetHandle())->GetFrameWidths(), TRect());
   EXPECT_EQ(Form().GetClientRect().Size(), kClientSize);
   ::DeleteFileW(path.c_str());
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+TEST_F(FormSkinTest, ARightClickOnTheCaptionOpensTheSkinnedSystemMenu) {
+  SkinnedForm();
+  struct Entry {
+    std::wstring Text;
+    bool Enabled;
+  };
+  std::vector<Entry> entries;
+  {
+    const test::MenuAnswer answer([&](HWND window) {
+      const auto menu = reinterpret_cast<HMENU>(::SendMessageW(window, MN_GETHMENU, 0, 0));
+      for (int index = 0; index < ::GetMenuItemCount(menu); ++index) {
+        wchar_t text[80] = {};
+        ::GetMenuStringW(menu, index, text, 80, MF_BYPOSITION);
+        const UINT state = ::GetMenuState(menu, index, MF_BYPOSITION);
+        entries.push_back({text, !(state & (MF_GRAYED | MF_DISABLED))});
+      }
+      test::PressKey(VK_ESCAPE);
+    });
+    test::Click(OnFrame({200, 14}), mbRight);
+  }
+  const auto find = [&](std::wstring_view start) {
+    return std::ranges::find_if(
+        entries, [&](const Entry& each) { return StripHotkey(each.Text).starts_with(start); });
+  };
+  ASSERT_NE(find(L"Restore"), entries.end());
+  EXPECT_FALSE(find(L"Restore")->Enabled);
+  ASSERT_NE(find(L"Maximize"), entries.end());
+  EXPECT_TRUE(find(L"Maximize")->Enabled);
+  ASSERT_NE(find(L"Close"), entries.end());
+  EXPECT_TRUE(find(L"Close")->Enabled);
 }
 
 }  // namespace
