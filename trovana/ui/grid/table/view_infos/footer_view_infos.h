@@ -89,12 +89,15 @@ class TcxGridFooterViewInfo : public TcxGridHeaderViewInfo {
   virtual int GetColumnItemTop(TcxGridColumn* column);
   virtual int GetColumnItemHeight(TcxGridColumn* column);
   virtual int GetItemRowIndex(int index);
+  virtual int GetItemTop(int index);
   virtual TRect GetSeparatorBounds();
   virtual int GetSeparatorWidth();
   virtual TcxDataSummaryItems* GetSummaryItems();
   virtual bool HasSeparator() { return true; }
   virtual bool IsColumnVisible(int index);
   virtual ClassRef<TcxCustomGridHitTest> GetCellHitTestClass() const;
+  // A hook after the list of summary items is made; group footers use the view footer's.
+  virtual void PrepareSummaryItems(std::vector<TcxDataSummaryItem*>& items) {}
 
   // TcxGridHeaderViewInfo
   bool IsHeightAssigned() override { return false; }
@@ -125,8 +128,6 @@ class TcxGridFooterViewInfo : public TcxGridHeaderViewInfo {
  protected:
   virtual int CalculateRowCount();
   virtual void CalculateItem(int index);
-  // A hook after the list of summary items is made.
-  virtual void PrepareSummaryItems(std::vector<TcxDataSummaryItem*>& items) {}
 
   // TcxGridHeaderViewInfo
   void CalculateItems() override;
@@ -168,6 +169,7 @@ class TcxGridRowFooterViewInfo : public TcxGridFooterViewInfo {
   TcxDataSummaryItems* GetSummaryItems() override;
   bool HasSeparator() override { return false; }
   ClassRef<TcxCustomGridHitTest> GetCellHitTestClass() const override;
+  void PrepareSummaryItems(std::vector<TcxDataSummaryItem*>& items) override;
 
   // TcxGridColumnContainerViewInfo
   int GetColumnWidth(TcxGridColumn* column) override;
@@ -185,7 +187,6 @@ class TcxGridRowFooterViewInfo : public TcxGridFooterViewInfo {
   bool GetVisible() override { return true; }
 
  protected:
-  void PrepareSummaryItems(std::vector<TcxDataSummaryItem*>& items) override;
   ClassRef<TcxGridColumnHeaderViewInfo> GetItemClass() const override;
 
  private:
