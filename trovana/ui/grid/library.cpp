@@ -5,6 +5,7 @@
 #include "trovana/ui/grid/control/grid_cursors.h"
 #include "trovana/ui/grid/control/grid_strings.h"
 #include "trovana/ui/grid/control/level.h"
+#include "trovana/ui/grid/navigator/navigator_buttons.h"
 #include "trovana/ui/grid/records/items/item_data_binding.h"
 #include "trovana/ui/grid/view/hit_tests/hit_test.h"
 #include "trovana/ui/grid/view/registered_views.h"
@@ -33,6 +34,7 @@ void StartGrid(Startup& startup) {
   RegisterGridStrings(startup);
   startup.RegisterClasses<TcxGridItemDataBinding, TcxGrid, TcxGridLevel>();
   StartViewFramework(startup);
+  startup.OnShutdown(cxFreeNavigatorDefaultGlyphs);
 }
 
 }  // namespace trovana::ui

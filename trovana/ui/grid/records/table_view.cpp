@@ -32,6 +32,7 @@ TROVANA_DEFINE_CLASS(TcxCustomGridTableView)
 
 void TcxCustomGridTableView::Publish(PropertyTable<Self>& table) {
   table.Add("FilterBox", &Self::GetFilterBox, &Self::SetFilterBox);
+  table.Add("NavigatorButtons", &Self::GetNavigatorButtons, &Self::SetNavigatorButtons);
   table.Offer("DateTimeHandling", &Self::GetDateTimeHandling, &Self::SetDateTimeHandling);
   table.Offer("Filtering", &Self::GetFiltering, &Self::SetFiltering);
   table.Offer("OptionsCustomize", &Self::GetOptionsCustomize, &Self::SetOptionsCustomize);
@@ -69,10 +70,16 @@ void TcxCustomGridTableView::CreateHandlers() {
   FVisibleItems.clear();
   FFilterableItems.clear();
   Inherited::CreateHandlers();
+  // The view info hosts the buttons, so they come after it. The view's DeletingConfirmation asks
+  // before a deletion; the navigator's own question starts off.
+  FNavigatorButtons = GetNavigatorButtonsClass().New(GetViewInfo());
+  FNavigatorButtons->OnGetNavigator = [this](IcxNavigator*& navigator) { navigator = this; };
+  FNavigatorButtons->SetConfirmDelete(false);
 }
 
 void TcxCustomGridTableView::DestroyHandlers() {
   ClearItems();
+  FNavigatorButtons.reset();
   Inherited::DestroyHandlers();
   FFilterableItems.clear();
   FVisibleItems.clear();
@@ -157,6 +164,15 @@ ClassRef<TcxGridFilterBox> TcxCustomGridTableView::GetFilterBoxClass() const {
   return ClassOf<TcxGridFilterBox>();
 }
 
+ClassRef<TcxNavigatorControlButtons> TcxCustomGridTableView::GetNavigatorButtonsClass() const {
+  return ClassOf<TcxNavigatorControlButtons>();
+}
+
+void TcxCustomGridTableView::Notification(TComponent* component, TOperation operation) {
+  Inherited::Notification(component, operation);
+  if (FNavigatorButtons) FNavigatorButtons->Notification(component, operation);
+}
+
 ClassRef<TcxCustomGridTableFiltering> TcxCustomGridTableView::GetFilteringClass() const {
   return ClassOf<TcxCustomGridTableFiltering>();
 }
@@ -206,6 +222,10 @@ void TcxCustomGridTableView::SetOptionsCustomize(const TcxCustomGridTableOptions
 
 void TcxCustomGridTableView::SetDateTimeHandling(const TcxCustomGridTableDateTimeHandling* value) {
   FDateTimeHandling->Assign(value);
+}
+
+void TcxCustomGridTableView::SetNavigatorButtons(const TcxNavigatorControlButtons* value) {
+  FNavigatorButtons->Assign(value);
 }
 
 void TcxCustomGridTableView::SetFilterBox(const TcxGridFilterBox* value) {

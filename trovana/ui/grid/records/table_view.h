@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "trovana/ui/grid/filter/filter_source.h"
+#include "trovana/ui/grid/navigator/navigator_buttons.h"
 #include "trovana/ui/grid/navigator/navigator_source.h"
 #include "trovana/ui/grid/records/data/table_view_data.h"
 #include "trovana/ui/grid/records/items/table_item.h"
@@ -22,7 +23,6 @@ class TcxDataSummaryGroupItemLink;
 class TcxDataSummaryItem;
 class TcxGridEditingController;
 class TcxGridTableCellViewInfo;
-class TcxNavigatorControlButtons;
 class TcxSelectionChangedInfo;
 
 // The base of the views that show the data controller's rows as records and its fields as items.
@@ -71,6 +71,8 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   void SetDateTimeHandling(const TcxCustomGridTableDateTimeHandling* value);
   TcxGridFilterBox* GetFilterBox() const { return FFilterBox.get(); }
   void SetFilterBox(const TcxGridFilterBox* value);
+  TcxNavigatorControlButtons* GetNavigatorButtons() const { return FNavigatorButtons.get(); }
+  void SetNavigatorButtons(const TcxNavigatorControlButtons* value);
   TcxCustomGridTableFiltering* GetFiltering() const { return FFiltering.get(); }
   void SetFiltering(const TcxCustomGridTableFiltering* value);
   void RestoreDefaults() override;
@@ -278,6 +280,7 @@ class TcxCustomGridTableView : public TcxCustomGridView,
 
   virtual ClassRef<TcxCustomGridTableDateTimeHandling> GetDateTimeHandlingClass() const;
   virtual ClassRef<TcxGridFilterBox> GetFilterBoxClass() const;
+  virtual ClassRef<TcxNavigatorControlButtons> GetNavigatorButtonsClass() const;
   virtual ClassRef<TcxCustomGridTableFiltering> GetFilteringClass() const;
   virtual ClassRef<TcxCustomGridTableOptionsCustomize> GetOptionsCustomizeClass() const;
 
@@ -312,6 +315,7 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   void DoAssign(const TcxCustomGridView* source) override;
   void AfterLoadOrAssign() override;
   void DoLoaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
   void UpdateControl(const TcxUpdateControlInfo& info) override;
   bool GetIsControlFocused() const override;
   bool GetTabStopAllowed() const override;
@@ -367,6 +371,7 @@ class TcxCustomGridTableView : public TcxCustomGridView,
 
   Owned<TcxCustomGridTableDateTimeHandling> FDateTimeHandling;
   Owned<TcxGridFilterBox> FFilterBox;
+  Owned<TcxNavigatorControlButtons> FNavigatorButtons;
   Owned<TcxCustomGridTableFiltering> FFiltering;
   Owned<TcxCustomGridTableOptionsCustomize> FOptionsCustomize;
   TcxNavigatorControlNotifier FNavigatorNotifier;

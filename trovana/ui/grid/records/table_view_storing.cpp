@@ -96,6 +96,7 @@ void TcxCustomGridTableView::DoAssign(const TcxCustomGridView* source) {
     FDateTimeHandling->Assign(other->GetDateTimeHandling());
     FFilterBox->Assign(other->GetFilterBox());
     FFiltering->Assign(other->GetFiltering());
+    FNavigatorButtons->Assign(other->GetNavigatorButtons());
     FOptionsCustomize->Assign(other->GetOptionsCustomize());
     AssignEvents(*other);
   }

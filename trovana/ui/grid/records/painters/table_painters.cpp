@@ -3,6 +3,7 @@
 #include "trovana/ui/editors/edit/view/view_info.h"
 #include "trovana/ui/foundation/drawing/canvas.h"
 #include "trovana/ui/foundation/painters/painter.h"
+#include "trovana/ui/grid/navigator/navigator_view_info.h"
 #include "trovana/ui/grid/records/controller/table_controller.h"
 #include "trovana/ui/grid/records/data/record.h"
 #include "trovana/ui/grid/records/filter_box/filter_box_view_infos.h"
@@ -110,7 +111,9 @@ void TcxCustomGridTablePainter::DrawInfoText() {
 
 void TcxCustomGridTablePainter::DrawNavigator() {
   TcxNavigatorSiteViewInfo* site = GetViewInfo()->GetNavigatorSiteViewInfo();
-  if (site && site->GetVisible()) site->Paint(&GetCanvas());
+  if (!site || !site->GetVisible()) return;
+  if (TcxNavigatorViewInfo* navigator = site->GetNavigatorViewInfo()) navigator->Paint();
+  site->Paint(&GetCanvas());
 }
 
 void TcxCustomGridTablePainter::DrawRecords() { GetViewInfo()->GetRecordsViewInfo()->Paint(); }

@@ -120,7 +120,11 @@ TcxNavigatorViewInfo* TcxNavigatorSiteViewInfo::GetNavigatorViewInfo() const {
   return GetGridViewInfo()->GetNavigatorViewInfo();
 }
 
-void TcxNavigatorSiteViewInfo::MouseLeave() { Inherited::MouseLeave(); }
+void TcxNavigatorSiteViewInfo::MouseLeave() {
+  Inherited::MouseLeave();
+  // Nowhere over the buttons: none stays hot.
+  if (TcxNavigatorViewInfo* navigator = GetNavigatorViewInfo()) navigator->MouseMove(-1, -1);
+}
 
 int TcxNavigatorSiteViewInfo::CalculateHeight() { return cxGetSystemScrollBarSize().cy; }
 
@@ -149,16 +153,25 @@ bool TcxNavigatorSiteViewInfo::GetVisible() {
 
 bool TcxNavigatorSiteViewInfo::MouseDown(TcxCustomGridHitTest* hitTest, TMouseButton button,
                                          TShiftState shift) {
+  if (TcxNavigatorViewInfo* navigator = GetNavigatorViewInfo()) {
+    navigator->MouseDown(hitTest->Pos.X, hitTest->Pos.Y);
+  }
   return true;
 }
 
 bool TcxNavigatorSiteViewInfo::MouseMove(TcxCustomGridHitTest* hitTest, TShiftState shift) {
   Inherited::MouseMove(hitTest, shift);
+  if (TcxNavigatorViewInfo* navigator = GetNavigatorViewInfo()) {
+    navigator->MouseMove(hitTest->Pos.X, hitTest->Pos.Y);
+  }
   return true;
 }
 
 bool TcxNavigatorSiteViewInfo::MouseUp(TcxCustomGridHitTest* hitTest, TMouseButton button,
                                        TShiftState shift) {
+  if (TcxNavigatorViewInfo* navigator = GetNavigatorViewInfo()) {
+    navigator->MouseUp(hitTest->Pos.X, hitTest->Pos.Y);
+  }
   return true;
 }
 
@@ -340,7 +353,14 @@ void TcxCustomGridTableViewInfo::UpdateNavigator() {
   if (view->IsPattern() || !view->GetControl()) return;
   // Without a navigator there are no buttons whose size could have changed.
   if (!FNavigatorViewInfo) return;
-  view->LayoutChanged(true);
+  FNavigatorViewInfo->MakeDirty();
+  TSize size = FNavigatorSize;
+  FNavigatorViewInfo->CalculateBounds(size.cx, size.cy);
+  if (size == FNavigatorSize) {
+    view->ViewChanged();
+  } else {
+    view->LayoutChanged(true);
+  }
 }
 
 void TcxCustomGridTableViewInfo::AdjustClientBounds(TRect& bounds) {
@@ -372,7 +392,9 @@ TRect TcxCustomGridTableViewInfo::GetNavigatorBounds() {
   return bounds;
 }
 
-TcxCustomNavigatorButtons* TcxCustomGridTableViewInfo::GetNavigatorButtons() { return nullptr; }
+TcxCustomNavigatorButtons* TcxCustomGridTableViewInfo::GetNavigatorButtons() {
+  return GetGridView()->GetNavigatorButtons();
+}
 
 TcxCanvas* TcxCustomGridTableViewInfo::GetNavigatorCanvas() { return &GetCanvas(); }
 
@@ -380,7 +402,9 @@ TWinControl* TcxCustomGridTableViewInfo::GetNavigatorControl() { return GetSite(
 
 TComponent* TcxCustomGridTableViewInfo::GetNavigatorOwner() { return GetGridView(); }
 
-void TcxCustomGridTableViewInfo::RefreshNavigator() {}
+void TcxCustomGridTableViewInfo::RefreshNavigator() {
+  if (FNavigatorViewInfo) FNavigatorViewInfo->RefreshEnabled();
+}
 
 ClassRef<TcxGridFilterViewInfo> TcxCustomGridTableViewInfo::GetFilterViewInfoClass() const {
   return ClassOf<TcxGridFilterViewInfo>();
@@ -392,13 +416,18 @@ ClassRef<TcxNavigatorSiteViewInfo> TcxCustomGridTableViewInfo::GetNavigatorSiteV
 }
 
 ClassRef<TcxNavigatorViewInfo> TcxCustomGridTableViewInfo::GetNavigatorViewInfoClass() const {
-  return nullptr;
+  return ClassOf<TcxNavigatorViewInfo>();
 }
 
 void TcxCustomGridTableViewInfo::CreateViewInfos() {
   FFilterViewInfo = GetFilterViewInfoClass().New(this);
   Inherited::CreateViewInfos();
   FNavigatorSiteViewInfo = GetNavigatorSiteViewInfoClass().New(this);
+  if (!FNavigatorViewInfo) {
+    if (ClassRef<TcxNavigatorViewInfo> navigator = GetNavigatorViewInfoClass()) {
+      FNavigatorViewInfo = navigator.New(this, true);
+    }
+  }
   FRecordsViewInfo = GetRecordsViewInfoClass().New(this);
 }
 
@@ -417,7 +446,14 @@ void TcxCustomGridTableViewInfo::Calculate() {
 }
 
 void TcxCustomGridTableViewInfo::CalculateNavigator() {
+  if (FNavigatorViewInfo) {
+    FNavigatorSize = {0, GetNavigatorSiteBounds().Height()};
+    FNavigatorViewInfo->CalculateBounds(FNavigatorSize.cx, FNavigatorSize.cy);
+  } else {
+    FNavigatorSize = {};
+  }
   FNavigatorSiteViewInfo->CalculateInRect(GetNavigatorSiteBounds());
+  if (FNavigatorViewInfo) FNavigatorViewInfo->Update();
 }
 
 void TcxCustomGridTableViewInfo::AfterCalculate() {
