@@ -33,7 +33,8 @@ bool TcxCustomGridRow::IsFilterRow() const { return GetViewData()->GetFilterRow(
 // row is used after it.
 void TcxCustomGridRow::KeyDown(WORD& key, TShiftState shift) {
   Inherited::KeyDown(key, shift);
-  if (!GetExpandable()) return;
+  // A key that the record took may have expanded it, which freed this row.
+  if (key == 0 || !GetExpandable()) return;
   switch (key) {
     case VK_LEFT:
       if (!GetExpanded()) return;
