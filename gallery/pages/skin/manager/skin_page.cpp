@@ -5,13 +5,16 @@
 
 #include "gallery/catalog.h"
 #include "trovana/platform/controls/custom_control.h"
+#include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/io/stream.h"
+#include "trovana/platform/standard/display/label.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/painting/gradients.h"
 #include "trovana/skin/manager/painting/image_painting.h"
 #include "trovana/skin/manager/painting/section_painting.h"
 #include "trovana/skin/manager/painting/skinned_text.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::gallery {
@@ -41,6 +44,24 @@ constexpr Variant kVariants[] = {{L"DUSK", L"Dusk, the dark skin", 0, 0},
 // its frame, title and buttons, and below it the dark skin and recoloured windows.
 class TSkinPage : public TCustomControl {
   TROVANA_CLASS(TSkinPage, TCustomControl)
+
+ public:
+  // A real form whose frame a skin provider paints in the dark skin, shown modally.
+  void ShowSkinnedForm() {
+    const Owned<TForm> form = New<TForm>(nullptr);
+    form->SetCaption(L"Options - skinned by its provider");
+    form->SetBounds(GetClientOrigin().X + 140, GetClientOrigin().Y + 120, 460, 260);
+    auto* provider = NewIn<TsSkinProvider>(form.get());
+    provider->GetSkinData().SetSkinManager(&ManagerFor(L"DUSK", 0, 0));
+    provider->SetUpFrame();
+    auto* label = NewIn<TLabel>(form.get());
+    label->SetTransparent(true);
+    label->SetCaption(L"The frame, its title and its buttons come from the skin.");
+    label->GetFont().SetColor(ManagerFor(L"DUSK", 0, 0).GlobalFontColor());
+    label->SetBounds(20, 20, 400, 20);
+    label->SetParent(form.get());
+    form->ShowModal();
+  }
 
  protected:
   void Paint() override {
@@ -294,7 +315,12 @@ class TSkinPage : public TCustomControl {
 
 TROVANA_DEFINE_CLASS(TSkinPage)
 
-const Registration kPage(Page{.Title = L"Skin", .Order = 91, .Create = MakePage<TSkinPage>});
+void OpenSkinnedForm(TWinControl& page) { As<TSkinPage>(&page)->ShowSkinnedForm(); }
+
+const Registration kPage(Page{.Title = L"Skin",
+                              .Order = 91,
+                              .Create = MakePage<TSkinPage>,
+                              .Scenes = {{L"Skinned form", OpenSkinnedForm}}});
 
 }  // namespace
 }  // namespace trovana::gallery

@@ -96,6 +96,7 @@ void TsSkinProvider::RenderFrame() {
                                state, whole, {}, cache, manager, FSkinData->Texture,
                                FSkinData->HotTexture);
       }
+      if (!iconic) PaintMenuLine(cache, top);
       if (SystemCaptionHeight() > 0) {
         PaintTitle(iconic ? top + 1 : top);
         SaveButtonsBackground();
@@ -139,6 +140,51 @@ void TsSkinProvider::PaintTitle(int bottom) {
   PaintNineGrid(
       cache, {OuterWidth() - strip, 0, cache.GetWidth(), FrameThicknessY() + SystemCaptionHeight()},
       true, true, state, image, MakeParentCache(&cache, 0, 0));
+}
+
+int TsSkinProvider::MenuLineHeight() const {
+  const HWND window = FormWindow();
+  if (!window || !::GetMenu(window) || FForm->GetBorderStyle() == bsDialog ||
+      FForm->GetFormStyle() == fsMDIChild) {
+    return 0;
+  }
+  MENUBARINFO bar{.cbSize = sizeof(MENUBARINFO)};
+  if (!::GetMenuBarInfo(window, OBJID_MENU, 0, &bar)) return 0;
+  return bar.rcBar.bottom - bar.rcBar.top;
+}
+
+// The menu line's section under the items of the window's menu bar, whose captions take the
+// section's text colours; the system still tracks and opens the menus.
+void TsSkinProvider::PaintMenuLine(TBitmap& cache, int top) {
+  const int height = MenuLineHeight();
+  if (height <= 0) return;
+  TsSkinManager& manager = *Manager();
+  const std::wstring name =
+      manager.FindSection(FMenuLineSkin) >= 0 ? FMenuLineSkin : std::wstring(L"MENULINE");
+  const int section = manager.FindSection(name);
+  const TRect line(0, top, OuterWidth(), top + height);
+  PaintSection(section, name, MakeParentCache(&cache, 0, 0), -1, -1, &manager, cache, {}, line, 0,
+               true);
+  const HWND window = FormWindow();
+  const HMENU menu = ::GetMenu(window);
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  TCanvas& canvas = cache.GetCanvas();
+  NONCLIENTMETRICSW metrics{.cbSize = sizeof(NONCLIENTMETRICSW)};
+  ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  canvas.GetFont().SetName(metrics.lfMenuFont.lfFaceName);
+  canvas.GetFont().SetHeight(metrics.lfMenuFont.lfHeight);
+  canvas.GetFont().SetStyle({});
+  for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+    RECT item{};
+    if (!::GetMenuItemRect(window, menu, i, &item)) continue;
+    wchar_t text[256] = {};
+    ::GetMenuStringW(menu, i, text, static_cast<int>(std::size(text)), MF_BYPOSITION);
+    const TRect area = TRect(item).Moved(-frame.left, -frame.top);
+    const bool enabled = !(::GetMenuState(menu, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED));
+    DrawSectionText(canvas, text, enabled, &manager, false, section,
+                    DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_HIDEPREFIX, area);
+  }
 }
 
 void TsSkinProvider::DrawFormIcon(TBitmap& cache) {

@@ -145,6 +145,9 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   std::wstring TitleSection() const;
   void RenderFrame();
   void PaintTitle(int top);
+  // The rows of the window's menu bar, and their height together; 0 without a menu.
+  int MenuLineHeight() const;
+  void PaintMenuLine(TBitmap& cache, int top);
   void DrawFormIcon(TBitmap& cache);
   void DrawCaption(TBitmap& cache);
   void CopyFrameToWindow(HDC dc);
