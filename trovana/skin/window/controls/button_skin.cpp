@@ -128,17 +128,9 @@ void TSkinButton::PaintSkin(HDC dc, const TRect& rect) {
   FMultiLine = LowerCase(GetEnumPropText(FControl, L"MultiLine")) == L"true";
   const int frame = FaceFrame();
 
-  FBitmap->SetPixelFormat(pf24bit);
-  FBitmap->SetSize(rect.Width(), rect.Height());
-  TCanvas& canvas = FBitmap->GetCanvas();
+  TCanvas& canvas = PaintFace(rect, frame);
   const HDC target = canvas.GetHandle();
   const TRect bounds = FBitmap->GetBounds();
-  if (FTransparent && FControl) {
-    PaintParentBackground(*FControl, target);
-  } else {
-    FillBackground(target, bounds);
-  }
-  DrawSkinObject(target, bounds, face.Frame, frame, face);
 
   TColor color = TextColor();
   if (FControl) {
@@ -155,6 +147,20 @@ void TSkinButton::PaintSkin(HDC dc, const TRect& rect) {
   ::SetTextColor(target, ColorToRGB(color));
   DrawCaption(target, bounds, DT_CENTER);
   ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), target, 0, 0, SRCCOPY);
+}
+
+TCanvas& TSkinButton::PaintFace(const TRect& rect, int frame, bool withFace) {
+  const TDataSkinButton& face = FSkinData->GetSkin().Buttons;
+  FBitmap->SetPixelFormat(pf24bit);
+  FBitmap->SetSize(rect.Width(), rect.Height());
+  TCanvas& canvas = FBitmap->GetCanvas();
+  if (FTransparent && FControl) {
+    PaintParentBackground(*FControl, canvas.GetHandle());
+  } else {
+    FillBackground(canvas.GetHandle(), FBitmap->GetBounds());
+  }
+  if (withFace) DrawSkinObject(canvas.GetHandle(), FBitmap->GetBounds(), face.Frame, frame, face);
+  return canvas;
 }
 
 void TSkinButton::DrawCaption(HDC dc, const TRect& rect, UINT alignment) {

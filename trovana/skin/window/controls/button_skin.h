@@ -28,6 +28,8 @@ class TSkinButton : public TSkinControl {
   void PaintSkin(HDC dc, const TRect& rect) override;
 
   void DrawCaption(HDC dc, const TRect& rect, UINT alignment);
+  // The off-screen picture at the rectangle's size: the background, then the face in the frame.
+  TCanvas& PaintFace(const TRect& rect, int frame, bool withFace = true);
   void Click();
 
   Owned<TBitmap> FBitmap = New<TBitmap>();

@@ -270,6 +270,41 @@ bool HasPropByName(const TObject* instance, std::wstring_view name) {
   return instance && instance->FindProperty(name);
 }
 
+void DrawImageAndText(HDC dc, const TRect& rect, std::wstring_view text, int imageIndex,
+                      HIMAGELIST images, UINT alignment, UINT flags) {
+  constexpr int kImageGap = 2;
+  constexpr int kLeftOffset = 3;
+  constexpr int kRightGap = 2;
+  int imageWidth = 0, imageHeight = 0;
+  const bool withImage = imageIndex >= 0 && images &&
+                         ::ImageList_GetIconSize(images, &imageWidth, &imageHeight) &&
+                         imageWidth < rect.Width();
+  if (!withImage) imageWidth = imageHeight = 0;
+  TRect measured = rect;
+  if (withImage) measured.Right += imageWidth + kImageGap;
+  if (text.empty()) {
+    measured.Right = measured.Left;
+  } else {
+    ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), measured.Native(),
+                flags | DT_CALCRECT | DT_NOCLIP);
+  }
+  int offset = alignment == DT_CENTER  ? (rect.Width() - imageWidth - measured.Width()) / 2
+               : alignment == DT_RIGHT ? rect.Width() - imageWidth - measured.Width() - kRightGap
+                                       : kLeftOffset;
+  if (offset < 2) offset = 1;
+  if (withImage) {
+    ::ImageList_Draw(images, imageIndex, dc, rect.Left + offset,
+                     rect.Top + (rect.Height() - imageHeight) / 2, ILD_TRANSPARENT);
+  }
+  TRect place = TRect::FromBounds(
+      {rect.Left + offset + imageWidth, rect.Top + (rect.Height() - measured.Height()) / 2},
+      measured.Size());
+  place.Left = std::max(place.Left, rect.Left);
+  place.Right = std::min(place.Right, rect.Right);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), place.Native(), flags);
+}
+
 std::wstring GetWindowTextWide(HWND handle) {
   std::wstring text(::GetWindowTextLengthW(handle), L'\0');
   const int length = ::GetWindowTextW(handle, text.data(), static_cast<int>(text.size() + 1));

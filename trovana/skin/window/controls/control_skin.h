@@ -111,4 +111,10 @@ bool HasPropByName(const TObject* instance, std::wstring_view name);
 
 std::wstring GetWindowTextWide(HWND handle);
 
+// A tab's or a section's image, when it fits, and its text after it, both centred across the
+// rectangle; along it the pair sits at the left, centred or at the right (DT_LEFT, DT_CENTER,
+// DT_RIGHT).
+void DrawImageAndText(HDC dc, const TRect& rect, std::wstring_view text, int imageIndex,
+                      HIMAGELIST images, UINT alignment, UINT flags);
+
 }  // namespace trovana::winskin

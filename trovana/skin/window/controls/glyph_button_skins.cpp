@@ -57,17 +57,8 @@ void TSkinMenuButton::PaintSkin(HDC dc, const TRect& rect) {
   if (!face.HasPicture()) return;
   FCaption = ReadCaption();
   const int frame = MenuFrame();
-  FBitmap->SetPixelFormat(pf24bit);
-  FBitmap->SetSize(rect.Width(), rect.Height());
-  TCanvas& canvas = FBitmap->GetCanvas();
+  TCanvas& canvas = PaintFace(rect, frame);
   const HDC target = canvas.GetHandle();
-  const TRect bounds = FBitmap->GetBounds();
-  if (FTransparent && FControl) {
-    PaintParentBackground(*FControl, target);
-  } else {
-    FillBackground(target, bounds);
-  }
-  DrawSkinObject(target, bounds, face.Frame, frame, face);
   if (FControl) canvas.SetFont(FControl->GetFont());
 
   const TBitmap* glyph = ObjectProp<TBitmap>(FControl, L"Glyph");
@@ -159,16 +150,8 @@ void TSkinBitButton::PaintSkin(HDC dc, const TRect& rect) {
   if (!face.HasPicture()) return;
   FCaption = ReadCaption();
   const int frame = FaceFrame();
-  FBitmap->SetPixelFormat(pf24bit);
-  FBitmap->SetSize(rect.Width(), rect.Height());
-  TCanvas& canvas = FBitmap->GetCanvas();
+  TCanvas& canvas = PaintFace(rect, frame);
   const TRect bounds = FBitmap->GetBounds();
-  if (FTransparent && FControl) {
-    PaintParentBackground(*FControl, canvas.GetHandle());
-  } else {
-    FillBackground(canvas.GetHandle(), bounds);
-  }
-  DrawSkinObject(canvas.GetHandle(), bounds, face.Frame, frame, face);
   PaintGlyphAndCaption(canvas, bounds, frame, false);
   ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), canvas.GetHandle(), 0, 0, SRCCOPY);
 }
@@ -370,18 +353,10 @@ void TSkinSpeedButton::PaintOn(HDC dc) {
   const TRect rect = FControl->GetClientRect();
   FCaption = GetStrPropByName(FControl, L"Caption");
   const int frame = SpeedFrame();
-  FBitmap->SetPixelFormat(pf24bit);
-  FBitmap->SetSize(rect.Width(), rect.Height());
-  TCanvas& canvas = FBitmap->GetCanvas();
-  const TRect bounds = FBitmap->GetBounds();
-  if (FTransparent) {
-    PaintParentBackground(*FControl, canvas.GetHandle());
-  } else {
-    FillBackground(canvas.GetHandle(), bounds);
-  }
+  // A flat button shows its face only while hot or pressed.
   const bool flat = LowerCase(GetEnumPropText(FControl, L"Flat")) == L"true";
-  if (frame == kPressed || frame == kHot || !flat)
-    DrawSkinObject(canvas.GetHandle(), bounds, face.Frame, frame, face);
+  TCanvas& canvas = PaintFace(rect, frame, frame == kPressed || frame == kHot || !flat);
+  const TRect bounds = FBitmap->GetBounds();
   PaintGlyphAndCaption(canvas, bounds, frame, true);
   ::BitBlt(dc, 0, 0, rect.Width(), rect.Height(), canvas.GetHandle(), 0, 0, SRCCOPY);
   FPainting = false;

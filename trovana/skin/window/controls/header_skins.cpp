@@ -12,40 +12,6 @@ constexpr int kLongestSectionText = 401;
 constexpr int kHitInset = 3;
 constexpr int kLongestTabText = 80;
 constexpr int kPageGrowth = 4;
-constexpr int kImageGap = 2;
-
-// An image, if any, and a text in a rectangle, laid out as tab captions are.
-void DrawImageAndLabel(HDC dc, const TRect& rect, const std::wstring& text, int image,
-                       HIMAGELIST images, UINT alignment, UINT flags) {
-  int imageWidth = 0, imageHeight = 0;
-  const bool withImage = image >= 0 && images &&
-                         ::ImageList_GetIconSize(images, &imageWidth, &imageHeight) &&
-                         imageWidth < rect.Width();
-  if (!withImage) imageWidth = imageHeight = 0;
-  TRect measured = rect;
-  if (withImage) measured.Right += imageWidth + kImageGap;
-  if (text.empty()) {
-    measured.Right = measured.Left;
-  } else {
-    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), measured.Native(),
-                flags | DT_CALCRECT | DT_NOCLIP);
-  }
-  int offset = alignment == DT_CENTER  ? (rect.Width() - imageWidth - measured.Width()) / 2
-               : alignment == DT_RIGHT ? rect.Width() - imageWidth - measured.Width() - 2
-                                       : 3;
-  if (offset < 2) offset = 1;
-  if (withImage) {
-    ::ImageList_Draw(images, image, dc, rect.Left + offset,
-                     rect.Top + (rect.Height() - imageHeight) / 2, ILD_TRANSPARENT);
-  }
-  TRect place = TRect::FromBounds(
-      {rect.Left + offset + imageWidth, rect.Top + (rect.Height() - measured.Height()) / 2},
-      measured.Size());
-  place.Left = std::max(place.Left, rect.Left);
-  place.Right = std::min(place.Right, rect.Right);
-  ::SetBkMode(dc, TRANSPARENT);
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), place.Native(), flags);
-}
 
 }  // namespace
 
@@ -125,7 +91,7 @@ void TSkinHeader::PaintSkin(HDC dc, const TRect& rect) {
       ::SetTextColor(face, ColorToRGB(skin.Colors.IsGiven(SkinColor::WindowText)
                                           ? skin.Colors[SkinColor::WindowText]
                                           : clWindowText));
-      DrawImageAndLabel(
+      DrawImageAndText(
           face, picture->GetBounds(), text, withImage ? item.iImage : -1, images, alignment,
           TextFlags(DT_EXPANDTABS | DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER | alignment));
       ::SelectObject(face, faceFont);
@@ -197,8 +163,8 @@ void TSkinTabBtn::PaintSkin(HDC dc, const TRect& rect) {
                  face.Tile, face.Trans);
     const std::optional<TColor> color = frame == 1 ? face.Colours2.Normal : face.Colours2.Pressed;
     ::SetTextColor(target, ColorToRGB(color.value_or(clBlack)));
-    DrawImageAndLabel(target, tab, text, item.iImage, images, DT_CENTER,
-                      TextFlags(DT_WORDBREAK | DT_EXPANDTABS | DT_END_ELLIPSIS));
+    DrawImageAndText(target, tab, text, item.iImage, images, DT_CENTER,
+                     TextFlags(DT_WORDBREAK | DT_EXPANDTABS | DT_END_ELLIPSIS));
   }
   ::SelectObject(target, oldFont);
   ::BitBlt(dc, strip.Left, strip.Top, strip.Width(), strip.Height(), target, 0, 0, SRCCOPY);

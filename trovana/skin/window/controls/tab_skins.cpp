@@ -22,39 +22,6 @@ constexpr int kCloseBoxInset = 2;
 constexpr int kCloseBoxSize = 6;
 constexpr int kPaneStyle = 1;
 constexpr TRect kBorderMargins(4, 5, 4, 4);
-constexpr int kImageGap = 2;
-
-// A tab's image and text, centred.
-void DrawImageAndText(HDC dc, const TRect& rect, const std::wstring& text, int imageIndex,
-                      HIMAGELIST images, UINT extraFlags) {
-  int imageWidth = 0, imageHeight = 0;
-  const bool withImage = imageIndex != -1 && images &&
-                         ::ImageList_GetIconSize(images, &imageWidth, &imageHeight) &&
-                         imageWidth < rect.Width();
-  if (!withImage) imageWidth = imageHeight = 0;
-  constexpr UINT kFlags = DT_WORDBREAK | DT_EXPANDTABS | DT_END_ELLIPSIS;
-  TRect measured = rect;
-  if (withImage) measured.Right += imageWidth + kImageGap;
-  if (text.empty()) {
-    measured.Right = measured.Left;
-  } else {
-    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), measured.Native(),
-                kFlags | DT_CALCRECT | DT_NOCLIP);
-  }
-  int offset = (rect.Width() - imageWidth - measured.Width()) / 2;
-  if (offset < 2) offset = 1;
-  if (withImage) {
-    ::ImageList_Draw(images, imageIndex, dc, rect.Left + offset,
-                     rect.Top + (rect.Height() - imageHeight) / 2, ILD_TRANSPARENT);
-  }
-  TRect place = TRect::FromBounds(
-      {rect.Left + offset + imageWidth, rect.Top + (rect.Height() - measured.Height()) / 2},
-      measured.Size());
-  place.Left = std::max(place.Left, rect.Left);
-  place.Right = std::min(place.Right, rect.Right);
-  ::SetBkMode(dc, TRANSPARENT);
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), place.Native(), kFlags | extraFlags);
-}
 
 }  // namespace
 
@@ -250,7 +217,8 @@ void TSkinTab::PaintStrip(HDC dc, const TRect& rect, const TRect& page) {
     }
     const std::optional<TColor> color = frame == 1 ? tabs.Colours2.Normal : tabs.Colours2.MouseOver;
     ::SetTextColor(target, ColorToRGB(color.value_or(TextColor())));
-    DrawImageAndText(target, tab, text, item.iImage, images, TextFlags(0));
+    DrawImageAndText(target, tab, text, item.iImage, images, DT_CENTER,
+                     TextFlags(DT_WORDBREAK | DT_EXPANDTABS | DT_END_ELLIPSIS));
   }
   ::SelectObject(target, oldFont);
   if (FSide == Side::Left) RotateBitmapLeft(*FStrip);
