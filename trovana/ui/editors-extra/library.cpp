@@ -1,5 +1,6 @@
 #include "trovana/ui/editors-extra/library.h"
 
+#include "trovana/ui/editors-extra/calc/calc_edit.h"
 #include "trovana/ui/editors-extra/checkbox/check_box.h"
 #include "trovana/ui/editors-extra/groups/radio_button.h"
 #include "trovana/ui/editors-extra/groups/radio_group.h"
@@ -29,6 +30,7 @@ void StartEditorsExtra(Startup& startup) {
   RegisterRadioGroup(startup);
   RegisterSpinEdit(startup);
   RegisterTimeEdit(startup);
+  RegisterCalcEdit(startup);
 }
 
 }  // namespace trovana::ui
