@@ -109,7 +109,7 @@ void BroadcastToChildWindows(HWND window, TMessage& message) {
   } walk{window, &message};
   ::EnumChildWindows(
       window,
-      [](HWND child, LPARAM data) -> BOOL {
+      +[](HWND child, LPARAM data) -> BOOL CALLBACK {
         auto& [parent, sent] = *reinterpret_cast<Walk*>(data);
         if (::GetParent(child) == parent) {
           sent->Result = ::SendMessageW(child, sent->Msg, sent->WParam, sent->LParam);

@@ -19,7 +19,14 @@
 namespace trovana::ui {
 namespace {
 
+// Integer steps are summed in a type wide enough that no step overflows. The 32-bit compiler has
+// no 128-bit integer; its long double holds every integer up to 2^64 exactly, which covers all but
+// steps across nearly the whole 64-bit range.
+#if defined(__SIZEOF_INT128__)
 using Int128 = __int128;
+#else
+using Int128 = long double;
+#endif
 
 constexpr Int128 kInt64Min = std::numeric_limits<int64_t>::min();
 constexpr Int128 kInt64Max = std::numeric_limits<int64_t>::max();
