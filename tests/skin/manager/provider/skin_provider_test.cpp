@@ -122,6 +122,41 @@ TEST_F(SkinProviderTest, TitleButtonsAnswerHitTests) {
   EXPECT_TRUE(closed);
 }
 
+TEST_F(SkinProviderTest, InactiveAndMaximizedLooks) {
+  // The title buttons of an inactive form are fainter.
+  const TRect close = FProvider->GetButton(HTCLOSE).Rect;
+  const auto differences = [&](const TBitmap& one, const TBitmap& other) {
+    int count = 0;
+    for (int y = close.Top; y < close.Bottom; ++y) {
+      for (int x = close.Left; x < close.Right; ++x) {
+        count += Pixels::Of(one).At({x, y}) != Pixels::Of(other).At({x, y});
+      }
+    }
+    return count;
+  };
+  const Owned<TBitmap> active = Printed();
+  ::SendMessageW(Form().GetHandle(), WM_NCACTIVATE, FALSE, 0);
+  EXPECT_FALSE(FProvider->GetFormActive());
+  EXPECT_GT(differences(*active, *Printed()), 0);
+  ::SendMessageW(Form().GetHandle(), WM_NCACTIVATE, TRUE, 0);
+  EXPECT_TRUE(FProvider->GetFormActive());
+  EXPECT_EQ(differences(*active, *Printed()), 0);
+
+  // The maximize button maximizes; the region is then the window less its frame.
+  RECT frame{};
+  ::GetWindowRect(Form().GetHandle(), &frame);
+  const TPoint at = FProvider->GetButton(HTMAXBUTTON).Rect.Center();
+  const LPARAM screen = PointToLParam({frame.left + at.X, frame.top + at.Y});
+  ::SendMessageW(Form().GetHandle(), WM_NCLBUTTONDOWN, HTMAXBUTTON, screen);
+  ::SendMessageW(Form().GetHandle(), WM_NCLBUTTONUP, HTMAXBUTTON, screen);
+  ASSERT_TRUE(::IsZoomed(Form().GetHandle()));
+  ::RedrawWindow(Form().GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT region{};
+  ASSERT_NE(::GetWindowRgnBox(Form().GetHandle(), &region), ERROR);
+  EXPECT_EQ(region.left, FProvider->FrameThicknessX());
+  EXPECT_EQ(region.top, FProvider->FrameThicknessY());
+}
+
 TEST_F(SkinProviderTest, RemovingTheSkinOrTheProviderGivesTheFormBack) {
   FManager->SetActive(false);
   EXPECT_FALSE(FProvider->GetSkinData().Skinned());
