@@ -135,17 +135,17 @@ void TSkinComBox::HookParts(bool withListScrollBars) {
 void TSkinComBox::EditPartProc(TMessage& message) {
   message.Result =
       ::CallWindowProcW(FOldEditProc, FEditPart, message.Msg, message.WParam, message.LParam);
-  switch (message.Msg) {
-    case WM_PAINT:
-      return PaintFrame(nullptr);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      FPressed = true;
-      return Repaint();
-    case WM_LBUTTONUP:
-      FPressed = false;
-      return Repaint();
-  }
+  if (message.Msg == WM_PAINT) return PaintFrame(nullptr);
+  FollowPress(message.Msg);
+}
+
+// The button looks pressed while the left button is down on the control.
+bool TSkinComBox::FollowPress(UINT message) {
+  if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK && message != WM_LBUTTONUP)
+    return false;
+  FPressed = message != WM_LBUTTONUP;
+  Repaint();
+  return true;
 }
 
 void TSkinComBox::UnhookEditPart() {
@@ -179,6 +179,7 @@ int TSkinComBox::ButtonFrame() const {
 }
 
 void TSkinComBox::AfterMessage(TMessage& message) {
+  if (FollowPress(message.Msg)) return;
   switch (message.Msg) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
@@ -201,13 +202,6 @@ void TSkinComBox::AfterMessage(TMessage& message) {
     case WM_NCPAINT:
       // Repainting the whole control here would have it paint its frame again, without end.
       return PaintFrame(nullptr);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      FPressed = true;
-      return Repaint();
-    case WM_LBUTTONUP:
-      FPressed = false;
-      return Repaint();
     case WM_MOUSELEAVE:
     case CM_MOUSELEAVE:
       if (!FHot) return;

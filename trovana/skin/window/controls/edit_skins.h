@@ -44,6 +44,7 @@ class TSkinComBox : public TSkinControl {
   void HookParts(bool withListScrollBars);
   void UnhookEditPart();
   void EditPartProc(TMessage& message);
+  bool FollowPress(UINT message);
 
   TRect FButtonRect;
   bool FDroppedDown = false;
