@@ -90,6 +90,9 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   TcxCustomGridTableItem* FindItemByName(std::wstring_view name) const;
   virtual TcxCustomGridTableItem* FindItemByStoredName(std::wstring_view name) const;
 
+  // The item whose width is being forced, which the automatic sizing must respect; null for none.
+  TcxCustomGridTableItem* GetForcingWidthItem() const { return FForcingWidthItem; }
+
   virtual TItems GetVisibleItemsList() const { return FVisibleItems; }
   const TItems& GetVisibleItems() const { return FVisibleItems; }
   int GetVisibleItemCount() const { return CountOf(FVisibleItems); }

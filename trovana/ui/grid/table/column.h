@@ -209,7 +209,6 @@ class TcxGridColumn : public TcxCustomGridTableItem {
   friend class TcxGridTableController;
 
   static void Publish(PropertyTable<Self>& table);
-  static void GlyphChanged(TObject* column);
   TAlignment GetEditorAlignment() const;
   bool IsFooterAlignmentHorzStored() const;
   bool IsGroupSummaryAlignmentStored() const;

@@ -45,6 +45,7 @@ class TcxGridSpecialRowOptions : public TcxCustomGridOptions {
  private:
   static void Publish(PropertyTable<Self>& table);
   bool IsInfoTextStored() const { return FInfoText != GetDefaultInfoText(); }
+  bool IsSeparatorColorStored() const { return FSeparatorColor != clDefault; }
 
   std::wstring FInfoText;
   TColor FSeparatorColor = clDefault;
@@ -123,7 +124,6 @@ class TcxGridPreview : public TcxCustomGridOptions {
   void ChangePreview(T& field, const T& value) {
     ChangeValue(field, value, FVisible ? gcsSize : gcsProperty);
   }
-  void ColumnVisibilityChanged(TcxGridColumn* column);
 
   bool FAutoHeight = true;
   // Cleared when the column is freed.

@@ -69,6 +69,9 @@ class TcxGridTableOptionsCustomize : public TcxCustomGridTableOptionsCustomize {
 
 class TcxGridTableOptionsData : public TcxCustomGridTableOptionsData {
   TROVANA_CLASS(TcxGridTableOptionsData, TcxCustomGridTableOptionsData)
+
+ private:
+  static void Publish(PropertyTable<Self>& table);
 };
 
 // What can be selected. With CellMultiSelect ranges of cells are selected across rows and columns;
@@ -182,11 +185,6 @@ class TcxGridTableOptionsView : public TcxCustomGridTableOptionsView {
 
  private:
   static void Publish(PropertyTable<Self>& table);
-  // The new item row's settings under their old names.
-  void ReadNewItemRow(TReader& reader);
-  void ReadNewItemRowInfoText(TReader& reader);
-  void ReadNewItemRowSeparatorColor(TReader& reader);
-  void ReadNewItemRowSeparatorWidth(TReader& reader);
 
   bool FColumnAutoWidth = false;
   int FDataRowHeight = 0;
