@@ -1,6 +1,7 @@
 // The skins of the window skinning engine, for every page that shows skins.
 #include "gallery/catalog.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/skin/window/controls/scroll_skins.h"
 #include "trovana/skin/window/data/skin_data.h"
@@ -43,10 +44,19 @@ void OpenSystemMenu(TWinControl& page) {
   ::PostMessageW(window, WM_NCRBUTTONDOWN, HTCAPTION, MAKELPARAM(point.X, point.Y));
 }
 
-const Registration kSlate(Skin{.Engine = L"window",
-                               .Name = L"Slate",
-                               .Apply = ApplySlate,
-                               .Scenes = {{L"System menu", OpenSystemMenu}}});
+// The page's menu of recent files, as a right click would show it.
+void OpenPopupMenu(TWinControl& page) {
+  auto* menu = dynamic_cast<TPopupMenu*>(page.FindComponent(L"RecentMenu"));
+  if (!menu) return;
+  const TPoint point = page.ClientToScreen({300, 200});
+  menu->Popup(point.X, point.Y);
+}
+
+const Registration kSlate(Skin{
+    .Engine = L"window",
+    .Name = L"Slate",
+    .Apply = ApplySlate,
+    .Scenes = {{L"System menu", OpenSystemMenu}, {L"Popup menu", OpenPopupMenu}}});
 
 }  // namespace
 }  // namespace trovana::gallery
