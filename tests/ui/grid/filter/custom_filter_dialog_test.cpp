@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/dialogs.h"
+#include "tests/ui/grid/records/layout_fixture.h"
+#include "trovana/platform/standard/display/label.h"
+#include "trovana/ui/data/filter/criteria_items.h"
+#include "trovana/ui/data/filter/data_filter.h"
+#include "trovana/ui/data/storage/value_types.h"
+#include "trovana/ui/editors-extra/groups/radio_button.h"
+#include "trovana/ui/editors/dropdown/combo/combo_box.h"
+#include "trovana/ui/editors/text/text_edit.h"
+#include "trovana/ui/grid/filter/custom_filter_dialog.h"
+
+namespace trovana::ui {
+namespace {
+
+class CustomFilterDialogTest : public RecordLayoutTest {
+ protected:
+  void SetUp() override {
+    RecordLayoutTest::SetUp();
+    View(3);
+    FProperties = New<TcxTextEditProperties>(nullptr);
+  }
+  void TearDown() override {
+    FProperties.reset();
+    RecordLayoutTest::TearDown();
+  }
+  TcxFilterCriteria& Criteria() { return Data().GetFilter(); }
+  TObject* Column(int index) { return View().GetItem(index); }
+  // Opens the dialog on column 0, lets `action` work in it, and answers whether OK was chosen.
+  bool Show(const std::function<void(TcxFilterDialog&)>& action,
+            TcxValueTypeClass valueType = ValueTypeOf<TcxStringValueType>()) {
+    test::ModalFormAnswer answer([&](TCustomForm& form) { action(*As<TcxFilterDialog>(&form)); });
+    return ShowCustomFilterDialog(Criteria(), Column(0), FProperties.get(), nullptr, nullptr,
+                                  valueType, L"Name");
+  }
+  // The conditions of the root, as text.
+  std::wstring Filter() { return Criteria().FilterText(); }
+
+  Owned<TcxTextEditProperties> FProperties;
+};
+
+TEST_F(CustomFilterDialogTest, TooComplexFiltersGoToTheBuilder) {
+  const auto reset = [&] { Criteria().Clear(); };
+  TcxFilterCriteriaItemList* root = Criteria().GetRootList();
+  EXPECT_FALSE(IsFilterTooComplex(Criteria())) << "empty";
+
+  Criteria().AddCondition(nullptr, Column(0), okLike, Variant(L"a%"), L"a%");
+  Criteria().AddCondition(nullptr, Column(1), okGreater, Variant(3), L"3");
+  EXPECT_FALSE(IsFilterTooComplex(Criteria())) << "one condition on each of two columns";
+  TcxFilterCriteriaItemList* pair = root->AddSubList(boOr);
+  Criteria().AddCondition(pair, Column(2), okEqual, Variant(1), L"1");
+  Criteria().AddCondition(pair, Column(2), okNotEqual, Variant(2), L"2");
+  EXPECT_FALSE(IsFilterTooComplex(Criteria())) << "a pair on one column";
+  Criteria().AddCondition(nullptr, Column(0), okEqual, Variant(L"b"), L"b");
+  EXPECT_TRUE(IsFilterTooComplex(Criteria())) << "one column twice";
+
+  reset();
+  Criteria().AddCondition(nullptr, Column(0), okBetween, Variant(1), L"1");
+  EXPECT_TRUE(IsFilterTooComplex(Criteria())) << "between";
+  reset();
+  Criteria().AddCondition(nullptr, Column(0), okEqual, Variant(1), L"1");
+  root->SetBoolOperator(boOr);
+  EXPECT_TRUE(IsFilterTooComplex(Criteria())) << "root joined by OR";
+  reset();
+  pair = root->AddSubList(boAnd);
+  Criteria().AddCondition(pair, Column(0), okEqual, Variant(1), L"1");
+  Criteria().AddCondition(pair, Column(1), okEqual, Variant(2), L"2");
+  EXPECT_TRUE(IsFilterTooComplex(Criteria())) << "a pair on two columns";
+}
+
+TEST_F(CustomFilterDialogTest, APairJoinedByOrOpensAsItStands) {
+  TcxFilterCriteriaItemList* pair = Criteria().GetRootList()->AddSubList(boOr);
+  Criteria().AddCondition(pair, Column(0), okLike, Variant(L"a%"), L"a%");
+  Criteria().AddCondition(pair, Column(0), okNotLike, Variant(L"%z"), L"%z");
+  const std::wstring before = Filter();
+  EXPECT_FALSE(Show([&](TcxFilterDialog& dialog) {
+    EXPECT_EQ(dialog.GetCaption(), L"Custom Filter");
+    EXPECT_EQ(dialog.GetOperatorKind(0), fokLike);
+    EXPECT_EQ(dialog.GetOperatorKind(1), fokNotLike);
+    EXPECT_EQ(dialog.GetValueEditor(0).GetEditValue().ToString(), L"a%");
+    EXPECT_EQ(dialog.GetValueEditor(1).GetEditValue().ToString(), L"%z");
+    EXPECT_TRUE(dialog.GetOrButton().GetChecked());
+    EXPECT_FALSE(dialog.GetAndButton().GetChecked());
+    EXPECT_TRUE(dialog.GetWildcardLabel(0).GetVisible());
+    EXPECT_EQ(dialog.GetWildcardLabel(0).GetCaption(), L"Use _ to represent any single character");
+    EXPECT_EQ(dialog.GetWildcardLabel(1).GetCaption(),
+              L"Use % to represent any series of characters");
+    dialog.SetModalResult(mrCancel);
+  }));
+  EXPECT_EQ(Filter(), before) << "Cancel changes nothing";
+}
+
+TEST_F(CustomFilterDialogTest, OkReplacesTheColumnsConditions) {
+  TcxFilterCriteriaItemList* pair = Criteria().GetRootList()->AddSubList(boAnd);
+  Criteria().AddCondition(pair, Column(0), okGreater, Variant(L"b"), L"b");
+  Criteria().AddCondition(pair, Column(0), okLess, Variant(L"m"), L"m");
+  Criteria().AddCondition(nullptr, Column(1), okEqual, Variant(L"x"), L"x");
+  EXPECT_TRUE(Show([&](TcxFilterDialog& dialog) {
+    EXPECT_FALSE(dialog.GetWildcardLabel(0).GetVisible()) << "no pattern shown";
+    dialog.SetOperatorKind(0, fokBlank);
+    dialog.GetOperatorCombo(1).SetItemIndex(0);
+    dialog.SetModalResult(mrOk);
+  }));
+  const TcxFilterCriteriaItem* condition = Criteria().FindConditionByLink(Column(0));
+  ASSERT_NE(condition, nullptr);
+  EXPECT_EQ(condition->GetParent(), Criteria().GetRootList()) << "the second condition is gone";
+  EXPECT_EQ(condition->GetTestKind(), okEqual);
+  EXPECT_TRUE(condition->GetOperand().IsNull());
+  EXPECT_EQ(condition->GetDisplayValue(), L"blank");
+  EXPECT_NE(Criteria().FindConditionByLink(Column(1)), nullptr) << "other columns stay";
+
+  // A new pair, joined by OR.
+  EXPECT_TRUE(Show([&](TcxFilterDialog& dialog) {
+    EXPECT_EQ(dialog.GetOperatorKind(0), fokBlank);
+    dialog.SetOperatorKind(0, fokLike);
+    dialog.GetValueEditor(0).SetEditValue(Variant(L"k%"));
+    dialog.SetOperatorKind(1, fokEqual);
+    dialog.GetValueEditor(1).SetEditValue(Variant(L"q"));
+    dialog.GetOrButton().SetChecked(true);
+    EXPECT_TRUE(dialog.GetWildcardLabel(1).GetVisible());
+    dialog.SetModalResult(mrOk);
+  }));
+  const TcxFilterCriteriaItem* first = Criteria().FindConditionByLink(Column(0));
+  ASSERT_NE(first, nullptr);
+  const TcxFilterCriteriaItemList* list = first->GetParent();
+  ASSERT_NE(list, Criteria().GetRootList());
+  EXPECT_EQ(list->GetBoolOperator(), boOr);
+  ASSERT_EQ(list->GetCount(), 2);
+  EXPECT_EQ(first->GetTestKind(), okLike);
+  EXPECT_EQ(first->GetOperand().ToString(), L"k%");
+  const auto* second = static_cast<const TcxFilterCriteriaItem*>(list->GetItem(1));
+  EXPECT_EQ(second->GetTestKind(), okEqual);
+  EXPECT_EQ(second->GetDisplayValue(), L"q");
+}
+
+TEST_F(CustomFilterDialogTest, AnInvalidValueKeepsTheDialogOpen) {
+  bool stayedOpen = false;
+  test::ModalFormAnswer typed([&](TCustomForm& form) {
+    auto& dialog = *As<TcxFilterDialog>(&form);
+    EXPECT_EQ(dialog.GetOperatorKind(0), fokEqual) << "numbers offer no like";
+    dialog.GetValueEditor(0).SetEditValue(Variant(L"abc"));
+    dialog.SetModalResult(mrOk);
+  });
+  test::MessageBoxAnswer box(IDOK);
+  test::ModalFormAnswer after([&](TCustomForm& form) {
+    stayedOpen = form.GetVisible();
+    form.SetModalResult(mrCancel);
+  });
+  EXPECT_FALSE(ShowCustomFilterDialog(Criteria(), Column(0), FProperties.get(), nullptr, nullptr,
+                                      ValueTypeOf<TcxIntegerValueType>(), L"Size"));
+  EXPECT_EQ(box.GetText(), L"Invalid value");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(Criteria().HasNoConditions());
+}
+
+TEST_F(CustomFilterDialogTest, AnEditorWithoutHelperOpensNothing) {
+  // Editor properties that no helper knows: the base class itself.
+  const Owned<TcxCustomEditProperties> bare = New<TcxCustomEditProperties>(nullptr);
+  EXPECT_FALSE(ShowCustomFilterDialog(Criteria(), Column(0), bare.get(), nullptr, nullptr,
+                                      ValueTypeOf<TcxStringValueType>(), L"Name"));
+}
+
+}  // namespace
+}  // namespace trovana::ui
