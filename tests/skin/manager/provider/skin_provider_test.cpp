@@ -126,11 +126,11 @@ TEST_F(SkinProviderTest, InactiveAndMaximizedLooks) {
   // The title buttons of an inactive form are fainter.
   const TRect close = FProvider->GetButton(HTCLOSE).Rect;
   const auto differences = [&](const TBitmap& one, const TBitmap& other) {
+    const Pixels first = Pixels::Of(one);
+    const Pixels second = Pixels::Of(other);
     int count = 0;
     for (int y = close.Top; y < close.Bottom; ++y) {
-      for (int x = close.Left; x < close.Right; ++x) {
-        count += Pixels::Of(one).At({x, y}) != Pixels::Of(other).At({x, y});
-      }
+      for (int x = close.Left; x < close.Right; ++x) count += first.At({x, y}) != second.At({x, y});
     }
     return count;
   };
@@ -155,6 +155,23 @@ TEST_F(SkinProviderTest, InactiveAndMaximizedLooks) {
   ASSERT_NE(::GetWindowRgnBox(Form().GetHandle(), &region), ERROR);
   EXPECT_EQ(region.left, FProvider->FrameThicknessX());
   EXPECT_EQ(region.top, FProvider->FrameThicknessY());
+}
+
+TEST_F(SkinProviderTest, MovedFormsSnapToTheWorkArea) {
+  FProvider->SetScreenSnap(true);
+  RECT area{};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  const int snapped = area.right - Form().GetWidth();
+  const struct {
+    int Left;
+    int Expected;
+  } cases[] = {{snapped - 9, snapped}, {snapped - 10, snapped - 10}, {snapped + 5, snapped}};
+  for (const auto& [left, expected] : cases) {
+    ::SetWindowPos(Form().GetHandle(), nullptr, left, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RECT frame{};
+    ::GetWindowRect(Form().GetHandle(), &frame);
+    EXPECT_EQ(frame.left, expected) << left;
+  }
 }
 
 TEST_F(SkinProviderTest, RemovingTheSkinOrTheProviderGivesTheFormBack) {

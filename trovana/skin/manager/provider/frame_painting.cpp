@@ -386,6 +386,9 @@ void TsSkinProvider::ApplyWindowRegion(bool redraw) {
   }
   FRegionChanged = true;
   ::SetWindowRgn(window, region, redraw);
+  // The guard covers the region change and the paint it brings; a region given without a redraw
+  // brings none, and the form must move and size again afterwards.
+  FSizing = false;
 }
 
 void TsSkinProvider::UpdateRegion() {

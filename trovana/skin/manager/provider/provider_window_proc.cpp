@@ -1,5 +1,7 @@
 // The provider's window procedure: which messages of the form it handles itself, which it hands
 // to the form's own handling, and in which order.
+#include <cstdlib>
+
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
@@ -238,6 +240,10 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
       return PassOn(message);
     case WM_WINDOWPOSCHANGING:
       if (FSizing) return;
+      if (auto* position = message.LParamAs<WINDOWPOS*>();
+          position && FScreenSnap && !::IsZoomed(FormWindow())) {
+        SnapToWorkArea(*position);
+      }
       return PassOn(message);
     case WM_NCHITTEST: {
       if (SystemCaptionHeight() <= 0) return PassOn(message);
@@ -315,6 +321,26 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
     default:
       return PassOn(message);
   }
+}
+
+namespace {
+
+void SnapEdge(int& value, int edge, int buffer, int size) {
+  if (std::abs(size + value - edge) < buffer) value = edge - size;
+}
+
+}  // namespace
+
+void TsSkinProvider::SnapToWorkArea(WINDOWPOS& position) const {
+  if ((position.flags & SWP_NOMOVE) || (position.x == 0 && position.y == 0)) return;
+  const TRect area = GetWorkArea();
+  MONITORINFO monitor{.cbSize = sizeof(MONITORINFO)};
+  ::GetMonitorInfoW(::MonitorFromWindow(FormWindow(), MONITOR_DEFAULTTONEAREST), &monitor);
+  SnapEdge(position.x, area.Right, FSnapBuffer, FForm->GetWidth());
+  SnapEdge(position.y, area.Bottom, FSnapBuffer, FForm->GetHeight());
+  // As the edges of the form's monitor are given: its origin stands where a size does above.
+  SnapEdge(position.x, area.Left, FSnapBuffer, monitor.rcMonitor.left);
+  SnapEdge(position.y, area.Top, FSnapBuffer, monitor.rcMonitor.top);
 }
 
 void TsSkinProvider::HandleSize(TMessage& message) {

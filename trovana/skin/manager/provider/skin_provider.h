@@ -137,6 +137,8 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   void HandleNcButtonUp(TMessage& message);
   void HandleSize(TMessage& message);
   void HandleSysCommand(TMessage& message);
+  // The form's edges snap to those of the work area within SnapBuffer.
+  void SnapToWorkArea(WINDOWPOS& position) const;
   void AnswerBackground(TacBackgroundInfo& info);
 
   // Painting, in frame_painting.cpp.
