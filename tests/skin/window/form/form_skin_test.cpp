@@ -6,6 +6,7 @@
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/core/io/stream.h"
+#include "trovana/platform/core/scope.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/skin/window/data/skin_data.h"
@@ -379,6 +380,24 @@ TEST_F(FormSkinTest, ARightClickOnTheCaptionOpensTheSkinnedSystemMenu) {
   EXPECT_TRUE(find(L"Maximize")->Enabled);
   ASSERT_NE(find(L"Close"), entries.end());
   EXPECT_TRUE(find(L"Close")->Enabled);
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+TEST_F(FormSkinTest, ACaptionButtonShowsItsToolTip) {
+  TWinSkinForm& skin = SkinnedForm();
+  const int pause = std::exchange(Application().HintPause, 100);
+  const ScopeExit restore([pause] { Application().HintPause = pause; });
+  const TWinSysButton& close = *skin.GetSysButtons()[1];
+  test::MoveMouse(OnFrame(close.Rect.Center()));
+  ASSERT_TRUE(test::WaitUntil([&] { return FSkinData->IsHintShowing(); }));
+  EXPECT_STREQ(HintText(close.GetSkin().Action), L"Close");
+  test::MoveMouse(OnFrame({200, 14}));
+  EXPECT_TRUE(test::WaitUntil([&] { return !FSkinData->IsHintShowing(); }));
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ class TSkinData : public TComponent {
   // The tool tip of the caption buttons, and how long the mouse has rested on one.
   void ShowHint(const TRect& rect, const std::wstring& text);
   void HideHint();
+  bool IsHintShowing() const { return FHintShowing; }
   int HoverTime = 0;
 
   // Cleared while the class library redraws a frame for a new menu, so that nothing is painted.
