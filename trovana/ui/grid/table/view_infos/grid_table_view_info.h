@@ -96,7 +96,6 @@ class TcxGridTableViewInfo : public TcxCustomGridTableViewInfo {
   void DestroyViewInfos(bool recreating) override;
   void BeforeCalculate() override;
   void Calculate() override;
-  void AfterCalculate() override;
   void GetHeight(TSize maxSize, int& height, bool& fullyVisible) override;
   void GetWidth(TSize maxSize, int& width) override;
   TRect GetDefaultClientBounds() override;
@@ -110,7 +109,6 @@ class TcxGridTableViewInfo : public TcxCustomGridTableViewInfo {
   Owned<TcxGridHeaderViewInfo> FHeaderViewInfo;
   Owned<TcxGridIndicatorViewInfo> FIndicatorViewInfo;
   int FLevelIndent = 0;
-  int FPrevDataRowHeight = 0;
 };
 
 // What is kept of a record of the table view besides its height: its preview's height.

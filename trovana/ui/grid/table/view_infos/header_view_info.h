@@ -119,6 +119,9 @@ class TcxGridColumnHeaderViewInfo : public TcxCustomGridViewCellViewInfo {
   virtual bool CanPress() { return true; }
   virtual bool IsPressed();
 
+  // Visible while its span meets the view's client bounds.
+  virtual void CheckVisible(int left, int width);
+
   // For the auto width of the header.
   void AutoWidthItemInit(TcxAutoWidthItem& item);
 
@@ -162,7 +165,6 @@ class TcxGridColumnHeaderViewInfo : public TcxCustomGridViewCellViewInfo {
  protected:
   virtual void CreateAreaViewInfos();
   virtual void CalculateTextAreaBounds();
-  virtual void CheckVisible(int left, int width);
   virtual std::wstring GetCaptionText();
   // The border width that a header cell of the look has; a footer cell's is another.
   virtual int GetCellBorderWidth(const TcxCustomLookAndFeelPainter& painter) const;
