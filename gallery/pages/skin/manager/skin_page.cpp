@@ -53,6 +53,7 @@ class TSkinPage : public TCustomControl {
     form->SetBounds(GetClientOrigin().X + 140, GetClientOrigin().Y + 120, 460, 260);
     auto* provider = NewIn<TsSkinProvider>(form.get());
     provider->GetSkinData().SetSkinManager(&ManagerFor(L"DUSK", 0, 0));
+    provider->SetGripMode(gmRightBottom);
     provider->SetUpFrame();
     auto* label = NewIn<TLabel>(form.get());
     label->SetTransparent(true);

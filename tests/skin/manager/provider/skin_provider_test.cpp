@@ -157,6 +157,24 @@ TEST_F(SkinProviderTest, InactiveAndMaximizedLooks) {
   EXPECT_EQ(region.top, FProvider->FrameThicknessY());
 }
 
+TEST_F(SkinProviderTest, TheGripSizesTheForm) {
+  EXPECT_EQ(HitTestAt(FProvider->GripPosition() + TPoint{2, 2}), HTCLIENT);
+  FProvider->SetGripMode(gmRightBottom);
+  ASSERT_GT(FProvider->GripSize().cx, 0);
+  const TPoint grip = FProvider->GripPosition();
+  EXPECT_EQ(HitTestAt(grip + TPoint{2, 2}), HTBOTTOMRIGHT);
+  EXPECT_EQ(HitTestAt(grip), HTCLIENT);  // Only below and right of its corner.
+
+  // It is painted over the client area's colour.
+  const Owned<TBitmap> picture = Printed();
+  ::InvalidateRect(Form().GetHandle(), nullptr, TRUE);
+  ::UpdateWindow(Form().GetHandle());
+  const Pixels shown = Pixels::OfWindow(Form().GetHandle());
+  const TSize size = FProvider->GripSize();
+  EXPECT_LT(shown.Count(FProvider->ClientColor(), TRect::FromBounds(grip, size)),
+            size.cx * size.cy);
+}
+
 TEST_F(SkinProviderTest, MovedFormsSnapToTheWorkArea) {
   FProvider->SetScreenSnap(true);
   RECT area{};

@@ -13,6 +13,7 @@
 #include "trovana/skin/manager/painting/image_painting.h"
 #include "trovana/skin/manager/painting/section_painting.h"
 #include "trovana/skin/manager/painting/skinned_text.h"
+#include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
@@ -96,6 +97,7 @@ void TsSkinProvider::RenderFrame() {
                                state, whole, {}, cache, manager, FSkinData->Texture,
                                FSkinData->HotTexture);
       }
+      if (GripShown() && FSkinData->DependsOnParent()) DrawGrip(cache.GetCanvas().GetBareHandle());
       if (!iconic) PaintMenuLine(cache, top);
       if (SystemCaptionHeight() > 0) {
         PaintTitle(iconic ? top + 1 : top);
@@ -336,8 +338,80 @@ void TsSkinProvider::PaintClientOnErase(HDC given) {
     ExcludeGraphicControls(dc, *FForm, 0, 0);
     PaintClientArea(dc);
   }
+  if (GripShown()) {
+    SavedDC saved(dc);
+    ::OffsetViewportOrgEx(dc, -ClientShiftX(), -ClientShiftY(), nullptr);
+    DrawGrip(dc);
+  }
   PaintGraphicControls(dc, *FForm, {});
   if (!given) ::ReleaseDC(window, dc);
+}
+
+bool TsSkinProvider::GripShown() const {
+  return FGripMode == gmRightBottom && FForm && !(FormWindow() && ::IsZoomed(FormWindow()));
+}
+
+int TsSkinProvider::GripImage() const {
+  const TsSkinManager* manager = Manager();
+  if (!manager) return -1;
+  return manager->FindImage(manager->FindSection(L"GLOBALINFO"), L"GLOBALINFO", L"GRIPIMAGE");
+}
+
+TSize TsSkinProvider::GripSize() const {
+  const TsSkinManager* manager = Manager();
+  const int index = GripImage();
+  if (!manager || !manager->ImageIndexValid(index)) return {};
+  const TsMaskData& image = manager->GetImages()[index];
+  const TSize whole = image.Bitmap ? image.Bitmap->GetSize() : image.MR.Size();
+  return {whole.cx / std::max<int>(image.ImageCount, 1),
+          whole.cy / std::max(image.MaskType + 1, 1)};
+}
+
+TPoint TsSkinProvider::GripPosition() const {
+  const TSize size = GripSize();
+  return {OuterWidth() - size.cx - FrameThicknessX(),
+          FForm->GetHeight() - size.cy - FrameThicknessY()};
+}
+
+// The grip over the form's own background at its place, in the window's coordinates of `dc`.
+void TsSkinProvider::DrawGrip(HDC dc) {
+  TsSkinManager* manager = Manager();
+  const int index = GripImage();
+  const TSize size = GripSize();
+  TBitmap* cache = FSkinData->GetCacheBmp();
+  if (!manager || !manager->ImageIndexValid(index) || size.cx <= 0 || size.cy <= 0 || !cache) {
+    return;
+  }
+  const TPoint at = GripPosition();
+  Owned<TBitmap> work = CreateBitmap24(size.cx, size.cy);
+  const HDC workDC = work->GetCanvas().GetBareHandle();
+  TacBackgroundInfo info{.Offset = {at.X - ClientShiftX(), at.Y - ClientShiftY()},
+                         .Rect = {0, 0, size.cx, size.cy},
+                         .PaintNow = true,
+                         .DC = workDC};
+  {
+    CanvasLock lock(cache->GetCanvas());
+    GetParentBackground(info, *FForm, true);
+  }
+  if (info.Kind == TacBackgroundKind::kColor) {
+    const HDC cacheDC = cache->GetCanvas().GetBareHandle();
+    const int rightBorder = manager->BorderWidthRight(FSkinData->BorderIndex);
+    const int bottomBorder = manager->BorderWidthBottom(FSkinData->BorderIndex);
+    const int right = rightBorder - FrameThicknessX();
+    const int bottom = bottomBorder - FrameThicknessY();
+    if (right > 0 && bottom > 0) {
+      ::BitBlt(workDC, size.cx - right, 0, right, size.cy, cacheDC, cache->GetWidth() - rightBorder,
+               cache->GetHeight() - FrameThicknessY() - size.cy, SRCCOPY);
+    }
+    if (bottom > 0) {
+      ::BitBlt(workDC, 0, size.cy - bottom, size.cx, bottom, cacheDC,
+               cache->GetWidth() - FrameThicknessX() - size.cx, cache->GetHeight() - bottomBorder,
+               SRCCOPY);
+    }
+  }
+  PaintStateGlyph(*work, {0, 0}, 0, MakeParentCache(work.get(), 0, 0), manager->GetImages()[index],
+                  1);
+  ::BitBlt(dc, at.X, at.Y, size.cx, size.cy, workDC, 0, 0, SRCCOPY);
 }
 
 void TsSkinProvider::BuildRegionRects() {

@@ -344,6 +344,19 @@ void TsSkinProvider::SnapToWorkArea(WINDOWPOS& position) const {
 }
 
 void TsSkinProvider::HandleSize(TMessage& message) {
+  const TSize grip = GripSize();
+  const HWND window = FormWindow();
+  if (GripShown() && grip.cx > 0 && window) {
+    // Where the grip was and where it goes are painted again.
+    const auto corner = [&](const TRect& client) {
+      const RECT rect =
+          TRect(client.Right - grip.cx, client.Bottom - grip.cy, client.Right, client.Bottom);
+      ::InvalidateRect(window, &rect, TRUE);
+    };
+    if (!FClientRect.IsEmpty()) corner(FClientRect);
+    corner({0, 0, LOWORD(message.LParam), HIWORD(message.LParam)});
+  }
+  FClientRect = {0, 0, LOWORD(message.LParam), HIWORD(message.LParam)};
   const TsGeneralData* section = FSkinData->GetSection();
   if (section && section->GradientPercent > 0 && FormWindow()) {
     ::InvalidateRect(FormWindow(), nullptr, TRUE);

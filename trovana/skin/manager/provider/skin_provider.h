@@ -98,6 +98,12 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   const TTitleButtonState& GetButton(int code) const;
   // The button under a point of the screen, as a hit-test code, or 0.
   int TitleHitTest(TPoint screenPoint);
+  // The skin's size grip in the bottom-right corner: shown, its image, its frame's size and where
+  // it lies in the window.
+  bool GripShown() const;
+  int GripImage() const;
+  TSize GripSize() const;
+  TPoint GripPosition() const;
 
   // IacFormProvider
   TCustomForm* GetProviderForm() const override { return FForm; }
@@ -153,6 +159,7 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   void DrawFormIcon(TBitmap& cache);
   void DrawCaption(TBitmap& cache);
   void CopyFrameToWindow(HDC dc);
+  void DrawGrip(HDC dc);
   void PaintNonClient();
   void PaintPrinted(HDC dc);
   void PaintClientArea(HDC dc);
@@ -190,6 +197,7 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   bool FUseGlobalColor = true;
 
   std::vector<TRect> FRegionRects;
+  TRect FClientRect;
   bool FRegionChanged = true;
   int FHotCode = 0;
   Owned<TBitmap> FButtonsBackground;

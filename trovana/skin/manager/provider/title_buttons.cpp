@@ -255,6 +255,10 @@ int TsSkinProvider::TitleHitTest(TPoint screenPoint) {
     }
     return HTCAPTION;
   }
+  if (FGripMode == gmRightBottom && GripImage() >= 0) {
+    const TPoint grip = GripPosition();
+    if (point.X > grip.X && point.Y > grip.Y) return HTBOTTOMRIGHT;
+  }
   SetHotButton(0);
   if (::IsZoomed(FormWindow()) &&
       !TRect(2, 2, FForm->GetWidth() - 4, FForm->GetHeight() - 4).Contains(point)) {
