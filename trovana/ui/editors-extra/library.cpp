@@ -11,6 +11,10 @@
 #include "trovana/ui/editors-extra/repository/text_items.h"
 #include "trovana/ui/editors-extra/spin/spin_edit.h"
 #include "trovana/ui/editors-extra/support/extra_strings.h"
+#include "trovana/ui/editors-extra/text/button_edit.h"
+#include "trovana/ui/editors-extra/text/currency_edit.h"
+#include "trovana/ui/editors-extra/text/hyperlink_edit.h"
+#include "trovana/ui/editors-extra/text/mru_edit.h"
 #include "trovana/ui/editors-extra/time/time_edit.h"
 #include "trovana/ui/editors/library.h"
 
@@ -31,6 +35,10 @@ void StartEditorsExtra(Startup& startup) {
   RegisterSpinEdit(startup);
   RegisterTimeEdit(startup);
   RegisterCalcEdit(startup);
+  RegisterButtonEdit(startup);
+  RegisterHyperLinkEdit(startup);
+  RegisterCurrencyEdit(startup);
+  RegisterMRUEdit(startup);
 }
 
 }  // namespace trovana::ui

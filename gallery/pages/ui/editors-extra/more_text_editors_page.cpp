@@ -1,9 +1,14 @@
-// The further editors that are typed into: the calc edit and its calculator, in the settings that
-// change how they look.
+// The further editors that are typed into: calc, currency, MRU, hyperlink and button editors, in
+// the settings that change how they look, with hyperlink cells as a grid paints them.
 #include "gallery/catalog.h"
+#include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/editors-extra/calc/calc_edit.h"
+#include "trovana/ui/editors-extra/text/button_edit.h"
+#include "trovana/ui/editors-extra/text/currency_edit.h"
+#include "trovana/ui/editors-extra/text/hyperlink_edit.h"
+#include "trovana/ui/editors-extra/text/mru_edit.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 
 namespace trovana::gallery {
@@ -19,6 +24,47 @@ constexpr int kRowHeight = 28;
 constexpr int kHeadingHeight = 22;
 constexpr int kEditHeight = 21;
 
+// Hyperlink cells, the middle one selected.
+class TLinkCells : public TCustomControl {
+  TROVANA_CLASS(TLinkCells, TCustomControl)
+
+ public:
+  static constexpr int kRows = 3;
+
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+    FProperties = New<TcxHyperLinkEditProperties>(nullptr);
+  }
+
+ protected:
+  void Paint() override {
+    TcxCanvas canvas(GetCanvas());
+    canvas.SetFont(GetFont());
+    const wchar_t* links[] = {L"http://example.com", L"http://example.org/news",
+                              L"ftp.example.net"};
+    for (int row = 0; row < kRows; ++row) {
+      const TRect cell = TRect::FromBounds(0, row * kRowHeight, GetWidth(), kRowHeight);
+      const auto info = FProperties->GetViewInfoClass().New();
+      const auto data = FProperties->CreateViewData(FStyle.get(), true);
+      data->IsSelected = row == 1;
+      FStyle->SetColor(row == 1 ? clHighlight : clWindow);
+      FStyle->SetTextColor(row == 1 ? clHighlightText : clWindowText);
+      data->EditValueToDrawValue(canvas, links[row], *info);
+      data->CalculateAtRest(canvas, cell, *info);
+      info->Paint(canvas);
+    }
+    FStyle->SetColor(clWindow);
+    FStyle->SetTextColor(clWindowText);
+  }
+
+ private:
+  Owned<TcxEditStyle> FStyle;
+  Owned<TcxHyperLinkEditProperties> FProperties;
+};
+
+TROVANA_DEFINE_CLASS(TLinkCells)
+
 class TMoreTextEditorsPage : public TFrame {
   TROVANA_CLASS(TMoreTextEditorsPage, TFrame)
 
@@ -26,6 +72,9 @@ class TMoreTextEditorsPage : public TFrame {
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
     AddCalcEdits(kMargin);
+    AddCurrencyEdits(kMargin);
+    AddMRUEdits(kMargin);
+    AddLinkAndButtonEdits(kMargin);
   }
 
   // Drops the first calculator down, as the user would.
@@ -63,6 +112,61 @@ class TMoreTextEditorsPage : public TFrame {
     auto& formatted = AddCalcEdit(0, top, 19.9);
     formatted.GetProperties()->SetDisplayFormat(L"0.00 \"EUR\"");
     AddCalcEdit(0, top, 42).SetEnabled(false);
+  }
+
+  template <class Edit>
+  Edit& AddEdit(int column, int& top) {
+    auto* edit = NewIn<Edit>(this);
+    edit->SetBounds(ColumnLeft(column), top, kColumnWidth, kEditHeight);
+    edit->SetParent(this);
+    top += kRowHeight;
+    return *edit;
+  }
+
+  void AddCurrencyEdits(int top) {
+    AddHeading(1, top, L"Currency edit");
+    top += kHeadingHeight;
+    AddEdit<TcxCurrencyEdit>(1, top).SetValue(1234.5);
+    auto& grouped = AddEdit<TcxCurrencyEdit>(1, top);
+    grouped.GetProperties()->SetUseThousandSeparator(true);
+    grouped.GetProperties()->SetDisplayFormat(L",0.00");
+    grouped.SetValue(9876543.21);
+    auto& empty = AddEdit<TcxCurrencyEdit>(1, top);
+    empty.GetProperties()->SetNullString(L"(no amount)");
+    empty.SetEditValue(Variant::Null());
+    AddEdit<TcxCurrencyEdit>(1, top).SetEnabled(false);
+  }
+
+  void AddMRUEdits(int top) {
+    AddHeading(2, top, L"MRU edit");
+    top += kHeadingHeight;
+    auto& recent = AddEdit<TcxMRUEdit>(2, top);
+    for (const wchar_t* city : {L"Lisbon", L"Oslo", L"Rome"}) recent.AddItem(city);
+    recent.SetEditValue(L"Rome");
+    auto& plain = AddEdit<TcxMRUEdit>(2, top);
+    plain.GetProperties()->SetShowEllipsis(false);
+    plain.SetEditValue(L"Without the ellipsis");
+    AddEdit<TcxMRUEdit>(2, top).SetEnabled(false);
+  }
+
+  void AddLinkAndButtonEdits(int top) {
+    AddHeading(3, top, L"Hyperlink and button edits");
+    top += kHeadingHeight;
+    AddEdit<TcxHyperLinkEdit>(3, top).SetEditValue(L"http://example.com");
+    auto& single = AddEdit<TcxHyperLinkEdit>(3, top);
+    single.GetProperties()->SetSingleClick(true);
+    single.GetProperties()->SetLinkColor(TColor(0x2E7D32));
+    single.SetEditValue(L"Opens on one click");
+    AddEdit<TcxButtonEdit>(3, top).SetEditValue(L"With an ellipsis");
+    auto& two = AddEdit<TcxButtonEdit>(3, top);
+    two.GetProperties()->GetButtons()->Add()->SetKind(bkDown);
+    two.SetEditValue(L"Two buttons");
+
+    AddHeading(3, top, L"Links in grid cells");
+    top += kHeadingHeight;
+    auto* cells = NewIn<TLinkCells>(this);
+    cells->SetBounds(ColumnLeft(3), top, kColumnWidth, TLinkCells::kRows * kRowHeight);
+    cells->SetParent(this);
   }
 
   TcxCalcEdit* FFirstCalc = nullptr;

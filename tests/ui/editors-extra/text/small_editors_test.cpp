@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/pixels.h"
+#include "tests/ui/editors/text/editor_test.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/core/values/format_settings.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/ui/editors-extra/text/button_edit.h"
+#include "trovana/ui/editors-extra/text/currency_edit.h"
+#include "trovana/ui/editors-extra/text/hyperlink_edit.h"
+#include "trovana/ui/editors-extra/text/mru_edit.h"
+#include "trovana/ui/editors/edit/edit_style.h"
+
+namespace trovana::ui {
+namespace {
+
+using namespace test;
+
+class SmallEditorsTest : public TextEditorTest {
+ protected:
+  void SetUp() override { FormatSettings() = {}; }
+  void TearDown() override {
+    FormatSettings() = {};
+    TcxCustomHyperLinkEdit::OpenLink = nullptr;
+  }
+};
+
+// Button edit
+
+TEST_F(SmallEditorsTest, AButtonEditHasAnEllipsisThatStreamedButtonsReplace) {
+  auto& edit = AddEdit<TcxButtonEdit>();
+  ASSERT_EQ(edit.GetProperties()->GetButtons()->GetCount(), 1);
+  EXPECT_EQ(edit.GetProperties()->GetButtons()->GetItem(0)->GetKind(), bkEllipsis);
+  EXPECT_TRUE(edit.GetProperties()->GetButtons()->GetItem(0)->GetDefault());
+
+  // A saved editor reads back with the same one button, not two.
+  const auto copy = New<TcxButtonEdit>(nullptr);
+  LoadComponentFromText(ComponentToText(edit), *copy);
+  EXPECT_EQ(copy->GetProperties()->GetButtons()->GetCount(), 1);
+
+  edit.GetProperties()->GetButtons()->Add()->SetKind(bkGlyph);
+  const auto two = New<TcxButtonEdit>(nullptr);
+  LoadComponentFromText(ComponentToText(edit), *two);
+  ASSERT_EQ(two->GetProperties()->GetButtons()->GetCount(), 2);
+  EXPECT_EQ(two->GetProperties()->GetButtons()->GetItem(1)->GetKind(), bkGlyph);
+}
+
+// Hyperlink edit
+
+TEST_F(SmallEditorsTest, ThePrefixGoesOnlyBeforeALinkWithoutOne) {
+  const auto properties = New<TcxHyperLinkEditProperties>(nullptr);
+  const struct {
+    const wchar_t* text;
+    const wchar_t* link;
+  } cases[] = {
+      {L"example.com", L"http://example.com"}, {L"  a.b  ", L"http://a.b"},
+      {L"http://a.b", L"http://a.b"},          {L"HTTP://a.b", L"HTTP://a.b"},
+      {L"https://a.b", L"https://a.b"},        {L"HTTPS://a.b", L"HTTPS://a.b"},
+      {L"ftp://a.b", L"http://ftp://a.b"},     {L"", L""},
+  };
+  for (const auto& [text, link] : cases) EXPECT_EQ(properties->AddPrefix(text), link) << text;
+  properties->SetPrefix(L"mailto:");
+  EXPECT_EQ(properties->AddPrefix(L"me@a.b"), L"mailto:me@a.b");
+  EXPECT_EQ(properties->AddPrefix(L"MAILTO:me@a.b"), L"MAILTO:me@a.b");
+  // A prefix of its own is no default: "https://" gets it in front.
+  EXPECT_EQ(properties->AddPrefix(L"https://a.b"), L"mailto:https://a.b");
+}
+
+TEST_F(SmallEditorsTest, AHyperlinkIsStoredAndOpenedWithItsPrefix) {
+  static std::vector<std::wstring> opened;
+  opened.clear();
+  TcxCustomHyperLinkEdit::OpenLink = [](const std::wstring& link) { opened.push_back(link); };
+  auto& edit = AddEdit<TcxHyperLinkEdit>();
+  Focus(edit);
+  Type(L"a.b");
+  EXPECT_TRUE(edit.ValidateEditValue(false));
+  EXPECT_EQ(edit.GetEditValue().ToString(), L"http://a.b");
+  PressKey(VK_RETURN, ssCtrl);
+  EXPECT_EQ(opened, std::vector<std::wstring>{L"http://a.b"});
+
+  auto& later = AddEdit<TcxHyperLinkEdit>();
+  later.GetProperties()->SetUsePrefix(upOnlyOnExecute);
+  Focus(later);
+  Type(L"c.d");
+  EXPECT_TRUE(later.ValidateEditValue(false));
+  EXPECT_EQ(later.GetEditValue().ToString(), L"c.d");
+  DoubleClick(CenterOf(later));
+  EXPECT_EQ(opened.back(), L"http://c.d");
+
+  // A handler replaces the opening.
+  int starts = 0;
+  later.GetProperties()->OnStartClick = [&](TObject*) { ++starts; };
+  const size_t count = opened.size();
+  PressKey(VK_RETURN, ssCtrl);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(opened.size(), count);
+
+  auto& single = AddEdit<TcxHyperLinkEdit>();
+  single.GetProperties()->SetSingleClick(true);
+  single.SetEditValue(L"e.f");
+  Pump();
+  Click(CenterOf(single));
+  EXPECT_EQ(opened.back(), L"http://e.f");
+}
+
+TEST_F(SmallEditorsTest, AHyperlinkCellIsUnderlinedInTheLinkColour) {
+  auto bitmap = New<TBitmap>(160, 20, pf24bit);
+  TcxCanvas canvas(bitmap->GetCanvas());
+  const auto style = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+  const auto properties = New<TcxHyperLinkEditProperties>(nullptr);
+  properties->SetLinkColor(TColor(0x00A000));
+  const auto paint = [&](bool selected) {
+    const auto info = properties->GetViewInfoClass().New();
+    const auto data = properties->CreateViewData(style.get(), true);
+    data->IsSelected = selected;
+    data->EditValueToDrawValue(canvas, L"http://a.b", *info);
+    data->CalculateAtRest(canvas, {0, 0, 160, 20}, *info);
+    canvas.FillRectByColor({0, 0, 160, 20}, clWindow);
+    info->Paint(canvas);
+    return Pixels::Of(*bitmap);
+  };
+  EXPECT_GT(paint(false).Count(TColor(0x00A000)), 20);
+  EXPECT_EQ(paint(true).Count(TColor(0x00A000)), 0);
+}
+
+TEST_F(SmallEditorsTest, AHyperlinkStoresAPrefixOfItsOwnOnly) {
+  auto& edit = AddEdit<TcxHyperLinkEdit>();
+  EXPECT_EQ(ComponentToText(edit).find(L"Prefix"), std::wstring::npos);
+  edit.GetProperties()->SetPrefix(L"news:");
+  const std::wstring text = ComponentToText(edit);
+  EXPECT_NE(text.find(L"Properties.Prefix = 'news:'"), std::wstring::npos) << text;
+  const auto copy = New<TcxHyperLinkEdit>(nullptr);
+  LoadComponentFromText(text, *copy);
+  EXPECT_EQ(copy->GetProperties()->GetPrefix(), L"news:");
+}
+
+// Currency edit
+
+TEST_F(SmallEditorsTest, ACurrencyEditTakesOnlyTheDecimalsItAllows) {
+  auto& edit = AddEdit<TcxCurrencyEdit>();
+  edit.GetProperties()->SetDecimalPlaces(2);
+  Focus(edit);
+  Type(L"12,345");
+  EXPECT_EQ(edit.GetDisplayValue(), L"12.34");
+  // The decimals are counted up to the exponent.
+  edit.SetEditValue(Variant::Null());
+  Focus(edit);
+  Type(L"125");
+  PressKey(VK_LEFT);
+  Type(L"e");
+  EXPECT_EQ(edit.GetDisplayValue(), L"12e5");
+  PressKey(VK_HOME);
+  PressKey(VK_RIGHT);
+  Type(L".");
+  PressKey(VK_RIGHT);
+  Type(L"34");
+  EXPECT_EQ(edit.GetDisplayValue(), L"1.23e5");
+  edit.SetEditValue(Variant::Null());
+  Focus(edit);
+  Type(L"-");
+  EXPECT_EQ(edit.GetDisplayValue(), L"-");
+  Type(L"5-");
+  EXPECT_EQ(edit.GetDisplayValue(), L"-5");
+}
+
+TEST_F(SmallEditorsTest, ACurrencyTextReadsWithoutItsThousandSeparators) {
+  const auto properties = New<TcxCurrencyEditProperties>(nullptr);
+  EXPECT_EQ(properties->TextToValue(L"1,234.5"), 1234.5);
+  EXPECT_EQ(properties->TextToValue(L""), 0.0);
+  EXPECT_EQ(properties->TextToValue(L"1e400"), std::nullopt);
+  EXPECT_EQ(properties->TextToValue(L"x"), std::nullopt);
+
+  auto& edit = AddEdit<TcxCurrencyEdit>();
+  edit.GetProperties()->SetNullString(L"(none)");
+  EXPECT_TRUE(edit.PrepareEditValueHook(L"", true).IsNull());
+  EXPECT_TRUE(edit.PrepareEditValueHook(L"(none)", true).IsNull());
+  EXPECT_EQ(edit.PrepareEditValueHook(L"2,000.25", true).ToDouble(), 2000.25);
+  edit.SetEditValue(Variant::Null());
+  EXPECT_EQ(edit.GetDisplayValue(), L"(none)");
+  Focus(edit);
+  EXPECT_EQ(edit.GetDisplayValue(), L"");
+  edit.GetProperties()->SetNullable(false);
+  EXPECT_EQ(edit.PrepareEditValueHook(L"", true).ToDouble(), 0);
+}
+
+TEST_F(SmallEditorsTest, ACurrencyValueStaysInItsBounds) {
+  auto& edit = AddEdit<TcxCurrencyEdit>();
+  edit.GetProperties()->SetMinValue(10);
+  edit.SetValue(3);
+  EXPECT_EQ(edit.GetValue(), 10);
+  edit.SetValue(25.5);
+  EXPECT_EQ(edit.GetValue(), 25.5);
+  edit.SetEditValue(Variant::Null());
+  EXPECT_EQ(edit.GetValue(), 0);
+}
+
+// MRU edit
+
+TEST_F(SmallEditorsTest, TheMRUListKeepsTheLatestFirstWithinItsLength) {
+  const auto properties = New<TcxMRUEditProperties>(nullptr);
+  std::vector<int> deleted;
+  int added = 0;
+  properties->OnDeleteLookupItem = [&](TObject*, int index) { deleted.push_back(index); };
+  properties->OnNewLookupDisplayText = [&](TObject*, const std::wstring&) { ++added; };
+  for (const wchar_t* text : {L"a", L"b", L"c", L"d", L"e"}) properties->AddItem(text, true);
+  EXPECT_EQ(properties->GetLookupItems().GetText(), L"e\r\nd\r\nc\r\nb\r\na\r\n");
+  EXPECT_EQ(added, 5);
+  properties->SetMaxItemCount(2);
+  EXPECT_EQ(deleted, (std::vector<int>{4, 3, 2}));
+  EXPECT_EQ(properties->GetLookupItems().GetText(), L"e\r\nd\r\n");
+
+  properties->SetMaxItemCount(3);
+  properties->AddItem(L"c", true);
+  properties->AddItem(L"f", true);
+  EXPECT_EQ(deleted.back(), 3);
+  EXPECT_EQ(properties->GetLookupItems().GetText(), L"f\r\nc\r\ne\r\n");
+  properties->AddItem(L"e", true);
+  EXPECT_EQ(properties->GetLookupItems().GetText(), L"e\r\nf\r\nc\r\n");
+  properties->AddItem(L"", true);
+  EXPECT_EQ(properties->GetLookupItems().GetCount(), 3);
+}
+
+TEST_F(SmallEditorsTest, AnMRUEditRemembersWhatIsEntered) {
+  auto& edit = AddEdit<TcxMRUEdit>();
+  int announced = 0;
+  edit.GetProperties()->OnNewLookupDisplayText = [&](TObject*, const std::wstring&) {
+    ++announced;
+  };
+  Focus(edit);
+  Type(L"Rome\n");
+  PressKey(VK_END);
+  Type(L"\b\b\b\bOslo\n");
+  EXPECT_EQ(edit.GetProperties()->GetLookupItems().GetText(), L"Oslo\r\nRome\r\n");
+  EXPECT_EQ(announced, 2);
+  Type(L"\b\b\b\bRome\n");
+  EXPECT_EQ(edit.GetProperties()->GetLookupItems().GetText(), L"Rome\r\nOslo\r\n");
+  EXPECT_EQ(announced, 2);
+
+  // A new value pushes the text shown before it into the list.
+  edit.SetEditValue(L"Kyiv");
+  edit.SetEditValue(L"Lima");
+  EXPECT_EQ(edit.GetProperties()->GetLookupItems().Get(0), L"Kyiv");
+}
+
+TEST_F(SmallEditorsTest, TheMRUEllipsisHasAClickOfItsOwn) {
+  auto& edit = AddEdit<TcxMRUEdit>();
+  std::vector<int> clicks;
+  edit.GetProperties()->OnButtonClick = [&](TObject*, int index) { clicks.push_back(index); };
+  Pump();
+  ASSERT_EQ(edit.GetViewInfo()->GetButtonCount(), 2);
+  EXPECT_EQ(edit.GetViewInfo()->GetButton(1).Kind, bkEllipsis);
+  Click(At(edit, edit.GetViewInfo()->GetButton(1).Bounds.Center()));
+  EXPECT_EQ(clicks, std::vector<int>{1});
+
+  edit.GetProperties()->SetShowEllipsis(false);
+  Pump();
+  EXPECT_EQ(edit.GetViewInfo()->GetButtonCount(), 1);
+  EXPECT_EQ(edit.GetProperties()->GetGlyphButtonIndex(), 0);
+}
+
+}  // namespace
+}  // namespace trovana::ui
