@@ -174,6 +174,8 @@ class TcxGridTableEditingController : public TcxGridEditingController {
 
  private:
   bool IsFilterRowFocused() const;
+  // The filter row is focused and filters at each change of its editor.
+  bool IsApplyingImmediately() const;
   // The column's distinct values as the texts that a text editor offers while typing.
   void FillFilterLookupItems();
 
