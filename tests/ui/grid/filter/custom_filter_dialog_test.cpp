@@ -10,6 +10,7 @@
 #include "trovana/ui/editors/dropdown/combo/combo_box.h"
 #include "trovana/ui/editors/text/text_edit.h"
 #include "trovana/ui/grid/filter/custom_filter_dialog.h"
+#include "trovana/ui/grid/records/options/filtering.h"
 
 namespace trovana::ui {
 namespace {
@@ -159,6 +160,32 @@ TEST_F(CustomFilterDialogTest, AnEditorWithoutHelperOpensNothing) {
   const Owned<TcxCustomEditProperties> bare = New<TcxCustomEditProperties>(nullptr);
   EXPECT_FALSE(ShowCustomFilterDialog(Criteria(), Column(0), bare.get(), nullptr, nullptr,
                                       ValueTypeOf<TcxStringValueType>(), L"Name"));
+}
+
+TEST_F(CustomFilterDialogTest, TheViewOpensItForAColumnAndActivatesTheFilter) {
+  TcxCustomGridTableItem& column = *View().GetItem(0);
+  column.SetPropertiesClassName(L"TcxTextEditProperties");
+  column.SetCaption(L"Title");
+  std::wstring caption;
+  test::ModalFormAnswer answer([&](TCustomForm& form) {
+    auto& dialog = *As<TcxFilterDialog>(&form);
+    caption = As<TLabel>(dialog.FindComponent(L"lblColumnCaption"))->GetCaption();
+    dialog.SetOperatorKind(0, fokEqual);
+    dialog.GetValueEditor(0).SetEditValue(Variant(L"r1c0"));
+    dialog.SetModalResult(mrOk);
+  });
+  View().GetFiltering()->ShowFilterDialog(&column);
+  EXPECT_EQ(caption, L"Title ");
+  EXPECT_TRUE(Data().GetFilter().GetActive());
+  const TcxFilterCriteriaItem* condition = Criteria().FindConditionByLink(&column);
+  ASSERT_NE(condition, nullptr);
+  EXPECT_EQ(condition->GetOperand().ToString(), L"r1c0");
+
+  // A handler that shows its own dialog keeps the grid's closed.
+  View().OnFilterDialogShow = [](TcxCustomGridTableView*, TcxCustomGridTableItem*, bool& done) {
+    done = true;
+  };
+  View().GetFiltering()->ShowFilterDialog(&column);
 }
 
 }  // namespace

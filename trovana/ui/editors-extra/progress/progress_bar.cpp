@@ -113,6 +113,20 @@ void RegisterProgressBar(Startup& startup) {
                                        cxGetLocalizedResString(scxSEditRepositoryProgressBarItem));
   startup.OnShutdown(
       [] { GetEditPropertiesRegistry().RemoveClass(ClassOf<TcxProgressBarProperties>()); });
+  RegisterFilterEditHelper(startup, ClassOf<TcxProgressBarProperties>(),
+                           FilterEditHelperOf<TcxFilterProgressBarHelper>());
+}
+
+void TcxFilterProgressBarHelper::SetupFilterEditProperties(TcxCustomEditProperties* properties,
+                                                           const TcxCustomEditProperties* source,
+                                                           bool keepButtons) const {
+  TcxFilterSpinEditHelper::SetupFilterEditProperties(properties, source, keepButtons);
+  // The bar has no buttons of its own to copy: the spin editor's two come back.
+  constexpr int kSpinButtonCount = 2;
+  for (int index = 0; index < kSpinButtonCount; ++index) properties->GetButtons()->Add();
+  const auto* bar = As<TcxCustomProgressBarProperties>(source);
+  properties->SetMinValue(bar->GetMin());
+  properties->SetMaxValue(bar->GetMax());
 }
 
 }  // namespace trovana::ui

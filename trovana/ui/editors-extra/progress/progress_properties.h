@@ -2,6 +2,7 @@
 
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/ui/editors-extra/progress/progress_settings.h"
+#include "trovana/ui/editors-extra/spin/spin_properties.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 
 namespace trovana::ui {
@@ -138,6 +139,14 @@ class TcxProgressBarProperties : public TcxCustomProgressBarProperties {
 
  private:
   static void Publish(PropertyTable<Self>& table);
+};
+
+// Filters a progress column with a spin editor bounded by the bar's range.
+class TcxFilterProgressBarHelper : public TcxFilterSpinEditHelper {
+ public:
+  void SetupFilterEditProperties(TcxCustomEditProperties* properties,
+                                 const TcxCustomEditProperties* source,
+                                 bool keepButtons) const override;
 };
 
 }  // namespace trovana::ui

@@ -6,6 +6,8 @@
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/foundation/base/streams.h"
+#include "trovana/ui/grid/control/grid.h"
+#include "trovana/ui/grid/filter/custom_filter_dialog.h"
 #include "trovana/ui/grid/records/data/filter_value_list.h"
 #include "trovana/ui/grid/records/table_view.h"
 
@@ -227,7 +229,18 @@ void TcxCustomGridTableFiltering::MRUItemsVisibleCountChanged(int oldCount, int 
 void TcxCustomGridTableFiltering::ShowFilterDialog(TcxCustomGridTableItem* item) {
   TcxCustomGridTableView* view = TableViewOf(*this);
   if (view->DoFilterDialogShow(item)) return;
-  if (!item) view->DoFilterCustomization();
+  TcxDataFilterCriteria& filter = view->GetDataController()->GetFilter();
+  // The filter builder is not written yet: such a filter is left to OnFilterCustomization.
+  if (!item || IsFilterTooComplex(filter)) {
+    view->DoFilterCustomization();
+    return;
+  }
+  TcxCustomGrid* grid = view->GetControl();
+  if (ShowCustomFilterDialog(filter, item, item->GetProperties(), grid ? &grid->GetFont() : nullptr,
+                             view->GetLookAndFeel(), item->GetDataBinding()->GetValueTypeClass(),
+                             item->GetFilterCaption())) {
+    FilterApplied();
+  }
 }
 
 void TcxCustomGridTableFiltering::FilterApplied() {
