@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -7,6 +8,7 @@
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/io/stream.h"
+#include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/painting/gradients.h"
@@ -27,6 +29,9 @@ constexpr int kTitleHeight = 28;
 constexpr int kLineHeight = 22;
 constexpr TSize kWindowSize{440, 250};
 constexpr TSize kSmallWindowSize{290, 160};
+constexpr int kCommandsTop = 624;
+constexpr int kCommandWidth = 82;
+constexpr int kCommandHeight = 25;
 
 // A packed skin of the library, perhaps recoloured.
 struct Variant {
@@ -46,6 +51,37 @@ class TSkinPage : public TCustomControl {
   TROVANA_CLASS(TSkinPage, TCustomControl)
 
  public:
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    // What the program's own skin manager, when it has one, is told by these buttons.
+    const struct {
+      const wchar_t* Caption;
+      void (*Act)(TsSkinManager& manager);
+    } commands[] = {
+        {L"Harbour", [](TsSkinManager& manager) { manager.SetSkinName(L"HARBOUR"); }},
+        {L"Dusk", [](TsSkinManager& manager) { manager.SetSkinName(L"DUSK"); }},
+        {L"Hue +60",
+         [](TsSkinManager& manager) { manager.SetHueOffset((manager.GetHueOffset() + 60) % 360); }},
+        {L"Greyer",
+         [](TsSkinManager& manager) {
+           manager.SetSaturation(std::max(manager.GetSaturation() - 50, -100));
+         }},
+        {L"Remove skin", [](TsSkinManager& manager) { manager.SetActive(false); }},
+        {L"Skin again", [](TsSkinManager& manager) { manager.SetActive(true); }},
+    };
+    int left = kMargin + 380;
+    for (const auto& [caption, act] : commands) {
+      auto* button = NewIn<TButton>(this);
+      button->SetCaption(caption);
+      button->SetBounds(left, kCommandsTop, kCommandWidth, kCommandHeight);
+      button->SetParent(this);
+      button->OnClick = [this, act](TObject*) {
+        if (TsSkinManager* manager = ProgramManager()) act(*manager);
+      };
+      left += kCommandWidth + 6;
+    }
+  }
+
   // A real form whose frame a skin provider paints in the dark skin, shown modally.
   void ShowSkinnedForm() {
     const Owned<TForm> form = New<TForm>(nullptr);
@@ -126,6 +162,16 @@ class TSkinPage : public TCustomControl {
       manager->SetActive(true);
     }
     return *manager;
+  }
+
+  // The manager that skins the gallery's own form, when a skin of this library is applied.
+  TsSkinManager* ProgramManager() const {
+    TCustomForm* form = GetParentForm(this);
+    if (!form) return nullptr;
+    for (TComponent* component : form->GetComponents()) {
+      if (auto* manager = dynamic_cast<TsSkinManager*>(component)) return manager;
+    }
+    return nullptr;
   }
 
   static int Section(TsSkinManager& manager, std::wstring_view name) {
