@@ -192,6 +192,23 @@ TEST_F(SkinProviderTest, MovedFormsSnapToTheWorkArea) {
   }
 }
 
+// Rounds of changing and removing the skin leave nothing behind (the rig counts heap blocks and
+// GDI objects) and end with the form as skinned as it began.
+TEST_F(SkinProviderTest, RoundsOfChangesLeaveNothingBehind) {
+  TsStoredSkin* dusk = FManager->GetInternalSkins().Add();
+  dusk->Name = L"Dusk";
+  dusk->GetPackedData().WriteBytes(LibrarySkin(L"DUSK"));
+  for (int round = 0; round < 2; ++round) {
+    FManager->SetSkinName(round % 2 ? L"Harbour" : L"Dusk");
+    Printed();
+    FManager->SetActive(false);
+    Printed();
+    FManager->SetActive(true);
+  }
+  EXPECT_TRUE(FProvider->GetSkinData().Skinned());
+  EXPECT_FALSE(::GetWindowLongW(Form().GetHandle(), GWL_STYLE) & WS_SYSMENU);
+}
+
 TEST_F(SkinProviderTest, RemovingTheSkinOrTheProviderGivesTheFormBack) {
   FManager->SetActive(false);
   EXPECT_FALSE(FProvider->GetSkinData().Skinned());
