@@ -674,7 +674,12 @@ bool TcxGridTableController::GetPullFocusingScrollingDirection(int x, int y,
 
 std::unique_ptr<TcxCustomGridDragOpenInfo> TcxGridTableController::GetDragOpenInfo(
     TcxCustomGridHitTest* hitTest) {
-  return Inherited::GetDragOpenInfo(hitTest);
+  if (auto info = Inherited::GetDragOpenInfo(hitTest)) return info;
+  auto* tabHitTest = dynamic_cast<TcxGridDetailsSiteTabHitTest*>(hitTest);
+  if (!tabHitTest || !tabHitTest->TabLevel) return nullptr;
+  auto* masterRow = dynamic_cast<TcxGridMasterDataRow*>(tabHitTest->MasterRecord.get());
+  if (!masterRow) return nullptr;
+  return std::make_unique<TcxGridDragOpenInfoMasterDataRowTab>(tabHitTest->TabLevel, masterRow);
 }
 
 void TcxGridTableController::CalculateCustomizationFormBoundsHook(TRect& bounds) {

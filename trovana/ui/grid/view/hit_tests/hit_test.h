@@ -13,6 +13,7 @@ namespace trovana::ui {
 class TcxCustomGrid;
 class TcxCustomGridCellViewInfo;
 class TcxCustomGridDragAndDropObject;
+class TcxCustomGridRecord;
 class TcxCustomGridView;
 class TcxGridLevel;
 
@@ -90,6 +91,8 @@ class TcxGridDetailsSiteTabHitTest : public TcxCustomGridHitTest {
 
   Link<TcxGridLevel> TabLevel;
   Link<TcxCustomGrid> TabGrid;
+  // The master row whose details show the tab; null for the grid's own tabs.
+  Link<TcxCustomGridRecord> MasterRecord;
 };
 
 // A point of a view.
