@@ -144,5 +144,33 @@ TEST_F(RecordViewFormTest, OldFormsSetTheFilterBoxThroughTheFilteringOptions) {
   EXPECT_EQ(written.find(L"Filtering.Visible"), std::wstring::npos);
 }
 
+TEST_F(RecordViewFormTest, TheNavigatorButtonsAreStoredWithTheView) {
+  Startup startup;
+  startup.RegisterClasses<TTestStoredView, TTestColumn>();
+  Form().SetName(L"Source");
+  EXPECT_FALSE(StoredView().GetNavigatorButtons()->GetConfirmDelete()) << "the view turns it off";
+  std::wstring text = ComponentToText(Form());
+  EXPECT_NE(text.find(L"NavigatorButtons.ConfirmDelete = False"), std::wstring::npos);
+  const std::wstring viewLine = L"object lvFilesTableView1: TTestStoredView\n";
+  const size_t at = text.find(viewLine);
+  ASSERT_NE(at, std::wstring::npos);
+  text.insert(at + viewLine.size(),
+              L"NavigatorButtons.Append.Visible = True\nNavigatorButtons.Next.Hint = 'Onward'\n");
+
+  Owned<TForm> copy = New<TForm>(nullptr);
+  LoadComponentFromText(text, *copy);
+  auto* view = As<TTestStoredView>(copy->FindComponent(L"lvFilesTableView1"));
+  ASSERT_NE(view, nullptr);
+  TcxNavigatorControlButtons& buttons = *view->GetNavigatorButtons();
+  EXPECT_FALSE(buttons.GetConfirmDelete());
+  EXPECT_TRUE(buttons.GetButton(nbiAppend)->GetVisible());
+  EXPECT_EQ(buttons.GetButton(nbiNext)->GetEffectiveHint(), L"Onward");
+  EXPECT_EQ(buttons.GetButton(nbiPrior)->GetEffectiveHint(), L"Prior record");
+  const std::wstring written = ComponentToText(*copy);
+  EXPECT_NE(written.find(L"NavigatorButtons.Append.Visible = True"), std::wstring::npos);
+  EXPECT_EQ(written.find(L"NavigatorButtons.First.Visible"), std::wstring::npos)
+      << "Visible is stored only once it was set";
+}
+
 }  // namespace
 }  // namespace trovana::ui
