@@ -1,6 +1,7 @@
 #include "trovana/ui/editors-extra/library.h"
 
 #include "trovana/ui/editors-extra/calc/calc_edit.h"
+#include "trovana/ui/editors-extra/calendar/date_edit.h"
 #include "trovana/ui/editors-extra/checkbox/check_box.h"
 #include "trovana/ui/editors-extra/groups/radio_button.h"
 #include "trovana/ui/editors-extra/groups/radio_group.h"
@@ -39,6 +40,7 @@ void StartEditorsExtra(Startup& startup) {
   RegisterHyperLinkEdit(startup);
   RegisterCurrencyEdit(startup);
   RegisterMRUEdit(startup);
+  RegisterDateEdit(startup);
 }
 
 }  // namespace trovana::ui

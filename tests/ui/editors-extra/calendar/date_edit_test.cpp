@@ -1,0 +1,204 @@
+#include "trovana/ui/editors-extra/calendar/date_edit.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/ui/editors/text/editor_test.h"
+#include "trovana/platform/core/values/date_time.h"
+#include "trovana/platform/core/values/format_settings.h"
+#include "trovana/ui/editors/formats/format_controller.h"
+
+namespace trovana::ui {
+namespace {
+
+using namespace test;
+
+class DateEditTest : public TextEditorTest {
+ protected:
+  void SetUp() override {
+    FormatSettings() = {};
+    FormatSettings().ShortDateFormat = L"M/d/yyyy";
+    FormatSettings().LongTimeFormat = L"h:mm:ss AMPM";
+    GetFormatController().ReadLocaleFormats();
+    GetFormatController().WeekStartDay = 1;
+    SetFixedNow(EncodeDate(2015, 3, 10) + 0.75);
+  }
+  void TearDown() override {
+    SetFixedNow(std::nullopt);
+    FormatSettings() = {};
+    GetFormatController().ReadLocaleFormats();
+  }
+
+  TcxDateEdit& AddDate(const Variant& value) {
+    auto& edit = AddEdit<TcxDateEdit>();
+    edit.SetEditValue(value);
+    return edit;
+  }
+
+  static TcxPopupCalendar& OpenCalendar(TcxDateEdit& edit) {
+    Focus(edit);
+    PressKey(VK_F4);
+    EXPECT_TRUE(WaitUntil([&] { return edit.GetDroppedDown(); }));
+    return *edit.GetCalendar();
+  }
+
+  static void ClickDay(TcxCustomCalendar& calendar, TDateTime date) {
+    for (int row = 0; row < 6; ++row) {
+      for (int column = 0; column < 7; ++column) {
+        if (calendar.CellDate(column, row) != date) continue;
+        const TRect area = calendar.GetDayArea();
+        const TPoint center{area.Left + calendar.GetSideWidth() + column * calendar.GetColWidth() +
+                                calendar.GetColWidth() / 2,
+                            area.Top + calendar.GetRowHeight() + 1 + row * calendar.GetRowHeight() +
+                                calendar.GetRowHeight() / 2};
+        Click(At(calendar, center));
+        return;
+      }
+    }
+    ADD_FAILURE() << "the day is not shown";
+  }
+};
+
+TEST_F(DateEditTest, TheTextShowsTheDateAndTheTimeOnlyWhereItShould) {
+  const TDateTime afternoon = EncodeDate(2015, 5, 1) + EncodeTime(14, 30, 0);
+  auto& edit = AddDate(Variant::Date(afternoon));
+  auto& empty = AddDate(Variant::Null());
+  auto& nullDate = AddDate(Variant(double{NullDate}));
+  Pump();
+  EXPECT_EQ(edit.GetDisplayValue(), L"5/1/2015 2:30:00 PM");
+  EXPECT_EQ(empty.GetDisplayValue(), L"");
+  EXPECT_EQ(nullDate.GetDisplayValue(), L"") << "the null date shows as no date";
+  EXPECT_EQ(nullDate.GetDate(), NullDate);
+  Focus(edit);
+  EXPECT_EQ(edit.GetDisplayValue(), L"5/1/2015") << "the focused text leaves the time out";
+  edit.GetProperties()->SetShowTime(false);
+  Focus(empty);
+  EXPECT_EQ(edit.GetDisplayValue(), L"5/1/2015");
+  edit.GetProperties()->SetKind(ckDateTime);
+  EXPECT_EQ(edit.GetDisplayValue(), L"5/1/2015 2:30:00 PM");
+}
+
+TEST_F(DateEditTest, EditingTheDateKeepsTheSavedTime) {
+  const TDateTime afternoon = EncodeDate(2015, 5, 1) + EncodeTime(14, 30, 0);
+  auto& edit = AddDate(Variant::Date(afternoon));
+  Focus(edit);
+  edit.SelectAll();
+  Type(L"5/2/2015\n");
+  EXPECT_DOUBLE_EQ(edit.GetDate(), EncodeDate(2015, 5, 2) + EncodeTime(14, 30, 0));
+  edit.GetProperties()->SetSaveTime(false);
+  edit.SelectAll();
+  Type(L"5/3/2015\n");
+  EXPECT_DOUBLE_EQ(edit.GetDate(), EncodeDate(2015, 5, 3));
+}
+
+TEST_F(DateEditTest, TextThatIsNoDateIsHandledAsDateOnErrorSays) {
+  const struct {
+    TDateOnError onError;
+    bool valid;
+    TDateTime date;
+  } cases[] = {{deNull, true, NullDate},
+               {deToday, true, EncodeDate(2015, 3, 10)},
+               {deNoChange, false, EncodeDate(2015, 1, 2)}};
+  for (const auto& [onError, valid, date] : cases) {
+    auto& edit = AddDate(Variant::Date(EncodeDate(2015, 1, 2)));
+    edit.GetProperties()->SetInputKind(ikStandard);
+    edit.GetProperties()->SetDateOnError(onError);
+    Focus(edit);
+    edit.SelectAll();
+    Type(L"abc");
+    EXPECT_EQ(edit.ValidateEditValue(false), valid) << Ord(onError);
+    EXPECT_EQ(edit.GetDate(), date) << Ord(onError);
+  }
+}
+
+TEST_F(DateEditTest, BoundsCountOnlyWhenTheyAreSetAndInOrder) {
+  const struct {
+    TDateTime min, max;
+    bool minDefined, maxDefined;
+  } cases[] = {{0, 0, false, false},
+               {0, EncodeDate(2016, 1, 1), false, true},
+               {EncodeDate(2016, 1, 1), EncodeDate(2015, 1, 1), false, false},
+               {EncodeDate(2015, 1, 1), EncodeDate(2016, 1, 1), true, true}};
+  auto& edit = AddDate(Variant::Null());
+  for (const auto& [min, max, minDefined, maxDefined] : cases) {
+    edit.GetProperties()->SetMinDate(min);
+    edit.GetProperties()->SetMaxDate(max);
+    EXPECT_EQ(edit.GetProperties()->IsValueBoundDefined(TcxValueBound::kMin), minDefined);
+    EXPECT_EQ(edit.GetProperties()->IsValueBoundDefined(TcxValueBound::kMax), maxDefined);
+  }
+  Focus(edit);
+  edit.SelectAll();
+  Type(L"3/1/2017");
+  EXPECT_FALSE(edit.ValidateEditValue(false)) << "after the maximum";
+  edit.SelectAll();
+  Type(L"3/1/2015");
+  EXPECT_TRUE(edit.ValidateEditValue(false));
+  EXPECT_EQ(edit.GetDate(), EncodeDate(2015, 3, 1));
+}
+
+TEST_F(DateEditTest, TheCalendarOpensOnTodayAndEscapeLeavesTheEditorEmpty) {
+  auto& edit = AddDate(Variant::Null());
+  TcxPopupCalendar& calendar = OpenCalendar(edit);
+  EXPECT_EQ(calendar.GetSelectedDate(), EncodeDate(2015, 3, 10));
+  EXPECT_EQ(calendar.GetShownMonth(), EncodeDate(2015, 3, 1));
+  EXPECT_TRUE(calendar.GetButton(btnToday)->GetVisible());
+  PressKey(VK_ESCAPE);
+  EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); }));
+  EXPECT_TRUE(edit.GetEditValue().IsNull());
+  EXPECT_EQ(edit.GetDisplayValue(), L"");
+}
+
+TEST_F(DateEditTest, ADayPickedInTheCalendarKeepsTheTimeOnce) {
+  // A value of 10 March 18:00 picked to 12 March stays at 18:00.
+  auto& edit = AddDate(Variant::Date(EncodeDate(2015, 3, 10) + EncodeTime(18, 0, 0)));
+  int changes = 0;
+  edit.GetProperties()->OnEditValueChanged = [&](TObject*) { ++changes; };
+  TcxPopupCalendar& calendar = OpenCalendar(edit);
+  EXPECT_EQ(calendar.GetSelectedDate(), EncodeDate(2015, 3, 10));
+  ClickDay(calendar, EncodeDate(2015, 3, 12));
+  EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); }));
+  EXPECT_DOUBLE_EQ(edit.GetDate(), EncodeDate(2015, 3, 12) + EncodeTime(18, 0, 0));
+  EXPECT_EQ(edit.GetDisplayValue(), L"3/12/2015");
+  EXPECT_GE(changes, 1);
+
+  // Enter takes the selection, with the time once more added only once.
+  OpenCalendar(edit);
+  PressKey(VK_RIGHT);
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); }));
+  EXPECT_DOUBLE_EQ(edit.GetDate(), EncodeDate(2015, 3, 13) + EncodeTime(18, 0, 0));
+
+  // Choosing the date it already shows changes nothing.
+  const int before = changes;
+  OpenCalendar(edit);
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); }));
+  EXPECT_EQ(changes, before);
+}
+
+TEST_F(DateEditTest, ClearInTheCalendarEmptiesTheEditor) {
+  auto& edit = AddDate(Variant::Date(EncodeDate(2015, 3, 10)));
+  TcxPopupCalendar& calendar = OpenCalendar(edit);
+  Click(*calendar.GetButton(btnClear));
+  EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); }));
+  EXPECT_EQ(edit.GetDate(), NullDate);
+  EXPECT_TRUE(edit.GetEditValue().IsNull());
+}
+
+TEST_F(DateEditTest, TheFilterEditorTakesTextThatIsNoDateAsNone) {
+  const auto owned = New<TcxDateEditProperties>(nullptr);
+  TcxDateEditProperties& properties = *owned;
+  TcxFilterDateEditHelper helper;
+  const auto source = New<TcxDateEditProperties>(nullptr);
+  source->SetDateOnError(deToday);
+  helper.SetupFilterEditProperties(&properties, source.get(), true);
+  EXPECT_EQ(properties.GetDateOnError(), deNull);
+  EXPECT_EQ(properties.GetInputKind(), ikRegExpr);
+  EXPECT_EQ(properties.GetDateButtons(), (TDateButtons{btnClear, btnToday}));
+  const auto plain = helper.GetAllowedOperators(&properties, nullptr, false);
+  EXPECT_TRUE(plain.Contains(fokLessEqual));
+  EXPECT_FALSE(plain.Contains(fokBetween));
+  EXPECT_TRUE(helper.GetAllowedOperators(&properties, nullptr, true).Contains(fokInFuture));
+}
+
+}  // namespace
+}  // namespace trovana::ui
