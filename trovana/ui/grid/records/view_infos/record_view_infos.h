@@ -166,6 +166,8 @@ class TcxCustomGridRecordsViewInfo : public TObject {
   virtual bool CanOffset(int recordCount) const;
   virtual int AdjustOffsetCount(int recordCount) { return recordCount; }
   virtual void OffsetRecords(int recordCount);
+  // How far the kept records moved in the last OffsetRecords.
+  int GetLastItemsOffset() const { return FItemsOffset; }
   virtual void Offset(int dx, int dy);
   virtual void BeforeOffset();
   virtual void AfterOffset() {}

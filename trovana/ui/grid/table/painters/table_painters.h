@@ -205,7 +205,7 @@ class TcxGridRowsPainter : public TcxCustomGridRecordsPainter {
   TcxGridRowsViewInfo* GetViewInfo() const;
 
   // The cells of a data row, then its cells area.
-  static void PaintRowCells(TcxCustomGridRowViewInfo* row);
+  static void PaintRowCells(TcxCustomGridRowViewInfo* row, TcxCanvas& canvas);
 
   void Paint() override;
 };
