@@ -91,8 +91,15 @@ TEST_F(SkinManagerTest, OnlyOneManagerIsTheDefault) {
   EXPECT_EQ(DefaultManager, second.get());
   EXPECT_EQ(panel.Data().GetSkinManager(), second.get());
 
+  // The first manager hooked the main window; it unhooks it although it is not the default.
+  Owned<TsSkinManager> first = std::move(FManager);
+  first.reset();
+  EXPECT_EQ(DefaultManager, second.get());
+  ::SendMessageW(Application().GetHandle(), WM_THEMECHANGED, 0, 0);
+  FManager = ManagerWithTestSkin();
   FManager->SetIsDefault(true);
   EXPECT_EQ(DefaultManager, FManager.get());
+  panel.Data().SetSkinSection(L"FLAT");
   EXPECT_GE(panel.Data().SkinIndex, 0);
   second.reset();
   EXPECT_EQ(DefaultManager, FManager.get());

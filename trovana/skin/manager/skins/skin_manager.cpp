@@ -36,7 +36,10 @@ void TsSkinManager::Create(TComponent* owner) {
   FAnimEffects->SetManager(this);
   if (!DefaultManager) {
     DefaultManager = this;
-    if (!IsDesigning()) Application().HookMainWindow(TWindowHook(this, &Self::MainWindowHook));
+    if (!IsDesigning()) {
+      Application().HookMainWindow(TWindowHook(this, &Self::MainWindowHook));
+      FMainWindowHooked = true;
+    }
   }
 }
 
@@ -68,10 +71,10 @@ bool TsSkinManager::IsLoading() const { return GetComponentState().Contains(csLo
 void TsSkinManager::Destroy() {
   SetActive(false);
   RemoveSkinTables();
-  if (DefaultManager == this) {
-    if (!IsDesigning()) Application().UnhookMainWindow(TWindowHook(this, &Self::MainWindowHook));
-    DefaultManager = nullptr;
-  }
+  // The manager that hooked the main window unhooks it, whichever manager is the default now.
+  if (FMainWindowHooked) Application().UnhookMainWindow(TWindowHook(this, &Self::MainWindowHook));
+  FMainWindowHooked = false;
+  if (DefaultManager == this) DefaultManager = nullptr;
   SaveThirdNames();
   Inherited::Destroy();
 }

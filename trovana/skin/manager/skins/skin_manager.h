@@ -230,6 +230,7 @@ class TsSkinManager : public TComponent {
   Owned<TBitmap> FMasterBitmap;
   bool FPackedSkin = false;
   HWND FHotWindow = nullptr;
+  bool FMainWindowHooked = false;
   int FHueOffset = 0;
   int FSaturation = 0;
 };
