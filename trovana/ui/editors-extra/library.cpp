@@ -7,6 +7,7 @@
 #include "trovana/ui/editors-extra/groups/radio_group.h"
 #include "trovana/ui/editors-extra/lists/check_list_box.h"
 #include "trovana/ui/editors-extra/lists/list_box.h"
+#include "trovana/ui/editors-extra/memo/memo.h"
 #include "trovana/ui/editors-extra/progress/progress_bar.h"
 #include "trovana/ui/editors-extra/repository/default_items.h"
 #include "trovana/ui/editors-extra/repository/text_items.h"
@@ -40,6 +41,7 @@ void StartEditorsExtra(Startup& startup) {
   RegisterHyperLinkEdit(startup);
   RegisterCurrencyEdit(startup);
   RegisterMRUEdit(startup);
+  RegisterMemo(startup);
   RegisterDateEdit(startup);
 }
 

@@ -5,6 +5,7 @@
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/editors-extra/calc/calc_edit.h"
+#include "trovana/ui/editors-extra/memo/memo.h"
 #include "trovana/ui/editors-extra/text/button_edit.h"
 #include "trovana/ui/editors-extra/text/currency_edit.h"
 #include "trovana/ui/editors-extra/text/hyperlink_edit.h"
@@ -23,6 +24,8 @@ constexpr int kColumnGap = 12;
 constexpr int kRowHeight = 28;
 constexpr int kHeadingHeight = 22;
 constexpr int kEditHeight = 21;
+constexpr int kMemosTop = 320;
+constexpr int kMemoHeight = 120;
 
 // Hyperlink cells, the middle one selected.
 class TLinkCells : public TCustomControl {
@@ -75,6 +78,7 @@ class TMoreTextEditorsPage : public TFrame {
     AddCurrencyEdits(kMargin);
     AddMRUEdits(kMargin);
     AddLinkAndButtonEdits(kMargin);
+    AddMemos(kMemosTop);
   }
 
   // Drops the first calculator down, as the user would.
@@ -167,6 +171,31 @@ class TMoreTextEditorsPage : public TFrame {
     auto* cells = NewIn<TLinkCells>(this);
     cells->SetBounds(ColumnLeft(3), top, kColumnWidth, TLinkCells::kRows * kRowHeight);
     cells->SetParent(this);
+  }
+
+  TcxMemo& AddMemo(int column, int top, std::wstring_view text) {
+    auto* memo = NewIn<TcxMemo>(this);
+    memo->SetBounds(ColumnLeft(column), top, kColumnWidth, kMemoHeight);
+    memo->SetParent(this);
+    memo->SetEditValue(std::wstring(text));
+    return *memo;
+  }
+
+  void AddMemos(int top) {
+    constexpr wchar_t kVerse[] =
+        L"A memo wraps its lines at the right edge, and Enter starts a new paragraph.\r\n"
+        L"Second paragraph.\r\nThird.\r\nFourth.\r\nFifth.\r\nSixth.\r\nSeventh.";
+    AddHeading(0, top, L"Memo");
+    AddHeading(1, top, L"Scroll bars, no wrapping");
+    AddHeading(2, top, L"Three visible lines");
+    AddHeading(3, top, L"Disabled");
+    top += kHeadingHeight;
+    AddMemo(0, top, kVerse);
+    auto& scrolled = AddMemo(1, top, kVerse);
+    scrolled.GetProperties()->SetScrollBars(ssBoth);
+    scrolled.GetProperties()->SetWordWrap(false);
+    AddMemo(2, top, kVerse).GetProperties()->SetVisibleLineCount(3);
+    AddMemo(3, top, kVerse).SetEnabled(false);
   }
 
   TcxCalcEdit* FFirstCalc = nullptr;

@@ -1,0 +1,135 @@
+#include "trovana/ui/editors-extra/memo/memo.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/pixels.h"
+#include "tests/ui/editors/text/editor_test.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/ui/editors/edit/edit_style.h"
+
+namespace trovana::ui {
+namespace {
+
+using namespace test;
+
+class MemoTest : public TextEditorTest {
+ protected:
+  TcxMemo& AddMemo() { return Add<TcxMemo>({10, 10, 210, 110}); }
+};
+
+TEST_F(MemoTest, LineBreaksAreRepairedAndCellsShowTheFirstLine) {
+  const struct {
+    const wchar_t* text;
+    const wchar_t* repaired;
+  } repairs[] = {
+      {L"a\n\rb", L"a\r\n\r\nb"},
+      {L"a\n\rb\n\rc", L"a\r\n\r\nb\r\n\r\nc"},
+      {L"a\r\nb", L"a\r\nb"},
+      {L"a\rb\nc", L"a\rb\nc"},
+  };
+  for (const auto& [text, repaired] : repairs) EXPECT_EQ(RepairLineBreaks(text), repaired);
+
+  const std::wstring longLine(300, L'x');
+  const std::wstring lateBreak = std::wstring(260, L'y') + L"\r\nz";
+  EXPECT_EQ(TruncateToFirstLine(L"one\r\ntwo", 250), L"one");
+  EXPECT_EQ(TruncateToFirstLine(longLine, 250), std::wstring(250, L'x'));
+  EXPECT_EQ(TruncateToFirstLine(lateBreak, 250), std::wstring(250, L'y'));
+  EXPECT_EQ(TruncateToFirstLine(lateBreak), std::wstring(260, L'y'));
+
+  const auto properties = New<TcxMemoProperties>(nullptr);
+  EXPECT_EQ(properties->GetDisplayText(L"one\r\ntwo"), L"one");
+  EXPECT_EQ(properties->GetDisplayText(L"one\r\ntwo", true), L"one\r\ntwo");
+}
+
+TEST_F(MemoTest, EnterAndTabFollowTheSettings) {
+  auto& memo = AddMemo();
+  Focus(memo);
+  Type(L"one\ntwo");
+  EXPECT_EQ(memo.GetText(), L"one\r\ntwo");
+  EXPECT_EQ(memo.GetLines().GetCount(), 2);
+  EXPECT_EQ(memo.GetLines().Get(1), L"two");
+  PressKey('A', ssCtrl);
+  EXPECT_EQ(memo.GetSelLength(), 8);
+
+  EXPECT_FALSE(memo.IsMemoKey(VK_TAB, {}, false));
+  EXPECT_TRUE(memo.IsMemoKey(VK_TAB, {}, true));
+  memo.GetProperties()->SetWantTabs(true);
+  EXPECT_TRUE(memo.IsMemoKey(VK_TAB, {}, false));
+  EXPECT_TRUE(memo.WantsTabKey());
+  EXPECT_TRUE(memo.IsMemoKey(VK_RETURN, {}, false));
+  memo.GetProperties()->SetWantReturns(false);
+  EXPECT_FALSE(memo.IsMemoKey(VK_RETURN, {}, false));
+  EXPECT_TRUE(memo.IsMemoKey(VK_RETURN, ssCtrl, false));
+}
+
+TEST_F(MemoTest, ScrollBarsAndWrappingRebuildTheInnerWindow) {
+  auto& memo = AddMemo();
+  memo.SetEditValue(L"a line long enough to need wrapping in a narrow memo");
+  Pump();
+  const HWND inner = memo.GetInnerMemo()->GetHandle();
+  EXPECT_FALSE(::GetWindowLongW(inner, GWL_STYLE) & WS_VSCROLL);
+  memo.GetProperties()->SetScrollBars(ssVertical);
+  Pump();
+  EXPECT_TRUE(::GetWindowLongW(memo.GetInnerMemo()->GetHandle(), GWL_STYLE) & WS_VSCROLL);
+  EXPECT_EQ(memo.GetText(), L"a line long enough to need wrapping in a narrow memo");
+  memo.GetProperties()->SetWordWrap(false);
+  Pump();
+  EXPECT_TRUE(::GetWindowLongW(memo.GetInnerMemo()->GetHandle(), GWL_STYLE) & ES_AUTOHSCROLL);
+}
+
+TEST_F(MemoTest, AFixedLineCountSetsTheHeight) {
+  auto& memo = AddMemo();
+  memo.GetProperties()->SetVisibleLineCount(3);
+  Pump();
+  const int three = memo.GetHeight();
+  memo.GetProperties()->SetVisibleLineCount(6);
+  Pump();
+  EXPECT_GT(memo.GetHeight(), three);
+  const int six = memo.GetHeight();
+  memo.GetProperties()->SetScrollBars(ssHorizontal);
+  Pump();
+  EXPECT_GT(memo.GetHeight(), six);
+  memo.GetProperties()->SetVisibleLineCount(0);
+  memo.SetHeight(150);
+  Pump();
+  EXPECT_EQ(memo.GetHeight(), 150);
+}
+
+TEST_F(MemoTest, LinesAreStoredAndReadBack) {
+  auto& memo = AddMemo();
+  memo.SetEditValue(L"first\r\nsecond");
+  memo.GetProperties()->SetWordWrap(false);
+  const std::wstring text = ComponentToText(memo);
+  EXPECT_NE(text.find(L"'second'"), std::wstring::npos) << text;
+  const auto copy = New<TcxMemo>(nullptr);
+  LoadComponentFromText(text, *copy);
+  EXPECT_EQ(copy->GetEditValue().ToString(), L"first\r\nsecond");
+  EXPECT_FALSE(copy->GetProperties()->GetWordWrap());
+}
+
+TEST_F(MemoTest, ACellWrapsItsLinesAtTheTop) {
+  auto bitmap = New<TBitmap>(120, 60, pf24bit);
+  TcxCanvas canvas(bitmap->GetCanvas());
+  const auto style = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+  const auto properties = New<TcxMemoProperties>(nullptr);
+  const auto paint = [&](const wchar_t* text) {
+    const auto info = New<TcxCustomMemoViewInfo>();
+    const auto data = properties->CreateViewData(style.get(), true);
+    data->EditValueToDrawValue(canvas, text, *info);
+    data->CalculateAtRest(canvas, {0, 0, 120, 60}, *info);
+    canvas.FillRectByColor({0, 0, 120, 60}, clWindow);
+    info->Paint(canvas);
+    return Pixels::Of(*bitmap);
+  };
+  const Pixels wrapped = paint(L"several words that do not fit on one line");
+  // Text reaches the lower half only when it wraps.
+  EXPECT_GT(wrapped.Count(clWindowText, {0, 20, 120, 60}), 0);
+  EXPECT_EQ(paint(L"short").Count(clWindowText, {0, 20, 120, 60}), 0);
+  properties->SetWordWrap(false);
+  EXPECT_EQ(
+      paint(L"several words that do not fit on one line").Count(clWindowText, {0, 20, 120, 60}), 0);
+}
+
+}  // namespace
+}  // namespace trovana::ui

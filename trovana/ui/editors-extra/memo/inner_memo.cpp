@@ -1,0 +1,93 @@
+#include "trovana/ui/editors-extra/memo/inner_memo.h"
+
+#include "trovana/ui/editors/text/text_edit.h"
+
+namespace trovana::ui {
+
+TROVANA_DEFINE_CLASS(TcxCustomInnerMemo)
+
+void TcxCustomInnerMemo::SetScrollBars(TScrollStyle value) {
+  if (value == FScrollBars) return;
+  FScrollBars = value;
+  if (HandleAllocated()) RecreateWnd();
+}
+
+void TcxCustomInnerMemo::SetWordWrap(bool value) {
+  if (value == FWordWrap) return;
+  FWordWrap = value;
+  if (HandleAllocated()) RecreateWnd();
+}
+
+void TcxCustomInnerMemo::CreateParams(TCreateParams& params) {
+  static constexpr DWORD kScrollBars[] = {0, WS_HSCROLL, WS_VSCROLL, WS_HSCROLL | WS_VSCROLL};
+  Inherited::CreateParams(params);
+  params.Style |= ES_MULTILINE | ES_AUTOVSCROLL | kScrollBars[Ord(FScrollBars)];
+  if (FWantReturns) params.Style |= ES_WANTRETURN;
+  if (FWordWrap) params.Style &= ~ES_AUTOHSCROLL;
+  params.WindowClass.style &= ~CS_VREDRAW;
+  if (FScrollBars == ssHorizontal || FScrollBars == ssBoth || !FWordWrap) {
+    params.WindowClass.style &= ~CS_HREDRAW;
+  }
+}
+
+TPoint TcxCustomInnerMemo::GetCaretPos() const {
+  if (!HandleAllocated()) return {};
+  DWORD start = 0;
+  ::SendMessageW(GetHandle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  const int line = static_cast<int>(::SendMessageW(GetHandle(), EM_LINEFROMCHAR, start, 0));
+  const int lineStart = static_cast<int>(::SendMessageW(GetHandle(), EM_LINEINDEX, line, 0));
+  return {static_cast<int>(start) - lineStart, line};
+}
+
+void TcxCustomInnerMemo::SetCaretPos(TPoint value) {
+  if (!HandleAllocated()) return;
+  const LRESULT position = ::SendMessageW(GetHandle(), EM_LINEINDEX, value.Y, 0) + value.X;
+  ::SendMessageW(GetHandle(), EM_SETSEL, position, position);
+}
+
+void TcxCustomInnerMemo::KeyUp(WORD& key, TShiftState shift) {
+  if (key == VK_TAB && !FWantTabs) key = 0;
+  Inherited::KeyUp(key, shift);
+}
+
+// A pasted or inserted text keeps its line breaks as the system's.
+void TcxCustomInnerMemo::Dispatch(TMessage& message) {
+  // The single-line edit paints no frame; the memo's frame holds its scroll bars.
+  if (message.Msg == WM_NCPAINT && FScrollBars != ssNone) {
+    message.Result = ::DefWindowProcW(GetHandle(), message.Msg, message.WParam, message.LParam);
+    return;
+  }
+  if (message.Msg != EM_REPLACESEL || !message.LParam) return Inherited::Dispatch(message);
+  const std::wstring repaired = RepairLineBreaks(reinterpret_cast<const wchar_t*>(message.LParam));
+  const LPARAM original = message.LParam;
+  message.LParam = ToLParam(repaired.c_str());
+  Inherited::Dispatch(message);
+  message.LParam = original;
+}
+
+std::wstring RepairLineBreaks(std::wstring_view text) {
+  std::wstring result;
+  result.reserve(text.size());
+  for (size_t at = 0; at < text.size(); ++at) {
+    const bool lineFeedFirst = text[at] == L'\n' && at + 1 < text.size() && text[at + 1] == L'\r';
+    if (lineFeedFirst) {
+      result += L"\r\n\r\n";
+      ++at;
+      continue;
+    }
+    const bool pair = text[at] == L'\r' && at + 1 < text.size() && text[at + 1] == L'\n';
+    result += text[at];
+    if (pair) result += text[++at];
+  }
+  return result;
+}
+
+std::wstring TruncateToFirstLine(std::wstring_view text, int limit) {
+  const bool limited = limit > 0 && limit < CountOf(text);
+  const std::wstring_view searched = limited ? text.substr(0, limit) : text;
+  const size_t lineBreak = searched.find_first_of(L"\r\n");
+  if (lineBreak != std::wstring_view::npos) return std::wstring(text.substr(0, lineBreak));
+  return std::wstring(limited ? text.substr(0, limit) : text);
+}
+
+}  // namespace trovana::ui
