@@ -177,7 +177,11 @@ void TNavigatorPage::Create(TComponent* owner) {
   TNavigatorStrip& append = AddStrip(3, L"With Append shown, and wider than the buttons need");
   append.Records.Current = 3;
   append.Buttons().GetButton(nbiAppend)->SetVisible(true);
-  append.SetWidth(append.GetWidth() + 200);
+  // Spare width is shared out evenly; what the division leaves over is not used.
+  int width = append.GetWidth() + 200;
+  int height = append.GetHeight();
+  append.ViewInfo().CalculateBounds(width, height);
+  append.SetWidth(width);
   AddStrip(4, L"Data that is not active: only Filter is left").Records.Active = false;
   TNavigatorStrip& hot = AddStrip(5, L"The mouse over Next");
   hot.Records.Current = 2;
