@@ -73,6 +73,20 @@ TEST_F(SkinProviderTest, ANewProviderSkinsItsForm) {
   EXPECT_EQ(second->GetForm(), nullptr);
 }
 
+TEST_F(SkinProviderTest, AManagerMadeAfterTheProviderSkinsTheForm) {
+  FManager.reset();
+  ASSERT_FALSE(FProvider->GetSkinData().Skinned());
+  EXPECT_TRUE(::GetWindowLongW(Form().GetHandle(), GWL_STYLE) & WS_SYSMENU);
+  FManager = New<TsSkinManager>(nullptr);
+  TsStoredSkin* stored = FManager->GetInternalSkins().Add();
+  stored->Name = L"Harbour";
+  stored->GetPackedData().WriteBytes(HarbourSkin());
+  FManager->SetSkinName(L"Harbour");
+  EXPECT_TRUE(FProvider->GetSkinData().Skinned());
+  EXPECT_FALSE(::GetWindowLongW(Form().GetHandle(), GWL_STYLE) & WS_SYSMENU);
+  EXPECT_EQ(Form().GetColor(), FManager->GlobalColor());
+}
+
 TEST_F(SkinProviderTest, TheFrameComesFromTheSkin) {
   const Owned<TBitmap> picture = Printed();
   const int titleRow = FProvider->FrameThicknessY() + FProvider->SystemCaptionHeight() / 2;
