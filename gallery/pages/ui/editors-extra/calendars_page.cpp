@@ -1,9 +1,11 @@
-// Month calendars of both kinds and in their settings, with the month list open in a scene.
+// Month calendars of both kinds and in their settings, and date editors, with the month list and a
+// date editor's calendar open in scenes.
 #include "gallery/catalog.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/data/support/data_utils.h"
 #include "trovana/ui/editors-extra/calendar/calendar.h"
+#include "trovana/ui/editors-extra/calendar/date_edit.h"
 #include "trovana/ui/editors-extra/calendar/month_list.h"
 
 namespace trovana::gallery {
@@ -39,9 +41,11 @@ class TCalendarsPage : public TFrame {
     dateTime.SetTime(EncodeTime(14, 25, 0, 0));
     auto& large = AddCalendar(1, top, L"A larger font");
     large.GetFont().SetSize(12);
+    AddDateEdits(2, top);
   }
 
   TcxCustomCalendar& Plain() const { return *FPlain; }
+  TcxDateEdit& DateEdit() const { return *FDateEdit; }
 
  private:
   TcxCustomCalendar& AddCalendar(int column, int top, std::wstring_view caption) {
@@ -59,20 +63,59 @@ class TCalendarsPage : public TFrame {
     return *calendar;
   }
 
+  TcxDateEdit& AddDateEdit(int left, int& top, std::wstring_view caption, const Variant& value) {
+    auto* label = NewIn<TLabel>(this);
+    label->SetCaption(caption);
+    label->SetBounds(left, top, kColumnWidth - kRowGap, kHeadingHeight);
+    label->SetParent(this);
+    auto* edit = NewIn<TcxDateEdit>(this);
+    edit->SetBounds(left, top + kHeadingHeight - 4, 200, 21);
+    edit->SetParent(this);
+    edit->SetEditValue(value);
+    top += kHeadingHeight + 28;
+    return *edit;
+  }
+
+  void AddDateEdits(int column, int top) {
+    const int left = kMargin + column * kColumnWidth;
+    auto* heading = NewIn<TLabel>(this);
+    heading->SetCaption(L"Date editors");
+    heading->GetFont().SetStyle(fsBold);
+    heading->SetBounds(left, top, kColumnWidth - kRowGap, kHeadingHeight);
+    heading->SetParent(this);
+    top += kHeadingHeight;
+    const TDateTime afternoon = EncodeDate(2015, 3, 12) + EncodeTime(14, 25, 0, 0);
+    FDateEdit = &AddDateEdit(left, top, L"A date, its time kept", Variant::Date(afternoon));
+    auto& dateTime = AddDateEdit(left, top, L"Date and time", Variant::Date(afternoon));
+    dateTime.GetProperties()->SetKind(ckDateTime);
+    AddDateEdit(left, top, L"No date", Variant::Null());
+    auto& disabled = AddDateEdit(left, top, L"Disabled", Variant::Date(afternoon));
+    disabled.SetEnabled(false);
+  }
+
   TcxCustomCalendar* FPlain = nullptr;
+  TcxDateEdit* FDateEdit = nullptr;
 };
 
 TROVANA_DEFINE_CLASS(TCalendarsPage)
 
-const Registration kPage(Page{.Title = L"Calendars",
-                              .Order = 42,
-                              .Create = MakePage<TCalendarsPage>,
-                              .FollowsLook = true,
-                              .Scenes = {{L"month list", [](TWinControl& page) {
-                                            auto& calendar =
-                                                static_cast<TCalendarsPage&>(page).Plain();
-                                            calendar.GetMonthList()->Popup(&calendar);
-                                          }}}});
+void OpenMonthList(TWinControl& page) {
+  auto& calendar = static_cast<TCalendarsPage&>(page).Plain();
+  calendar.GetMonthList()->Popup(&calendar);
+}
+
+void OpenDateEdit(TWinControl& page) {
+  auto& edit = static_cast<TCalendarsPage&>(page).DateEdit();
+  edit.SetFocus();
+  edit.DropDown();
+}
+
+const Registration kPage(Page{
+    .Title = L"Calendars",
+    .Order = 42,
+    .Create = MakePage<TCalendarsPage>,
+    .FollowsLook = true,
+    .Scenes = {{L"month list", OpenMonthList}, {L"date edit open", OpenDateEdit}}});
 
 }  // namespace
 }  // namespace trovana::gallery
