@@ -56,11 +56,23 @@ TEST_F(MemoTest, EnterAndTabFollowTheSettings) {
   EXPECT_TRUE(memo.IsMemoKey(VK_TAB, {}, true));
   memo.GetProperties()->SetWantTabs(true);
   EXPECT_TRUE(memo.IsMemoKey(VK_TAB, {}, false));
-  EXPECT_TRUE(memo.WantsTabKey());
+  PressKey(VK_END, ssCtrl);
+  Type(L"\tthree");
+  EXPECT_EQ(memo.GetText(), L"one\r\ntwo\tthree");
+  EXPECT_TRUE(memo.Focused());
   EXPECT_TRUE(memo.IsMemoKey(VK_RETURN, {}, false));
   memo.GetProperties()->SetWantReturns(false);
   EXPECT_FALSE(memo.IsMemoKey(VK_RETURN, {}, false));
   EXPECT_TRUE(memo.IsMemoKey(VK_RETURN, ssCtrl, false));
+}
+
+TEST_F(MemoTest, WithoutWantTabsTabMovesOn) {
+  auto& memo = AddMemo();
+  auto& next = Add<TcxTextEdit>({10, 120, 210, 141});
+  Focus(memo);
+  Type(L"a\t");
+  EXPECT_TRUE(next.Focused());
+  EXPECT_EQ(memo.GetText(), L"a");
 }
 
 TEST_F(MemoTest, ScrollBarsAndWrappingRebuildTheInnerWindow) {

@@ -45,6 +45,13 @@ void TcxCustomInnerMemo::SetCaretPos(TPoint value) {
   ::SendMessageW(GetHandle(), EM_SETSEL, position, position);
 }
 
+// The single-line edit drops the Tab character; a memo that wants tabs types it.
+void TcxCustomInnerMemo::KeyPress(wchar_t& key) {
+  if (key != L'\t' || !FWantTabs || !GetEditor()) return Inherited::KeyPress(key);
+  GetEditor()->KeyPress(key);
+  if (key) TCustomEdit::KeyPress(key);
+}
+
 void TcxCustomInnerMemo::KeyUp(WORD& key, TShiftState shift) {
   if (key == VK_TAB && !FWantTabs) key = 0;
   Inherited::KeyUp(key, shift);

@@ -25,6 +25,7 @@ class TcxCustomInnerMemo : public TcxCustomInnerTextEdit {
   void SetCaretPos(TPoint value);
 
   // TWinControl
+  void KeyPress(wchar_t& key) override;
   void KeyUp(WORD& key, TShiftState shift) override;
 
   // TControl
