@@ -122,7 +122,9 @@ bool TcxGridColumnHeaderHorzSizingEdgeViewInfo::MouseDown(TcxCustomGridHitTest* 
 TROVANA_DEFINE_CLASS(TcxGridColumnHeaderFilterButtonViewInfo)
 
 bool TcxGridColumnHeaderFilterButtonViewInfo::IsAlwaysVisible() {
-  return GetColumn()->GetGridView()->GetOptionsView()->GetShowColumnFilterButtons() == sfbAlways;
+  return static_cast<TcxGridTableView*>(GetGridView())
+             ->GetOptionsView()
+             ->GetShowColumnFilterButtons() == sfbAlways;
 }
 
 bool TcxGridColumnHeaderFilterButtonViewInfo::GetVisible() {
@@ -144,7 +146,7 @@ int TcxGridColumnHeaderFilterButtonViewInfo::CalculateWidth() {
 }
 
 ClassRef<TcxCustomGridHitTest> TcxGridColumnHeaderFilterButtonViewInfo::GetHitTestClass() {
-  if (GetColumn()->GetGridView()->IsDesigning()) return nullptr;
+  if (GetGridView()->IsDesigning()) return nullptr;
   return ClassOf<TcxGridColumnHeaderFilterButtonHitTest>();
 }
 
@@ -154,7 +156,7 @@ ClassRef<TcxCustomGridCellPainter> TcxGridColumnHeaderFilterButtonViewInfo::GetP
 }
 
 TcxCustomGridPopup* TcxGridColumnHeaderFilterButtonViewInfo::GetPopup() {
-  return GetColumn()->GetController()->GetFilterPopup();
+  return static_cast<TcxGridTableController*>(GetController())->GetFilterPopup();
 }
 
 bool TcxGridColumnHeaderFilterButtonViewInfo::OwnsPopup() { return GetPopup() != nullptr; }

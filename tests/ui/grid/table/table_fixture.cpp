@@ -1,0 +1,60 @@
+#include "tests/ui/grid/table/table_fixture.h"
+
+#include "trovana/ui/grid/records/data/data_controller.h"
+#include "trovana/ui/grid/view/site.h"
+
+namespace trovana::ui {
+
+TcxGrid& TableViewTest::Grid() {
+  if (!FGrid) FGrid = &Add<TcxGrid>({10, 10, 10 + kGridWidth, 10 + kGridHeight});
+  return *FGrid;
+}
+
+TcxGridTableView& TableViewTest::View(int columnCount) {
+  if (FView) return *FView;
+  FView = NewIn<TcxGridTableView>(&Form());
+  Grid().AddView(FView);
+  auto* level = NewIn<TcxGridLevel>(&Form());
+  Grid().GetRootLevel()->AddChild(level);
+  level->SetGridView(FView);
+  for (int index = 0; index < columnCount; ++index) {
+    TcxGridColumn* column = FView->CreateColumn();
+    column->SetCaption(std::wstring(1, static_cast<wchar_t>(L'A' + index)));
+    column->SetWidth(80);
+  }
+  Settle();
+  return *FView;
+}
+
+void TableViewTest::AppendRecords(int count) {
+  TcxGridTableView& view = View();
+  TcxGridDataController* data = view.GetDataController();
+  view.BeginUpdate();
+  for (int index = 0; index < count; ++index) {
+    const int record = data->AppendRecord();
+    for (int column = 0; column < view.GetColumnCount(); ++column) {
+      data->SetValue(record, column,
+                     Variant(L"r" + std::to_wstring(record) + L"c" + std::to_wstring(column)));
+    }
+  }
+  view.EndUpdate();
+  Settle();
+}
+
+void TableViewTest::AppendRecord(const std::wstring& first) {
+  TcxGridDataController* data = View().GetDataController();
+  const int record = data->AppendRecord();
+  data->SetValue(record, 0, Variant(first));
+  Settle();
+}
+
+void TableViewTest::Settle() {
+  test::Pump();
+  if (FView && FView->GetSite()) FView->GetSite()->Update();
+}
+
+TPoint TableViewTest::ScreenPoint(TPoint client) {
+  return View().GetSite()->ClientToScreen(client);
+}
+
+}  // namespace trovana::ui

@@ -1,0 +1,49 @@
+// A grid on a shown form with one table view of text columns.
+#pragma once
+
+#include <string>
+
+#include "tests/support/window_test.h"
+#include "trovana/ui/grid/control/grid.h"
+#include "trovana/ui/grid/control/level.h"
+#include "trovana/ui/grid/table/column.h"
+#include "trovana/ui/grid/table/controller/grid_table_controller.h"
+#include "trovana/ui/grid/table/table_view.h"
+#include "trovana/ui/grid/table/view_infos/data_row_view_info.h"
+#include "trovana/ui/grid/table/view_infos/grid_table_view_info.h"
+#include "trovana/ui/grid/table/view_infos/header_view_info.h"
+#include "trovana/ui/grid/table/view_infos/rows_view_info.h"
+
+namespace trovana::ui {
+
+class TableViewTest : public test::WindowTest {
+ protected:
+  static constexpr int kGridWidth = 400;
+  static constexpr int kGridHeight = 200;
+
+  // Made at the first call: a grid of kGridWidth x kGridHeight at (10, 10) on the form.
+  TcxGrid& Grid();
+  // Made at the first call, with that many visible columns named "A", "B" and so on.
+  TcxGridTableView& View(int columnCount = 3);
+  TcxGridColumn& Column(int index) { return *View().GetColumn(index); }
+  TcxGridTableController& Controller() { return *View().GetController(); }
+  TcxGridTableViewInfo& ViewInfo() { return *View().GetViewInfo(); }
+  TcxGridHeaderViewInfo& Header() { return *ViewInfo().GetHeaderViewInfo(); }
+  TcxGridRowsViewInfo& Rows() { return *ViewInfo().GetRowsViewInfo(); }
+  TcxGridDataRowViewInfo& Row(int position) {
+    return *static_cast<TcxGridDataRowViewInfo*>(Rows().GetItem(position));
+  }
+  // Records whose cells read "r<record>c<column>", or the given text in the first column.
+  void AppendRecords(int count);
+  void AppendRecord(const std::wstring& first);
+  // Lets the waiting layouts and paints run.
+  void Settle();
+  // A point of the site in screen coordinates.
+  TPoint ScreenPoint(TPoint client);
+
+ private:
+  TcxGrid* FGrid = nullptr;
+  TcxGridTableView* FView = nullptr;
+};
+
+}  // namespace trovana::ui

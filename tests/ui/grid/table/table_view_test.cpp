@@ -1,0 +1,137 @@
+#include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/ui/data/controller/data_controller.h"
+#include "trovana/ui/data/summary/data_summary.h"
+#include "trovana/ui/data/summary/summary_items.h"
+#include "trovana/ui/grid/view/registered_views.h"
+#include "trovana/ui/grid/view/site.h"
+
+namespace trovana::ui {
+
+TEST_F(TableViewTest, RowsStandUnderTheirHeaderCells) {
+  View().GetOptionsView()->SetDataRowHeight(24);
+  View().GetOptionsView()->SetHeaderHeight(24);
+  AppendRecords(3);
+  ASSERT_EQ(Header().GetCount(), 3);
+  EXPECT_EQ(Header().Bounds.Height(), 24);
+  ASSERT_GE(Rows().GetVisibleCount(), 3);
+  for (int position = 0; position < 3; ++position) {
+    TcxGridDataRowViewInfo& row = Row(position);
+    EXPECT_EQ(row.Bounds.Height(), 24) << position;
+    EXPECT_EQ(row.Bounds.Top, Header().Bounds.Bottom + 24 * position) << position;
+    for (int column = 0; column < 3; ++column) {
+      // A cell takes the part of its header cell that is the column's own.
+      const TRect& cell = row.ExistingCell(column)->Bounds;
+      TcxGridColumnHeaderViewInfo* header = Header().GetItem(column);
+      EXPECT_EQ(cell.Right, header->Bounds.Right) << position << " " << column;
+      EXPECT_EQ(cell.Width(), header->GetRealWidth()) << position << " " << column;
+    }
+  }
+}
+
+TEST_F(TableViewTest, ColumnAutoWidthFillsTheClientWidthExactly) {
+  TcxGridTableView& view = View(8);
+  const int widths[] = {252, 77, 78, 77, 79, 45, 187, 50};
+  for (int index = 0; index < 8; ++index) Column(index).SetWidth(widths[index]);
+  view.GetOptionsView()->SetColumnAutoWidth(true);
+  Settle();
+  const int client = ViewInfo().GetClientWidth();
+  int total = 0;
+  for (int index = 0; index < 8; ++index) total += Header().GetItem(index)->GetWidth();
+  EXPECT_EQ(total, client);
+  EXPECT_GT(Header().GetItem(0)->GetWidth(), Header().GetItem(7)->GetWidth());
+}
+
+TEST_F(TableViewTest, PaintsCellTextsAndSilverGridLines) {
+  View().GetOptionsView()->SetGridLineColor(clSilver);
+  AppendRecords(2);
+  const test::Pixels pixels = test::Pixels::Of(*View().GetSite());
+  const TRect& cell = Row(0).ExistingCell(0)->Bounds;
+  // The cell's right and bottom borders are the grid lines.
+  EXPECT_EQ(pixels.At({cell.Right - 1, cell.Top + 2}), ResolveColor(clSilver));
+  EXPECT_EQ(pixels.At({cell.Left + 2, cell.Bottom - 1}), ResolveColor(clSilver));
+  // The text is drawn inside the cell.
+  EXPECT_GT(pixels.Count(ResolveColor(clWindowText), cell), 0);
+}
+
+TEST_F(TableViewTest, AHeaderClickSortsAscendingThenDescending) {
+  AppendRecord(L"b");
+  AppendRecord(L"c");
+  AppendRecord(L"a");
+  const TRect header = Header().GetItem(0)->Bounds;
+  const TPoint point = ScreenPoint({header.Left + 10, (header.Top + header.Bottom) / 2});
+  test::Click(point);
+  Settle();
+  EXPECT_EQ(Column(0).GetSortOrder(), soAscending);
+  TcxGridDataController* data = View().GetDataController();
+  EXPECT_EQ(data->GetDisplayText(data->GetRowInfo(0).RecordIndex, 0), L"a");
+  test::Click(point, mbLeft);
+  Settle();
+  EXPECT_EQ(Column(0).GetSortOrder(), soDescending);
+  EXPECT_EQ(data->GetDisplayText(data->GetRowInfo(0).RecordIndex, 0), L"c");
+}
+
+TEST_F(TableViewTest, ThePreviewColumnIsNoColumn) {
+  TcxGridTableView& view = View();
+  view.GetPreview()->SetColumn(&Column(1));
+  EXPECT_FALSE(Column(1).GetVisible());
+  EXPECT_EQ(view.GetVisibleColumnCount(), 2);
+  view.GetPreview()->SetColumn(nullptr);
+  EXPECT_TRUE(Column(1).GetVisible());
+  EXPECT_EQ(view.GetVisibleColumnCount(), 3);
+}
+
+TEST_F(TableViewTest, FooterAlignmentFollowsTheEditorUntilSet) {
+  TcxGridColumn& column = Column(0);
+  EXPECT_EQ(column.GetFooterAlignmentHorz(), taLeftJustify);
+  column.SetFooterAlignmentHorz(taLeftJustify);
+  EXPECT_EQ(column.GetFooterAlignmentHorz(), taLeftJustify);
+  column.SetFooterAlignmentHorz(taRightJustify);
+  EXPECT_EQ(column.GetFooterAlignmentHorz(), taRightJustify);
+}
+
+TEST_F(TableViewTest, SummaryKindsLiveInTheDataController) {
+  Column(0).GetSummary()->SetFooterKind(skSum);
+  EXPECT_EQ(Column(0).GetSummary()->GetFooterKind(), skSum);
+  EXPECT_EQ(Column(1).GetSummary()->GetFooterKind(), skNone);
+  EXPECT_EQ(View().GetDataController()->GetSummary().GetFooterSummaryItems().GetCount(), 1);
+}
+
+TEST_F(TableViewTest, CellMultiSelectKeepsTheSelectionSettingsItNeeds) {
+  TcxGridTableOptionsSelection* selection = View().GetOptionsSelection();
+  selection->SetCellMultiSelect(true);
+  EXPECT_TRUE(selection->GetCellSelect());
+  EXPECT_FALSE(selection->GetInvertSelect());
+  EXPECT_TRUE(selection->GetMultiSelect());
+  selection->SetMultiSelect(false);
+  selection->SetCellSelect(false);
+  EXPECT_TRUE(selection->GetMultiSelect());
+  EXPECT_TRUE(selection->GetCellSelect());
+  selection->SetCellMultiSelect(false);
+  EXPECT_TRUE(selection->GetInvertSelect());
+  EXPECT_FALSE(selection->GetMultiSelect());
+}
+
+TEST_F(TableViewTest, SpecialRowSeparatorsAreAtLeastTwoPixels) {
+  for (int width : {0, 1}) {
+    View().GetNewItemRow()->SetSeparatorWidth(width);
+    EXPECT_EQ(View().GetNewItemRow()->GetSeparatorWidth(), 2) << width;
+  }
+}
+
+TEST_F(TableViewTest, StoredGroupFootersTakeTextsAndModes) {
+  const struct {
+    Variant value;
+    TcxGridGroupFootersMode mode;
+  } cases[] = {
+      {Variant(L"True"), gfVisibleWhenExpanded},
+      {Variant(2), gfAlwaysVisible},
+      {Variant(L"False"), gfInvisible},
+      {Variant(7), gfInvisible},
+  };
+  for (const auto& [value, mode] : cases) {
+    View().SetStoredPropertyValue(L"GroupFooters", value);
+    EXPECT_EQ(View().GetOptionsView()->GetGroupFooters(), mode) << value.ToString();
+  }
+}
+
+}  // namespace trovana::ui
