@@ -5,6 +5,8 @@
 #include "tests/ui/editors/text/editor_test.h"
 #include "trovana/platform/core/values/date_time.h"
 #include "trovana/platform/core/values/format_settings.h"
+#include "trovana/ui/data/storage/value_types.h"
+#include "trovana/ui/editors-extra/repository/default_items.h"
 #include "trovana/ui/editors/formats/format_controller.h"
 
 namespace trovana::ui {
@@ -198,6 +200,17 @@ TEST_F(DateEditTest, TheFilterEditorTakesTextThatIsNoDateAsNone) {
   EXPECT_TRUE(plain.Contains(fokLessEqual));
   EXPECT_FALSE(plain.Contains(fokBetween));
   EXPECT_TRUE(helper.GetAllowedOperators(&properties, nullptr, true).Contains(fokInFuture));
+}
+
+TEST_F(DateEditTest, DateColumnsGetADateEditorEachOfTheirOwn) {
+  auto& items = DefaultEditDataRepositoryItems();
+  auto* dates = items.GetItemForValueType(ValueTypeOf<TcxDateTimeValueType>());
+  auto* stamps = items.GetItemForValueType(ValueTypeOf<TcxSQLTimeStampValueType>());
+  ASSERT_NE(dates, nullptr);
+  ASSERT_NE(stamps, nullptr);
+  EXPECT_NE(dates, stamps);
+  EXPECT_NE(dynamic_cast<TcxEditRepositoryDateItem*>(dates), nullptr);
+  EXPECT_NE(dynamic_cast<TcxDateEditProperties*>(stamps->GetProperties()), nullptr);
 }
 
 }  // namespace

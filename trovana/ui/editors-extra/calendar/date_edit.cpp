@@ -5,8 +5,10 @@
 #include "trovana/platform/controls/input/mouse.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/text.h"
+#include "trovana/ui/data/storage/value_types.h"
 #include "trovana/ui/data/support/data_utils.h"
 #include "trovana/ui/editors-extra/calendar/month_list.h"
+#include "trovana/ui/editors-extra/repository/default_items.h"
 #include "trovana/ui/editors/dropdown/popup/edit_popup_window.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/filter/filter_edit_helper.h"
@@ -329,6 +331,11 @@ void RegisterDateEdit(Startup& startup) {
                          cxGetLocalizedResString(scxSEditRepositoryDateItem));
   RegisterFilterEditHelper(startup, ClassOf<TcxDateEditProperties>(),
                            FilterEditHelperOf<TcxFilterDateEditHelper>());
+  // Each value type has an item of its own.
+  RegisterDefaultEditor(startup, ValueTypeOf<TcxDateTimeValueType>(),
+                        ClassOf<TcxEditRepositoryDateItem>());
+  RegisterDefaultEditor(startup, ValueTypeOf<TcxSQLTimeStampValueType>(),
+                        ClassOf<TcxEditRepositoryDateItem>());
 }
 
 }  // namespace trovana::ui
