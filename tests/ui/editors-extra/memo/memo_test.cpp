@@ -75,6 +75,21 @@ TEST_F(MemoTest, WithoutWantTabsTabMovesOn) {
   EXPECT_EQ(memo.GetText(), L"a");
 }
 
+TEST_F(MemoTest, InsertedTextKeepsToMaxLengthAndRepairsLineBreaks) {
+  auto& memo = AddMemo();
+  memo.GetProperties()->SetMaxLength(10);
+  Focus(memo);
+  Type(L"12345678");
+  memo.SetTextAsTyped(L"abcd");
+  EXPECT_EQ(memo.GetText(), L"12345678ab");
+  memo.SetTextAsTyped(L"xy");
+  EXPECT_EQ(memo.GetText(), L"12345678ab");
+
+  memo.GetProperties()->SetMaxLength(0);
+  memo.SetTextAsTyped(L"\n\rz");
+  EXPECT_EQ(memo.GetText(), L"12345678ab\r\n\r\nz");
+}
+
 TEST_F(MemoTest, ScrollBarsAndWrappingRebuildTheInnerWindow) {
   auto& memo = AddMemo();
   memo.SetEditValue(L"a line long enough to need wrapping in a narrow memo");

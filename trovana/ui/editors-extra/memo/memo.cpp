@@ -174,6 +174,11 @@ void TcxCustomMemo::PropertiesChanged(TcxCustomEditProperties* properties) {
   Inherited::PropertiesChanged(properties);
 }
 
+// An inserted LF CR is two line breaks, as the inner memo takes them.
+void TcxCustomMemo::SetTextAsTyped(std::wstring_view text) {
+  Inherited::SetTextAsTyped(RepairLineBreaks(text));
+}
+
 int TcxCustomMemo::GetInnerEditHeight() const { return GetViewInfo()->ClientRect.Height(); }
 
 // The inner memo fills the client area; its window has no border of its own.

@@ -120,6 +120,9 @@ class TcxCustomMemo : public TcxCustomTextEdit {
   // Whether the key is one that the memo takes: Enter, and Tab when wanted or `tabs` is given.
   virtual bool IsMemoKey(WORD key, TShiftState shift, bool tabs) const;
 
+  // TcxCustomTextEdit
+  void SetTextAsTyped(std::wstring_view text) override;
+
   // TcxCustomEdit
   TcxCustomEditPropertiesClass GetPropertiesClass() const override;
   void PropertiesChanged(TcxCustomEditProperties* properties) override;
