@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/pixels.h"
 #include "tests/ui/editors/text/editor_test.h"
 #include "trovana/platform/core/values/date_time.h"
 #include "trovana/platform/core/values/format_settings.h"
+#include "trovana/platform/graphics/bitmap.h"
 #include "trovana/ui/data/storage/value_types.h"
 #include "trovana/ui/editors-extra/repository/default_items.h"
+#include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/editors/formats/format_controller.h"
+#include "trovana/ui/editors/text/text_view_info.h"
 
 namespace trovana::ui {
 namespace {
@@ -211,6 +215,29 @@ TEST_F(DateEditTest, DateColumnsGetADateEditorEachOfTheirOwn) {
   EXPECT_NE(dates, stamps);
   EXPECT_NE(dynamic_cast<TcxEditRepositoryDateItem*>(dates), nullptr);
   EXPECT_NE(dynamic_cast<TcxDateEditProperties*>(stamps->GetProperties()), nullptr);
+}
+
+TEST_F(DateEditTest, ACellShowsTheDateWithItsButtonAndNoControl) {
+  const auto bitmap = New<TBitmap>(200, 24, pf24bit);
+  TcxCanvas canvas(bitmap->GetCanvas());
+  const auto style = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+  const auto properties = New<TcxDateEditProperties>(nullptr);
+  const auto paint = [&](const Variant& value) {
+    const auto info = properties->GetViewInfoClass().New();
+    const auto data = properties->CreateViewData(style.get(), true);
+    data->EditValueToDrawValue(canvas, value, *info);
+    data->CalculateAtRest(canvas, {0, 0, 200, 24}, *info);
+    canvas.FillRectByColor({0, 0, 200, 24}, clWindow);
+    info->Paint(canvas);
+    return std::pair(static_cast<TcxCustomTextEditViewInfo&>(*info).DisplayText,
+                     Pixels::Of(*bitmap).Count(clWindowText));
+  };
+  const auto [text, ink] = paint(Variant::Date(EncodeDate(2015, 3, 12) + 0.5));
+  EXPECT_EQ(text, L"3/12/2015 12:00:00 PM");
+  EXPECT_GT(ink, 20);
+  const auto [empty, emptyInk] = paint(Variant(double{NullDate}));
+  EXPECT_EQ(empty, L"");
+  EXPECT_LT(emptyInk, ink) << "only the button is drawn";
 }
 
 }  // namespace
