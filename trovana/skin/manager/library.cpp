@@ -1,15 +1,35 @@
 #include "trovana/skin/manager/library.h"
 
+#include <shellapi.h>
 #include "trovana/platform/graphics/picture.h"
 #include "trovana/platform/standard/library.h"
+
+#include <vector>
+
 #include "trovana/skin/manager/common/constants.h"
 #include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/png/png_graphic.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::skin {
+namespace {
+
+void StartProgramIcons(Startup& startup) {
+  wchar_t path[MAX_PATH] = {};
+  ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+  AppSmallIcon = FileIcon(path, SHGFI_SMALLICON);
+  AppLargeIcon = FileIcon(path, SHGFI_LARGEICON);
+  startup.OnShutdown([] {
+    AppSmallIcon.reset();
+    AppLargeIcon.reset();
+    for (TCustomForm* form : std::vector(ProviderForms())) UnregisterProviderForm(form);
+  });
+}
+
+}  // namespace
 
 void StartSkinManager(Startup& startup) {
   if (!startup.Begin("skin manager")) return;
@@ -18,6 +38,7 @@ void StartSkinManager(Startup& startup) {
   StartSkinCommands();
   StartControlUtilities(startup);
   startup.RegisterClasses<TsSkinManager, TsSkinProvider>();
+  StartProgramIcons(startup);
   TPicture::RegisterFileFormat(L"png", L"Portable network graphics (Velmora)",
                                ClassOf<TPNGGraphic>());
   startup.OnShutdown([] { TPicture::UnregisterGraphicClass(ClassOf<TPNGGraphic>()); });

@@ -192,10 +192,21 @@ void TsSkinProvider::PaintMenuLine(TBitmap& cache, int top) {
 void TsSkinProvider::DrawFormIcon(TBitmap& cache) {
   if (!IconShown()) return;
   const TRect rect = IconRect();
+  const HDC dc = cache.GetCanvas().GetBareHandle();
   HICON icon = FForm->GetIcon().GetHandle();
-  if (!icon) icon = Application().GetIconHandle();
-  if (!icon) icon = ::LoadIconW(nullptr, IDI_APPLICATION);
-  ::DrawIconEx(cache.GetCanvas().GetBareHandle(), rect.Left, rect.Top, icon, rect.Width(),
+  if (!icon && !Application().GetIcon().IsEmpty()) icon = Application().GetIcon().GetHandle();
+  if (icon) {
+    ::DrawIconEx(dc, rect.Left, rect.Top, icon, rect.Width(), rect.Height(), 0, nullptr, DI_NORMAL);
+    return;
+  }
+  // The program file's own icon, in the size of the title bar.
+  const int size = SystemCaptionHeight() - rect.Top;
+  const TIcon* own = size > 16 && AppLargeIcon ? AppLargeIcon.get() : AppSmallIcon.get();
+  if (own && !own->IsEmpty()) {
+    ::DrawIconEx(dc, rect.Left, rect.Top, own->GetHandle(), size, size, 0, nullptr, DI_NORMAL);
+    return;
+  }
+  ::DrawIconEx(dc, rect.Left, rect.Top, ::LoadIconW(nullptr, IDI_APPLICATION), rect.Width(),
                rect.Height(), 0, nullptr, DI_NORMAL);
 }
 

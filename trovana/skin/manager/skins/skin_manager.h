@@ -17,6 +17,7 @@
 #include "trovana/platform/core/event.h"
 #include "trovana/platform/core/set.h"
 #include "trovana/platform/core/text/string_list.h"
+#include "trovana/platform/graphics/icon.h"
 #include "trovana/skin/manager/skins/anim_effects.h"
 #include "trovana/skin/manager/skins/skin_data.h"
 #include "trovana/skin/manager/skins/stored_skins.h"
@@ -238,6 +239,11 @@ class TsSkinManager : public TComponent {
 // The first manager made, which controls that name no manager of their own use; null when there is
 // none.
 inline TsSkinManager* DefaultManager = nullptr;
+
+// The program file's small and large icons as the shell gives them, read at start-up; null when it
+// gives none. Title bars show them for forms when neither the form nor the application has one.
+inline Owned<TIcon> AppSmallIcon;
+inline Owned<TIcon> AppLargeIcon;
 
 // True while a manager removes its skin.
 inline bool SkinRemoving = false;
