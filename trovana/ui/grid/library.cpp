@@ -7,6 +7,9 @@
 #include "trovana/ui/grid/control/level.h"
 #include "trovana/ui/grid/navigator/navigator_buttons.h"
 #include "trovana/ui/grid/records/items/item_data_binding.h"
+#include "trovana/ui/grid/table/column.h"
+#include "trovana/ui/grid/table/styles/table_styles.h"
+#include "trovana/ui/grid/table/table_view.h"
 #include "trovana/ui/grid/view/hit_tests/hit_test.h"
 #include "trovana/ui/grid/view/registered_views.h"
 #include "trovana/ui/pagecontrol/library.h"
@@ -22,6 +25,12 @@ void StartViewFramework(Startup& startup) {
   });
 }
 
+void StartTableView(Startup& startup) {
+  cxGridRegisteredViews().AddClass(ClassOf<TcxGridTableView>(), L"Table");
+  startup.RegisterClasses<TcxGridColumn, TcxGridTableViewStyleSheet>();
+  startup.OnShutdown([] { cxGridRegisteredViews().RemoveClass(ClassOf<TcxGridTableView>()); });
+}
+
 }  // namespace
 
 void StartGrid(Startup& startup) {
@@ -34,6 +43,7 @@ void StartGrid(Startup& startup) {
   RegisterGridStrings(startup);
   startup.RegisterClasses<TcxGridItemDataBinding, TcxGrid, TcxGridLevel>();
   StartViewFramework(startup);
+  StartTableView(startup);
   startup.OnShutdown(cxFreeNavigatorDefaultGlyphs);
 }
 

@@ -5,12 +5,12 @@
 
 namespace trovana::ui {
 
-TcxGrid& TableViewTest::Grid() {
+TcxGrid& GridTableViewTest::Grid() {
   if (!FGrid) FGrid = &Add<TcxGrid>({10, 10, 10 + kGridWidth, 10 + kGridHeight});
   return *FGrid;
 }
 
-TcxGridTableView& TableViewTest::View(int columnCount) {
+TcxGridTableView& GridTableViewTest::View(int columnCount) {
   if (FView) return *FView;
   FView = NewIn<TcxGridTableView>(&Form());
   Grid().AddView(FView);
@@ -26,7 +26,7 @@ TcxGridTableView& TableViewTest::View(int columnCount) {
   return *FView;
 }
 
-void TableViewTest::AppendRecords(int count) {
+void GridTableViewTest::AppendRecords(int count) {
   TcxGridTableView& view = View();
   TcxGridDataController* data = view.GetDataController();
   view.BeginUpdate();
@@ -41,19 +41,19 @@ void TableViewTest::AppendRecords(int count) {
   Settle();
 }
 
-void TableViewTest::AppendRecord(const std::wstring& first) {
+void GridTableViewTest::AppendRecord(const std::wstring& first) {
   TcxGridDataController* data = View().GetDataController();
   const int record = data->AppendRecord();
   data->SetValue(record, 0, Variant(first));
   Settle();
 }
 
-void TableViewTest::Settle() {
+void GridTableViewTest::Settle() {
   test::Pump();
   if (FView && FView->GetSite()) FView->GetSite()->Update();
 }
 
-TPoint TableViewTest::ScreenPoint(TPoint client) {
+TPoint GridTableViewTest::ScreenPoint(TPoint client) {
   return View().GetSite()->ClientToScreen(client);
 }
 

@@ -16,7 +16,7 @@
 
 namespace trovana::ui {
 
-class TableViewTest : public test::WindowTest {
+class GridTableViewTest : public test::WindowTest {
  protected:
   static constexpr int kGridWidth = 400;
   static constexpr int kGridHeight = 200;

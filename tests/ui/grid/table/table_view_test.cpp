@@ -7,7 +7,7 @@
 
 namespace trovana::ui {
 
-TEST_F(TableViewTest, RowsStandUnderTheirHeaderCells) {
+TEST_F(GridTableViewTest, RowsStandUnderTheirHeaderCells) {
   View().GetOptionsView()->SetDataRowHeight(24);
   View().GetOptionsView()->SetHeaderHeight(24);
   AppendRecords(3);
@@ -28,7 +28,7 @@ TEST_F(TableViewTest, RowsStandUnderTheirHeaderCells) {
   }
 }
 
-TEST_F(TableViewTest, ColumnAutoWidthFillsTheClientWidthExactly) {
+TEST_F(GridTableViewTest, ColumnAutoWidthFillsTheClientWidthExactly) {
   TcxGridTableView& view = View(8);
   const int widths[] = {252, 77, 78, 77, 79, 45, 187, 50};
   for (int index = 0; index < 8; ++index) Column(index).SetWidth(widths[index]);
@@ -41,7 +41,7 @@ TEST_F(TableViewTest, ColumnAutoWidthFillsTheClientWidthExactly) {
   EXPECT_GT(Header().GetItem(0)->GetWidth(), Header().GetItem(7)->GetWidth());
 }
 
-TEST_F(TableViewTest, PaintsCellTextsAndSilverGridLines) {
+TEST_F(GridTableViewTest, PaintsCellTextsAndSilverGridLines) {
   View().GetOptionsView()->SetGridLineColor(clSilver);
   AppendRecords(2);
   const test::Pixels pixels = test::Pixels::Of(*View().GetSite());
@@ -53,7 +53,7 @@ TEST_F(TableViewTest, PaintsCellTextsAndSilverGridLines) {
   EXPECT_GT(pixels.Count(ResolveColor(clWindowText), cell), 0);
 }
 
-TEST_F(TableViewTest, AHeaderClickSortsAscendingThenDescending) {
+TEST_F(GridTableViewTest, AHeaderClickSortsAscendingThenDescending) {
   AppendRecord(L"b");
   AppendRecord(L"c");
   AppendRecord(L"a");
@@ -70,7 +70,7 @@ TEST_F(TableViewTest, AHeaderClickSortsAscendingThenDescending) {
   EXPECT_EQ(data->GetDisplayText(data->GetRowInfo(0).RecordIndex, 0), L"c");
 }
 
-TEST_F(TableViewTest, ThePreviewColumnIsNoColumn) {
+TEST_F(GridTableViewTest, ThePreviewColumnIsNoColumn) {
   TcxGridTableView& view = View();
   view.GetPreview()->SetColumn(&Column(1));
   EXPECT_FALSE(Column(1).GetVisible());
@@ -80,7 +80,7 @@ TEST_F(TableViewTest, ThePreviewColumnIsNoColumn) {
   EXPECT_EQ(view.GetVisibleColumnCount(), 3);
 }
 
-TEST_F(TableViewTest, FooterAlignmentFollowsTheEditorUntilSet) {
+TEST_F(GridTableViewTest, FooterAlignmentFollowsTheEditorUntilSet) {
   TcxGridColumn& column = Column(0);
   EXPECT_EQ(column.GetFooterAlignmentHorz(), taLeftJustify);
   column.SetFooterAlignmentHorz(taLeftJustify);
@@ -89,14 +89,14 @@ TEST_F(TableViewTest, FooterAlignmentFollowsTheEditorUntilSet) {
   EXPECT_EQ(column.GetFooterAlignmentHorz(), taRightJustify);
 }
 
-TEST_F(TableViewTest, SummaryKindsLiveInTheDataController) {
+TEST_F(GridTableViewTest, SummaryKindsLiveInTheDataController) {
   Column(0).GetSummary()->SetFooterKind(skSum);
   EXPECT_EQ(Column(0).GetSummary()->GetFooterKind(), skSum);
   EXPECT_EQ(Column(1).GetSummary()->GetFooterKind(), skNone);
   EXPECT_EQ(View().GetDataController()->GetSummary().GetFooterSummaryItems().GetCount(), 1);
 }
 
-TEST_F(TableViewTest, CellMultiSelectKeepsTheSelectionSettingsItNeeds) {
+TEST_F(GridTableViewTest, CellMultiSelectKeepsTheSelectionSettingsItNeeds) {
   TcxGridTableOptionsSelection* selection = View().GetOptionsSelection();
   selection->SetCellMultiSelect(true);
   EXPECT_TRUE(selection->GetCellSelect());
@@ -111,14 +111,14 @@ TEST_F(TableViewTest, CellMultiSelectKeepsTheSelectionSettingsItNeeds) {
   EXPECT_FALSE(selection->GetMultiSelect());
 }
 
-TEST_F(TableViewTest, SpecialRowSeparatorsAreAtLeastTwoPixels) {
+TEST_F(GridTableViewTest, SpecialRowSeparatorsAreAtLeastTwoPixels) {
   for (int width : {0, 1}) {
     View().GetNewItemRow()->SetSeparatorWidth(width);
     EXPECT_EQ(View().GetNewItemRow()->GetSeparatorWidth(), 2) << width;
   }
 }
 
-TEST_F(TableViewTest, StoredGroupFootersTakeTextsAndModes) {
+TEST_F(GridTableViewTest, StoredGroupFootersTakeTextsAndModes) {
   const struct {
     Variant value;
     TcxGridGroupFootersMode mode;
@@ -132,6 +132,22 @@ TEST_F(TableViewTest, StoredGroupFootersTakeTextsAndModes) {
     View().SetStoredPropertyValue(L"GroupFooters", value);
     EXPECT_EQ(View().GetOptionsView()->GetGroupFooters(), mode) << value.ToString();
   }
+}
+
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+
+TEST(TableViewRegistration, TheGridOffersTheTableViewAsTable) {
+  TcxGridRegisteredViews& views = cxGridRegisteredViews();
+  const TClass found = views.FindByClassName(L"TcxGridTableView");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found, ClassOf<TcxGridTableView>());
+  std::wstring name;
+  for (int index = 0; index < views.GetCount(); ++index) {
+    if (views.GetItem(index) == found) name = views.GetDisplayName(index);
+  }
+  EXPECT_EQ(name, L"Table");
 }
 
 }  // namespace trovana::ui
