@@ -9,7 +9,9 @@
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/ui/editors-extra/spin/spin_view.h"
+#include "trovana/ui/editors-extra/time/time_edit.h"
 #include "trovana/ui/editors/edit/edit_style.h"
+#include "trovana/ui/editors/filter/filter_edit_helper.h"
 #include "trovana/ui/editors/support/edit_error.h"
 
 namespace trovana::ui {
@@ -327,6 +329,54 @@ TEST_F(SpinEditTest, AKeyHeldShowsItsButtonPressed) {
   ReleaseKey(VK_UP);
   EXPECT_EQ(edit.GetPressedButtonCode(), 0);
   EXPECT_NE(edit.GetViewInfo()->GetButton(kSpinIncrement).State, ebsPressed);
+}
+
+TEST_F(SpinEditTest, TheFilterOffersComparisonsAndKeepsTheButtons) {
+  const TcxCustomFilterEditHelperClass spin =
+      FilterEditsController().LookupHelper(ClassOf<TcxSpinEditProperties>());
+  const TcxCustomFilterEditHelperClass time =
+      FilterEditsController().LookupHelper(ClassOf<TcxTimeEditProperties>());
+  ASSERT_EQ(spin, FilterEditHelperOf<TcxFilterSpinEditHelper>());
+  ASSERT_EQ(time, FilterEditHelperOf<TcxFilterTimeEditHelper>());
+  EXPECT_TRUE(spin->KeepsButtons());
+  EXPECT_TRUE(time->KeepsButtons());
+  const auto properties = New<TcxSpinEditProperties>(nullptr);
+  const TcxFilterControlOperatorKinds plain =
+      spin->GetAllowedOperators(properties.get(), {}, false);
+  EXPECT_TRUE(plain.Contains(fokLessEqual));
+  EXPECT_FALSE(plain.Contains(fokLike));
+  EXPECT_FALSE(plain.Contains(fokBetween));
+  EXPECT_TRUE(spin->GetAllowedOperators(properties.get(), {}, true).Contains(fokNotInList));
+
+  properties->SetCanEdit(false);
+  const Owned<TcxCustomEdit> editor = CreateFilterEditor(spin, properties.get());
+  EXPECT_TRUE(As<TcxCustomSpinEditProperties>(editor->GetProperties())->GetCanEdit());
+  const auto timeProperties = New<TcxTimeEditProperties>(nullptr);
+  const Owned<TcxCustomEdit> timeEditor = CreateFilterEditor(time, timeProperties.get());
+  EXPECT_EQ(As<TcxCustomTimeEdit>(timeEditor.get())->GetTime(), 0);
+}
+
+TEST_F(SpinEditTest, TheRepositoryItemsHandlerRunsAfterTheEditorsOwn) {
+  const auto repository = New<TcxEditRepository>(nullptr);
+  auto* item =
+      As<TcxEditRepositorySpinItem>(repository->CreateItem(ClassOf<TcxEditRepositorySpinItem>()));
+  std::vector<std::wstring> calls;
+  item->GetProperties()->OnGetValue = [&](TObject*, const std::wstring&, Variant& value,
+                                          bool& error, std::wstring&) {
+    calls.push_back(L"item");
+    value = 7;
+    error = false;
+  };
+  auto& edit = AddSpin();
+  edit.GetProperties()->OnGetValue = [&](TObject*, const std::wstring&, Variant&, bool&,
+                                         std::wstring&) { calls.push_back(L"own"); };
+  edit.SetRepositoryItem(item);
+  Focus(edit);
+  Play(L"^~x");
+  EXPECT_EQ(edit.GetValue().ToInt64(), 7);
+  EXPECT_EQ(calls.front(), L"own");
+  EXPECT_EQ(calls.at(1), L"item");
+  edit.SetRepositoryItem(nullptr);
 }
 
 // Cells are laid out and painted without a control.
