@@ -37,6 +37,10 @@ TEST_F(TabControlTest, BadIndexesRaiseAndChangeNothing) {
       {[&] { tabs.Delete(3); }, "TcxTabs.Delete: Tab's index (3) out of bounds"},
       {[&] { tabs.Insert(4, L"x"); }, "TcxTabs.Insert: Tab's index (4) out of bounds"},
       {[&] { tabs.Move(0, 3); }, "TcxTabs.Move: Tab's index (3) out of bounds"},
+      {[&] { tabs.Move(-1, 0); }, "TcxTabs.Move: Tab's index (-1) out of bounds"},
+      {[&] { tabs.Put(3, L"x"); }, "TcxTabs.Put: Tab's index (3) out of bounds"},
+      {[&] { tabs.PutObject(-1, &tabs); }, "TcxTabs.PutObject: Tab's index (-1) out of bounds"},
+      {[&] { tabs.GetObject(3); }, "TcxTabs.GetObject: Tab's index (3) out of bounds"},
       {[&] { tabs.GetVisibleTab(5); },
        "TcxTabs.GetVisibleTab: TabVisibleIndex (5) must be between 0 and 2"},
   };
@@ -49,7 +53,9 @@ TEST_F(TabControlTest, BadIndexesRaiseAndChangeNothing) {
     }
   }
   EXPECT_EQ(tabs.GetCount(), 3);
+  EXPECT_EQ(tabs.Get(0), L"a");
   EXPECT_EQ(tabs.Get(2), L"c");
+  EXPECT_EQ(tabs.GetObject(0), nullptr);
 }
 
 TEST_F(TabControlTest, TabIndexAsksBeforeItChanges) {
@@ -97,16 +103,18 @@ TEST_F(TabControlTest, TabsAndTheirIndexRoundTripThroughFormData) {
   EXPECT_THAT(text, testing::HasSubstr(L"ClientRectTop"));
 
   FreeForm();
-  int events = 0;
   LoadComponentFromText(text, Form());
   auto& loaded = *As<TcxTabControl>(Form().FindComponent(L"Tabs"));
-  loaded.OnChange = [&](TObject*) { ++events; };
   EXPECT_EQ(loaded.GetTabs()->GetCount(), 3);
   EXPECT_EQ(loaded.GetTabs()->Get(1), L"Two");
   EXPECT_EQ(loaded.GetTabIndex(), 2);
   EXPECT_EQ(loaded.GetTabPosition(), tpRight);
   EXPECT_TRUE(loaded.GetMultiLine());
-  EXPECT_EQ(events, 0);
+  // The control writes back what it read, its four client rectangle values among it.
+  const auto controlPart = [](const std::wstring& form) {
+    return form.substr(form.find(L"object Tabs"));
+  };
+  EXPECT_EQ(controlPart(ComponentToText(Form())), controlPart(text));
 }
 
 TEST_F(TabControlTest, ImageIndexesComeFromTheHandlerWithinTheImages) {
