@@ -190,6 +190,26 @@ TEST_F(DateEditTest, ClearInTheCalendarEmptiesTheEditor) {
   EXPECT_TRUE(edit.GetEditValue().IsNull());
 }
 
+TEST_F(DateEditTest, TheDateTimeKindTakesTheTimeAndEscapeWorksOnItsButtons) {
+  auto& edit = AddDate(Variant::Date(EncodeDate(2015, 3, 10) + EncodeTime(18, 0, 0)));
+  edit.GetProperties()->SetKind(ckDateTime);
+  TcxPopupCalendar& calendar = OpenCalendar(edit);
+  EXPECT_EQ(calendar.GetKind(), ckDateTime);
+  EXPECT_NEAR(calendar.GetTime(), EncodeTime(18, 0, 0), 1e-6);
+  calendar.GetButton(btnOk)->SetFocus();
+  Pump();
+  PressKey(VK_ESCAPE);
+  EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); })) << "Escape on a button";
+  EXPECT_DOUBLE_EQ(edit.GetDate(), EncodeDate(2015, 3, 10) + EncodeTime(18, 0, 0));
+
+  OpenCalendar(edit);
+  calendar.SetSelectedDate(EncodeDate(2015, 3, 11));
+  calendar.SetTime(EncodeTime(9, 15, 0));
+  Click(*calendar.GetButton(btnOk));
+  EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); }));
+  EXPECT_NEAR(edit.GetDate(), EncodeDate(2015, 3, 11) + EncodeTime(9, 15, 0), 1e-6);
+}
+
 TEST_F(DateEditTest, TheFilterEditorTakesTextThatIsNoDateAsNone) {
   const auto owned = New<TcxDateEditProperties>(nullptr);
   TcxDateEditProperties& properties = *owned;

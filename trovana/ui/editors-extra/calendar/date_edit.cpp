@@ -9,6 +9,7 @@
 #include "trovana/ui/data/support/data_utils.h"
 #include "trovana/ui/editors-extra/calendar/month_list.h"
 #include "trovana/ui/editors-extra/repository/default_items.h"
+#include "trovana/ui/editors-extra/time/time_edit.h"
 #include "trovana/ui/editors/dropdown/popup/edit_popup_window.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/filter/filter_edit_helper.h"
@@ -79,6 +80,32 @@ void TcxPopupCalendar::MouseMove(TShiftState shift, int x, int y) {
   // Dragged out of the calendar: the editor's own date shows again.
   if (FEdit) SetSelectedDate(ExtractDatePart(FEdit->GetDate()));
   InvalidateDayRows();
+}
+
+// TcxDateEditPopupWindow
+
+TROVANA_DEFINE_CLASS(TcxDateEditPopupWindow)
+
+bool TcxDateEditPopupWindow::IsCalendarKey(WORD key, TShiftState shift) const {
+  if (key == VK_ESCAPE) {
+    TWinControl* active = GetActiveControl();
+    if (dynamic_cast<TcxButton*>(active)) return true;
+    for (TWinControl* control = active; control; control = control->GetParent()) {
+      if (auto* time = dynamic_cast<TcxTimeEdit*>(control)) return !time->GetEditModified();
+    }
+    return false;
+  }
+  if (key == VK_UP || key == VK_DOWN) return shift.Contains(ssAlt);
+  return key == VK_F4 && !shift.Contains(ssAlt);
+}
+
+void TcxDateEditPopupWindow::KeyDown(WORD& key, TShiftState shift) {
+  Inherited::KeyDown(key, shift);
+  auto* edit = dynamic_cast<TcxCustomDateEdit*>(GetEdit());
+  TcxPopupCalendar* calendar = edit ? edit->GetCalendar() : nullptr;
+  // The calendar hears its own keys itself.
+  if (key == 0 || !calendar || GetActiveControl() == calendar || !IsCalendarKey(key, shift)) return;
+  calendar->HandlePopupKey(key, shift);
 }
 
 // TcxCustomDateEdit

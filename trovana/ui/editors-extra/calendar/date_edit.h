@@ -23,6 +23,9 @@ class TcxPopupCalendar : public TcxCustomCalendar {
   void FinishInput(TObject* sender, int reason) override;
   void UpdateHotArea() override;
 
+  // For the popup window, which passes on the keys that are the calendar's from its other controls.
+  void HandlePopupKey(WORD& key, TShiftState shift) { KeyDown(key, shift); }
+
   Event<void(TObject* sender, TcxEditCloseReason reason)> OnFinishInput;
 
  protected:
@@ -34,6 +37,18 @@ class TcxPopupCalendar : public TcxCustomCalendar {
 
  private:
   Link<TcxCustomDateEdit> FEdit;
+};
+
+// The drop-down window of a date editor. Escape on its buttons or on an unchanged time editor, and
+// the drop-down keys anywhere in it, go to the calendar.
+class TcxDateEditPopupWindow : public TcxPopupEditPopupWindow {
+  TROVANA_CLASS(TcxDateEditPopupWindow, TcxPopupEditPopupWindow)
+
+ public:
+  virtual bool IsCalendarKey(WORD key, TShiftState shift) const;
+
+  // TcxCustomPopupWindow
+  void KeyDown(WORD& key, TShiftState shift) override;
 };
 
 // A text box for a date, or a date and time, with a drop-down calendar. The properties do the

@@ -120,6 +120,10 @@ ClassRef<TcxCustomEdit> TcxCustomDateEditProperties::GetEditControlClass() const
   return ClassOf<TcxDateEdit>();
 }
 
+ClassRef<TcxCustomEditPopupWindow> TcxCustomDateEditProperties::GetPopupWindowClass() const {
+  return ClassOf<TcxDateEditPopupWindow>();
+}
+
 // Bounds
 
 bool TcxCustomDateEditProperties::IsValueBoundDefined(TcxValueBound bound) const {

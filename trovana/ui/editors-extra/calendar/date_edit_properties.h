@@ -59,6 +59,7 @@ class TcxCustomDateEditProperties : public TcxCustomPopupEditProperties {
 
   // TcxCustomDropDownEditProperties
   bool PostsValueAfterClose() const override { return true; }
+  ClassRef<TcxCustomEditPopupWindow> GetPopupWindowClass() const override;
 
   // TcxCustomTextEditProperties
   bool HasNumericDisplay() const override { return true; }
