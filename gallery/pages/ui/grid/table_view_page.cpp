@@ -1,0 +1,200 @@
+// The table view: a list of conversion jobs made like the program's own, and a plain sorted table
+// with an indicator, in the look that is chosen. The rows are samples.
+#include "gallery/catalog.h"
+#include "trovana/platform/controls/custom_control.h"
+#include "trovana/platform/graphics/font.h"
+#include "trovana/platform/standard/display/label.h"
+#include "trovana/ui/editors-extra/progress/progress_properties.h"
+#include "trovana/ui/foundation/styles/style.h"
+#include "trovana/ui/grid/control/grid.h"
+#include "trovana/ui/grid/control/level.h"
+#include "trovana/ui/grid/records/data/data_controller.h"
+#include "trovana/ui/grid/table/column.h"
+#include "trovana/ui/grid/table/styles/table_styles.h"
+#include "trovana/ui/grid/table/table_view.h"
+
+namespace trovana::gallery {
+namespace {
+
+using namespace ui;
+
+constexpr int kMargin = 10;
+constexpr int kLabelHeight = 18;
+constexpr int kJobsHeight = 260;
+constexpr int kTableWidth = 460;
+constexpr int kTableHeight = 300;
+
+struct JobColumn {
+  const wchar_t* Caption;
+  int Width;
+  bool Centred;
+};
+
+constexpr JobColumn kJobColumns[] = {
+    {L" File", 252, false},      {L"Total Time", 77, true}, {L"File Size", 78, true},
+    {L"Current Time", 77, true}, {L"File Size", 79, true},  {L"FPS", 45, true},
+    {L" Progress", 187, false},
+};
+constexpr int kProgressColumn = 6;
+
+struct SampleJob {
+  const wchar_t* File;
+  const wchar_t* Total;
+  const wchar_t* Size;
+  const wchar_t* Current;
+  const wchar_t* Output;
+  const wchar_t* Fps;
+  int Progress;
+};
+
+constexpr SampleJob kJobs[] = {
+    {L"C:\\Samples\\holiday.avi", L"00:12:40", L"412 MB", L"00:12:40", L"198 MB", L"0", 100},
+    {L"C:\\Samples\\lecture.mkv", L"01:05:12", L"1.3 GB", L"00:21:07", L"231 MB", L"48", 32},
+    {L"C:\\Samples\\garden.mov", L"00:03:55", L"96 MB", L"00:00:00", L"0 MB", L"0", 0},
+    {L"C:\\Samples\\concert.mp4", L"00:47:30", L"880 MB", L"00:40:02", L"402 MB", L"51", 84},
+};
+
+struct Fruit {
+  const wchar_t* Name;
+  const wchar_t* Colour;
+  int Count;
+};
+
+constexpr Fruit kFruits[] = {
+    {L"Pear", L"green", 14},  {L"Apple", L"red", 31},    {L"Plum", L"purple", 8},
+    {L"Cherry", L"red", 120}, {L"Lemon", L"yellow", 11}, {L"Fig", L"brown", 5},
+    {L"Grape", L"green", 64}, {L"Kiwi", L"brown", 22},   {L"Melon", L"yellow", 3},
+};
+
+class TTableViewPage : public TCustomControl {
+  TROVANA_CLASS(TTableViewPage, TCustomControl)
+
+ public:
+  void Create(TComponent* owner) override;
+
+ private:
+  TcxGrid& AddGrid(const TRect& bounds, const wchar_t* title);
+  TcxGridTableView& AddView(TcxGrid& grid);
+  void MakeJobs();
+  void MakeFruits();
+};
+
+TROVANA_DEFINE_CLASS(TTableViewPage)
+
+void TTableViewPage::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  MakeJobs();
+  MakeFruits();
+}
+
+TcxGrid& TTableViewPage::AddGrid(const TRect& bounds, const wchar_t* title) {
+  auto* label = NewIn<TLabel>(this);
+  label->SetCaption(title);
+  label->SetBounds(bounds.Left, bounds.Top, bounds.Width(), kLabelHeight);
+  label->SetParent(this);
+  auto* grid = NewIn<TcxGrid>(this);
+  grid->SetBounds(bounds.Left, bounds.Top + kLabelHeight, bounds.Width(),
+                  bounds.Height() - kLabelHeight);
+  grid->SetParent(this);
+  return *grid;
+}
+
+TcxGridTableView& TTableViewPage::AddView(TcxGrid& grid) {
+  auto* view = NewIn<TcxGridTableView>(this);
+  grid.AddView(view);
+  auto* level = NewIn<TcxGridLevel>(this);
+  grid.GetRootLevel()->AddChild(level);
+  level->SetGridView(view);
+  return *view;
+}
+
+void TTableViewPage::MakeJobs() {
+  const TRect bounds = TRect::FromBounds(kMargin, kMargin, kPageSize.cx - 2 * kMargin, kJobsHeight);
+  TcxGrid& grid = AddGrid(bounds, L"Conversion jobs (sample rows), set up like the program's list");
+  TcxGridTableView& view = AddView(grid);
+  TcxGridTableOptionsView* options = view.GetOptionsView();
+  options->SetColumnAutoWidth(true);
+  options->SetDataRowHeight(24);
+  options->SetHeaderHeight(24);
+  options->SetGridLineColor(clSilver);
+  options->SetGroupByBox(false);
+  options->SetNoDataToDisplayInfoText(L" ");
+  TcxGridTableOptionsCustomize* customize = view.GetOptionsCustomize();
+  customize->SetColumnFiltering(false);
+  customize->SetColumnGrouping(false);
+  customize->SetColumnMoving(false);
+  customize->SetColumnSorting(false);
+  view.GetOptionsData()->SetEditing(false);
+  view.GetOptionsSelection()->SetCellSelect(false);
+  view.GetOptionsSelection()->SetInvertSelect(false);
+
+  auto* background = NewIn<TcxStyle>(this);
+  background->SetColor(static_cast<TColor>(0xDDDDDD));
+  view.GetStyles()->SetBackground(background);
+  auto* selection = NewIn<TcxStyle>(this);
+  selection->SetColor(static_cast<TColor>(0xEFEFEF));
+  selection->SetTextColor(clBlack);
+  view.GetStyles()->SetSelection(selection);
+  auto* header = NewIn<TcxStyle>(this);
+  header->SetColor(static_cast<TColor>(0xF3F3F3));
+  view.GetStyles()->SetStyle(TcxGridTableViewStyles::kHeader, header);
+
+  for (const JobColumn& spec : kJobColumns) {
+    TcxGridColumn* column = view.CreateColumn();
+    column->SetCaption(spec.Caption);
+    column->SetWidth(spec.Width);
+    if (spec.Centred) column->SetHeaderAlignmentHorz(taCenter);
+  }
+  TcxGridColumn* progress = view.GetColumn(kProgressColumn);
+  progress->SetPropertiesClassName(L"TcxProgressBarProperties");
+  if (auto* bar = dynamic_cast<TcxProgressBarProperties*>(progress->GetOwnProperties())) {
+    bar->SetBarBevelOuter(cxbvRaised);
+    bar->SetBeginColor(static_cast<TColor>(16360823));
+    bar->SetEndColor(static_cast<TColor>(16360823));
+    bar->SetPeakColor(static_cast<TColor>(8404992));
+    bar->SetSolidTextColor(true);
+  }
+
+  TcxGridDataController* data = view.GetDataController();
+  view.BeginUpdate();
+  for (const SampleJob& job : kJobs) {
+    const int record = data->AppendRecord();
+    const wchar_t* texts[] = {job.File, job.Total, job.Size, job.Current, job.Output, job.Fps};
+    for (int column = 0; column < 6; ++column)
+      data->SetValue(record, column, Variant(texts[column]));
+    data->SetValue(record, kProgressColumn, Variant(job.Progress));
+  }
+  view.EndUpdate();
+  data->ChangeFocusedRow(1);
+}
+
+void TTableViewPage::MakeFruits() {
+  const TRect bounds =
+      TRect::FromBounds(kMargin, 2 * kMargin + kJobsHeight, kTableWidth, kTableHeight);
+  TcxGrid& grid = AddGrid(bounds, L"Sorted by the first column, with an indicator");
+  TcxGridTableView& view = AddView(grid);
+  view.GetOptionsView()->SetIndicator(true);
+  view.GetOptionsView()->SetGroupByBox(false);
+  for (const wchar_t* caption : {L"Fruit", L"Colour", L"Count"}) {
+    TcxGridColumn* column = view.CreateColumn();
+    column->SetCaption(caption);
+    column->SetWidth(130);
+  }
+  TcxGridDataController* data = view.GetDataController();
+  view.BeginUpdate();
+  for (const Fruit& fruit : kFruits) {
+    const int record = data->AppendRecord();
+    data->SetValue(record, 0, Variant(fruit.Name));
+    data->SetValue(record, 1, Variant(fruit.Colour));
+    data->SetValue(record, 2, Variant(fruit.Count));
+  }
+  view.GetColumn(0)->SetSortOrder(soAscending);
+  view.EndUpdate();
+  data->ChangeFocusedRow(2);
+}
+
+const Registration kPage(Page{
+    .Title = L"Table view", .Order = 82, .Create = MakePage<TTableViewPage>, .FollowsLook = true});
+
+}  // namespace
+}  // namespace trovana::gallery
