@@ -210,6 +210,26 @@ TEST_F(DateEditTest, TheDateTimeKindTakesTheTimeAndEscapeWorksOnItsButtons) {
   EXPECT_NEAR(edit.GetDate(), EncodeDate(2015, 3, 11) + EncodeTime(9, 15, 0), 1e-6);
 }
 
+TEST_F(DateEditTest, AMaskedDateAndTimeBlanksTimeDigitsAsZeros) {
+  const auto properties = New<TcxDateEditProperties>(nullptr);
+  properties->SetKind(ckDateTime);
+  ASSERT_EQ(properties->GetInputKind(), ikMask);
+  // "mm/dd/yyyy hh:nn:ss ampm": 1-10 the date, 12-13 the hours, 21-22 the designator.
+  EXPECT_EQ(properties->GetMaskBlankAt(1), L' ');
+  EXPECT_EQ(properties->GetMaskBlankAt(9), L' ');
+  EXPECT_EQ(properties->GetMaskBlankAt(12), L'0');
+  EXPECT_EQ(properties->GetMaskBlankAt(16), L'0');
+  EXPECT_EQ(properties->GetMaskBlankAt(18), L'0');
+  EXPECT_EQ(properties->GetMaskBlankAt(21), L'\0');
+  const auto hour = properties->GetTimePartAt(13);
+  ASSERT_TRUE(hour.has_value());
+  EXPECT_EQ(hour->Kind, dtikHour);
+  EXPECT_EQ(hour->Start, 12);
+  EXPECT_TRUE(hour->TwelveHour);
+  properties->SetKind(ckDate);
+  EXPECT_FALSE(properties->GetTimePartAt(13).has_value()) << "a date has no time parts";
+}
+
 TEST_F(DateEditTest, TheFilterEditorTakesTextThatIsNoDateAsNone) {
   const auto owned = New<TcxDateEditProperties>(nullptr);
   TcxDateEditProperties& properties = *owned;

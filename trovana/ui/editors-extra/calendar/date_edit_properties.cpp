@@ -15,6 +15,14 @@
 
 namespace trovana::ui {
 
+TROVANA_DEFINE_CLASS(TcxDateEditMaskStandardMode)
+
+wchar_t TcxDateEditMaskStandardMode::GetBlankChar(int position) const {
+  const auto* properties =
+      dynamic_cast<const TcxCustomDateEditProperties*>(Edit().GetActiveProperties());
+  return properties ? properties->GetMaskBlankAt(position) : Inherited::GetBlankChar(position);
+}
+
 TROVANA_DEFINE_CLASS(TcxCustomDateEditProperties)
 
 void TcxCustomDateEditProperties::Publish(PropertyTable<Self>& table) {
@@ -114,6 +122,38 @@ void TcxCustomDateEditProperties::UpdateEditMask() {
       SetEditMask(L"");
       break;
   }
+}
+
+ClassRef<TcxMaskEditCustomMode> TcxCustomDateEditProperties::GetModeClass() const {
+  if (GetMaskKind() == emkStandard) return ClassOf<TcxDateEditMaskStandardMode>();
+  return Inherited::GetModeClass();
+}
+
+std::optional<TcxDateEditTimePart> TcxCustomDateEditProperties::GetTimePartAt(int position) const {
+  if (FKind != ckDateTime || GetInputKind() != ikMask) return std::nullopt;
+  const TcxDateTimeFormatInfo& items = GetFormatController().DateTimeFormatItems;
+  const auto place = FindDateTimeFormatItem(items, position);
+  if (!place) return std::nullopt;
+  switch (place->Kind) {
+    case dtikHour:
+    case dtikMin:
+    case dtikSec:
+    case dtikTimeSuffix:
+      break;
+    default:
+      return std::nullopt;
+  }
+  bool twelveHour = false;
+  for (const TcxDateTimeFormatItem& item : items.Items) {
+    if (item.IsTwelveHour()) twelveHour = true;
+  }
+  return TcxDateEditTimePart{place->Kind, place->Start, place->Length, twelveHour};
+}
+
+wchar_t TcxCustomDateEditProperties::GetMaskBlankAt(int position) const {
+  const auto part = GetTimePartAt(position);
+  if (!part) return L' ';
+  return part->Kind == dtikTimeSuffix ? L'\0' : L'0';
 }
 
 ClassRef<TcxCustomEdit> TcxCustomDateEditProperties::GetEditControlClass() const {

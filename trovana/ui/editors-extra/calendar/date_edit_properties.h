@@ -2,11 +2,28 @@
 
 #include "trovana/ui/editors-extra/calendar/calendar.h"
 #include "trovana/ui/editors/dropdown/popup_edit.h"
+#include "trovana/ui/editors/masks/standard_mode.h"
 
 namespace trovana::ui {
 
 TROVANA_ENUM(TDateOnError, deNoChange, deToday, deNull);
 TROVANA_ENUM(TcxInputKind, ikStandard, ikMask, ikRegExpr);
+
+// A time part of a masked date-and-time text. Positions count from 1.
+struct TcxDateEditTimePart {
+  TcxDateTimeFormatItemKind Kind = dtikHour;
+  int Start = 0;
+  int Length = 0;
+  bool TwelveHour = false;
+};
+
+// Blank time digits show as 0, a blank designator as nothing, blank date positions as spaces.
+class TcxDateEditMaskStandardMode : public TcxMaskEditStandardMode {
+  TROVANA_CLASS(TcxDateEditMaskStandardMode, TcxMaskEditStandardMode)
+
+ protected:
+  wchar_t GetBlankChar(int position) const override;
+};
 
 // The settings of a date editor: how a date becomes text while focused and while not, how typed
 // text becomes a date, what text that is no date becomes, whether the time of the value survives
@@ -56,6 +73,13 @@ class TcxCustomDateEditProperties : public TcxCustomPopupEditProperties {
   std::wstring FormatEditDate(TDateTime date) const;
   bool ShowsTime(bool focused, TDateTime date) const;
   std::wstring GetEmptyDisplayText(bool prefilled) const;
+  // Only a masked date and time has time parts.
+  std::optional<TcxDateEditTimePart> GetTimePartAt(int position) const;
+  // '0' in an hour, minute or second, nothing in the designator, a space elsewhere.
+  wchar_t GetMaskBlankAt(int position) const;
+
+  // TcxCustomMaskEditProperties
+  ClassRef<TcxMaskEditCustomMode> GetModeClass() const override;
 
   // TcxCustomDropDownEditProperties
   bool PostsValueAfterClose() const override { return true; }
