@@ -6,6 +6,7 @@
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/number_format.h"
+#include "trovana/ui/editors-extra/support/number_text.h"
 #include "trovana/ui/editors/button/button.h"
 #include "trovana/ui/editors/container/custom_popup_window.h"
 #include "trovana/ui/editors/edit/edit_locks.h"
@@ -16,14 +17,6 @@
 
 namespace trovana::ui {
 namespace {
-
-constexpr double kSmallestMagnitude = 5e-324;
-constexpr double kLargestMagnitude = 1.7e308;
-
-bool IsNumericInputChar(wchar_t ch) {
-  return IsDigit(ch) || ch == L'+' || ch == L'-' || ch == L'e' || ch == L'E' ||
-         ch == FormatSettings().DecimalSeparator;
-}
 
 // An exponent text without the trailing zeros of its mantissa.
 std::wstring TrimMantissa(std::wstring text) {
@@ -42,18 +35,7 @@ std::wstring TrimMantissa(std::wstring text) {
 }  // namespace
 
 std::optional<Extended> TryParseCalcText(std::wstring_view text) {
-  std::wstring plain(text);
-  const wchar_t separator = FormatSettings().ThousandSeparator;
-  for (size_t at = plain.size(); at-- > 0;) {
-    if (plain[at] == separator) plain.erase(at, 1);
-  }
-  const std::optional<Extended> number = TryStrToExtended(plain);
-  if (!number) return std::nullopt;
-  const Extended magnitude = std::fabs(*number);
-  if (*number == 0 || (magnitude >= kSmallestMagnitude && magnitude <= kLargestMagnitude)) {
-    return number;
-  }
-  return std::nullopt;
+  return ParseNumberIgnoringThousands(text);
 }
 
 // TcxCalcEditPropertiesValues
@@ -437,10 +419,7 @@ ClassRef<TcxCustomEdit> TcxFilterCalcEditHelper::GetEditorClass() const {
 
 TcxFilterControlOperatorKinds TcxFilterCalcEditHelper::GetAllowedOperators(
     const TcxCustomEditProperties* properties, TcxValueTypeClass valueType, bool extended) const {
-  TcxFilterControlOperatorKinds kinds{fokEqual,   fokNotEqual,     fokLess,  fokLessEqual,
-                                      fokGreater, fokGreaterEqual, fokBlank, fokNotBlank};
-  if (extended) kinds += {fokBetween, fokNotBetween, fokInList, fokNotInList};
-  return kinds;
+  return NumericFilterOperators(extended);
 }
 
 void TcxFilterCalcEditHelper::SetupFilterEditProperties(TcxCustomEditProperties* properties,

@@ -11,6 +11,7 @@
 #include "trovana/ui/data/storage/value_types.h"
 #include "trovana/ui/data/support/variant_compare.h"
 #include "trovana/ui/editors-extra/repository/default_items.h"
+#include "trovana/ui/editors-extra/support/number_text.h"
 #include "trovana/ui/editors/edit/edit_locks.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/support/editor_strings.h"
@@ -54,13 +55,6 @@ std::optional<Wide> StepWithin(Wide value, Wide delta, Wide min, Wide max, TcxSp
 
 bool IsSpinKey(WORD key) {
   return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT;
-}
-
-bool IsNumericInputChar(wchar_t ch, bool withDecimals) {
-  if ((ch >= L'0' && ch <= L'9') || ch == L'+' || ch == L'-' || ch == L'e' || ch == L'E') {
-    return true;
-  }
-  return withDecimals && ch == FormatSettings().DecimalSeparator;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "trovana/platform/core/values/number_format.h"
 #include "trovana/ui/editors-extra/spin/spin_edit.h"
 #include "trovana/ui/editors-extra/spin/spin_view.h"
+#include "trovana/ui/editors-extra/support/number_text.h"
 #include "trovana/ui/editors/support/editor_strings.h"
 
 namespace trovana::ui {
@@ -400,10 +401,7 @@ ClassRef<TcxCustomEdit> TcxFilterSpinEditHelper::GetEditorClass() const {
 
 TcxFilterControlOperatorKinds TcxFilterSpinEditHelper::GetAllowedOperators(
     const TcxCustomEditProperties* properties, TcxValueTypeClass valueType, bool extended) const {
-  TcxFilterControlOperatorKinds kinds{fokEqual,   fokNotEqual,     fokLess,  fokLessEqual,
-                                      fokGreater, fokGreaterEqual, fokBlank, fokNotBlank};
-  if (extended) kinds += {fokBetween, fokNotBetween, fokInList, fokNotInList};
-  return kinds;
+  return NumericFilterOperators(extended);
 }
 
 void TcxFilterSpinEditHelper::SetupFilterEditProperties(TcxCustomEditProperties* properties,

@@ -27,4 +27,32 @@ bool IsFloatText(std::wstring_view text) {
   return value && std::abs(*value) <= kLargestMagnitude;
 }
 
+bool IsNumericInputChar(wchar_t ch, bool withDecimals) {
+  if ((ch >= L'0' && ch <= L'9') || ch == L'+' || ch == L'-' || ch == L'e' || ch == L'E') {
+    return true;
+  }
+  return withDecimals && ch == FormatSettings().DecimalSeparator;
+}
+
+std::optional<Extended> ParseNumberIgnoringThousands(std::wstring_view text) {
+  constexpr Extended kSmallestMagnitude = 5e-324;
+  constexpr Extended kLargestMagnitude = 1.7e308;
+  std::wstring plain(text);
+  std::erase(plain, FormatSettings().ThousandSeparator);
+  const std::optional<Extended> number = TryStrToExtended(plain);
+  if (!number) return std::nullopt;
+  const Extended magnitude = std::fabs(*number);
+  if (*number != 0 && (magnitude < kSmallestMagnitude || magnitude > kLargestMagnitude)) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+TcxFilterControlOperatorKinds NumericFilterOperators(bool extended) {
+  TcxFilterControlOperatorKinds kinds{fokEqual,   fokNotEqual,     fokLess,  fokLessEqual,
+                                      fokGreater, fokGreaterEqual, fokBlank, fokNotBlank};
+  if (extended) kinds += {fokBetween, fokNotBetween, fokInList, fokNotInList};
+  return kinds;
+}
+
 }  // namespace trovana::ui

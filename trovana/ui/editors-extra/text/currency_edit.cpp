@@ -9,6 +9,7 @@
 #include "trovana/platform/core/values/variant_error.h"
 #include "trovana/ui/data/storage/value_types.h"
 #include "trovana/ui/editors-extra/repository/default_items.h"
+#include "trovana/ui/editors-extra/support/number_text.h"
 #include "trovana/ui/editors/edit/edit_locks.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/formats/format_controller.h"
@@ -16,14 +17,6 @@
 
 namespace trovana::ui {
 namespace {
-
-constexpr double kSmallestMagnitude = 5e-324;
-constexpr double kLargestMagnitude = 1.7e308;
-
-bool IsNumericInputChar(wchar_t ch) {
-  return IsDigit(ch) || ch == L'+' || ch == L'-' || ch == L'e' || ch == L'E' ||
-         ch == FormatSettings().DecimalSeparator;
-}
 
 // Digits after the first decimal separator, up to an exponent.
 int CountDecimals(std::wstring_view text) {
@@ -109,12 +102,8 @@ std::optional<double> TcxCustomCurrencyEditProperties::TextToValue(std::wstring_
   std::wstring plain(text);
   std::erase(plain, FormatSettings().ThousandSeparator);
   if (plain.empty()) return 0.0;
-  const std::optional<Extended> number = TryStrToExtended(plain);
+  const std::optional<Extended> number = ParseNumberIgnoringThousands(plain);
   if (!number) return std::nullopt;
-  const Extended magnitude = std::fabs(*number);
-  if (*number != 0 && (magnitude < kSmallestMagnitude || magnitude > kLargestMagnitude)) {
-    return std::nullopt;
-  }
   return static_cast<double>(*number);
 }
 
@@ -319,10 +308,7 @@ ClassRef<TcxCustomEdit> TcxFilterCurrencyEditHelper::GetEditorClass() const {
 
 TcxFilterControlOperatorKinds TcxFilterCurrencyEditHelper::GetAllowedOperators(
     const TcxCustomEditProperties* properties, TcxValueTypeClass valueType, bool extended) const {
-  TcxFilterControlOperatorKinds kinds{fokEqual,   fokNotEqual,     fokLess,  fokLessEqual,
-                                      fokGreater, fokGreaterEqual, fokBlank, fokNotBlank};
-  if (extended) kinds += {fokBetween, fokNotBetween, fokInList, fokNotInList};
-  return kinds;
+  return NumericFilterOperators(extended);
 }
 
 void TcxFilterCurrencyEditHelper::SetupFilterEditProperties(TcxCustomEditProperties* properties,
