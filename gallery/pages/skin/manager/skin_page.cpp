@@ -70,12 +70,12 @@ class TSkinPage : public TCustomControl {
         {L"Skin again", [](TsSkinManager& manager) { manager.SetActive(true); }},
     };
     int left = kMargin + 380;
-    for (const auto& [caption, act] : commands) {
+    for (const auto& command : commands) {
       auto* button = NewIn<TButton>(this);
-      button->SetCaption(caption);
+      button->SetCaption(command.Caption);
       button->SetBounds(left, kCommandsTop, kCommandWidth, kCommandHeight);
       button->SetParent(this);
-      button->OnClick = [this, act](TObject*) {
+      button->OnClick = [this, act = command.Act](TObject*) {
         if (TsSkinManager* manager = ProgramManager()) act(*manager);
       };
       left += kCommandWidth + 6;

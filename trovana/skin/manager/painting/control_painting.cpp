@@ -187,8 +187,10 @@ void MergeCornersWithParent(TsCommonData& data, int state, uint8_t corners) {
        {width - mask.WR, height - mask.WB}},
       {kCornerTopRight, {right, top, right + mask.WR, top + mask.WT}, {width - mask.WR, 0}},
   };
-  for (const auto& [bit, from, to] : pieces) {
-    if (!(corners & bit)) continue;
+  for (const auto& piece : pieces) {
+    if (!(corners & piece.Bit)) continue;
+    const TRect& from = piece.Source;
+    const TPoint to = piece.Target;
     source.ForEach(from, [&](const uint8_t* pixel, int x, int y) {
       if (!HasColor(pixel, KeyColor)) return;
       const int targetX = to.X + x - from.Left;
