@@ -151,3 +151,27 @@ TEST(TableViewRegistration, TheGridOffersTheTableViewAsTable) {
 }
 
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+
+TEST_F(GridTableViewTest, AClickedCellTakesTypedTextIntoItsRecord) {
+  AppendRecords(3);
+  TcxGridDataController* data = View().GetDataController();
+  const TRect cell = Row(1).ExistingCell(1)->Bounds;
+  const TPoint point = ScreenPoint({cell.Left + 5, (cell.Top + cell.Bottom) / 2});
+  test::Click(point);
+  Settle();
+  EXPECT_EQ(data->GetFocusedRowIndex(), 1);
+  // The editor of the focused cell opens on typing, and Enter posts what was typed.
+  test::Type(L"xyz");
+  Settle();
+  ASSERT_TRUE(Column(1).IsEditing());
+  test::PressKey(VK_RETURN);
+  Settle();
+  EXPECT_FALSE(Column(1).IsEditing());
+  const int record = data->GetRowInfo(1).RecordIndex;
+  EXPECT_EQ(data->GetDisplayText(record, 1), L"xyz");
+  EXPECT_EQ(data->GetDisplayText(record, 0), L"r1c0");
+}
+
+}  // namespace trovana::ui
