@@ -233,7 +233,7 @@ Scene MakeScene(const wchar_t* name, Step step) {
 }
 
 const Registration kPage(Page{
-    .Title = L"Page control",
+    .Title = L"Tabs",
     .Order = 70,
     .Create = MakePage<TPageControlPage>,
     .FollowsLook = true,
