@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "trovana/platform/controls/property_groups.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/number_format.h"
 #include "trovana/ui/editors-extra/support/number_text.h"
+#include "trovana/ui/editors-extra/support/value_edit_publishing.h"
 #include "trovana/ui/editors/button/button.h"
 #include "trovana/ui/editors/container/custom_popup_window.h"
 #include "trovana/ui/editors/edit/edit_locks.h"
@@ -398,12 +398,8 @@ void TcxCustomCalcEdit::DoEditKeyPress(wchar_t& key) {
 TROVANA_DEFINE_CLASS(TcxCalcEdit)
 
 void TcxCalcEdit::Publish(PropertyTable<Self>& table) {
-  ExposeWinControlBasics(table);
-  table.Expose("AutoSize").Default(true);
-  table.Expose(kImeProperties);
-  table.Expose({"BeepOnEnter", "EditValue", "ParentColor", "ParentFont", "Properties", "Style",
-                "StyleDisabled", "StyleFocused", "StyleHot", "TextHint", "OnDblClick",
-                "OnEditing"});
+  ExposeValueEditBasics(table);
+  table.Expose({"EditValue", "TextHint"});
   table.Add("Value", &Self::GetValue, &Self::SetValue).Stored(false);
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "trovana/platform/controls/property_groups.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/extended.h"
@@ -12,6 +11,7 @@
 #include "trovana/ui/data/support/variant_compare.h"
 #include "trovana/ui/editors-extra/repository/default_items.h"
 #include "trovana/ui/editors-extra/support/number_text.h"
+#include "trovana/ui/editors-extra/support/value_edit_publishing.h"
 #include "trovana/ui/editors/edit/edit_locks.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/support/editor_strings.h"
@@ -467,11 +467,7 @@ bool TcxCustomSpinEdit::DoRefreshContainer(TPoint point, TcxContainerButton butt
 TROVANA_DEFINE_CLASS(TcxSpinEdit)
 
 void TcxSpinEdit::Publish(PropertyTable<Self>& table) {
-  ExposeWinControlBasics(table);
-  table.Expose("AutoSize").Default(true);
-  table.Expose(kImeProperties);
-  table.Expose({"BeepOnEnter", "ParentColor", "ParentFont", "Properties", "Style", "StyleDisabled",
-                "StyleFocused", "StyleHot", "OnDblClick", "OnEditing"});
+  ExposeValueEditBasics(table);
   table.Add("Value", &Self::GetValue, &Self::SetValue).Stored(&Self::IsValueStored);
 }
 

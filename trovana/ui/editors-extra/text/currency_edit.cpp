@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "trovana/platform/controls/property_groups.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/number_format.h"
@@ -10,6 +9,7 @@
 #include "trovana/ui/data/storage/value_types.h"
 #include "trovana/ui/editors-extra/repository/default_items.h"
 #include "trovana/ui/editors-extra/support/number_text.h"
+#include "trovana/ui/editors-extra/support/value_edit_publishing.h"
 #include "trovana/ui/editors/edit/edit_locks.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/formats/format_controller.h"
@@ -287,12 +287,8 @@ void TcxCustomCurrencyEdit::DoEditKeyPress(wchar_t& key) {
 TROVANA_DEFINE_CLASS(TcxCurrencyEdit)
 
 void TcxCurrencyEdit::Publish(PropertyTable<Self>& table) {
-  ExposeWinControlBasics(table);
-  table.Expose("AutoSize").Default(true);
-  table.Expose(kImeProperties);
-  table.Expose({"BeepOnEnter", "EditValue", "ParentColor", "ParentFont", "Properties", "Style",
-                "StyleDisabled", "StyleFocused", "StyleHot", "TextHint", "OnDblClick",
-                "OnEditing"});
+  ExposeValueEditBasics(table);
+  table.Expose({"EditValue", "TextHint"});
   table.Add("Value", &Self::GetValue, &Self::SetValue).Stored(false);
 }
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "trovana/platform/controls/property_groups.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/date_format.h"
 #include "trovana/platform/core/values/extended.h"
+#include "trovana/ui/editors-extra/support/value_edit_publishing.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/support/editor_strings.h"
 
@@ -272,11 +272,8 @@ void TcxCustomTimeEdit::SetTime(TDateTime value) {
 TROVANA_DEFINE_CLASS(TcxTimeEdit)
 
 void TcxTimeEdit::Publish(PropertyTable<Self>& table) {
-  ExposeWinControlBasics(table);
-  table.Expose("AutoSize").Default(true);
-  table.Expose(kImeProperties);
-  table.Expose({"BeepOnEnter", "EditValue", "ParentColor", "ParentFont", "Properties", "Style",
-                "StyleDisabled", "StyleFocused", "StyleHot", "OnDblClick", "OnEditing"});
+  ExposeValueEditBasics(table);
+  table.Expose("EditValue");
   table.Add("Time", &Self::GetTime, &Self::SetTime).Stored(false);
 }
 
