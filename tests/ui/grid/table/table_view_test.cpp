@@ -2,6 +2,8 @@
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/data/summary/data_summary.h"
 #include "trovana/ui/data/summary/summary_items.h"
+#include "trovana/ui/foundation/styles/style.h"
+#include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/view/registered_views.h"
 #include "trovana/ui/grid/view/site.h"
 
@@ -172,6 +174,30 @@ TEST_F(GridTableViewTest, AClickedCellTakesTypedTextIntoItsRecord) {
   const int record = data->GetRowInfo(1).RecordIndex;
   EXPECT_EQ(data->GetDisplayText(record, 1), L"xyz");
   EXPECT_EQ(data->GetDisplayText(record, 0), L"r1c0");
+}
+
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+
+// The program's list: whole rows, one selected, painted only while the grid has the focus.
+TEST_F(GridTableViewTest, TheFocusedRowOfARowSelectListIsPaintedSelectedWhileFocused) {
+  TcxGridTableView& view = View();
+  view.GetOptionsSelection()->SetCellSelect(false);
+  view.GetOptionsSelection()->SetInvertSelect(false);
+  view.GetOptionsSelection()->SetHideSelection(true);
+  auto* selection = NewIn<TcxStyle>(&Form());
+  selection->SetColor(static_cast<TColor>(0xEFEFEF));
+  view.GetStyles()->SetSelection(selection);
+  AppendRecords(3);
+  view.GetDataController()->ChangeFocusedRow(1);
+  Settle();
+  const TRect cell = Row(1).ExistingCell(1)->Bounds;
+  const TPoint inside{cell.Right - 3, cell.Top + 2};
+  EXPECT_NE(test::Pixels::Of(*view.GetSite()).At(inside), static_cast<TColor>(0xEFEFEF));
+  view.GetSite()->SetFocus();
+  Settle();
+  EXPECT_EQ(test::Pixels::Of(*view.GetSite()).At(inside), static_cast<TColor>(0xEFEFEF));
 }
 
 }  // namespace trovana::ui
