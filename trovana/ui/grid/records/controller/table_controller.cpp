@@ -724,8 +724,10 @@ void TcxCustomGridTableController::MakeRecordVisible(TcxCustomGridRecord* record
       Is<TcxCustomGridTableView>(focusedView) && !view->IsFocusedView()) {
     return;
   }
-  TcxGridListenerLink alive(view);
+  // The new item row and the filter row stand above the scrolled rows and are always in view.
   const int index = record->GetIndex();
+  if (index < 0) return;
+  TcxGridListenerLink alive(view);
   if (index < FTopRecordIndex) SetTopRecordIndex(index);
   if (!alive) return;
   TcxCustomGridTableViewInfo* viewInfo = GetViewInfo();

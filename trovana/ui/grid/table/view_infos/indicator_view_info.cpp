@@ -68,6 +68,8 @@ TcxCustomGridIndicatorItemViewInfo* TcxGridIndicatorViewInfo::CreateItem(
 
 Owned<TcxGridIndicatorRowItemViewInfo> TcxGridIndicatorViewInfo::CreateRowItem(
     TcxCustomGridRowViewInfo* rowViewInfo) {
+  // A hidden indicator has no items; the rows then have no cells in it.
+  if (!GetVisible()) return nullptr;
   Owned<TcxGridIndicatorRowItemViewInfo> item = GetRowItemClass().New(this);
   item->SetRowViewInfo(rowViewInfo);
   FItems.push_back(item.get());

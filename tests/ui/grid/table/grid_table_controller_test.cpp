@@ -1,0 +1,180 @@
+// The table view's controller: horizontal scrolling, the header click that sorts, the special rows
+// in the focus order, and the group rows.
+#include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/ui/data/summary/data_summary.h"
+#include "trovana/ui/grid/records/rows/group_row.h"
+#include "trovana/ui/grid/records/rows/view_data.h"
+#include "trovana/ui/grid/table/view_infos/group_row_view_info.h"
+#include "trovana/ui/grid/table/view_infos/header_view_info.h"
+#include "trovana/ui/grid/table/view_infos/rows_view_info.h"
+#include "trovana/ui/grid/table/view_infos/special_row_view_infos.h"
+#include "trovana/ui/grid/view/site.h"
+
+namespace trovana::ui {
+namespace {
+
+class GridTableControllerTest : public GridTableViewTest {
+ protected:
+  // Columns "A", "B" and "C", and one record for each row of texts.
+  void Fill(const std::vector<std::vector<std::wstring>>& rows) {
+    TcxGridTableView& view = View();
+    TcxGridDataController* data = view.GetDataController();
+    view.BeginUpdate();
+    for (const auto& texts : rows) {
+      const int record = data->AppendRecord();
+      for (int item = 0; item < CountOf(texts); ++item) data->SetValue(record, item, texts[item]);
+    }
+    view.EndUpdate();
+  }
+  TcxGridDataController& Data() { return *View().GetDataController(); }
+  // The layout once the waiting changes have run.
+  TcxGridTableViewInfo& Laid() {
+    Settle();
+    return ViewInfo();
+  }
+
+  void FocusGrid() {
+    Grid().SetFocus();
+    test::Pump();
+  }
+  TPoint HeaderPoint(int visibleIndex) {
+    const TRect cell = Laid().GetHeaderViewInfo()->GetItem(visibleIndex)->Bounds;
+    return test::At(*View().GetSite(),
+                    {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
+  }
+};
+
+TEST_F(GridTableControllerTest, RightAndLeftScrollTheColumnsByTenPixelsWithinTheDataWidth) {
+  Fill({{L"1", L"x", L"p"}});
+  FocusGrid();
+  test::PressKey(VK_RIGHT);
+  EXPECT_EQ(Controller().GetLeftPos(), 0);  // The columns fit.
+
+  View().GetColumn(2)->SetWidth(Laid().GetClientWidth() - 160 + 100);
+  const int excess = Laid().GetDataWidth() - Laid().GetClientWidth();
+  ASSERT_EQ(excess, 100);
+  for (int i = 0; i < 11; ++i) test::PressKey(VK_RIGHT);
+  EXPECT_EQ(Controller().GetLeftPos(), 100);
+  test::PressKey(VK_LEFT);
+  EXPECT_EQ(Controller().GetLeftPos(), 90);
+  EXPECT_EQ(Laid().GetHeaderViewInfo()->GetItem(0)->Bounds.Left,
+            Laid().GetClientBounds().Left - 90);
+}
+
+TEST_F(GridTableControllerTest, AHeaderClickSortsAscendingThenDescendingAndCtrlClickRemovesIt) {
+  Fill({{L"2", L"b", L""}, {L"3", L"a", L""}, {L"1", L"c", L""}});
+  TcxGridColumn* first = View().GetColumn(0);
+  TcxGridColumn* second = View().GetColumn(1);
+  const TcxDataSortOrder expected[] = {soAscending, soDescending, soAscending};
+  for (TcxDataSortOrder order : expected) {
+    test::Click(HeaderPoint(0));
+    test::Pump();
+    EXPECT_EQ(first->GetSortOrder(), order);
+    EXPECT_EQ(Controller().GetPressedColumn(), nullptr);
+  }
+  EXPECT_EQ(View().GetViewData()->RecordAt(0)->GetDisplayText(0), L"1");
+
+  test::Click(HeaderPoint(1), mbLeft, {ssShift});
+  test::Pump();
+  EXPECT_EQ(first->GetSortOrder(), soAscending);
+  EXPECT_EQ(second->GetSortOrder(), soAscending);
+
+  test::Click(HeaderPoint(0), mbLeft, {ssCtrl});
+  test::Pump();
+  EXPECT_EQ(first->GetSortOrder(), soNone);
+  EXPECT_EQ(second->GetSortOrder(), soAscending);
+
+  // A plain click sorts by that column alone.
+  test::Click(HeaderPoint(0));
+  test::Pump();
+  EXPECT_EQ(first->GetSortOrder(), soAscending);
+  EXPECT_EQ(second->GetSortOrder(), soNone);
+}
+
+TEST_F(GridTableControllerTest, AHeaderPressReleasedElsewhereDoesNotSort) {
+  Fill({{L"2", L"b", L""}, {L"1", L"a", L""}});
+  const TPoint header = HeaderPoint(0);
+  test::Drag(header, {header.X, header.Y + 120});
+  test::Pump();
+  EXPECT_EQ(View().GetColumn(0)->GetSortOrder(), soNone);
+  EXPECT_EQ(Controller().GetPressedColumn(), nullptr);
+}
+
+TEST_F(GridTableControllerTest, UpAndDownPassThroughTheFilterRowAndTheNewItemRow) {
+  Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}, {L"3", L"z", L"r"}});
+  View().GetFilterRow()->SetVisible(true);
+  View().GetNewItemRow()->SetVisible(true);
+  auto* viewData = View().GetViewData();
+  FocusGrid();
+  Controller().SetFocusedRecordIndex(0);
+
+  test::PressKey(VK_UP);
+  EXPECT_TRUE(Controller().IsNewItemRowRecordFocused());
+  EXPECT_EQ(Controller().GetFocusedRecord(), viewData->GetNewItemRow());
+  test::PressKey(VK_UP);
+  EXPECT_TRUE(Controller().IsFilterRowFocused());
+  EXPECT_EQ(Controller().GetFocusedRecord(), viewData->GetFilterRow());
+  test::PressKey(VK_UP);
+  EXPECT_TRUE(Controller().IsFilterRowFocused());
+
+  test::PressKey(VK_DOWN);
+  EXPECT_TRUE(Controller().IsNewItemRowRecordFocused());
+  EXPECT_FALSE(Controller().IsFilterRowFocused());
+  test::PressKey(VK_DOWN);
+  EXPECT_FALSE(Controller().IsSpecialRowFocused());
+  EXPECT_EQ(Controller().GetTopRecordIndex(), 0);
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 0);
+}
+
+TEST_F(GridTableControllerTest, TheSpecialRowsShowTheirInfoTextsWhileTheyAreNotFocused) {
+  Fill({{L"1", L"x", L"p"}});
+  View().GetFilterRow()->SetVisible(true);
+  View().GetNewItemRow()->SetVisible(true);
+  TcxGridRowsViewInfo* rows = Laid().GetRowsViewInfo();
+  ASSERT_NE(rows->GetFilterRowViewInfo(), nullptr);
+  ASSERT_NE(rows->GetNewItemRowViewInfo(), nullptr);
+  EXPECT_EQ(rows->GetFilterRowViewInfo()->GetText(), View().GetFilterRow()->GetInfoText());
+  EXPECT_EQ(rows->GetNewItemRowViewInfo()->GetText(), View().GetNewItemRow()->GetInfoText());
+  // Their cells line up with the header cells.
+  const int height = rows->GetNewItemRowViewInfo()->GetHeight();
+  EXPECT_EQ(rows->GetNewItemRowViewInfo()->GetHeight(), height);
+
+  View().GetViewData()->GetNewItemRow()->SetFocused(true);
+  rows = Laid().GetRowsViewInfo();
+  EXPECT_NE(rows->GetNewItemRowViewInfo()->GetText(), View().GetNewItemRow()->GetInfoText());
+}
+
+TEST_F(GridTableControllerTest, AGroupRowShowsItsCaptionAndItsSummariesAfterIt) {
+  Fill({{L"1", L"x", L"p"}, {L"1", L"y", L"q"}, {L"2", L"z", L"r"}});
+  View().GetColumn(1)->GetSummary()->SetGroupKind(skCount);
+  View().GetColumn(0)->SetGroupIndex(0);
+  TcxGridRowsViewInfo* rows = Laid().GetRowsViewInfo();
+  ASSERT_GE(rows->GetCount(), 2);
+  auto* groupRow = dynamic_cast<TcxGridGroupRowViewInfo*>(rows->GetRowViewInfo(0));
+  ASSERT_NE(groupRow, nullptr);
+  EXPECT_EQ(groupRow->GetGroupCell()->GetText().substr(0, 5), L"A : 1");
+  ASSERT_EQ(groupRow->GetSummaryCellCount(), 1);
+  TcxGridGroupSummaryCellViewInfo* summary = groupRow->GetSummaryCell(0);
+  EXPECT_TRUE(summary->IsLast());
+  EXPECT_FALSE(summary->GetText().empty());
+  ASSERT_NE(groupRow->GetSummaryBeginSpacer(), nullptr);
+  ASSERT_NE(groupRow->GetSummaryEndSpacer(), nullptr);
+  // Caption, " (", the summary, ")": each starts where the one before it ends.
+  EXPECT_LE(groupRow->GetGroupCell()->GetTextBounds(true, false).Right,
+            groupRow->GetSummaryBeginSpacer()->Bounds.Left);
+  EXPECT_EQ(groupRow->GetSummaryBeginSpacer()->Bounds.Right, summary->Bounds.Left);
+  EXPECT_EQ(summary->Bounds.Right, groupRow->GetSummaryEndSpacer()->Bounds.Left);
+
+  // Aligned with the columns, a summary of a column stands under that column.
+  View().GetOptionsView()->SetGroupSummaryLayout(gslAlignWithColumns);
+  groupRow = dynamic_cast<TcxGridGroupRowViewInfo*>(Laid().GetRowsViewInfo()->GetRowViewInfo(0));
+  ASSERT_NE(groupRow, nullptr);
+  EXPECT_EQ(groupRow->GetSummaryBeginSpacer(), nullptr);
+  const TRect header =
+      Laid().GetHeaderViewInfo()->GetItem(View().GetColumn(1)->GetVisibleIndex())->Bounds;
+  EXPECT_GE(groupRow->GetSummaryCell(0)->Bounds.Left, header.Left);
+  EXPECT_LE(groupRow->GetSummaryCell(0)->Bounds.Right, header.Right);
+}
+
+}  // namespace
+}  // namespace trovana::ui

@@ -1,0 +1,166 @@
+// The group-by box, the footer and the indicator of the table view.
+#include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/ui/data/summary/data_summary.h"
+#include "trovana/ui/foundation/drawing/canvas.h"
+#include "trovana/ui/grid/control/grid_strings.h"
+#include "trovana/ui/grid/records/rows/view_data.h"
+#include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
+#include "trovana/ui/grid/table/view_infos/group_by_box_view_info.h"
+#include "trovana/ui/grid/table/view_infos/header_view_info.h"
+#include "trovana/ui/grid/table/view_infos/indicator_view_info.h"
+#include "trovana/ui/grid/table/view_infos/rows_view_info.h"
+#include "trovana/ui/grid/view/hit_tests/table_hit_tests.h"
+
+namespace trovana::ui {
+namespace {
+
+class TablePartsTest : public GridTableViewTest {
+ protected:
+  // Columns "A", "B" and "C", and one record for each row of texts.
+  void Fill(const std::vector<std::vector<std::wstring>>& rows) {
+    TcxGridTableView& view = View();
+    TcxGridDataController* data = view.GetDataController();
+    view.BeginUpdate();
+    for (const auto& texts : rows) {
+      const int record = data->AppendRecord();
+      for (int item = 0; item < CountOf(texts); ++item) data->SetValue(record, item, texts[item]);
+    }
+    view.EndUpdate();
+  }
+  TcxGridDataController& Data() { return *View().GetDataController(); }
+  // The layout once the waiting changes have run.
+  TcxGridTableViewInfo& Laid() {
+    Settle();
+    return ViewInfo();
+  }
+};
+
+TEST_F(TablePartsTest, TheGroupByBoxStacksTheGroupedColumnsHalfACellApart) {
+  Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}});
+  View().GetOptionsView()->SetGroupByBox(true);
+  TcxGridGroupByBoxViewInfo* box = Laid().GetGroupByBoxViewInfo();
+  EXPECT_EQ(box->GetText(), cxGetLocalizedResString(scxGridGroupByBoxCaption));
+  const int fontHeight = Laid().GetFontHeight(*box->Params.Font);
+  EXPECT_EQ(box->Bounds.Height(), fontHeight + 22);
+
+  for (int count = 1; count <= 3; ++count) {
+    View().GetColumn(count - 1)->SetGroupIndex(count - 1);
+    box = Laid().GetGroupByBoxViewInfo();
+    ASSERT_EQ(box->GetCount(), count);
+    EXPECT_TRUE(box->GetText().empty());
+    const int itemHeight = box->GetItemHeight();
+    EXPECT_EQ(box->Bounds.Height(), itemHeight / 2 * (count + 1) + itemHeight % 2 + 16) << count;
+    int left = box->Bounds.Left + 6;
+    for (int i = 0; i < count; ++i) {
+      TcxGridColumnHeaderViewInfo* cell = box->GetItem(i);
+      EXPECT_EQ(cell->Bounds.TopLeft(), (TPoint{left, box->Bounds.Top + 8 + i * (itemHeight / 2)}))
+          << count << " " << i;
+      EXPECT_EQ(cell->Bounds.Height(), itemHeight);
+      left = cell->Bounds.Right + 4;
+    }
+  }
+  // The header starts below the box, and at the top without it.
+  EXPECT_EQ(Laid().GetHeaderViewInfo()->Bounds.Top, box->Bounds.Bottom);
+  View().GetOptionsView()->SetGroupByBox(false);
+  EXPECT_EQ(Laid().GetGroupByBoxViewInfo()->GetPartHeight(), 0);
+  EXPECT_EQ(Laid().GetHeaderViewInfo()->Bounds.Top, Laid().GetBounds().Top);
+}
+
+TEST_F(TablePartsTest, AGroupedColumnsCellIsAsWideAsItsCaption) {
+  Fill({{L"1", L"x", L"p"}});
+  View().GetOptionsView()->SetGroupByBox(true);
+  TcxGridColumn* column = View().GetColumn(0);
+  column->SetCaption(L"A caption much wider than the column itself");
+  column->SetWidth(30);
+  column->SetGroupIndex(0);
+  TcxGridColumnHeaderViewInfo* cell = Laid().GetGroupByBoxViewInfo()->GetItem(0);
+  EXPECT_GT(cell->Bounds.Width(), cell->GetCanvas().TextWidth(column->GetCaption()));
+}
+
+TEST_F(TablePartsTest, TheFooterShowsOneSummaryOfEachColumnUnlessMultiSummariesAreOn) {
+  Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}, {L"3", L"z", L"r"}});
+  View().GetOptionsView()->SetFooter(true);
+  TcxGridFooterViewInfo* footer = Laid().GetFooterViewInfo();
+  EXPECT_EQ(footer->GetCount(), 0);
+  EXPECT_EQ(footer->GetRowCount(), 1);
+  const int emptyHeight = footer->Bounds.Height();
+
+  TcxDataFooterSummaryItems& items = Data().GetSummary().GetFooterSummaryItems();
+  for (TcxSummaryKind kind : {skCount, skCount}) {
+    auto* item = static_cast<TcxDataSummaryItem*>(items.Add());
+    item->SetItemLink(View().GetColumn(1));
+    item->SetKind(kind);
+  }
+  footer = Laid().GetFooterViewInfo();
+  ASSERT_EQ(footer->GetCount(), 1);
+  EXPECT_EQ(footer->GetItem(0)->GetText(), L"3");
+  EXPECT_EQ(footer->Bounds.Height(), emptyHeight);
+  // The cell lies under its column's header cell, inside the slot laid out for it.
+  const TRect header = Laid().GetHeaderViewInfo()->GetItem(1)->Bounds;
+  EXPECT_GT(footer->GetItem(0)->Bounds.Left, header.Left);
+  EXPECT_LT(footer->GetItem(0)->Bounds.Right, header.Right);
+
+  View().GetOptionsView()->SetFooterMultiSummaries(true);
+  footer = Laid().GetFooterViewInfo();
+  ASSERT_EQ(footer->GetCount(), 2);
+  EXPECT_EQ(footer->GetRowCount(), 2);
+  EXPECT_EQ(footer->GetItem(1)->GetText(), L"3");
+  EXPECT_GT(footer->GetItem(1)->Bounds.Top, footer->GetItem(0)->Bounds.Top);
+  EXPECT_GT(footer->Bounds.Height(), emptyHeight);
+}
+
+TEST_F(TablePartsTest, AClickUnderAColumnInTheFooterNamesTheColumn) {
+  Fill({{L"1", L"x", L"p"}});
+  View().GetOptionsView()->SetFooter(true);
+  TcxGridFooterViewInfo* footer = Laid().GetFooterViewInfo();
+  const TRect header = Laid().GetHeaderViewInfo()->GetItem(2)->Bounds;
+  const TPoint point{(header.Left + header.Right) / 2,
+                     (footer->Bounds.Top + footer->Bounds.Bottom) / 2};
+  auto* hitTest = dynamic_cast<TcxGridFooterCellHitTest*>(Laid().GetHitTest(point));
+  ASSERT_NE(hitTest, nullptr);
+  EXPECT_EQ(hitTest->Column.get(), View().GetColumn(2));
+  EXPECT_EQ(hitTest->SummaryItem.get(), nullptr);
+}
+
+TEST_F(TablePartsTest, TheIndicatorShowsTheStateOfEachRow) {
+  Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}, {L"3", L"z", L"r"}});
+  EXPECT_EQ(Laid().GetIndicatorViewInfo()->GetWidth(), 0);
+  EXPECT_EQ(Laid().GetIndicatorViewInfo()->GetItemCount(), 0);
+  EXPECT_EQ(Laid().GetClientBounds().Left, Laid().GetBounds().Left);
+
+  View().GetOptionsView()->SetIndicator(true);
+  View().GetOptionsSelection()->SetMultiSelect(true);
+  Controller().SetFocusedRecordIndex(1);
+  Controller().ChangeRecordSelection(View().GetViewData()->RecordAt(1), true);
+  Controller().ChangeRecordSelection(View().GetViewData()->RecordAt(2), true);
+  TcxGridRowsViewInfo* rows = Laid().GetRowsViewInfo();
+  EXPECT_EQ(Laid().GetIndicatorViewInfo()->GetWidth(), 12);
+  ASSERT_EQ(rows->GetCount(), 3);
+  EXPECT_EQ(rows->GetRowViewInfo(0)->GetIndicatorItem()->GetIndicatorKind(), ikNone);
+  EXPECT_EQ(rows->GetRowViewInfo(1)->GetIndicatorItem()->GetIndicatorKind(), ikMultiArrow);
+  EXPECT_EQ(rows->GetRowViewInfo(2)->GetIndicatorItem()->GetIndicatorKind(), ikMultiDot);
+  // The row cells stand beside their rows.
+  for (int i = 0; i < rows->GetCount(); ++i) {
+    const TRect item = rows->GetRowViewInfo(i)->GetIndicatorItem()->Bounds;
+    EXPECT_EQ(item.Top, rows->GetRowViewInfo(i)->Bounds.Top);
+    EXPECT_EQ(item.Width(), 12);
+  }
+}
+
+TEST_F(TablePartsTest, QuickCustomizationShowsTheIndicatorForItsHeaderCell) {
+  Fill({{L"1", L"x", L"p"}});
+  View().GetOptionsCustomize()->SetColumnsQuickCustomization(true);
+  TcxGridIndicatorViewInfo* indicator = Laid().GetIndicatorViewInfo();
+  EXPECT_EQ(indicator->GetWidth(), 12);
+  bool hasHeaderItem = false;
+  for (int i = 0; i < indicator->GetItemCount(); ++i) {
+    if (auto* item = dynamic_cast<TcxGridIndicatorHeaderItemViewInfo*>(indicator->GetItem(i))) {
+      hasHeaderItem = true;
+      EXPECT_EQ(item->Bounds.Height(), Laid().GetHeaderViewInfo()->Bounds.Height());
+    }
+  }
+  EXPECT_TRUE(hasHeaderItem);
+}
+
+}  // namespace
+}  // namespace trovana::ui
