@@ -1,5 +1,6 @@
-// The table view: a list of conversion jobs made like the program's own, and a plain sorted table
-// with an indicator, in the look that is chosen. The rows are samples.
+// The table view: a list of conversion jobs made like the program's own, a plain sorted table with
+// an indicator, and a grouped table with its group-by box, summaries, footer and special rows, in
+// the look that is chosen. The rows are samples.
 #include "gallery/catalog.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/graphics/font.h"
@@ -9,6 +10,8 @@
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/control/level.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
+#include "trovana/ui/grid/records/items/item_data_binding.h"
+#include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/column.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/table/table_view.h"
@@ -23,6 +26,7 @@ constexpr int kLabelHeight = 18;
 constexpr int kJobsHeight = 260;
 constexpr int kTableWidth = 460;
 constexpr int kTableHeight = 300;
+constexpr int kGroupedHeight = 370;
 
 struct JobColumn {
   const wchar_t* Caption;
@@ -77,6 +81,8 @@ class TTableViewPage : public TCustomControl {
   TcxGridTableView& AddView(TcxGrid& grid);
   void MakeJobs();
   void MakeFruits();
+  void MakeGroupedFruits();
+  void FillFruits(TcxGridTableView& view);
 };
 
 TROVANA_DEFINE_CLASS(TTableViewPage)
@@ -85,6 +91,7 @@ void TTableViewPage::Create(TComponent* owner) {
   Inherited::Create(owner);
   MakeJobs();
   MakeFruits();
+  MakeGroupedFruits();
 }
 
 TcxGrid& TTableViewPage::AddGrid(const TRect& bounds, const wchar_t* title) {
@@ -180,17 +187,52 @@ void TTableViewPage::MakeFruits() {
     column->SetCaption(caption);
     column->SetWidth(130);
   }
-  TcxGridDataController* data = view.GetDataController();
   view.BeginUpdate();
+  FillFruits(view);
+  view.GetColumn(0)->SetSortOrder(soAscending);
+  view.EndUpdate();
+  view.GetDataController()->ChangeFocusedRow(2);
+}
+
+void TTableViewPage::FillFruits(TcxGridTableView& view) {
+  TcxGridDataController* data = view.GetDataController();
   for (const Fruit& fruit : kFruits) {
     const int record = data->AppendRecord();
     data->SetValue(record, 0, Variant(fruit.Name));
     data->SetValue(record, 1, Variant(fruit.Colour));
     data->SetValue(record, 2, Variant(fruit.Count));
   }
+}
+
+void TTableViewPage::MakeGroupedFruits() {
+  const int left = 2 * kMargin + kTableWidth;
+  const TRect bounds = TRect::FromBounds(left, 2 * kMargin + kJobsHeight,
+                                         kPageSize.cx - kMargin - left, kGroupedHeight);
+  TcxGrid& grid = AddGrid(bounds, L"Grouped by colour, with summaries, a footer and special rows");
+  TcxGridTableView& view = AddView(grid);
+  view.BeginUpdate();
+  TcxGridTableOptionsView* options = view.GetOptionsView();
+  options->SetIndicator(true);
+  options->SetGroupByBox(true);
+  options->SetFooter(true);
+  options->SetColumnAutoWidth(true);
+  view.GetFilterRow()->SetVisible(true);
+  view.GetNewItemRow()->SetVisible(true);
+  for (const wchar_t* caption : {L"Fruit", L"Colour", L"Count"}) {
+    TcxGridColumn* column = view.CreateColumn();
+    column->SetCaption(caption);
+  }
+  TcxGridColumn* count = view.GetColumn(2);
+  count->GetDataBinding()->SetValueType(L"Integer");
+  count->GetSummary()->SetFooterKind(skSum);
+  count->GetSummary()->SetGroupKind(skSum);
+  view.GetColumn(0)->GetSummary()->SetFooterKind(skCount);
+  FillFruits(view);
+  view.GetColumn(1)->SetGroupIndex(0);
   view.GetColumn(0)->SetSortOrder(soAscending);
   view.EndUpdate();
-  data->ChangeFocusedRow(2);
+  view.GetViewData()->ExpandAll(false);
+  view.GetDataController()->ChangeFocusedRow(1);
 }
 
 const Registration kPage(Page{
