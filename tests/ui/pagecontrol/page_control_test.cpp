@@ -103,6 +103,37 @@ TEST_F(PageControlTest, RemovingTheActivePageActivatesANeighbourEvenIfAHandlerRe
   EXPECT_EQ(control.GetTabIndex(), -1);
 }
 
+TEST_F(PageControlTest, AChangeHandlerMayFreeAPageOrTheControl) {
+  const struct {
+    int Freed;              // the page the handler frees: the one left, or the one chosen
+    const wchar_t* Active;  // removing any page activates its neighbour
+  } cases[] = {{0, L"Two"}, {2, L"Two"}};
+  for (const auto& [freed, active] : cases) {
+    auto& control = AddPages({L"One", L"Two", L"Three"});
+    Link<TcxTabSheet> victim = control.GetPage(freed);
+    control.OnChange = [&](TObject*) {
+      if (victim) victim->Free();
+    };
+    Form().Repaint();
+    Click(CenterOfTab(control, 2));
+    EXPECT_FALSE(victim) << freed;
+    ASSERT_EQ(control.GetPageCount(), 2) << freed;
+    ASSERT_NE(control.GetActivePage(), nullptr) << freed;
+    EXPECT_EQ(control.GetActivePage()->GetCaption(), active) << freed;
+    EXPECT_EQ(control.GetTabIndex(), control.GetActivePageIndex()) << freed;
+    EXPECT_EQ(Shown(control), std::vector<bool>({control.GetActivePageIndex() == 0,
+                                                 control.GetActivePageIndex() == 1}))
+        << freed;
+    control.Free();
+  }
+
+  Link<TcxPageControl> control = &AddPages({L"One", L"Two"});
+  control->OnPageChanging = [&](TObject*, TcxTabSheet*, bool&) { control->Free(); };
+  Form().Repaint();
+  Click(CenterOfTab(*control, 1));
+  EXPECT_FALSE(control);
+}
+
 TEST_F(PageControlTest, ARefusedChangeKeepsThePage) {
   auto& control = AddPages({L"One", L"Two"});
   int changes = 0;
