@@ -291,6 +291,11 @@ TEST_F(SpinEditTest, ZeroStepsAndTheValueSurviveStreaming) {
   EXPECT_EQ(copy->GetProperties()->GetValueType(), vtInt);
   EXPECT_EQ(copy->GetValue().ToInt64(), 12);
 
+  // The look of the buttons is the spin edit's to store.
+  EXPECT_TRUE(edit.IsStylePropertyPublished(L"ButtonStyle", false));
+  EXPECT_TRUE(edit.IsStylePropertyPublished(L"ButtonTransparency", false));
+  EXPECT_FALSE(AddEdit<TcxTextEdit>().IsStylePropertyPublished(L"ButtonStyle", false));
+
   // Defaults and a zero value are not written.
   const auto plain = New<TcxSpinEdit>(nullptr);
   const std::wstring plainText = ComponentToText(*plain);

@@ -13,6 +13,7 @@
 #include "trovana/ui/editors-extra/support/number_text.h"
 #include "trovana/ui/editors-extra/support/value_edit_publishing.h"
 #include "trovana/ui/editors/edit/edit_locks.h"
+#include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/support/editor_strings.h"
 #include "trovana/ui/foundation/controls/timer.h"
@@ -74,6 +75,11 @@ void TcxCustomSpinEdit::Destroy() {
 
 TcxCustomEditPropertiesClass TcxCustomSpinEdit::GetPropertiesClass() const {
   return ClassOf<TcxCustomSpinEditProperties>();
+}
+
+TcxContainerStyleValues TcxCustomSpinEdit::GetHiddenStyleValues() const {
+  return Inherited::GetHiddenStyleValues() -
+         TcxContainerStyleValues{esvButtonStyle, esvButtonTransparency, esvGradientButtons};
 }
 
 // The value

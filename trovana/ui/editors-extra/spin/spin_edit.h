@@ -59,6 +59,9 @@ class TcxCustomSpinEdit : public TcxCustomMaskEdit {
   // TcxCustomTextEdit
   void ClearSelection() override;
 
+  // TcxContainer. The look of the buttons is published.
+  TcxContainerStyleValues GetHiddenStyleValues() const override;
+
   // TcxCustomEdit
   TcxCustomEditPropertiesClass GetPropertiesClass() const override;
   void PropertiesChanged(TcxCustomEditProperties* properties) override;

@@ -1,6 +1,7 @@
 #include "trovana/ui/editors-extra/text/button_edit.h"
 
 #include "trovana/platform/core/property_table.h"
+#include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/support/editor_strings.h"
 
@@ -37,6 +38,11 @@ void TcxButtonEditProperties::Publish(PropertyTable<Self>& table) {
 }
 
 TROVANA_DEFINE_CLASS(TcxCustomButtonEdit)
+
+TcxContainerStyleValues TcxCustomButtonEdit::GetHiddenStyleValues() const {
+  return Inherited::GetHiddenStyleValues() -
+         TcxContainerStyleValues{esvButtonStyle, esvButtonTransparency, esvGradientButtons};
+}
 
 TcxCustomEditPropertiesClass TcxCustomButtonEdit::GetPropertiesClass() const {
   return ClassOf<TcxCustomButtonEditProperties>();

@@ -30,6 +30,9 @@ class TcxCustomButtonEdit : public TcxCustomMaskEdit {
   TROVANA_CLASS(TcxCustomButtonEdit, TcxCustomMaskEdit)
 
  public:
+  // TcxContainer. The look of the buttons is published.
+  TcxContainerStyleValues GetHiddenStyleValues() const override;
+
   // TcxCustomEdit
   TcxCustomEditPropertiesClass GetPropertiesClass() const override;
 };
