@@ -1,7 +1,18 @@
 #include "trovana/ui/grid/customization/grid_popups.h"
 
+#include "trovana/ui/data/controller/data_controller.h"
+#include "trovana/ui/editors/button/button.h"
+#include "trovana/ui/foundation/controls/cursors.h"
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/grid/control/grid.h"
+#include "trovana/ui/grid/control/grid_strings.h"
+#include "trovana/ui/grid/customization/popup_list_box.h"
+#include "trovana/ui/grid/records/data/filter_value_list.h"
+#include "trovana/ui/grid/records/data/table_view_data.h"
+#include "trovana/ui/grid/records/items/item_data_binding.h"
+#include "trovana/ui/grid/records/items/table_item.h"
+#include "trovana/ui/grid/records/options/filtering.h"
+#include "trovana/ui/grid/records/table_view.h"
 #include "trovana/ui/grid/view/cells/cell_view_info.h"
 #include "trovana/ui/grid/view/site.h"
 #include "trovana/ui/grid/view/view.h"
@@ -19,6 +30,8 @@ void TcxCustomGridPopup::Create(TWinControl* ownerControl) {
   if (auto* site = dynamic_cast<TcxGridSite*>(ownerControl)) FGridView = site->GetGridView();
   SetColor(clWindow);
   SetTopMostMode(true);
+  // The cell that opens it returns at once; the popup closes by itself.
+  SetModal(false);
   // The owner's bounds are the site's.
   OwnerParent = ownerControl;
 }
@@ -65,6 +78,250 @@ void TcxCustomGridPopup::Popup(TWinControl* controlToFocus) {
 void TcxCustomGridPopup::VisibleChanged() {
   Inherited::VisibleChanged();
   if (!GetVisible() && FOwner) FOwner->PopupClosed();
+}
+
+// TcxGridFilterPopupListBox
+
+TROVANA_DEFINE_CLASS(TcxGridFilterPopupListBox)
+
+TcxGridFilterPopup* TcxGridFilterPopupListBox::GetFilterPopup() const {
+  return dynamic_cast<TcxGridFilterPopup*>(GetPopup());
+}
+
+void TcxGridFilterPopupListBox::DrawItemText(TcxCanvas& canvas, int index, TOwnerDrawState state,
+                                             TRect rect) {
+  TcxGridFilterPopup* popup = GetFilterPopup();
+  TcxGridFilterValueList* values = popup ? popup->GetValueList() : nullptr;
+  if (!values || index >= values->GetCount() || values->GetItem(index).ItemKind != vkSeparator) {
+    return Inherited::DrawItemText(canvas, index, state, rect);
+  }
+  canvas.FillRect(rect);
+  const int y = (rect.Top + rect.Bottom - 3) / 2;
+  canvas.FillRectByColor(TRect(rect.Left, y, rect.Right, y + 1), clBtnShadow);
+  canvas.FillRectByColor(TRect(rect.Left, y + 2, rect.Right, y + 3), clBtnShadow);
+}
+
+bool TcxGridFilterPopupListBox::ShowsCheck(int index) {
+  TcxGridFilterPopup* popup = GetFilterPopup();
+  TcxGridFilterValueList* values = popup ? popup->GetValueList() : nullptr;
+  const bool separator = values && index >= 0 && index < values->GetCount() &&
+                         values->GetItem(index).ItemKind == vkSeparator;
+  return GetMultiSelect() && !separator;
+}
+
+bool TcxGridFilterPopupListBox::IsCheckable(int index) {
+  TcxGridFilterPopup* popup = GetFilterPopup();
+  return popup && popup->IsCheckableKind(index);
+}
+
+// TcxGridFilterPopup
+
+namespace {
+
+TcxCustomGridTableView* TableViewOf(const TcxCustomGridPopup& popup) {
+  return dynamic_cast<TcxCustomGridTableView*>(popup.GetGridView());
+}
+
+}  // namespace
+
+void TcxGridFilterPopup::Create(TWinControl* ownerControl) {
+  Inherited::Create(ownerControl);
+  AlignHorz = pahRight;
+  if (TcxCustomGridTableView* view = TableViewOf(*this)) {
+    FValueList = view->GetViewData()->CreateFilterValueList();
+  }
+  FListBox = NewIn<TcxGridFilterPopupListBox>(this);
+  FListBox->OnAction = {this, &TcxGridFilterPopup::ListBoxAction};
+  FApplyButton = NewIn<TcxButton>(this);
+  FApplyButton->SetCaption(cxGetLocalizedResString(scxGridFilterApplyButtonCaption));
+  if (GetGridView()) {
+    FApplyButton->GetLookAndFeel()->SetMasterLookAndFeel(GetGridView()->GetLookAndFeel());
+  }
+  FApplyButton->SetParentFont(true);
+  FApplyButton->OnClick = {this, &TcxGridFilterPopup::ApplyButtonClick};
+  UpdateApplyButton();
+}
+
+void TcxGridFilterPopup::Destroy() {
+  FValueList.reset();
+  FStrings.clear();
+  Inherited::Destroy();
+}
+
+bool TcxGridFilterPopup::IsCheckableKind(int index) const {
+  if (!FValueList || index < 0 || index >= FValueList->GetCount()) return false;
+  const TcxFilterValueItemKind kind = FValueList->GetItem(index).ItemKind;
+  return kind == vkBlanks || kind == vkValue || kind == vkDateFilter;
+}
+
+bool TcxGridFilterPopup::IsMultiSelect() const {
+  return FItem && FItem->IsFilterPopupMultiSelect();
+}
+
+bool TcxGridFilterPopup::IsApplyImmediately() const {
+  TcxCustomGridTableView* view = TableViewOf(*this);
+  return !view ||
+         view->GetFiltering()->GetColumnPopup()->GetApplyMultiSelectChanges() == fpacImmediately;
+}
+
+void TcxGridFilterPopup::InitPopup() {
+  auto* owner = dynamic_cast<IcxGridFilterPopupOwner*>(GetPopupOwner());
+  FItem = owner ? owner->GetFilterPopupItem() : nullptr;
+  cxShowWaitCursor();
+  try {
+    Inherited::InitPopup();
+    FillList();
+    AdjustControls();
+    SetModified(false);
+  } catch (...) {
+    cxHideWaitCursor();
+    throw;
+  }
+  cxHideWaitCursor();
+}
+
+void TcxGridFilterPopup::FillValues() {
+  FStrings.clear();
+  if (FItem && FValueList) FStrings = FItem->GetDataBinding()->GetFilterStrings(*FValueList);
+}
+
+void TcxGridFilterPopup::InitListBox() {
+  const TcxGridItemFilterPopupOptions* options =
+      TableViewOf(*this)->GetFiltering()->GetColumnPopup();
+  FListBox->SetMaxVisibleCount(options->GetMaxDropDownItemCount());
+  FListBox->SetMaxWidth(options->GetDropDownWidth());
+  FListBox->SetMultiSelect(IsMultiSelect());
+  FListBox->AdjustSize(&FStrings);
+}
+
+void TcxGridFilterPopup::FillList() {
+  FillValues();
+  if (!FItem || !TableViewOf(*this)) {
+    FListBox->GetItems().Clear();
+    return;
+  }
+  InitListBox();
+  TStrings& items = FListBox->GetItems();
+  items.BeginUpdate();
+  items.Clear();
+  for (const std::wstring& text : FStrings) items.Add(text);
+  items.EndUpdate();
+  std::vector<int> checked;
+  if (FListBox->GetMultiSelect()) checked = GetCheckedIndexes();
+  FListBox->SetItemIndex(checked.empty() ? GetSelectedIndex() : -1);
+  FListBox->SetCheckedIndexes(checked);
+}
+
+std::vector<int> TcxGridFilterPopup::GetCheckedIndexes() {
+  std::vector<int> indexes = FItem->GetDataBinding()->GetFilterValueIndexes(*FValueList);
+  std::erase_if(indexes, [this](int index) { return !IsCheckableKind(index); });
+  return indexes;
+}
+
+int TcxGridFilterPopup::GetSelectedIndex() {
+  return FValueList->IndexOfCriteriaItem(FItem->GetDataBinding()->GetFilterCriteriaItem());
+}
+
+void TcxGridFilterPopup::AdjustControls() {
+  if (ShowsApplyButton()) {
+    int width = FListBox->GetWidth();
+    int height = FApplyButton->GetOptimalSize().cy;
+    FApplyButton->SetBounds(FListBox->GetLeft(), FListBox->GetTop() + FListBox->GetHeight(), width,
+                            height);
+    FApplyButton->SetParent(this);
+  } else {
+    FApplyButton->SetParent(nullptr);
+  }
+}
+
+void TcxGridFilterPopup::UpdateApplyButton() { FApplyButton->SetEnabled(FModified); }
+
+void TcxGridFilterPopup::SetModified(bool value) {
+  FModified = value;
+  UpdateApplyButton();
+}
+
+void TcxGridFilterPopup::ApplyCheckedIndexes(const std::vector<int>& indexes) {
+  if (FItem) FItem->GetDataBinding()->ApplyFilterValueIndexes(*FValueList, indexes);
+}
+
+void TcxGridFilterPopup::ApplySingleEntry(int index) {
+  if (!FItem || index < 0 || index >= FValueList->GetCount()) return;
+  const TcxFilterValueItemKind kind = FValueList->GetItem(index).ItemKind;
+  const Link<TcxCustomGridTableView> view(TableViewOf(*this));
+  FValueList->ApplyFilterValue(FItem, index, true);
+  if (kind != vkCustom && kind != vkUser && view) view->GetFiltering()->AddFilterToMRUItems();
+}
+
+void TcxGridFilterPopup::ListBoxAction(TcxGridPopupListBox* listBox, int index) {
+  if (listBox->GetMultiSelect() && IsCheckableKind(index)) {
+    if (IsApplyImmediately()) ApplyCheckedIndexes(listBox->GetCheckedIndexes());
+    SetModified(true);
+  } else {
+    ApplySingleEntry(index);
+  }
+}
+
+void TcxGridFilterPopup::ApplyButtonClick(TObject*) {
+  const std::vector<int> indexes = FListBox->GetCheckedIndexes();
+  ClosePopup();
+  ApplyCheckedIndexes(indexes);
+  if (TcxCustomGridTableView* view = TableViewOf(*this))
+    view->GetFiltering()->AddFilterToMRUItems();
+}
+
+void TcxGridFilterPopup::ClosePopup() {
+  Inherited::ClosePopup();
+  FListBox->GetItems().Clear();
+  if (FModified && IsApplyImmediately()) {
+    if (TcxCustomGridTableView* view = TableViewOf(*this))
+      view->GetFiltering()->AddFilterToMRUItems();
+  }
+  SetModified(false);
+}
+
+// TcxGridFilterMRUItemsPopup
+
+void TcxGridFilterMRUItemsPopup::Create(TWinControl* ownerControl) {
+  Inherited::Create(ownerControl);
+  FListBox = NewIn<TcxGridPopupListBox>(this);
+  FListBox->OnAction = [this](TcxGridPopupListBox*, int index) { ApplyMRUItem(index); };
+}
+
+int TcxGridFilterMRUItemsPopup::GetTextOffset() const { return FListBox->GetTextOffsetLeft(); }
+
+void TcxGridFilterMRUItemsPopup::InitPopup() {
+  Inherited::InitPopup();
+  FListBox->SetTextOffsetVert(2);
+  if (TcxCustomGridTableView* view = TableViewOf(*this)) {
+    FListBox->SetMaxVisibleCount(view->GetFilterBox()->GetMRUItemsListDropDownCount());
+  }
+  TStrings& items = FListBox->GetItems();
+  items.BeginUpdate();
+  items.Clear();
+  FillMRUItems(items);
+  items.EndUpdate();
+  FListBox->AdjustSize();
+}
+
+// The current filter is not among the visible entries.
+void TcxGridFilterMRUItemsPopup::FillMRUItems(TStrings& strings) {
+  TcxCustomGridTableView* view = TableViewOf(*this);
+  if (!view) return;
+  TcxGridFilterMRUItems* items = view->GetFiltering()->GetMRUItems();
+  for (int index = 0; index < items->GetVisibleCount(); ++index) {
+    strings.Add(items->GetVisibleItem(index).GetCaption());
+  }
+}
+
+void TcxGridFilterMRUItemsPopup::ApplyMRUItem(int index) {
+  TcxCustomGridTableView* view = TableViewOf(*this);
+  if (!view || index < 0) return;
+  TcxGridFilterMRUItems* items = view->GetFiltering()->GetMRUItems();
+  if (index >= items->GetVisibleCount()) return;
+  const Link<TcxCustomGridTableView> watched(view);
+  items->GetVisibleItem(index).AssignTo(view->GetDataController()->GetFilter());
+  if (watched) view->GetFiltering()->AddFilterToMRUItems();
 }
 
 }  // namespace trovana::ui

@@ -2,12 +2,30 @@
 // of recently used filters and the items' quick customization.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "trovana/platform/core/text/string_list.h"
 #include "trovana/ui/editors/container/custom_popup_window.h"
+#include "trovana/ui/grid/customization/popup_list_box.h"
 
 namespace trovana::ui {
 
 class IcxGridPopupOwner;
+class TcxButton;
+class TcxCustomGridTableItem;
 class TcxCustomGridView;
+class TcxGridFilterValueList;
+class TcxGridFilterPopup;
+
+// An owner that opens a filter popup names the item whose filter it shows.
+class IcxGridFilterPopupOwner {
+ public:
+  virtual TcxCustomGridTableItem* GetFilterPopupItem() = 0;
+
+ protected:
+  ~IcxGridFilterPopupOwner() = default;
+};
 
 // A drop-down window that a cell of a view opens. It lies below that cell, its owner, which hears
 // when it closes. Make it with the view's site as its owner control.
@@ -41,14 +59,88 @@ class TcxCustomGridPopup : public TcxCustomPopupWindow {
   Link<IcxGridPopupOwner> FOwner;
 };
 
-// The filter choices of a column.
-class TcxGridFilterPopup : public TcxCustomGridPopup {
-  TROVANA_CLASS(TcxGridFilterPopup, TcxCustomGridPopup)
+// The list of a filter popup: separators are two lines, and only values tick.
+class TcxGridFilterPopupListBox : public TcxGridPopupListBox {
+  TROVANA_CLASS(TcxGridFilterPopupListBox, TcxGridPopupListBox)
+
+ protected:
+  void DrawItemText(TcxCanvas& canvas, int index, TOwnerDrawState state, TRect rect) override;
+  bool ShowsCheck(int index) override;
+  bool IsCheckable(int index) override;
+
+ private:
+  TcxGridFilterPopup* GetFilterPopup() const;
 };
 
-// The recently used filters of a view.
+// The filter choices of a column: one is picked, or, in multi-select mode, several are ticked
+// and applied at once or with the "Apply Filter" button.
+class TcxGridFilterPopup : public TcxCustomGridPopup {
+  TROVANA_CLASS(TcxGridFilterPopup, TcxCustomGridPopup)
+
+ public:
+  void Create(TWinControl* ownerControl) override;
+  void Destroy() override;
+
+  TcxCustomGridTableItem* GetItem() const { return FItem; }
+  TcxGridPopupListBox* GetListBox() const { return FListBox; }
+  TcxButton* GetApplyButton() const { return FApplyButton; }
+  TcxGridFilterValueList* GetValueList() const { return FValueList.get(); }
+  bool GetModified() const { return FModified; }
+  bool IsCheckableKind(int index) const;
+  bool IsMultiSelect() const;
+  bool IsApplyImmediately() const;
+  bool ShowsApplyButton() const { return IsMultiSelect() && !IsApplyImmediately(); }
+
+  // TcxPopupWindow
+  void ClosePopup() override;
+
+ protected:
+  virtual void FillValues();
+  virtual void InitListBox();
+  virtual void ApplyCheckedIndexes(const std::vector<int>& indexes);
+  virtual void ApplySingleEntry(int index);
+  virtual std::vector<int> GetCheckedIndexes();
+  virtual int GetSelectedIndex();
+  virtual void AdjustControls();
+  virtual void FillList();
+  virtual void UpdateApplyButton();
+
+  // TcxCustomGridPopup
+  void InitPopup() override;
+
+ private:
+  void ListBoxAction(TcxGridPopupListBox* listBox, int index);
+  void ApplyButtonClick(TObject* sender);
+  void SetModified(bool value);
+
+  TcxButton* FApplyButton = nullptr;
+  bool FModified = false;
+  TcxCustomGridTableItem* FItem = nullptr;
+  TcxGridPopupListBox* FListBox = nullptr;
+  std::vector<std::wstring> FStrings;
+  Owned<TcxGridFilterValueList> FValueList;
+};
+
+// The recently used filters of a view; a click applies one again.
 class TcxGridFilterMRUItemsPopup : public TcxCustomGridPopup {
   TROVANA_CLASS(TcxGridFilterMRUItemsPopup, TcxCustomGridPopup)
+
+ public:
+  void Create(TWinControl* ownerControl) override;
+
+  TcxGridPopupListBox* GetListBox() const { return FListBox; }
+  // Where the entries' text starts, for the filter box to line it up with its own.
+  int GetTextOffset() const;
+
+ protected:
+  virtual void FillMRUItems(TStrings& strings);
+  virtual void ApplyMRUItem(int index);
+
+  // TcxCustomGridPopup
+  void InitPopup() override;
+
+ private:
+  TcxGridPopupListBox* FListBox = nullptr;
 };
 
 // A check list that shows and hides things of a view, and may reorder them.

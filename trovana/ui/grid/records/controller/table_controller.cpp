@@ -127,16 +127,16 @@ ClassRef<TcxGridEditingController> TcxCustomGridTableController::GetEditingContr
   return ClassOf<TcxGridEditingController>();
 }
 
-// The popups are built with their own parts; until then a view has none.
 ClassRef<TcxGridFilterMRUItemsPopup> TcxCustomGridTableController::GetFilterMRUItemsPopupClass()
     const {
-  return nullptr;
+  return ClassOf<TcxGridFilterMRUItemsPopup>();
 }
 
 ClassRef<TcxGridFilterPopup> TcxCustomGridTableController::GetFilterPopupClass() const {
-  return nullptr;
+  return ClassOf<TcxGridFilterPopup>();
 }
 
+// The check list of the items is the table view's.
 ClassRef<TcxCustomGridItemsCustomizationPopup>
 TcxCustomGridTableController::GetItemsCustomizationPopupClass() const {
   return nullptr;

@@ -7,6 +7,8 @@
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/grid/control/grid_strings.h"
+#include "trovana/ui/grid/customization/grid_popups.h"
+#include "trovana/ui/grid/records/controller/table_controller.h"
 #include "trovana/ui/grid/records/options/filtering.h"
 #include "trovana/ui/grid/records/painters/filter_box_painters.h"
 #include "trovana/ui/grid/records/table_view.h"
@@ -177,7 +179,9 @@ ClassRef<TcxCustomGridCellPainter> TcxGridFilterDropDownButtonViewInfo::GetPaint
   return ClassOf<TcxGridFilterDropDownButtonPainter>();
 }
 
-TcxCustomGridPopup* TcxGridFilterDropDownButtonViewInfo::GetPopup() { return nullptr; }
+TcxCustomGridPopup* TcxGridFilterDropDownButtonViewInfo::GetPopup() {
+  return GetGridView()->GetController()->GetFilterMRUItemsPopup();
+}
 
 bool TcxGridFilterDropDownButtonViewInfo::GetVisible() {
   return GetGridView()->GetFiltering()->IsMRUItemsListAvailable();

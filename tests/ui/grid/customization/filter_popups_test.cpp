@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/ui/grid/records/record_view_fixture.h"
+#include "trovana/ui/data/filter/data_filter.h"
+#include "trovana/ui/editors/button/button.h"
+#include "trovana/ui/grid/customization/grid_popups.h"
+#include "trovana/ui/grid/customization/popup_list_box.h"
+#include "trovana/ui/grid/records/data/filter_value_list.h"
+#include "trovana/ui/grid/records/items/item_options.h"
+#include "trovana/ui/grid/records/options/filtering.h"
+
+namespace trovana::ui {
+namespace {
+
+// Stands for the filter button of the first item: a cell 100 pixels wide at the top of the site.
+class TestPopupOwner : public IcxGridPopupOwner, public IcxGridFilterPopupOwner {
+ public:
+  explicit TestPopupOwner(TcxCustomGridTableItem* item) : Item(item) {}
+  bool ClosePopupOnOwnerRelease() override { return true; }
+  TRect GetPopupOwnerBounds() override { return {0, 0, 100, 20}; }
+  void PopupClosed() override { ++Closings; }
+  TcxCustomGridTableItem* GetFilterPopupItem() override { return Item; }
+
+  TcxCustomGridTableItem* Item;
+  int Closings = 0;
+};
+
+class FilterPopupTest : public RecordViewTest {
+ protected:
+  void SetUp() override {
+    AddItem();
+    for (const wchar_t* text : {L"avi", L"mpg", L"avi", L"wmv"}) AppendRecord({text});
+    Owner = std::make_unique<TestPopupOwner>(View().GetItem(0));
+  }
+  void TearDown() override {
+    if (FPopup) FPopup->SetPopupOwner(nullptr);
+  }
+
+  TcxGridFilterPopup& Open() {
+    FPopup = View().GetController()->GetFilterPopup();
+    FPopup->SetPopupOwner(Owner.get());
+    FPopup->Popup(nullptr);
+    return *FPopup;
+  }
+  TcxGridPopupListBox& List() { return *FPopup->GetListBox(); }
+  int EntryOf(const std::wstring& text) { return List().GetItems().IndexOf(text); }
+  TcxGridFilterMRUItems& MRU() { return *View().GetFiltering()->GetMRUItems(); }
+  int ShownRecords() { return Data().GetRowCount(); }
+
+  std::unique_ptr<TestPopupOwner> Owner;
+
+ private:
+  TcxGridFilterPopup* FPopup = nullptr;
+};
+
+TEST_F(FilterPopupTest, PickingOneValueFiltersClosesAndRemembersTheFilter) {
+  View().GetItem(0)->GetOptions()->SetFilteringPopupMultiSelect(false);
+  TcxGridFilterPopup& popup = Open();
+  ASSERT_TRUE(popup.GetVisible());
+  EXPECT_EQ(List().GetItems().Get(0), L"(All)");
+  ASSERT_NE(EntryOf(L"mpg"), -1);
+  EXPECT_EQ(EntryOf(L"avi"), EntryOf(L"mpg") - 1);  // each value once, sorted
+  EXPECT_FALSE(popup.GetApplyButton()->GetParent());
+
+  List().DoAction(EntryOf(L"mpg"));
+  EXPECT_FALSE(popup.GetVisible());
+  EXPECT_EQ(Owner->Closings, 1);
+  EXPECT_EQ(ShownRecords(), 1);
+  EXPECT_EQ(MRU().GetCount(), 1);
+
+  // Open again: the current condition's entry is highlighted.
+  Open();
+  EXPECT_EQ(List().GetItemIndex(), EntryOf(L"mpg"));
+  // The value just used now also stands at the top, above a separator.
+  EXPECT_EQ(List().GetItems().Get(0), L"mpg");
+  List().DoAction(EntryOf(L"(All)"));
+  EXPECT_EQ(ShownRecords(), 4);
+}
+
+TEST_F(FilterPopupTest, TicksWaitForTheApplyButtonWhenChangesApplyOnTheClick) {
+  View().GetFiltering()->GetColumnPopup()->SetApplyMultiSelectChanges(fpacOnButtonClick);
+  TcxGridFilterPopup& popup = Open();
+  ASSERT_TRUE(List().GetMultiSelect());
+  TcxButton* apply = popup.GetApplyButton();
+  ASSERT_EQ(apply->GetParent(), &popup);
+  EXPECT_FALSE(apply->GetEnabled());
+  EXPECT_EQ(apply->GetTop(), List().GetTop() + List().GetHeight());
+
+  // (All) cannot be ticked and shows no check box; values can.
+  EXPECT_FALSE(List().CanCheck(0));
+  List().DoAction(EntryOf(L"avi"));
+  List().DoAction(EntryOf(L"wmv"));
+  EXPECT_TRUE(popup.GetVisible());
+  EXPECT_TRUE(List().IsChecked(EntryOf(L"wmv")));
+  EXPECT_EQ(ShownRecords(), 4);
+  EXPECT_TRUE(apply->GetEnabled());
+
+  apply->Click();
+  EXPECT_FALSE(popup.GetVisible());
+  EXPECT_EQ(ShownRecords(), 3);
+  EXPECT_EQ(MRU().GetCount(), 1);
+
+  // The current filter's values come back ticked.
+  Open();
+  std::vector<int> checked = List().GetCheckedIndexes();
+  std::ranges::sort(checked);
+  EXPECT_EQ(checked, (std::vector<int>{EntryOf(L"avi"), EntryOf(L"wmv")}));
+  EXPECT_EQ(List().GetItemIndex(), -1);
+}
+
+TEST_F(FilterPopupTest, TicksFilterAtOnceAndClosingRemembersTheFilterOnce) {
+  TcxGridFilterPopup& popup = Open();
+  EXPECT_FALSE(popup.GetApplyButton()->GetParent());
+  List().DoAction(EntryOf(L"avi"));
+  EXPECT_EQ(ShownRecords(), 2);
+  List().DoAction(EntryOf(L"mpg"));
+  EXPECT_EQ(ShownRecords(), 3);
+  List().DoAction(EntryOf(L"mpg"));  // unticked again
+  EXPECT_EQ(ShownRecords(), 2);
+  EXPECT_EQ(MRU().GetCount(), 0);
+  popup.ClosePopup();
+  EXPECT_EQ(MRU().GetCount(), 1);
+}
+
+TEST_F(FilterPopupTest, TheListIsLimitedInRowsAndNeverNarrowerThanItsCell) {
+  for (int i = 0; i < 20; ++i) AppendRecord({L"v" + std::to_wstring(100 + i)});
+  Open();
+  const int rows = View().GetFiltering()->GetColumnPopup()->GetMaxDropDownItemCount();
+  ASSERT_GT(List().GetCount(), rows);
+  EXPECT_EQ(List().GetClientHeight(), rows * List().GetItemHeight());
+  EXPECT_GE(List().GetWidth(), 100 - View().GetController()->GetFilterPopup()->GetBordersWidth());
+  EXPECT_GE(List().GetItemHeight(), List().GetCheckHeight());
+
+  TcxGridPopupListBox& list = List();
+  const int wide = list.GetWidth();
+  list.SetMultiSelect(false);
+  list.SetMaxVisibleCount(0);
+  list.AdjustSize();
+  EXPECT_EQ(list.GetClientHeight(), list.GetCount() * list.GetItemHeight());
+  // No scroll bar and no check boxes, but still as wide as the cell.
+  EXPECT_LE(list.GetWidth(), wide);
+  EXPECT_EQ(list.GetWidth(), list.GetMinWidth());
+}
+
+TEST_F(FilterPopupTest, TheMRUPopupListsEarlierFiltersAndAppliesOneAgain) {
+  View().GetItem(0)->GetOptions()->SetFilteringPopupMultiSelect(false);
+  Open();
+  List().DoAction(EntryOf(L"avi"));
+  Open();
+  List().DoAction(EntryOf(L"wmv"));
+  ASSERT_EQ(MRU().GetCount(), 2);
+
+  TcxGridFilterMRUItemsPopup* mru = View().GetController()->GetFilterMRUItemsPopup();
+  ASSERT_TRUE(mru);
+  mru->SetPopupOwner(Owner.get());
+  mru->Popup(nullptr);
+  TcxGridPopupListBox& list = *mru->GetListBox();
+  ASSERT_EQ(list.GetCount(), 1);  // never the current filter
+  EXPECT_NE(list.GetItems().Get(0).find(L"avi"), std::wstring::npos);
+  list.DoAction(0);
+  EXPECT_FALSE(mru->GetVisible());
+  EXPECT_EQ(ShownRecords(), 2);
+  EXPECT_NE(MRU().GetItem(0).GetCaption().find(L"avi"), std::wstring::npos);
+  mru->SetPopupOwner(nullptr);
+}
+
+}  // namespace
+}  // namespace trovana::ui
