@@ -201,3 +201,57 @@ TEST_F(GridTableViewTest, TheFocusedRowOfARowSelectListIsPaintedSelectedWhileFoc
 }
 
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+
+// Scrolling moves the painted pixels and paints only the band that comes into sight; the result
+// must be what a full repaint gives.
+TEST_F(GridTableViewTest, ScrollingLooksLikeAFullRepaint) {
+  View().GetOptionsView()->SetDataRowHeight(20);
+  AppendRecords(40);
+  TcxGridSite& site = *View().GetSite();
+  const struct {
+    bool forward;
+    int count;
+  } steps[] = {{true, 1}, {true, 3}, {false, 2}, {true, 1}};
+  for (const auto& [forward, count] : steps) {
+    Controller().ScrollRecords(forward, count);
+    Settle();
+    const test::Pixels scrolled = test::Pixels::Of(site);
+    site.Invalidate();
+    Settle();
+    const test::Pixels repainted = test::Pixels::Of(site);
+    int differing = 0;
+    TPoint first{-1, -1};
+    const TRect area = repainted.GetBounds();
+    for (int y = area.Top; y < area.Bottom; ++y) {
+      for (int x = area.Left; x < area.Right; ++x) {
+        if (scrolled.At({x, y}) == repainted.At({x, y})) continue;
+        if (differing++ == 0) first = {x, y};
+      }
+    }
+    EXPECT_EQ(differing, 0) << forward << " " << count << " first at " << first.X << "," << first.Y;
+  }
+  EXPECT_EQ(Controller().GetTopRecordIndex(), 3);
+}
+
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+
+TEST_F(GridTableViewTest, HorizontalScrollingLooksLikeAFullRepaint) {
+  View(8);
+  AppendRecords(5);
+  TcxGridSite& site = *View().GetSite();
+  for (int leftPos : {30, 110, 45, 0}) {
+    Controller().SetLeftPos(leftPos);
+    Settle();
+    EXPECT_EQ(Controller().GetLeftPos(), leftPos);
+    const test::Pixels scrolled = test::Pixels::Of(site);
+    site.Invalidate();
+    Settle();
+    EXPECT_TRUE(scrolled == test::Pixels::Of(site)) << leftPos;
+  }
+}
+
+}  // namespace trovana::ui

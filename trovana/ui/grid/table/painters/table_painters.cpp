@@ -27,6 +27,16 @@ namespace trovana::ui {
 
 namespace {
 
+// The site scrolls pixels within the rectangle it is given, which must hold both the pixels that
+// move and the place they move to.
+TRect ScrollArea(TRect moved, int dx, int dy) {
+  if (dx < 0) moved.Left += dx;
+  if (dx > 0) moved.Right += dx;
+  if (dy < 0) moved.Top += dy;
+  if (dy > 0) moved.Bottom += dy;
+  return moved;
+}
+
 bool HasHorizontalGridLines(TcxGridLines lines) { return lines == glBoth || lines == glHorizontal; }
 
 }  // namespace
@@ -541,7 +551,7 @@ void TcxGridTablePainter::OffsetRecords(int recordCount) {
   TRect moved;
   TRect uncovered;
   viewInfo->GetVScrollRects(dy, moved, uncovered);
-  site->ScrollWindow(0, dy, moved);
+  site->ScrollWindow(0, dy, ScrollArea(moved, 0, dy));
   site->InvalidateRect(uncovered, false);
   TcxGridEditingController* editing = GetGridView()->GetController()->GetEditingController();
   editing->UpdateEditPosition();
@@ -554,7 +564,7 @@ void TcxGridTablePainter::OffsetHorizontally(int dx, int /*dy*/) {
   TRect moved;
   TRect uncovered;
   viewInfo->GetHScrollRects(dx, moved, uncovered);
-  if (!moved.IsEmpty()) site->ScrollWindow(dx, 0, moved);
+  if (!moved.IsEmpty()) site->ScrollWindow(dx, 0, ScrollArea(moved, dx, 0));
   if (!uncovered.IsEmpty()) site->InvalidateRect(uncovered, false);
   GetGridView()->GetController()->GetEditingController()->UpdateEditPosition();
   site->Update();
