@@ -3,12 +3,15 @@
 #include "tests/support/pixels.h"
 #include "tests/ui/editors/text/editor_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/core/values/date_time.h"
 #include "trovana/platform/core/values/format_settings.h"
 #include "trovana/platform/graphics/bitmap.h"
+#include "trovana/ui/editors-extra/calc/calc_edit.h"
 #include "trovana/ui/editors-extra/text/button_edit.h"
 #include "trovana/ui/editors-extra/text/currency_edit.h"
 #include "trovana/ui/editors-extra/text/hyperlink_edit.h"
 #include "trovana/ui/editors-extra/text/mru_edit.h"
+#include "trovana/ui/editors-extra/time/time_edit.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 
 namespace trovana::ui {
@@ -24,6 +27,39 @@ class SmallEditorsTest : public TextEditorTest {
     TcxCustomHyperLinkEdit::OpenLink = nullptr;
   }
 };
+
+// Cells
+
+TEST_F(SmallEditorsTest, CellsShowTheTextOfTheirValues) {
+  auto bitmap = New<TBitmap>(200, 20, pf24bit);
+  TcxCanvas canvas(bitmap->GetCanvas());
+  const auto style = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+  const auto shown = [&](TcxCustomEditProperties& properties, const Variant& value) {
+    const auto info = properties.GetViewInfoClass().New();
+    const auto data = properties.CreateViewData(style.get(), true);
+    data->EditValueToDrawValue(canvas, value, *info);
+    data->CalculateAtRest(canvas, {0, 0, 200, 20}, *info);
+    canvas.FillRectByColor({0, 0, 200, 20}, clWindow);
+    info->Paint(canvas);
+    EXPECT_GT(Pixels::Of(*bitmap).Count(clWindowText), 0);
+    return As<TcxCustomTextEditViewInfo>(info.get())->DisplayText;
+  };
+  const auto time = New<TcxTimeEditProperties>(nullptr);
+  EXPECT_EQ(shown(*time, Variant::Date(EncodeTime(22, 25, 0))), L"22:25:00");
+  time->SetUse24HourFormat(false);
+  time->SetTimeFormat(tfHourMin);
+  EXPECT_EQ(shown(*time, Variant::Date(EncodeTime(22, 25, 0))), L"10:25 PM");
+  const auto calc = New<TcxCalcEditProperties>(nullptr);
+  calc->SetUseThousandSeparator(true);
+  EXPECT_EQ(shown(*calc, 1234567.0), L"1,234,567");
+  calc->SetDisplayFormat(L"0.0");
+  EXPECT_EQ(shown(*calc, 2.5), L"2.5");
+  const auto currency = New<TcxCurrencyEditProperties>(nullptr);
+  currency->SetDisplayFormat(L",0.00");
+  EXPECT_EQ(shown(*currency, 1234.5), L"1,234.50");
+  const auto mru = New<TcxMRUEditProperties>(nullptr);
+  EXPECT_EQ(shown(*mru, L"Rome"), L"Rome");
+}
 
 // Button edit
 
