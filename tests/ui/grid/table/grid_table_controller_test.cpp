@@ -4,6 +4,7 @@
 #include "trovana/ui/data/summary/data_summary.h"
 #include "trovana/ui/grid/records/rows/group_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
+#include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
 #include "trovana/ui/grid/table/view_infos/group_row_view_info.h"
 #include "trovana/ui/grid/table/view_infos/header_view_info.h"
 #include "trovana/ui/grid/table/view_infos/rows_view_info.h"
@@ -174,6 +175,53 @@ TEST_F(GridTableControllerTest, AGroupRowShowsItsCaptionAndItsSummariesAfterIt) 
       Laid().GetHeaderViewInfo()->GetItem(View().GetColumn(1)->GetVisibleIndex())->Bounds;
   EXPECT_GE(groupRow->GetSummaryCell(0)->Bounds.Left, header.Left);
   EXPECT_LE(groupRow->GetSummaryCell(0)->Bounds.Right, header.Right);
+}
+
+TEST_F(GridTableControllerTest, TheLastRowOfAGroupCarriesTheGroupsFooter) {
+  Fill({{L"1", L"x", L"p"}, {L"1", L"y", L"q"}, {L"2", L"z", L"r"}});
+  View().GetColumn(1)->GetSummary()->SetGroupFooterKind(skCount);
+  View().GetOptionsView()->SetGroupFooters(gfVisibleWhenExpanded);
+  View().GetColumn(0)->SetGroupIndex(0);
+  Settle();
+  View().GetViewData()->ExpandAll(false);
+  TcxGridRowsViewInfo* rows = Laid().GetRowsViewInfo();
+  // Group 1, its two rows, group 2, its row.
+  ASSERT_GE(rows->GetCount(), 5);
+  EXPECT_EQ(rows->GetRowViewInfo(1)->GetFootersViewInfo()->Count(), 0);
+  TcxGridRowFootersViewInfo* footers = rows->GetRowViewInfo(2)->GetFootersViewInfo();
+  ASSERT_EQ(footers->Count(), 1);
+  TcxGridRowFooterViewInfo* footer = footers->Items(0);
+  EXPECT_EQ(footer->GetGroupLevel(), 0);
+  ASSERT_EQ(footer->GetCount(), 1);
+  EXPECT_EQ(footer->GetItem(0)->GetText(), L"2");
+  // The footer stands inside its row, below the cells.
+  const TRect row = rows->GetRowViewInfo(2)->Bounds;
+  EXPECT_GE(footer->Bounds.Top, row.Top + rows->GetDataRowHeight() - 1);
+  EXPECT_LE(footer->Bounds.Bottom, row.Bottom);
+  EXPECT_EQ(rows->GetRowViewInfo(4)->GetFootersViewInfo()->Items(0)->GetItem(0)->GetText(), L"1");
+}
+
+TEST_F(GridTableControllerTest, TheFilterRowsWildcardIsAddedToTextsAndTakenAwayAgain) {
+  View();
+  const struct {
+    Variant value;
+    Variant added;
+  } cases[] = {
+      {Variant(L"ab"), Variant(L"ab%")},
+      {Variant(L"ab%"), Variant(L"ab%")},
+      {Variant(L""), Variant(L"")},
+      {Variant(12), Variant(12)},
+  };
+  for (const auto& [value, added] : cases) {
+    Variant text = value;
+    Controller().AddPercentWildcard(text);
+    EXPECT_TRUE(text.IsIdenticalTo(added)) << value.ToString();
+  }
+  Variant text(L"ab%");
+  Controller().RemovePercentWildcard(text);
+  EXPECT_TRUE(text.IsIdenticalTo(Variant(L"ab")));
+  EXPECT_EQ(Controller().EndsWithPercentWildcard(L"ab%"), 3);
+  EXPECT_EQ(Controller().EndsWithPercentWildcard(L"ab"), 0);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TcxGridRowFooterViewInfo* TcxGridRowFooterCellViewInfo::GetContainer() const {
 std::wstring TcxGridRowFooterCellViewInfo::GetSummaryText() {
   TcxGridRowFooterViewInfo* footer = GetContainer();
   return SummaryOf(GetGridView())
-      .GetGroupFooterSummaryText(footer->GetRowViewInfo()->GetGridRecord()->GetRecordIndex(),
+      .GetGroupFooterSummaryText(footer->GetRowViewInfo()->GetGridRecord()->GetIndex(),
                                  footer->GetGroupLevel(), GetSummaryItem()->GetIndex());
 }
 
