@@ -136,6 +136,32 @@ TEST_F(SkinProviderTest, TitleButtonsAnswerHitTests) {
   EXPECT_TRUE(closed);
 }
 
+TEST_F(SkinProviderTest, TheIconAndAltSpaceOpenTheSystemMenu) {
+  RECT frame{};
+  ::GetWindowRect(Form().GetHandle(), &frame);
+  const TRect icon = FProvider->IconRect();
+  ASSERT_FALSE(icon.IsEmpty());
+  EXPECT_EQ(HitTestAt(icon.Center()), HTSYSMENU);
+  const struct {
+    UINT Msg;
+    WPARAM WParam;
+    LPARAM LParam;
+  } openers[] = {
+      {WM_NCLBUTTONDOWN, HTSYSMENU,
+       PointToLParam({frame.left + icon.Center().X, frame.top + icon.Center().Y})},
+      {WM_SYSCOMMAND, SC_KEYMENU, L' '},
+  };
+  for (const auto& [msg, wParam, lParam] : openers) {
+    bool opened = false;
+    MenuAnswer answer([&](HWND) {
+      opened = true;
+      PressKey(VK_ESCAPE);
+    });
+    ::SendMessageW(Form().GetHandle(), msg, wParam, lParam);
+    EXPECT_TRUE(opened) << msg;
+  }
+}
+
 TEST_F(SkinProviderTest, InactiveAndMaximizedLooks) {
   // The title buttons of an inactive form are fainter.
   const TRect close = FProvider->GetButton(HTCLOSE).Rect;

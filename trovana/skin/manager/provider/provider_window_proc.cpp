@@ -399,6 +399,16 @@ void TsSkinProvider::HandleSysCommand(TMessage& message) {
     case SC_MINIMIZE:
       if (TBitmap* cache = FSkinData->GetCacheBmp()) cache->SetSize(0, 0);
       break;
+    case SC_KEYMENU:
+      // Alt+Space: the window has no system-menu style while skinned, so the provider shows it.
+      if (message.WParam == SC_KEYMENU && LOWORD(message.LParam) == L' ' && HasSysMenu() &&
+          HasFrame()) {
+        RECT frame{};
+        ::GetWindowRect(FormWindow(), &frame);
+        ShowSystemMenuAt(
+            {frame.left + FrameThicknessX(), frame.top + EdgeWidth() + IconRect().Height()});
+      }
+      break;
     case SC_MAXIMIZE:
     case SC_RESTORE:
       if (VisibleMax()) FHotCode = HTMAXBUTTON;
