@@ -90,6 +90,17 @@ TEST_F(MemoTest, InsertedTextKeepsToMaxLengthAndRepairsLineBreaks) {
   EXPECT_EQ(memo.GetText(), L"12345678ab\r\n\r\nz");
 }
 
+TEST_F(MemoTest, AReplacedSelectionBecomesTheValue) {
+  auto& memo = AddMemo();
+  memo.SetEditValue(L"ab");
+  Pump();
+  const HWND inner = memo.GetInnerMemo()->GetHandle();
+  ::SendMessageW(inner, EM_SETSEL, 1, 1);
+  ::SendMessageW(inner, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"x\n\ry"));
+  EXPECT_EQ(memo.GetEditValue().ToString(), L"ax\r\n\r\nyb");
+  EXPECT_FALSE(memo.GetEditModified());
+}
+
 TEST_F(MemoTest, ScrollBarsAndWrappingRebuildTheInnerWindow) {
   auto& memo = AddMemo();
   memo.SetEditValue(L"a line long enough to need wrapping in a narrow memo");

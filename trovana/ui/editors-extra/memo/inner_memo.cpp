@@ -1,6 +1,6 @@
 #include "trovana/ui/editors-extra/memo/inner_memo.h"
 
-#include "trovana/ui/editors/text/text_edit.h"
+#include "trovana/ui/editors-extra/memo/memo.h"
 
 namespace trovana::ui {
 
@@ -70,6 +70,7 @@ void TcxCustomInnerMemo::Dispatch(TMessage& message) {
   message.LParam = ToLParam(repaired.c_str());
   Inherited::Dispatch(message);
   message.LParam = original;
+  if (auto* memo = dynamic_cast<TcxCustomMemo*>(GetEditor())) memo->SyncAfterProgramChange();
 }
 
 std::wstring RepairLineBreaks(std::wstring_view text) {

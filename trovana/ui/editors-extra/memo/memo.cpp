@@ -174,6 +174,12 @@ void TcxCustomMemo::PropertiesChanged(TcxCustomEditProperties* properties) {
   Inherited::PropertiesChanged(properties);
 }
 
+void TcxCustomMemo::SyncAfterProgramChange() {
+  if (IsUserAction() || IsDestroying()) return;
+  SynchronizeEditValue();
+  SetEditModified(false);
+}
+
 // An inserted LF CR is two line breaks, as the inner memo takes them.
 void TcxCustomMemo::SetTextAsTyped(std::wstring_view text) {
   Inherited::SetTextAsTyped(RepairLineBreaks(text));

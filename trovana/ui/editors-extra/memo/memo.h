@@ -119,6 +119,9 @@ class TcxCustomMemo : public TcxCustomTextEdit {
   void SetLines(const TStrings& value) { GetLines().Assign(&value); }
   // Whether the key is one that the memo takes: Enter, and Tab when wanted or `tabs` is given.
   virtual bool IsMemoKey(WORD key, TShiftState shift, bool tabs) const;
+  // After the program has changed the inner memo's text: unless the user did, the edit value
+  // follows it and the memo counts as unmodified.
+  void SyncAfterProgramChange();
 
   // TcxCustomTextEdit
   void SetTextAsTyped(std::wstring_view text) override;
