@@ -137,6 +137,15 @@ TEST_F(SmallEditorsTest, AHyperlinkIsStoredAndOpenedWithItsPrefix) {
   Pump();
   Click(CenterOf(single));
   EXPECT_EQ(opened.back(), L"http://e.f");
+
+  // The pointer is a hand over a link that opens on one click.
+  MoveMouse(CenterOf(single));
+  Pump();
+  EXPECT_EQ(single.GetCursor(), crHandPoint);
+  MoveMouse(CenterOf(edit));
+  Pump();
+  EXPECT_EQ(single.GetCursor(), crDefault);
+  EXPECT_EQ(edit.GetCursor(), crDefault);
 }
 
 TEST_F(SmallEditorsTest, AHyperlinkCellIsUnderlinedInTheLinkColour) {
