@@ -544,7 +544,8 @@ void TcxGridTableController::ScrollPageUp() {
 
 bool TcxGridTableController::IsLastDetailsSitePartlyVisible(bool oneRowOnly) {
   TcxGridTableView* view = GetGridView();
-  if (!view->IsMaster()) return false;
+  if (!view->IsMaster() || FCheckingLastDetailsSite) return false;
+  const ScopedValue<bool> checking(FCheckingLastDetailsSite, true);
   TcxGridViewData* viewData = view->GetViewData();
   if (viewData->GetRecordCount() == 0) return false;
   TcxGridTableViewInfo* viewInfo = GetViewInfo();

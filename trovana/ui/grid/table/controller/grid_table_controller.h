@@ -148,6 +148,8 @@ class TcxGridTableController : public TcxCustomGridTableController {
   std::vector<TcxGridColumn*> FSelectedColumns;
   Link<TcxGridColumn> FSelectionAnchorColumn;
   bool FApplyingFilterRowValue = false;
+  // The scroll bar's answers ask IsLastDetailsSitePartlyVisible, which asks them.
+  bool FCheckingLastDetailsSite = false;
 };
 
 // The editing controller of the table view: the filter row can always be edited, and with
