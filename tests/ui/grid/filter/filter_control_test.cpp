@@ -1,0 +1,335 @@
+#include "trovana/ui/grid/filter/filter_control.h"
+
+#include <windows.h>
+
+#include <fstream>
+
+#include "tests/support/mutator.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/core/io/stream.h"
+#include "trovana/ui/data/filter/criteria_items.h"
+#include "trovana/ui/data/storage/value_types.h"
+#include "trovana/ui/editors/edit/custom_edit.h"
+#include "trovana/ui/editors/text/text_properties.h"
+
+namespace trovana::ui {
+
+// A component with two fields, "Name" (text) and "Size" (a number), and a filter of its own.
+class TTestFilterSource : public TComponent,
+                          public IcxFilterControl,
+                          public IcxFilterControlCriteriaOwner {
+  TROVANA_CLASS(TTestFilterSource, TComponent)
+
+ public:
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    for (Owned<TComponent>& link : Links) link = New<TComponent>(nullptr);
+    Properties = New<TcxTextEditProperties>(nullptr);
+    Criteria = New<TcxFilterControlCriteria>(this);
+  }
+  void Destroy() override {
+    Criteria.reset();
+    Properties.reset();
+    for (Owned<TComponent>& link : Links) link.reset();
+    Inherited::Destroy();
+  }
+
+  TcxFilterCriteria* GetCriteria() const override { return Criteria.get(); }
+  int GetCount() const override { return FieldCount; }
+  std::wstring GetCaption(int index) const override { return index == 0 ? L"Name" : L"Size"; }
+  std::wstring GetFieldName(int index) const override { return GetCaption(index); }
+  TObject* GetItemLink(int index) const override { return Links[index].get(); }
+  int GetItemLinkID(int index) const override { return index; }
+  std::wstring GetItemLinkName(int index) const override { return GetCaption(index); }
+  TcxCustomEditProperties* GetProperties(int) const override { return Properties.get(); }
+  TcxValueTypeClass GetValueType(int index) const override {
+    return index == 0 ? ValueTypeOf<TcxStringValueType>() : ValueTypeOf<TcxIntegerValueType>();
+  }
+  IcxFilterControl* GetFilterLink() const override { return const_cast<TTestFilterSource*>(this); }
+
+  TObject* Name() const { return Links[0].get(); }
+  TObject* Size() const { return Links[1].get(); }
+
+  int FieldCount = 2;
+  Owned<TComponent> Links[2];
+  Owned<TcxTextEditProperties> Properties;
+  Owned<TcxFilterControlCriteria> Criteria;
+};
+
+TROVANA_DEFINE_CLASS(TTestFilterSource)
+
+namespace {
+
+class FilterControlTest : public test::WindowTest {
+ protected:
+  TcxFilterControl& Control() {
+    if (!FControl) {
+      FControl = &Add<TcxFilterControl>({10, 10, 510, 260});
+      FControl->SetLinkComponent(Source);
+      FControl->SetFocus();
+      test::Pump();
+    }
+    return *FControl;
+  }
+  TcxConditionViewInfo& Condition(int row) {
+    return *dynamic_cast<TcxConditionViewInfo*>(Control().GetRowList().at(row));
+  }
+  const TcxFilterCriteriaItem& Item(const TcxFilterCriteriaItemList& list, int index) {
+    return *static_cast<const TcxFilterCriteriaItem*>(list.GetItem(index));
+  }
+  void Press(WORD key, TShiftState shift = {}) { test::PressKey(key, shift); }
+  std::wstring TempFile(const wchar_t* name) {
+    wchar_t folder[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, folder);
+    return std::wstring(folder) + name;
+  }
+
+  TTestFilterSource* Source = NewIn<TTestFilterSource>(&Form());
+
+ private:
+  TcxFilterControl* FControl = nullptr;
+};
+
+TEST_F(FilterControlTest, RowsAreBuiltFromTheLinkedFilterAndWrittenBackWhenApplied) {
+  TcxFilterCriteriaItemList* root = Source->Criteria->GetRootList();
+  root->SetBoolOperator(boOr);
+  Source->Criteria->AddCondition(nullptr, Source->Name(), okLike, Variant(L"a%"), L"a%");
+  TcxFilterCriteriaItemList* group = root->AddSubList(boAnd);
+  Source->Criteria->AddCondition(group, Source->Size(), okBetween,
+                                 Variant::Array({Variant(1), Variant(5)}), L"1;5");
+  Source->Criteria->AddCondition(group, Source->Size(), okInList,
+                                 Variant::Array({Variant(7), Variant(8), Variant(9)}), L"7;8;9");
+
+  TcxFilterControl& control = Control();
+  ASSERT_EQ(control.GetRowCount(), 5);
+  EXPECT_EQ(control.GetRootGroup().FJoinOperatorCaption, L"OR");
+  EXPECT_EQ(control.GetRootGroup().FButtonCaption, L"Filter");
+  EXPECT_EQ(Condition(1).FFieldCaption, L"Name");
+  EXPECT_EQ(Condition(1).FOperatorCaption, L"like");
+  EXPECT_EQ(control.GetRowList()[2]->FButtonCaption, L"...");
+  ASSERT_EQ(Condition(3).GetValues().ValueCount(), 2);
+  EXPECT_EQ(Condition(4).GetValues().ValueCount(), 3);
+  EXPECT_EQ(Condition(4).GetValues().GetValue(2).FDisplayText, L"9");
+  EXPECT_GT(Condition(4).GetValues().FAddValueBounds.Width(), 0);
+
+  // The between pair is stored in order, whatever order the rows hold.
+  std::swap(Condition(3).GetValues().GetValue(0).FFilterValue,
+            Condition(3).GetValues().GetValue(1).FFilterValue);
+  std::swap(Condition(3).GetValues().GetValue(0).FDisplayText,
+            Condition(3).GetValues().GetValue(1).FDisplayText);
+  bool applied = false;
+  control.OnApplyFilter = [&](TObject*) { applied = Source->Criteria->IsLocked(); };
+  control.ApplyFilter();
+  EXPECT_TRUE(applied);
+  const TcxFilterCriteriaItemList& written = *Source->Criteria->GetRootList();
+  EXPECT_EQ(written.GetBoolOperator(), boOr);
+  ASSERT_EQ(written.GetCount(), 2);
+  const auto& nested = *static_cast<const TcxFilterCriteriaItemList*>(written.GetItem(1));
+  const TcxFilterCriteriaItem& between = Item(nested, 0);
+  EXPECT_EQ(between.GetTestKind(), okBetween);
+  EXPECT_EQ(between.GetOperand().Elements()[0], Variant(1));
+  EXPECT_EQ(between.GetDisplayValue(), L"1;5");
+  EXPECT_EQ(Item(nested, 1).GetDisplayValue(), L"7;8;9");
+}
+
+TEST_F(FilterControlTest, TheKeyboardAddsEditsAndRemovesConditions) {
+  TcxFilterControl& control = Control();
+  EXPECT_EQ(control.GetFocus().Kind, fhkJoinOperator);
+  Press(VK_INSERT);
+  ASSERT_EQ(control.GetRowCount(), 2);
+  TcxConditionViewInfo& added = Condition(1);
+  EXPECT_EQ(control.GetFocus().Row, &added);
+  EXPECT_EQ(control.GetFocus().Kind, fhkField);
+  EXPECT_EQ(added.FFieldCaption, L"Name");
+  EXPECT_EQ(added.GetOperatorKind(), fokLike) << "a text field starts with like";
+
+  Press(VK_RIGHT);
+  EXPECT_EQ(control.GetFocus().Kind, fhkOperator);
+  Press(VK_RIGHT);
+  EXPECT_EQ(control.GetFocus().Kind, fhkValue);
+  test::Type(L"ab%\n");
+  ASSERT_TRUE(test::WaitUntil([&] { return control.GetValueEditor() == nullptr; }));
+  EXPECT_EQ(added.GetValues().GetValue(0).FFilterValue, Variant(L"ab%"));
+
+  // Esc closes the editor and keeps the value.
+  test::Type(L"x");
+  ASSERT_NE(control.GetValueEditor(), nullptr);
+  Press(VK_ESCAPE);
+  EXPECT_EQ(control.GetValueEditor(), nullptr);
+  EXPECT_EQ(added.GetValues().GetValue(0).FFilterValue, Variant(L"ab%"));
+
+  // Down on the last row goes to the footer; Right then goes back to the last row.
+  Press(VK_DOWN);
+  EXPECT_EQ(control.GetFocus().Kind, fhkAddCondition);
+  Press(VK_RIGHT);
+  EXPECT_EQ(control.GetFocus().Row, &added);
+  Press(VK_DELETE, {ssCtrl});
+  EXPECT_EQ(control.GetRowCount(), 1);
+  EXPECT_EQ(control.GetFocus().Row, &control.GetRootGroup());
+}
+
+TEST_F(FilterControlTest, ANumberFieldStartsWithEqualsAndChangingTheOperatorKeepsValues) {
+  TcxFilterControl& control = Control();
+  Press(VK_INSERT);
+  TcxConditionViewInfo& condition = Condition(1);
+  control.EditField();
+  control.ListChosen(1);
+  EXPECT_EQ(condition.FFieldCaption, L"Size");
+  EXPECT_EQ(condition.GetOperatorKind(), fokEqual);
+  EXPECT_EQ(control.GetFocus().Kind, fhkOperator);
+  condition.GetValues().GetValue(0).FFilterValue = Variant(3);
+
+  control.EditOperator();
+  control.ListChosen(Ord(fokBetween));
+  ASSERT_EQ(condition.GetValues().ValueCount(), 2);
+  EXPECT_EQ(condition.GetValues().GetValue(0).FFilterValue, Variant(3));
+  EXPECT_EQ(control.GetFocus().Kind, fhkValue);
+
+  control.EditOperator();
+  control.ListChosen(Ord(fokInList));
+  condition.GetValues().AddValue();
+  condition.GetValues().AddValue();
+  control.EditOperator();
+  control.ListChosen(Ord(fokEqual));
+  EXPECT_EQ(condition.GetValues().ValueCount(), 1);
+
+  // A value that is no number is refused, and the editor stays open.
+  control.FocusElement(&condition, fhkValue, 0);
+  control.EditValue(0, 0);
+  ASSERT_NE(control.GetValueEditor(), nullptr);
+  control.GetValueEditor()->SetEditValue(Variant(L"abc"));
+  EXPECT_THROW(control.CloseValueEditor(true), EcxFilterControlError);
+  EXPECT_NE(control.GetValueEditor(), nullptr);
+  control.CloseValueEditor(false);
+}
+
+TEST_F(FilterControlTest, RemovingTheOnlyConditionOfAGroupRemovesTheGroup) {
+  TcxFilterControl& control = Control();
+  control.FocusElement(&control.GetRootGroup(), fhkJoinOperator);
+  control.AddCondition(nullptr);
+  control.AddGroup();
+  ASSERT_EQ(control.GetRowCount(), 4);
+  EXPECT_TRUE(control.GetRowList()[2]->IsGroup());
+  EXPECT_EQ(control.GetFocus().Row, control.GetRowList()[3]);
+  control.RemoveFocused();
+  EXPECT_EQ(control.GetRowCount(), 2);
+  EXPECT_EQ(control.GetFocus().Row, control.GetRowList()[1]);
+}
+
+TEST_F(FilterControlTest, AnIncompleteRowKeepsTheLastBuiltCriteria) {
+  TcxFilterControl& control = Control();
+  control.AddCondition(nullptr);
+  control.BuildCriteria();
+  ASSERT_EQ(control.GetCriteria().GetRootList()->GetCount(), 1);
+  // The field goes away from the link: the row can no longer be stored.
+  Source->FieldCount = 1;
+  Condition(1).FFieldIndex = 1;
+  EXPECT_FALSE(control.IsValid());
+  Condition(1).FFieldIndex = 0;
+  Condition(1).SetOperator(fokNone);
+  EXPECT_FALSE(control.IsValid());
+}
+
+TEST_F(FilterControlTest, AFileIsReadBackAndADamagedOneChangesNothing) {
+  TcxFilterControl& control = Control();
+  control.AddCondition(nullptr);
+  Condition(1).GetValues().GetValue(0).FFilterValue = Variant(L"q%");
+  Condition(1).GetValues().GetValue(0).FDisplayText = L"q%";
+  control.AddGroup();
+  const std::wstring file = TempFile(L"filter_control_test.flt");
+  control.SaveToFile(file);
+  control.Clear();
+  ASSERT_EQ(control.GetRowCount(), 1);
+  control.LoadFromFile(file);
+  ASSERT_EQ(control.GetRowCount(), 4);
+  EXPECT_EQ(Condition(1).GetValues().GetValue(0).FDisplayText, L"q%");
+
+  TMemoryStream valid;
+  control.SaveToStream(valid);
+  const std::span<const uint8_t> bytes = valid.GetBytes();
+  const std::wstring before = control.GetFilterText();
+  test::FeedDamagedCopies(bytes, 200, [&](const std::vector<uint8_t>& damaged) {
+    TMemoryStream stream{TBytes(damaged.begin(), damaged.end())};
+    try {
+      control.LoadFromStream(stream);
+      valid.SetPosition(0);
+      control.LoadFromStream(valid);
+    } catch (const Exception&) {
+      EXPECT_EQ(control.GetFilterText(), before);
+    }
+  });
+  ::DeleteFileW(file.c_str());
+}
+
+TEST_F(FilterControlTest, AFailedSaveLeavesTheFileAsItWas) {
+  TcxFilterControl& control = Control();
+  control.AddCondition(nullptr);
+  control.AddCondition(nullptr);
+  const std::wstring file = TempFile(L"filter_control_kept.flt");
+  control.SaveToFile(file);
+  TMemoryStream expected;
+  expected.LoadFromFile(file);
+  // The value editor holds a value that the number field refuses.
+  control.FocusElement(&Condition(2), fhkField);
+  control.EditField();
+  control.ListChosen(1);
+  control.FocusElement(&Condition(2), fhkValue, 0);
+  control.EditValue(0, 0);
+  control.GetValueEditor()->SetEditValue(Variant(L"abc"));
+  EXPECT_THROW(control.SaveToFile(file), EcxFilterControlError);
+  TMemoryStream after;
+  after.LoadFromFile(file);
+  EXPECT_TRUE(std::ranges::equal(after.GetBytes(), expected.GetBytes()));
+  control.CloseValueEditor(false);
+  ::DeleteFileW(file.c_str());
+}
+
+TEST_F(FilterControlTest, WithoutALinkOnlyTheRootAndTheFooterAreShown) {
+  TcxFilterControl& control = Add<TcxFilterControl>({10, 10, 410, 210});
+  test::Pump();
+  EXPECT_EQ(control.GetRowCount(), 1);
+  EXPECT_EQ(control.GetRootGroup().FGroupCaption, L"<root>");
+  EXPECT_EQ(control.GetViewInfo().GetAddConditionState(), cxbsDisabled);
+  TRect expected = control.GetClientBounds();
+  expected.Inflate(-2, -2);
+  EXPECT_EQ(control.GetViewInfo().GetFocusBounds(), expected);
+  control.AddCondition(nullptr);
+  EXPECT_EQ(control.GetRowCount(), 1);
+  EXPECT_THROW(
+      {
+        TMemoryStream stream;
+        control.LoadFromStream(stream);
+      },
+      EcxFilterControlError);
+}
+
+TEST_F(FilterControlTest, ANullStringSetBeforeTheWindowIsKept) {
+  TcxFilterControl& control = *NewIn<TcxFilterControl>(&Form());
+  control.SetNullString(L"(none)");
+  control.SetParent(&Form());
+  control.HandleNeeded();
+  EXPECT_EQ(control.GetNullString(), L"(none)");
+}
+
+TEST_F(FilterControlTest, RowsAreDrawnWithTheirFontsAndLevelLines) {
+  Source->Criteria->AddCondition(nullptr, Source->Name(), okLike, Variant(L"a%"), L"a%");
+  TcxFilterCriteriaItemList* group = Source->Criteria->GetRootList()->AddSubList(boOr);
+  Source->Criteria->AddCondition(group, Source->Size(), okEqual, Variant(5), L"5");
+  TcxFilterControl& control = Control();
+  control.Repaint();
+  const test::Pixels pixels = test::Pixels::Of(control);
+  EXPECT_GT(pixels.Count(clRed), 10) << "the join operators";
+  EXPECT_GT(pixels.Count(clGreen), 10) << "the field names";
+  EXPECT_GT(pixels.Count(clMaroon), 10) << "the operators";
+  EXPECT_GT(pixels.Count(clBlue), 10) << "the values";
+  const TRect& nested = control.GetRowList()[3]->FRowBounds;
+  const int x = control.GetRowList()[2]->FButtonBounds.Left +
+                control.GetRowList()[3]->FButtonBounds.Width() / 2;
+  const TRect line(x, nested.Top, x + 1, nested.Top + 6);
+  const int dots = pixels.Count(static_cast<TColor>(ColorToRGB(cl3DDkShadow)), line);
+  EXPECT_GE(dots, 2) << "a dotted level line";
+  EXPECT_LE(dots, 4);
+}
+
+}  // namespace
+}  // namespace trovana::ui
