@@ -101,6 +101,22 @@ TEST_F(MemoTest, AReplacedSelectionBecomesTheValue) {
   EXPECT_FALSE(memo.GetEditModified());
 }
 
+TEST_F(MemoTest, InPlaceEnterBreaksTheLineAsWantReturnsSays) {
+  const auto edit = NewInplaceEdit(ClassOf<TcxMemo>(), nullptr);
+  auto& memo = *As<TcxMemo>(edit.get());
+  memo.SetParent(&Form());
+  memo.SetBounds(10, 10, 150, 60);
+  Owned<TcxCustomEditData> data;
+  memo.ActivateByKey(L'a', data);
+  Type(L"\nb");
+  EXPECT_EQ(memo.GetText(), L"a\r\nb");
+  memo.GetProperties()->SetWantReturns(false);
+  PressKey(VK_RETURN, ssCtrl);
+  Type(L"c");
+  EXPECT_EQ(memo.GetText(), L"a\r\nb\r\nc");
+  EXPECT_TRUE(memo.Deactivate());
+}
+
 TEST_F(MemoTest, ScrollBarsAndWrappingRebuildTheInnerWindow) {
   auto& memo = AddMemo();
   memo.SetEditValue(L"a line long enough to need wrapping in a narrow memo");

@@ -45,9 +45,11 @@ void TcxCustomInnerMemo::SetCaretPos(TPoint value) {
   ::SendMessageW(GetHandle(), EM_SETSEL, position, position);
 }
 
-// The single-line edit drops the Tab character; a memo that wants tabs types it.
+// The single-line edit drops the Tab character, and in place the Enter; a memo that wants them
+// types them.
 void TcxCustomInnerMemo::KeyPress(wchar_t& key) {
-  if (key != L'\t' || !FWantTabs || !GetEditor()) return Inherited::KeyPress(key);
+  const bool wanted = (key == L'\t' && FWantTabs) || (key == L'\r' && FWantReturns);
+  if (!wanted || !GetEditor()) return Inherited::KeyPress(key);
   GetEditor()->KeyPress(key);
   if (key) TCustomEdit::KeyPress(key);
 }
