@@ -2,6 +2,7 @@
 // in the focus order, and the group rows.
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/ui/data/summary/data_summary.h"
+#include "trovana/ui/editors/edit/custom_edit.h"
 #include "trovana/ui/grid/records/rows/group_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
@@ -222,6 +223,26 @@ TEST_F(GridTableControllerTest, TheFilterRowsWildcardIsAddedToTextsAndTakenAwayA
   EXPECT_TRUE(text.IsIdenticalTo(Variant(L"ab")));
   EXPECT_EQ(Controller().EndsWithPercentWildcard(L"ab%"), 3);
   EXPECT_EQ(Controller().EndsWithPercentWildcard(L"ab"), 0);
+}
+
+TEST_F(GridTableControllerTest, TypingInTheFilterRowFiltersAtEachKeyWhenAskedTo) {
+  Fill({{L"apple", L"x", L""}, {L"apricot", L"y", L""}, {L"banana", L"z", L""}});
+  View().GetFilterRow()->SetVisible(true);
+  View().GetFilterRow()->SetApplyChanges(fracImmediately);
+  FocusGrid();
+  View().GetViewData()->GetFilterRow()->SetFocused(true);
+  Controller().SetFocusedItem(View().GetColumn(0));
+  Settle();
+  test::Type(L"a");
+  Settle();
+  EXPECT_EQ(View().GetViewData()->GetRecordCount(), 2);
+  test::Type(L"pr");
+  Settle();
+  EXPECT_EQ(View().GetViewData()->GetRecordCount(), 1);
+  EXPECT_TRUE(Controller().IsFilterRowFocused());
+  // The editor shows what was typed, without the wildcard.
+  ASSERT_NE(Controller().GetEditingController()->GetEdit(), nullptr);
+  EXPECT_EQ(Controller().GetEditingController()->GetEdit()->GetEditingValue().ToString(), L"apr");
 }
 
 }  // namespace

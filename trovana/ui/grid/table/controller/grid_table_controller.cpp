@@ -250,6 +250,8 @@ void TcxGridTableController::FocusedRecordChanged(int prevRowIndex, int rowIndex
 }
 
 void TcxGridTableController::RefreshFocusedRecord() {
+  // The filter row lets go of the focus also while the view takes its parts away.
+  if (GetGridView()->IsDestroying() || !GetDataController()) return;
   const int rowIndex = GetDataController()->GetFocusedRowIndex();
   Inherited::FocusedRecordChanged(rowIndex, rowIndex, IsNewItemRowFocused());
   GetGridView()->RefreshNavigators();
