@@ -255,3 +255,20 @@ TEST_F(GridTableViewTest, HorizontalScrollingLooksLikeAFullRepaint) {
 }
 
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+
+TEST_F(GridTableViewTest, DraggingAHeaderEdgeSizesTheColumnWithinItsMinimum) {
+  AppendRecords(2);
+  TcxGridColumnHeaderViewInfo* header = Header().GetItem(0);
+  const int y = (header->Bounds.Top + header->Bounds.Bottom) / 2;
+  const int edge = header->Bounds.Right - 1;
+  test::Drag(ScreenPoint({edge, y}), ScreenPoint({edge + 40, y}));
+  Settle();
+  EXPECT_EQ(Column(0).GetWidth(), 120);
+  test::Drag(ScreenPoint({Header().GetItem(0)->Bounds.Right - 1, y}), ScreenPoint({5, y}));
+  Settle();
+  EXPECT_EQ(Column(0).GetWidth(), Column(0).GetMinWidth());
+}
+
+}  // namespace trovana::ui

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "trovana/ui/grid/control/grid_cursors.h"
+#include "trovana/ui/grid/table/sizing/sizing_objects.h"
 #include "trovana/ui/grid/view/hit_tests/table_hit_tests.h"
 
 namespace trovana::ui {
@@ -36,6 +37,7 @@ TEST(GridHitTestTest, CodesAndCursorsOfTheClasses) {
     ClassRef<TcxCustomGridHitTest> hitTestClass;
     TcxGridHitTestCode code;
     TCursor cursor;
+    ClassRef<TcxCustomGridDragAndDropObject> dragClass = nullptr;
   } cases[] = {
       {ClassOf<TcxCustomGridHitTest>(), htError, crDefault},
       {ClassOf<TcxGridNoneHitTest>(), htNone, crDefault},
@@ -44,18 +46,19 @@ TEST(GridHitTestTest, CodesAndCursorsOfTheClasses) {
       {ClassOf<TcxGridDetailsSiteTabHitTest>(), htTab, crDefault},
       {ClassOf<TcxGridExpandButtonHitTest>(), htExpandButton, crDefault},
       {ClassOf<TcxGridColumnHeaderHorzSizingEdgeHitTest>(), htColumnHeaderHorzSizingEdge,
-       crGridHorzSize},
+       crGridHorzSize, ClassOf<TcxGridColumnHorzSizingObject>()},
       {ClassOf<TcxGridFooterCellHitTest>(), htFooterCell, crDefault},
       {ClassOf<TcxGridGroupFooterCellHitTest>(), htGroupFooterCell, crDefault},
-      {ClassOf<TcxGridRowSizingEdgeHitTest>(), htRowSizingEdge, crGridVertSize},
+      {ClassOf<TcxGridRowSizingEdgeHitTest>(), htRowSizingEdge, crGridVertSize,
+       ClassOf<TcxGridRowSizingObject>()},
       {ClassOf<TcxGridIndicatorHeaderHitTest>(), htIndicatorHeader, crDefault},
       {ClassOf<TcxGridPreviewHitTest>(), htPreview, crDefault},
   };
-  for (const auto& [hitTestClass, code, cursor] : cases) {
+  for (const auto& [hitTestClass, code, cursor, dragClass] : cases) {
     TcxCustomGridHitTest* hitTest = cxGridGetHitTest(hitTestClass, {});
     EXPECT_EQ(hitTest->GetHitTestCode(), code) << std::wstring(hitTestClass.Name());
     EXPECT_EQ(hitTest->Cursor(), cursor) << std::wstring(hitTestClass.Name());
-    EXPECT_FALSE(hitTest->GetDragAndDropObjectClass()) << std::wstring(hitTestClass.Name());
+    EXPECT_EQ(hitTest->GetDragAndDropObjectClass(), dragClass) << std::wstring(hitTestClass.Name());
   }
 }
 

@@ -159,6 +159,10 @@ TcxCustomGridPopup* TcxGridColumnHeaderFilterButtonViewInfo::GetPopup() {
   return static_cast<TcxGridTableController*>(GetController())->GetFilterPopup();
 }
 
+TcxCustomGridTableItem* TcxGridColumnHeaderFilterButtonViewInfo::GetFilterPopupItem() {
+  return GetColumn();
+}
+
 bool TcxGridColumnHeaderFilterButtonViewInfo::OwnsPopup() { return GetPopup() != nullptr; }
 
 bool TcxGridColumnHeaderFilterButtonViewInfo::IsPopupFree() { return Inherited::IsPopupFree(); }

@@ -2,6 +2,7 @@
 // the glyph. Each places itself in the cell and may take room from the caption.
 #pragma once
 
+#include "trovana/ui/grid/customization/grid_popups.h"
 #include "trovana/ui/grid/view/cells/view_cell_view_info.h"
 
 namespace trovana::ui {
@@ -60,10 +61,14 @@ class TcxGridColumnHeaderHorzSizingEdgeViewInfo : public TcxGridColumnHeaderArea
 
 // The button that drops down the column's filter list. Unless the view shows these buttons always,
 // it shows while the header is hot or pressed, and takes room only then.
-class TcxGridColumnHeaderFilterButtonViewInfo : public TcxGridColumnHeaderAreaViewInfo {
+class TcxGridColumnHeaderFilterButtonViewInfo : public TcxGridColumnHeaderAreaViewInfo,
+                                                public IcxGridFilterPopupOwner {
   TROVANA_CLASS(TcxGridColumnHeaderFilterButtonViewInfo, TcxGridColumnHeaderAreaViewInfo)
 
  public:
+  // IcxGridFilterPopupOwner
+  TcxCustomGridTableItem* GetFilterPopupItem() override;
+
   bool IsAlwaysVisible();
   bool NeedsContainerHotTrack() override { return !IsAlwaysVisible(); }
   bool OccupiesSpace() override;

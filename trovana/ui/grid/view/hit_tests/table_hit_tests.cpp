@@ -1,6 +1,7 @@
 #include "trovana/ui/grid/view/hit_tests/table_hit_tests.h"
 
 #include "trovana/ui/grid/control/grid_cursors.h"
+#include "trovana/ui/grid/table/sizing/sizing_objects.h"
 
 namespace trovana::ui {
 
@@ -24,10 +25,20 @@ TROVANA_DEFINE_CLASS(TcxGridPreviewHitTest)
 
 TCursor TcxGridColumnHeaderHorzSizingEdgeHitTest::Cursor() const { return crGridHorzSize; }
 
+ClassRef<TcxCustomGridDragAndDropObject>
+TcxGridColumnHeaderHorzSizingEdgeHitTest::GetDragAndDropObjectClass() const {
+  return ClassOf<TcxGridColumnHorzSizingObject>();
+}
+
 TCursor TcxGridRowIndicatorHitTest::Cursor() const {
   return MultiSelect ? crGridSelectRow : crDefault;
 }
 
 TCursor TcxGridRowSizingEdgeHitTest::Cursor() const { return crGridVertSize; }
+
+ClassRef<TcxCustomGridDragAndDropObject> TcxGridRowSizingEdgeHitTest::GetDragAndDropObjectClass()
+    const {
+  return ClassOf<TcxGridRowSizingObject>();
+}
 
 }  // namespace trovana::ui

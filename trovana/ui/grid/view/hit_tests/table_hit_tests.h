@@ -48,6 +48,7 @@ class TcxGridColumnHeaderHorzSizingEdgeHitTest : public TcxCustomGridColumnHitTe
  public:
   TcxGridHitTestCode GetHitTestCode() const override { return htColumnHeaderHorzSizingEdge; }
   TCursor Cursor() const override;
+  ClassRef<TcxCustomGridDragAndDropObject> GetDragAndDropObjectClass() const override;
 };
 
 // The filter button of a column.
@@ -126,6 +127,7 @@ class TcxGridRowSizingEdgeHitTest : public TcxGridRecordHitTest {
  public:
   TcxGridHitTestCode GetHitTestCode() const override { return htRowSizingEdge; }
   TCursor Cursor() const override;
+  ClassRef<TcxCustomGridDragAndDropObject> GetDragAndDropObjectClass() const override;
 };
 
 // The indent of a row within its groups.
