@@ -206,6 +206,13 @@ class TcxCustomGridTableController : public TcxCustomGridController {
   // Whether one of them has been made and is on screen; none is made by asking.
   bool HasShownPopup() const;
 
+  // The item that a moving object drags, while it does.
+  TcxCustomGridTableItem* GetMovingItem() const { return FMovingItem; }
+  void SetMovingItem(TcxCustomGridTableItem* item) { FMovingItem = item; }
+  // The grid's own moving objects call this on every move; a view that scrolls sideways scrolls
+  // near its edges.
+  virtual void CheckHorzDragScrolling(TPoint point) {}
+
   // A detail's master record is focused without this view taking the focus.
   bool GetFocusViewOnRecordFocus() const { return FFocusViewOnRecordFocus; }
   // Has the character that follows a key that acted already be ignored.
@@ -326,6 +333,7 @@ class TcxCustomGridTableController : public TcxCustomGridController {
   void AfterFocusMove(TcxCustomGridRecord* target, bool wasFocusedView);
 
   Owned<TcxGridEditingController> FEditingController;
+  Link<TcxCustomGridTableItem> FMovingItem;
   Owned<TcxGridFilterMRUItemsPopup> FFilterMRUItemsPopup;
   Owned<TcxGridFilterPopup> FFilterPopup;
   Owned<TcxCustomGridItemsCustomizationPopup> FItemsCustomizationPopup;

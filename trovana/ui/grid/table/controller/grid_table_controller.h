@@ -76,7 +76,7 @@ class TcxGridTableController : public TcxCustomGridTableController {
   virtual bool GetCellMultiSelect() const;
   virtual bool IsSpecialRowFocused() const;
   // Called by the grid's own moving objects on every move: scrolls near the left and right edges.
-  virtual void CheckHorzDragScrolling(TPoint point);
+  void CheckHorzDragScrolling(TPoint point) override;
 
   // TcxCustomGridTableController
   TcxCustomGridRecord* GetFocusedRecord() const override;
