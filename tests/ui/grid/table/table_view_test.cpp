@@ -1,4 +1,5 @@
 #include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/platform/graphics/clipboard.h"
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/data/summary/data_summary.h"
 #include "trovana/ui/data/summary/summary_items.h"
@@ -269,6 +270,28 @@ TEST_F(GridTableViewTest, DraggingAHeaderEdgeSizesTheColumnWithinItsMinimum) {
   test::Drag(ScreenPoint({Header().GetItem(0)->Bounds.Right - 1, y}), ScreenPoint({5, y}));
   Settle();
   EXPECT_EQ(Column(0).GetWidth(), Column(0).GetMinWidth());
+}
+
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+
+// With cell multi-selection only the selected columns are copied; a visible preview comes last.
+TEST_F(GridTableViewTest, CopiedColumnsFollowTheColumnSelectionAndThePreview) {
+  TcxGridTableView& view = View();
+  AppendRecords(2);
+  view.GetOptionsBehavior()->SetCopyCaptionsToClipboard(false);
+  view.GetOptionsSelection()->SetCellMultiSelect(true);
+  view.GetDataController()->ChangeFocusedRow(0);
+  Controller().SelectFocusedRecord();
+  Controller().SelectColumns(&Column(0), &Column(1));
+  view.CopyToClipboard(false);
+  EXPECT_EQ(Clipboard::GetAsText(), L"r0c0\tr0c1");
+  view.GetOptionsSelection()->SetCellMultiSelect(false);
+  view.GetPreview()->SetColumn(&Column(0));
+  view.GetPreview()->SetVisible(true);
+  view.CopyToClipboard(true);
+  EXPECT_EQ(Clipboard::GetAsText(), L"r0c1\tr0c2\tr0c0\r\nr1c1\tr1c2\tr1c0");
 }
 
 }  // namespace trovana::ui
