@@ -6,6 +6,7 @@
 
 #include "tests/support/mutator.h"
 #include "tests/support/window_test.h"
+#include "tests/ui/grid/filter/filter_source_fixture.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/ui/data/filter/criteria_items.h"
 #include "trovana/ui/data/storage/value_types.h"
@@ -13,50 +14,6 @@
 #include "trovana/ui/editors/text/text_properties.h"
 
 namespace trovana::ui {
-
-// A component with two fields, "Name" (text) and "Size" (a number), and a filter of its own.
-class TTestFilterSource : public TComponent,
-                          public IcxFilterControl,
-                          public IcxFilterControlCriteriaOwner {
-  TROVANA_CLASS(TTestFilterSource, TComponent)
-
- public:
-  void Create(TComponent* owner) override {
-    Inherited::Create(owner);
-    for (Owned<TComponent>& link : Links) link = New<TComponent>(nullptr);
-    Properties = New<TcxTextEditProperties>(nullptr);
-    Criteria = New<TcxFilterControlCriteria>(this);
-  }
-  void Destroy() override {
-    Criteria.reset();
-    Properties.reset();
-    for (Owned<TComponent>& link : Links) link.reset();
-    Inherited::Destroy();
-  }
-
-  TcxFilterCriteria* GetCriteria() const override { return Criteria.get(); }
-  int GetCount() const override { return FieldCount; }
-  std::wstring GetCaption(int index) const override { return index == 0 ? L"Name" : L"Size"; }
-  std::wstring GetFieldName(int index) const override { return GetCaption(index); }
-  TObject* GetItemLink(int index) const override { return Links[index].get(); }
-  int GetItemLinkID(int index) const override { return index; }
-  std::wstring GetItemLinkName(int index) const override { return GetCaption(index); }
-  TcxCustomEditProperties* GetProperties(int) const override { return Properties.get(); }
-  TcxValueTypeClass GetValueType(int index) const override {
-    return index == 0 ? ValueTypeOf<TcxStringValueType>() : ValueTypeOf<TcxIntegerValueType>();
-  }
-  IcxFilterControl* GetFilterLink() const override { return const_cast<TTestFilterSource*>(this); }
-
-  TObject* Name() const { return Links[0].get(); }
-  TObject* Size() const { return Links[1].get(); }
-
-  int FieldCount = 2;
-  Owned<TComponent> Links[2];
-  Owned<TcxTextEditProperties> Properties;
-  Owned<TcxFilterControlCriteria> Criteria;
-};
-
-TROVANA_DEFINE_CLASS(TTestFilterSource)
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/dialogs.h"
 #include "tests/ui/grid/records/record_view_fixture.h"
+#include "trovana/platform/controls/form.h"
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/grid/records/data/filter_value_list.h"
 
@@ -94,8 +96,15 @@ TEST_F(FilteringTest, ADialogHandlerThatIsDoneKeepsTheDialogsAway) {
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(customizations, 0);
   View().OnFilterDialogShow = nullptr;
+  // Without an item, and with a customization handler that is not done, the builder opens.
+  std::wstring caption;
+  test::ModalFormAnswer builder([&](TCustomForm& form) {
+    caption = form.GetCaption();
+    form.SetModalResult(mrCancel);
+  });
   Filtering().ShowFilterDialog();
   EXPECT_EQ(customizations, 1);
+  EXPECT_EQ(caption, L"Filter builder - [untitled.flt]");
 }
 
 }  // namespace

@@ -265,7 +265,16 @@ class TcxCustomFilterControl : public TcxControl, public IcxFilterControlCriteri
   std::vector<int> FListIndexes;
 };
 
-class TcxFilterControl : public TcxCustomFilterControl {
+// Lets a filter control be linked to the view that the filter builder edits.
+class IcxFilterControlDialog {
+ public:
+  virtual void SetDialogLinkComponent(TComponent* component) = 0;
+
+ protected:
+  ~IcxFilterControlDialog() = default;
+};
+
+class TcxFilterControl : public TcxCustomFilterControl, public IcxFilterControlDialog {
   TROVANA_CLASS(TcxFilterControl, TcxCustomFilterControl)
 
  public:
@@ -275,6 +284,8 @@ class TcxFilterControl : public TcxCustomFilterControl {
   // A component that has no fields to filter is taken as none.
   void SetLinkComponent(TComponent* value);
   IcxFilterControl* GetFilterLink() const override;
+  // IcxFilterControlDialog
+  void SetDialogLinkComponent(TComponent* component) override { SetLinkComponent(component); }
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;

@@ -8,6 +8,7 @@
 #include "trovana/ui/foundation/base/streams.h"
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/filter/custom_filter_dialog.h"
+#include "trovana/ui/grid/filter/filter_control_dialog.h"
 #include "trovana/ui/grid/records/data/filter_value_list.h"
 #include "trovana/ui/grid/records/table_view.h"
 
@@ -224,18 +225,19 @@ void TcxCustomGridTableFiltering::MRUItemsVisibleCountChanged(int oldCount, int 
   if (FMRUItemsList && (oldCount == 0 || newCount == 0)) Changed(gcsSize);
 }
 
-// The filter builder and the custom filter dialog are not part of this library yet: of the steps
-// before them, the events that may replace them are raised.
 void TcxCustomGridTableFiltering::ShowFilterDialog(TcxCustomGridTableItem* item) {
   TcxCustomGridTableView* view = TableViewOf(*this);
   if (view->DoFilterDialogShow(item)) return;
   TcxDataFilterCriteria& filter = view->GetDataController()->GetFilter();
-  // The filter builder is not written yet: such a filter is left to OnFilterCustomization.
+  TcxCustomGrid* grid = view->GetControl();
   if (!item || IsFilterTooComplex(filter)) {
-    view->DoFilterCustomization();
+    if (view->DoFilterCustomization()) return;
+    ShowFilterControlDialog(
+        view, view->GetLookAndFeel(), clDefault, grid ? &grid->GetFont() : nullptr, L"",
+        [view](TObject* sender) { view->OnFilterControlDialogShow(sender); },
+        [this](TObject*) { FilterApplied(); });
     return;
   }
-  TcxCustomGrid* grid = view->GetControl();
   if (ShowCustomFilterDialog(filter, item, item->GetProperties(), grid ? &grid->GetFont() : nullptr,
                              view->GetLookAndFeel(), item->GetDataBinding()->GetValueTypeClass(),
                              item->GetFilterCaption())) {

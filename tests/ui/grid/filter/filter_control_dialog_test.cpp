@@ -1,0 +1,96 @@
+#include "trovana/ui/grid/filter/filter_control_dialog.h"
+
+#include <windows.h>
+
+#include "tests/support/window_test.h"
+#include "tests/ui/grid/filter/filter_source_fixture.h"
+#include "trovana/platform/controls/screen.h"
+#include "trovana/ui/data/filter/criteria_items.h"
+#include "trovana/ui/editors/button/button.h"
+#include "trovana/ui/editors/edit/custom_edit.h"
+
+namespace trovana::ui {
+namespace {
+
+class FilterControlDialogTest : public test::WindowTest {
+ protected:
+  void SetUp() override { TfmFilterControlDialog::LastBounds() = TRect(-1, -1, -1, -1); }
+  void TearDown() override { TfmFilterControlDialog::LastBounds() = TRect(-1, -1, -1, -1); }
+
+  TTestFilterSource* Source = NewIn<TTestFilterSource>(&Form());
+};
+
+TEST_F(FilterControlDialogTest, OkAppliesTheFilterBuiltFromTheKeyboard) {
+  Form();
+  bool shown = false;
+  int applied = 0;
+  TRect firstBounds;
+  test::ModalFormAnswer answer([&](TCustomForm& form) {
+    auto& dialog = static_cast<TfmFilterControlDialog&>(form);
+    EXPECT_EQ(dialog.GetCaption(), L"Filter builder - [untitled.flt]");
+    EXPECT_EQ(dialog.GetButton(L"btSave").GetCaption(), L"&Save As...");
+    EXPECT_EQ(dialog.GetButton(L"btApply").GetCaption(), L"&Apply");
+    EXPECT_EQ(dialog.GetClientWidth(), 552);
+    firstBounds = dialog.GetBoundsRect();
+    const TRect area = Screen().GetWorkAreaRect();
+    EXPECT_LE(std::abs(firstBounds.Left + firstBounds.Width() / 2 - (area.Left + area.Right) / 2),
+              1);
+    ASSERT_TRUE(test::WaitUntil([&] { return dialog.GetFilterControl()->Focused(); }));
+    test::PressKey(VK_INSERT);
+    EXPECT_EQ(dialog.GetFilterControl()->GetRowCount(), 2);
+    dialog.SetBounds(firstBounds.Left + 30, firstBounds.Top + 20, 600, 340);
+    test::Click(dialog.GetButton(L"btOk"));
+  });
+  const bool ok = ShowFilterControlDialog(
+      Source, nullptr, clDefault, nullptr, L"", [&](TObject*) { shown = true; },
+      [&](TObject*) { ++applied; });
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(applied, 1);
+  ASSERT_EQ(Source->Criteria->GetRootList()->GetCount(), 1);
+  EXPECT_EQ(static_cast<const TcxFilterCriteriaItem*>(Source->Criteria->GetRootList()->GetItem(0))
+                ->GetLinkedObject(),
+            Source->Name());
+
+  // The next time it opens where it was left, at the same size; Esc closes it with Cancel.
+  test::ModalFormAnswer again([&](TCustomForm& form) {
+    EXPECT_EQ(form.GetBoundsRect(), TRect(firstBounds.Left + 30, firstBounds.Top + 20,
+                                          firstBounds.Left + 630, firstBounds.Top + 360));
+    auto& dialog = static_cast<TfmFilterControlDialog&>(form);
+    EXPECT_EQ(dialog.GetFilterControl()->GetRowCount(), 2) << "the view's filter is loaded";
+    test::PressKey(VK_INSERT);
+    test::PressKey(VK_ESCAPE);
+  });
+  EXPECT_FALSE(ShowFilterControlDialog(Source, nullptr, clDefault, nullptr, L""));
+  EXPECT_EQ(Source->Criteria->GetRootList()->GetCount(), 1);
+}
+
+TEST_F(FilterControlDialogTest, AnInvalidValueKeepsTheDialogOpen) {
+  Form();
+  test::ModalFormAnswer answer([&](TCustomForm& form) {
+    auto& dialog = static_cast<TfmFilterControlDialog&>(form);
+    TcxCustomFilterControl& control = *dialog.GetFilterControl();
+    control.AddCondition(nullptr);
+    auto* condition = static_cast<TcxConditionViewInfo*>(control.GetRowList()[1]);
+    control.FocusElement(condition, fhkField);
+    control.EditField();
+    control.ListChosen(1);
+    control.FocusElement(condition, fhkValue, 0);
+    control.EditValue(0, 0);
+    control.GetValueEditor()->SetEditValue(Variant(L"abc"));
+    {
+      test::MessageBoxAnswer box;
+      test::Click(dialog.GetButton(L"btOk"));
+      EXPECT_EQ(box.GetText(), L"Invalid value");
+    }
+    EXPECT_TRUE(dialog.GetFilterControl()->GetValueEditor());
+    EXPECT_TRUE(dialog.GetVisible());
+    control.CloseValueEditor(false);
+    test::Click(dialog.GetButton(L"btCancel"));
+  });
+  EXPECT_FALSE(ShowFilterControlDialog(Source, nullptr, clDefault, nullptr, L""));
+  EXPECT_EQ(Source->Criteria->GetRootList()->GetCount(), 0);
+}
+
+}  // namespace
+}  // namespace trovana::ui
