@@ -245,5 +245,27 @@ TEST_F(GridTableControllerTest, TypingInTheFilterRowFiltersAtEachKeyWhenAskedTo)
   EXPECT_EQ(Controller().GetEditingController()->GetEdit()->GetEditingValue().ToString(), L"apr");
 }
 
+TEST_F(GridTableControllerTest, WithCellMultiSelectShiftArrowsSelectARangeOfColumns) {
+  Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}, {L"3", L"z", L"r"}});
+  View().GetOptionsSelection()->SetCellMultiSelect(true);
+  // The keys go to the grid, not to an editor.
+  View().GetOptionsData()->SetEditing(false);
+  FocusGrid();
+  const TRect cell = Laid().GetRowsViewInfo()->GetRowViewInfo(0)->Bounds;
+  const TRect header = Laid().GetHeaderViewInfo()->GetItem(0)->Bounds;
+  test::Click(test::At(*View().GetSite(), {(header.Left + header.Right) / 2, cell.Top + 3}));
+  Settle();
+  ASSERT_EQ(Controller().GetFocusedColumn(), View().GetColumn(0));
+  EXPECT_EQ(Controller().GetSelectedColumnCount(), 1);
+
+  test::PressKey(VK_RIGHT, {ssShift});
+  Settle();
+  EXPECT_EQ(Controller().GetFocusedColumn(), View().GetColumn(1));
+  EXPECT_EQ(Controller().GetSelectedColumnCount(), 2);
+  EXPECT_TRUE(View().GetColumn(0)->GetSelected());
+  EXPECT_TRUE(View().GetColumn(1)->GetSelected());
+  EXPECT_FALSE(View().GetColumn(2)->GetSelected());
+}
+
 }  // namespace
 }  // namespace trovana::ui
