@@ -3,6 +3,7 @@
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/data/summary/data_summary.h"
 #include "trovana/ui/data/summary/summary_items.h"
+#include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/foundation/styles/style.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/view/registered_views.h"
@@ -292,6 +293,40 @@ TEST_F(GridTableViewTest, CopiedColumnsFollowTheColumnSelectionAndThePreview) {
   view.GetPreview()->SetVisible(true);
   view.CopyToClipboard(true);
   EXPECT_EQ(Clipboard::GetAsText(), L"r0c1\tr0c2\tr0c0\r\nr1c1\tr1c2\tr1c0");
+}
+
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+
+// A header's colour comes from the column's event, the column's style, the view's event, the
+// view's style and the look's default, in that order.
+TEST_F(GridTableViewTest, HeaderColoursComeFromTheColumnBeforeTheView) {
+  TcxGridTableView& view = View();
+  auto style = [this](TColor color) {
+    auto* made = NewIn<TcxStyle>(&Form());
+    made->SetColor(color);
+    return made;
+  };
+  view.GetStyles()->SetStyle(TcxGridTableViewStyles::kHeader, style(clBlue));
+  Column(1).GetStyles()->SetStyle(TcxGridColumnStyles::kHeader, style(clRed));
+  TcxStyle* fromViewEvent = style(clGreen);
+  view.GetStyles()->OnGetHeaderStyle = [&](TcxGridTableView*, TcxGridColumn* column,
+                                           TcxStyle*& chosen) {
+    if (column == &Column(2)) chosen = fromViewEvent;
+  };
+  TcxStyle* fromColumnEvent = style(clYellow);
+  Column(1).GetStyles()->OnGetHeaderStyle = [&](TcxGridTableView*, TcxGridColumn*,
+                                                TcxStyle*& chosen) { chosen = fromColumnEvent; };
+  Settle();
+  EXPECT_EQ(Column(0).GetStyles()->GetHeaderParams().Color, clBlue);
+  EXPECT_EQ(Column(1).GetStyles()->GetHeaderParams().Color, clYellow);
+  EXPECT_EQ(Column(2).GetStyles()->GetHeaderParams().Color, clGreen);
+  Column(1).GetStyles()->OnGetHeaderStyle = nullptr;
+  EXPECT_EQ(Column(1).GetStyles()->GetHeaderParams().Color, clRed);
+  view.GetStyles()->SetStyle(TcxGridTableViewStyles::kHeader, nullptr);
+  EXPECT_EQ(Column(0).GetStyles()->GetHeaderParams().Color,
+            view.GetOptionsView()->LookAndFeelPainter().DefaultHeaderColor());
 }
 
 }  // namespace trovana::ui
