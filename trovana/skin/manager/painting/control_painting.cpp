@@ -138,16 +138,11 @@ void PaintControlBorder(HDC dc, const TRect& rect, int extraBorder, TRect& clien
   }
 }
 
-void MergeCornersWithParent(TsCommonData& data, int state, uint8_t corners) {
-  const TsSkinManager* manager = data.GetSkinManager();
-  TControl* owner = data.GetOwnerControl();
-  if (!manager || !manager->ImageIndexValid(data.BorderIndex) || !data.GetCacheBmp() || !owner ||
-      owner->GetWidth() <= 1 || owner->GetHeight() <= 1) {
-    return;
-  }
-  TacBackgroundInfo info;
-  if (owner->GetParent()) GetParentBackground(info, *owner->GetParent(), false);
-  const TsMaskData& mask = manager->GetImages()[data.BorderIndex];
+void MergeKeyedCorners(const TsSkinManager& manager, int borderIndex, TBitmap& target, TSize size,
+                       const TBitmap* behind, TPoint behindOffset, TColor fill, int state,
+                       uint8_t corners) {
+  if (!manager.ImageIndexValid(borderIndex) || size.cx <= 1 || size.cy <= 1) return;
+  const TsMaskData& mask = manager.GetImages()[borderIndex];
   int count = mask.ImageCount;
   int maskType = mask.MaskType;
   TRect area = mask.MR;
@@ -158,17 +153,14 @@ void MergeCornersWithParent(TsCommonData& data, int state, uint8_t corners) {
   }
   // A skin can leave these at 0 or below; such an image has no corners to merge.
   if (count <= 0 || maskType < 0) return;
-  const bool picture = info.Kind == TacBackgroundKind::kPicture && info.Bitmap;
-  if (picture) info.Offset += TPoint{owner->GetLeft(), owner->GetTop()};
-  const TColor color = ResolveColor(info.Color);
-  if (!picture && (info.Kind == TacBackgroundKind::kPicture || color == KeyColor)) return;
+  if (!behind && fill == KeyColor) return;
 
   const ConstPixelView source(mask.Source());
-  const ConstPixelView behind(picture ? info.Bitmap : nullptr);
-  PixelView cache(data.GetCacheBmp());
-  const int width = owner->GetWidth();
-  const int height = owner->GetHeight();
-  const int ox = std::min(state, count - 1) * area.Width() / count;
+  const ConstPixelView picture(behind);
+  PixelView cache(&target);
+  const int width = size.cx;
+  const int height = size.cy;
+  const int ox = std::clamp(state, 0, count - 1) * area.Width() / count;
   const int bandHeight = area.Height() / (maskType + 1);
   const int middle = area.Width() / count - mask.WL - mask.WR;
   const int top = area.Top;
@@ -196,14 +188,29 @@ void MergeCornersWithParent(TsCommonData& data, int state, uint8_t corners) {
       const int targetX = to.X + x - from.Left;
       const int targetY = to.Y + y - from.Top;
       if (!cache.Contains(targetX, targetY)) return;
-      if (!picture) return PutColor(cache.At(targetX, targetY), color);
-      const int behindX = targetX + info.Offset.X;
-      const int behindY = targetY + info.Offset.Y;
-      if (behind.Contains(behindX, behindY)) {
-        PutColor(cache.At(targetX, targetY), ColorAt(behind.At(behindX, behindY)));
+      if (!behind) return PutColor(cache.At(targetX, targetY), fill);
+      const int behindX = targetX + behindOffset.X;
+      const int behindY = targetY + behindOffset.Y;
+      if (picture.Contains(behindX, behindY)) {
+        PutColor(cache.At(targetX, targetY), ColorAt(picture.At(behindX, behindY)));
       }
     });
   }
+}
+
+void MergeCornersWithParent(TsCommonData& data, int state, uint8_t corners) {
+  const TsSkinManager* manager = data.GetSkinManager();
+  TControl* owner = data.GetOwnerControl();
+  if (!manager || !data.GetCacheBmp() || !owner) return;
+  TacBackgroundInfo info;
+  if (owner->GetParent()) GetParentBackground(info, *owner->GetParent(), false);
+  const bool picture = info.Kind == TacBackgroundKind::kPicture && info.Bitmap;
+  // A picture that is announced and missing leaves the corners as they are.
+  if (!picture && info.Kind == TacBackgroundKind::kPicture) return;
+  MergeKeyedCorners(*manager, data.BorderIndex, *data.GetCacheBmp(),
+                    {owner->GetWidth(), owner->GetHeight()}, picture ? info.Bitmap : nullptr,
+                    info.Offset + TPoint{owner->GetLeft(), owner->GetTop()},
+                    ResolveColor(info.Color), state, corners);
 }
 
 void PaintCacheExcludingControls(TControl& control, TsCommonData& data, const TRect& source,

@@ -18,6 +18,7 @@ class TControl;
 namespace trovana::skin {
 
 class TsCommonData;
+class TsSkinManager;
 
 // The section's background. With CustomColor the owner's own colour fills the rectangle.
 void PaintControlBackground(const TsCommonData& data, const TacParentCache& cache, int state,
@@ -40,6 +41,12 @@ inline constexpr uint8_t kCornerTopRight = 4;
 inline constexpr uint8_t kCornerBottomRight = 8;
 inline constexpr uint8_t kAllCorners = 15;
 
+// The key-colour pixels of the border image's corners take, in `target` of `size`, the pixels of
+// `behind` at `behindOffset` further on, or `fill` without a picture. Nothing happens for an
+// image without states, a window of 1 pixel or less either way, or a fill of the key colour.
+void MergeKeyedCorners(const TsSkinManager& manager, int borderIndex, TBitmap& target, TSize size,
+                       const TBitmap* behind, TPoint behindOffset, TColor fill, int state,
+                       uint8_t corners);
 // The key-colour pixels of the border image's corners, in the cache, take what lies behind.
 void MergeCornersWithParent(TsCommonData& data, int state, uint8_t corners);
 inline void MergeAllCorners(TsCommonData& data, int state) {
