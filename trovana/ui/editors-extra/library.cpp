@@ -5,6 +5,7 @@
 #include "trovana/ui/editors-extra/checkbox/check_box.h"
 #include "trovana/ui/editors-extra/groups/radio_button.h"
 #include "trovana/ui/editors-extra/groups/radio_group.h"
+#include "trovana/ui/editors-extra/image/image.h"
 #include "trovana/ui/editors-extra/lists/check_list_box.h"
 #include "trovana/ui/editors-extra/lists/list_box.h"
 #include "trovana/ui/editors-extra/memo/memo.h"
@@ -43,6 +44,7 @@ void StartEditorsExtra(Startup& startup) {
   RegisterMRUEdit(startup);
   RegisterMemo(startup);
   RegisterDateEdit(startup);
+  RegisterImage(startup);
 }
 
 }  // namespace trovana::ui
