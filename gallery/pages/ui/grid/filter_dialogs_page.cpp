@@ -1,4 +1,5 @@
-// The dialog that filters one column, opened on a column of file names that is already filtered.
+// The dialogs that filter data: the one for a single column, opened on a column of file names that
+// is already filtered, and the filter builder with its filter control, which edit the whole filter.
 #include <vector>
 
 #include "gallery/catalog.h"
@@ -11,6 +12,9 @@
 #include "trovana/ui/editors/button/button.h"
 #include "trovana/ui/editors/text/text_properties.h"
 #include "trovana/ui/grid/filter/custom_filter_dialog.h"
+#include "trovana/ui/grid/filter/filter_control.h"
+#include "trovana/ui/grid/filter/filter_control_dialog.h"
+#include "trovana/ui/grid/filter/filter_source.h"
 
 namespace trovana::gallery {
 namespace {
@@ -30,6 +34,7 @@ class TSampleData : public TcxDataController {
     ChangeValueTypeClass(AddItem(item)->GetIndex(), valueType);
   }
   TObject* GetItem(int itemIndex) const override { return FColumns.at(itemIndex).get(); }
+  int GetColumnCount() const { return static_cast<int>(FColumns.size()); }
   std::wstring GetItemFilterCaption(const TObject* item) const override {
     return As<TComponent>(item)->GetName();
   }
@@ -44,6 +49,40 @@ class TSampleData : public TcxDataController {
   std::vector<Owned<TComponent>> FColumns;
 };
 
+// What the filter control sees of the data: its columns and its filter.
+class TSampleFilterSource : public TComponent, public IcxFilterControl {
+  TROVANA_CLASS(TSampleFilterSource, TComponent)
+
+ public:
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    FProperties = New<TcxTextEditProperties>(nullptr);
+  }
+  void Destroy() override {
+    FProperties.reset();
+    Inherited::Destroy();
+  }
+  void SetData(TSampleData* data) { FData = data; }
+
+  TcxFilterCriteria* GetCriteria() const override { return &FData->GetFilter(); }
+  int GetCount() const override { return FData->GetColumnCount(); }
+  std::wstring GetCaption(int index) const override { return GetFieldName(index); }
+  std::wstring GetFieldName(int index) const override {
+    return As<TComponent>(FData->GetItem(index))->GetName();
+  }
+  TObject* GetItemLink(int index) const override { return FData->GetItem(index); }
+  int GetItemLinkID(int index) const override { return index; }
+  std::wstring GetItemLinkName(int index) const override { return GetFieldName(index); }
+  TcxCustomEditProperties* GetProperties(int) const override { return FProperties.get(); }
+  TcxValueTypeClass GetValueType(int index) const override {
+    return FData->GetItemValueTypeClass(index);
+  }
+
+ private:
+  TSampleData* FData = nullptr;
+  Owned<TcxTextEditProperties> FProperties;
+};
+
 class TFilterDialogsPage : public TCustomControl {
   TROVANA_CLASS(TFilterDialogsPage, TCustomControl)
 
@@ -52,16 +91,22 @@ class TFilterDialogsPage : public TCustomControl {
   void Destroy() override;
 
   void ShowCustomDialog();
+  void ShowFilterBuilder();
 
  private:
   void UpdateText();
 
   Owned<TSampleData> FData;
+  Owned<TSampleFilterSource> FSource;
+  Owned<TSampleData> FShown;
+  Owned<TSampleFilterSource> FShownSource;
+  TcxFilterControl* FFilterControl = nullptr;
   Owned<TcxTextEditProperties> FProperties;
   TLabel* FText = nullptr;
 };
 
 TROVANA_DEFINE_CLASS(TSampleData)
+TROVANA_DEFINE_CLASS(TSampleFilterSource)
 TROVANA_DEFINE_CLASS(TFilterDialogsPage)
 
 void TFilterDialogsPage::Create(TComponent* owner) {
@@ -82,10 +127,49 @@ void TFilterDialogsPage::Create(TComponent* owner) {
   FText = NewIn<TLabel>(this);
   FText->SetBounds(kMargin, 2 * kMargin + 25, 600, 18);
   FText->SetParent(this);
+
+  FData->AddColumn(L"Size", ValueTypeOf<TcxIntegerValueType>());
+  FData->AddColumn(L"Album", ValueTypeOf<TcxStringValueType>());
+  FSource = New<TSampleFilterSource>(nullptr);
+  FSource->SetData(FData.get());
+  auto* builder = NewIn<TcxButton>(this);
+  builder->SetCaption(L"Filter builder...");
+  builder->SetBounds(2 * kMargin + 200, kMargin, 150, 25);
+  builder->OnClick = [this](TObject*) { ShowFilterBuilder(); };
+  builder->SetParent(this);
+  auto* label = NewIn<TLabel>(this);
+  label->SetBounds(kMargin, 4 * kMargin + 43, 600, 18);
+  label->SetCaption(L"A filter control on a copy of the filter, with a group and several values:");
+  label->SetParent(this);
+  // The control edits a filter of its own, with a group and conditions of several values.
+  FShown = New<TSampleData>(nullptr);
+  for (int index = 0; index < FData->GetColumnCount(); ++index) {
+    FShown->AddColumn(As<TComponent>(FData->GetItem(index))->GetName(),
+                      FData->GetItemValueTypeClass(index));
+  }
+  TcxFilterCriteria& shown = FShown->GetFilter();
+  shown.GetRootList()->SetBoolOperator(boOr);
+  shown.AddCondition(nullptr, FShown->GetItem(0), okLike, Variant(L"holiday%"), L"holiday%");
+  TcxFilterCriteriaItemList* group = shown.GetRootList()->AddSubList(boAnd);
+  shown.AddCondition(group, FShown->GetItem(1), okBetween,
+                     Variant::Array({Variant(100), Variant(5000)}), L"100;5000");
+  shown.AddCondition(group, FShown->GetItem(2), okInList,
+                     Variant::Array({Variant(L"Coast"), Variant(L"Hills")}), L"Coast;Hills");
+  shown.AddCondition(nullptr, FShown->GetItem(2), okNotEqual, Variant::Null(), L"");
+  FShownSource = New<TSampleFilterSource>(nullptr);
+  FShownSource->SetData(FShown.get());
+  FFilterControl = NewIn<TcxFilterControl>(this);
+  FFilterControl->SetBounds(kMargin, 5 * kMargin + 61, 560, 210);
+  FFilterControl->SetParent(this);
+  FFilterControl->SetLinkComponent(FShownSource.get());
   UpdateText();
 }
 
 void TFilterDialogsPage::Destroy() {
+  if (FFilterControl) FFilterControl->SetLinkComponent(nullptr);
+  FShownSource.reset();
+  FShown.reset();
+  FSource.reset();
   FProperties.reset();
   FData.reset();
   Inherited::Destroy();
@@ -97,16 +181,24 @@ void TFilterDialogsPage::ShowCustomDialog() {
   UpdateText();
 }
 
+void TFilterDialogsPage::ShowFilterBuilder() {
+  ShowFilterControlDialog(FSource.get(), nullptr, clDefault, nullptr, L"");
+  UpdateText();
+}
+
 void TFilterDialogsPage::UpdateText() {
   FText->SetCaption(L"Filter: " + FData->GetFilter().FilterCaption());
 }
 
-const Registration kPage(Page{.Title = L"Grid filter dialogs",
-                              .Order = 84,
-                              .Create = MakePage<TFilterDialogsPage>,
-                              .Scenes = {{.Name = L"custom filter", .Open = [](TWinControl& page) {
-                                            As<TFilterDialogsPage>(&page)->ShowCustomDialog();
-                                          }}}});
+const Registration kPage(Page{
+    .Title = L"Grid filter dialogs",
+    .Order = 84,
+    .Create = MakePage<TFilterDialogsPage>,
+    .Scenes = {
+        {.Name = L"custom filter",
+         .Open = [](TWinControl& page) { As<TFilterDialogsPage>(&page)->ShowCustomDialog(); }},
+        {.Name = L"filter builder",
+         .Open = [](TWinControl& page) { As<TFilterDialogsPage>(&page)->ShowFilterBuilder(); }}}});
 
 }  // namespace
 }  // namespace trovana::gallery

@@ -293,10 +293,8 @@ void TcxFilterControlPainter::DrawRow(TcxCustomRowViewInfo& row) {
         const bool editing =
             FControl->GetValueEditor() && focus.Row == &row && focus.ValueIndex == index;
         if (!editing) {
-          canvas.SetFont(FControl->GetFontValue());
-          const int textTop =
-              value.Bounds.Top + (value.Bounds.Height() - canvas.TextHeight(L"Yy")) / 2;
-          DrawText(value.ShownText, value.Bounds.Left + 2, textTop, FControl->GetFontValue());
+          DrawText(value.ShownText, value.Bounds.Left + 2, value.Bounds.Top + 1,
+                   FControl->GetFontValue());
         }
         const bool last = index == values.ValueCount() - 1;
         if (condition->IsBetweenKind() && !last) {
@@ -1373,8 +1371,12 @@ void TcxCustomFilterControl::EditValue(int mode, wchar_t key) {
   editor->SetParent(this);
   editor->GetStyle()->Assign(FValueStyle.get());
   editor->GetStyle()->SetColor(clWindow);
+  // The editor takes the row's height, centred on the value.
   TRect bounds = value.Bounds;
   bounds.Right = std::max(bounds.Right, bounds.Left + FViewInfo->GetMinValueWidth());
+  const TRect& row = condition->FRowBounds;
+  bounds.Top = row.Top + 2;
+  bounds.Bottom = row.Bottom - 2;
   editor->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
   editor->OnExit = {this, &Self::ValueEditorExit};
   editor->OnKeyDown = {this, &Self::ValueEditorKeyDown};

@@ -240,7 +240,7 @@ void TcxValuesViewInfo::CalculateValues() {
     const TSize size = canvas.TextSize(value.ShownText);
     int width = size.cx + 4;
     if (selected) width = std::max(width, control.GetViewInfo().GetMinValueWidth());
-    value.Bounds = CentredIn(row, x, width, std::max(size.cy + 4, row.Height() - 4));
+    value.Bounds = CentredIn(row, x, width, size.cy + 2);
     x += width + 4;
     if (IsBetween(kind) || IsInList(kind)) x += canvas.TextWidth(FSeparatorText) + kSpacing - 4;
   }
