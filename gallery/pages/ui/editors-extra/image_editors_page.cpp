@@ -1,0 +1,153 @@
+// The image editor in the settings that change how it fits a picture, and as the cells of a grid
+// would paint it.
+#include <string>
+
+#include "gallery/catalog.h"
+#include "trovana/platform/controls/custom_control.h"
+#include "trovana/platform/core/io/stream.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/standard/containers/frame.h"
+#include "trovana/platform/standard/display/label.h"
+#include "trovana/ui/editors-extra/image/image.h"
+#include "trovana/ui/editors/edit/edit_style.h"
+#include "trovana/ui/foundation/drawing/canvas.h"
+
+namespace trovana::gallery {
+
+using namespace ui;
+
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kColumnWidth = 150;
+constexpr int kColumnGap = 12;
+constexpr int kHeadingHeight = 22;
+constexpr int kEditorHeight = 110;
+constexpr int kCellWidth = 72;
+constexpr int kCellHeight = 40;
+
+// A landscape of bands with a sun, so that its shape and its scaling can be seen.
+Owned<TBitmap> MakeLandscape(int width, int height) {
+  auto bitmap = New<TBitmap>(width, height, pf24bit);
+  TcxCanvas canvas(bitmap->GetCanvas());
+  canvas.FillRectByColor({0, 0, width, height * 2 / 3}, TColor(0xE8B070));
+  canvas.FillRectByColor({0, height * 2 / 3, width, height}, TColor(0x3C9E5A));
+  canvas.FillRectByColor({0, height * 2 / 3, width, height * 2 / 3 + height / 12},
+                         TColor(0x2C7040));
+  TCanvas& plain = bitmap->GetCanvas();
+  plain.GetBrush().SetColor(TColor(0x30D0F8));
+  plain.GetPen().SetColor(TColor(0x2090D0));
+  const int sun = height / 4;
+  plain.Ellipse({width * 3 / 4 - sun / 2, height / 6, width * 3 / 4 + sun / 2, height / 6 + sun});
+  canvas.FrameRect({0, 0, width, height}, TColor(0x404040));
+  return bitmap;
+}
+
+Variant PictureValue(int width, int height) {
+  TMemoryStream stream;
+  MakeLandscape(width, height)->SaveToStream(stream);
+  const auto bytes = stream.GetBytes();
+  return Variant::AnsiString({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+// Paints image cells the way a grid does: through the view data, with no control.
+class TImageCells : public TCustomControl {
+  TROVANA_CLASS(TImageCells, TCustomControl)
+
+ public:
+  static constexpr int kColumns = 4;
+
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+    FProperties = New<TcxImageProperties>(nullptr);
+    FProperties->SetCaption(L"(none)");
+  }
+
+ protected:
+  void Paint() override {
+    TcxCanvas canvas(GetCanvas());
+    canvas.SetFont(GetFont());
+    const Variant values[] = {PictureValue(24, 18), PictureValue(160, 60), PictureValue(40, 120),
+                              Variant::Null()};
+    for (int column = 0; column < kColumns; ++column) {
+      const TRect cell = TRect::FromBounds(column * kCellWidth, 0, kCellWidth, kCellHeight);
+      const auto info = FProperties->GetViewInfoClass().New();
+      const auto data = FProperties->CreateViewData(FStyle.get(), true);
+      data->EditValueToDrawValue(canvas, values[column], *info);
+      data->CalculateAtRest(canvas, cell, *info);
+      info->Paint(canvas);
+      canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bRight, bBottom});
+    }
+  }
+
+ private:
+  Owned<TcxEditStyle> FStyle;
+  Owned<TcxImageProperties> FProperties;
+};
+
+TROVANA_DEFINE_CLASS(TImageCells)
+
+class TImageEditorsPage : public TFrame {
+  TROVANA_CLASS(TImageEditorsPage, TFrame)
+
+ public:
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    int top = kMargin;
+    AddHeading(0, top, L"Small, centred");
+    AddHeading(1, top, L"Large, fitted");
+    AddHeading(2, top, L"Stretched");
+    AddHeading(3, top, L"Scrolled");
+    top += kHeadingHeight;
+    AddImage(0, top, PictureValue(60, 40));
+    AddImage(1, top, PictureValue(400, 160));
+    auto& stretched = AddImage(2, top, PictureValue(60, 40));
+    stretched.GetProperties()->SetStretch(true);
+    stretched.GetProperties()->SetProportional(false);
+    auto& scrolled = AddImage(3, top, PictureValue(300, 200));
+    scrolled.GetProperties()->SetCenter(false);
+
+    top += kEditorHeight + kMargin;
+    AddHeading(0, top, L"No picture");
+    AddHeading(1, top, L"Disabled");
+    AddHeading(2, top, L"Cells");
+    top += kHeadingHeight;
+    auto& empty = AddImage(0, top, Variant::Null());
+    empty.GetProperties()->SetCaption(L"Right-click to load");
+    AddImage(1, top, PictureValue(120, 90)).SetEnabled(false);
+
+    auto* cells = NewIn<TImageCells>(this);
+    cells->SetBounds(ColumnLeft(2), top, TImageCells::kColumns * kCellWidth, kCellHeight);
+    cells->SetParent(this);
+  }
+
+ private:
+  int ColumnLeft(int column) const { return kMargin + column * (kColumnWidth + kColumnGap); }
+
+  void AddHeading(int column, int top, std::wstring_view text) {
+    auto* label = NewIn<TLabel>(this);
+    label->SetCaption(text);
+    label->GetFont().SetStyle(fsBold);
+    label->SetBounds(ColumnLeft(column), top, kColumnWidth, kHeadingHeight);
+    label->SetParent(this);
+  }
+
+  TcxImage& AddImage(int column, int top, const Variant& value) {
+    auto* image = NewIn<TcxImage>(this);
+    image->SetBounds(ColumnLeft(column), top, kColumnWidth, kEditorHeight);
+    image->SetParent(this);
+    image->SetEditValue(value);
+    return *image;
+  }
+};
+
+TROVANA_DEFINE_CLASS(TImageEditorsPage)
+
+const Registration kPage(Page{.Title = L"Image editors",
+                              .Order = 45,
+                              .Create = MakePage<TImageEditorsPage>,
+                              .FollowsLook = true});
+
+}  // namespace
+}  // namespace trovana::gallery
