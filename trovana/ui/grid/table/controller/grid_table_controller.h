@@ -113,6 +113,8 @@ class TcxGridTableController : public TcxCustomGridTableController {
 
  protected:
   virtual ClassRef<TcxCustomGridDragAndDropObject> GetColumnHeaderMovingObjectClass() const;
+  // TcxCustomGridController. Defined with the table view's customization form.
+  ClassRef<TcxCustomGridCustomizationForm> GetCustomizationFormClass() const override;
 
   // TcxCustomGridTableController
   ClassRef<TcxGridEditingController> GetEditingControllerClass() const override;
