@@ -160,6 +160,23 @@ TEST_F(FilterControlTest, ANumberFieldStartsWithEqualsAndChangingTheOperatorKeep
   control.CloseValueEditor(false);
 }
 
+TEST_F(FilterControlTest, TheMouseAddsConditionsAndTheRowMenuAddsGroups) {
+  TcxFilterControl& control = Control();
+  test::Click(test::At(control, control.GetViewInfo().GetAddConditionBounds().Center()));
+  ASSERT_EQ(control.GetRowCount(), 2);
+  EXPECT_EQ(control.GetFocus().Kind, fhkField);
+  // The menu of the new row: "Add Group" is its second item.
+  test::MenuAnswer menu([](HWND) {
+    test::PressKey(VK_DOWN);
+    test::PressKey(VK_DOWN);
+    test::PressKey(VK_RETURN);
+  });
+  test::Click(test::At(control, control.GetRowList()[1]->FButtonBounds.Center()));
+  ASSERT_TRUE(test::WaitUntil([&] { return control.GetRowCount() == 4; }));
+  EXPECT_TRUE(control.GetRowList()[2]->IsGroup());
+  EXPECT_EQ(control.GetRowList()[3]->GetLevel(), 2);
+}
+
 TEST_F(FilterControlTest, RemovingTheOnlyConditionOfAGroupRemovesTheGroup) {
   TcxFilterControl& control = Control();
   control.FocusElement(&control.GetRootGroup(), fhkJoinOperator);
