@@ -1,0 +1,86 @@
+// Skinned scroll bars: the state of one bar of a scroll adapter, its geometry along the bar, the
+// part that lies under a point, and what one scroll interaction in the process has touched.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "trovana/platform/core/geometry.h"
+#include "trovana/platform/core/object.h"
+#include "trovana/skin/manager/common/constants.h"
+
+namespace trovana::skin {
+
+class TacMainWnd;
+
+// The parts of a bar, numbered as the system's scroll codes.
+inline constexpr int kBarPartNone = -1;
+inline constexpr int kBarFirstArrow = SB_LINEUP;
+inline constexpr int kBarSecondArrow = SB_LINEDOWN;
+inline constexpr int kBarTrackBefore = SB_PAGEUP;
+inline constexpr int kBarTrackAfter = SB_PAGEDOWN;
+inline constexpr int kBarThumb = SB_THUMBTRACK;
+
+// The smallest thumb that adapters set up their bars with.
+inline constexpr int kDefaultMinThumb = 10;
+
+// One standard scroll bar of a window, which the system keeps the scroll information of.
+class TacScrollBar : public TObject {
+  TROVANA_CLASS(TacScrollBar, TObject)
+
+ public:
+  // `kind` is SB_HORZ or SB_VERT.
+  void Create(TacMainWnd* owner, uint16_t kind);
+
+  // Reads the window's scroll information for this bar.
+  void ReadInfo(HWND handle);
+
+  // 8 while the window's style has this bar.
+  uint16_t FStyleFlags = 0;
+  // The style has the bar and the window has room for it.
+  bool FVisible = false;
+  SCROLLINFO FInfo{};
+  // 0 or more: pixels. Below 0: minus a factor of the default length.
+  int FArrowLength = -1;
+  // 0 or more: pixels. Below 0: minus a factor of the system's bar thickness.
+  int FBarWidth = -1;
+  uint16_t FKind = SB_HORZ;
+  int FMinThumb = kDefaultMinThumb;
+  TacMainWnd* FOwner = nullptr;
+};
+
+// What one scroll interaction in the process has touched; painting reads it. Only the bars of
+// ScrollTrackWindow show hot or pressed parts.
+struct TacScrollTracking {
+  HWND ScrollTrackWindow = nullptr;
+  int HoverBar = -1;
+  int HoverPart = kBarPartNone;
+  int LastHoverPart = kBarPartNone;
+  TRect HoverRect;
+  UINT_PTR HoverTimer = 0;
+  int PressedBar = -1;
+  int PressedPart = kBarPartNone;
+  int ShownPressedPart = kBarPartNone;
+  UINT_PTR RepeatTimer = 0;
+  UINT ScrollMessage = 0;
+  int LastThumbPos = -1;
+  int DragThumbLength = 0;
+  int DragThumbStart = 0;
+  TRect DragTrackRect;
+  int DragGrabOffset = 0;
+};
+inline TacScrollTracking ScrollTracking;
+
+inline constexpr int kMetricArrowLength = 0;
+inline constexpr int kMetricThickness = 1;
+// The arrow length or the thickness. With `fromSkin` the arrows are as long as the skin's arrow
+// images where those are longer and the skin asks for it.
+int ScrollBarMetric(const TacScrollBar& bar, int which, bool fromSkin);
+// The thumb's length and its start along the bar, for the bar's rectangle.
+void GetThumbExtent(const TacScrollBar& bar, const TRect& rect, int& thumbLength, int& thumbStart);
+bool BarEnabled(const TacScrollBar& bar, HWND handle);
+// The part under the point, in the coordinates of `rect`.
+int HitTestBar(const TacScrollBar& bar, const TRect& rect, int x, int y);
+
+}  // namespace trovana::skin
