@@ -1368,6 +1368,14 @@ void TcxCustomFilterControl::EditValue(int mode, wchar_t key) {
   FValueEditor = editor;
   const TcxValueInfo& value = condition->GetValues().GetValue(FFocus.ValueIndex);
   condition->GetHelperClass()->AssignFilterValue(editor, source, value.FFilterValue);
+  // "like" takes the criteria's wildcards, whatever else the editor accepts.
+  if (auto* text = dynamic_cast<TcxCustomTextEditProperties*>(editor->GetActiveProperties())) {
+    const bool pattern =
+        condition->GetOperatorKind() == fokLike || condition->GetOperatorKind() == fokNotLike;
+    for (wchar_t wildcard : {FCriteria->GetPercentWildcard(), FCriteria->GetUnderscoreWildcard()}) {
+      if (wildcard < text->AllowedChars.size()) text->AllowedChars[wildcard] = pattern;
+    }
+  }
   editor->SetParent(this);
   editor->GetStyle()->Assign(FValueStyle.get());
   editor->GetStyle()->SetColor(clWindow);
