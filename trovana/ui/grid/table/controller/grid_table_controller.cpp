@@ -10,6 +10,7 @@
 #include "trovana/ui/editors/text/text_properties.h"
 #include "trovana/ui/foundation/controls/cursors.h"
 #include "trovana/ui/grid/control/level.h"
+#include "trovana/ui/grid/customization/column_moving.h"
 #include "trovana/ui/grid/records/data/filter_value_list.h"
 #include "trovana/ui/grid/records/items/item_data_binding.h"
 #include "trovana/ui/grid/records/rows/master_data_row.h"
@@ -872,8 +873,7 @@ void TcxGridTableController::EndDragAndDrop(bool accepted) {
 
 ClassRef<TcxCustomGridDragAndDropObject> TcxGridTableController::GetColumnHeaderMovingObjectClass()
     const {
-  // The column moving object comes with the customization of columns.
-  return nullptr;
+  return ClassOf<TcxGridColumnHeaderMovingObject>();
 }
 
 ClassRef<TcxGridEditingController> TcxGridTableController::GetEditingControllerClass() const {
