@@ -127,19 +127,9 @@ void TacMainWnd::AdapterWndProc(TMessage& message) {
     case WM_DESTROY:
     case WM_NCDESTROY:
       if (FSavedWindowProc || FSavedWndProc) {
-        // The release keeps the saved handling, which the window still needs for this message.
-        const WNDPROC savedWndProc = FSavedWndProc;
-        const TWndMethod savedWindowProc = FSavedWindowProc;
+        // Unhooked, not freed: the saved handling still answers this message.
         TacMainWnd* self = this;
         ReleaseAdapter(FHandle, false, false, self);
-        TMessage previous{message.Msg, message.WParam, message.LParam, 0};
-        if (savedWindowProc) {
-          savedWindowProc(previous);
-        } else {
-          CallWindowProcedure(savedWndProc, FHandle, previous);
-        }
-        message.Result = previous.Result;
-        return;
       }
       passOn();
       return;
