@@ -146,11 +146,11 @@ void TTableViewPage::MakeJobs() {
   header->SetColor(static_cast<TColor>(0xF3F3F3));
   view.GetStyles()->SetStyle(TcxGridTableViewStyles::kHeader, header);
 
-  for (const JobColumn& spec : kJobColumns) {
+  for (const JobColumn& layout : kJobColumns) {
     TcxGridColumn* column = view.CreateColumn();
-    column->SetCaption(spec.Caption);
-    column->SetWidth(spec.Width);
-    if (spec.Centred) column->SetHeaderAlignmentHorz(taCenter);
+    column->SetCaption(layout.Caption);
+    column->SetWidth(layout.Width);
+    if (layout.Centred) column->SetHeaderAlignmentHorz(taCenter);
   }
   TcxGridColumn* progress = view.GetColumn(kProgressColumn);
   progress->SetPropertiesClassName(L"TcxProgressBarProperties");

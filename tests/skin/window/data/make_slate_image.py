@@ -7,9 +7,9 @@ from pathlib import Path
 import skin_archive
 
 SCRIPT = Path(__file__).resolve().parents[4] / "assets/skin/window/make_slate_skin.py"
-spec = importlib.util.spec_from_file_location("make_slate_skin", SCRIPT)
-skin = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(skin)
+found = importlib.util.spec_from_file_location("make_slate_skin", SCRIPT)
+skin = importlib.util.module_from_spec(found)
+found.loader.exec_module(skin)
 (Path(sys.argv[1]) / "slateimage.bin").write_bytes(skin_archive.image(skin.members()))
 
 # The description alone, which names pictures that the archive lacks.

@@ -14,14 +14,14 @@ TROVANA_DEFINE_CLASS(TTestViewInfoCache)
 TROVANA_DEFINE_CLASS(TTestView)
 
 TcxPaintParams TTestCell::GetViewParams() {
-  return {.Color = Spec.Color,
+  return {.Color = Plan.Color,
           .Font = &GetGridView()->GetControl()->GetFont(),
-          .TextColor = Spec.TextColor};
+          .TextColor = Plan.TextColor};
 }
 
 void TTestCell::InitHitTest(TcxCustomGridHitTest* hitTest) {
   Inherited::InitHitTest(hitTest);
-  As<TTestCellHitTest>(hitTest)->DragClass = Spec.DragClass;
+  As<TTestCellHitTest>(hitTest)->DragClass = Plan.DragClass;
 }
 
 void TTestViewInfo::Calculate() {
@@ -32,9 +32,9 @@ void TTestViewInfo::Calculate() {
     throw Exception(L"The layout failed.");
   }
   FCells.clear();
-  for (const TestCellSpec& spec : As<TTestView>(GetGridView())->Cells) {
-    auto cell = New<TTestCell>(this, spec);
-    cell->CalculateInRect(spec.Bounds);
+  for (const TestCellSpec& plan : As<TTestView>(GetGridView())->Cells) {
+    auto cell = New<TTestCell>(this, plan);
+    cell->CalculateInRect(plan.Bounds);
     FCells.push_back(std::move(cell));
   }
 }

@@ -59,33 +59,33 @@ class TTestCell : public TcxCustomGridViewCellViewInfo {
   TROVANA_CLASS(TTestCell, TcxCustomGridViewCellViewInfo)
 
  public:
-  void Create(TcxCustomGridViewInfo* viewInfo, const TestCellSpec& spec) {
+  void Create(TcxCustomGridViewInfo* viewInfo, const TestCellSpec& plan) {
     Inherited::Create(viewInfo);
-    Spec = spec;
+    Plan = plan;
   }
 
-  TestCellSpec Spec;
+  TestCellSpec Plan;
   int Clicks = 0;
 
   TcxPaintParams GetViewParams() override;
-  std::wstring GetText() override { return Spec.Text; }
-  TcxBorders GetBorders() override { return Spec.Borders; }
+  std::wstring GetText() override { return Plan.Text; }
+  TcxBorders GetBorders() override { return Plan.Borders; }
   int GetBorderWidth(TcxBorder) override { return 1; }
   TColor GetBorderColor(TcxBorder) override { return clRed; }
   ClassRef<TcxCustomGridHitTest> GetHitTestClass() override { return ClassOf<TTestCellHitTest>(); }
   void InitHitTest(TcxCustomGridHitTest* hitTest) override;
-  bool GetHotTrack() override { return Spec.HotTrack || Inherited::GetHotTrack(); }
-  TcxCustomGridPopup* GetPopup() override { return Spec.Popup; }
-  bool ClosePopupOnOwnerRelease() override { return Spec.ClosePopupOnRelease; }
+  bool GetHotTrack() override { return Plan.HotTrack || Inherited::GetHotTrack(); }
+  TcxCustomGridPopup* GetPopup() override { return Plan.Popup; }
+  bool ClosePopupOnOwnerRelease() override { return Plan.ClosePopupOnRelease; }
   void Click() override { ++Clicks; }
-  bool HasCustomDraw() override { return bool(Spec.OnCustomDraw); }
-  bool DoCustomDraw(TcxCanvas& canvas) override { return Spec.OnCustomDraw(canvas); }
+  bool HasCustomDraw() override { return bool(Plan.OnCustomDraw); }
+  bool DoCustomDraw(TcxCanvas& canvas) override { return Plan.OnCustomDraw(canvas); }
 
  protected:
-  bool CaptureMouseOnPress() override { return Spec.CaptureOnPress; }
-  bool ShowsCellHint() override { return Spec.ShowsHint; }
-  bool NeedsHotTrackCheck() override { return Spec.HotTrackCheck; }
-  bool OwnsPopup() override { return Spec.Popup != nullptr; }
+  bool CaptureMouseOnPress() override { return Plan.CaptureOnPress; }
+  bool ShowsCellHint() override { return Plan.ShowsHint; }
+  bool NeedsHotTrackCheck() override { return Plan.HotTrackCheck; }
+  bool OwnsPopup() override { return Plan.Popup != nullptr; }
 };
 
 class TTestViewInfo : public TcxCustomGridViewInfo {
