@@ -312,7 +312,12 @@ TEST_F(ImageTest, ALargePictureScrollsByEightPixels) {
   ASSERT_TRUE(image.IsHScrollBarVisible());
   EXPECT_EQ(horizontal->GetMax(), 299);
   EXPECT_EQ(vertical->GetMax(), 199);
-  const int page = image.GetClientBounds().Width();
+  // The page is what the bars leave of the client area.
+  const int page = horizontal->GetWidth();
+  EXPECT_EQ(page, image.GetClientBounds().Width());
+  // They lie within the border.
+  EXPECT_LT(vertical->GetBoundsRect().Right, image.GetWidth() - 1);
+  EXPECT_LT(horizontal->GetBoundsRect().Bottom, image.GetHeight() - 1);
   EXPECT_EQ(horizontal->GetPageSize(), page);
 
   image.ScrollContent(dirRight);
@@ -321,7 +326,7 @@ TEST_F(ImageTest, ALargePictureScrollsByEightPixels) {
   for (int step = 0; step < 40; ++step) image.ScrollContent(dirRight);
   EXPECT_EQ(horizontal->GetPosition(), 300 - page);
   for (int step = 0; step < 40; ++step) image.ScrollContent(dirDown);
-  EXPECT_EQ(vertical->GetPosition(), 200 - image.GetClientBounds().Height());
+  EXPECT_EQ(vertical->GetPosition(), 200 - vertical->GetHeight());
 
   // Centred, nothing scrolls.
   image.GetProperties()->SetCenter(true);

@@ -16,6 +16,7 @@
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/support/editor_strings.h"
 #include "trovana/ui/foundation/base/registered_classes.h"
+#include "trovana/ui/foundation/base/system.h"
 #include "trovana/ui/foundation/controls/control_parts.h"
 
 namespace trovana::ui {
@@ -363,6 +364,17 @@ void TcxCustomImage::Scroll(TScrollBarKind kind, TScrollCode, int& pos) {
     pos = bar->GetPosition();
   }
   RefreshScrollOffset();
+}
+
+// The client area leaves room for the bars within the border.
+TRect TcxCustomImage::GetHScrollBarBounds() const {
+  const TRect client = GetClientBounds();
+  return {client.Left, client.Bottom, client.Right, client.Bottom + cxGetSystemScrollBarSize().cy};
+}
+
+TRect TcxCustomImage::GetVScrollBarBounds() const {
+  const TRect client = GetClientBounds();
+  return {client.Right, client.Top, client.Right + cxGetSystemScrollBarSize().cx, client.Bottom};
 }
 
 void TcxCustomImage::UpdateScrollBars() {

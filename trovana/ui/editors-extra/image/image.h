@@ -91,6 +91,9 @@ class TcxCustomImage : public TcxCustomEdit {
   // TcxControl
   void InitScrollBarsParameters() override;
   void Scroll(TScrollBarKind kind, TScrollCode code, int& pos) override;
+  // The bars lie within the border.
+  TRect GetHScrollBarBounds() const override;
+  TRect GetVScrollBarBounds() const override;
 
  private:
   static void Publish(PropertyTable<Self>& table);
