@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/skin/manager/state/skinned_control.h"
+#include "tests/support/pixels.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/skin/manager/library.h"
 
@@ -119,6 +121,27 @@ TEST_F(ScrollBarTest, InformationAndStateComeFromTheWindow) {
   ::EnableScrollBar(window, SB_VERT, ESB_ENABLE_BOTH);
   EXPECT_TRUE(BarEnabled(*bar, window));
   ::DestroyWindow(window);
+}
+
+TEST_F(ScrollBarTest, GlyphsAreCentred) {
+  Owned<TsSkinManager> manager = test::ManagerWithTestSkin();
+  const int image = manager->FindImageByName(L"EDIT", L"BORDERSMASK");
+  ASSERT_GE(image, 0);
+  ASSERT_EQ(manager->ImageFrameSize(image), (TPoint{10, 20}));
+  const Owned<TBitmap> bitmap = CreateBitmap24(41, 40);
+  const HDC dc = bitmap->GetCanvas().GetBareHandle();
+  FillSolidRect(dc, bitmap->GetBounds(), test::kGreen);
+  PaintCenteredGlyph(*manager, *bitmap, image, 0, bitmap->GetBounds());
+  // A 10 x 20 frame at (15, 10), but for the two key pixels.
+  const test::Pixels pixels = test::Pixels::Of(*bitmap);
+  EXPECT_EQ(pixels.Count(test::kGreen), 41 * 40 - 10 * 20 + 2);
+  EXPECT_EQ(pixels.Count(test::kGreen, {15, 10, 25, 30}), 2);
+  EXPECT_EQ(pixels.At({15, 10}), test::kGreen);
+
+  FillSolidRect(dc, bitmap->GetBounds(), test::kGreen);
+  PaintCenteredGlyph(*manager, *bitmap, -1, 0, bitmap->GetBounds());
+  PaintCenteredGlyph(*manager, *bitmap, 999, 0, bitmap->GetBounds());
+  EXPECT_EQ(test::Pixels::Of(*bitmap).Count(test::kGreen), 41 * 40);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "trovana/skin/manager/adapters/window_adapter.h"
+#include "trovana/skin/manager/common/utilities.h"
+#include "trovana/skin/manager/painting/image_painting.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::skin {
@@ -113,6 +115,16 @@ int HitTestBar(const TacScrollBar& bar, const TRect& rect, int x, int y) {
   if (p >= start + arrowArea && p < thumbStart) return kBarTrackBefore;
   if (p >= thumbStart + thumbLength && p < end - arrowArea) return kBarTrackAfter;
   return kBarPartNone;
+}
+
+void PaintCenteredGlyph(const TsSkinManager& manager, TBitmap& bitmap, int glyphIndex, int state,
+                        const TRect& area) {
+  if (!manager.ImageIndexValid(glyphIndex)) return;
+  const TPoint frame = manager.ImageFrameSize(glyphIndex);
+  const TPoint at{area.Left + (area.Width() - frame.X) / 2,
+                  area.Top + (area.Height() - frame.Y) / 2};
+  PaintStateGlyph(bitmap, at, state, MakeParentCache(&bitmap, 0, 0),
+                  manager.GetImages()[glyphIndex], 1);
 }
 
 }  // namespace trovana::skin

@@ -10,9 +10,14 @@
 #include "trovana/platform/core/object.h"
 #include "trovana/skin/manager/common/constants.h"
 
+namespace trovana {
+class TBitmap;
+}
+
 namespace trovana::skin {
 
 class TacMainWnd;
+class TsSkinManager;
 
 // The parts of a bar, numbered as the system's scroll codes.
 inline constexpr int kBarPartNone = -1;
@@ -82,5 +87,10 @@ void GetThumbExtent(const TacScrollBar& bar, const TRect& rect, int& thumbLength
 bool BarEnabled(const TacScrollBar& bar, HWND handle);
 // The part under the point, in the coordinates of `rect`.
 int HitTestBar(const TacScrollBar& bar, const TRect& rect, int x, int y);
+
+// The glyph's frame in the state, centred in `area` of `bitmap`; nothing for an index that is not
+// a valid image index.
+void PaintCenteredGlyph(const TsSkinManager& manager, TBitmap& bitmap, int glyphIndex, int state,
+                        const TRect& area);
 
 }  // namespace trovana::skin
