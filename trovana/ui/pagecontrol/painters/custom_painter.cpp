@@ -179,11 +179,6 @@ TRect AdjustMargins(TRect margins, bool allowPress, bool pressed, bool rotate) {
   return margins;
 }
 
-bool SwapsAcrossMargins(TcxTabOrientation orientation) {
-  using enum TcxTabOrientation;
-  return orientation == kLeftDownwards || orientation == kRightUpwards || orientation == kBottom;
-}
-
 }  // namespace
 
 TcxPCDistance TcxPCCustomPainter::AdjustDistances(int index, TcxPCDistance distances) const {
@@ -202,12 +197,11 @@ TcxPCDistance TcxPCCustomPainter::AdjustDistances(int index, TcxPCDistance dista
 }
 
 // Places something of `size` across the row, between the margins' top and bottom.
-TcxPCCustomPainter::Span TcxPCCustomPainter::PlaceAcross(int index, TRect margins, int /*room*/,
-                                                         int size) const {
+TcxPCCustomPainter::Span TcxPCCustomPainter::PlaceAcross(int index, TRect margins, int size) const {
   const TcxTabTextDirection direction = GetContentDirection();
   const bool pressed = IsTabPressed(index) != (direction == TcxTabTextDirection::kTopToBottom);
   margins = AdjustMargins(margins, AllowPressTabs(), pressed, FControl->GetRotate());
-  if (AreTabOffsetsSideDependent() && SwapsAcrossMargins(Tab(index).GetOrientation())) {
+  if (AreTabOffsetsSideDependent() && CaptionTopFacesPage(Tab(index).GetOrientation())) {
     std::swap(margins.Top, margins.Bottom);
   }
   const TRect content = GetContentRect(index);
@@ -225,7 +219,7 @@ TcxPCCustomPainter::Span TcxPCCustomPainter::PlaceAcross(int index, TRect margin
   return {top + (bottom - top - size) / 2, size};
 }
 
-TcxPCCustomPainter::Span TcxPCCustomPainter::PlaceLoneImage(int index, int /*room*/) const {
+TcxPCCustomPainter::Span TcxPCCustomPainter::PlaceLoneImage(int index) const {
   const TcxPCDistance p = AdjustDistances(index, GetImageOnlyTabOffsets(index));
   const int width = GetImageSize().cx;
   const TRect content = GetContentRect(index);
@@ -337,19 +331,17 @@ void TcxPCCustomPainter::CalculateTabImageAndTextRects(int index) {
   Span textAcross;
   if (TabHasImage(index)) {
     const TSize rotated = FControl->GetImageList().GetRotatedImageSize();
-    imageAcross =
-        PlaceAcross(index, GetTabImageOffsets(index), room, vertical ? rotated.cx : rotated.cy);
+    imageAcross = PlaceAcross(index, GetTabImageOffsets(index), vertical ? rotated.cx : rotated.cy);
   }
   const bool hasCaption = !tab.GetCaption().empty();
   if (hasCaption) {
-    textAcross =
-        PlaceAcross(index, GetTabTextOffsets(index), room, Canvas().TextHeight(kCaptionSample));
+    textAcross = PlaceAcross(index, GetTabTextOffsets(index), Canvas().TextHeight(kCaptionSample));
   }
 
   TRect image;
   TRect text;
   if (!hasCaption) {
-    if (TabHasImage(index)) image = rectOf(PlaceLoneImage(index, room), imageAcross);
+    if (TabHasImage(index)) image = rectOf(PlaceLoneImage(index), imageAcross);
   } else {
     const ContentSpans along = PlaceImageAndCaption(index, room);
     if (TabHasImage(index)) image = rectOf(along.Image, imageAcross);

@@ -192,9 +192,9 @@ class TcxPCCustomPainter : public TObject {
 
   TcxTabTextDirection GetContentDirection() const;
   TRect GetContentRect(int index) const;
-  Span PlaceAcross(int index, TRect margins, int room, int size) const;
+  Span PlaceAcross(int index, TRect margins, int size) const;
   TcxPCDistance AdjustDistances(int index, TcxPCDistance distances) const;
-  Span PlaceLoneImage(int index, int room) const;
+  Span PlaceLoneImage(int index) const;
   ContentSpans PlaceImageAndCaption(int index, int room) const;
   int GetAlignmentOffset(int room, int content) const;
   Owned<TBitmap> RenderCaption(int index, TSize size);
