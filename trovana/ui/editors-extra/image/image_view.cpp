@@ -59,7 +59,7 @@ TRect TcxImageViewInfo::GetPictureRect() const {
 }
 
 void TcxImageViewInfo::PaintContent(TcxCanvas& canvas) {
-  if (Transparent && !IsInplace && Edit) {
+  if (IsTransparentPainting() && !IsInplace && Edit) {
     canvas.SaveClipRegion();
     canvas.IntersectClipRect(Bounds);
     cxDrawTransparentControlBackground(*Edit, canvas, Bounds);
@@ -99,7 +99,7 @@ void TcxImageViewInfo::PaintContent(TcxCanvas& canvas) {
 void TcxImageViewInfo::PaintPicture(TcxCanvas& canvas, const TRect& pictureRect,
                                     const TRect& client) {
   const TGraphic* graphic = FPicture->GetGraphic();
-  if (Transparent || !graphic->GetTransparent()) {
+  if (IsTransparentPainting() || !graphic->GetTransparent()) {
     canvas.GetCanvas().StretchDraw(pictureRect, graphic);
   } else {
     // A transparent graphic goes over the background colour off screen, so that it does not
@@ -117,7 +117,7 @@ void TcxImageViewInfo::PaintPicture(TcxCanvas& canvas, const TRect& pictureRect,
       canvas.GetCanvas().StretchDraw(pictureRect, graphic);
     }
   }
-  if (!Transparent && !pictureRect.Contains(client)) {
+  if (!IsTransparentPainting() && !pictureRect.Contains(client)) {
     canvas.ExcludeClipRect(pictureRect);
     canvas.FillRectByColor(client, BackgroundColor);
   }
