@@ -10,6 +10,7 @@
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/ui/data/filter/criteria_items.h"
 #include "trovana/ui/data/storage/value_types.h"
+#include "trovana/ui/editors/dropdown/combo/combo_box.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
 #include "trovana/ui/editors/text/text_properties.h"
 
@@ -175,6 +176,20 @@ TEST_F(FilterControlTest, TheMouseAddsConditionsAndTheRowMenuAddsGroups) {
   ASSERT_TRUE(test::WaitUntil([&] { return control.GetRowCount() == 4; }));
   EXPECT_TRUE(control.GetRowList()[2]->IsGroup());
   EXPECT_EQ(control.GetRowList()[3]->GetLevel(), 2);
+}
+
+TEST_F(FilterControlTest, TheFieldListIsChosenFromWithTheKeyboard) {
+  TcxFilterControl& control = Control();
+  Press(VK_INSERT);
+  Press(VK_RETURN);
+  ASSERT_TRUE(test::WaitUntil([&] { return control.GetListCombo().GetDroppedDown(); }));
+  EXPECT_EQ(control.GetPopupMode(), fpmFieldList);
+  Press(VK_DOWN);
+  Press(VK_RETURN);
+  ASSERT_TRUE(test::WaitUntil([&] { return control.GetPopupMode() == fpmNone; }));
+  EXPECT_EQ(Condition(1).FFieldCaption, L"Size");
+  EXPECT_EQ(control.GetFocus().Kind, fhkOperator);
+  EXPECT_FALSE(control.GetListCombo().GetVisible());
 }
 
 TEST_F(FilterControlTest, RemovingTheOnlyConditionOfAGroupRemovesTheGroup) {

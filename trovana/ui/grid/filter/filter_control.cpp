@@ -405,7 +405,7 @@ bool TcxCustomFilterControl::CanHotTrack() const {
 }
 
 void TcxCustomFilterControl::CreateInternalControls() {
-  FListCombo = NewWith<TcxComboBox>(&TcxComboBox::CreateInplace, this, true);
+  FListCombo = New<TcxComboBox>(this);
   FListCombo->SetVisible(false);
   FListCombo->SetParentColor(true);
   FListCombo->GetProperties()->SetDropDownListStyle(lsFixedList);
