@@ -73,19 +73,19 @@ void TacMainWnd::ReadGeometry() {
   ReadWindowGeometry(FHandle, FParentHandle, FWindowRect, FParentRect, FWindowSize, FParentOffset);
 }
 
-TWinControl* TacMainWnd::HookTarget() const {
+TControl* TacMainWnd::HookTarget() const {
   if (!FCommonData) return nullptr;
   if (auto* provider = dynamic_cast<IacFormProvider*>(FCommonData->GetOwnerObject())) {
     return provider->GetProviderForm();
   }
-  return dynamic_cast<TWinControl*>(FCommonData->GetOwnerControl());
+  return FCommonData->GetOwnerControl();
 }
 
 void TacMainWnd::HookWindow(HWND handle) {
   FScrollSending = false;
   FHandle = handle;
   ::SetPropW(handle, kAdapterProperty, static_cast<HANDLE>(this));
-  if (TWinControl* target = HookTarget()) {
+  if (TControl* target = HookTarget()) {
     FSavedWindowProc = target->WindowProc;
     target->WindowProc = TWndMethod(this, &TacMainWnd::AdapterWndProc);
     return;
@@ -96,7 +96,7 @@ void TacMainWnd::HookWindow(HWND handle) {
 
 void TacMainWnd::Unhook() {
   if (FSavedWindowProc) {
-    if (TWinControl* target = HookTarget()) target->WindowProc = FSavedWindowProc;
+    if (TControl* target = HookTarget()) target->WindowProc = FSavedWindowProc;
   } else if (FSavedWndProc) {
     if (::IsWindow(FHandle)) SetWindowProcedure(FHandle, FSavedWndProc);
     FWndProcInstance.Reset();

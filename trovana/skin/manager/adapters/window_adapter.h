@@ -16,6 +16,7 @@
 
 namespace trovana {
 class TComponent;
+class TControl;
 class TWinControl;
 }  // namespace trovana
 
@@ -70,7 +71,7 @@ class TacMainWnd : public TObject {
   virtual void Attach(HWND handle, bool repaint);
   void Destroy() override;
   // The control or form whose WindowProc the hook took, or null for a raw window.
-  TWinControl* HookTarget() const;
+  TControl* HookTarget() const;
   // Gives the window its old handling back and drops the property.
   void Unhook();
   void ReadCaption();
