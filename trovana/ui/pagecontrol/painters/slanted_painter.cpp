@@ -591,8 +591,12 @@ TcxRegion TcxPCOneNotePainter::GetTabRegion(int index, bool interior) const {
                 {l + w - 1, b - 1}};
     }
   } else {
-    TPoint abc[] = {{-2, 0}, {-3, 1}, {-2, 0}, {-1, 0}};
-    int c = side == tpRight ? 1 : 0;
+    // Where the short slant starts and ends, by side.
+    struct SlantShift {
+      int Start, Lift, End;
+    };
+    constexpr SlantShift kShifts[] = {{-2, 0, 0}, {-3, 1, 0}, {-2, 0, 0}, {-1, 0, 1}};
+    const SlantShift shift = kShifts[Ord(side)];
     switch (side) {
       case tpTop:
         ++rect.Top, ++rect.Bottom;
@@ -612,10 +616,9 @@ TcxRegion TcxPCOneNotePainter::GetTabRegion(int index, bool interior) const {
     const int b = rect.Bottom;
     const int w = size.cx;
     const int h = size.cy;
-    const auto [a, bb] = abc[Ord(side)];
     points = {{l + 2, b - 1},
-              {l + h + a, b - h + 3 + bb},
-              {l + h + 2 + c, b - h + 1},
+              {l + h + shift.Start, b - h + 3 + shift.Lift},
+              {l + h + 2 + shift.End, b - h + 1},
               {l + w - 2, b - h + 1},
               {l + w - 2, b - 1}};
   }
