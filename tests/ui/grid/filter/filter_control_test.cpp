@@ -300,6 +300,20 @@ TEST_F(FilterControlTest, ANullStringSetBeforeTheWindowIsKept) {
   EXPECT_EQ(control.GetNullString(), L"(none)");
 }
 
+TEST_F(FilterControlTest, TheFourFontsFollowFontAndAreStoredOnlyWhenTheyDiffer) {
+  TcxFilterControl& control = Control();
+  control.GetFont().SetName(L"Tahoma");
+  control.GetFont().SetColor(clLime);
+  EXPECT_EQ(control.GetFontItem().GetName(), L"Tahoma");
+  EXPECT_EQ(control.GetFontItem().GetColor(), clGreen) << "the colour is not copied";
+  for (int index = 0; index < 4; ++index) EXPECT_FALSE(control.IsFontStored(index)) << index;
+  control.GetFontValue().SetStyle(TFontStyles{fsBold});
+  EXPECT_TRUE(control.IsFontStored(3));
+  control.GetFontCondition().SetHeight(control.GetFont().GetHeight() - 4);
+  EXPECT_TRUE(control.IsFontStored(2));
+  EXPECT_FALSE(control.IsFontStored(0));
+}
+
 TEST_F(FilterControlTest, RowsAreDrawnWithTheirFontsAndLevelLines) {
   Source->Criteria->AddCondition(nullptr, Source->Name(), okLike, Variant(L"a%"), L"a%");
   TcxFilterCriteriaItemList* group = Source->Criteria->GetRootList()->AddSubList(boOr);

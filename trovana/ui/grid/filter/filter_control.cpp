@@ -1574,10 +1574,12 @@ void TcxCustomFilterControl::MouseLeave(TControl* control) {
 void TcxFilterControl::Create(TComponent* owner) { Inherited::Create(owner); }
 
 void TcxFilterControl::Publish(PropertyTable<Self>& table) {
-  table.Add("FontBoolOperator", &Self::GetFontBoolOperator, &Self::SetFontBoolOperator);
-  table.Add("FontCondition", &Self::GetFontCondition, &Self::SetFontCondition);
-  table.Add("FontItem", &Self::GetFontItem, &Self::SetFontItem);
-  table.Add("FontValue", &Self::GetFontValue, &Self::SetFontValue);
+  table.Add("FontBoolOperator", &Self::GetFontBoolOperator, &Self::SetFontBoolOperator)
+      .Stored(&Self::IsFont0Stored);
+  table.Add("FontCondition", &Self::GetFontCondition, &Self::SetFontCondition)
+      .Stored(&Self::IsFont2Stored);
+  table.Add("FontItem", &Self::GetFontItem, &Self::SetFontItem).Stored(&Self::IsFont1Stored);
+  table.Add("FontValue", &Self::GetFontValue, &Self::SetFontValue).Stored(&Self::IsFont3Stored);
   table.Add("LinkComponent", &Self::GetLinkComponent, &Self::SetLinkComponent);
   table.Expose("LookAndFeel");
   table.Expose("PopupMenu");
@@ -1591,6 +1593,14 @@ void TcxFilterControl::Publish(PropertyTable<Self>& table) {
   table.Expose("OnMouseDown");
   table.Expose("OnMouseMove");
   table.Expose("OnMouseUp");
+}
+
+bool TcxCustomFilterControl::IsFontStored(int index) const {
+  const TFont& font = *FFontList[index];
+  return font.GetName() != GetFont().GetName() || font.GetHeight() != GetFont().GetHeight() ||
+         font.GetCharset() != GetFont().GetCharset() ||
+         font.GetColor() != kDefaultFonts[index].Color ||
+         font.GetStyle() != kDefaultFonts[index].Style;
 }
 
 IcxFilterControl* TcxFilterControl::GetFilterLink() const {

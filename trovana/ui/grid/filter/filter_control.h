@@ -134,6 +134,13 @@ class TcxCustomFilterControl : public TcxControl, public IcxFilterControlCriteri
   bool HasFields() const;
   bool CanHotTrack() const;
 
+  // A font is stored when it differs from Font in name, height or character set, or from its
+  // default colour or style.
+  bool IsFontStored(int index) const;
+  bool IsFont0Stored() const { return IsFontStored(0); }
+  bool IsFont1Stored() const { return IsFontStored(1); }
+  bool IsFont2Stored() const { return IsFontStored(2); }
+  bool IsFont3Stored() const { return IsFontStored(3); }
   TFont& GetFontBoolOperator() const { return *FFontList[0]; }
   TFont& GetFontItem() const { return *FFontList[1]; }
   TFont& GetFontCondition() const { return *FFontList[2]; }
