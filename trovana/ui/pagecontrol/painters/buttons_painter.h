@@ -30,7 +30,6 @@ class TcxPCButtonedPainter : public TcxPCStandardPainter {
 
   // Chosen, pressed with the mouse, or selected with Ctrl.
   bool IsTabDown(int index) const;
-  int ContainerIndent() const { return Control().IsTabsOnlyContainer() ? 2 : 0; }
 };
 
 // Style 2, "Buttons": each tab is a raised push button, pressed while chosen or focused.

@@ -294,7 +294,6 @@ void TcxPCStandardPainter::DrawGlyphShape(TcxPCNavigatorButton button, TPoint or
     }
     return;
   }
-  using enum ArrowDirection;
   constexpr TPoint kUnits[][3] = {{{0, 1}, {1, 0}, {2, 1}},
                                   {{0, 0}, {2, 0}, {1, 1}},
                                   {{1, 0}, {1, 2}, {0, 1}},

@@ -59,7 +59,7 @@ class TcxPCSlantedPainter : public TcxPCStandardPainter {
   int GetButtonsDistance(TcxPCNavigatorButton button, TcxPCNavigatorButton next) const override;
   int GetButtonsToTabsDistance() const override { return 1; }
   int GetButtonsSideIndent() const override { return Control().IsTabsOnlyContainer() ? 2 : 1; }
-  int GetButtonsEndIndent() const override { return Control().IsTabsOnlyContainer() ? 2 : 0; }
+  int GetButtonsEndIndent() const override { return ContainerIndent(); }
   int GetButtonHeight() const override { return 17; }
   int GetButtonWidth(TcxPCNavigatorButton button) const override;
   TColor GetButtonFaceColor(TcxPCButtonState state) const override;
@@ -120,7 +120,7 @@ class TcxPCOneNotePainter : public TcxPCSlantedPainter {
 
   // TcxPCStandardPainter
   TRect GetTabsAreaExtension() const override;
-  int GetButtonsSideIndent() const override { return Control().IsTabsOnlyContainer() ? 2 : 0; }
+  int GetButtonsSideIndent() const override { return ContainerIndent(); }
 
   // TcxPCSlantedPainter
   bool HotMainTabGradient() const override { return true; }

@@ -114,6 +114,8 @@ class TcxPCStandardPainter : public TcxPCCustomPainter {
   ArrowDirection GetNavigatorArrowDirection(TcxPCNavigatorButton button) const;
   TPoint GetCentredGlyphOffset(TcxPCNavigatorButton button) const;
   TPoint GetFixedGlyphOffset(TcxPCNavigatorButton button) const;
+  // The navigator's indent in a tabs-only container.
+  int ContainerIndent() const { return Control().IsTabsOnlyContainer() ? 2 : 0; }
   void DrawButtonFrame3D(const TRect& rect, bool pressed, bool flat);
   void DrawGlyph(TcxPCNavigatorButton button, TPoint origin, const GlyphInfo& info);
   // The rest of the control, behind everything that was painted.

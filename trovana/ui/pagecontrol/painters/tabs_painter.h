@@ -64,7 +64,6 @@ class TcxPCTabsPainter : public TcxPCStandardPainter {
   void DrawThemedTabBody(TcxTab& tab, int index);
   // The colour that the outline of a tab is drawn against.
   TColor GetOutlineBodyColor(int index) const;
-  int ContainerIndent() const { return Control().IsTabsOnlyContainer() ? 2 : 0; }
   // The tab's rectangle, and for the main tab the pixel beyond it towards the page too.
   TRect GetTabRectWithJoin(int index) const;
 };
