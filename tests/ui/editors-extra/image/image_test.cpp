@@ -270,6 +270,11 @@ TEST_F(ImageTest, TheMenuFollowsTheLayoutAndThePicture) {
   };
   TPopupMenu& menu = image.PreparePictureMenu();
   ASSERT_EQ(menu.GetItems().GetCount(), 9);
+  // Each command but the custom one has its glyph, by its number.
+  ASSERT_TRUE(menu.GetImages());
+  EXPECT_EQ(menu.GetImages()->GetCount(), 6);
+  EXPECT_EQ(menu.GetImages()->GetWidth(), 16);
+  EXPECT_EQ(menu.GetItems().GetItem(6)->GetImageIndex(), TcxCustomImage::kCommandSave);
   EXPECT_EQ(menu.GetItems().GetItem(0)->GetCaption(), L"Cu&t");
   EXPECT_EQ(menu.GetItems().GetItem(6)->GetCaption(), L"Save &As...");
   EXPECT_EQ(visible(menu), (std::vector<bool>{1, 1, 1, 1, 1, 1, 1, 0, 0}));

@@ -232,6 +232,7 @@ TPopupMenu& TcxCustomImage::PreparePictureMenu() {
   TcxPopupMenuLayout& layout = *GetActiveProperties()->GetPopupMenuLayout();
   if (!FMenu) {
     FMenu = New<TPopupMenu>(nullptr);
+    FMenu->SetImages(GetImageMenuImages());
     const auto add = [this](int tag) {
       TMenuItem* item = FMenu->GetItems().AddItem(L"", [this](TObject* sender) {
         RunCommand(static_cast<int>(As<TMenuItem>(sender)->GetTag()));
@@ -420,6 +421,7 @@ TcxCustomEditPropertiesClass TcxImage::GetPropertiesClass() const {
 TROVANA_DEFINE_CLASS(TcxEditRepositoryImageItem)
 
 void RegisterImage(Startup& startup) {
+  StartImageMenuImages(startup);
   startup.RegisterClasses<TcxImage, TcxEditRepositoryImageItem>();
   GetEditPropertiesRegistry().AddClass(ClassOf<TcxImageProperties>(),
                                        cxGetLocalizedResString(scxSEditRepositoryImageItem));

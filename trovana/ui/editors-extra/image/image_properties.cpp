@@ -3,12 +3,37 @@
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/streaming/filer.h"
 #include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/graphics/image_list.h"
 #include "trovana/ui/editors-extra/image/image.h"
 #include "trovana/ui/editors-extra/image/image_view.h"
 #include "trovana/ui/editors-extra/image/picture_value.h"
 #include "trovana/ui/editors/edit/edit_locks.h"
 
 namespace trovana::ui {
+namespace {
+
+Owned<TImageList> gMenuImages;
+
+}  // namespace
+
+TCustomImageList* GetImageMenuImages() { return gMenuImages.get(); }
+
+void StartImageMenuImages(Startup& startup) {
+  constexpr const wchar_t* kGlyphs[] = {L"CXMENUIMAGE_CUT",   L"CXMENUIMAGE_COPY",
+                                        L"CXMENUIMAGE_PASTE", L"CXMENUIMAGE_DELETE",
+                                        L"CXMENUIMAGE_LOAD",  L"CXMENUIMAGE_SAVE"};
+  const HINSTANCE module = ::GetModuleHandleW(nullptr);
+  const auto glyph = New<TBitmap>();
+  glyph->LoadFromResourceName(module, kGlyphs[0]);
+  gMenuImages = New<TImageList>(nullptr);
+  gMenuImages->SetSize(glyph->GetWidth(), glyph->GetHeight());
+  for (const wchar_t* name : kGlyphs) {
+    glyph->LoadFromResourceName(module, name);
+    // Each glyph is masked by the colour of its bottom-left pixel.
+    gMenuImages->AddMasked(glyph.get(), glyph->GetCanvas().GetPixel(0, glyph->GetHeight() - 1));
+  }
+  startup.OnShutdown([] { gMenuImages.reset(); });
+}
 
 // TcxPopupMenuLayout
 

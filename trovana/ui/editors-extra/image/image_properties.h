@@ -1,7 +1,9 @@
 #pragma once
 
 #include "trovana/platform/core/event.h"
+#include "trovana/platform/core/startup.h"
 #include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/graphics/image_list.h"
 #include "trovana/platform/graphics/picture.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 
@@ -15,6 +17,10 @@ TROVANA_ENUM(TcxImageTransparency, gtDefault, gtOpaque, gtTransparent);
 // glyph in the menu images.
 TROVANA_ENUM(TcxPopupMenuItem, pmiCut, pmiCopy, pmiPaste, pmiDelete, pmiLoad, pmiSave, pmiCustom);
 using TcxPopupMenuItems = Set<TcxPopupMenuItem>;
+
+// The glyphs of the image editor's menu, one for each command but the custom one; made at start-up.
+TCustomImageList* GetImageMenuImages();
+void StartImageMenuImages(Startup& startup);
 
 using TcxImageAssignPictureEvent = Event<void(TObject* sender, TPicture* picture)>;
 using TcxImageGraphicClassEvent = Event<void(
