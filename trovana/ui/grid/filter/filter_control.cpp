@@ -344,9 +344,11 @@ void TcxCustomFilterControl::Create(TComponent* owner) {
   SetParentColor(false);
   SetColor(clBtnFace);
   SetTabStop(true);
+  GetFormatController().AddListener(this);
 }
 
 void TcxCustomFilterControl::Destroy() {
+  GetFormatController().RemoveListener(this);
   FLockCount = 1000;
   DestroyInternalControls();
   FRowList.clear();

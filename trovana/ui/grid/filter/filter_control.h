@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "trovana/platform/core/io/stream.h"
+#include "trovana/ui/editors/formats/format_controller.h"
 #include "trovana/ui/foundation/controls/control.h"
 #include "trovana/ui/grid/filter/filter_control_criteria.h"
 #include "trovana/ui/grid/filter/filter_rows.h"
@@ -88,7 +89,9 @@ class TcxFilterControlPainter : public TObject {
   TcxCustomFilterControl* FControl = nullptr;
 };
 
-class TcxCustomFilterControl : public TcxControl, public IcxFilterControlCriteriaOwner {
+class TcxCustomFilterControl : public TcxControl,
+                               public IcxFilterControlCriteriaOwner,
+                               public IcxFormatObserver {
   TROVANA_CLASS(TcxCustomFilterControl, TcxControl)
 
  public:
@@ -186,6 +189,8 @@ class TcxCustomFilterControl : public TcxControl, public IcxFilterControlCriteri
   virtual void RestrictOperators(TcxFilterControlOperatorKinds& operators) const;
   // IcxFilterControlCriteriaOwner
   IcxFilterControl* GetFilterLink() const override { return nullptr; }
+  // IcxFormatObserver: values are shown in the new formats.
+  void FormatSettingsChanged() override { Refresh(); }
 
   TNotifyEvent OnApplyFilter;
 
