@@ -160,3 +160,23 @@ TEST_F(PaintersTest, TabSizesFollowTheStylesRules) {
 
 }  // namespace
 }  // namespace trovana::ui::test
+
+namespace trovana::ui::test {
+namespace {
+
+TEST_F(PaintersTest, TheOverlapOfSlantedTabsBelongsToTheMainTab) {
+  auto& control = AddTabs({L"a", L"b", L"c"}, {10, 10, 330, 110}, kSlantedStyle);
+  control.GetTabSlants()->SetKind(skSlant);
+  control.GetTabSlants()->SetPositions(TcxTabSlantPositions{spLeft, spRight});
+  const TRect first = control.GetVisibleTabs().GetTab(0).GetVisibleRect();
+  const TRect second = control.GetVisibleTabs().GetTab(1).GetVisibleRect();
+  ASSERT_LT(second.Left, first.Right - 4);
+  const TPoint overlap(first.Right - 2, first.Bottom - 2);
+  control.SetTabIndex(1);
+  EXPECT_EQ(control.GetTabIndexAtPoint(overlap.X, overlap.Y), 1);
+  control.SetTabIndex(2);
+  EXPECT_EQ(control.GetTabIndexAtPoint(overlap.X, overlap.Y), 0);
+}
+
+}  // namespace
+}  // namespace trovana::ui::test
