@@ -9,12 +9,16 @@
 #include "trovana/ui/foundation/styles/style.h"
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/control/level.h"
+#include "trovana/ui/grid/customization/grid_popups.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/items/item_data_binding.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/column.h"
+#include "trovana/ui/grid/table/controller/grid_table_controller.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/table/table_view.h"
+#include "trovana/ui/grid/table/view_infos/grid_table_view_info.h"
+#include "trovana/ui/grid/table/view_infos/header_view_info.h"
 
 namespace trovana::gallery {
 namespace {
@@ -76,6 +80,8 @@ class TTableViewPage : public TCustomControl {
  public:
   void Create(TComponent* owner) override;
 
+  TcxGridTableView& Fruits() const { return *FFruits; }
+
  private:
   TcxGrid& AddGrid(const TRect& bounds, const wchar_t* title);
   TcxGridTableView& AddView(TcxGrid& grid);
@@ -83,6 +89,8 @@ class TTableViewPage : public TCustomControl {
   void MakeFruits();
   void MakeGroupedFruits();
   void FillFruits(TcxGridTableView& view);
+
+  TcxGridTableView* FFruits = nullptr;
 };
 
 TROVANA_DEFINE_CLASS(TTableViewPage)
@@ -180,6 +188,7 @@ void TTableViewPage::MakeFruits() {
       TRect::FromBounds(kMargin, 2 * kMargin + kJobsHeight, kTableWidth, kTableHeight);
   TcxGrid& grid = AddGrid(bounds, L"Sorted by the first column, with an indicator");
   TcxGridTableView& view = AddView(grid);
+  FFruits = &view;
   view.GetOptionsView()->SetIndicator(true);
   view.GetOptionsView()->SetGroupByBox(false);
   for (const wchar_t* caption : {L"Fruit", L"Colour", L"Count"}) {
@@ -235,8 +244,40 @@ void TTableViewPage::MakeGroupedFruits() {
   view.GetDataController()->ChangeFocusedRow(1);
 }
 
-const Registration kPage(Page{
-    .Title = L"Table view", .Order = 82, .Create = MakePage<TTableViewPage>, .FollowsLook = true});
+// Opens a popup below the header of a column, as its filter button does.
+class THeaderPopupOwner : public IcxGridPopupOwner, public IcxGridFilterPopupOwner {
+ public:
+  TcxGridColumnHeaderViewInfo* Header = nullptr;
+
+  bool ClosePopupOnOwnerRelease() override { return true; }
+  TRect GetPopupOwnerBounds() override { return Header ? Header->Bounds : TRect(); }
+  void PopupClosed() override {}
+  TcxCustomGridTableItem* GetFilterPopupItem() override {
+    return Header ? Header->GetColumn() : nullptr;
+  }
+};
+THeaderPopupOwner gHeaderPopupOwner;
+
+void OpenFilterPopup(TWinControl& page) {
+  TcxGridTableView& view = static_cast<TTableViewPage&>(page).Fruits();
+  gHeaderPopupOwner.Header = view.GetViewInfo()->GetHeaderViewInfo()->GetItem(1);
+  TcxGridFilterPopup* popup = view.GetController()->GetFilterPopup();
+  popup->SetPopupOwner(&gHeaderPopupOwner);
+  popup->Popup(nullptr);
+}
+
+void OpenCustomizationForm(TWinControl& page) {
+  TcxGridTableView& view = static_cast<TTableViewPage&>(page).Fruits();
+  view.GetColumn(2)->SetVisible(false);
+  view.GetController()->SetCustomization(true);
+}
+
+const Registration kPage(Page{.Title = L"Table view",
+                              .Order = 82,
+                              .Create = MakePage<TTableViewPage>,
+                              .FollowsLook = true,
+                              .Scenes = {{L"filter popup", OpenFilterPopup},
+                                         {L"customization form", OpenCustomizationForm}}});
 
 }  // namespace
 }  // namespace trovana::gallery
