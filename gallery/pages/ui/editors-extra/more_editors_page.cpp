@@ -368,13 +368,19 @@ class TMoreEditorsPage : public TFrame {
     disabled.SetEnabled(false);
   }
 
-  TcxSpinEdit& AddSpinEdit(int column, int& top, double value) {
-    auto* edit = NewIn<TcxSpinEdit>(this);
+  template <class Edit>
+  Edit& AddEdit(int column, int& top) {
+    auto* edit = NewIn<Edit>(this);
     edit->SetBounds(ColumnLeft(column), top, kColumnWidth, kEditHeight);
     edit->SetParent(this);
-    edit->SetValue(value);
     top += kRowHeight;
     return *edit;
+  }
+
+  TcxSpinEdit& AddSpinEdit(int column, int& top, double value) {
+    auto& edit = AddEdit<TcxSpinEdit>(column, top);
+    edit.SetValue(value);
+    return edit;
   }
 
   void AddSpinEdits(int top) {
@@ -419,12 +425,9 @@ class TMoreEditorsPage : public TFrame {
   }
 
   TcxTimeEdit& AddTimeEdit(int& top, TDateTime value) {
-    auto* edit = NewIn<TcxTimeEdit>(this);
-    edit->SetBounds(ColumnLeft(4), top, kColumnWidth, kEditHeight);
-    edit->SetParent(this);
-    edit->SetEditValue(Variant::Date(value));
-    top += kRowHeight;
-    return *edit;
+    auto& edit = AddEdit<TcxTimeEdit>(4, top);
+    edit.SetEditValue(Variant::Date(value));
+    return edit;
   }
 
   void AddTimeEdits(int top) {

@@ -98,13 +98,19 @@ class TMoreTextEditorsPage : public TFrame {
     label->SetParent(this);
   }
 
-  TcxCalcEdit& AddCalcEdit(int column, int& top, double value) {
-    auto* edit = NewIn<TcxCalcEdit>(this);
+  template <class Edit>
+  Edit& AddEdit(int column, int& top) {
+    auto* edit = NewIn<Edit>(this);
     edit->SetBounds(ColumnLeft(column), top, kColumnWidth, kEditHeight);
     edit->SetParent(this);
-    edit->SetValue(value);
     top += kRowHeight;
     return *edit;
+  }
+
+  TcxCalcEdit& AddCalcEdit(int column, int& top, double value) {
+    auto& edit = AddEdit<TcxCalcEdit>(column, top);
+    edit.SetValue(value);
+    return edit;
   }
 
   void AddCalcEdits(int top) {
@@ -116,15 +122,6 @@ class TMoreTextEditorsPage : public TFrame {
     auto& formatted = AddCalcEdit(0, top, 19.9);
     formatted.GetProperties()->SetDisplayFormat(L"0.00 \"EUR\"");
     AddCalcEdit(0, top, 42).SetEnabled(false);
-  }
-
-  template <class Edit>
-  Edit& AddEdit(int column, int& top) {
-    auto* edit = NewIn<Edit>(this);
-    edit->SetBounds(ColumnLeft(column), top, kColumnWidth, kEditHeight);
-    edit->SetParent(this);
-    top += kRowHeight;
-    return *edit;
   }
 
   void AddCurrencyEdits(int top) {
