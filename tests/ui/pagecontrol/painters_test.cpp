@@ -180,3 +180,26 @@ TEST_F(PaintersTest, TheOverlapOfSlantedTabsBelongsToTheMainTab) {
 
 }  // namespace
 }  // namespace trovana::ui::test
+
+namespace trovana::ui::test {
+namespace {
+
+// With turned tabs the row leaves an even margin around the image, so that it sits on whole pixels.
+TEST_F(PaintersTest, TurnedRowsCentreTheirImageOnWholePixels) {
+  for (const int imageHeight : {11, 12}) {
+    auto& control = AddTabs({L"a", L"b"}, {10, 10, 330, 110}, kButtonsStyle);
+    auto* images = NewIn<TImageList>(&Form());
+    images->SetSize(16, imageHeight);
+    control.SetImages(images);
+    control.SetRotate(true);
+    const int height = control.GetPainter().CalculateTabNormalHeight();
+    EXPECT_GE(height, 20);
+    EXPECT_EQ((height - imageHeight) % 2, 0) << imageHeight;
+    control.SetRotate(false);
+    EXPECT_LE(control.GetPainter().CalculateTabNormalHeight(), height);
+    control.Free();
+  }
+}
+
+}  // namespace
+}  // namespace trovana::ui::test
