@@ -32,6 +32,8 @@ Registration::Registration(std::vector<Look> looks) {
 
 Registration::Registration(Skin skin) { catalog.Skins.push_back(std::move(skin)); }
 
+Registration::Registration(PageHost host) { catalog.Hosts.push_back(std::move(host)); }
+
 std::wstring Slug(std::wstring_view name) {
   std::wstring slug = LowerCase(name);
   std::ranges::replace(slug, L' ', L'-');

@@ -52,6 +52,16 @@ struct Skin {
   std::vector<Scene> Scenes;
 };
 
+// What the pages hang in. Without one, each page lies on the gallery's window itself.
+struct PageHost {
+  // Makes the control that holds the pages, owned by the form.
+  std::function<TWinControl*(TComponent* form)> Create;
+  // Makes the place of one page in the host, owned by the form, and answers it.
+  std::function<TWinControl*(TWinControl& host, TComponent* form)> AddPlace;
+  // Brings a place that AddPlace made to the front.
+  std::function<void(TWinControl& host, TWinControl& place)> Show;
+};
+
 struct Catalog {
   // Ignores case, and takes "-" for a space. Throws when there is no such page.
   const Page& FindPage(std::wstring_view title) const;
@@ -59,6 +69,7 @@ struct Catalog {
   std::vector<Page> Pages;
   std::vector<Look> Looks;
   std::vector<Skin> Skins;
+  std::vector<PageHost> Hosts;
 };
 
 const Catalog& GetCatalog();
@@ -67,6 +78,8 @@ struct Registration {
   explicit Registration(Page page);
   explicit Registration(std::vector<Look> looks);
   explicit Registration(Skin skin);
+  // The last one registered is used.
+  explicit Registration(PageHost host);
 };
 
 inline constexpr TSize kPageSize{960, 660};

@@ -43,6 +43,11 @@ void TGalleryForm::Create(TComponent* owner) {
   FPageList->OnChange = {this, &Self::PageChosen};
   FLookList = AddList(sidebar, L"Look", NamesOf(catalog.Looks, &Look::Name), alBottom);
   FLookList->OnChange = {this, &Self::LookChosen};
+  if (!catalog.Hosts.empty()) {
+    FHost = catalog.Hosts.back().Create(this);
+    FHost->SetAlign(alClient);
+    FHost->SetParent(this);
+  }
 }
 
 void TGalleryForm::ShowPage(int index) { FPageList->SetChoice(index); }
@@ -66,16 +71,20 @@ TChoiceList* TGalleryForm::AddList(TWinControl* sidebar, std::wstring_view headi
 void TGalleryForm::PageChosen(TObject* sender) {
   const Page& page = GetCatalog().Pages[FPageList->GetChoice()];
   TWinControl*& control = FPages[FPageList->GetChoice()];
-  if (!control) {
-    control = page.Create(this);
-    control->SetAlign(alClient);
-    control->SetParent(this);
-  }
+  if (!control) control = MakePlace(page);
   if (FCurrentPage) FCurrentPage->Hide();
   FCurrentPage = control;
   control->Show();
+  if (FHost) GetCatalog().Hosts.back().Show(*FHost, *control->GetParent());
   SetMenu(MenuOf(*control));
   SetCaption(page.Title + L" - Trovana gallery");
+}
+
+TWinControl* TGalleryForm::MakePlace(const Page& page) {
+  TWinControl* control = page.Create(this);
+  control->SetAlign(alClient);
+  control->SetParent(FHost ? GetCatalog().Hosts.back().AddPlace(*FHost, this) : this);
+  return control;
 }
 
 void TGalleryForm::LookChosen(TObject* sender) {

@@ -1,5 +1,6 @@
 #include "gallery/catalog.h"
 #include "tests/support/window_test.h"
+#include "trovana/ui/pagecontrol/pages/page_control.h"
 
 namespace trovana::gallery {
 namespace {
@@ -18,6 +19,26 @@ TEST_F(GalleryTest, EveryPagePaintsAndIsFreedWithoutALeak) {
         << testing::PrintToString(page.Title);
     FreeForm();
   }
+}
+
+TEST_F(GalleryTest, PagesHangInAPageControlThatShowsOneAtATime) {
+  ASSERT_FALSE(GetCatalog().Hosts.empty());
+  const PageHost& host = GetCatalog().Hosts.back();
+  Form().SetClientSize(kPageSize);
+  TWinControl* control = host.Create(&Form());
+  control->SetAlign(alClient);
+  control->SetParent(&Form());
+  TWinControl* first = host.AddPlace(*control, &Form());
+  TWinControl* second = host.AddPlace(*control, &Form());
+  host.Show(*control, *second);
+
+  auto* pages = dynamic_cast<ui::TcxPageControl*>(control);
+  ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(pages->GetActivePage(), second);
+  EXPECT_TRUE(second->GetVisible());
+  EXPECT_FALSE(first->GetVisible());
+  // With its tabs hidden, a page gets the whole of the host.
+  EXPECT_EQ(second->GetClientRect().Size(), control->GetClientRect().Size());
 }
 
 }  // namespace
