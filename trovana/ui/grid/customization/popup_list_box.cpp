@@ -128,6 +128,9 @@ bool TcxGridPopupListBox::DoDrawItem(TcxCanvas& canvas, int index, TOwnerDrawSta
 
 void TcxGridPopupListBox::DrawListItem(TcxCanvas& canvas, int index, TOwnerDrawState state,
                                        TRect rect) {
+  const TRect entry = rect;
+  // Whatever the list drew there before goes: the check column takes the entry's background.
+  canvas.FillRect(entry);
   TRect checkRect;
   if (ShowsCheck(index)) {
     checkRect = rect;
@@ -140,7 +143,7 @@ void TcxGridPopupListBox::DrawListItem(TcxCanvas& canvas, int index, TOwnerDrawS
   }
   DrawItemText(canvas, index, state, rect);
   if (CanCheck(index)) DrawCheck(canvas, index, state, checkRect);
-  if (state.Contains(odFocused)) canvas.DrawFocusRect(rect);
+  if (state.Contains(odFocused)) canvas.DrawFocusRect(entry);
 }
 
 void TcxGridPopupListBox::DrawCheck(TcxCanvas& canvas, int index, TOwnerDrawState state,
