@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include "tests/skin/manager/png/png_builder.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/graphics/icon.h"
 
@@ -89,6 +90,21 @@ TEST(AlphaImageList, IconsWithoutAlphaLoseTheirTopLeftColour) {
     EXPECT_EQ(drawn->GetCanvas().GetPixel(8, 8), clBlue);
     EXPECT_EQ(drawn->GetCanvas().GetPixel(1, 1), format == pf32bit ? clRed : kGreen);
   }
+}
+
+TEST(AlphaImageList, AFormKeepsTheFilesUntilTheListIsLoaded) {
+  const auto designed = New<TsAlphaImageList>(nullptr);
+  designed->SetSize(48, 16);
+  AddItem(*designed, ifPNG, pf32bit, HalfBluePng());
+  const std::wstring form = ComponentToText(*designed);
+  EXPECT_NE(form.find(L"ImgData"), std::wstring::npos);
+
+  const auto loaded = New<TsAlphaImageList>(nullptr);
+  LoadComponentFromText(form, *loaded);
+  EXPECT_EQ(loaded->GetCount(), 1);
+  EXPECT_EQ(loaded->GetItems()->GetCount(), 0);
+  EXPECT_EQ(Drawn(*loaded, 0, true)->GetCanvas().GetPixel(2, 8), clBlue);
+  EXPECT_EQ(ComponentToText(*loaded).find(L"ImgData"), std::wstring::npos);
 }
 
 TEST(AlphaImageList, AnInvalidPngStopsMakeImages) {
