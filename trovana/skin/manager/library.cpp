@@ -10,8 +10,10 @@
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
+#include "trovana/skin/manager/images/alpha_image_list.h"
 #include "trovana/skin/manager/png/png_graphic.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
+#include "trovana/skin/manager/shell/shell_folders.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::skin {
@@ -36,8 +38,10 @@ void StartSkinManager(Startup& startup) {
   StartStandard(startup);
   StartConstants();
   StartSkinCommands();
+  StartShellFolders();
+  startup.OnShutdown(StopShellFolders);
   StartControlUtilities(startup);
-  startup.RegisterClasses<TsSkinManager, TsSkinProvider>();
+  startup.RegisterClasses<TsSkinManager, TsSkinProvider, TsAlphaImageList>();
   StartProgramIcons(startup);
   TPicture::RegisterFileFormat(L"png", L"Portable network graphics (Velmora)",
                                ClassOf<TPNGGraphic>());
