@@ -158,7 +158,7 @@ TcxCheckVisualState TcxCustomCheckBoxViewData::CalculateVisualState(const ViewIn
   if (!Enabled) return cvsDisabled;
   const auto* check = dynamic_cast<const TcxCustomCheckBox*>(Edit);
   if (check && check->IsSpaceKeyPressed()) return cvsPressed;
-  if (IsDesigning || !viewInfo.Bounds.Contains(point)) return cvsNormal;
+  if (IsDesigning || !viewInfo.BorderArea.Contains(point)) return cvsNormal;
   const TShiftState buttons = shift * TShiftState{ssLeft, ssRight, ssMiddle};
   if (buttons.IsEmpty()) return cvsHot;
   if (buttons == TShiftState{ssLeft} && (button == cmbLeft || viewInfo.VisualState == cvsPressed)) {
