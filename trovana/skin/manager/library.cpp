@@ -11,6 +11,7 @@
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/images/alpha_image_list.h"
+#include "trovana/skin/manager/images/glyph_list.h"
 #include "trovana/skin/manager/png/png_graphic.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/shell/shell_folders.h"
@@ -38,6 +39,8 @@ void StartSkinManager(Startup& startup) {
   StartStandard(startup);
   StartConstants();
   StartSkinCommands();
+  StartGlyphList();
+  startup.OnShutdown(StopGlyphList);
   StartShellFolders();
   startup.OnShutdown(StopShellFolders);
   StartControlUtilities(startup);
