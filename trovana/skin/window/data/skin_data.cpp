@@ -69,15 +69,6 @@ constexpr struct {
     {L"checkbox", {L"TDBCheckboxEh", L"TDBCheckboxEh", L"TLMDCHECKBOX", L"TLMDDBCHECKBOX"}},
 };
 
-UniqueIcon CopySmallIcon(HWND window) {
-  HICON icon = reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
-  if (!icon) icon = reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, ICON_BIG, 0));
-  if (!icon) return nullptr;
-  return UniqueIcon(
-      static_cast<HICON>(::CopyImage(icon, IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
-                                     ::GetSystemMetrics(SM_CYSMICON), LR_COPYFROMRESOURCE)));
-}
-
 }  // namespace
 
 TROVANA_DEFINE_CLASS(TSkinData)

@@ -112,4 +112,13 @@ UniqueRegion RegionFromBitmap(TBitmap& bitmap, TPoint offset, int tolerance, TCo
   return region;
 }
 
+UniqueIcon CopySmallIcon(HWND window) {
+  HICON icon = reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
+  if (!icon) icon = reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, ICON_BIG, 0));
+  if (!icon) return nullptr;
+  return UniqueIcon(
+      static_cast<HICON>(::CopyImage(icon, IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                     ::GetSystemMetrics(SM_CYSMICON), LR_COPYFROMRESOURCE)));
+}
+
 }  // namespace trovana::winskin

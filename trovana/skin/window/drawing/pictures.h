@@ -28,4 +28,8 @@ void RotateBitmapRight(TBitmap& bitmap);
 UniqueRegion RegionFromBitmap(TBitmap& bitmap, TPoint offset = {}, int tolerance = 0,
                               TColor key = kKeyColor);
 
+// A copy at the small-icon size of the window's small icon, else of its large one; none when the
+// window has no icon.
+UniqueIcon CopySmallIcon(HWND window);
+
 }  // namespace trovana::winskin

@@ -10,6 +10,7 @@
 #include "trovana/skin/window/data/caption_actions.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
+#include "trovana/skin/window/drawing/pictures.h"
 #include "trovana/skin/window/form/form_skin.h"
 #include "trovana/skin/window/manager/skin_manager.h"
 
@@ -48,14 +49,6 @@ TPoint PointOf(LPARAM lParam) {
 }
 
 bool IsIcon(int action) { return ShowsWindowIcon(action) || action == kActionIconAlias; }
-
-UniqueIcon CopySmallIcon(HWND window) {
-  HICON icon = reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
-  if (!icon) icon = reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, ICON_BIG, 0));
-  if (!icon) return nullptr;
-  return UniqueIcon(static_cast<HICON>(::CopyImage(
-      icon, IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
-}
 
 }  // namespace
 
