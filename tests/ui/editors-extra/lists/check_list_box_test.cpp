@@ -280,6 +280,18 @@ TEST_F(CheckListBoxTest, TellsNumbersFromOtherValues) {
   EXPECT_TRUE(list.IsValueValid(Variant(), true));
 }
 
+TEST_F(CheckListBoxTest, IntegralHeightSnapsToWholeLines) {
+  auto& list = AddList({L"one", L"two", L"three", L"four", L"five", L"six", L"seven", L"eight"});
+  const int line = list.GetInnerCheckListBox()->CalculateItemHeight();
+  const TRect borders = list.GetBorderExtent();
+  const int frame = borders.Top + borders.Bottom;
+  list.SetHeight(frame + 3 * line + line / 2);
+  list.SetIntegralHeight(true);
+  EXPECT_EQ(list.GetHeight(), frame + 3 * line);
+  list.SetHeight(frame + 2 * line - 1);
+  EXPECT_EQ(list.GetHeight(), frame + line);
+}
+
 TEST_F(CheckListBoxTest, MeasuresItsLines) {
   auto& list = AddList({L"short", L"a much longer line"});
   const TcxCustomInnerCheckListBox& inner = *list.GetInnerCheckListBox();

@@ -744,22 +744,25 @@ bool TcxCustomCheckListBox::UsesIntegralHeight() const {
   return KeepsIntegralHeight(*this, FIntegralHeight);
 }
 
+int TcxCustomCheckListBox::GetIntegralHeightFor(int proposal, int width) const {
+  const int line = FInnerCheckListBox->CalculateItemHeight();
+  return CalculateIntegralHeight(proposal, {.Borders = GetBorderExtent(),
+                                            .ScrollBars = cxGetSystemScrollBarSize(),
+                                            .ScrollWidth = GetScrollWidth(),
+                                            .Width = width,
+                                            .LineCount = GetCount(),
+                                            .LineHeight = [line](int) { return line; }});
+}
+
 bool TcxCustomCheckListBox::CanResize(int& newWidth, int& newHeight) {
   if (!Inherited::CanResize(newWidth, newHeight)) return false;
-  if (!UsesIntegralHeight()) return true;
-  const int line = FInnerCheckListBox->CalculateItemHeight();
-  newHeight = CalculateIntegralHeight(newHeight, {.Borders = GetBorderExtent(),
-                                                  .ScrollBars = cxGetSystemScrollBarSize(),
-                                                  .ScrollWidth = GetScrollWidth(),
-                                                  .Width = newWidth,
-                                                  .LineCount = GetCount(),
-                                                  .LineHeight = [line](int) { return line; }});
+  if (UsesIntegralHeight()) newHeight = GetIntegralHeightFor(newHeight, newWidth);
   return true;
 }
 
 void TcxCustomCheckListBox::AdjustInnerControlBounds() {
   if (IsLoading() || !FInnerCheckListBox) return;
-  if (UsesIntegralHeight()) SetHeight(GetHeight());
+  if (UsesIntegralHeight()) SetHeight(GetIntegralHeightFor(GetHeight(), GetWidth()));
   Inherited::AdjustInnerControlBounds();
 }
 

@@ -258,6 +258,7 @@ class TcxCustomCheckListBox : public TcxContainer {
   void CheckItemLimit() const;
   void UpdateCheckLook();
   bool UsesIntegralHeight() const;
+  int GetIntegralHeightFor(int proposal, int width) const;
   TPoint GetInnerOffset() const { return FInnerCheckListBox->GetBoundsRect().TopLeft(); }
 
   TcxCustomInnerCheckListBox* FInnerCheckListBox = nullptr;
