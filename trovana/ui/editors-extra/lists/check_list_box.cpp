@@ -258,11 +258,14 @@ void TcxCustomInnerCheckListBox::EditValueToStates() {
 }
 
 void TcxCustomInnerCheckListBox::SetHotAndPressed(int hot, int pressed) {
-  for (const int index : {FHotCheck, FPressedCheck}) {
-    if ((index != hot || index != pressed) && index >= 0) InvalidateCheck(index);
+  if (hot != FHotCheck) {
+    InvalidateCheck(FHotCheck);
+    InvalidateCheck(hot);
   }
-  if (hot >= 0 && hot != FHotCheck) InvalidateCheck(hot);
-  if (pressed >= 0 && pressed != FPressedCheck) InvalidateCheck(pressed);
+  if (pressed != FPressedCheck) {
+    InvalidateCheck(FPressedCheck);
+    InvalidateCheck(pressed);
+  }
   FHotCheck = hot;
   FPressedCheck = pressed;
 }
