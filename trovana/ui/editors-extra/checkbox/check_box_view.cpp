@@ -272,7 +272,7 @@ void TcxCustomCheckBoxViewData::CalculateFocusRect(TcxCanvas& canvas, ViewInfo& 
     limit = {info.FocusRect.Left, info.ClientRect.Top, info.FocusRect.Right,
              info.ClientRect.Bottom};
   } else {
-    limit = info.TextBounds.Inflated(1, IsInplace ? -1 : 1);
+    limit = info.TextBounds.Inflated(1, IsInplace ? 0 : 1);
     limit.Right = std::min(limit.Right, info.BorderArea.Right - 1);
   }
   info.FocusRect = info.FocusRect.Intersection(limit);
