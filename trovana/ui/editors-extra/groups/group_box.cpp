@@ -211,13 +211,12 @@ void TcxGroupBoxViewInfo::PaintBackground(TcxCanvas& canvas) {
   if (NativeStyle) {
     const HTHEME theme = dxOpenThemeForObjectType(totButton);
     const int state = Enabled ? GBS_NORMAL : GBS_DISABLED;
-    if (box->IsNativeBackground() &&
-        dxIsThemeBackgroundPartiallyTransparent(theme, BP_GROUPBOX, state)) {
-      cxDrawThemeParentBackground(*box, canvas, Bounds);
-    } else if (!box->IsNativeBackground()) {
+    if (!box->IsNativeBackground()) {
       canvas.FillRectByColor(Bounds, BackgroundColor);
-    } else {
+    } else if (dxIsThemeBackgroundPartiallyTransparent(theme, BP_GROUPBOX, state)) {
       cxDrawThemeParentBackground(*box, canvas, Bounds);
+    } else {
+      dxDrawThemeBackground(theme, canvas.GetHandle(), BP_GROUPBOX, state, Bounds);
     }
     return;
   }
