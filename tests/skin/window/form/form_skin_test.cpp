@@ -9,6 +9,7 @@
 #include "trovana/platform/core/scope.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/buttons/check_box.h"
+#include "trovana/platform/standard/text/edit.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/form/form_skin.h"
 #include "trovana/skin/window/manager/skin_manager.h"
@@ -114,6 +115,28 @@ TEST_F(FormSkinTest, SwitchingOffGivesTheWindowBack) {
     EXPECT_EQ(::GetWindowRgn(window, UniqueRegion(::CreateRectRgn(0, 0, 0, 0)).get()), ERROR);
     EXPECT_NE(::SendMessageW(window, WM_SKINQUERY, 0, 0), 1);
   }
+}
+
+// Without xcMainMenu the frame is the system's; switching off repaints the controls that were
+// skinned, whose windows the form's own repaint leaves alone.
+TEST_F(FormSkinTest, SwitchingOffRepaintsTheControlsOfAnUnframedForm) {
+  Switch(false);
+  FSkinData->SetSkinControls(FSkinData->GetSkinControls() - xcMainMenu);
+  auto* edit = NewIn<TEdit>(&Form());
+  edit->SetParent(&Form());
+  int paints = 0;
+  const TWndMethod original = edit->WindowProc;
+  edit->WindowProc = [&paints, original](TMessage& message) {
+    if (message.Msg == WM_PAINT) ++paints;
+    original(message);
+  };
+  Switch(true);
+  SkinnedForm();
+  test::Pump();
+  paints = 0;
+  Switch(false);
+  test::Pump();
+  EXPECT_GT(paints, 0);
 }
 
 TEST_F(FormSkinTest, AFormWithTag99StaysUnskinned) {

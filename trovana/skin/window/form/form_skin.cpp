@@ -272,7 +272,12 @@ void TWinSkinForm::Unskin() {
   if (FForm && FLife != TLife::Destroying) FForm->SetColor(FSavedColor);
   if (!FFrameSkinned) {
     UnhookMDIClient();
-    if (FForm) FForm->Invalidate();
+    // The controls' own windows are not repainted with the form's.
+    if (FForm && FLife != TLife::Destroying) {
+      for (TComponent* component : FForm->GetComponents()) {
+        if (auto* control = dynamic_cast<TControl*>(component)) control->Invalidate();
+      }
+    }
     return;
   }
   if (FHasSystemMenu) {
