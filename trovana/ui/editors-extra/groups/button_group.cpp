@@ -168,11 +168,8 @@ void TcxButtonGroupViewInfo::Offset(int dx, int dy) {
 
 void TcxButtonGroupViewInfo::DrawGroupButton(TcxCanvas& canvas,
                                              const TcxButtonGroupButton& button) {
-  const TSize glyph = GetGlyphSize();
-  const int top = button.Bounds.Top + (button.Bounds.Height() - glyph.cy) / 2;
-  const int left =
-      CaptionAlignment == taRightJustify ? button.Bounds.Left : button.Bounds.Right - glyph.cx;
-  const TRect glyphRect = TRect::FromBounds(left, top, glyph.cx, glyph.cy);
+  const TRect glyphRect = TcxGroupBoxButtonViewInfo::CalculateGlyphBounds(
+      button.Bounds, GetGlyphSize(), CaptionAlignment);
   if (!IsPaintCopy && !IsButtonTransparent(button)) {
     const ScopedClipRegion clip(canvas);
     canvas.ExcludeClipRect(glyphRect);

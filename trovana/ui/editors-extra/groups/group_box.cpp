@@ -133,10 +133,10 @@ ClassRef<TcxCustomEditViewInfo> TcxCustomGroupBoxProperties::GetViewInfoClass() 
 
 TROVANA_DEFINE_CLASS(TcxGroupBoxButtonViewInfo)
 
-TRect TcxGroupBoxButtonViewInfo::CalculateGlyphBounds(TSize glyphSize,
-                                                      TAlignment captionAlignment) const {
-  const int top = Bounds.Top + (Bounds.Height() - glyphSize.cy) / 2;
-  const int left = captionAlignment == taRightJustify ? Bounds.Left : Bounds.Right - glyphSize.cx;
+TRect TcxGroupBoxButtonViewInfo::CalculateGlyphBounds(const TRect& bounds, TSize glyphSize,
+                                                      TAlignment captionAlignment) {
+  const int top = bounds.Top + (bounds.Height() - glyphSize.cy) / 2;
+  const int left = captionAlignment == taRightJustify ? bounds.Left : bounds.Right - glyphSize.cx;
   return TRect::FromBounds(left, top, glyphSize.cx, glyphSize.cy);
 }
 

@@ -71,7 +71,11 @@ class TcxGroupBoxButtonViewInfo : public TcxEditButtonViewInfo {
 
  public:
   // Against the left edge when the caption is to the right of it, else against the right.
-  TRect CalculateGlyphBounds(TSize glyphSize, TAlignment captionAlignment) const;
+  TRect CalculateGlyphBounds(TSize glyphSize, TAlignment captionAlignment) const {
+    return CalculateGlyphBounds(Bounds, glyphSize, captionAlignment);
+  }
+  static TRect CalculateGlyphBounds(const TRect& bounds, TSize glyphSize,
+                                    TAlignment captionAlignment);
 };
 
 // The calculated look of a group box: its caption, frame and background.
