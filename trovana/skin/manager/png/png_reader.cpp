@@ -173,7 +173,7 @@ void PngReader::ReadChunks() {
     } else if (FChunks.ChunkIs(kGammaChunk)) {
       ApplyGamma();
     } else if (FChunks.ChunkIs(kBackgroundChunk)) {
-      FBackdropColor = ReadColor();
+      ReadBackground();
     } else if (FChunks.ChunkIs(kTransparencyChunk)) {
       ReadTransparency();
     } else {
@@ -233,6 +233,8 @@ TColor PngReader::ReadColor() {
   };
   return RGBColor(channel(0), channel(1), channel(2));
 }
+
+void PngReader::ReadBackground() { FBackdropColor = ReadColor(); }
 
 // A bitmap has one transparent colour or an alpha channel, so the alphas of a palette are dropped.
 void PngReader::ReadTransparency() {

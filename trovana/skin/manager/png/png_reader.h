@@ -30,6 +30,7 @@ class PngReader {
   void ReadPalette();
   void ApplyGamma();
   TColor ReadColor();
+  void ReadBackground();
   void ReadTransparency();
   void ConfigureColor();
 
