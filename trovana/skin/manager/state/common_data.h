@@ -131,7 +131,9 @@ class TsCommonData : public TPersistent {
   TBitmap* GetCacheBmp() const { return FCacheBmp.get(); }
   bool GetCacheLocked() const { return FCacheLocked; }
   bool GetFocused() const { return FFocused; }
+  void SetFocused(bool value) { FFocused = value; }
   bool GetMouseAbove() const { return FMouseAbove; }
+  void SetMouseAbove(bool value) { FMouseAbove = value; }
 
   int BorderIndex = -1;
   int SkinIndex = -1;

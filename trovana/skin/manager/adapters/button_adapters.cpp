@@ -1,0 +1,249 @@
+#include "trovana/skin/manager/adapters/button_adapters.h"
+
+#include "trovana/platform/controls/control.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/painting/control_painting.h"
+#include "trovana/skin/manager/painting/skinned_text.h"
+#include "trovana/skin/manager/pixels/effects.h"
+#include "trovana/skin/manager/pixels/keyed_copies.h"
+#include "trovana/skin/manager/skins/skin_data.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+#include "trovana/skin/manager/state/common_data.h"
+
+namespace trovana::skin {
+namespace {
+
+constexpr UINT kFullRedrawFlags = RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_INVALIDATE;
+constexpr LONG kMultiLine = BS_MULTILINE;
+constexpr double kDisabledFactor = 0.4;
+
+}  // namespace
+
+TROVANA_DEFINE_CLASS(TacBtnWnd)
+
+bool TacBtnWnd::IsPushed() const {
+  return (::SendMessageW(FHandle, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+}
+
+int TacBtnWnd::ButtonState() const {
+  if (IsPushed()) return 2;
+  if (!Enabled()) return 0;
+  if (::GetFocus() == FHandle || (DefaultManager && DefaultManager->GetHotWindow() == FHandle)) {
+    return 1;
+  }
+  const LONG style = ::GetWindowLongW(FHandle, GWL_STYLE);
+  if (FCommonData && FCommonData->GetOwnerControl()) return (style & 0xF) == BS_DEFPUSHBUTTON;
+  return (style & 1) != 0 ? 1 : 0;
+}
+
+void TacBtnWnd::Invalidate() {
+  FCommonData->BGChanged = true;
+  ::SendMessageW(FHandle, WM_PAINT, 0, 0);
+}
+
+template <typename F>
+void TacBtnWnd::RepaintQuietly(F change) {
+  ::SendMessageW(FHandle, WM_SETREDRAW, FALSE, 0);
+  change();
+  ::SendMessageW(FHandle, WM_SETREDRAW, TRUE, 0);
+  Invalidate();
+}
+
+void TacBtnWnd::AdapterWndProc(TMessage& message) {
+  if (FHookRemoved || !FCommonData) return TacMainWnd::AdapterWndProc(message);
+  const auto base = [&] { TacMainWnd::AdapterWndProc(message); };
+  if (message.Msg == SkinCommandMessage) {
+    switch (SkinCommandOf(message.WParam)) {
+      case SKC_REPAINT:
+        if (FCommonData->GetUpdating()) {
+          FCommonData->SetUpdating(false);
+          ::RedrawWindow(FHandle, nullptr, nullptr, kFullRedrawFlags);
+          return;
+        }
+        return base();
+      case SKC_MOUSE_ENTER:
+        if (!FCommonData->GetMouseAbove()) {
+          FCommonData->SetMouseAbove(true);
+          FCommonData->SetUpdating(false);
+          Invalidate();
+        }
+        return base();
+      case SKC_MOUSE_LEAVE:
+        if (FCommonData->GetMouseAbove()) {
+          FCommonData->SetMouseAbove(false);
+          FCommonData->SetUpdating(false);
+          Invalidate();
+        }
+        return base();
+      default:
+        return base();
+    }
+  }
+  switch (message.Msg) {
+    case WM_MOVE:
+      if (const TsGeneralData* section = FCommonData->GetSection();
+          section && (section->Transparency > 0 ||
+                      (section->HotTransparency > 0 && FCommonData->ControlIsActive()))) {
+        Invalidate();
+      }
+      return base();
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      if (!Enabled()) {
+        if (message.Msg == WM_SETFOCUS) {
+          message.Result = 0;
+          return;
+        }
+        return base();
+      }
+      RepaintQuietly([&] {
+        base();
+        FCommonData->SetFocused(message.Msg == WM_SETFOCUS);
+      });
+      return;
+    case WM_ENABLE:
+    case WM_SETTEXT:
+      if (!::IsWindowVisible(FHandle)) return base();
+      RepaintQuietly(base);
+      return;
+    case WM_PAINT:
+      if (!FParamsSet) SetSkinColors();
+      PaintWindow(reinterpret_cast<HDC>(message.WParam));
+      message.Result = 0;
+      return;
+    case WM_PRINT:
+      PaintWindow(reinterpret_cast<HDC>(message.WParam));
+      message.Result = 0;
+      return;
+    case WM_ERASEBKGND:
+    case WM_NCPAINT:
+    case WM_UPDATEUISTATE:
+      message.Result = 1;
+      return;
+    case BM_SETSTATE:
+      if (!::IsWindowVisible(FHandle)) return base();
+      RepaintQuietly([&] {
+        message.Result = CallPreviousProc(FHandle, message.Msg, message.WParam, message.LParam);
+      });
+      return;
+    case WM_MOUSEMOVE: {
+      base();
+      TsSkinManager* manager = DefaultManager;
+      if (!manager || manager->IsDesigning() || !Enabled()) return;
+      POINT mouse;
+      ::GetCursorPos(&mouse);
+      RECT bounds;
+      ::GetWindowRect(FHandle, &bounds);
+      const bool inside = ::PtInRect(&bounds, mouse) != FALSE;
+      if (inside && manager->GetHotWindow() != FHandle) {
+        manager->SetHotWindow(FHandle);
+      } else if (!inside && manager->GetHotWindow() == FHandle) {
+        manager->SetHotWindow(nullptr);
+      }
+      return;
+    }
+    default:
+      return base();
+  }
+}
+
+void TacBtnWnd::PaintWindow(HDC messageDC) {
+  ReadGeometry();
+  PAINTSTRUCT paint;
+  ::BeginPaint(FHandle, &paint);
+  if (!FCommonData->Updating()) {
+    const HDC dc = messageDC ? messageDC : ::GetDC(FHandle);
+    FCommonData->BGChanged = true;
+    RenderCache();
+    if (const TBitmap* cache = FCommonData->GetCacheBmp()) {
+      ::BitBlt(dc, 0, 0, cache->GetWidth(), cache->GetHeight(), cache->GetCanvas().GetBareHandle(),
+               0, 0, SRCCOPY);
+    }
+    if (!messageDC) ::ReleaseDC(FHandle, dc);
+  }
+  ::EndPaint(FHandle, &paint);
+}
+
+void TacBtnWnd::RenderCache() {
+  ReadGeometry();
+  TacParentCache parent;
+  GetWindowParentCache(FHandle, parent);
+  FCommonData->InitCacheBmp();
+  TBitmap* cache = FCommonData->GetCacheBmp();
+  if (!cache) return;
+  cache->SetSize(FWindowSize.cx, FWindowSize.cy);
+  const int state = ButtonState();
+  const TRect whole{0, 0, FWindowSize.cx, FWindowSize.cy};
+  PaintControlSection(*FCommonData, parent, true, true, *cache, FParentOffset, whole, state);
+  PaintBorderCorners(FCommonData, state, *this);
+  PaintLabel();
+  PaintGlyph();
+  if (!Enabled()) {
+    if (parent.Ready && parent.Bitmap) {
+      const TPoint from = FParentOffset + TPoint{parent.X, parent.Y};
+      BlendImageOver(*cache, {0, 0}, kNoKeyColor, kDisabledFactor,
+                     TRect{from.X, from.Y, from.X + whole.Width(), from.Y + whole.Height()},
+                     *parent.Bitmap);
+    } else {
+      FadeTowardsColor(*cache, parent.FillColor, clFuchsia, kDisabledFactor);
+    }
+  }
+  FCommonData->BGChanged = false;
+}
+
+void TacBtnWnd::PaintLabel() {
+  TBitmap* cache = FCommonData->GetCacheBmp();
+  TCanvas& canvas = cache->GetCanvas();
+  HGDIOBJ oldFont = nullptr;
+  if (TControl* owner = FCommonData->GetOwnerControl()) {
+    canvas.SetFont(owner->GetFont());
+  } else if (const auto font =
+                 reinterpret_cast<HGDIOBJ>(::SendMessageW(FHandle, WM_GETFONT, 0, 0))) {
+    oldFont = ::SelectObject(canvas.GetBareHandle(), font);
+  }
+  const bool multiLine = (::GetWindowLongW(FHandle, GWL_STYLE) & kMultiLine) != 0;
+  TRect bounds = LabelBounds();
+  PaintLabelText(bounds,
+                 multiLine ? DT_CENTER | DT_EXPANDTABS : DT_CENTER | DT_EXPANDTABS | DT_WORDBREAK);
+  const TsGeneralData* section = FCommonData->GetSection();
+  if (Enabled() && (::SendMessageW(FHandle, BM_GETSTATE, 0, 0) & BST_FOCUS) && !FCaption.empty() &&
+      section && section->ShowFocus) {
+    bounds.Inflate(1, 1);
+    DrawDottedFrame(canvas, bounds);
+  }
+  if (oldFont) ::SelectObject(canvas.GetBareHandle(), oldFont);
+}
+
+void TacBtnWnd::PaintLabelText(const TRect& rect, UINT format) {
+  TCanvas& canvas = FCommonData->GetCacheBmp()->GetCanvas();
+  canvas.GetBrush().SetStyle(bsClear);
+  WriteControlText(canvas, FCaption, true, 0, ButtonState() != 0, *FCommonData, format, rect);
+}
+
+TSize TacBtnWnd::LabelExtent() const {
+  TRect rect{0, 0, LabelRoom(), 0};
+  const bool multiLine = (::GetWindowLongW(FHandle, GWL_STYLE) & kMultiLine) != 0;
+  UINT format = DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_CENTER;
+  if (!multiLine) format |= DT_WORDBREAK;
+  DrawTextOnDC(FCommonData->GetCacheBmp()->GetCanvas().GetBareHandle(), FCaption, rect, format);
+  return {rect.Width(), rect.Height()};
+}
+
+int TacBtnWnd::LabelRoom() const {
+  if (FCaption.empty()) return 0;
+  const int glyph = GlyphExtent().cx;
+  return FWindowSize.cx - 2 - (glyph != 0 ? glyph + 2 : 0);
+}
+
+TRect TacBtnWnd::LabelBounds() const {
+  const TSize text = LabelExtent();
+  const int x = (FWindowSize.cx - text.cx) / 2;
+  const int y = (FWindowSize.cy - text.cy) / 2;
+  TRect bounds{x - 1, y, FWindowSize.cx - x + 2, FWindowSize.cy - y};
+  if (IsPushed()) bounds.Offset(1, 1);
+  return bounds;
+}
+
+}  // namespace trovana::skin
