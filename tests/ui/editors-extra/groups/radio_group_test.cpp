@@ -131,6 +131,27 @@ TEST_F(RadioGroupTest, ColumnsAndButtonsFollowTheItems) {
   EXPECT_FALSE(group.GetButton(0)->GetEnabled());
 }
 
+TEST_F(RadioGroupTest, DraggingOverAButtonIsDraggingOverTheGroup) {
+  auto& group = AddGroup({L"red", L"green"});
+  TWinControl& button = *group.GetButton(1);
+  std::vector<TPoint> over;
+  std::vector<TPoint> dropped;
+  group.OnDragOver = [&](TObject* sender, TObject*, int x, int y, TDragState, bool& accept) {
+    EXPECT_EQ(sender, &group);
+    over.push_back({x, y});
+    accept = true;
+  };
+  group.OnDragDrop = [&](TObject*, TObject*, int x, int y) { dropped.push_back({x, y}); };
+  bool accept = false;
+  ASSERT_TRUE(button.OnDragOver);
+  button.OnDragOver(&button, &group, 3, 4, dsDragMove, accept);
+  button.OnDragDrop(&button, &group, 3, 4);
+  const TPoint expected(button.GetLeft() + 3, button.GetTop() + 4);
+  EXPECT_TRUE(accept);
+  EXPECT_EQ(over, std::vector<TPoint>{expected});
+  EXPECT_EQ(dropped, std::vector<TPoint>{expected});
+}
+
 TEST_F(RadioGroupTest, AClickThatOpensTheEditorChecksTheButtonUnderIt) {
   const Owned<TcxCustomEdit> edit = NewInplaceEdit(ClassOf<TcxRadioGroup>(), nullptr);
   auto& group = *As<TcxRadioGroup>(edit.get());

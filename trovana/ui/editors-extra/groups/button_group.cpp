@@ -363,6 +363,13 @@ void TcxCustomButtonGroup::RouteButtonEvents(TWinControl& button) {
                                      int y) {
     MouseUp(mouse, shift, x + control->GetLeft(), y + control->GetTop());
   };
+  button.OnDragOver = [this, control](TObject*, TObject* source, int x, int y, TDragState state,
+                                      bool& accept) {
+    DragOver(source, x + control->GetLeft(), y + control->GetTop(), state, accept);
+  };
+  button.OnDragDrop = [this, control](TObject*, TObject* source, int x, int y) {
+    DragDrop(source, x + control->GetLeft(), y + control->GetTop());
+  };
   button.OnKeyDown = [this](TObject*, WORD& key, TShiftState shift) { KeyDown(key, shift); };
   button.OnKeyPress = [this](TObject*, wchar_t& key) { KeyPress(key); };
   button.OnKeyUp = [this](TObject*, WORD& key, TShiftState shift) { KeyUp(key, shift); };
