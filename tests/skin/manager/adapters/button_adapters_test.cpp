@@ -9,6 +9,7 @@
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/standard/buttons/bit_button.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
@@ -116,6 +117,50 @@ TEST_F(ButtonAdapterTest, PaintingBuildsTheCacheFromTheSection) {
   ::EnableWindow(window, FALSE);
   ::SendMessageW(window, WM_PAINT, 0, 0);
   EXPECT_NE(ColorToRGB(cache->GetCanvas().GetPixel(8, 12)), 0xFFFFFFu);
+}
+
+// Four 8 x 8 frames in their own colours; the top-left pixel is the key colour.
+Owned<TBitmap> FourGlyphs() {
+  Owned<TBitmap> glyph = New<TBitmap>(32, 8, pf24bit);
+  const TColor colours[] = {clLime, clBlue, clYellow, clAqua};
+  for (int i = 0; i < 4; ++i) {
+    glyph->GetCanvas().GetBrush().SetColor(colours[i]);
+    glyph->GetCanvas().FillRect(TRect{i * 8, 0, i * 8 + 8, 8});
+  }
+  glyph->GetCanvas().SetPixel(0, 0, clFuchsia);
+  return glyph;
+}
+
+int CountColour(TBitmap& bitmap, uint32_t rgb) {
+  int count = 0;
+  for (int y = 0; y < bitmap.GetHeight(); ++y) {
+    for (int x = 0; x < bitmap.GetWidth(); ++x) {
+      count += ColorToRGB(bitmap.GetCanvas().GetPixel(x, y)) == rgb;
+    }
+  }
+  return count;
+}
+
+TEST_F(ButtonAdapterTest, BitButtonShowsTheGlyphOfItsState) {
+  auto& button = Add<TBitBtn>(TRect{5, 5, 85, 35});
+  button.SetCaption(L"Go");
+  button.SetGlyph(FourGlyphs().get());
+  button.SetNumGlyphs(4);
+  Owned<TsCommonData> data = New<TsCommonData>(&button, true);
+  data->SetSkinSection(L"EDIT");
+  Owned<TacBitBtnWnd> adapter =
+      New<TacBitBtnWnd>(button.GetHandle(), data.get(), FManager.get(), L"EDIT", true);
+  ::SendMessageW(button.GetHandle(), WM_PAINT, 0, 0);
+  TBitmap& cache = *data->GetCacheBmp();
+  // Frame 0 without its key pixel, which shows the background.
+  EXPECT_EQ(CountColour(cache, 0x00FF00), 63);
+  EXPECT_EQ(CountColour(cache, 0xFFFF00), 0);
+
+  ::SendMessageW(button.GetHandle(), BM_SETSTATE, TRUE, 0);
+  ::SendMessageW(button.GetHandle(), WM_PAINT, 0, 0);
+  EXPECT_EQ(CountColour(cache, 0x00FF00), 0);
+  EXPECT_EQ(CountColour(cache, 0xFFFF00), 64);  // Frame 3, aqua.
+  ::SendMessageW(button.GetHandle(), BM_SETSTATE, FALSE, 0);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "trovana/skin/manager/adapters/button_adapters.h"
 
+#include <algorithm>
+
 #include "trovana/platform/controls/control.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/standard/buttons/bit_button.h"
 #include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/painting/control_painting.h"
 #include "trovana/skin/manager/painting/skinned_text.h"
 #include "trovana/skin/manager/pixels/effects.h"
 #include "trovana/skin/manager/pixels/keyed_copies.h"
+#include "trovana/skin/manager/pixels/parent_cache.h"
 #include "trovana/skin/manager/skins/skin_data.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 #include "trovana/skin/manager/state/common_data.h"
@@ -22,6 +27,7 @@ constexpr double kDisabledFactor = 0.4;
 }  // namespace
 
 TROVANA_DEFINE_CLASS(TacBtnWnd)
+TROVANA_DEFINE_CLASS(TacBitBtnWnd)
 
 bool TacBtnWnd::IsPushed() const {
   return (::SendMessageW(FHandle, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
@@ -244,6 +250,120 @@ TRect TacBtnWnd::LabelBounds() const {
   TRect bounds{x - 1, y, FWindowSize.cx - x + 2, FWindowSize.cy - y};
   if (IsPushed()) bounds.Offset(1, 1);
   return bounds;
+}
+
+TBitBtn* TacBitBtnWnd::BitButton() const {
+  return FCommonData ? dynamic_cast<TBitBtn*>(FCommonData->GetOwnerControl()) : nullptr;
+}
+
+TSize TacBitBtnWnd::GlyphExtent() const {
+  if (const TBitBtn* button = BitButton()) {
+    const TBitmap& glyph = button->GetGlyph();
+    if (glyph.IsEmpty()) return {};
+    return {glyph.GetWidth() / button->GetNumGlyphs(), glyph.GetHeight()};
+  }
+  const auto bitmap =
+      reinterpret_cast<HBITMAP>(::SendMessageW(FHandle, BM_GETIMAGE, IMAGE_BITMAP, 0));
+  SIZE size{};
+  if (!bitmap || !::GetBitmapDimensionEx(bitmap, &size)) return {};
+  return {size.cx, size.cy};
+}
+
+int TacBitBtnWnd::LabelRoom() const {
+  const TBitBtn* button = BitButton();
+  if (!button) return TacBtnWnd::LabelRoom();
+  if (FCaption.empty()) return 0;
+  int room = FWindowSize.cx - 2 * button->GetMargin();
+  const TSize glyph = GlyphExtent();
+  const TButtonLayout layout = button->GetLayout();
+  if ((layout == blGlyphLeft || layout == blGlyphRight) && glyph.cy != 0) {
+    room -= glyph.cx + button->GetSpacing();
+  }
+  return room;
+}
+
+TRect TacBitBtnWnd::LabelBounds() const {
+  const TBitBtn* button = BitButton();
+  if (!button) {
+    TRect bounds = TacBtnWnd::LabelBounds();
+    if (const int glyph = GlyphExtent().cx; glyph != 0) bounds.Offset(glyph / 2 + 1, 0);
+    return bounds;
+  }
+  const TSize glyph = GlyphExtent();
+  const TSize text = LabelExtent();
+  TRect bounds;
+  TPoint glyphAt;
+  static constexpr TacGlyphLayout kLayouts[] = {
+      TacGlyphLayout::kGlyphLeft, TacGlyphLayout::kGlyphRight, TacGlyphLayout::kGlyphTop,
+      TacGlyphLayout::kGlyphBottom};
+  CalcGlyphTextLayout(TRect{0, 0, FWindowSize.cx, FWindowSize.cy}, TPoint{glyph.cx, glyph.cy},
+                      TPoint{text.cx, text.cy}, 0, bounds, glyphAt, 0, 0,
+                      TacGlyphAlignment::kCentre, kLayouts[static_cast<int>(button->GetLayout())]);
+  if (ButtonState() == 2) bounds.Offset(1, 1);
+  return bounds;
+}
+
+TRect TacBitBtnWnd::GlyphBounds() const {
+  const TSize glyph = GlyphExtent();
+  const int width = FWindowSize.cx;
+  const int height = FWindowSize.cy;
+  const TBitBtn* button = BitButton();
+  if (!button) {
+    if (glyph.cx == 0) return {};
+    const int left = LabelBounds().Left;
+    const int y = (height - glyph.cy) / 2 + (IsPushed() ? 1 : 0);
+    return {left - glyph.cx - 2, y, left - 2, y + glyph.cy};
+  }
+  const int s = glyph.cx > 0 && !FCaption.empty() ? button->GetSpacing() : 0;
+  const TSize text = LabelExtent();
+  int x = 0;
+  int y = 0;
+  switch (button->GetLayout()) {
+    case blGlyphLeft:
+      x = (width - glyph.cx - text.cx - s) / 2;
+      y = (height - glyph.cy) / 2;
+      break;
+    case blGlyphRight:
+      x = (width + s + text.cx - glyph.cx) / 2;
+      y = (height - glyph.cy) / 2;
+      break;
+    case blGlyphTop:
+      x = (width - glyph.cx) / 2 + 1;
+      y = (height - glyph.cy - text.cy - s) / 2;
+      break;
+    case blGlyphBottom:
+      x = (width - glyph.cx) / 2 + 1;
+      y = height - (height - glyph.cy - text.cy - s) / 2 - glyph.cy;
+      break;
+  }
+  if (ButtonState() == 2) {
+    ++x;
+    ++y;
+  }
+  return {x, y, x + glyph.cx, y + glyph.cy};
+}
+
+void TacBitBtnWnd::PaintGlyph() {
+  const TBitBtn* button = BitButton();
+  if (!button || button->GetGlyph().IsEmpty()) return;
+  const TSize glyph = GlyphExtent();
+  if (glyph.cx <= 0 || glyph.cy <= 0) return;
+  int index = 0;
+  if (!Enabled()) {
+    index = 0;
+  } else if (ButtonState() == 2) {
+    index = std::min(button->GetNumGlyphs(), 4) - 1;
+  }
+  // A 24-bit copy, so that the control's own glyph stays as it was.
+  Owned<TBitmap> picture = New<TBitmap>();
+  picture->Assign(&button->GetGlyph());
+  picture->SetPixelFormat(pf24bit);
+  const TColor key = picture->GetCanvas().GetPixel(0, 0);
+  TBitmap& cache = *FCommonData->GetCacheBmp();
+  const TacParentCache self = MakeParentCache(&cache, 0, 0);
+  const TRect bounds = GlyphBounds();
+  CopyWithKeyColour(cache, *picture, bounds.TopLeft(), false, self, key,
+                    TRect{index * glyph.cx, 0, index * glyph.cx + glyph.cx, glyph.cy});
 }
 
 }  // namespace trovana::skin

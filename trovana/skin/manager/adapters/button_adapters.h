@@ -6,6 +6,10 @@
 
 #include "trovana/skin/manager/adapters/window_adapter.h"
 
+namespace trovana {
+class TBitBtn;
+}
+
 namespace trovana::skin {
 
 class TacBtnWnd : public TacMainWnd {
@@ -33,13 +37,28 @@ class TacBtnWnd : public TacMainWnd {
   virtual TSize LabelExtent() const;
 
   void PaintWindow(HDC dc);
+  bool Enabled() const { return ::IsWindowEnabled(FHandle) != FALSE; }
 
  private:
-  bool Enabled() const { return ::IsWindowEnabled(FHandle) != FALSE; }
   // Drawing is off while `change` runs; then the button is rebuilt and painted.
   template <typename F>
   void RepaintQuietly(F change);
   void Invalidate();
+};
+
+// A bit button of the class library, or a raw button that carries a bitmap.
+class TacBitBtnWnd : public TacBtnWnd {
+  TROVANA_CLASS(TacBitBtnWnd, TacBtnWnd)
+
+ protected:
+  void PaintGlyph() override;
+  TSize GlyphExtent() const override;
+  TRect LabelBounds() const override;
+  int LabelRoom() const override;
+
+ private:
+  TBitBtn* BitButton() const;
+  TRect GlyphBounds() const;
 };
 
 }  // namespace trovana::skin
