@@ -129,6 +129,11 @@ TEST_F(RadioGroupTest, ColumnsAndButtonsFollowTheItems) {
   EXPECT_EQ(group.GetRadioButton(1)->GetCaption(), L"c");
   Item(group, 0).SetEnabled(false);
   EXPECT_FALSE(group.GetButton(0)->GetEnabled());
+  group.SetEnabled(false);
+  EXPECT_FALSE(group.GetButton(1)->GetEnabled());
+  group.SetEnabled(true);
+  EXPECT_TRUE(group.GetButton(1)->GetEnabled());
+  EXPECT_FALSE(group.GetButton(0)->GetEnabled());
 }
 
 TEST_F(RadioGroupTest, DraggingOverAButtonIsDraggingOverTheGroup) {

@@ -457,6 +457,11 @@ void TcxCustomButtonGroup::ContainerStyleChanged(TObject* style) {
   if (!IsApplyingStyle()) UpdateButtonsStyle();
 }
 
+void TcxCustomButtonGroup::EnabledChanged() {
+  Inherited::EnabledChanged();
+  UpdateButtons();
+}
+
 void TcxCustomButtonGroup::CreateHandle() {
   Inherited::CreateHandle();
   UpdateButtons();

@@ -255,6 +255,7 @@ class TcxCustomButtonGroup : public TcxCustomGroupBox {
 
   // TcxContainer
   void ContainerStyleChanged(TObject* style) override;
+  void EnabledChanged() override;
 
   // TWinControl
   void CreateHandle() override;
