@@ -1,5 +1,9 @@
 #include "trovana/skin/manager/adapters/button_adapters.h"
 
+#include "trovana/platform/standard/containers/panel.h"
+#include "trovana/skin/manager/adapters/adapter_choice.h"
+#include "trovana/skin/manager/skins/third_party_list.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -161,6 +165,32 @@ TEST_F(ButtonAdapterTest, BitButtonShowsTheGlyphOfItsState) {
   EXPECT_EQ(CountColour(cache, 0x00FF00), 0);
   EXPECT_EQ(CountColour(cache, 0xFFFF00), 64);  // Frame 3, aqua.
   ::SendMessageW(button.GetHandle(), BM_SETSTATE, FALSE, 0);
+}
+
+TEST_F(ButtonAdapterTest, ListedClassesGetTheirAdapter) {
+  // A class in two lists takes the adapter of the first.
+  FManager->GetThirdParty().SetListText(1, L"TPanel\r\nTBitBtn");
+  FManager->GetThirdParty().SetListText(2, L"TBitBtn");
+  FManager->UpdateThirdNames(false);
+  auto& bit = Add<TBitBtn>(TRect{5, 5, 85, 35});
+  auto& panel = Add<TPanel>(TRect{5, 40, 85, 70});
+  Owned<TsCommonData> bitData = New<TsCommonData>(&bit, true);
+  Owned<TsCommonData> panelData = New<TsCommonData>(&panel, true);
+
+  Owned<TacMainWnd> adapter = AdaptListedControl(bit, *bitData, *FManager);
+  ASSERT_NE(adapter, nullptr);
+  EXPECT_EQ(adapter->ClassName(), L"TacBtnWnd");
+  EXPECT_EQ(bitData->GetSkinSection(), L"BUTTON");
+  // Skinned already: nothing more.
+  EXPECT_EQ(AdaptListedControl(bit, *bitData, *FManager), nullptr);
+  adapter.reset();
+
+  FManager->GetThirdParty().SetListText(1, L"TPanel");
+  FManager->UpdateThirdNames(false);
+  adapter = AdaptListedControl(bit, *bitData, *FManager);
+  ASSERT_NE(adapter, nullptr);
+  EXPECT_EQ(adapter->ClassName(), L"TacBitBtnWnd");
+  EXPECT_NE(AdaptListedControl(panel, *panelData, *FManager), nullptr);
 }
 
 }  // namespace

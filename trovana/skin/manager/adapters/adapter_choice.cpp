@@ -1,0 +1,48 @@
+#include "trovana/skin/manager/adapters/adapter_choice.h"
+
+#include "trovana/platform/controls/win_control.h"
+#include "trovana/platform/core/text/string_list.h"
+#include "trovana/skin/manager/adapters/button_adapters.h"
+#include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+#include "trovana/skin/manager/skins/third_party_list.h"
+#include "trovana/skin/manager/state/common_data.h"
+
+namespace trovana::skin {
+namespace {
+
+// The list kinds, in the order of the skin manager's lists.
+enum TListKind { kEdits, kButtons, kBitButtons };
+
+bool Listed(const TStrings& list, std::wstring_view className) {
+  for (int i = 0; i < list.GetCount(); ++i) {
+    if (list.Get(i) == className) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Owned<TacMainWnd> AdaptListedControl(TWinControl& control, TsCommonData& data,
+                                     TsSkinManager& manager) {
+  if (!control.HandleAllocated() || !control.GetParent()) return nullptr;
+  const HWND handle = control.GetHandle();
+  if (SkinCommandIsOne(handle, SKC_IS_SKINNED)) return nullptr;
+  for (int kind = 0; kind < kAdapterKindCount; ++kind) {
+    if (!Listed(manager.GetThirdList(kind), control.ClassName())) continue;
+    switch (kind) {
+      case kButtons:
+        data.SetSkinSection(L"BUTTON");
+        return New<TacBtnWnd>(handle, &data, &manager, L"BUTTON", true);
+      case kBitButtons:
+        data.SetSkinSection(L"BUTTON");
+        return New<TacBitBtnWnd>(handle, &data, &manager, L"BUTTON", true);
+      default:
+        // The adapters of the other lists are not part of the library yet.
+        return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace trovana::skin
