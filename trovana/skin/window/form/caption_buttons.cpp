@@ -44,10 +44,6 @@ constexpr int kGlyphMaximize = 1;
 constexpr int kGlyphMinimize = 2;
 constexpr int kGlyphClose = 3;
 
-TPoint PointOf(LPARAM lParam) {
-  return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
 bool IsIcon(int action) { return ShowsWindowIcon(action) || action == kActionIconAlias; }
 
 }  // namespace
@@ -253,7 +249,7 @@ TNCObject* TWinSkinForm::ObjectAt(TPoint point) const {
 
 void TWinSkinForm::HandleNCMouseMove(TMessage& message) {
   if (!FActive) return CallDefault(message);
-  if (TNCObject* object = ObjectAt(ScreenToFrame(PointOf(message.LParam)))) {
+  if (TNCObject* object = ObjectAt(ScreenToFrame(LParamToPoint(message.LParam)))) {
     object->MouseEnter();
     message.Result = 0;
     return;
@@ -266,7 +262,7 @@ void TWinSkinForm::HandleNCMouseMove(TMessage& message) {
 }
 
 void TWinSkinForm::HandleNCLButtonDown(TMessage& message) {
-  if (TNCObject* object = ObjectAt(ScreenToFrame(PointOf(message.LParam)))) {
+  if (TNCObject* object = ObjectAt(ScreenToFrame(LParamToPoint(message.LParam)))) {
     if (!FActive) ::SetForegroundWindow(FHandle);
     object->MouseDown();
     message.Result = 0;
@@ -283,18 +279,18 @@ void TWinSkinForm::HandleNCLButtonDown(TMessage& message) {
 }
 
 void TWinSkinForm::HandleNCLButtonUp(TMessage& message) {
-  const TPoint point = ScreenToFrame(PointOf(message.LParam));
+  const TPoint point = ScreenToFrame(LParamToPoint(message.LParam));
   if (!ObjectAt(point)) return CallDefault(message);
   message.Result = 0;
   TWinSysButton* button = SysButtonAt(point);
   if (!button) return;
   if (HotObject != button) return;
   button->MouseUp();
-  DoSysButtonAction(*button, PointOf(message.LParam));
+  DoSysButtonAction(*button, LParamToPoint(message.LParam));
 }
 
 void TWinSkinForm::HandleNCLButtonDblClk(TMessage& message) {
-  const TWinSysButton* button = SysButtonAt(ScreenToFrame(PointOf(message.LParam)));
+  const TWinSysButton* button = SysButtonAt(ScreenToFrame(LParamToPoint(message.LParam)));
   if (button && IsIcon(button->GetSkin().Action)) {
     FHoverTimer->SetEnabled(false);
     PostSysCommand(SC_CLOSE);
@@ -308,7 +304,7 @@ void TWinSkinForm::HandleNCLButtonDblClk(TMessage& message) {
 
 void TWinSkinForm::HandleNCRButtonDown(TMessage& message) {
   if (message.WParam != HTCAPTION || FKind == TKind::MDIChild) return CallDefault(message);
-  OpenSystemMenu(PointOf(message.LParam));
+  OpenSystemMenu(LParamToPoint(message.LParam));
   message.Result = 0;
 }
 

@@ -231,8 +231,7 @@ void TWinSkinForm::HandleNCCalcSize(TMessage& message) {
 void TWinSkinForm::HandleNCHitTest(TMessage& message) {
   CallDefault(message);
   if (message.Result != HTNOWHERE && message.Result != HTCAPTION) return;
-  const TPoint point = ScreenToFrame(
-      {static_cast<short>(LOWORD(message.LParam)), static_cast<short>(HIWORD(message.LParam))});
+  const TPoint point = ScreenToFrame(LParamToPoint(message.LParam));
   if (point.Y > kSizingRows) message.Result = HTCAPTION;
   if (point.Y > FFrame.Top && FMenuBarHeight > 0) message.Result = HTMENU;
 }

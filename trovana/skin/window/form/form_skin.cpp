@@ -417,8 +417,7 @@ bool TWinSkinForm::HandleFrameMessage(TMessage& message) {
       if (!HandleMenuKey(message)) HandleSysCommand(message);
       return true;
     case WM_SKINOPENMENUBUTTON: {
-      const TPoint point = ScreenToFrame(
-          {static_cast<short>(LOWORD(message.LParam)), static_cast<short>(HIWORD(message.LParam))});
+      const TPoint point = ScreenToFrame(LParamToPoint(message.LParam));
       OpenMenuButton(dynamic_cast<TMenuBtn*>(ObjectAt(point)));
       message.Result = 0;
       return true;

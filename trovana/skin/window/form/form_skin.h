@@ -28,6 +28,11 @@ namespace trovana::winskin {
 class TSkinControl;
 class TSkinData;
 
+// The point of a mouse message, whose coordinates are signed 16-bit values.
+inline TPoint LParamToPoint(LPARAM lParam) {
+  return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
 // The skin of one top-level window: it takes over the window's procedure and its frame, which it
 // paints from the skin, with the caption buttons and the system menu. Switching it off gives the
 // window back its procedure, its frame, its colour and its client size.
