@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "trovana/skin/manager/adapters/window_adapter.h"
+#include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/painting/image_painting.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
@@ -32,7 +32,7 @@ int SkinArrowLength(const TacScrollBar& bar) {
 
 TROVANA_DEFINE_CLASS(TacScrollBar)
 
-void TacScrollBar::Create(TacMainWnd* owner, uint16_t kind) {
+void TacScrollBar::Create(TacScrollWnd* owner, uint16_t kind) {
   FOwner = owner;
   FKind = kind;
   FInfo.cbSize = sizeof FInfo;
@@ -125,6 +125,87 @@ void PaintCenteredGlyph(const TsSkinManager& manager, TBitmap& bitmap, int glyph
                   area.Top + (area.Height() - frame.Y) / 2};
   PaintStateGlyph(bitmap, at, state, MakeParentCache(&bitmap, 0, 0),
                   manager.GetImages()[glyphIndex], 1);
+}
+
+TRect HorzBarRect(const TacScrollWnd& adapter, HWND handle) {
+  RECT window{};
+  ::GetWindowRect(handle, &window);
+  const TacScrollBar* horz = adapter.GetHorzBar();
+  const TacScrollBar* vert = adapter.GetVertBar();
+  const int vertWidth =
+      vert && vert->FVisible ? ScrollBarMetric(*vert, kMetricThickness, false) : 0;
+  const int thickness =
+      horz && horz->FVisible ? ScrollBarMetric(*horz, kMetricThickness, false) : 0;
+  TRect rect;
+  rect.Left = window.left + adapter.FLeftEdge + (adapter.FBarsOnLeft ? vertWidth : 0);
+  rect.Right = window.right - adapter.FRightEdge - (adapter.FBarsOnLeft ? 0 : vertWidth);
+  rect.Bottom = window.bottom - adapter.FBottomEdge;
+  rect.Top = rect.Bottom - thickness;
+  return rect;
+}
+
+TRect VertBarRect(const TacScrollWnd& adapter, HWND handle) {
+  RECT window{};
+  ::GetWindowRect(handle, &window);
+  const TacScrollBar* horz = adapter.GetHorzBar();
+  const TacScrollBar* vert = adapter.GetVertBar();
+  const int horzHeight =
+      horz && horz->FVisible ? ScrollBarMetric(*horz, kMetricThickness, false) : 0;
+  const int thickness =
+      vert && vert->FVisible ? ScrollBarMetric(*vert, kMetricThickness, false) : 0;
+  TRect rect;
+  rect.Top = window.top + adapter.FTopEdge;
+  rect.Bottom = window.bottom - adapter.FBottomEdge - horzHeight;
+  if (adapter.FBarsOnLeft) {
+    rect.Left = window.left + adapter.FLeftEdge;
+    rect.Right = rect.Left + thickness;
+  } else {
+    rect.Right = window.right - adapter.FRightEdge;
+    rect.Left = rect.Right - thickness;
+  }
+  return rect;
+}
+
+bool BarRect(const TacScrollWnd& adapter, int kind, HWND handle, TRect& rect) {
+  if (kind == SB_HORZ) {
+    rect = HorzBarRect(adapter, handle);
+  } else if (kind == SB_VERT) {
+    rect = VertBarRect(adapter, handle);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool SizeGripApplies(const TacScrollWnd& adapter, HWND handle, const TRect& cornerRect) {
+  const HWND parent = ::GetParent(handle);
+  if (!parent || ::GetParent(parent)) return false;
+  RECT client{};
+  ::GetClientRect(parent, &client);
+  ::MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  if (cornerRect.Bottom + adapter.FBottomEdge != client.bottom) return false;
+  if (adapter.FBarsOnLeft) return cornerRect.Left - adapter.FLeftEdge == client.left;
+  return cornerRect.Right + adapter.FRightEdge == client.right;
+}
+
+bool SetMinThumb(HWND handle, int which, int length) {
+  auto* adapter = dynamic_cast<TacScrollWnd*>(GetAdapterOf(handle));
+  if (!adapter) return false;
+  if ((which == kMinThumbHorz || which == kMinThumbBoth) && adapter->GetHorzBar()) {
+    adapter->GetHorzBar()->FMinThumb = length;
+  }
+  if ((which == kMinThumbVert || which == kMinThumbBoth) && adapter->GetVertBar()) {
+    adapter->GetVertBar()->FMinThumb = length;
+  }
+  return true;
+}
+
+TacScrollBar* GetScrollBarOf(HWND handle, int kind) {
+  auto* adapter = dynamic_cast<TacScrollWnd*>(GetAdapterOf(handle));
+  if (!adapter) return nullptr;
+  if (kind == SB_HORZ) return adapter->GetHorzBar();
+  if (kind == SB_VERT) return adapter->GetVertBar();
+  return nullptr;
 }
 
 }  // namespace trovana::skin

@@ -16,7 +16,7 @@ class TBitmap;
 
 namespace trovana::skin {
 
-class TacMainWnd;
+class TacScrollWnd;
 class TsSkinManager;
 
 // The parts of a bar, numbered as the system's scroll codes.
@@ -36,7 +36,7 @@ class TacScrollBar : public TObject {
 
  public:
   // `kind` is SB_HORZ or SB_VERT.
-  void Create(TacMainWnd* owner, uint16_t kind);
+  void Create(TacScrollWnd* owner, uint16_t kind);
 
   // Reads the window's scroll information for this bar.
   void ReadInfo(HWND handle);
@@ -52,7 +52,7 @@ class TacScrollBar : public TObject {
   int FBarWidth = -1;
   uint16_t FKind = SB_HORZ;
   int FMinThumb = kDefaultMinThumb;
-  TacMainWnd* FOwner = nullptr;
+  TacScrollWnd* FOwner = nullptr;
 };
 
 // What one scroll interaction in the process has touched; painting reads it. Only the bars of
@@ -87,6 +87,22 @@ void GetThumbExtent(const TacScrollBar& bar, const TRect& rect, int& thumbLength
 bool BarEnabled(const TacScrollBar& bar, HWND handle);
 // The part under the point, in the coordinates of `rect`.
 int HitTestBar(const TacScrollBar& bar, const TRect& rect, int x, int y);
+
+// The bars' rectangles in screen coordinates, from the window rectangle and the adapter's edges.
+TRect HorzBarRect(const TacScrollWnd& adapter, HWND handle);
+TRect VertBarRect(const TacScrollWnd& adapter, HWND handle);
+// `kind` 0 or 1 picks the bar; false for any other kind.
+bool BarRect(const TacScrollWnd& adapter, int kind, HWND handle, TRect& rect);
+// The size grip is drawn in the corner between the bars (screen coordinates) only for a window
+// placed directly on a top-level window, whose corner meets its parent's client corner.
+bool SizeGripApplies(const TacScrollWnd& adapter, HWND handle, const TRect& cornerRect);
+inline constexpr int kMinThumbHorz = 0;
+inline constexpr int kMinThumbVert = 1;
+inline constexpr int kMinThumbBoth = 3;
+// Sets the smallest thumb of the bars of the window's adapter; false without an adapter.
+bool SetMinThumb(HWND handle, int which, int length);
+// The adapter's bar of kind 0 or 1, or null.
+TacScrollBar* GetScrollBarOf(HWND handle, int kind);
 
 // The glyph's frame in the state, centred in `area` of `bitmap`; nothing for an index that is not
 // a valid image index.
