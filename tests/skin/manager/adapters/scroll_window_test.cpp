@@ -232,6 +232,35 @@ TEST_F(ScrollWindowTest, ReleaseGivesTheWindowItsBarsBack) {
   second->Free();
 }
 
+TEST_F(ScrollWindowTest, BaseAdapterMarksItsCacheAndRepaintsItsFrame) {
+  const HWND window = Scrolled(Form().GetHandle(), {10, 10, 210, 110});
+  FAdapter = New<TacBaseWnd>(window, nullptr, nullptr, L"EDIT", true).release();
+  TsCommonData& data = *FAdapter->GetCommonData();
+  ASSERT_TRUE(data.Skinned(false));
+  data.BGChanged = false;
+  ::SetWindowPos(window, nullptr, 0, 0, 180, 90, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_TRUE(data.BGChanged);
+  EXPECT_TRUE(FAdapter->GetHorzBar()->FVisible);
+
+  const auto reached = [](UINT wanted) {
+    for (UINT msg : Reaching) {
+      if (msg == wanted) return true;
+    }
+    return false;
+  };
+  Reaching.clear();
+  ::SendMessageW(window, 0x2100, 0, 0);
+  EXPECT_FALSE(reached(0x2100));
+  Reaching.clear();
+  ::SendMessageW(window, WM_ENABLE, TRUE, 0);
+  EXPECT_TRUE(reached(WM_ENABLE));
+  EXPECT_TRUE(reached(WM_NCPAINT));
+  Reaching.clear();
+  ::SendMessageW(window, SkinCommandMessage, MakeSkinCommand(SKC_REFRESH),
+                 ToLParam(data.GetSkinManager()));
+  EXPECT_TRUE(reached(WM_NCPAINT));
+}
+
 TEST_F(ScrollWindowTest, ControlsFollowTheSkin) {
   auto& panel = Add<TSkinnedPanel>();
   TsCommonData& data = panel.Data();
