@@ -104,10 +104,33 @@ std::wstring TcxGridTableCustomizationForm::ItemsPageCaption() const {
   return cxGetLocalizedResString(scxGridCustomizationFormColumnsPageCaption);
 }
 
+// TcxGridColumnsCustomizationPopup
+
+TROVANA_DEFINE_CLASS(TcxGridColumnsCustomizationPopup)
+
+void TcxGridColumnsCustomizationPopup::SetItemChecked(TObject* item, bool checked) {
+  const Link<TObject> watched(item);
+  Inherited::SetItemChecked(item, checked);
+  auto* view = dynamic_cast<TcxGridTableView*>(GetGridView());
+  if (view && watched) view->DoColumnPosChanged(static_cast<TcxGridColumn*>(item));
+}
+
+void TcxGridColumnsCustomizationPopup::SetItemIndex(TObject* item, int index) {
+  const Link<TObject> watched(item);
+  Inherited::SetItemIndex(item, index);
+  auto* view = dynamic_cast<TcxGridTableView*>(GetGridView());
+  if (view && watched) view->DoColumnPosChanged(static_cast<TcxGridColumn*>(item));
+}
+
 // TcxGridTableController
 
 ClassRef<TcxCustomGridCustomizationForm> TcxGridTableController::GetCustomizationFormClass() const {
   return ClassOf<TcxGridTableCustomizationForm>();
+}
+
+ClassRef<TcxCustomGridItemsCustomizationPopup>
+TcxGridTableController::GetItemsCustomizationPopupClass() const {
+  return ClassOf<TcxGridColumnsCustomizationPopup>();
 }
 
 }  // namespace trovana::ui

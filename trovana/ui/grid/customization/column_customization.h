@@ -1,6 +1,7 @@
 // The table view's customization form: its hidden columns, each drawn like a column header.
 #pragma once
 
+#include "trovana/ui/grid/customization/grid_popups.h"
 #include "trovana/ui/grid/customization/table_customization_form.h"
 
 namespace trovana::ui {
@@ -49,6 +50,16 @@ class TcxGridTableCustomizationForm : public TcxCustomGridTableCustomizationForm
  protected:
   ClassRef<TcxCustomGridTableItemsListBox> GetItemsListBoxClass() const override;
   std::wstring ItemsPageCaption() const override;
+};
+
+// The check list of the table view's columns that the header's quick-customization button opens.
+// Showing, hiding or moving a column there tells the view that the column's position changed.
+class TcxGridColumnsCustomizationPopup : public TcxCustomGridItemsCustomizationPopup {
+  TROVANA_CLASS(TcxGridColumnsCustomizationPopup, TcxCustomGridItemsCustomizationPopup)
+
+ protected:
+  void SetItemChecked(TObject* item, bool checked) override;
+  void SetItemIndex(TObject* item, int index) override;
 };
 
 }  // namespace trovana::ui

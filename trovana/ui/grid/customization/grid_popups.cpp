@@ -324,4 +324,216 @@ void TcxGridFilterMRUItemsPopup::ApplyMRUItem(int index) {
   if (watched) view->GetFiltering()->AddFilterToMRUItems();
 }
 
+// TcxCustomGridCustomizationPopup
+
+void TcxCustomGridCustomizationPopup::Create(TWinControl* ownerControl) {
+  Inherited::Create(ownerControl);
+  CreateCheckList();
+}
+
+void TcxCustomGridCustomizationPopup::CreateCheckList() {
+  FCheckList = NewIn<TcxCheckListBox>(this);
+  FCheckList->SetEditValueFormat(cvfIndices);
+  if (TcxCustomGridView* view = GetGridView()) {
+    FCheckList->GetStyle()->GetLookAndFeel()->SetMasterLookAndFeel(view->GetLookAndFeel());
+  }
+  FCheckList->GetStyle()->SetBorderStyle(cbsNone);
+  FCheckList->GetStyle()->SetHotTrack(false);
+  FCheckList->GetStyle()->SetTransparentBorder(false);
+  FCheckList->SetParentFont(true);
+  FCheckList->SetParent(this);
+  // Several entries may be dragged at once.
+  FCheckList->GetInnerCheckListBox()->SetMultiSelect(true);
+  FCheckList->OnClickCheck = [this](TObject*, int index, TcxCheckBoxState, TcxCheckBoxState state) {
+    CheckEntry(index, state == cbsChecked);
+  };
+  TcxCustomInnerCheckListBox* list = FCheckList->GetInnerCheckListBox();
+  list->OnKeyDown = [this](TObject*, WORD& key, TShiftState) {
+    if (key == VK_ESCAPE) {
+      key = 0;
+      ClosePopup();
+    }
+  };
+  list->OnStartDrag = [this](TObject*, Owned<TDragObject>&) {
+    TcxCustomInnerCheckListBox* inner = FCheckList->GetInnerCheckListBox();
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    const TPoint point = inner->ScreenToClient(TPoint{cursor.x, cursor.y});
+    if (inner->ItemAtPos(point, true) == -1) {
+      inner->EndDrag(false);
+      return;
+    }
+    FDropIndex = -1;
+  };
+  list->OnDragOver = [this](TObject*, TObject* source, int x, int y, TDragState state,
+                            bool& accept) {
+    const int index = state == dsDragLeave ? -1 : GetDropIndexAt(x, y);
+    accept = source == FCheckList->GetInnerCheckListBox() && index != -1;
+    SetDropIndex(accept ? index : -1);
+  };
+  list->OnDragDrop = [this](TObject*, TObject*, int x, int y) {
+    const int index = GetDropIndexAt(x, y);
+    SetDropIndex(-1);
+    DropSelectedEntries(index);
+  };
+  list->OnEndDrag = [this](TObject*, TObject*, int, int) { SetDropIndex(-1); };
+}
+
+TObject* TcxCustomGridCustomizationPopup::EntryItem(int index) const {
+  return static_cast<TObject*>(FCheckList->GetItems().GetItem(index)->GetItemObject());
+}
+
+void TcxCustomGridCustomizationPopup::Popup(TWinControl* controlToFocus) {
+  if (TcxCustomGridView* view = GetGridView()) {
+    if (TcxCustomGrid* grid = view->GetControl()) grid->SetFocusedView(view);
+  }
+  Inherited::Popup(controlToFocus);
+}
+
+void TcxCustomGridCustomizationPopup::ClosePopup() {
+  Inherited::ClosePopup();
+  FCheckList->ClearItems();
+  FCheckList->SetColumns(0);
+}
+
+void TcxCustomGridCustomizationPopup::InitPopup() {
+  Inherited::InitPopup();
+  FCheckList->SetFont(GetFont());
+  const TDragMode mode = CanReorder() ? dmAutomatic : dmManual;
+  FCheckList->SetDragMode(mode);
+  FCheckList->GetInnerCheckListBox()->SetDragMode(mode);
+  RefreshItems();
+  AdjustListSize(false);
+}
+
+int TcxCustomGridCustomizationPopup::GetColumnWidth() { return FCheckList->GetBestFitWidth() + 10; }
+
+void TcxCustomGridCustomizationPopup::AdjustListSize(bool allRows) {
+  const int count = FCheckList->GetCount();
+  const int columns = FCheckList->GetColumns();
+  int rows;
+  if (allRows) {
+    rows = count;
+  } else if (columns <= 1) {
+    const int maximum = GetMaxDropDownCount();
+    rows = maximum == 0 ? count : std::min(maximum, count);
+  } else {
+    rows = (count + columns - 1) / columns;
+  }
+  int width;
+  if (columns <= 1) {
+    width = FCheckList->GetBestFitWidth();
+    if (rows < count) width += ::GetSystemMetrics(SM_CXVSCROLL);
+  } else {
+    width = GetColumnWidth() * columns;
+  }
+  width = std::max(width, GetMinWidth());
+  const int height = allRows ? FCheckList->GetHeight() + ::GetSystemMetrics(SM_CYHSCROLL)
+                             : FCheckList->GetHeight(std::max(rows, 1));
+  FCheckList->SetBounds(0, 0, width, height);
+  SetClientSize({width, height});
+}
+
+void TcxCustomGridCustomizationPopup::CheckEntry(int index, bool checked) {
+  if (index < 0 || index >= FCheckList->GetCount()) return;
+  SetItemChecked(EntryItem(index), checked);
+}
+
+int TcxCustomGridCustomizationPopup::GetDropIndexAt(int x, int y) const {
+  TcxCustomInnerCheckListBox* list = FCheckList->GetInnerCheckListBox();
+  const int count = list->GetCount();
+  const TPoint point{x, y};
+  const int index = list->ItemAtPos(point, true);
+  if (index != -1) {
+    const TRect rect = list->ItemRect(index);
+    return y > (rect.Top + rect.Bottom) / 2 ? index + 1 : index;
+  }
+  if (count == 0 || !list->GetClientRect().Contains(point)) return -1;
+  return y >= list->ItemRect(count - 1).Bottom ? count : -1;
+}
+
+// The arrows that mark the drop place are not drawn: only the place is kept.
+void TcxCustomGridCustomizationPopup::SetDropIndex(int value) { FDropIndex = value; }
+
+void TcxCustomGridCustomizationPopup::DropSelectedEntries(int dropIndex) {
+  const int count = FCheckList->GetCount();
+  if (dropIndex < 0 || dropIndex > count || count == 0) return;
+  int position = dropIndex == count ? GetItemIndex(EntryItem(count - 1)) + 1
+                                    : GetItemIndex(EntryItem(dropIndex));
+  const int target = position;
+  std::vector<Link<TObject>> moved;
+  for (int index = 0; index < count; ++index) {
+    if (FCheckList->GetSelected(index)) moved.emplace_back(EntryItem(index));
+  }
+  if (moved.empty()) return;
+  TcxCustomGridView* view = GetGridView();
+  if (view) view->BeginUpdate();
+  for (Link<TObject>& item : moved) {
+    if (!item) continue;
+    SetItemIndex(item, position);
+    position = GetItemIndex(item) + 1;
+  }
+  if (view) view->EndUpdate();
+  RefreshItems();
+  FCheckList->SetItemIndex(std::min(target, FCheckList->GetCount() - 1));
+  for (int index = 0; index < FCheckList->GetCount(); ++index) {
+    TObject* item = EntryItem(index);
+    bool selected = false;
+    for (Link<TObject>& each : moved) selected = selected || each.get() == item;
+    FCheckList->SetSelected(index, selected);
+  }
+}
+
+// TcxCustomGridItemsCustomizationPopup
+
+void TcxCustomGridItemsCustomizationPopup::RefreshItems() {
+  TcxCustomGridTableView* view = TableViewOf(*this);
+  TcxCheckListBoxItems& entries = GetCheckList()->GetItems();
+  entries.BeginUpdate();
+  entries.Clear();
+  if (view) {
+    for (int index = 0; index < view->GetItemCount(); ++index) {
+      TcxCustomGridTableItem* item = view->GetItem(index);
+      if (!item->IsVisibleInQuickCustomization()) continue;
+      TcxCheckListBoxItem* entry = entries.Add();
+      entry->SetChecked(item->GetVisible());
+      entry->SetItemObject(item);
+      entry->SetText(item->GetAlternateCaption().empty() ? item->GetDefaultAlternateCaption()
+                                                         : item->GetAlternateCaption());
+    }
+  }
+  entries.EndUpdate();
+}
+
+int TcxCustomGridItemsCustomizationPopup::GetMaxDropDownCount() {
+  TcxCustomGridTableView* view = TableViewOf(*this);
+  return view ? view->GetOptionsCustomize()->GetColumnsQuickCustomizationMaxDropDownCount() : 0;
+}
+
+bool TcxCustomGridItemsCustomizationPopup::CanReorder() {
+  TcxCustomGridTableView* view = TableViewOf(*this);
+  return view && view->GetOptionsCustomize()->CanReorderInQuickCustomization();
+}
+
+void TcxCustomGridItemsCustomizationPopup::SetItemChecked(TObject* item, bool checked) {
+  static_cast<TcxCustomGridTableItem*>(item)->SetVisible(checked);
+  FocusSite();
+}
+
+// Focusing the site while the list is shown would close it after one change.
+void TcxCustomGridItemsCustomizationPopup::FocusSite() {
+  TcxCustomGridView* view = GetGridView();
+  if (view && !GetVisible() && view->GetSite()->CanFocus()) view->GetSite()->SetFocus();
+}
+
+int TcxCustomGridItemsCustomizationPopup::GetItemIndex(TObject* item) {
+  return static_cast<TcxCustomGridTableItem*>(item)->GetIndex();
+}
+
+void TcxCustomGridItemsCustomizationPopup::SetItemIndex(TObject* item, int index) {
+  auto* tableItem = static_cast<TcxCustomGridTableItem*>(item);
+  tableItem->SetIndex(tableItem->GetIndex() < index ? index - 1 : index);
+  FocusSite();
+}
+
 }  // namespace trovana::ui

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "trovana/platform/core/text/string_list.h"
+#include "trovana/ui/editors-extra/lists/check_list_box.h"
 #include "trovana/ui/editors/container/custom_popup_window.h"
 #include "trovana/ui/grid/customization/popup_list_box.h"
 
@@ -143,14 +144,70 @@ class TcxGridFilterMRUItemsPopup : public TcxCustomGridPopup {
   TcxGridPopupListBox* FListBox = nullptr;
 };
 
-// A check list that shows and hides things of a view, and may reorder them.
+// A check list that shows and hides things of a view: ticking an entry shows its thing, unticking
+// hides it, and, where reordering is allowed, dragging selected entries moves their things.
 class TcxCustomGridCustomizationPopup : public TcxCustomGridPopup {
   TROVANA_CLASS(TcxCustomGridCustomizationPopup, TcxCustomGridPopup)
+
+ public:
+  void Create(TWinControl* ownerControl) override;
+
+  TcxCheckListBox* GetCheckList() const { return FCheckList; }
+  int GetDropIndex() const { return FDropIndex; }
+  // The entry before which entries dropped at a point of the inner list go: the entry under it,
+  // the next one below its middle, the entry count below the last one, -1 elsewhere.
+  int GetDropIndexAt(int x, int y) const;
+  // Moves the things of the selected entries before the entry at dropIndex (the entry count: to
+  // the end), in their list order, and selects their entries again.
+  void DropSelectedEntries(int dropIndex);
+
+  // Makes the view the grid's focused one first.
+  void Popup(TWinControl* controlToFocus) override;
+  // TcxPopupWindow
+  void ClosePopup() override;
+
+  virtual void RefreshItems() = 0;
+
+ protected:
+  // Sizes the list for its rows: with allRows every row at the current height.
+  virtual void AdjustListSize(bool allRows);
+  virtual void CheckEntry(int index, bool checked);
+  virtual void CreateCheckList();
+  virtual int GetColumnWidth();
+  virtual int GetMaxDropDownCount() = 0;
+  virtual bool CanReorder() = 0;
+  virtual void SetItemChecked(TObject* item, bool checked) = 0;
+  virtual int GetItemIndex(TObject* item) = 0;
+  virtual void SetItemIndex(TObject* item, int index) = 0;
+
+  // TcxCustomGridPopup
+  void InitPopup() override;
+
+ private:
+  TObject* EntryItem(int index) const;
+  void SetDropIndex(int value);
+
+  TcxCheckListBox* FCheckList = nullptr;
+  int FDropIndex = -1;
 };
 
-// The check list of a view's items.
+// The check list of a view's items: one entry for each item visible for customization, ticked
+// when the item is visible.
 class TcxCustomGridItemsCustomizationPopup : public TcxCustomGridCustomizationPopup {
   TROVANA_CLASS(TcxCustomGridItemsCustomizationPopup, TcxCustomGridCustomizationPopup)
+
+ public:
+  void RefreshItems() override;
+
+ protected:
+  int GetMaxDropDownCount() override;
+  bool CanReorder() override;
+  void SetItemChecked(TObject* item, bool checked) override;
+  int GetItemIndex(TObject* item) override;
+  void SetItemIndex(TObject* item, int index) override;
+
+ private:
+  void FocusSite();
 };
 
 }  // namespace trovana::ui

@@ -15,6 +15,7 @@
 
 namespace trovana::ui {
 
+class TcxCustomGridItemsCustomizationPopup;
 class TcxCustomEditData;
 class TcxCustomEditStyle;
 class TcxCustomEditViewData;
@@ -329,6 +330,7 @@ class TcxCustomGridTableItem : public TcxComponent,
  private:
   // The view keeps the indexes and the ID.
   friend class TcxCustomGridTableView;
+  friend class TcxCustomGridItemsCustomizationPopup;
 
   static void Publish(PropertyTable<Self>& table);
   static void PropertiesHandlerChanged(TObject* item);

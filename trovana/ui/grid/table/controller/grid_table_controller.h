@@ -115,6 +115,7 @@ class TcxGridTableController : public TcxCustomGridTableController {
   virtual ClassRef<TcxCustomGridDragAndDropObject> GetColumnHeaderMovingObjectClass() const;
   // TcxCustomGridController. Defined with the table view's customization form.
   ClassRef<TcxCustomGridCustomizationForm> GetCustomizationFormClass() const override;
+  ClassRef<TcxCustomGridItemsCustomizationPopup> GetItemsCustomizationPopupClass() const override;
 
   // TcxCustomGridTableController
   ClassRef<TcxGridEditingController> GetEditingControllerClass() const override;
