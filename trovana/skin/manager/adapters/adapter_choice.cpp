@@ -3,6 +3,7 @@
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/core/text/string_list.h"
 #include "trovana/skin/manager/adapters/button_adapters.h"
+#include "trovana/skin/manager/adapters/check_box_adapter.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 #include "trovana/skin/manager/skins/third_party_list.h"
@@ -12,7 +13,7 @@ namespace trovana::skin {
 namespace {
 
 // The list kinds, in the order of the skin manager's lists.
-enum TListKind { kEdits, kButtons, kBitButtons };
+enum TListKind { kEdits, kButtons, kBitButtons, kCheckBoxes };
 
 bool Listed(const TStrings& list, std::wstring_view className) {
   for (int i = 0; i < list.GetCount(); ++i) {
@@ -37,6 +38,9 @@ Owned<TacMainWnd> AdaptListedControl(TWinControl& control, TsCommonData& data,
       case kBitButtons:
         data.SetSkinSection(L"BUTTON");
         return New<TacBitBtnWnd>(handle, &data, &manager, L"BUTTON", true);
+      case kCheckBoxes:
+        data.SetSkinSection(L"CHECKBOX");
+        return New<TacCheckBoxWnd>(handle, &data, &manager, L"", true);
       default:
         // The adapters of the other lists are not part of the library yet.
         return nullptr;

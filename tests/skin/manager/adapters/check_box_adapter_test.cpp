@@ -1,0 +1,82 @@
+#include "trovana/skin/manager/adapters/check_box_adapter.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/skin/manager/state/skinned_control.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+TEST(CheckBoxImages, RadioStylesTakeTheRadioImages) {
+  struct TCase {
+    LONG Style;
+    bool Radio;
+  };
+  for (const TCase& c :
+       {TCase{BS_RADIOBUTTON, true}, TCase{BS_AUTORADIOBUTTON, true}, TCase{BS_CHECKBOX, false},
+        TCase{BS_AUTOCHECKBOX, false}, TCase{BS_3STATE, false}, TCase{BS_AUTO3STATE, false}}) {
+    EXPECT_EQ(UsesRadioImages(c.Style), c.Radio) << c.Style;
+  }
+}
+
+class CheckBoxAdapterTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    FManager = ManagerWithTestSkin();
+    ASSERT_TRUE(FManager->GetSkinData().Active);
+  }
+  void TearDown() override { FreeForm(); }
+
+  HWND Box(DWORD style) {
+    return ::CreateWindowExW(0, L"BUTTON", L"WWW", WS_CHILD | WS_VISIBLE | style, 5, 5, 80, 20,
+                             Form().GetHandle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  }
+  // The leftmost column with a pixel of the test section's red text, or -1.
+  static int FirstTextColumn(TBitmap& cache) {
+    for (int x = 0; x < cache.GetWidth(); ++x) {
+      for (int y = 0; y < cache.GetHeight(); ++y) {
+        if (ColorToRGB(cache.GetCanvas().GetPixel(x, y)) == 0x0000FF) return x;
+      }
+    }
+    return -1;
+  }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+};
+
+TEST_F(CheckBoxAdapterTest, CaptionSitsBesideTheGlyph) {
+  const HWND right = Box(BS_AUTOCHECKBOX);
+  const HWND left = Box(BS_AUTOCHECKBOX | BS_LEFTTEXT);
+  Owned<TacCheckBoxWnd> rightAdapter =
+      New<TacCheckBoxWnd>(right, nullptr, FManager.get(), L"EDIT", true);
+  Owned<TacCheckBoxWnd> leftAdapter =
+      New<TacCheckBoxWnd>(left, nullptr, FManager.get(), L"EDIT", true);
+  ::SendMessageW(right, WM_PAINT, 0, 0);
+  ::SendMessageW(left, WM_PAINT, 0, 0);
+  // Without the skin's box image a 16-pixel glyph is assumed, and the text follows 4 pixels on.
+  EXPECT_GE(FirstTextColumn(*rightAdapter->GetCommonData()->GetCacheBmp()), 20);
+  const int leftText = FirstTextColumn(*leftAdapter->GetCommonData()->GetCacheBmp());
+  EXPECT_GE(leftText, 2);
+  EXPECT_LT(leftText, 8);
+
+  const HWND three = Box(BS_AUTO3STATE);
+  Owned<TacCheckBoxWnd> threeAdapter =
+      New<TacCheckBoxWnd>(three, nullptr, FManager.get(), L"EDIT", true);
+  ::SendMessageW(three, BM_SETCHECK, BST_INDETERMINATE, 0);
+  EXPECT_EQ(threeAdapter->CheckState(), 2);
+  ::SendMessageW(three, BM_SETCHECK, BST_CHECKED, 0);
+  EXPECT_EQ(threeAdapter->CheckState(), 1);
+}
+
+}  // namespace
+}  // namespace trovana::skin
