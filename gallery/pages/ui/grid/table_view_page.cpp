@@ -272,12 +272,23 @@ void OpenCustomizationForm(TWinControl& page) {
   view.GetController()->SetCustomization(true);
 }
 
+void OpenQuickCustomization(TWinControl& page) {
+  TcxGridTableView& view = static_cast<TTableViewPage&>(page).Fruits();
+  view.GetOptionsCustomize()->SetColumnsQuickCustomization(true);
+  view.GetColumn(2)->SetVisible(false);
+  gHeaderPopupOwner.Header = view.GetViewInfo()->GetHeaderViewInfo()->GetItem(0);
+  TcxCustomGridItemsCustomizationPopup* popup = view.GetController()->GetItemsCustomizationPopup();
+  popup->SetPopupOwner(&gHeaderPopupOwner);
+  popup->Popup(nullptr);
+}
+
 const Registration kPage(Page{.Title = L"Table view",
                               .Order = 82,
                               .Create = MakePage<TTableViewPage>,
                               .FollowsLook = true,
                               .Scenes = {{L"filter popup", OpenFilterPopup},
-                                         {L"customization form", OpenCustomizationForm}}});
+                                         {L"customization form", OpenCustomizationForm},
+                                         {L"quick customization", OpenQuickCustomization}}});
 
 }  // namespace
 }  // namespace trovana::gallery
