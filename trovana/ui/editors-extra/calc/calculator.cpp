@@ -508,23 +508,23 @@ void TcxCustomCalculator::BuildLayout() {
   const int keypad = FButtonWidth + 2 * FMargin + 4;
   const int right = keypad + 5 * step;
   for (int index = 0; index < CountOf(FButtons); ++index) {
-    const ButtonSpec& spec = kButtonSpecs[index];
+    const ButtonSpec& layout = kButtonSpecs[index];
     Button& button = FButtons[index];
-    button.Caption = spec.Caption;
-    button.Color = spec.Color;
+    button.Caption = layout.Caption;
+    button.Color = layout.Color;
     button.Down = button.Grayed = false;
-    if (spec.Row == 0) {
-      const int buttonRight = right - spec.Column * (FWideButtonWidth + FGap);
+    if (layout.Row == 0) {
+      const int buttonRight = right - layout.Column * (FWideButtonWidth + FGap);
       button.Bounds = {buttonRight - FWideButtonWidth, FGap, buttonRight, FGap + FButtonHeight};
       continue;
     }
-    const int top = spec.Row * (FGap + FButtonHeight) + FGap;
-    const int bottom = (spec.Row + 1) * (FGap + FButtonHeight);
-    if (spec.Column < 0) {
+    const int top = layout.Row * (FGap + FButtonHeight) + FGap;
+    const int bottom = (layout.Row + 1) * (FGap + FButtonHeight);
+    if (layout.Column < 0) {
       button.Bounds = {FMargin, top, FMargin + FButtonWidth, bottom};
     } else {
-      button.Bounds = {FMargin + keypad + spec.Column * step, top,
-                       keypad + (spec.Column + 1) * step, bottom};
+      button.Bounds = {FMargin + keypad + layout.Column * step, top,
+                       keypad + (layout.Column + 1) * step, bottom};
     }
   }
   FButtons[Ord(cbDecimal)].Caption = std::wstring(1, FormatSettings().DecimalSeparator);
