@@ -1,5 +1,6 @@
 #include "trovana/ui/editors-extra/library.h"
 
+#include "trovana/ui/editors-extra/blob/blob_edit.h"
 #include "trovana/ui/editors-extra/calc/calc_edit.h"
 #include "trovana/ui/editors-extra/calendar/date_edit.h"
 #include "trovana/ui/editors-extra/checkbox/check_box.h"
@@ -45,6 +46,7 @@ void StartEditorsExtra(Startup& startup) {
   RegisterMemo(startup);
   RegisterDateEdit(startup);
   RegisterImage(startup);
+  RegisterBlobEdit(startup);
 }
 
 }  // namespace trovana::ui
