@@ -8,6 +8,7 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/display/label.h"
+#include "trovana/ui/editors-extra/blob/blob_edit.h"
 #include "trovana/ui/editors-extra/image/image.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/foundation/drawing/canvas.h"
@@ -88,6 +89,44 @@ class TImageCells : public TCustomControl {
 
 TROVANA_DEFINE_CLASS(TImageCells)
 
+// Blob cells of each kind, without data and with it, painted as a grid paints them.
+class TBlobCells : public TCustomControl {
+  TROVANA_CLASS(TBlobCells, TCustomControl)
+
+ public:
+  static constexpr int kColumns = 8;
+  static constexpr int kWidth = 36;
+
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+  }
+
+ protected:
+  void Paint() override {
+    TcxCanvas canvas(GetCanvas());
+    canvas.SetFont(GetFont());
+    const TcxBlobEditKind kinds[] = {bekBlob, bekMemo, bekPict, bekOle};
+    for (int column = 0; column < kColumns; ++column) {
+      const auto properties = New<TcxBlobEditProperties>(nullptr);
+      properties->SetBlobEditKind(kinds[column / 2]);
+      const Variant value = column % 2 ? Variant(std::wstring(L"data")) : Variant::Null();
+      const TRect cell = TRect::FromBounds(column * kWidth, 0, kWidth, kCellHeight / 2);
+      const auto info = properties->GetViewInfoClass().New();
+      const auto data = properties->CreateViewData(FStyle.get(), true);
+      data->EditValueToDrawValue(canvas, value, *info);
+      data->CalculateAtRest(canvas, cell, *info);
+      info->Paint(canvas);
+      canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bRight, bBottom});
+    }
+  }
+
+ private:
+  Owned<TcxEditStyle> FStyle;
+};
+
+TROVANA_DEFINE_CLASS(TBlobCells)
+
 class TImageEditorsPage : public TFrame {
   TROVANA_CLASS(TImageEditorsPage, TFrame)
 
@@ -120,6 +159,18 @@ class TImageEditorsPage : public TFrame {
     auto* cells = NewIn<TImageCells>(this);
     cells->SetBounds(ColumnLeft(2), top, TImageCells::kColumns * kCellWidth, kCellHeight);
     cells->SetParent(this);
+
+    top += kEditorHeight + kMargin;
+    AddHeading(0, top, L"Blob, memo");
+    AddHeading(1, top, L"Blob, memo as text");
+    AddHeading(2, top, L"Blob cells");
+    top += kHeadingHeight;
+    AddBlob(0, top, bekMemo, bpsIcon);
+    AddBlob(1, top, bekMemo, bpsText);
+    auto* blobCells = NewIn<TBlobCells>(this);
+    blobCells->SetBounds(ColumnLeft(2), top, TBlobCells::kColumns * TBlobCells::kWidth,
+                         kCellHeight / 2);
+    blobCells->SetParent(this);
   }
 
  private:
@@ -131,6 +182,15 @@ class TImageEditorsPage : public TFrame {
     label->GetFont().SetStyle(fsBold);
     label->SetBounds(ColumnLeft(column), top, kColumnWidth, kHeadingHeight);
     label->SetParent(this);
+  }
+
+  void AddBlob(int column, int top, TcxBlobEditKind kind, TcxBlobPaintStyle style) {
+    auto* blob = NewIn<TcxBlobEdit>(this);
+    blob->GetProperties()->SetBlobEditKind(kind);
+    blob->GetProperties()->SetBlobPaintStyle(style);
+    blob->SetBounds(ColumnLeft(column), top, kColumnWidth, 21);
+    blob->SetParent(this);
+    blob->SetEditValue(Variant(std::wstring(L"First line\r\nSecond line")));
   }
 
   TcxImage& AddImage(int column, int top, const Variant& value) {
