@@ -23,25 +23,13 @@ namespace {
 
 using namespace test;
 
-std::vector<UINT> Reached;
-
-LRESULT CALLBACK RecorderProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  Reached.push_back(msg);
-  return ::DefWindowProcW(window, msg, wParam, lParam);
-}
-
 class ButtonAdapterTest : public WindowTest {
  protected:
   void SetUp() override {
     StartSkinManager(FStartup);
     FManager = ManagerWithTestSkin();
     ASSERT_TRUE(FManager->GetSkinData().Active);
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = RecorderProc;
-    windowClass.hInstance = ::GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"TButtonRecorder";
-    ::RegisterClassW(&windowClass);
-    Reached.clear();
+    RecordedMessages().clear();
   }
   void TearDown() override { FreeForm(); }
 
@@ -83,18 +71,18 @@ TEST_F(ButtonAdapterTest, StateFollowsPushFocusAndDefault) {
 }
 
 TEST_F(ButtonAdapterTest, BackgroundMessagesAreAnsweredHere) {
-  const HWND window = Button(0, L"Raw", L"TButtonRecorder");
+  const HWND window = Button(0, L"Raw", kRecordingWindowClass);
   Owned<TacBtnWnd> adapter = Skin(window);
   for (const UINT msg : {WM_ERASEBKGND, WM_NCPAINT, WM_UPDATEUISTATE}) {
-    Reached.clear();
+    RecordedMessages().clear();
     EXPECT_EQ(::SendMessageW(window, msg, 0, 0), 1) << msg;
-    EXPECT_TRUE(Reached.empty()) << msg;
+    EXPECT_TRUE(RecordedMessages().empty()) << msg;
   }
   // Pressing goes to the window's own handling with drawing switched off around it.
-  Reached.clear();
+  RecordedMessages().clear();
   ::SendMessageW(window, BM_SETSTATE, TRUE, 0);
   std::vector<UINT> seen;
-  for (const UINT msg : Reached) {
+  for (const UINT msg : RecordedMessages()) {
     if (msg == WM_SETREDRAW || msg == BM_SETSTATE) seen.push_back(msg);
   }
   EXPECT_EQ(seen, (std::vector<UINT>{WM_SETREDRAW, BM_SETSTATE, WM_SETREDRAW}));

@@ -15,25 +15,13 @@ namespace {
 
 using namespace test;
 
-std::vector<UINT> Reaching;
-
-LRESULT CALLBACK ScrolledProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  Reaching.push_back(msg);
-  return ::DefWindowProcW(window, msg, wParam, lParam);
-}
-
 class ScrollWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     StartSkinManager(FStartup);
     FManager = ManagerWithTestSkin();
     ASSERT_TRUE(FManager->GetSkinData().Active);
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = ScrolledProc;
-    windowClass.hInstance = ::GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"TScrolledRecorder";
-    ::RegisterClassW(&windowClass);
-    Reaching.clear();
+    RecordedMessages().clear();
   }
   void TearDown() override {
     if (FAdapter) FAdapter->Free();
@@ -41,7 +29,7 @@ class ScrollWindowTest : public WindowTest {
   }
 
   HWND Scrolled(HWND parent, const TRect& bounds, DWORD exStyle = 0) {
-    const HWND window = ::CreateWindowExW(exStyle | WS_EX_CLIENTEDGE, L"TScrolledRecorder", L"",
+    const HWND window = ::CreateWindowExW(exStyle | WS_EX_CLIENTEDGE, kRecordingWindowClass, L"",
                                           WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL,
                                           bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
                                           parent, nullptr, ::GetModuleHandleW(nullptr), nullptr);
@@ -91,7 +79,7 @@ TEST_F(ScrollWindowTest, BarsTakeTheirRoomFromTheClientArea) {
             WS_HSCROLL | WS_VSCROLL);
   // Hiding the styles for the calculation never reached the window.
   bool calculated = false;
-  for (UINT msg : Reaching) {
+  for (UINT msg : RecordedMessages()) {
     EXPECT_NE(msg, WM_STYLECHANGED);
     calculated |= msg == WM_NCCALCSIZE;
   }
@@ -194,10 +182,10 @@ TEST_F(ScrollWindowTest, BarClicksOfOtherButtonsAndTheVerticalCommandAreSwallowe
       {WM_SYSCOMMAND, 0xF078, true},        {WM_UPDATEUISTATE, 0, false},
   };
   for (const auto& entry : cases) {
-    Reaching.clear();
+    RecordedMessages().clear();
     ::SendMessageW(window, entry.Msg, entry.WParam, 0);
     bool reached = false;
-    for (UINT msg : Reaching) reached |= msg == entry.Msg;
+    for (UINT msg : RecordedMessages()) reached |= msg == entry.Msg;
     EXPECT_EQ(reached, entry.Reaches) << entry.Msg << " " << entry.WParam;
   }
 }
@@ -243,19 +231,19 @@ TEST_F(ScrollWindowTest, BaseAdapterMarksItsCacheAndRepaintsItsFrame) {
   EXPECT_TRUE(FAdapter->GetHorzBar()->FVisible);
 
   const auto reached = [](UINT wanted) {
-    for (UINT msg : Reaching) {
+    for (UINT msg : RecordedMessages()) {
       if (msg == wanted) return true;
     }
     return false;
   };
-  Reaching.clear();
+  RecordedMessages().clear();
   ::SendMessageW(window, 0x2100, 0, 0);
   EXPECT_FALSE(reached(0x2100));
-  Reaching.clear();
+  RecordedMessages().clear();
   ::SendMessageW(window, WM_ENABLE, TRUE, 0);
   EXPECT_TRUE(reached(WM_ENABLE));
   EXPECT_TRUE(reached(WM_NCPAINT));
-  Reaching.clear();
+  RecordedMessages().clear();
   ::SendMessageW(window, SkinCommandMessage, MakeSkinCommand(SKC_REFRESH),
                  ToLParam(data.GetSkinManager()));
   EXPECT_TRUE(reached(WM_NCPAINT));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/skin/manager/skins/skin_files.h"
 #include "trovana/platform/standard/containers/panel.h"
@@ -78,5 +79,10 @@ inline Owned<TsSkinManager> ManagerWithTestSkin() {
   manager->SetSkinName(L"TEST");
   return manager;
 }
+
+// A plain window class whose windows record every message that reaches them.
+inline constexpr const wchar_t* kRecordingWindowClass = L"TMessageRecorder";
+// Registers the class on first use; the messages that reached its windows since the last clear.
+std::vector<UINT>& RecordedMessages();
 
 }  // namespace trovana::skin::test
