@@ -4,6 +4,7 @@
 #include "trovana/platform/core/text/string_list.h"
 #include "trovana/skin/manager/adapters/button_adapters.h"
 #include "trovana/skin/manager/adapters/check_box_adapter.h"
+#include "trovana/skin/manager/adapters/container_adapters.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 #include "trovana/skin/manager/skins/third_party_list.h"
@@ -13,7 +14,25 @@ namespace trovana::skin {
 namespace {
 
 // The list kinds, in the order of the skin manager's lists.
-enum TListKind { kEdits, kButtons, kBitButtons, kCheckBoxes };
+enum TListKind {
+  kEdits,
+  kButtons,
+  kBitButtons,
+  kCheckBoxes,
+  kComboBoxes,
+  kGrids,
+  kGroupBoxes,
+  kListViews,
+  kPanels,
+  kTreeViews,
+  kWWEdits,
+  kGridEh,
+  kVirtualTrees,
+  kPageControls,
+  kTabControls,
+  kToolBars,
+  kStatusBars
+};
 
 bool Listed(const TStrings& list, std::wstring_view className) {
   for (int i = 0; i < list.GetCount(); ++i) {
@@ -41,6 +60,12 @@ Owned<TacMainWnd> AdaptListedControl(TWinControl& control, TsCommonData& data,
       case kCheckBoxes:
         data.SetSkinSection(L"CHECKBOX");
         return New<TacCheckBoxWnd>(handle, &data, &manager, L"", true);
+      case kGroupBoxes:
+        data.SetSkinSection(L"GROUPBOX");
+        return New<TacGroupBoxWnd>(handle, &data, &manager, L"", true);
+      case kPanels:
+        data.SetSkinSection(L"PANEL");
+        return New<TacPanelWnd>(handle, &data, &manager, L"PANEL", true);
       default:
         // The adapters of the other lists are not part of the library yet.
         return nullptr;

@@ -335,4 +335,14 @@ void PaintBorderCorners(TsCommonData* commonData, int state, const TacMainWnd& a
                     offset, ResolveColor(parent.FillColor), state, kAllCorners);
 }
 
+bool TakeWindowFont(TCanvas& canvas, HWND window) {
+  const auto font = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
+  LOGFONTW description{};
+  if (!font || ::GetObjectW(font, sizeof(description), &description) != sizeof(description)) {
+    return false;
+  }
+  canvas.GetFont().SetLogFont(description);
+  return true;
+}
+
 }  // namespace trovana::skin

@@ -15,6 +15,7 @@
 #include "trovana/skin/manager/state/common_data.h"
 
 namespace trovana {
+class TCanvas;
 class TComponent;
 class TControl;
 class TWinControl;
@@ -119,5 +120,8 @@ void NotifyTopWindow(HWND handle);
 void PrepareAdapterCache(TsCommonData* commonData, HWND handle, bool dialogLook);
 // The key-colour corners of the adapter's border image show the parent's background.
 void PaintBorderCorners(TsCommonData* commonData, int state, const TacMainWnd& adapter);
+// The canvas's font takes the look of the font that the window draws with (WM_GETFONT); false,
+// and the font left alone, when the window has none.
+bool TakeWindowFont(TCanvas& canvas, HWND window);
 
 }  // namespace trovana::skin

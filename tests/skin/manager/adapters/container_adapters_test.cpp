@@ -1,0 +1,125 @@
+#include "trovana/skin/manager/adapters/container_adapters.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/skin/manager/adapters/harbour_fixture.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/standard/containers/group_box.h"
+#include "trovana/platform/standard/containers/panel.h"
+#include "trovana/skin/manager/adapters/adapter_choice.h"
+#include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/state/common_data.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+TEST(PanelSections, FollowTheBevels) {
+  const struct {
+    TBevelCut Outer;
+    TBevelCut Inner;
+    bool Bordered;
+    std::wstring_view Section;
+  } cases[] = {
+      {bvLowered, bvRaised, false, L"GROUPBOX"}, {bvLowered, bvNone, false, L"PANEL_LOW"},
+      {bvRaised, bvLowered, false, L"GROUPBOX"}, {bvRaised, bvSpace, false, L"PANEL"},
+      {bvNone, bvRaised, false, L"CHECKBOX"},    {bvSpace, bvNone, true, L"PANEL_LOW"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PanelSectionFor(c.Outer, c.Inner, c.Bordered), c.Section)
+        << static_cast<int>(c.Outer) << " " << static_cast<int>(c.Inner) << " " << c.Bordered;
+  }
+}
+
+using ContainerAdapterTest = HarbourTest;
+
+TEST_F(ContainerAdapterTest, GroupBoxFrameStartsBelowTheCaptionStrip) {
+  const HWND box = Window(L"BUTTON", L"Options", BS_GROUPBOX, {10, 10, 210, 110});
+  Owned<TacGroupBoxWnd> adapter = New<TacGroupBoxWnd>(box, nullptr, &Manager(), L"GROUPBOX", true);
+  const Pixels picture = Printed(box);
+  const TRect caption = adapter->CaptionRect();
+  ASSERT_GT(caption.Height(), 6);
+  EXPECT_EQ(static_cast<int>(SendSkinCommand(box, SKC_GET_CONTAINER_INFO)), caption.Height());
+  const int half = caption.Height() / 2;
+  const TColor behind = SectionColor(L"CHECKBOX");
+  // Above the frame, beside and inside the caption, the parent shows.
+  EXPECT_EQ(picture.At({180, half - 1}), behind);
+  EXPECT_EQ(picture.At({caption.Left + 1, 1}), behind);
+  EXPECT_NE(picture.At({180, half}), behind);
+  EXPECT_GT(picture.Count(SectionFontColor(L"GROUPBOX"), caption), 10);
+
+  // A box narrower than its caption clips the caption rectangle.
+  const HWND narrow = Window(L"BUTTON", L"A very long caption", BS_GROUPBOX, {10, 120, 50, 160});
+  Owned<TacGroupBoxWnd> narrowAdapter =
+      New<TacGroupBoxWnd>(narrow, nullptr, &Manager(), L"GROUPBOX", true);
+  Printed(narrow);
+  EXPECT_EQ(narrowAdapter->CaptionRect().Right, 39);
+}
+
+TEST_F(ContainerAdapterTest, DialogGroupBoxLeavesItsInsideToTheDialog) {
+  const HWND box = Window(L"BUTTON", L"Options", BS_GROUPBOX, {10, 10, 210, 110});
+  DialogAdapterMode = true;
+  Owned<TacGroupBoxWnd> adapter = New<TacGroupBoxWnd>(box, nullptr, &Manager(), L"GROUPBOX", true);
+  DialogAdapterMode = false;
+  ASSERT_TRUE(adapter->GetDialogChild());
+  RECT bounds{};
+  ::GetWindowRect(box, &bounds);
+  const Owned<TBitmap> picture = New<TBitmap>(200, 100, pf24bit);
+  picture->GetCanvas().GetBrush().SetColor(clLime);
+  picture->GetCanvas().FillRect(picture->GetBounds());
+  const HDC dc = ::GetWindowDC(box);
+  ::SendMessageW(box, WM_NCPAINT, 1, 0);
+  ::BitBlt(picture->GetCanvas().GetBareHandle(), 0, 0, 200, 100, dc, 0, 0, SRCCOPY);
+  ::ReleaseDC(box, dc);
+  // The frame, from the skin, is there; the cache holds the whole box.
+  const TBitmap& cache = *adapter->GetCommonData()->GetCacheBmp();
+  EXPECT_EQ(cache.GetWidth(), 200);
+  EXPECT_EQ(Pixels::Of(*picture).At({180, 0}), SectionColor(L"CHECKBOX"));
+}
+
+TEST_F(ContainerAdapterTest, ListedPanelsAndGroupBoxesGetTheirAdapters) {
+  auto& lowered = *NewIn<TPanel>(&Form());
+  lowered.SetBounds(10, 10, 160, 60);
+  lowered.SetBevelOuter(bvLowered);
+  lowered.SetCaption(L"Lowered");
+  lowered.SetParent(&Host());
+  auto& plain = *NewIn<TPanel>(&Form());
+  plain.SetBounds(10, 80, 160, 60);
+  plain.SetBevelOuter(bvNone);
+  plain.SetParent(&Host());
+  auto& group = *NewIn<TGroupBox>(&Form());
+  group.SetBounds(200, 10, 160, 100);
+  group.SetCaption(L"Group");
+  group.SetParent(&Host());
+  Owned<TsCommonData> loweredData = New<TsCommonData>(&lowered, true);
+  Owned<TsCommonData> plainData = New<TsCommonData>(&plain, true);
+  Owned<TsCommonData> groupData = New<TsCommonData>(&group, true);
+
+  Owned<TacMainWnd> loweredAdapter = AdaptListedControl(lowered, *loweredData, Manager());
+  Owned<TacMainWnd> plainAdapter = AdaptListedControl(plain, *plainData, Manager());
+  Owned<TacMainWnd> groupAdapter = AdaptListedControl(group, *groupData, Manager());
+  ASSERT_NE(loweredAdapter, nullptr);
+  ASSERT_NE(plainAdapter, nullptr);
+  ASSERT_NE(groupAdapter, nullptr);
+  EXPECT_EQ(loweredAdapter->ClassName(), L"TacPanelWnd");
+  EXPECT_EQ(groupAdapter->ClassName(), L"TacGroupBoxWnd");
+  EXPECT_EQ(loweredData->GetSkinSection(), L"PANEL_LOW");
+  EXPECT_EQ(plainData->GetSkinSection(), L"CHECKBOX");
+  EXPECT_EQ(groupData->GetSkinSection(), L"GROUPBOX");
+
+  // The panel is painted from its section, with its caption in the section's text colour.
+  const Pixels panel = Printed(lowered.GetHandle());
+  EXPECT_EQ(panel.At({75, 5}), SectionColor(L"PANEL_LOW"));
+  EXPECT_GT(panel.Count(SectionFontColor(L"PANEL_LOW")), 20);
+  EXPECT_TRUE(lowered.GetControlStyle().Contains(csOpaque));
+
+  // Removing the skin leaves the panel to paint itself.
+  TMessage remove{SkinCommandMessage, MakeSkinCommand(SKC_REMOVE_SKIN), ToLParam(&Manager()), 0};
+  lowered.WindowProc(remove);
+  EXPECT_FALSE(lowered.GetControlStyle().Contains(csOpaque));
+  EXPECT_EQ(loweredData->SkinIndex, -1);
+}
+
+}  // namespace
+}  // namespace trovana::skin
