@@ -250,6 +250,30 @@ TEST_F(MenuBarTest, AltAndALetterOpenTheirDropDown) {
   EXPECT_TRUE(test::WaitUntil([&] { return undone == 1; }));
 }
 
+// A form given another menu shows that menu's buttons, and the bar forgets the menu it had.
+TEST_F(MenuBarTest, FollowsTheMenuTheFormIsGiven) {
+  TMainMenu& first = AddMenu();
+  TWinSkinForm& skin = SkinnedForm();
+  auto* second = NewIn<TMainMenu>(&Form());
+  auto* tools = NewIn<TMenuItem>(second);
+  tools->SetCaption(L"&Tools");
+  tools->Add(NewIn<TMenuItem>(second));
+  second->GetItems().Add(tools);
+  Form().SetMenu(second);
+  test::Pump();
+  const TWinSkinMenu& bar = *skin.GetMenuBar();
+  EXPECT_EQ(bar.GetMenu(), second);
+  ASSERT_EQ(bar.GetButtons().size(), 1u);
+  EXPECT_EQ(bar.GetButtons()[0]->Item, tools);
+  EXPECT_EQ(bar.GetButtons()[0]->SubMenu, tools->GetHandle());
+  EXPECT_EQ(::GetMenu(Form().GetHandle()), nullptr);
+
+  first.Free();
+  ::RedrawWindow(Form().GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  test::Pump();
+  EXPECT_EQ(bar.GetMenu(), second);
+}
+
 }  // namespace
 }  // namespace trovana::winskin
 

@@ -2,6 +2,8 @@
 
 #include "trovana/platform/controls/actions/action.h"
 #include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/menu.h"
 #include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/controls/screen.h"
@@ -144,26 +146,36 @@ TWinSkinMenu::TWinSkinMenu(TWinSkinForm& form, TSkinData& skinData, TMenu* menu)
     : FForm(form), FSkinData(skinData), FMenu(menu) {}
 
 void TWinSkinMenu::Build() {
-  const HWND window = FForm.GetHandle();
-  if (const HMENU current = ::GetMenu(window)) FMenuHandle = current;
-  if (!FMenuHandle || ::GetMenuItemCount(FMenuHandle) <= 0) return;
+  if (!TakeMenus()) return;
   BuildButtons(false);
-  ::SetMenu(window, nullptr);
+  if (FButtons.empty()) return;
+  ::SetMenu(FForm.GetHandle(), nullptr);
 }
 
 void TWinSkinMenu::Resync() {
-  const HWND window = FForm.GetHandle();
-  if (const HMENU current = ::GetMenu(window)) FMenuHandle = current;
-  if (!FMenuHandle || ::GetMenuItemCount(FMenuHandle) <= 0) return;
+  if (!TakeMenus()) return;
   BuildButtons(true);
-  ::SetMenu(window, nullptr);
+  if (FButtons.empty()) return;
+  ::SetMenu(FForm.GetHandle(), nullptr);
   Layout();
 }
 
+// The form may have been given another menu since the bar was last built.
+bool TWinSkinMenu::TakeMenus() {
+  if (const HMENU current = ::GetMenu(FForm.GetHandle())) FMenuHandle = current;
+  if (!FMenuHandle) return false;
+  if (TCustomForm* form = FForm.GetForm()) {
+    FMenu = form->GetMenu();
+    if (!FMenu) return false;
+  }
+  return true;
+}
+
+// A menu without items leaves the bar without buttons, and stays on the window.
 void TWinSkinMenu::BuildButtons(bool itemsOnlyWhereTextless) {
-  const int count = ::GetMenuItemCount(FMenuHandle);
   FButtons.clear();
   FForm.HotObject = nullptr;
+  const int count = ::GetMenuItemCount(FMenuHandle);
   for (int index = 0; index < count; ++index) {
     wchar_t text[kLongestCaption + 1] = {};
     MENUITEMINFOW info{.cbSize = sizeof info,

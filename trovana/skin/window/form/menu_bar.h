@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "trovana/platform/core/object.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/skin/window/form/caption_buttons.h"
 
@@ -27,7 +28,7 @@ class TMenuBtn : public TNCObject {
   std::wstring Caption;
   UINT Command = 0;
   HMENU SubMenu = nullptr;
-  TMenuItem* Item = nullptr;
+  Link<TMenuItem> Item;
 };
 
 // The menu bar of a skinned window, drawn in the strip below the caption. The window keeps no
@@ -50,6 +51,7 @@ class TWinSkinMenu {
   TMenuBtn* AcceleratorButton(wchar_t key) const;
 
   const std::vector<std::unique_ptr<TMenuBtn>>& GetButtons() const { return FButtons; }
+  // The form's menu, which the buttons stand for; none for a window without a form object.
   TMenu* GetMenu() const { return FMenu; }
   HMENU GetMenuHandle() const { return FMenuHandle; }
   void SetMenuHandle(HMENU handle) { FMenuHandle = handle; }
@@ -57,6 +59,8 @@ class TWinSkinMenu {
  private:
   friend class TMenuBtn;
 
+  // The window's menu and the form's; false when there is none to build from.
+  bool TakeMenus();
   void BuildButtons(bool itemsOnlyWhereTextless);
   // Where the first button starts.
   int StartOffset(int stripWidth) const;
@@ -65,7 +69,7 @@ class TWinSkinMenu {
 
   TWinSkinForm& FForm;
   TSkinData& FSkinData;
-  TMenu* FMenu;
+  Link<TMenu> FMenu;
   HMENU FMenuHandle = nullptr;
   std::vector<std::unique_ptr<TMenuBtn>> FButtons;
   TRect FBarRect;
