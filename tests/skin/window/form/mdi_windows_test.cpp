@@ -95,5 +95,19 @@ TEST_F(MDIWindowsTest, AMaximizedChildShowsItsButtonsInTheMenuBar) {
   EXPECT_NE(::GetWindowRgn(first.GetHandle(), region.get()), ERROR);
 }
 
+// The frame passes its activation on, so that its active document looks as active as it is.
+TEST_F(MDIWindowsTest, TheActiveChildLooksInactiveWhileTheFrameIs) {
+  TWinSkinForm& frame = SkinnedWindow(Frame().GetHandle());
+  TForm& document = AddDocument();
+  TWinSkinForm& child = SkinnedWindow(document.GetHandle());
+  EXPECT_TRUE(child.IsActive());
+  test::ShowAndActivate(Form());
+  ASSERT_TRUE(test::WaitUntil([&] { return !frame.IsActive(); }));
+  EXPECT_FALSE(child.IsActive());
+  test::ShowAndActivate(Frame());
+  ASSERT_TRUE(test::WaitUntil([&] { return frame.IsActive(); }));
+  EXPECT_TRUE(child.IsActive());
+}
+
 }  // namespace
 }  // namespace trovana::winskin

@@ -256,6 +256,9 @@ void TWinSkinForm::HandleNCActivate(TMessage& message) {
     HotObject->MouseLeave();
     HotObject = nullptr;
   }
+  // The client tells the active child, which the frame's own default would have done.
+  if (FKind == TKind::MDIMain && FMDIClient)
+    ::SendMessageW(FMDIClient, WM_NCACTIVATE, message.WParam, 0);
   if (FKind == TKind::MDIChild) CallDefault(message);
   if (!(FKind == TKind::MDIChild && FWindowState == TWindowState::Maximized)) PaintFrame();
   message.Result = 1;
