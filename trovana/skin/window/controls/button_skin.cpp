@@ -92,8 +92,7 @@ void TSkinButton::AfterMessage(TMessage& message) {
         FHot = true;
         PaintFrame(nullptr);
       }
-      TRACKMOUSEEVENT track{.cbSize = sizeof track, .dwFlags = TME_LEAVE, .hwndTrack = FHandle};
-      ::TrackMouseEvent(&track);
+      TrackMouseLeave(FHandle);
       return;
     }
     case WM_LBUTTONUP:

@@ -193,8 +193,7 @@ void TSkinComBox::AfterMessage(TMessage& message) {
         FHot = over;
         Repaint();
       }
-      TRACKMOUSEEVENT track{.cbSize = sizeof track, .dwFlags = TME_LEAVE, .hwndTrack = FHandle};
-      ::TrackMouseEvent(&track);
+      TrackMouseLeave(FHandle);
       return;
     }
     case WM_DRAWITEM:

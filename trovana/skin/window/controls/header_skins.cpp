@@ -44,8 +44,7 @@ void TSkinHeader::AfterMessage(TMessage& message) {
         Repaint();
         break;
       }
-      TRACKMOUSEEVENT track{.cbSize = sizeof track, .dwFlags = TME_LEAVE, .hwndTrack = FHandle};
-      ::TrackMouseEvent(&track);
+      TrackMouseLeave(FHandle);
       return;
     }
     case WM_MOUSELEAVE:

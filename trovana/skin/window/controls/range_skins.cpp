@@ -156,8 +156,7 @@ bool TSkinUpDown::BeforeMessage(TMessage& message) {
     case WM_MOUSEMOVE:
       if (!FHot) {
         FHot = true;
-        TRACKMOUSEEVENT track{.cbSize = sizeof track, .dwFlags = TME_LEAVE, .hwndTrack = FHandle};
-        ::TrackMouseEvent(&track);
+        TrackMouseLeave(FHandle);
       }
       PaintFrame(nullptr);
       return true;

@@ -141,8 +141,7 @@ void TWScrollbar::Dispatch(TMessage& message) {
         HotPart = part;
         Invalidate();
       }
-      TRACKMOUSEEVENT track{.cbSize = sizeof track, .dwFlags = TME_LEAVE, .hwndTrack = GetHandle()};
-      ::TrackMouseEvent(&track);
+      TrackMouseLeave(GetHandle());
       return;
     }
     case WM_MOUSELEAVE:

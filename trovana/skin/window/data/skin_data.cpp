@@ -263,4 +263,9 @@ void TSkinData::MakeIconBitmap() {
 
 TControl* FindControlObject(HWND handle) { return handle ? FindControl(handle) : nullptr; }
 
+void TrackMouseLeave(HWND handle) {
+  TRACKMOUSEEVENT request{.cbSize = sizeof request, .dwFlags = TME_LEAVE, .hwndTrack = handle};
+  ::TrackMouseEvent(&request);
+}
+
 }  // namespace trovana::winskin

@@ -160,4 +160,7 @@ class TSkinData : public TComponent {
 // The class library's control of a window, if it has one.
 TControl* FindControlObject(HWND handle);
 
+// Asks for WM_MOUSELEAVE when the mouse leaves the window.
+void TrackMouseLeave(HWND handle);
+
 }  // namespace trovana::winskin

@@ -533,7 +533,7 @@ void TWinSkinForm::ToolbarButtonCustomDraw(TToolBar* sender, TToolButton* button
                                                                     : colours.Pressed;
   if (color) canvas.GetFont().SetColor(*color);
   DrawSkinRect(canvas.GetHandle(), button->GetBoundsRect().Inflated(-1, -1),
-               {*face.Bitmap, face.Frame, frame}, face.Margins, face.Tile, face.Trans);
+               {*face.Bitmap, face.Frame, frame}, face.Margins, false, face.Trans);
 }
 
 }  // namespace trovana::winskin

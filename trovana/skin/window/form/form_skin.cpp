@@ -307,6 +307,7 @@ void TWinSkinForm::UnhookForDestroy() {
   FHoverTimer->SetEnabled(false);
   RestoreWindowProc();
   FreeControlSkins();
+  FMenuBar.reset();
   UnhookMDIClient();
 }
 
@@ -423,9 +424,9 @@ bool TWinSkinForm::HandleFrameMessage(TMessage& message) {
       return true;
     }
     case CM_MENUCHANGED: {
-      FSkinData->PaintsFrames = false;
+      const bool paintsFrames = std::exchange(FSkinData->PaintsFrames, false);
       CallDefault(message);
-      FSkinData->PaintsFrames = true;
+      FSkinData->PaintsFrames = paintsFrames;
       if (const HMENU menu = ::GetMenu(FHandle)) {
         FMenu = menu;
         if (!FMenuBar && FKind != TKind::MDIChild) {
