@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "tests/skin/window/skinned_form_test.h"
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/main_menu.h"
@@ -445,6 +447,100 @@ TEST_F(FormSkinTest, ACaptionButtonShowsItsToolTip) {
   EXPECT_STREQ(HintText(close.GetSkin().Action), L"Close");
   test::MoveMouse(OnFrame({200, 14}));
   EXPECT_TRUE(test::WaitUntil([&] { return !FSkinData->IsHintShowing(); }));
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+// A dialog template in memory: the system's font, one push button, and the caption given.
+std::vector<DWORD> DialogTemplate(std::wstring_view caption, short width, short height) {
+  std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD));
+  DLGTEMPLATE dialog{.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                     .cdit = 1,
+                     .cx = width,
+                     .cy = height};
+  std::memcpy(words.data(), &dialog, sizeof dialog);
+  const auto text = [&](std::wstring_view value) {
+    words.insert(words.end(), value.begin(), value.end());
+    words.push_back(0);
+  };
+  words.insert(words.end(), {0, 0});  // No menu, the standard class.
+  text(caption);
+  if (words.size() % 2) words.push_back(0);
+  DLGITEMTEMPLATE button{.style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                         .x = 5,
+                         .y = 5,
+                         .cx = 40,
+                         .cy = 14,
+                         .id = IDOK};
+  const size_t at = words.size();
+  words.resize(at + sizeof button / sizeof(WORD));
+  std::memcpy(words.data() + at, &button, sizeof button);
+  words.insert(words.end(), {0xFFFF, 0x0080});  // The button class.
+  text(L"OK");
+  words.push_back(0);  // No creation data.
+  std::vector<DWORD> result((words.size() + 1) / 2);
+  std::memcpy(result.data(), words.data(), words.size() * sizeof(WORD));
+  return result;
+}
+
+INT_PTR CALLBACK QuietDialog(HWND, UINT message, WPARAM, LPARAM) {
+  return message == WM_INITDIALOG;
+}
+
+// The hook skins a dialog of the system when it is first activated, its raw children with it; a
+// caption that needs more room than the dialog has widens it, and its controls move right by half
+// of what was added.
+TEST_F(FormSkinTest, APlatformDialogIsSkinnedAndWidenedForItsCaption) {
+  SkinnedForm();
+  const std::wstring caption = L"A caption that needs far more room than this small dialog has";
+  const std::vector<DWORD> layout = DialogTemplate(caption, 60, 40);
+  const HWND dialog = ::CreateDialogIndirectParamW(
+      ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(layout.data()),
+      Form().GetHandle(), &QuietDialog, 0);
+  ASSERT_NE(dialog, nullptr);
+  const ScopeExit destroy([dialog] { ::DestroyWindow(dialog); });
+  const HWND button = ::GetDlgItem(dialog, IDOK);
+  const auto clientRect = [](HWND window) {
+    TRect rect;
+    ::GetClientRect(window, rect.Native());
+    return rect;
+  };
+  const auto placeOf = [dialog](HWND child) {
+    TRect rect;
+    ::GetWindowRect(child, rect.Native());
+    TPoint place = rect.TopLeft();
+    ::ScreenToClient(dialog, place.Native());
+    return place;
+  };
+  const TSize client = clientRect(dialog).Size();
+  const TPoint place = placeOf(button);
+
+  ::ShowWindow(dialog, SW_SHOW);
+  ::SetActiveWindow(dialog);
+  ASSERT_TRUE(test::WaitUntil(
+      [&] { return SkinOf(dialog) && SkinOf(dialog)->GetLife() == TWinSkinForm::TLife::Running; }));
+  test::Pump();
+  const TWinSkinForm& skin = *SkinOf(dialog);
+  EXPECT_EQ(skin.GetForm(), nullptr);
+  EXPECT_EQ(skin.GetBorder(), TWinSkinForm::TBorder::Dialog);
+  EXPECT_NE(skin.FindSkinByHandle(button), nullptr);
+
+  const auto measure = New<TBitmap>();
+  measure->GetCanvas().SetFont(FSkinData->GetCaptionFont());
+  const TDataSkinTitle& title = FSkinData->GetSkin().Title;
+  const int least =
+      title.Margins.Left + measure->GetCanvas().TextWidth(caption) + title.Margins.Right;
+  const int width = client.cx + kFrame.Left + kFrame.Right;
+  ASSERT_GT(least, width);
+  TRect window;
+  ::GetWindowRect(dialog, window.Native());
+  EXPECT_EQ(window.Width(), least);
+  EXPECT_EQ(clientRect(dialog).Height(), client.cy);
+  EXPECT_EQ(placeOf(button), place + TPoint((least - width) / 2, 0));
 }
 
 }  // namespace
