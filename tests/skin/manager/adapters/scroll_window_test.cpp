@@ -226,8 +226,11 @@ TEST_F(ScrollWindowTest, BaseAdapterMarksItsCacheAndRepaintsItsFrame) {
   TsCommonData& data = *FAdapter->GetCommonData();
   ASSERT_TRUE(data.Skinned(false));
   data.BGChanged = false;
+  // A new size marks the cache changed, and the bars' repaint that follows builds it anew.
   ::SetWindowPos(window, nullptr, 0, 0, 180, 90, SWP_NOMOVE | SWP_NOZORDER);
-  EXPECT_TRUE(data.BGChanged);
+  ASSERT_NE(data.GetCacheBmp(), nullptr);
+  EXPECT_EQ(data.GetCacheBmp()->GetSize(), (TSize{180, 90}));
+  EXPECT_FALSE(data.BGChanged);
   EXPECT_TRUE(FAdapter->GetHorzBar()->FVisible);
 
   const auto reached = [](UINT wanted) {

@@ -104,6 +104,30 @@ bool SetMinThumb(HWND handle, int which, int length);
 // The adapter's bar of kind 0 or 1, or null.
 TacScrollBar* GetScrollBarOf(HWND handle, int kind);
 
+// Paints one bar from its skin sections at `rect` (window coordinates) of `dc`, composed off
+// screen and copied in one transfer: the tracks before and after the thumb's centre, the arrows,
+// and the thumb while the bar is enabled and has room for it. Only the bars of ScrollTrackWindow
+// show hot and pressed parts. A disabled bar is faded into the window's background. Returns 1, or
+// 0 when nothing was painted: during a thumb drag, for a hidden bar, without the skin's track
+// section, or for a bar of a pixel or less. `thumbStartOverride` other than -1 places the thumb.
+int PaintBar(TacScrollBar& bar, HWND handle, HDC dc, int thumbStartOverride, int pressedPart,
+             const TRect& rect);
+int PaintHorzBar(TacScrollBar& bar, HWND handle, HDC dc, int thumbStartOverride, int pressedPart,
+                 const TRect& rect);
+int PaintVertBar(TacScrollBar& bar, HWND handle, HDC dc, int thumbStartOverride, int pressedPart,
+                 const TRect& rect);
+// The bar while its thumb is dragged: the thumb pressed at `thumbStart` (window coordinates),
+// everything else at rest.
+void PaintDraggedBar(TacScrollBar& bar, HWND handle, HDC dc, const TRect& rect, int thumbStart,
+                     int thumbLength);
+// Both bars and the corner between them, with the size grip where it applies, into the window's
+// frame; a null `dc` is the window's own. True when the bars were painted.
+bool PaintScrollBars(TacScrollWnd* adapter, HWND handle, int thumbStartOverride = -1,
+                     HDC dc = nullptr);
+// Re-reads both bars' scroll information and, with `repaint`, paints them unless a form's new look
+// is being faded in.
+void RefreshScrollInfo(TacScrollWnd* adapter, bool repaint);
+
 // The glyph's frame in the state, centred in `area` of `bitmap`; nothing for an index that is not
 // a valid image index.
 void PaintCenteredGlyph(const TsSkinManager& manager, TBitmap& bitmap, int glyphIndex, int state,

@@ -219,7 +219,23 @@ void TacScrollWnd::AdapterWndProc(TMessage& message) {
       message.Result = NCHitTest(FHandle, message.WParam, message.LParam);
       return;
     case WM_NCPAINT:
-      if (::IsWindowVisible(FHandle)) FCommonData->SetUpdating(FCommonData->Updating());
+      // The platform's frame painting draws its own bars where the skinned ones lie, so it goes
+      // first.
+      passOn();
+      if (::IsWindowVisible(FHandle)) {
+        FCommonData->SetUpdating(FCommonData->Updating());
+        if (!FCommonData->GetUpdating() && !FScrollSending) PaintScrollBars(this, FHandle);
+      }
+      return;
+    case WM_NCMOUSEMOVE:
+      message.Result = NCMouseMove(FHandle, message.WParam, message.LParam);
+      return;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+      if (OnBar(message)) {
+        message.Result = NCLButtonDown(FHandle, message.WParam, message.LParam);
+        return;
+      }
       return passOn();
     case WM_NCRBUTTONDOWN:
     case WM_NCRBUTTONUP:
@@ -233,14 +249,39 @@ void TacScrollWnd::AdapterWndProc(TMessage& message) {
     case WM_SYSCOMMAND:
       if (LOWORD(message.WParam) == kVertScrollCommand) return;
       return passOn();
+    case WM_TIMER:
+      message.Result = ScrollTimer(FHandle, message.WParam, message.LParam);
+      if (!FScrollSending && !FDraggingThumb) RefreshScrollInfo(this, true);
+      return;
+    case WM_MOUSEMOVE:
+      message.Result = TrackMouseMove(FHandle, message.WParam, message.LParam);
+      return;
+    case WM_LBUTTONUP:
+      message.Result = TrackLButtonUp(FHandle, message.WParam, message.LParam);
+      return;
     case CM_UIACTIVATE:
       passOn();
       if (FWindowSize.cx != 0) {
         ::SetWindowPos(FHandle, nullptr, 0, 0, FWindowSize.cx, FWindowSize.cy, kResizeFlags);
       }
       return;
+    case WM_MOUSEWHEEL:
+    case CM_MOUSEWHEEL:
+      passOn();
+      if (!FScrollSending) RefreshScrollInfo(this, true);
+      return;
+    case CM_FOCUSCHANGED:
+      passOn();
+      RefreshScrollInfo(this, true);
+      return;
     default:
       return passOn();
+  }
+}
+
+void TacScrollWnd::PlaceBarBackground(TacBackgroundInfo& info) const {
+  if (FCommonData && dynamic_cast<IacFormProvider*>(FCommonData->GetOwnerObject())) {
+    info.Offset = {};
   }
 }
 
@@ -275,8 +316,18 @@ void TacBaseWnd::AdapterWndProc(TMessage& message) {
       break;
   }
   TacScrollWnd::AdapterWndProc(message);
-  if (message.Msg == WM_ENABLE || message.Msg == CM_ENABLEDCHANGED) {
-    RepaintFrameIfVisible(FHandle);
+  switch (message.Msg) {
+    case WM_SIZE:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (!FScrollSending) RefreshScrollInfo(this, true);
+      break;
+    case WM_ENABLE:
+    case CM_ENABLEDCHANGED:
+      RepaintFrameIfVisible(FHandle);
+      break;
+    default:
+      break;
   }
 }
 

@@ -25,6 +25,11 @@ class TacScrollWnd : public TacMainWnd {
   int GetRightEdge() const { return FRightEdge; }
   int GetTopEdge() const { return FTopEdge; }
   int GetBottomEdge() const { return FBottomEdge; }
+  bool GetScrollSending() const { return FScrollSending; }
+
+  // Where the bars find the window's own background. A form provider's window is its own cache
+  // from the top-left corner; the MDI client's lies inside its form's.
+  virtual void PlaceBarBackground(TacBackgroundInfo& info) const;
 
   Owned<TacScrollBar> FHorzBar;
   Owned<TacScrollBar> FVertBar;
@@ -49,8 +54,25 @@ class TacScrollWnd : public TacMainWnd {
   LRESULT NCCalcSize(HWND handle, WPARAM wParam, LPARAM lParam);
   LRESULT NCHitTest(HWND handle, WPARAM wParam, LPARAM lParam);
   LRESULT StyleChanged(HWND handle, WPARAM which, LPARAM styles);
+
+  // The mouse on the bars: hover, presses with repetition, the thumb drag, the release.
+  LRESULT NCMouseMove(HWND handle, WPARAM hitCode, LPARAM point);
+  LRESULT NCLButtonDown(HWND handle, WPARAM hitCode, LPARAM point);
+  LRESULT TrackMouseMove(HWND handle, WPARAM keys, LPARAM point);
+  LRESULT TrackLButtonUp(HWND handle, WPARAM keys, LPARAM point);
+  LRESULT ScrollTimer(HWND handle, WPARAM timerId, LPARAM param);
+  // A drop-down list that owns the mouse capture itself keeps it when a press on its bar ends.
+  virtual bool KeepsCaptureAfterBarPress() const { return false; }
+
   // Frees both bars, telling them first that their owner is gone.
   void FreeBars();
+
+ private:
+  void PressArrowOrTrack(HWND handle, TacScrollBar& bar, const TRect& rect, TPoint point);
+  // Shows the pressed part pressed while the cursor (screen) is over it.
+  void FollowPressedPart(HWND handle, TPoint cursor);
+  void DragThumb(HWND handle, TacScrollBar& bar, TPoint cursor);
+  void EndHover(HWND handle);
 };
 
 // The adapter for the edit-like windows and the MDI client, which build their own cache.
