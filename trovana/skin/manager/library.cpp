@@ -12,6 +12,7 @@
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/images/alpha_image_list.h"
 #include "trovana/skin/manager/images/glyph_list.h"
+#include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/png/png_graphic.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/shell/shell_folders.h"
@@ -46,6 +47,7 @@ void StartSkinManager(Startup& startup) {
   StartControlUtilities(startup);
   startup.RegisterClasses<TsSkinManager, TsSkinProvider, TsAlphaImageList>();
   StartProgramIcons(startup);
+  startup.OnShutdown(StopSkinableMenus);
   TPicture::RegisterFileFormat(L"png", L"Portable network graphics (Velmora)",
                                ClassOf<TPNGGraphic>());
   startup.OnShutdown([] { TPicture::UnregisterGraphicClass(ClassOf<TPNGGraphic>()); });

@@ -15,6 +15,8 @@
 #include "trovana/skin/manager/painting/skinned_text.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::skin {
@@ -155,8 +157,9 @@ int TsSkinProvider::MenuLineHeight() const {
   return bar.rcBar.bottom - bar.rcBar.top;
 }
 
-// The menu line's section under the items of the window's menu bar, whose captions take the
-// section's text colours; the system still tracks and opens the menus.
+// The menu line's section, kept without its items; the menu painter draws the items that it has
+// hooked over it, at the system's item rectangles. Items that it has not hooked show their
+// captions in the section's text colours. The system still tracks and opens the menus.
 void TsSkinProvider::PaintMenuLine(TBitmap& cache, int top) {
   const int height = MenuLineHeight();
   if (height <= 0) return;
@@ -167,22 +170,40 @@ void TsSkinProvider::PaintMenuLine(TBitmap& cache, int top) {
   const TRect line(0, top, OuterWidth(), top + height);
   PaintSection(section, name, MakeParentCache(&cache, 0, 0), -1, -1, &manager, cache, {}, line, 0,
                true);
+  FMenuLineBitmap->SetSize(OuterWidth(), height);
+  ::BitBlt(FMenuLineBitmap->GetCanvas().GetBareHandle(), 0, 0, OuterWidth(), height,
+           cache.GetCanvas().GetBareHandle(), 0, top, SRCCOPY);
   const HWND window = FormWindow();
   const HMENU menu = ::GetMenu(window);
   RECT frame{};
   ::GetWindowRect(window, &frame);
   TCanvas& canvas = cache.GetCanvas();
-  NONCLIENTMETRICSW metrics{.cbSize = sizeof(NONCLIENTMETRICSW)};
-  ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  canvas.GetFont().SetName(metrics.lfMenuFont.lfFaceName);
-  canvas.GetFont().SetHeight(metrics.lfMenuFont.lfHeight);
-  canvas.GetFont().SetStyle({});
+  const TMainMenu* mainMenu = FForm->GetMenu();
+  const TsSkinableMenus& painter = manager.GetSkinableMenus();
+  // The state the system gives items of a bar that is not being tracked.
+  const TOwnerDrawState resting = TOwnerDrawState::FromBits(0x500);
   for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
     RECT item{};
     if (!::GetMenuItemRect(window, menu, i, &item)) continue;
-    wchar_t text[256] = {};
-    ::GetMenuStringW(menu, i, text, static_cast<int>(std::size(text)), MF_BYPOSITION);
     const TRect area = TRect(item).Moved(-frame.left, -frame.top);
+    MENUITEMINFOW info{.cbSize = sizeof info, .fMask = MIIM_ID};
+    ::GetMenuItemInfoW(menu, i, TRUE, &info);
+    TMenuItem* menuItem = mainMenu ? mainMenu->FindItemByCommand(info.wID) : nullptr;
+    if (menuItem && painter.IsLineHooked(*menuItem)) {
+      if (!menuItem->GetVisible()) continue;
+      const CanvasLock lock(canvas);
+      menuItem->OnAdvancedDrawItem(menuItem, canvas, area, resting);
+      continue;
+    }
+    NONCLIENTMETRICSW metrics{.cbSize = sizeof(NONCLIENTMETRICSW)};
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    canvas.GetFont().SetName(metrics.lfMenuFont.lfFaceName);
+    canvas.GetFont().SetHeight(metrics.lfMenuFont.lfHeight);
+    canvas.GetFont().SetStyle({});
+    const int length = ::GetMenuStringW(menu, i, nullptr, 0, MF_BYPOSITION);
+    std::wstring text(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+    text.resize(static_cast<size_t>(std::max(
+        ::GetMenuStringW(menu, i, text.data(), static_cast<int>(text.size()), MF_BYPOSITION), 0)));
     const bool enabled = !(::GetMenuState(menu, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED));
     DrawSectionText(canvas, text, enabled, &manager, false, section,
                     DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_HIDEPREFIX, area);

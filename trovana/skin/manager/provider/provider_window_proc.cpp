@@ -4,7 +4,9 @@
 
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
+#include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
@@ -91,10 +93,12 @@ void TsSkinProvider::AnswerBackground(TacBackgroundInfo& info) {
 }
 
 void TsSkinProvider::ApplySkin(TsSkinManager* manager) {
+  TsSkinableMenus::ClearMenuInfos();
   FSkinData->UpdateIndexes();
   if (manager) {
     LoadTitleButtonImages();
     SetSysMenuTaken(true);
+    if (!skin::IsLoading(*manager)) ApplyMenuSkinning(true);
   }
   FSkinData->BGChanged = true;
   FFirstPaint = true;
@@ -109,12 +113,15 @@ void TsSkinProvider::RemoveSkin(TMessage& message) {
   }
   FSkinData->HandleSkinCommand(message);
   if (FForm) BroadcastToControls(*FForm, message);
+  if (manager) TsSkinableMenus::ClearMenuInfos();
   if (FForm && !skin::IsDestroying(*FForm) && manager) {
+    ApplyMenuSkinning(false);
     SetSysMenuTaken(false);
     if (HasFrame() && FForm->HandleAllocated()) ::SetWindowRgn(FForm->GetHandle(), nullptr, TRUE);
     FRegionRects.clear();
     FRegionChanged = true;
     FSetUp = false;
+    RebuildMainMenu();
     if (FForm->HandleAllocated()) {
       ::RedrawWindow(FForm->GetHandle(), nullptr, nullptr,
                      RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -128,6 +135,10 @@ void TsSkinProvider::RemoveSkin(TMessage& message) {
 
 void TsSkinProvider::Refresh() {
   FTitlePicture.reset();
+  if (Manager() && !skin::IsLoading(*Manager())) {
+    RebuildMainMenu();
+    ApplyMenuSkinning(FSkinData->Skinned());
+  }
   if (HasFrame()) FRegionChanged = true;
   if (!FForm->GetVisible()) return;
   FSkinData->BGChanged = true;
@@ -144,9 +155,12 @@ void TsSkinProvider::HandleSkinnedCommand(TMessage& message) {
   switch (SkinCommandOf(message.WParam)) {
     case SKC_APPLY_SKIN:
       if (manager != Manager()) return;
+      TsSkinableMenus::ClearMenuInfos();
       FSkinData->UpdateIndexes();
       LoadTitleButtonImages();
+      TsSkinableMenus::ClearMenuInfos();
       SetSysMenuTaken(true);
+      if (manager) manager->GetSkinableMenus().UpdateFromSkin();
       FSkinData->BGChanged = true;
       FFirstPaint = true;
       if (const HWND window = FormWindow()) ::SendMessageW(window, WM_NCPAINT, 0, 0);
@@ -263,6 +277,18 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
       return;
     case WM_NCACTIVATE:
       return HandleNcActivate(message);
+    case WM_MEASUREITEM:
+      if (auto* request = message.LParamAs<MEASUREITEMSTRUCT*>();
+          request && request->CtlType == ODT_MENU && Manager() &&
+          FForm->GetFormStyle() != fsMDIChild && FForm->GetMenu()) {
+        if (TMenuItem* item = FForm->GetMenu()->FindItemByCommand(request->itemID)) {
+          Manager()->GetSkinableMenus().HookItem(*item, true);
+        }
+      }
+      return PassOn(message);
+    case WM_INITMENUPOPUP:
+      if (message.LParam) MenuItemsMeasured = true;
+      return PassOn(message);
     case kUnhandledMenuNotice:
     case WM_ENTERIDLE:
     case CM_INVALIDATE:

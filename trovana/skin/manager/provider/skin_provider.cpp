@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
+#include "trovana/skin/manager/menus/skinable_menus.h"
+#include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::skin {
@@ -50,6 +54,7 @@ void TsSkinProvider::Create(TComponent* owner) {
   if (!FForm || IsDesigning()) return;
   FForm->SetDoubleBuffered(false);
   FButtonsBackground = New<TBitmap>();
+  FMenuLineBitmap = CreateBitmap24(0, 0);
   FSavedWindowProc = FForm->WindowProc;
   FForm->WindowProc = TWndMethod(this, &Self::FormWindowProc);
   RegisterProviderForm(FForm);
@@ -89,8 +94,10 @@ void TsSkinProvider::Destroy() {
       ::SetWindowRgn(FForm->GetHandle(), nullptr, TRUE);
     }
   }
+  if (MDIParentProvider == this) MDIParentProvider = nullptr;
   FButtonsBackground.reset();
   FTitlePicture.reset();
+  FMenuLineBitmap.reset();
   FSkinData.reset();
   Inherited::Destroy();
 }
@@ -116,6 +123,45 @@ void TsSkinProvider::SetUpFrame() {
   if (!state.Contains(csCreating) && !state.Contains(csReadingState) && !skin::IsLoading(*this)) {
     FollowGlobalColor();
   }
+  ApplyMenuSkinning(FSkinData->Skinned(false));
+  if (!FMenuRebuilt && RebuildMainMenu()) FMenuRebuilt = true;
+}
+
+void TsSkinProvider::ApplyMenuSkinning(bool on) {
+  TsSkinManager* manager = Manager();
+  if (!FForm || FForm->IsDesigning() || !manager || !manager->GetIsDefault()) return;
+  TsSkinableMenus& menus = manager->GetSkinableMenus();
+  menus.HookApplicationMenus(on);
+  const bool popups = on && manager->GetSkinnedPopups();
+  const auto hand = [&](auto& self, TComponent& owner) -> void {
+    for (TComponent* component : std::vector(owner.GetComponents())) {
+      if (auto* main = dynamic_cast<TMainMenu*>(component)) {
+        menus.HookMainMenu(*main, on);
+      } else if (auto* popup = dynamic_cast<TPopupMenu*>(component)) {
+        menus.HookPopupMenu(*popup, popups);
+      } else if (auto* item = dynamic_cast<TMenuItem*>(component)) {
+        if (!dynamic_cast<TMainMenu*>(item->GetParentMenu())) menus.HookItems(*item, popups);
+      }
+      self(self, *component);
+    }
+  };
+  hand(hand, *FForm);
+}
+
+bool TsSkinProvider::RebuildMainMenu() {
+  static bool rebuilding = false;
+  if (rebuilding || !FForm) return false;
+  TMainMenu* menu = FForm->GetMenu();
+  if (!menu || menu->GetItems().GetCount() == 0) return false;
+  rebuilding = true;
+  try {
+    menu->GetItems().GetItem(0)->MenuChanged(true);
+  } catch (...) {
+    rebuilding = false;
+    throw;
+  }
+  rebuilding = false;
+  return true;
 }
 
 // Without the system-menu style the system draws no title buttons of its own; the provider draws

@@ -75,6 +75,12 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   TColor ClientColor() const;
   // Prepares the form for an active skin.
   void SetUpFrame();
+  // The menu line as painted without its items, which the menu painter draws over it.
+  const TBitmap& GetMenuLineBitmap() const { return *FMenuLineBitmap; }
+  // Hands the form's menus to the default manager's menu painter, or takes them back.
+  void ApplyMenuSkinning(bool on);
+  // The system fills the form's menu bar anew; false while it runs or without items.
+  bool RebuildMainMenu();
   bool GetFormActive() const { return FFormActive; }
 
   // The frame's geometry, from the system's metrics and the form's properties.
@@ -214,6 +220,8 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   TWndMethod FSavedWindowProc;
   TCustomForm* FForm = nullptr;
   Owned<TBitmap> FTitlePicture;
+  Owned<TBitmap> FMenuLineBitmap;
+  bool FMenuRebuilt = false;
 };
 
 // Whether a title button is pressed and not yet released or left.

@@ -3,6 +3,7 @@
 
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/core/io/files.h"
 #include "trovana/platform/core/text/string_list.h"
@@ -126,6 +127,7 @@ void UnlockForms(TsSkinManager& manager, bool animate) {
 void TsSkinManager::UpdateSkin(bool repaint) {
   if (IsLoading() || GetComponentState().Contains(csReading)) return;
   if (!IsDesigning() && repaint) LockForms(*this);
+  FSkinableMenus->SetSkinBorderWidth(-1);
   FSkinData.Active = false;
   UpdateStdIndexes();
   Broadcast(*this, SkinMessage(SKC_APPLY_SKIN, this));
@@ -192,13 +194,38 @@ std::wstring TsSkinManager::ListSkins(TStrings& list, TacSkinKind kind) const {
 
 void TsSkinManager::MainWindowHook(TMessage& message, bool& handled) {
   if (!FSkinnedPopups) return;
+  HWND popup = nullptr;
+  TMenuItem* item = nullptr;
   switch (message.Msg) {
     case WM_THEMECHANGED:
       handled = true;
+      return;
+    case TsSkinableMenus::kBorderItemPopup: {
+      handled = true;
+      item = message.LParamAs<TMenuItem*>();
+      if (!item || !item->GetParent()) return;
+      // The popup is the window under the middle of its first entry.
+      const HMENU menu = item->GetParent()->GetHandle();
+      RECT entry{};
+      if (!::GetMenuItemRect(nullptr, menu, 0, &entry) &&
+          !::GetMenuItemRect(TPopupMenu::GetPopupListWindow(), menu, 0, &entry)) {
+        return;
+      }
+      const TPoint middle = TRect(entry).Center();
+      popup = ::WindowFromPoint(*middle.Native());
+      break;
+    }
+    case TsSkinableMenus::kBorderPopupWindow:
+      handled = true;
+      popup = message.LParamAs<HWND>();
       break;
     default:
-      break;
+      return;
   }
+  if (!popup) return;
+  TacMenuInfo info;
+  FSkinableMenus->GetMenuInfo(item, 0, info, popup, 0);
+  if (info.Bitmap) FSkinableMenus->PrepareMenuWindow(popup, info.Bitmap);
 }
 
 }  // namespace trovana::skin

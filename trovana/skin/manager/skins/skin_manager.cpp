@@ -20,6 +20,7 @@ void TsSkinManager::Publish(PropertyTable<Self>& table) {
   table.Add("Saturation", &Self::GetSaturation, &Self::SetSaturation).Default(0);
   table.Add("HueOffset", &Self::GetHueOffset, &Self::SetHueOffset).Default(0);
   table.Add("InternalSkins", &Self::GetInternalSkins, &Self::SetInternalSkins);
+  table.Add("MenuSupport", &Self::GetMenuSupport);
   table.Add("SkinDirectory", &Self::GetSkinDirectory, &Self::SetSkinDirectory);
   table.Add("SkinName", &Self::GetSkinName, &Self::SetSkinName);
   table.Add("SkinInfo", &Self::GetSkinInfo).Stored(false);
@@ -27,6 +28,7 @@ void TsSkinManager::Publish(PropertyTable<Self>& table) {
   table.Add("ThirdParty", &Self::GetThirdParty);
   table.Add("OnAfterChange", &Self::OnAfterChange);
   table.Add("OnBeforeChange", &Self::OnBeforeChange);
+  table.Add("OnGetMenuExtraLineData", &Self::OnGetMenuExtraLineData);
 }
 
 void TsSkinManager::Create(TComponent* owner) {
@@ -34,6 +36,7 @@ void TsSkinManager::Create(TComponent* owner) {
   FInternalSkins = New<TsStoredSkins>(this);
   for (Owned<TStringList>& list : FThirdLists) list = New<TStringList>();
   FAnimEffects->SetManager(this);
+  FSkinableMenus = New<TsSkinableMenus>(this);
   if (!DefaultManager) {
     DefaultManager = this;
     if (!IsDesigning()) {
@@ -52,6 +55,7 @@ void TsSkinManager::AfterConstruction() {
 void TsSkinManager::Loaded() {
   Inherited::Loaded();
   if (FSkinDirectory.empty()) FSkinDirectory = kDefaultSkinDirectory;
+  if (FMenuSupport->GetIcoLineSkin().empty()) FMenuSupport->SetIcoLineSkin(L"ICOLINE");
   UpdateThirdNames(false);
   if (FActive && !FSkinName.empty()) {
     LoadChosenSkin();
@@ -70,6 +74,7 @@ bool TsSkinManager::IsLoading() const { return GetComponentState().Contains(csLo
 
 void TsSkinManager::Destroy() {
   SetActive(false);
+  FSkinableMenus.reset();
   RemoveSkinTables();
   // The manager that hooked the main window unhooks it, whichever manager is the default now.
   if (FMainWindowHooked) Application().UnhookMainWindow(TWindowHook(this, &Self::MainWindowHook));
@@ -114,6 +119,15 @@ void TsSkinManager::SetIsDefault(bool value) {
   if (!FActive) return RemoveSkin();
   UpdateSkin(true);
   RepaintForms();
+}
+
+void TsSkinManager::SetSkinnedPopups(bool value) {
+  if (value == FSkinnedPopups) return;
+  FSkinnedPopups = value;
+  // Without a skin there is nothing to paint popups with; the next skin hooks them.
+  if (value && !IsDesigning() && FSkinableMenus && DefaultManager == this && FSkinData.Active) {
+    FSkinableMenus->HookApplicationMenus(true);
+  }
 }
 
 void TsSkinManager::SetSkinningRules(TacSkinningRules value) {

@@ -18,6 +18,7 @@
 #include "trovana/platform/core/set.h"
 #include "trovana/platform/core/text/string_list.h"
 #include "trovana/platform/graphics/icon.h"
+#include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/skins/anim_effects.h"
 #include "trovana/skin/manager/skins/skin_data.h"
 #include "trovana/skin/manager/skins/stored_skins.h"
@@ -66,8 +67,13 @@ class TsSkinManager : public TComponent {
   // manager's skin at once; clearing it changes nothing.
   bool GetIsDefault() const;
   void SetIsDefault(bool value);
+  // Whether the menu painter paints popup menus; the default manager's dialog hook also skins
+  // the system's popup-menu windows.
   bool GetSkinnedPopups() const { return FSkinnedPopups; }
-  void SetSkinnedPopups(bool value) { FSkinnedPopups = value; }
+  void SetSkinnedPopups(bool value);
+  TacMenuSupport& GetMenuSupport() const { return *FMenuSupport; }
+  // The menu painter, which lives as long as the manager.
+  TsSkinableMenus& GetSkinableMenus() const { return *FSkinableMenus; }
   TacSkinningRules GetSkinningRules() const { return FSkinningRules; }
   void SetSkinningRules(TacSkinningRules value);
   // The loaded skin's version, or "N/A".
@@ -154,6 +160,8 @@ class TsSkinManager : public TComponent {
 
   TNotifyEvent OnAfterChange;
   TNotifyEvent OnBeforeChange;
+  // Asked for the extra line of each popup before its background is built.
+  TacGetExtraLineData OnGetMenuExtraLineData;
 
   // The window under the mouse hears SKC_MOUSE_ENTER, the one before it SKC_MOUSE_LEAVE. Answers
   // what the last of them answered, or the window when it is the same.
@@ -221,6 +229,8 @@ class TsSkinManager : public TComponent {
   Owned<TsStoredSkins> FInternalSkins;
   Owned<TStringList> FCommonSections = New<TStringList>();
   Owned<TacAnimEffects> FAnimEffects = New<TacAnimEffects>();
+  Owned<TacMenuSupport> FMenuSupport = New<TacMenuSupport>();
+  Owned<TsSkinableMenus> FSkinableMenus;
   Owned<ThirdPartyList> FThirdParty = New<ThirdPartyList>();
   std::array<Owned<TStringList>, kAdapterKindCount> FThirdLists;
   TsSkinData FSkinData;

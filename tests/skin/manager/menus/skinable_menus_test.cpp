@@ -1,0 +1,331 @@
+#include "trovana/skin/manager/menus/skinable_menus.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "tests/skin/manager/skins/skin_files.h"
+#include "tests/skin/manager/state/skinned_control.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
+#include "trovana/platform/controls/screen.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/platform/graphics/gdi.h"
+#include "trovana/skin/manager/adapters/menu_window_adapter.h"
+#include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/provider/skin_provider.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+// Menus painted with the library's light skin.
+class MenuPainterTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    FManager = New<TsSkinManager>(nullptr);
+    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
+    stored->Name = L"Harbour";
+    stored->GetPackedData().WriteBytes(HarbourSkin());
+    FManager->SetSkinName(L"Harbour");
+    ASSERT_TRUE(FManager->GetSkinData().Active);
+  }
+  void TearDown() override {
+    TsSkinableMenus::ClearMenuInfos();
+    FreeForm();
+  }
+
+  TsSkinableMenus& Painter() { return FManager->GetSkinableMenus(); }
+  TColor SectionColor(std::wstring_view name, bool hot = false) {
+    const TsGeneralData& section = FManager->GetSections()[FManager->FindSection(name)];
+    return ResolveColor(hot ? section.HotColor : section.Color);
+  }
+  // A popup menu of the form with the painter's handlers.
+  TPopupMenu& HookedPopup() {
+    auto* popup = NewIn<TPopupMenu>(&Form());
+    popup->GetItems().AddItem(L"&Open")->SetChecked(true);
+    popup->GetItems().AddSeparator();
+    popup->GetItems().AddItem(L"Close")->SetEnabled(false);
+    Painter().HookPopupMenu(*popup, true);
+    return *popup;
+  }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+};
+
+TEST_F(MenuPainterTest, HookingLeavesTheApplicationsOwnHandlers) {
+  auto* popup = NewIn<TPopupMenu>(&Form());
+  TMenuItem* open = popup->GetItems().AddItem(L"Open");
+  TMenuItem* deeper = open->AddItem(L"Deeper");
+  TMenuItem* own = popup->GetItems().AddItem(L"Own");
+  own->OnMeasureItem = [](TObject*, TCanvas&, int&, int& height) { height = 40; };
+
+  Painter().HookPopupMenu(*popup, true);
+  EXPECT_TRUE(popup->GetOwnerDraw());
+  EXPECT_TRUE(popup->GetMenuAnimation().Contains(maNone));
+  EXPECT_TRUE(Painter().IsPopupHooked(*open));
+  EXPECT_TRUE(Painter().IsPopupHooked(*deeper));
+  EXPECT_FALSE(Painter().IsPopupHooked(*own));
+  EXPECT_TRUE(own->OnAdvancedDrawItem);
+
+  Painter().HookPopupMenu(*popup, false);
+  EXPECT_FALSE(popup->GetOwnerDraw());
+  EXPECT_FALSE(popup->GetMenuAnimation().Contains(maNone));
+  EXPECT_FALSE(open->OnMeasureItem || open->OnAdvancedDrawItem || deeper->OnMeasureItem);
+  EXPECT_TRUE(own->OnMeasureItem);
+  EXPECT_FALSE(own->OnAdvancedDrawItem);
+}
+
+TEST_F(MenuPainterTest, AMenuBarGetsItsHandlersOnlyWithSkinnedPopups) {
+  auto* bar = NewIn<TMainMenu>(&Form());
+  TMenuItem* file = bar->GetItems().AddItem(L"File");
+  TMenuItem* open = file->AddItem(L"Open");
+  file->OnMeasureItem = [](TObject*, TCanvas&, int&, int&) {};
+
+  FManager->SetSkinnedPopups(false);
+  Painter().HookMainMenu(*bar, true);
+  EXPECT_FALSE(bar->GetOwnerDraw());
+  EXPECT_FALSE(Painter().IsLineHooked(*file));
+
+  FManager->SetSkinnedPopups(true);
+  Painter().HookMainMenu(*bar, true);
+  Painter().HookItems(*file, true);
+  EXPECT_TRUE(bar->GetOwnerDraw());
+  // The bar's items lose their own handlers to the painter's.
+  EXPECT_TRUE(Painter().IsLineHooked(*file));
+  EXPECT_TRUE(Painter().IsPopupHooked(*open));
+
+  Painter().HookMainMenu(*bar, false);
+  EXPECT_FALSE(bar->GetOwnerDraw());
+  EXPECT_FALSE(file->OnMeasureItem || file->OnAdvancedDrawItem);
+}
+
+TEST_F(MenuPainterTest, ItemsAreMeasuredByTheMenuFontAndTheirGlyphs) {
+  auto* popup = NewIn<TPopupMenu>(&Form());
+  TMenuItem* open = popup->GetItems().AddItem(L"Open");
+  TMenuItem* divider = popup->GetItems().AddSeparator();
+  TMenuItem* title = popup->GetItems().AddItem(L"-Files-");
+  TMenuItem* pictured = popup->GetItems().AddItem(L"Picture");
+  pictured->GetBitmap().SetSize(24, 24);
+
+  const ScreenDC dc;
+  const Owned<TCanvas> canvas = New<TCanvas>();
+  const ScopedCanvasHandle binding(*canvas, dc);
+  canvas->GetFont().Assign(&Screen().GetMenuFont());
+  const int line = static_cast<int>(std::lrint(canvas->TextHeight(L"W") * 1.25));
+  const int margin = Painter().GetMargin();
+  const struct {
+    TMenuItem* item;
+    int height;
+  } cases[] = {
+      {open, std::max(line, 16) + 2 * margin},
+      {divider, 2},
+      {title, line + 2 * margin},
+      {pictured, std::max(line, 24) + 2 * margin},
+  };
+  for (const auto& [item, height] : cases) {
+    int width = 0;
+    int measured = 0;
+    Painter().MeasureItem(item, *canvas, width, measured);
+    EXPECT_EQ(measured, height) << item->GetCaption();
+    EXPECT_GT(width, 0);
+  }
+  int width = 0;
+  int height = 0;
+  Painter().MeasureItem(divider, *canvas, width, height);
+  // As wide as an item with an empty text.
+  RECT empty{0, 0, 1, 0};
+  ::DrawTextW(canvas->GetHandle(), L"", 0, &empty, DT_CALCRECT | DT_NOCLIP | DT_EXPANDTABS | DT_SINGLELINE);
+  EXPECT_EQ(width, 2 * 16 + 3 * margin + Painter().GetSpacing() + (empty.right - empty.left));
+  EXPECT_TRUE(MenuItemsMeasured);
+}
+
+TEST_F(MenuPainterTest, TheSkinBorderWidthIsReadOnceFromTheSkin) {
+  Painter().SetSkinBorderWidth(0);
+  EXPECT_EQ(Painter().GetSkinBorderWidth(), 0);
+  Painter().SetSkinBorderWidth(-1);
+  const int image = FManager->FindImageByName(L"MAINMENU", L"BORDERSMASK");
+  ASSERT_TRUE(FManager->ImageIndexValid(image));
+  EXPECT_EQ(Painter().GetSkinBorderWidth(), FManager->GetImages()[image].BorderWidth);
+  // A skin change looks again.
+  Painter().SetSkinBorderWidth(5);
+  FManager->UpdateSkin(false);
+  EXPECT_EQ(Painter().GetSkinBorderWidth(), FManager->GetImages()[image].BorderWidth);
+}
+
+TEST_F(MenuPainterTest, APopupsBackgroundIsBuiltOnceAndKeyedByItsFirstItem) {
+  TPopupMenu& popup = HookedPopup();
+  TMenuItem* second = popup.GetItems().GetItem(2);
+  TacMenuInfo info;
+  Painter().GetMenuInfo(second, 0, info, nullptr, 0);
+  EXPECT_FALSE(info.Bitmap);
+
+  Painter().GetMenuInfo(second, 120, info, nullptr, 80);
+  ASSERT_TRUE(info.Bitmap);
+  EXPECT_EQ(info.FirstItem, popup.GetItems().GetItem(0));
+  EXPECT_EQ(info.Bitmap->GetWidth(), 120);
+  EXPECT_EQ(info.Bitmap->GetHeight(), 80);
+  EXPECT_EQ(Pixels::Of(*info.Bitmap).At({60, 40}), SectionColor(L"MAINMENU"));
+  const TBitmap* built = info.Bitmap;
+  Painter().GetMenuInfo(popup.GetItems().GetItem(0), 0, info, nullptr, 0);
+  EXPECT_EQ(info.Bitmap, built);
+
+  TsSkinableMenus::ClearMenuInfos();
+  Painter().GetMenuInfo(second, 0, info, nullptr, 0);
+  EXPECT_FALSE(info.Bitmap);
+}
+
+TEST_F(MenuPainterTest, TheExtraLineAsksTheManagerUnlessTheMenuListsSkins) {
+  TPopupMenu& popup = HookedPopup();
+  TMenuItem* first = popup.GetItems().GetItem(0);
+  FManager->GetMenuSupport().SetUseExtraLine(true);
+  const TColor ground = SectionColor(L"MAINMENU");
+  const int border = Painter().GetSkinBorderWidth();
+  const TPoint inLine(border + 4, 40);
+
+  TacMenuInfo info;
+  Painter().GetMenuInfo(first, 120, info, nullptr, 80);
+  ASSERT_TRUE(info.Bitmap);
+  EXPECT_TRUE(info.LineVisible);
+  EXPECT_EQ(Painter().ActiveExtraLineWidth(info), TacMenuSupport::kDefaultExtraLineWidth);
+  EXPECT_NE(Pixels::Of(*info.Bitmap).At(inLine), ground);
+
+  int asked = 0;
+  FManager->OnGetMenuExtraLineData = [&](TMenuItem* item, std::wstring& section, std::wstring&,
+                                         Owned<TBitmap>&, bool& visible) {
+    ++asked;
+    EXPECT_EQ(item, first);
+    EXPECT_EQ(section, L"EXTRALINE");
+    visible = false;
+  };
+  TsSkinableMenus::ClearMenuInfos();
+  Painter().GetMenuInfo(first, 120, info, nullptr, 80);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(info.LineVisible);
+  EXPECT_EQ(Pixels::Of(*info.Bitmap).At(inLine), ground);
+
+  first->SetName(L"SkinSelectItem");
+  TsSkinableMenus::ClearMenuInfos();
+  Painter().GetMenuInfo(first, 120, info, nullptr, 80);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(info.LineVisible);
+}
+
+TEST_F(MenuPainterTest, AWindowWithoutRegionPiecesLosesItsTopLeftPixel) {
+  RecordedMessages();
+  const HWND window = ::CreateWindowExW(0, kRecordingWindowClass, L"", WS_POPUP, 0, 0, 50, 40,
+                                        nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(window);
+  const Owned<TBitmap> picture = CreateBitmap24(50, 40);
+  Painter().PrepareMenuWindow(window, picture.get());
+  HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(::GetWindowRgn(window, region), ERROR);
+  EXPECT_FALSE(::PtInRegion(region, 0, 0));
+  EXPECT_TRUE(::PtInRegion(region, 1, 0));
+  EXPECT_TRUE(::PtInRegion(region, 49, 39));
+  ::DeleteObject(region);
+  // The painter's window procedure swallows the background and frame.
+  EXPECT_EQ(::SendMessageW(window, WM_ERASEBKGND, 0, 0), 1);
+  ::DestroyWindow(window);
+}
+
+TEST_F(MenuPainterTest, PopupItemsArePaintedFromTheSkin) {
+  TPopupMenu& popup = HookedPopup();
+  std::optional<Pixels> shown;
+  TRect checked;
+  TRect disabled;
+  MenuAnswer answer([&](HWND window) {
+    ::UpdateWindow(window);
+    const HMENU menu = popup.GetItems().GetHandle();
+    RECT frame{};
+    ::GetWindowRect(window, &frame);
+    RECT item{};
+    ::GetMenuItemRect(nullptr, menu, 0, &item);
+    checked = TRect(item).Moved(-frame.left, -frame.top);
+    ::GetMenuItemRect(nullptr, menu, 2, &item);
+    disabled = TRect(item).Moved(-frame.left, -frame.top);
+    shown = Pixels::OfWindow(window);
+    ::EndMenu();
+  });
+  popup.Popup(100, 100);
+  ASSERT_TRUE(shown);
+  const TColor field = SectionColor(L"MENUITEM");
+  // Right of the caption the item shows its section's colour.
+  EXPECT_EQ(shown->At({checked.Right - 6, checked.Center().Y}), field);
+  // The check mark is drawn in the glyph column.
+  const TRect column(checked.Left, checked.Top, checked.Left + 24, checked.Bottom);
+  EXPECT_LT(shown->Count(field, column), column.Width() * column.Height());
+  // The disabled item is faded towards the popup's background.
+  EXPECT_GT(shown->Count(field, disabled), 0);
+  shown->Save(L"skinned-popup");
+}
+
+TEST_F(MenuPainterTest, TheMenuBarOfASkinnedFormIsPaintedByThePainter) {
+  auto* bar = NewIn<TMainMenu>(&Form());
+  bar->GetItems().AddItem(L"&File")->AddItem(L"Open");
+  bar->GetItems().AddItem(L"&Edit")->AddItem(L"Copy");
+  Form().SetMenu(bar);
+  auto* provider = NewIn<TsSkinProvider>(&Form());
+  FManager->RepaintForms();
+  ASSERT_TRUE(Painter().IsLineHooked(*bar->GetItems().GetItem(0)));
+  EXPECT_TRUE(bar->GetOwnerDraw());
+
+  Owned<TBitmap> picture = CreateBitmap24(Form().GetWidth(), Form().GetHeight());
+  ::SendMessageW(Form().GetHandle(), WM_PRINT,
+                 reinterpret_cast<WPARAM>(picture->GetCanvas().GetBareHandle()),
+                 PRF_NONCLIENT | PRF_CLIENT);
+  RECT frame{};
+  ::GetWindowRect(Form().GetHandle(), &frame);
+  RECT item{};
+  ASSERT_TRUE(::GetMenuItemRect(Form().GetHandle(), ::GetMenu(Form().GetHandle()), 1, &item));
+  const TRect edit = TRect(item).Moved(-frame.left, -frame.top);
+  const Pixels printed = Pixels::Of(*picture);
+  // The item's section lies over the menu line, whose own colour shows beyond the items.
+  EXPECT_GT(printed.Count(SectionColor(L"MENUITEM"), edit), edit.Width());
+  EXPECT_EQ(printed.At({Form().GetWidth() - provider->FrameThicknessX() - 10, edit.Center().Y}),
+            SectionColor(L"MENULINE"));
+  EXPECT_GE(provider->GetMenuLineBitmap().GetHeight(), edit.Height());
+  printed.Save(L"skinned-menu-bar");
+
+  // Without the skin the bar is the system's again.
+  FManager->SetActive(false);
+  EXPECT_FALSE(bar->GetOwnerDraw());
+  EXPECT_FALSE(bar->GetItems().GetItem(0)->OnAdvancedDrawItem);
+}
+
+// The popup-menu window's adapter.
+TEST_F(MenuPainterTest, AMenuWindowAnswersWhetherItHasBeenShaped) {
+  RecordedMessages();
+  const HWND window = ::CreateWindowExW(0, kRecordingWindowClass, L"", WS_POPUP | WS_VISIBLE, 0,
+                                        0, 50, 40, nullptr, nullptr, nullptr, nullptr);
+  auto adapter = New<TacMnuWnd>(window, nullptr, FManager.get(), L"MAINMENU", false);
+  MenuAdapters().push_back(adapter.get());
+  EXPECT_EQ(SendSkinCommand(window, SKC_IS_SKINNED), 1);
+  EXPECT_EQ(SendSkinCommand(window, SKC_SET_UPDATING), 0);
+  SendSkinCommand(window, SKC_MARK_PAINTED);
+  EXPECT_EQ(SendSkinCommand(window, SKC_SET_UPDATING), 1);
+  MenuItemsMeasured = true;
+  ::SendMessageW(window, WM_ERASEBKGND, 0, 0);
+  EXPECT_EQ(SendSkinCommand(window, SKC_SET_UPDATING), 0);
+
+  // Other skin commands reach neither the adapter's base nor the window.
+  RecordedMessages().clear();
+  SendSkinCommand(window, SKC_REFRESH, reinterpret_cast<LPARAM>(FManager.get()));
+  EXPECT_TRUE(RecordedMessages().empty());
+
+  // It frees itself, and leaves the list, when its window goes.
+  adapter.release();
+  ::DestroyWindow(window);
+  EXPECT_TRUE(MenuAdapters().empty());
+  EXPECT_FALSE(MenuItemsMeasured);
+}
+
+}  // namespace
+}  // namespace trovana::skin
