@@ -142,7 +142,8 @@ TEST_F(MenuPainterTest, ItemsAreMeasuredByTheMenuFontAndTheirGlyphs) {
   Painter().MeasureItem(divider, *canvas, width, height);
   // As wide as an item with an empty text.
   RECT empty{0, 0, 1, 0};
-  ::DrawTextW(canvas->GetHandle(), L"", 0, &empty, DT_CALCRECT | DT_NOCLIP | DT_EXPANDTABS | DT_SINGLELINE);
+  ::DrawTextW(canvas->GetHandle(), L"", 0, &empty,
+              DT_CALCRECT | DT_NOCLIP | DT_EXPANDTABS | DT_SINGLELINE);
   EXPECT_EQ(width, 2 * 16 + 3 * margin + Painter().GetSpacing() + (empty.right - empty.left));
   EXPECT_TRUE(MenuItemsMeasured);
 }
@@ -303,8 +304,8 @@ TEST_F(MenuPainterTest, TheMenuBarOfASkinnedFormIsPaintedByThePainter) {
 // The popup-menu window's adapter.
 TEST_F(MenuPainterTest, AMenuWindowAnswersWhetherItHasBeenShaped) {
   RecordedMessages();
-  const HWND window = ::CreateWindowExW(0, kRecordingWindowClass, L"", WS_POPUP | WS_VISIBLE, 0,
-                                        0, 50, 40, nullptr, nullptr, nullptr, nullptr);
+  const HWND window = ::CreateWindowExW(0, kRecordingWindowClass, L"", WS_POPUP | WS_VISIBLE, 0, 0,
+                                        50, 40, nullptr, nullptr, nullptr, nullptr);
   auto adapter = New<TacMnuWnd>(window, nullptr, FManager.get(), L"MAINMENU", false);
   MenuAdapters().push_back(adapter.get());
   EXPECT_EQ(SendSkinCommand(window, SKC_IS_SKINNED), 1);

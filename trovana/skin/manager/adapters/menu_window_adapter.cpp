@@ -88,8 +88,7 @@ void TacMnuWnd::PaintBorder() {
   }
   RenderCache();
   if (const TBitmap* cache = FCommonData ? FCommonData->GetCacheBmp() : nullptr) {
-    CopyBorderRing(dc, 0, 0, width, height, cache->GetCanvas().GetBareHandle(), 0, 0,
-                   kBorderWidth);
+    CopyBorderRing(dc, 0, 0, width, height, cache->GetCanvas().GetBareHandle(), 0, 0, kBorderWidth);
   }
 }
 

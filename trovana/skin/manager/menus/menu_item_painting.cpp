@@ -258,7 +258,8 @@ void TsSkinableMenus::DrawItem(TObject* sender, TCanvas& canvas, const TRect& re
          {rect.Left + offset.X, rect.Bottom + offset.Y});
   }
   if (item->GetBreak() != mbNone) {
-    Copy(dc, {rect.Left - kColumnGap, rect.Top, rect.Left, rect.Top + backgroundHeight - 2 * offset.Y},
+    Copy(dc,
+         {rect.Left - kColumnGap, rect.Top, rect.Left, rect.Top + backgroundHeight - 2 * offset.Y},
          *background, {rect.Left - kColumnGap + offset.X, rect.Top + offset.Y});
   }
 
@@ -279,9 +280,10 @@ void TsSkinableMenus::DrawItem(TObject* sender, TCanvas& canvas, const TRect& re
   }
 
   if (state.Contains(odChecked)) {
-    int mark = manager.FindImageByName(L"GLOBALINFO", item->GetRadioItem() ? L"RADIOCHECKED"
-                                                                             : L"CHECK");
-    if (!manager.ImageIndexValid(mark)) mark = manager.FindImageByName(L"GLOBALINFO", L"BOXCHECKED");
+    int mark =
+        manager.FindImageByName(L"GLOBALINFO", item->GetRadioItem() ? L"RADIOCHECKED" : L"CHECK");
+    if (!manager.ImageIndexValid(mark))
+      mark = manager.FindImageByName(L"GLOBALINFO", L"BOXCHECKED");
     if (manager.ImageIndexValid(mark)) {
       const TPoint frame = manager.ImageFrameSize(mark);
       PaintStateGlyph(*picture, {FMargin, (height - frame.Y) / 2}, selected ? 1 : 0,
@@ -409,8 +411,8 @@ void TsSkinableMenus::DrawCaptionItem(TCanvas& canvas, const TRect& rect, const 
   }
   const int section = manager.FindSection(L"TOOLBAR");
   if (manager.SectionIndexValid(section)) {
-    PaintSectionToDC(section, L"TOOLBAR", MakeParentCache(background, offset.X, offset.Y),
-                     &manager, pictureDC, {extra + rect.Left, rect.Top},
+    PaintSectionToDC(section, L"TOOLBAR", MakeParentCache(background, offset.X, offset.Y), &manager,
+                     pictureDC, {extra + rect.Left, rect.Top},
                      {extra + 1, 1, rect.Width() - 1, rect.Height() - 1}, 0, true);
   }
   TCanvas& target = picture->GetCanvas();
@@ -479,8 +481,8 @@ void TsSkinableMenus::DrawLineItem(TObject* sender, TCanvas& canvas, const TRect
       PaintSection(itemSection, L"MENUITEM", parent, -1, -1, &manager, *picture, inLine, work,
                    paintState, true);
     } else {
-      PaintSectionToDC(itemSection, L"MENUITEM", parent, &manager, canvas.GetHandle(), inLine,
-                       work, paintState, true);
+      PaintSectionToDC(itemSection, L"MENUITEM", parent, &manager, canvas.GetHandle(), inLine, work,
+                       paintState, true);
     }
   }
 
@@ -491,15 +493,15 @@ void TsSkinableMenus::DrawLineItem(TObject* sender, TCanvas& canvas, const TRect
   if (item->HasBitmap()) {
     const TBitmap& bitmap = item->GetBitmap();
     glyph.Top = rect.Top + (rect.Height() - bitmap.GetHeight()) / 2;
-    glyph.Left = rightToLeft ? rect.Right - bitmap.GetWidth() - kLineGlyphGap
-                             : rect.Left + kLineGlyphGap;
+    glyph.Left =
+        rightToLeft ? rect.Right - bitmap.GetWidth() - kLineGlyphGap : rect.Left + kLineGlyphGap;
     glyph.Right = glyph.Left + bitmap.GetWidth() - 1;
     const TPoint at = glyph.TopLeft() - (picture ? rect.TopLeft() : TPoint());
     target.Draw(at.X, at.Y, &bitmap);
   } else if (images && item->GetImageIndex() >= 0) {
     glyph.Top = rect.Top + (rect.Height() - images->GetHeight()) / 2;
-    glyph.Left = rightToLeft ? rect.Right - images->GetWidth() - kLineGlyphGap
-                             : rect.Left + kLineGlyphGap;
+    glyph.Left =
+        rightToLeft ? rect.Right - images->GetWidth() - kLineGlyphGap : rect.Left + kLineGlyphGap;
     glyph.Right = glyph.Left + images->GetWidth() + kLineGlyphGap;
     const TPoint at = glyph.TopLeft() - (picture ? rect.TopLeft() : TPoint());
     images->Draw(target, at.X, at.Y, item->GetImageIndex(), true);

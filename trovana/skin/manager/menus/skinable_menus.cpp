@@ -317,8 +317,8 @@ void TsSkinableMenus::BuildMenuBackground(TMenuItem& item, int width, HWND wnd, 
     if (manager.SectionIndexValid(icoSection) && IconColumnWidth > 0 && columnHeight > 0) {
       Owned<TBitmap> column = CreateBitmap24(IconColumnWidth, columnHeight);
       const TPoint at(extraWidth + skinBorder, skinBorder);
-      PaintSection(icoSection, icoLine, MakeParentCache(bitmap.get(), at.X, at.Y), -1, -1,
-                   &manager, *column, {}, {0, 0, IconColumnWidth, columnHeight}, 0, true);
+      PaintSection(icoSection, icoLine, MakeParentCache(bitmap.get(), at.X, at.Y), -1, -1, &manager,
+                   *column, {}, {0, 0, IconColumnWidth, columnHeight}, 0, true);
       ::BitBlt(bitmap->GetCanvas().GetBareHandle(), at.X, at.Y, IconColumnWidth, columnHeight,
                column->GetCanvas().GetBareHandle(), 0, 0, SRCCOPY);
     }
@@ -342,8 +342,8 @@ void TsSkinableMenus::BuildMenuBackground(TMenuItem& item, int width, HWND wnd, 
     }
     if (wnd) PrepareMenuWindow(wnd, bitmap.get());
   }
-  TacMenuInfo info{.FirstItem = first, .Bitmap = bitmap.get(), .Wnd = wnd,
-                   .LineVisible = lineVisible};
+  TacMenuInfo info{
+      .FirstItem = first, .Bitmap = bitmap.get(), .Wnd = wnd, .LineVisible = lineVisible};
   Registry().push_back({info, std::move(bitmap)});
 }
 
@@ -458,8 +458,8 @@ void TsSkinableMenus::PaintPopupBorder(TMenuItem& item, HWND popup, const TacMen
     if (child == &item) break;
   }
   const int top = clientOffset.Y + rect.Top;
-  const int left = (firstColumn ? ActiveExtraLineWidth(info) : 0) +
-                   std::max(GetSkinBorderWidth(), border);
+  const int left =
+      (firstColumn ? ActiveExtraLineWidth(info) : 0) + std::max(GetSkinBorderWidth(), border);
   ::BitBlt(dc, 0, top, left, rect.Height(), source, 0, top, SRCCOPY);
   ::BitBlt(dc, width - border, top, border, rect.Height(), source, width - border, top, SRCCOPY);
 }

@@ -33,9 +33,8 @@ class TsSkinProvider;
 // A caption item ("-Files-"), a divider ("-"), an ordinary popup item, an item of a menu bar.
 TROVANA_ENUM(TsMenuItemType, smCaption, smDivider, smNormal, smTopLine);
 
-using TsMenuManagerDrawItemEvent =
-    Event<void(TObject* sender, TCanvas& canvas, const TRect& rect, TOwnerDrawState state,
-               TsMenuItemType itemType)>;
+using TsMenuManagerDrawItemEvent = Event<void(TObject* sender, TCanvas& canvas, const TRect& rect,
+                                              TOwnerDrawState state, TsMenuItemType itemType)>;
 // Asked before a popup's background is built: the section, caption and glyph of its extra line,
 // and whether it shows one. The glyph that the handler leaves is the painter's.
 using TacGetExtraLineData =
@@ -145,8 +144,7 @@ class TsSkinableMenus : public TPersistent {
 
   // The handlers that hooking attaches: popup items, and the items of a menu bar.
   void MeasureItem(TObject* sender, TCanvas& canvas, int& width, int& height);
-  virtual void DrawItem(TObject* sender, TCanvas& canvas, const TRect& rect,
-                        TOwnerDrawState state);
+  virtual void DrawItem(TObject* sender, TCanvas& canvas, const TRect& rect, TOwnerDrawState state);
   void MeasureLineItem(TObject* sender, TCanvas& canvas, int& width, int& height);
   virtual void DrawLineItem(TObject* sender, TCanvas& canvas, const TRect& rect,
                             TOwnerDrawState state);

@@ -5,18 +5,18 @@
 
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/controls/form_animation.h"
+#include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/painting/control_painting.h"
 #include "trovana/skin/manager/painting/image_painting.h"
 #include "trovana/skin/manager/painting/section_painting.h"
 #include "trovana/skin/manager/painting/skinned_text.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
-#include "trovana/platform/controls/menus/main_menu.h"
-#include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::skin {
