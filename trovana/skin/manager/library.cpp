@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "trovana/skin/manager/adapters/tab_adapters.h"
 #include "trovana/skin/manager/common/constants.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/common/utilities.h"
@@ -48,6 +49,7 @@ void StartSkinManager(Startup& startup) {
   startup.RegisterClasses<TsSkinManager, TsSkinProvider, TsAlphaImageList>();
   StartProgramIcons(startup);
   startup.OnShutdown(StopSkinableMenus);
+  StartPageAdapters(startup);
   TPicture::RegisterFileFormat(L"png", L"Portable network graphics (Velmora)",
                                ClassOf<TPNGGraphic>());
   startup.OnShutdown([] { TPicture::UnregisterGraphicClass(ClassOf<TPNGGraphic>()); });

@@ -19,6 +19,8 @@ void HarbourTest::SetUp() {
   FHost->Data().SetSkinManager(FManager.get());
   FHost->Data().SetSkinSection(L"CHECKBOX");
   FHost->HandleNeeded();
+  // The host paints nothing of its own; its children need not wait for it.
+  FHost->Data().BGChanged = false;
 }
 
 HWND HarbourTest::Window(const wchar_t* windowClass, const wchar_t* text, DWORD style,

@@ -5,6 +5,7 @@
 #include "trovana/skin/manager/adapters/button_adapters.h"
 #include "trovana/skin/manager/adapters/check_box_adapter.h"
 #include "trovana/skin/manager/adapters/container_adapters.h"
+#include "trovana/skin/manager/adapters/tab_adapters.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 #include "trovana/skin/manager/skins/third_party_list.h"
@@ -66,6 +67,12 @@ Owned<TacMainWnd> AdaptListedControl(TWinControl& control, TsCommonData& data,
       case kPanels:
         data.SetSkinSection(L"PANEL");
         return New<TacPanelWnd>(handle, &data, &manager, L"PANEL", true);
+      case kPageControls:
+        data.SetSkinSection(L"PAGECONTROL");
+        return New<TacPageControlWnd>(handle, &data, &manager, L"PAGECONTROL", true);
+      case kTabControls:
+        data.SetSkinSection(L"PAGECONTROL");
+        return New<TacTabControlWnd>(handle, &data, &manager, L"PAGECONTROL", true);
       default:
         // The adapters of the other lists are not part of the library yet.
         return nullptr;
