@@ -252,6 +252,87 @@ TEST_F(MenuBarTest, AltAndALetterOpenTheirDropDown) {
   EXPECT_TRUE(test::WaitUntil([&] { return undone == 1; }));
 }
 
+// Looks at the drop-down that opened, then presses the key.
+std::function<void(HWND)> NoteMenuAndPress(std::vector<HMENU>& shown, WORD key) {
+  return [&shown, key](HWND window) {
+    shown.push_back(reinterpret_cast<HMENU>(::SendMessageW(window, MN_GETHMENU, 0, 0)));
+    test::PressKey(key);
+  };
+}
+
+TEST_F(MenuBarTest, TheArrowKeysMoveBetweenTheDropDowns) {
+  TMainMenu& menu = AddMenu();
+  SkinnedForm();
+  const HMENU file = menu.GetItems().GetItems()[0]->GetHandle();
+  const HMENU edit = menu.GetItems().GetItems()[1]->GetHandle();
+  std::vector<HMENU> shown;
+  {
+    const test::MenuAnswer first(NoteMenuAndPress(shown, VK_RIGHT));
+    const test::MenuAnswer second(NoteMenuAndPress(shown, VK_LEFT));
+    const test::MenuAnswer third(NoteMenuAndPress(shown, VK_ESCAPE));
+    test::PressKey(VK_MENU);
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(file, edit, file));
+}
+
+TEST_F(MenuBarTest, TheMouseMovesBetweenTheDropDowns) {
+  TMainMenu& menu = AddMenu();
+  SkinnedForm();
+  std::vector<HMENU> shown;
+  {
+    const test::MenuAnswer first([&](HWND window) {
+      shown.push_back(reinterpret_cast<HMENU>(::SendMessageW(window, MN_GETHMENU, 0, 0)));
+      test::MoveMouse(OnButton(1));
+    });
+    const test::MenuAnswer second(NoteMenuAndPress(shown, VK_ESCAPE));
+    test::Click(OnButton(0));
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(menu.GetItems().GetItems()[0]->GetHandle(),
+                                          menu.GetItems().GetItems()[1]->GetHandle()));
+}
+
+// Right on an item with a submenu opens the submenu; Left there closes it again.
+TEST_F(MenuBarTest, TheArrowKeysOpenSubmenusInsideADropDown) {
+  TMainMenu& menu = AddMenu();
+  TMenuItem& save = *menu.GetItems().GetItems()[0]->GetItems()[1];
+  auto* asText = NewIn<TMenuItem>(&menu);
+  asText->SetCaption(L"As &text");
+  save.Add(asText);
+  SkinnedForm();
+  const HMENU file = menu.GetItems().GetItems()[0]->GetHandle();
+  std::vector<HMENU> shown;
+  {
+    const test::MenuAnswer first([&](HWND window) {
+      shown.push_back(reinterpret_cast<HMENU>(::SendMessageW(window, MN_GETHMENU, 0, 0)));
+      test::PressKey(VK_DOWN);
+      test::PressKey(VK_RIGHT);
+    });
+    const test::MenuAnswer second(NoteMenuAndPress(shown, VK_LEFT));
+    const test::MenuAnswer third(NoteMenuAndPress(shown, VK_ESCAPE));
+    test::PressKey(VK_MENU);
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(file, save.GetHandle(), file));
+}
+
+TEST_F(MenuBarTest, AltAndSpaceOpenTheSkinnedSystemMenuAtTheClientArea) {
+  AddMenu();
+  SkinnedForm();
+  TRect shown;
+  HMENU menu = nullptr;
+  {
+    const test::MenuAnswer answer([&](HWND window) {
+      ::GetWindowRect(window, shown.Native());
+      menu = reinterpret_cast<HMENU>(::SendMessageW(window, MN_GETHMENU, 0, 0));
+      test::PressKey(VK_ESCAPE);
+    });
+    test::PressKey(VK_SPACE, {ssAlt});
+  }
+  TPoint origin;
+  ::ClientToScreen(Form().GetHandle(), origin.Native());
+  EXPECT_EQ(shown.TopLeft(), origin);
+  EXPECT_NE(menu, ::GetSystemMenu(Form().GetHandle(), FALSE));
+}
+
 // A form given another menu shows that menu's buttons, and the bar forgets the menu it had.
 TEST_F(MenuBarTest, FollowsTheMenuTheFormIsGiven) {
   TMainMenu& first = AddMenu();

@@ -354,6 +354,9 @@ void TWinSkinForm::WndProc(TMessage& message) {
       break;
     case WM_DRAWTHEMEDCAPTION:
       return;
+    case WM_MENUSELECT:
+      MenuEntrySelected(*this, message.WParam, message.LParam);
+      return CallDefault(message);
     case WM_INITMENUPOPUP:
       EnsureSkinManager().MenuKind = reinterpret_cast<HMENU>(message.WParam) == FSystemMenu ? 2 : 1;
       return CallDefault(message);

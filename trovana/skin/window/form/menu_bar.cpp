@@ -70,21 +70,9 @@ TMenuBtn* ChosenButton(const MSG& message) {
     case WM_SYSKEYDOWN:
       if (message.wParam == VK_MENU) state.Form->EndMenuTracking();
       return nullptr;
-    case WM_MENUSELECT: {
-      const UINT flags = HIWORD(message.wParam);
-      const auto menu = reinterpret_cast<HMENU>(message.lParam);
-      if (flags == 0xFFFF && !menu) {
-        if (!state.Switching) state.Form->EndMenuTracking();
-        return nullptr;
-      }
-      state.Switching = false;
-      TMenu* owner = bar->GetMenu();
-      if (!owner) return nullptr;
-      const UINT entry = LOWORD(message.wParam);
-      state.CurrentItem = (flags & MF_POPUP) ? owner->FindItemByHandle(::GetSubMenu(menu, entry))
-                                             : owner->FindItemByCommand(entry);
+    case WM_MENUSELECT:
+      MenuEntrySelected(*state.Form, message.wParam, message.lParam);
       return nullptr;
-    }
     case WM_MOUSEMOVE: {
       const TPoint point(message.pt);
       if (point == state.LastMouse) return nullptr;
@@ -114,6 +102,9 @@ LRESULT CALLBACK MenuFilterHook(int code, WPARAM wParam, LPARAM lParam) noexcept
     TMenuBtn* chosen = ChosenButton(message);
     if (chosen && chosen->Index != state.OpenIndex) {
       state.Switching = true;
+      // The drop-down is closed before the click is posted: the click would otherwise reach the
+      // window inside the drop-down's loop, and open the next one on top of it.
+      ::EndMenu();
       state.Form->ClickMenuButton(*chosen);
     }
   } catch (...) {
@@ -123,6 +114,23 @@ LRESULT CALLBACK MenuFilterHook(int code, WPARAM wParam, LPARAM lParam) noexcept
 }
 
 }  // namespace
+
+void MenuEntrySelected(TWinSkinForm& form, WPARAM wParam, LPARAM lParam) {
+  MenuHook& state = TheMenuHook();
+  if (!state.Hook || state.Form != &form || !form.GetMenuBar()) return;
+  const UINT flags = HIWORD(wParam);
+  const auto menu = reinterpret_cast<HMENU>(lParam);
+  if (flags == 0xFFFF && !menu) {
+    if (!state.Switching) form.EndMenuTracking();
+    return;
+  }
+  state.Switching = false;
+  TMenu* owner = form.GetMenuBar()->GetMenu();
+  if (!owner) return;
+  const UINT entry = LOWORD(wParam);
+  state.CurrentItem = (flags & MF_POPUP) ? owner->FindItemByHandle(::GetSubMenu(menu, entry))
+                                         : owner->FindItemByCommand(entry);
+}
 
 void InstallMenuHook(TWinSkinForm& form, int openIndex) {
   MenuHook& state = TheMenuHook();

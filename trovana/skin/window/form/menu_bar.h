@@ -79,5 +79,7 @@ class TWinSkinMenu {
 // Lets the arrow keys and the mouse move from one drop-down of a menu bar to the next.
 void InstallMenuHook(TWinSkinForm& form, int openIndex);
 void RemoveMenuHook();
+// The entry that the open drop-down selected. The window hears of it; the hook may not.
+void MenuEntrySelected(TWinSkinForm& form, WPARAM wParam, LPARAM lParam);
 
 }  // namespace trovana::winskin
