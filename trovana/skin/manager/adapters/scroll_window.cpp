@@ -29,7 +29,20 @@ void RepaintFrameIfVisible(HWND handle) {
   if (::IsWindowVisible(handle)) ::SendMessageW(handle, WM_NCPAINT, 0, 0);
 }
 
+using TFlatScrollBarsSwitch = BOOL(WINAPI*)(HWND window);
+
 }  // namespace
+
+// They are looked up by name: not every import library has them.
+void SwitchFlatScrollBars(HWND handle, bool on) {
+  static const HMODULE library = ::LoadLibraryW(L"comctl32.dll");
+  if (!library) return;
+  static const auto initialize = reinterpret_cast<TFlatScrollBarsSwitch>(
+      reinterpret_cast<void*>(::GetProcAddress(library, "InitializeFlatSB")));
+  static const auto uninitialize = reinterpret_cast<TFlatScrollBarsSwitch>(
+      reinterpret_cast<void*>(::GetProcAddress(library, "UninitializeFlatSB")));
+  if (const TFlatScrollBarsSwitch call = on ? initialize : uninitialize) call(handle);
+}
 
 TROVANA_DEFINE_CLASS(TacScrollWnd)
 TROVANA_DEFINE_CLASS(TacBaseWnd)
@@ -349,7 +362,7 @@ void UpdateScrollAdapter(TsCommonData& commonData, TacScrollWnd*& scrollAdapter)
   if (!control->HandleAllocated()) return;
   const HWND handle = control->GetHandle();
   if (commonData.Skinned(false)) {
-    ::UninitializeFlatSB(handle);
+    SwitchFlatScrollBars(handle, false);
     if (scrollAdapter && scrollAdapter->GetHookRemoved()) {
       scrollAdapter->Free();
       scrollAdapter = nullptr;
@@ -364,7 +377,7 @@ void UpdateScrollAdapter(TsCommonData& commonData, TacScrollWnd*& scrollAdapter)
     scrollAdapter->Free();
     scrollAdapter = nullptr;
   }
-  ::InitializeFlatSB(handle);
+  SwitchFlatScrollBars(handle, true);
 }
 
 }  // namespace trovana::skin

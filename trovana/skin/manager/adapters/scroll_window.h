@@ -86,6 +86,8 @@ class TacBaseWnd : public TacScrollWnd {
 // Keeps the scroll adapter of a control that owns `commonData` in step with the skin: made while
 // the state is skinned, freed (and the platform's flat bars given back) while it is not.
 void UpdateScrollAdapter(TsCommonData& commonData, TacScrollWnd*& scrollAdapter);
+// Switches the platform's flat scroll bars of the window on or off.
+void SwitchFlatScrollBars(HWND handle, bool on);
 // ReleaseAdapter for scroll adapters; it also frees the bars.
 void ReleaseScrollAdapter(HWND handle, bool freeIt, bool repaint, TacScrollWnd*& adapter);
 

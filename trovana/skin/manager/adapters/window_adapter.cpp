@@ -42,6 +42,8 @@ void TacMainWnd::Create(HWND handle, TsCommonData* commonData, TsSkinManager* sk
   } else {
     FOwnsCommonData = true;
     FOwnCommonData = New<TsCommonData>(nullptr, true);
+    // The state paints by the adapter's manager, as the adapter's own painting does.
+    if (skinManager) FOwnCommonData->SetSkinManager(skinManager);
     FCommonData = FOwnCommonData.get();
   }
   if (FCommonData->GetSkinSection().empty()) FCommonData->SetSkinSection(skinSection);

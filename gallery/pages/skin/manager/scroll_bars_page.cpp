@@ -1,0 +1,234 @@
+// Windows with standard scroll bars that the skin manager's scroll adapter skins: the bars, their
+// arrows and thumbs and the corner between them come from the skin, and scroll as the platform's
+// own bars do.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gallery/catalog.h"
+#include "trovana/platform/controls/custom_control.h"
+#include "trovana/platform/controls/form.h"
+#include "trovana/platform/core/io/stream.h"
+#include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/manager/adapters/scroll_window.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+namespace trovana::gallery {
+namespace {
+
+using namespace skin;
+
+constexpr int kMargin = 24;
+constexpr int kCaptionHeight = 22;
+constexpr int kRowHeight = 20;
+constexpr int kColumnWidth = 90;
+constexpr int kRows = 40;
+constexpr int kColumns = 12;
+
+// A sheet of numbered cells that scrolls by its own scroll bars, as a program's window does.
+class TScrolledSheet : public TCustomControl {
+  TROVANA_CLASS(TScrolledSheet, TCustomControl)
+
+ public:
+  // Made skinned by `manager` as soon as the window exists.
+  void SetSkin(TsSkinManager* manager, DWORD exStyle) {
+    FManager = manager;
+    FExStyle = exStyle;
+  }
+  // What the sheet does with its bars once they are skinned.
+  std::function<void(HWND window)> AfterSkinning;
+
+ protected:
+  void CreateParams(TCreateParams& params) override {
+    Inherited::CreateParams(params);
+    params.Style |= WS_HSCROLL | WS_VSCROLL;
+    params.ExStyle |= WS_EX_CLIENTEDGE | FExStyle;
+  }
+  void CreateWnd() override {
+    Inherited::CreateWnd();
+    const HWND window = GetHandle();
+    UpdateBars();
+    if (FManager) FAdapter = New<TacBaseWnd>(window, nullptr, FManager, L"EDIT", true);
+    if (AfterSkinning) AfterSkinning(window);
+  }
+  void Destroy() override {
+    FAdapter.reset();
+    Inherited::Destroy();
+  }
+  void WndProc(TMessage& message) override {
+    if (message.Msg == WM_HSCROLL || message.Msg == WM_VSCROLL) {
+      Scroll(message.Msg == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(message.WParam),
+             HIWORD(message.WParam));
+      return;
+    }
+    if (message.Msg == WM_SIZE) UpdateBars();
+    Inherited::WndProc(message);
+  }
+  void Paint() override {
+    TCanvas& canvas = GetCanvas();
+    const TRect client = GetClientRect();
+    const HDC dc = canvas.GetBareHandle();
+    FillSolidRect(dc, client, clWindow);
+    const int left = ::GetScrollPos(GetHandle(), SB_HORZ);
+    const int top = ::GetScrollPos(GetHandle(), SB_VERT);
+    canvas.GetFont().SetColor(clWindowText);
+    canvas.GetBrush().SetStyle(bsClear);
+    for (int row = top; row < kRows && (row - top) * kRowHeight < client.Height(); ++row) {
+      for (int column = left; column < kColumns; ++column) {
+        const TRect cell = TRect::FromBounds(
+            {(column - left) * kColumnWidth, (row - top) * kRowHeight}, {kColumnWidth, kRowHeight});
+        if (cell.Left > client.Right) break;
+        if ((row + column) % 2) FillSolidRect(dc, cell, RGBColor(238, 241, 245));
+        const std::wstring text =
+            L"Cell " + std::to_wstring(row + 1) + L"." + std::to_wstring(column + 1);
+        canvas.TextOut(cell.Left + 6, cell.Top + 3, text);
+      }
+    }
+  }
+
+ private:
+  // Rows and columns are the units of the bars.
+  void UpdateBars() {
+    if (!HandleAllocated()) return;
+    const TRect client = GetClientRect();
+    SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_RANGE | SIF_PAGE};
+    info.nMax = kColumns - 1;
+    info.nPage = static_cast<UINT>(std::max(client.Width() / kColumnWidth, 1));
+    ::SetScrollInfo(GetHandle(), SB_HORZ, &info, TRUE);
+    info.nMax = kRows - 1;
+    info.nPage = static_cast<UINT>(std::max(client.Height() / kRowHeight, 1));
+    ::SetScrollInfo(GetHandle(), SB_VERT, &info, TRUE);
+  }
+  void Scroll(int bar, int code, int thumbPosition) {
+    SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_ALL};
+    ::GetScrollInfo(GetHandle(), bar, &info);
+    int position = info.nPos;
+    switch (code) {
+      case SB_LINEUP:
+        --position;
+        break;
+      case SB_LINEDOWN:
+        ++position;
+        break;
+      case SB_PAGEUP:
+        position -= static_cast<int>(info.nPage);
+        break;
+      case SB_PAGEDOWN:
+        position += static_cast<int>(info.nPage);
+        break;
+      case SB_THUMBTRACK:
+      case SB_THUMBPOSITION:
+        position = thumbPosition;
+        break;
+      default:
+        return;
+    }
+    ::SetScrollPos(GetHandle(), bar, position, TRUE);
+    Invalidate();
+  }
+
+  TsSkinManager* FManager = nullptr;
+  DWORD FExStyle = 0;
+  Owned<TacScrollWnd> FAdapter;
+};
+
+TROVANA_DEFINE_CLASS(TScrolledSheet)
+
+class TScrollBarsPage : public TCustomControl {
+  TROVANA_CLASS(TScrollBarsPage, TCustomControl)
+
+ public:
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    FOwnManager = New<TsSkinManager>(nullptr);
+    FOwnManager->SetActive(false);
+    TsStoredSkin* stored = FOwnManager->GetInternalSkins().Add();
+    stored->Name = L"HARBOUR";
+    stored->GetPackedData().WriteBytes(TResourceStream(L"HARBOUR").ReadRest());
+    FOwnManager->SetSkinName(L"HARBOUR");
+    FOwnManager->SetActive(true);
+  }
+
+  // Scrolls each sheet by its own messages, as its bars would.
+  void ScrollSheets() {
+    for (TScrolledSheet* sheet : FSheets) {
+      if (!sheet->HandleAllocated()) continue;
+      ::SendMessageW(sheet->GetHandle(), WM_VSCROLL, SB_PAGEDOWN, 0);
+      ::SendMessageW(sheet->GetHandle(), WM_HSCROLL, SB_LINEDOWN, 0);
+    }
+  }
+
+ protected:
+  void CreateWnd() override {
+    Inherited::CreateWnd();
+    if (!FSheets.empty()) return;
+    TsSkinManager* manager = ProgramManager();
+    if (!manager) manager = FOwnManager.get();
+    const struct {
+      const wchar_t* Caption;
+      TRect Bounds;
+      DWORD ExStyle;
+      std::function<void(HWND)> After;
+    } sheets[] = {
+        {L"Both bars", TRect::FromBounds({kMargin, kMargin + kCaptionHeight}, {420, 240}), 0,
+         [](HWND window) {
+           ::SendMessageW(window, WM_VSCROLL, SB_PAGEDOWN, 0);
+           ::SendMessageW(window, WM_HSCROLL, SB_LINEDOWN, 0);
+         }},
+        {L"Bars on the left", TRect::FromBounds({480, kMargin + kCaptionHeight}, {420, 240}),
+         WS_EX_LEFTSCROLLBAR, nullptr},
+        {L"Horizontal bar disabled", TRect::FromBounds({kMargin, 330 + kCaptionHeight}, {420, 180}),
+         0, [](HWND window) { ::EnableScrollBar(window, SB_HORZ, ESB_DISABLE_BOTH); }},
+        {L"Too low for a thumb", TRect::FromBounds({480, 330 + kCaptionHeight}, {420, 64}), 0,
+         nullptr},
+    };
+    for (const auto& entry : sheets) {
+      auto* sheet = NewIn<TScrolledSheet>(this);
+      sheet->SetSkin(manager, entry.ExStyle);
+      sheet->AfterSkinning = entry.After;
+      sheet->SetBoundsRect(entry.Bounds);
+      sheet->SetParent(this);
+      FSheets.push_back(sheet);
+      FCaptions.push_back({entry.Caption, entry.Bounds.TopLeft() - TPoint(0, kCaptionHeight)});
+    }
+  }
+  void Paint() override {
+    TCanvas& canvas = GetCanvas();
+    TsSkinManager* manager = ProgramManager();
+    if (manager && !manager->GetActive()) manager = nullptr;
+    FillSolidRect(canvas.GetBareHandle(), GetClientRect(),
+                  manager ? manager->GlobalColor() : clBtnFace);
+    canvas.GetBrush().SetStyle(bsClear);
+    canvas.GetFont().SetColor(manager ? manager->GlobalFontColor() : clWindowText);
+    for (const auto& [caption, at] : FCaptions) canvas.TextOut(at.X, at.Y, caption);
+  }
+
+ private:
+  // The manager that skins the gallery's own form, when a skin of this library is applied.
+  TsSkinManager* ProgramManager() const {
+    TCustomForm* form = GetParentForm(this);
+    if (!form) return nullptr;
+    for (TComponent* component : form->GetComponents()) {
+      if (auto* manager = dynamic_cast<TsSkinManager*>(component)) return manager;
+    }
+    return nullptr;
+  }
+
+  Owned<TsSkinManager> FOwnManager;
+  std::vector<TScrolledSheet*> FSheets;
+  std::vector<std::pair<std::wstring, TPoint>> FCaptions;
+};
+
+TROVANA_DEFINE_CLASS(TScrollBarsPage)
+
+void ScrollTheSheets(TWinControl& page) { As<TScrollBarsPage>(&page)->ScrollSheets(); }
+
+const Registration kPage(Page{.Title = L"Scroll bars",
+                              .Order = 92,
+                              .Create = MakePage<TScrollBarsPage>,
+                              .ShowsSkins = true,
+                              .Scenes = {{L"Scrolled", ScrollTheSheets}}});
+
+}  // namespace
+}  // namespace trovana::gallery
