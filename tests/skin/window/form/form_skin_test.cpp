@@ -35,6 +35,16 @@ TEST_F(FormSkinTest, SkinsTheFrameAndKeepsTheClientSize) {
   EXPECT_EQ(pixels.At({2, 100}), FSkinData->GetSkin().Left.Bitmap->GetCanvas().GetPixel(2, 30));
 }
 
+// The system draws its own caption while it takes a new text; the skin covers it again.
+TEST_F(FormSkinTest, ANewCaptionKeepsTheSkinnedCaptionBar) {
+  SkinnedForm();
+  Form().SetCaption(L"Another caption");
+  test::Pump();
+  const TColor caption = FSkinData->GetSkin().Colors[SkinColor::Caption];
+  const test::Pixels pixels = test::Pixels::OfWindow(Form().GetHandle());
+  for (const int x : {40, 200, 400}) EXPECT_EQ(pixels.At({x, 9}), caption) << x;
+}
+
 TEST_F(FormSkinTest, CutsTheMagentaCornersOutOfTheWindow) {
   SkinnedForm();
   UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));

@@ -95,6 +95,28 @@ TEST_F(MDIWindowsTest, AMaximizedChildShowsItsButtonsInTheMenuBar) {
   EXPECT_NE(::GetWindowRgn(first.GetHandle(), region.get()), ERROR);
 }
 
+// When the last document goes while maximized, the frame's bar is its own menu again, without
+// the document's buttons, and its client shows no scroll bars.
+TEST_F(MDIWindowsTest, ClosingTheLastMaximizedChildGivesTheFrameItsOwnBar) {
+  TWinSkinForm& frame = SkinnedWindow(Frame().GetHandle());
+  TForm& document = AddDocument();
+  SkinnedWindow(document.GetHandle());
+  document.SetWindowState(wsMaximized);
+  ASSERT_TRUE(test::WaitUntil([&] { return frame.ActiveMDIChildMaximized(); }));
+  ::RedrawWindow(Frame().GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  test::Pump();
+  ASSERT_TRUE(SkinManager()->MDIChildMaximized);
+
+  document.Free();
+  test::Pump();
+  EXPECT_FALSE(SkinManager()->MDIChildMaximized);
+  ASSERT_TRUE(test::WaitUntil([&] { return frame.GetMenuBar()->GetButtons().size() == 1u; }));
+  EXPECT_EQ(frame.GetMenuBar()->GetButtons()[0]->Caption, L"&File");
+  EXPECT_EQ(::GetMenu(Frame().GetHandle()), nullptr);
+  const auto style = ::GetWindowLongPtrW(Frame().GetClientHandle(), GWL_STYLE);
+  EXPECT_FALSE(style & (WS_HSCROLL | WS_VSCROLL));
+}
+
 // The frame passes its activation on, so that its active document looks as active as it is.
 TEST_F(MDIWindowsTest, TheActiveChildLooksInactiveWhileTheFrameIs) {
   TWinSkinForm& frame = SkinnedWindow(Frame().GetHandle());
