@@ -4,6 +4,7 @@
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/standard/bars/header_control.h"
 #include "trovana/platform/standard/bars/status_bar.h"
+#include "trovana/platform/standard/bars/tool_bar.h"
 #include "trovana/platform/standard/buttons/bit_button.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/buttons/check_box.h"
@@ -11,6 +12,7 @@
 #include "trovana/platform/standard/containers/group_box.h"
 #include "trovana/platform/standard/containers/page_control.h"
 #include "trovana/platform/standard/containers/panel.h"
+#include "trovana/platform/standard/containers/radio_group.h"
 #include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/platform/standard/lists/list_box.h"
 #include "trovana/platform/standard/ranges/scroll_bar.h"
@@ -416,6 +418,53 @@ TEST_F(ControlSkinsTest, TabsAreDrawnAtEverySide) {
     Switch(false);
     pages.Free();
   }
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+// The flags and the tag decide, whatever other row would take the control.
+TEST_F(ControlSkinsTest, TheFlagsAndTheTagKeepControlsUnskinned) {
+  FSkinData->SetSkinControls(FSkinData->GetSkinControls() - xcBitBtn);
+  auto& bitButton = Add<TBitBtn>({10, 10, 110, 35});
+  auto& group = Add<TRadioGroup>({10, 50, 200, 150});
+  group.GetItems().Add(L"One");
+  group.GetItems().Add(L"Two");
+  group.SetTag(FSkinData->GetDisableTag());
+  Switch(true);
+  SkinnedForm();
+  EXPECT_EQ(SkinOfControl<TSkinControl>(bitButton), nullptr);
+  EXPECT_EQ(SkinOfControl<TSkinControl>(group), nullptr);
+  ASSERT_EQ(group.GetControlCount(), 2);
+  for (TControl* item : group.GetControls()) {
+    EXPECT_EQ(item->GetTag(), FSkinData->GetDisableTag());
+    EXPECT_EQ(SkinOfControl<TSkinControl>(*item), nullptr);
+  }
+}
+
+// A tool bar becomes flat and gets the skin's button faces; its own handlers stay its own.
+TEST_F(ControlSkinsTest, AToolBarGetsTheSkinsButtonFaces) {
+  auto& bar = *NewIn<TToolBar>(&Form());
+  bar.SetParent(&Form());
+  auto& own = *NewIn<TToolBar>(&Form());
+  own.SetParent(&Form());
+  const TTBCustomDrawEvent ownBackground = [](TToolBar*, const TRect&, bool&) {};
+  own.OnCustomDraw = ownBackground;
+  Switch(true);
+  SkinnedForm();
+  EXPECT_NE(SkinOfControl<TSkinBox>(bar), nullptr);
+  EXPECT_TRUE(bar.GetFlat());
+  EXPECT_TRUE(bar.OnCustomDrawButton);
+  EXPECT_TRUE(bar.OnCustomDraw);
+  EXPECT_TRUE(own.OnCustomDraw == ownBackground);
+  Switch(false);
+  EXPECT_FALSE(bar.OnCustomDrawButton);
+  EXPECT_FALSE(bar.OnCustomDraw);
+  EXPECT_TRUE(own.OnCustomDraw == ownBackground);
+  EXPECT_FALSE(own.OnCustomDrawButton);
 }
 
 }  // namespace

@@ -409,6 +409,29 @@ TEST_F(MenuItemsTest, PopupMenusAreSkinnedAndGivenBack) {
   EXPECT_EQ(ownDraws, 1);
 }
 
+// What the program draws itself, and popup menus with the tag that keeps them unskinned, stay so.
+TEST_F(MenuItemsTest, ItemsThatDrawThemselvesAndTaggedPopupsAreLeftAlone) {
+  Switch(false);
+  FSkinData->SetSkinControls(FSkinData->GetSkinControls() + xcMenuItem);
+  TMainMenu& menu = AddMenu();
+  TMenuItem& open = *menu.GetItems().GetItems()[0]->GetItems()[0];
+  TMenuItem& save = *menu.GetItems().GetItems()[0]->GetItems()[1];
+  const TMenuDrawItemEvent ownDraw = [](TObject*, TCanvas&, const TRect&, bool) {};
+  open.OnDrawItem = ownDraw;
+  auto* tagged = NewIn<TPopupMenu>(&Form());
+  tagged->SetTag(FSkinData->GetDisableTag());
+  tagged->GetItems().Add(NewIn<TMenuItem>(tagged));
+  Switch(true);
+  SkinnedForm();
+  EXPECT_TRUE(open.OnDrawItem == ownDraw);
+  EXPECT_TRUE(save.OnDrawItem);
+  EXPECT_FALSE(tagged->GetOwnerDraw());
+  EXPECT_FALSE(tagged->GetItems().GetItems()[0]->OnDrawItem);
+  Switch(false);
+  EXPECT_TRUE(open.OnDrawItem == ownDraw);
+  EXPECT_FALSE(save.OnDrawItem);
+}
+
 TEST_F(MenuItemsTest, DropDownsAreOwnerDrawnOnlyWhileSkinned) {
   TMainMenu& menu = AddMenu();
   SkinnedForm();
