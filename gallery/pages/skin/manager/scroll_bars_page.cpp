@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gallery/catalog.h"
+#include "gallery/pages/skin/manager/program_skin.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/io/stream.h"
@@ -205,15 +206,7 @@ class TScrollBarsPage : public TCustomControl {
   }
 
  private:
-  // The manager that skins the gallery's own form, when a skin of this library is applied.
-  TsSkinManager* ProgramManager() const {
-    TCustomForm* form = GetParentForm(this);
-    if (!form) return nullptr;
-    for (TComponent* component : form->GetComponents()) {
-      if (auto* manager = dynamic_cast<TsSkinManager*>(component)) return manager;
-    }
-    return nullptr;
-  }
+  TsSkinManager* ProgramManager() const { return ProgramSkinManager(*this); }
 
   Owned<TsSkinManager> FOwnManager;
   std::vector<TScrolledSheet*> FSheets;

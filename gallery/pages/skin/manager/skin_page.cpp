@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "gallery/catalog.h"
+#include "gallery/pages/skin/manager/program_skin.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/io/stream.h"
@@ -164,15 +165,7 @@ class TSkinPage : public TCustomControl {
     return *manager;
   }
 
-  // The manager that skins the gallery's own form, when a skin of this library is applied.
-  TsSkinManager* ProgramManager() const {
-    TCustomForm* form = GetParentForm(this);
-    if (!form) return nullptr;
-    for (TComponent* component : form->GetComponents()) {
-      if (auto* manager = dynamic_cast<TsSkinManager*>(component)) return manager;
-    }
-    return nullptr;
-  }
+  TsSkinManager* ProgramManager() const { return ProgramSkinManager(*this); }
 
   static int Section(TsSkinManager& manager, std::wstring_view name) {
     return manager.FindSection(name);
