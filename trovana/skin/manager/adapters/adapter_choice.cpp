@@ -4,7 +4,10 @@
 #include "trovana/platform/core/text/string_list.h"
 #include "trovana/skin/manager/adapters/button_adapters.h"
 #include "trovana/skin/manager/adapters/check_box_adapter.h"
+#include "trovana/skin/manager/adapters/combo_box_adapters.h"
 #include "trovana/skin/manager/adapters/container_adapters.h"
+#include "trovana/skin/manager/adapters/edit_adapters.h"
+#include "trovana/skin/manager/adapters/header_adapters.h"
 #include "trovana/skin/manager/adapters/tab_adapters.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
@@ -52,6 +55,22 @@ Owned<TacMainWnd> AdaptListedControl(TWinControl& control, TsCommonData& data,
   for (int kind = 0; kind < kAdapterKindCount; ++kind) {
     if (!Listed(manager.GetThirdList(kind), control.ClassName())) continue;
     switch (kind) {
+      case kEdits:
+        return New<TacEditWnd>(handle, &data, &manager, L"EDIT", true);
+      case kComboBoxes:
+        return New<TacComboBoxWnd>(handle, &data, &manager, L"EDIT", true);
+      case kGrids:
+        return New<TacGridWnd>(handle, &data, &manager, L"EDIT", true);
+      case kListViews:
+        return New<TacListViewWnd>(handle, &data, &manager, L"EDIT", true);
+      case kTreeViews:
+        return New<TacTreeViewWnd>(handle, &data, &manager, L"EDIT", true);
+      case kWWEdits:
+        return New<TacWWComboBoxWnd>(control, &data, &manager, L"EDIT", true);
+      case kGridEh:
+        return New<TacGridEhWnd>(handle, &data, &manager, L"EDIT", true);
+      case kVirtualTrees:
+        return New<TacVirtualTreeViewWnd>(handle, &data, &manager, L"EDIT", true);
       case kButtons:
         data.SetSkinSection(L"BUTTON");
         return New<TacBtnWnd>(handle, &data, &manager, L"BUTTON", true);

@@ -75,6 +75,13 @@ void TacMainWnd::ReadGeometry() {
   ReadWindowGeometry(FHandle, FParentHandle, FWindowRect, FParentRect, FWindowSize, FParentOffset);
 }
 
+void TacMainWnd::BecomeHotWindow() {
+  if (DefaultManager && !DefaultManager->IsDesigning() && ::IsWindowEnabled(FHandle) &&
+      DefaultManager->GetHotWindow() != FHandle) {
+    DefaultManager->SetHotWindow(FHandle);
+  }
+}
+
 TControl* TacMainWnd::HookTarget() const {
   if (!FCommonData) return nullptr;
   if (auto* provider = dynamic_cast<IacFormProvider*>(FCommonData->GetOwnerObject())) {
@@ -145,10 +152,7 @@ void TacMainWnd::AdapterWndProc(TMessage& message) {
       ReadCaption();
       return;
     case WM_MOUSEMOVE:
-      if (DefaultManager && !DefaultManager->IsDesigning() && ::IsWindowEnabled(FHandle) &&
-          DefaultManager->GetHotWindow() != FHandle) {
-        DefaultManager->SetHotWindow(FHandle);
-      }
+      BecomeHotWindow();
       break;
     case WM_PRINT:
       message.Result = ::SendMessageW(FHandle, WM_PAINT, message.WParam, message.LParam);

@@ -64,6 +64,8 @@ class TacMainWnd : public TObject {
   TPoint GetParentOffset() const { return FParentOffset; }
   // Reads the window's geometry into the fields that painting uses.
   void ReadGeometry();
+  // Makes the window the default manager's hot window, as the mouse moving over it does.
+  void BecomeHotWindow();
 
  protected:
   friend void ReleaseAdapter(HWND handle, bool freeIt, bool repaint, TacMainWnd*& adapter);

@@ -162,6 +162,11 @@ void ChangeSetElement(TObject& object, std::wstring_view property, std::wstring_
   set->SetOrdinal(object, include ? bits | int64_t{1} << bit : bits & ~(int64_t{1} << bit));
 }
 
+const PropertyInfo* FindEventProperty(const TObject& object, std::wstring_view name) {
+  const PropertyInfo* property = object.FindProperty(name);
+  return property && property->Kind() == PropertyKind::kEvent ? property : nullptr;
+}
+
 std::wstring NormalDir(std::wstring_view folder) {
   std::wstring result(folder);
   if (result.empty() || result.back() == L'\\') return result;

@@ -13,6 +13,7 @@
 #include "trovana/skin/manager/pixels/parent_cache.h"
 
 namespace trovana {
+class PropertyInfo;
 class TObject;
 class TStrings;
 }  // namespace trovana
@@ -77,6 +78,8 @@ void SetOrdinalProperty(TObject& object, std::wstring_view name, int64_t value);
 bool SetHasElement(const TObject& object, std::wstring_view property, std::wstring_view element);
 void ChangeSetElement(TObject& object, std::wstring_view property, std::wstring_view element,
                       bool include);
+// The event property of that name, or null when there is none or it is not an event.
+const PropertyInfo* FindEventProperty(const TObject& object, std::wstring_view name);
 
 // Ends a folder's name with "\"; a single letter becomes a drive.
 std::wstring NormalDir(std::wstring_view folder);

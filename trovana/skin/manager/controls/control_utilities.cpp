@@ -39,6 +39,15 @@ void StartControlUtilities(Startup& startup) {
 
 bool VisualThemesInUse() { return IsAppThemedProc && IsAppThemedProc(); }
 
+DWORD SystemMajorVersion() {
+  OSVERSIONINFOW info{.dwOSVersionInfoSize = sizeof(OSVERSIONINFOW)};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  ::GetVersionExW(&info);
+#pragma GCC diagnostic pop
+  return info.dwMajorVersion;
+}
+
 bool IsDestroying(const TComponent& component) {
   return component.GetComponentState().Contains(csDestroying);
 }

@@ -30,6 +30,8 @@ using TSetWindowTheme = HRESULT(WINAPI*)(HWND window, LPCWSTR appName, LPCWSTR i
 inline TSetWindowTheme SetWindowThemeProc = nullptr;
 // Whether the program's windows are drawn with visual styles.
 bool VisualThemesInUse();
+// The major number of the system's version.
+DWORD SystemMajorVersion();
 // Binds them; the guard frees the library again.
 void StartControlUtilities(Startup& startup);
 

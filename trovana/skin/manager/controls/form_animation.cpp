@@ -118,15 +118,6 @@ void PaintChildInto(HDC buffer, TWinControl& container, TControl& child, HDC dc,
 
 void OffsetOrigin(HDC dc, int dx, int dy) { ::OffsetViewportOrgEx(dc, dx, dy, nullptr); }
 
-DWORD SystemMajorVersion() {
-  OSVERSIONINFOW info{.dwOSVersionInfoSize = sizeof(OSVERSIONINFOW)};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  ::GetVersionExW(&info);
-#pragma GCC diagnostic pop
-  return info.dwMajorVersion;
-}
-
 }  // namespace
 
 TROVANA_DEFINE_CLASS(TOutputWindow)

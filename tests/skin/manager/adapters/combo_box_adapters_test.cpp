@@ -1,0 +1,157 @@
+#include "trovana/skin/manager/adapters/combo_box_adapters.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/skin/manager/adapters/edit_skin.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/standard/lists/combo_box.h"
+#include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/library.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+class ComboAdapterTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    FManager = ManagerWithEditSkin();
+    ASSERT_TRUE(FManager->GetSkinData().Active);
+  }
+  void TearDown() override { FreeForm(); }
+
+  HWND Combo(DWORD style, DWORD exStyle = 0, int items = 3) {
+    const HWND combo =
+        ::CreateWindowExW(exStyle, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | style, 10, 10, 150,
+                          style == CBS_SIMPLE ? 120 : 200, Form().GetHandle(), nullptr,
+                          ::GetModuleHandleW(nullptr), nullptr);
+    for (int i = 0; i < items; ++i) {
+      ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Item"));
+    }
+    return combo;
+  }
+  Owned<TacComboBoxWnd> Skin(HWND combo, TsCommonData* data = nullptr) {
+    return New<TacComboBoxWnd>(combo, data, FManager.get(), L"EDIT", true);
+  }
+  static HWND ListOf(HWND combo) {
+    COMBOBOXINFO info{.cbSize = sizeof info};
+    ::GetComboBoxInfo(combo, &info);
+    return info.hwndList;
+  }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+};
+
+TEST_F(ComboAdapterTest, ButtonSitsAtTheReadingEndOfStylesThatDropDown) {
+  const int button = ::GetSystemMetrics(SM_CXVSCROLL);
+  const struct {
+    DWORD style;
+    DWORD exStyle;
+    int left;
+    int width;
+  } cases[] = {
+      {CBS_SIMPLE, 0, 150 - 2, 0},
+      {CBS_DROPDOWN, 0, 150 - button - 2, button},
+      {CBS_DROPDOWNLIST, 0, 150 - button - 2, button},
+      {CBS_DROPDOWNLIST, WS_EX_RTLREADING, 2, button},
+  };
+  for (const auto& [style, exStyle, left, width] : cases) {
+    const HWND combo = Combo(style, exStyle);
+    Owned<TacComboBoxWnd> adapter = Skin(combo);
+    const TRect rect = adapter->ButtonRect();
+    EXPECT_EQ(rect.Left, left) << style << " " << exStyle;
+    EXPECT_EQ(rect.Width(), width) << style << " " << exStyle;
+    EXPECT_EQ(rect.Top, 2);
+    adapter.reset();
+    ::DestroyWindow(combo);
+  }
+}
+
+TEST_F(ComboAdapterTest, PrintShowsFrameButtonAndArrow) {
+  const HWND combo = Combo(CBS_DROPDOWNLIST);
+  Owned<TacComboBoxWnd> adapter = Skin(combo);
+  RECT rect{};
+  ::GetWindowRect(combo, &rect);
+  Owned<TBitmap> bitmap = CreateBitmap24(rect.right - rect.left, rect.bottom - rect.top);
+  ::SendMessageW(combo, WM_PRINT, reinterpret_cast<WPARAM>(bitmap->GetCanvas().GetBareHandle()),
+                 PRF_NONCLIENT | PRF_CLIENT);
+  const Pixels pixels = Pixels::Of(*bitmap);
+  const TRect button = adapter->ButtonRect();
+  EXPECT_EQ(pixels.At({0, 0}), kEditBorder);
+  EXPECT_EQ(pixels.At({1, button.Bottom}), kEditBorder);
+  EXPECT_GT(pixels.Count(kComboButtonColor, button), button.Width() * button.Height() / 2);
+  EXPECT_EQ(pixels.Count(kComboGlyphColors[0], button), kEditGlyphSize * kEditGlyphSize);
+}
+
+TEST_F(ComboAdapterTest, ButtonIsPressedWhileTheListIsOpenAndHotWhileFocused) {
+  const HWND combo = Combo(CBS_DROPDOWNLIST);
+  Owned<TacComboBoxWnd> adapter = Skin(combo);
+  EXPECT_EQ(adapter->ButtonState(), 0);
+  ::SetFocus(combo);
+  EXPECT_EQ(adapter->ButtonState(), 1);
+  ::SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  ::UpdateWindow(ListOf(combo));
+  EXPECT_EQ(adapter->GetListHandle(), ListOf(combo));
+  EXPECT_EQ(adapter->ButtonState(), 2);
+  ::SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+  EXPECT_EQ(adapter->ButtonState(), 1);
+}
+
+TEST_F(ComboAdapterTest, FirstListColourRequestMakesTheListAdapterAndItsBrush) {
+  const HWND combo = Combo(CBS_DROPDOWNLIST);
+  Owned<TacComboBoxWnd> adapter = Skin(combo);
+  const HWND list = ListOf(combo);
+  const HDC dc = ::CreateCompatibleDC(nullptr);
+  const auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(
+      combo, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(list)));
+  ASSERT_NE(adapter->GetListAdapter(), nullptr);
+  EXPECT_EQ(adapter->GetListAdapter()->GetHandle(), list);
+  EXPECT_FALSE(adapter->GetListAdapter()->FSimpleList);
+  EXPECT_TRUE(SkinCommandIsOne(list, SKC_IS_SKINNED));
+  LOGBRUSH description{};
+  ASSERT_TRUE(::GetObjectW(brush, sizeof description, &description));
+  EXPECT_EQ(description.lbColor, ColorToRGB(kEditColor));
+  EXPECT_EQ(::GetTextColor(dc), ColorToRGB(kEditFontColor));
+  ::DeleteDC(dc);
+}
+
+TEST_F(ComboAdapterTest, ListsOfSimpleAndDialogCombosAreToldApart) {
+  const HWND simple = Combo(CBS_SIMPLE);
+  Owned<TacComboBoxWnd> simpleAdapter = Skin(simple);
+  ::RedrawWindow(simple, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ASSERT_NE(simpleAdapter->GetListAdapter(), nullptr);
+  EXPECT_TRUE(simpleAdapter->GetListAdapter()->FSimpleList);
+
+  DialogAdapterMode = true;
+  const HWND dialogCombo = Combo(CBS_DROPDOWNLIST);
+  Owned<TacComboBoxWnd> dialogAdapter = Skin(dialogCombo);
+  DialogAdapterMode = false;
+  ::SendMessageW(dialogCombo, CB_SHOWDROPDOWN, TRUE, 0);
+  ::UpdateWindow(ListOf(dialogCombo));
+  ASSERT_NE(dialogAdapter->GetListAdapter(), nullptr);
+  EXPECT_TRUE(dialogAdapter->GetListAdapter()->GetDialogChild());
+  EXPECT_FALSE(DialogAdapterMode);
+  ::SendMessageW(dialogCombo, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+TEST_F(ComboAdapterTest, OtherMakersAdapterHasNoButtonOnlyForASimpleComboBox) {
+  for (const TComboBoxStyle style : {csSimple, csDropDown, csDropDownList}) {
+    auto& combo = Add<TComboBox>({10, 10, 160, 120});
+    combo.SetStyle(style);
+    Owned<TsCommonData> data = New<TsCommonData>(&combo, true);
+    Owned<TacWWComboBoxWnd> adapter =
+        New<TacWWComboBoxWnd>(combo, data.get(), FManager.get(), L"EDIT", true);
+    EXPECT_EQ(adapter->GetShowButton(), style != csSimple);
+    EXPECT_EQ(adapter->ButtonRect().Width() == 0, style == csSimple);
+    adapter.reset();
+    combo.Free();
+  }
+}
+
+}  // namespace
+}  // namespace trovana::skin

@@ -1,0 +1,230 @@
+#include "trovana/skin/manager/adapters/edit_adapters.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include "tests/skin/manager/adapters/edit_skin.h"
+#include "tests/skin/manager/adapters/stand_in_controls.h"
+#include "tests/skin/manager/state/skinned_control.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/standard/lists/combo_box.h"
+#include "trovana/platform/standard/lists/list_box.h"
+#include "trovana/platform/standard/text/memo.h"
+#include "trovana/platform/standard/views/list_view.h"
+#include "trovana/platform/standard/views/tree_view.h"
+#include "trovana/skin/manager/adapters/adapter_choice.h"
+#include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/controls/control_utilities.h"
+#include "trovana/skin/manager/library.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+class EditAdapterTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    FManager = ManagerWithEditSkin();
+    ASSERT_TRUE(FManager->GetSkinData().Active);
+  }
+  void TearDown() override { FreeForm(); }
+
+  HWND Child(const wchar_t* windowClass, DWORD style, const wchar_t* text = L"",
+             const TRect& bounds = {10, 10, 170, 110}) {
+    return ::CreateWindowExW(WS_EX_CLIENTEDGE, windowClass, text, WS_CHILD | WS_VISIBLE | style,
+                             bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
+                             Form().GetHandle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  }
+  template <class Adapter = TacEditWnd>
+  Owned<Adapter> Skin(HWND window, TsCommonData* data = nullptr) {
+    return New<Adapter>(window, data, FManager.get(), L"EDIT", true);
+  }
+  void Command(HWND window, TSkinCommand code) {
+    ::SendMessageW(window, SkinCommandMessage, MakeSkinCommand(code), ToLParam(FManager.get()));
+  }
+  // What WM_PRINT puts into a bitmap of the window's size.
+  Owned<TBitmap> Printed(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    Owned<TBitmap> bitmap = CreateBitmap24(rect.right - rect.left, rect.bottom - rect.top);
+    FillSolidRect(bitmap->GetCanvas().GetBareHandle(), bitmap->GetBounds(), clFuchsia);
+    ::SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(bitmap->GetCanvas().GetBareHandle()),
+                   PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+    return bitmap;
+  }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+};
+
+TEST_F(EditAdapterTest, PrintShowsTheSkinnedBorderAndTheMovedClientArea) {
+  const HWND memo = Child(L"EDIT", ES_MULTILINE | WS_VSCROLL, L"WWWW\r\nWWWW");
+  Owned<TacEditWnd> adapter = Skin(memo);
+  EXPECT_EQ(adapter->GetLeftEdge(), kEditBorderWidth);
+  Owned<TBitmap> printed = Printed(memo);
+  const Pixels pixels = Pixels::Of(*printed);
+  const int width = printed->GetWidth();
+  const int height = printed->GetHeight();
+  for (const TPoint point :
+       {TPoint{0, 0}, TPoint{1, height / 2}, TPoint{width / 2, height - 1}, TPoint{width - 1, 5}}) {
+    EXPECT_EQ(pixels.At(point), kEditBorder) << point.X << "," << point.Y;
+  }
+  // The text lies inside the border and left of the bar, none of it over the ring.
+  const int bar = ::GetSystemMetrics(SM_CXVSCROLL);
+  const TRect client{kEditBorderWidth, kEditBorderWidth, width - kEditBorderWidth - bar,
+                     height - kEditBorderWidth};
+  EXPECT_GT(pixels.Count(clBlack, client), 10);
+  EXPECT_EQ(pixels.Count(clBlack, {0, 0, width, kEditBorderWidth}), 0);
+  EXPECT_EQ(pixels.Count(clFuchsia, client), 0);
+}
+
+TEST_F(EditAdapterTest, OwnedMemoTakesTheSectionColoursAndGetsItsOwnBack) {
+  auto& memo = Add<TMemo>();
+  memo.SetColor(clYellow);
+  memo.GetFont().SetColor(clMaroon);
+  Owned<TsCommonData> data = New<TsCommonData>(&memo, true);
+  Owned<TacEditWnd> adapter = Skin(memo.GetHandle(), data.get());
+  Command(memo.GetHandle(), SKC_REFRESH);
+  EXPECT_EQ(memo.GetColor(), kEditColor);
+  EXPECT_EQ(memo.GetFont().GetColor(), kEditHotFontColor);
+
+  Command(memo.GetHandle(), SKC_REMOVE_SKIN);
+  EXPECT_EQ(memo.GetColor(), clYellow);
+  EXPECT_EQ(memo.GetFont().GetColor(), clMaroon);
+
+  // A custom colour stays while skinned; the font still follows the section.
+  data->SetCustomColor(true);
+  adapter->SetSkinColors();
+  EXPECT_EQ(memo.GetColor(), clYellow);
+  EXPECT_EQ(memo.GetFont().GetColor(), kEditHotFontColor);
+}
+
+TEST_F(EditAdapterTest, WindowWithoutOwnerFillsWithTheSectionOrTheWindowColour) {
+  Owned<TacEditWnd> adapter = Skin(Child(L"EDIT", ES_MULTILINE));
+  adapter->SetSkinColors();
+  EXPECT_EQ(adapter->GetFillColor(), kEditColor);
+  DialogAdapterMode = true;
+  Owned<TacEditWnd> dialogChild = Skin(Child(L"EDIT", ES_MULTILINE));
+  DialogAdapterMode = false;
+  dialogChild->SetSkinColors();
+  EXPECT_EQ(dialogChild->GetFillColor(), clWindow);
+}
+
+TEST_F(EditAdapterTest, PaintOnlyValidatesWhileAFormAnimates) {
+  const HWND window = Child(kRecordingWindowClass, WS_VSCROLL);
+  Owned<TacEditWnd> adapter = Skin(window);
+  ::InvalidateRect(window, nullptr, TRUE);
+  RecordedMessages().clear();
+  FormAnimating = true;
+  ::SendMessageW(window, WM_PAINT, 0, 0);
+  ::SendMessageW(window, WM_NCPAINT, 1, 0);
+  FormAnimating = false;
+  EXPECT_FALSE(::GetUpdateRect(window, nullptr, FALSE));
+  for (const UINT msg : RecordedMessages()) {
+    EXPECT_NE(msg, WM_PAINT);
+    EXPECT_NE(msg, WM_NCPAINT);
+  }
+}
+
+TEST_F(EditAdapterTest, ListBoxBarsFollowAddedItemsAndTopIndex) {
+  const HWND list = Child(L"LISTBOX", WS_VSCROLL | LBS_NOTIFY);
+  Owned<TacEditWnd> adapter = Skin(list);
+  for (int i = 0; i < 40; ++i) {
+    ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Item"));
+  }
+  TacScrollBar& bar = *adapter->GetVertBar();
+  EXPECT_EQ(bar.FInfo.nMax, 39);
+  ::SendMessageW(list, LB_SETTOPINDEX, 12, 0);
+  EXPECT_EQ(bar.FInfo.nPos, 12);
+}
+
+TEST_F(EditAdapterTest, TreeBackgroundTakesTheHotColourAndGetsTheWindowColourBack) {
+  const HWND tree = Child(WC_TREEVIEWW, TVS_HASLINES);
+  Owned<TacTreeViewWnd> adapter = Skin<TacTreeViewWnd>(tree);
+  Command(tree, SKC_REFRESH);
+  EXPECT_EQ(TreeView_GetBkColor(tree), ColorToRGB(kEditHotColor));
+  Command(tree, SKC_REMOVE_SKIN);
+  EXPECT_EQ(TreeView_GetBkColor(tree), ColorToRGB(clWindow));
+}
+
+TEST_F(EditAdapterTest, TreeWithItsOwnBackgroundPaintsItItself) {
+  auto& tree = Add<TTreeView>();
+  bool drawn = false;
+  tree.OnCustomDraw = [&](TTreeView*, const TRect&, bool&) { drawn = true; };
+  Owned<TsCommonData> data = New<TsCommonData>(&tree, true);
+  Owned<TacTreeViewWnd> adapter = Skin<TacTreeViewWnd>(tree.GetHandle(), data.get());
+  ::RedrawWindow(tree.GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  EXPECT_TRUE(drawn);
+  // Without the event the adapter fills the background with the hot colour.
+  tree.OnCustomDraw = nullptr;
+  const HDC dc = ::GetDC(tree.GetHandle());
+  ::SendMessageW(tree.GetHandle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  EXPECT_EQ(::GetPixel(dc, 5, 5), ColorToRGB(kEditHotColor));
+  ::ReleaseDC(tree.GetHandle(), dc);
+}
+
+TEST_F(EditAdapterTest, GridColoursAreSetAndGivenBackByName) {
+  auto& grid = Add<TStandInGrid>();
+  auto* column = static_cast<TStandInColumn*>(grid.GetColumns()->Add());
+  grid.GetTitleFont()->SetColor(clTeal);
+  grid.GetFixedFont()->SetColor(clPurple);
+  Owned<TsCommonData> data = New<TsCommonData>(&grid, true);
+  Owned<TacGridWnd> adapter = Skin<TacGridWnd>(grid.GetHandle(), data.get());
+  adapter->SetSkinColors();
+  EXPECT_EQ(grid.FixedColor, FManager->GlobalColor());
+  EXPECT_EQ(grid.GetTitleFont()->GetColor(), FManager->GlobalFontColor());
+  EXPECT_EQ(grid.GetFixedFont()->GetColor(), FManager->GlobalFontColor());
+  EXPECT_EQ(grid.TitleColor, FManager->GlobalColor());
+  EXPECT_EQ(grid.IndicatorIconColor, kEditFontColor);
+  EXPECT_EQ(column->GetColor(), kEditColor);
+  EXPECT_EQ(column->GetFont()->GetColor(), kEditHotFontColor);
+
+  adapter->RestoreOwnColors();
+  EXPECT_EQ(grid.FixedColor, clBtnFace);
+  EXPECT_EQ(grid.TitleColor, clBtnFace);
+  EXPECT_EQ(grid.IndicatorIconColor, clBlack);
+  // Both fonts come back in the fixed font's colour, the one read last.
+  EXPECT_EQ(grid.GetTitleFont()->GetColor(), clPurple);
+  // Columns take the grid's own colour.
+  EXPECT_EQ(column->GetColor(), grid.GetColor());
+}
+
+TEST_F(EditAdapterTest, OneGridClassKeepsItsFixedAndColumnFonts) {
+  auto& grid = Add<TDBAdvGrid>();
+  auto* column = static_cast<TStandInColumn*>(grid.GetColumns()->Add());
+  grid.GetFixedFont()->SetColor(clPurple);
+  column->GetFont()->SetColor(clOlive);
+  Owned<TsCommonData> data = New<TsCommonData>(&grid, true);
+  Owned<TacGridWnd> adapter = Skin<TacGridWnd>(grid.GetHandle(), data.get());
+  adapter->SetSkinColors();
+  EXPECT_EQ(grid.GetFixedFont()->GetColor(), clPurple);
+  EXPECT_EQ(column->GetFont()->GetColor(), clOlive);
+  adapter->RestoreOwnColors();
+  EXPECT_EQ(grid.GetFixedFont()->GetColor(), clPurple);
+  EXPECT_EQ(column->GetFont()->GetColor(), clOlive);
+}
+
+TEST_F(EditAdapterTest, ListedClassesChooseTheirEditFamilyAdapters) {
+  const auto chosen = [&](TWinControl& control) {
+    Owned<TsCommonData> data = New<TsCommonData>(&control, true);
+    Owned<TacMainWnd> adapter = AdaptListedControl(control, *data, *FManager);
+    return adapter ? std::wstring(adapter->ClassName()) : std::wstring();
+  };
+  EXPECT_EQ(chosen(Add<TMemo>()), L"TacEditWnd");
+  EXPECT_EQ(chosen(Add<TListBox>()), L"TacEditWnd");
+  EXPECT_EQ(chosen(Add<TComboBox>()), L"TacComboBoxWnd");
+  EXPECT_EQ(chosen(Add<TListView>()), L"TacListViewWnd");
+  EXPECT_EQ(chosen(Add<TTreeView>()), L"TacTreeViewWnd");
+  FManager->GetThirdParty().SetListText(5, L"TStandInGrid");
+  FManager->GetThirdParty().SetListText(12, L"TStandInTree");
+  FManager->UpdateThirdNames(false);
+  EXPECT_EQ(chosen(Add<TStandInGrid>()), L"TacGridWnd");
+  EXPECT_EQ(chosen(Add<TStandInTree>()), L"TacVirtualTreeViewWnd");
+}
+
+}  // namespace
+}  // namespace trovana::skin

@@ -1,0 +1,259 @@
+#include "trovana/skin/manager/adapters/header_adapters.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include "tests/skin/manager/adapters/edit_skin.h"
+#include "tests/skin/manager/adapters/stand_in_controls.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/skin/manager/adapters/scroll_bars.h"
+#include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/library.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+class HeaderAdapterTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    FManager = ManagerWithEditSkin();
+    ASSERT_TRUE(FManager->GetSkinData().Active);
+  }
+  void TearDown() override { FreeForm(); }
+
+  // A details view with a column for each caption, as wide as given.
+  HWND ListView(std::initializer_list<std::pair<const wchar_t*, int>> columns, int format = 0,
+                DWORD exStyle = 0) {
+    const HWND list = ::CreateWindowExW(
+        WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LVS_REPORT, 10,
+        10, 240, 120, Form().GetHandle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ListView_SetExtendedListViewStyle(list, exStyle);
+    int index = 0;
+    for (const auto& [caption, width] : columns) {
+      LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT,
+                       .fmt = format,
+                       .cx = width,
+                       .pszText = const_cast<wchar_t*>(caption)};
+      ::SendMessageW(list, LVM_INSERTCOLUMNW, index++, reinterpret_cast<LPARAM>(&column));
+    }
+    return list;
+  }
+  Owned<TacListViewWnd> Skin(HWND list) {
+    return New<TacListViewWnd>(list, nullptr, FManager.get(), L"EDIT", true);
+  }
+  // The header as the adapter paints it, into a bitmap of the header's size.
+  Pixels PaintedHeader(TacListViewWnd& adapter) {
+    RECT client{};
+    ::GetClientRect(adapter.GetHeaderHandle(), &client);
+    Owned<TBitmap> bitmap = CreateBitmap24(client.right, client.bottom);
+    adapter.PaintHeader(bitmap->GetCanvas().GetBareHandle());
+    return Pixels::Of(*bitmap);
+  }
+  void SetSort(HWND list, int column, int formatFlags) {
+    const HWND header = ListView_GetHeader(list);
+    HDITEMW item{.mask = HDI_FORMAT};
+    Header_GetItem(header, column, &item);
+    item.fmt = (item.fmt & ~HDF_JUSTIFYMASK) | formatFlags;
+    Header_SetItem(header, column, &item);
+  }
+  static LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+};
+
+TEST_F(HeaderAdapterTest, HeaderItemsAndTheRestArePaintedFromTheSkin) {
+  const HWND list = ListView({{L"Name", 80}, {L"Size", 60}});
+  Owned<TacListViewWnd> adapter = Skin(list);
+  ASSERT_EQ(adapter->GetHeaderHandle(), ListView_GetHeader(list));
+  EXPECT_EQ(adapter->GetViewKind(), TacListViewKind::kDetails);
+  const Pixels pixels = PaintedHeader(*adapter);
+  const int height = pixels.GetBounds().Height();
+  EXPECT_GT(pixels.Count(kHeaderColor, {0, 0, 80, height}), 100);
+  EXPECT_GT(pixels.Count(clBlack, {0, 0, 80, height}), 5);
+  // The room after the last column is an empty item.
+  const TRect rest{150, 0, pixels.GetBounds().Width(), height};
+  EXPECT_EQ(pixels.Count(kHeaderColor, rest), rest.Width() * rest.Height());
+}
+
+TEST_F(HeaderAdapterTest, PressedItemLooksPressedUntilReleaseButNotOnADivider) {
+  const HWND list = ListView({{L"Name", 80}, {L"Size", 60}});
+  Owned<TacListViewWnd> adapter = Skin(list);
+  const HWND header = adapter->GetHeaderHandle();
+  ::SendMessageW(header, WM_LBUTTONDOWN, MK_LBUTTON, Point(30, 5));
+  EXPECT_EQ(adapter->GetPressedColumn(), 0);
+  const Pixels pressed = PaintedHeader(*adapter);
+  EXPECT_GT(pressed.Count(kHeaderPressedColor, {0, 0, 80, 10}), 100);
+  EXPECT_EQ(pressed.Count(kHeaderPressedColor, {90, 0, 140, 10}), 0);
+  ::SendMessageW(header, WM_LBUTTONUP, 0, Point(30, 5));
+  ::ReleaseCapture();
+  EXPECT_EQ(adapter->GetPressedColumn(), -1);
+
+  ::SendMessageW(header, WM_LBUTTONDOWN, MK_LBUTTON, Point(80, 5));
+  EXPECT_EQ(adapter->GetPressedColumn(), -1);
+  ::SendMessageW(header, WM_LBUTTONUP, 0, Point(80, 5));
+  ::ReleaseCapture();
+}
+
+TEST_F(HeaderAdapterTest, SortArrowFollowsTheCaption) {
+  const struct {
+    int format;
+    int sort;
+    TColor glyph;
+  } cases[] = {
+      {HDF_LEFT, HDF_SORTUP, kSortGlyphColors[0]},
+      {HDF_RIGHT, HDF_SORTDOWN, kSortGlyphColors[0]},
+      {HDF_CENTER, HDF_SORTUP, kSortGlyphColors[0]},
+  };
+  for (const auto& [format, sort, glyph] : cases) {
+    // The header item itself: a list view keeps its first column left-aligned.
+    const HWND list = ListView({{L"WW", 120}});
+    SetSort(list, 0, format | sort);
+    Owned<TacListViewWnd> adapter = Skin(list);
+    const Pixels pixels = PaintedHeader(*adapter);
+    const int height = pixels.GetBounds().Height();
+    int textLeft = 1000, textRight = -1, glyphLeft = 1000, glyphRight = -1;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const TColor color = pixels.At({x, y});
+        if (color == clBlack) textLeft = std::min(textLeft, x), textRight = std::max(textRight, x);
+        if (color == glyph)
+          glyphLeft = std::min(glyphLeft, x), glyphRight = std::max(glyphRight, x);
+      }
+    }
+    ASSERT_GE(glyphRight, 0) << format;
+    EXPECT_GT(glyphLeft, textRight) << format;
+    if (format == HDF_LEFT) {
+      EXPECT_LT(textLeft, 10);
+    } else if (format == HDF_RIGHT) {
+      EXPECT_GT(glyphRight, 100);
+    } else {
+      EXPECT_NEAR((textLeft + glyphRight) / 2, 60, 6);
+    }
+    ::DestroyWindow(list);
+  }
+}
+
+TEST_F(HeaderAdapterTest, ReorderedColumnsArePaintedInDisplayOrderWithTheirOwnCaptions) {
+  const HWND list = ListView({{L"W", 40}, {L"WWWWWW", 90}}, 0, LVS_EX_HEADERDRAGDROP);
+  int order[] = {1, 0};
+  ListView_SetColumnOrderArray(list, 2, order);
+  Owned<TacListViewWnd> adapter = Skin(list);
+  EXPECT_EQ(adapter->GetHeaderItemRect(0), (TRect{0, 0, 90, adapter->GetHeaderItemRect(0).Bottom}));
+  const Pixels pixels = PaintedHeader(*adapter);
+  const int height = pixels.GetBounds().Height();
+  EXPECT_GT(pixels.Count(clBlack, {0, 0, 90, height}),
+            3 * pixels.Count(clBlack, {90, 0, 130, height}));
+}
+
+TEST_F(HeaderAdapterTest, OtherViewsLeaveTheHeaderAlone) {
+  const HWND list = ListView({{L"Name", 80}});
+  Owned<TacListViewWnd> adapter = Skin(list);
+  const HWND header = adapter->GetHeaderHandle();
+  ::SendMessageW(list, LVM_SETVIEW, LV_VIEW_LIST, 0);
+  EXPECT_EQ(adapter->GetViewKind(), TacListViewKind::kList);
+  ::SendMessageW(header, WM_LBUTTONDOWN, MK_LBUTTON, Point(30, 5));
+  EXPECT_EQ(adapter->GetPressedColumn(), -1);
+  ::SendMessageW(header, WM_LBUTTONUP, 0, Point(30, 5));
+  ::ReleaseCapture();
+}
+
+TEST_F(HeaderAdapterTest, DraggingTheThumbScrollsByRows) {
+  const HWND list = ListView({{L"Name", 80}});
+  for (int i = 0; i < 60; ++i) {
+    LVITEMW item{.mask = LVIF_TEXT, .iItem = i, .pszText = const_cast<wchar_t*>(L"Row")};
+    ::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  }
+  Owned<TacListViewWnd> adapter = Skin(list);
+  EXPECT_EQ(SendSkinCommand(list, SKC_BEFORE_SCROLL), 1);
+  ScrollTracking.LastThumbPos = 0;
+  ::SendMessageW(list, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), 7);
+  EXPECT_EQ(ListView_GetTopIndex(list), 7);
+  ScrollTracking.LastThumbPos = -1;
+}
+
+TEST_F(HeaderAdapterTest, RemovalGivesTheHeaderItsProcedureForGood) {
+  const HWND list = ListView({{L"Name", 80}});
+  const HWND header = ListView_GetHeader(list);
+  const LONG_PTR own = ::GetWindowLongPtrW(header, GWLP_WNDPROC);
+  Owned<TacListViewWnd> adapter = Skin(list);
+  EXPECT_NE(::GetWindowLongPtrW(header, GWLP_WNDPROC), own);
+  ::SendMessageW(list, SkinCommandMessage, MakeSkinCommand(SKC_REMOVE_SKIN),
+                 ToLParam(FManager.get()));
+  EXPECT_EQ(::GetWindowLongPtrW(header, GWLP_WNDPROC), own);
+  // A header announced afterwards is not hooked with a procedure that is gone.
+  ::SendMessageW(list, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, 0), reinterpret_cast<LPARAM>(header));
+  EXPECT_EQ(::GetWindowLongPtrW(header, GWLP_WNDPROC), own);
+}
+
+class VirtualTreeAdapterTest : public HeaderAdapterTest {
+ protected:
+  Owned<TacVirtualTreeViewWnd> SkinTree(TStandInTree& tree) {
+    FData = New<TsCommonData>(&tree, true);
+    return New<TacVirtualTreeViewWnd>(tree.GetHandle(), FData.get(), FManager.get(), L"EDIT", true);
+  }
+  Owned<TsCommonData> FData;
+};
+
+TEST_F(VirtualTreeAdapterTest, HeaderEventsAndColoursAreTakenAndGivenBack) {
+  auto& tree = Add<TStandInTree>();
+  Owned<TacVirtualTreeViewWnd> adapter = SkinTree(tree);
+  adapter->SetSkinColors();
+  EXPECT_TRUE(static_cast<bool>(tree.OnAdvancedHeaderDraw));
+  EXPECT_TRUE(static_cast<bool>(tree.OnHeaderDrawQueryElements));
+  EXPECT_TRUE(tree.GetHeader()->Options.Contains(hoOwnerDraw));
+  EXPECT_EQ(tree.GetColors()->FileTextColor, kEditHotFontColor);
+  TacHeaderPaintInfo info;
+  int elements = 0;
+  tree.OnHeaderDrawQueryElements(&tree, info, elements);
+  EXPECT_EQ(elements, kHeaderClaimedElements);
+
+  adapter->RestoreOwnColors();
+  EXPECT_FALSE(static_cast<bool>(tree.OnAdvancedHeaderDraw));
+  EXPECT_FALSE(static_cast<bool>(tree.OnHeaderDrawQueryElements));
+  EXPECT_FALSE(tree.GetHeader()->Options.Contains(hoOwnerDraw));
+  EXPECT_EQ(tree.GetColors()->FileTextColor, clBlack);
+  EXPECT_EQ(tree.GetColors()->FolderTextColor, clNavy);
+}
+
+TEST_F(VirtualTreeAdapterTest, TheApplicationsOwnHeaderDrawingStays) {
+  auto& tree = Add<TStandInTree>();
+  int calls = 0;
+  tree.OnAdvancedHeaderDraw = [&](TObject*, TacHeaderPaintInfo&, int) { ++calls; };
+  Owned<TacVirtualTreeViewWnd> adapter = SkinTree(tree);
+  adapter->SetSkinColors();
+  EXPECT_FALSE(static_cast<bool>(tree.OnHeaderDrawQueryElements));
+  EXPECT_FALSE(tree.GetHeader()->Options.Contains(hoOwnerDraw));
+  adapter->RestoreOwnColors();
+  TacHeaderPaintInfo info;
+  tree.OnAdvancedHeaderDraw(&tree, info, 0);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(VirtualTreeAdapterTest, DrawsTheBackgroundOfAColumnAndFillsTheRest) {
+  auto& tree = Add<TStandInTree>();
+  Owned<TacVirtualTreeViewWnd> adapter = SkinTree(tree);
+  adapter->SetSkinColors();
+  Owned<TBitmap> target = CreateBitmap24(100, 20);
+  Owned<TCollection> columns = New<TCollection>(ClassOf<TStandInTreeColumn>());
+  auto* column = static_cast<TStandInTreeColumn*>(columns->Add());
+  TacHeaderPaintInfo info{.TargetCanvas = &target->GetCanvas(),
+                          .Column = column,
+                          .PaintRectangle = {0, 0, 60, 20},
+                          .TextRectangle = {4, 0, 56, 20}};
+  tree.OnAdvancedHeaderDraw(&tree, info, kHeaderBackground);
+  info.Column = nullptr;
+  info.PaintRectangle = {60, 0, 100, 20};
+  tree.OnAdvancedHeaderDraw(&tree, info, kHeaderBackground);
+  const Pixels pixels = Pixels::Of(*target);
+  EXPECT_EQ(pixels.Count(kHeaderColor, {0, 0, 60, 20}), 60 * 20);
+  EXPECT_EQ(pixels.Count(kEditColor, {60, 0, 100, 20}), 40 * 20);
+}
+
+}  // namespace
+}  // namespace trovana::skin
