@@ -26,6 +26,7 @@ constexpr int kHeadingHeight = 22;
 constexpr int kEditorHeight = 110;
 constexpr int kCellWidth = 72;
 constexpr int kCellHeight = 40;
+constexpr int kBlobHeight = 21;
 
 // A landscape of bands with a sun, so that its shape and its scaling can be seen.
 Owned<TBitmap> MakeLandscape(int width, int height) {
@@ -163,15 +164,28 @@ class TImageEditorsPage : public TFrame {
     top += kEditorHeight + kMargin;
     AddHeading(0, top, L"Blob, memo");
     AddHeading(1, top, L"Blob, memo as text");
-    AddHeading(2, top, L"Blob cells");
+    AddHeading(2, top, L"Blob, picture");
+    AddHeading(3, top, L"Blob, read-only");
     top += kHeadingHeight;
-    AddBlob(0, top, bekMemo, bpsIcon);
-    AddBlob(1, top, bekMemo, bpsText);
+    const Variant memo(std::wstring(L"First line\r\nSecond line"));
+    FMemoBlob = &AddBlob(0, top, bekMemo, bpsIcon, memo);
+    AddBlob(1, top, bekMemo, bpsText, memo);
+    FPictureBlob = &AddBlob(2, top, bekPict, bpsIcon, PictureValue(200, 120));
+    FReadOnlyBlob = &AddBlob(3, top, bekMemo, bpsDefault, memo);
+    FReadOnlyBlob->GetProperties()->SetReadOnly(true);
+
+    top += kBlobHeight + kMargin;
+    AddHeading(0, top, L"Blob cells");
+    top += kHeadingHeight;
     auto* blobCells = NewIn<TBlobCells>(this);
-    blobCells->SetBounds(ColumnLeft(2), top, TBlobCells::kColumns * TBlobCells::kWidth,
+    blobCells->SetBounds(ColumnLeft(0), top, TBlobCells::kColumns * TBlobCells::kWidth,
                          kCellHeight / 2);
     blobCells->SetParent(this);
   }
+
+  TcxBlobEdit& MemoBlob() const { return *FMemoBlob; }
+  TcxBlobEdit& PictureBlob() const { return *FPictureBlob; }
+  TcxBlobEdit& ReadOnlyBlob() const { return *FReadOnlyBlob; }
 
  private:
   int ColumnLeft(int column) const { return kMargin + column * (kColumnWidth + kColumnGap); }
@@ -184,13 +198,15 @@ class TImageEditorsPage : public TFrame {
     label->SetParent(this);
   }
 
-  void AddBlob(int column, int top, TcxBlobEditKind kind, TcxBlobPaintStyle style) {
+  TcxBlobEdit& AddBlob(int column, int top, TcxBlobEditKind kind, TcxBlobPaintStyle style,
+                       const Variant& value) {
     auto* blob = NewIn<TcxBlobEdit>(this);
     blob->GetProperties()->SetBlobEditKind(kind);
     blob->GetProperties()->SetBlobPaintStyle(style);
-    blob->SetBounds(ColumnLeft(column), top, kColumnWidth, 21);
+    blob->SetBounds(ColumnLeft(column), top, kColumnWidth, kBlobHeight);
     blob->SetParent(this);
-    blob->SetEditValue(Variant(std::wstring(L"First line\r\nSecond line")));
+    blob->SetEditValue(value);
+    return *blob;
   }
 
   TcxImage& AddImage(int column, int top, const Variant& value) {
@@ -200,14 +216,32 @@ class TImageEditorsPage : public TFrame {
     image->SetEditValue(value);
     return *image;
   }
+
+  TcxBlobEdit* FMemoBlob = nullptr;
+  TcxBlobEdit* FPictureBlob = nullptr;
+  TcxBlobEdit* FReadOnlyBlob = nullptr;
 };
 
 TROVANA_DEFINE_CLASS(TImageEditorsPage)
 
-const Registration kPage(Page{.Title = L"Image editors",
-                              .Order = 45,
-                              .Create = MakePage<TImageEditorsPage>,
-                              .FollowsLook = true});
+void OpenBlob(TcxBlobEdit& blob) {
+  blob.SetFocus();
+  blob.DropDown();
+}
+
+const Registration kPage(Page{
+    .Title = L"Image editors",
+    .Order = 45,
+    .Create = MakePage<TImageEditorsPage>,
+    .FollowsLook = true,
+    .Scenes = {
+        {L"blob memo open",
+         [](TWinControl& page) { OpenBlob(static_cast<TImageEditorsPage&>(page).MemoBlob()); }},
+        {L"blob picture open",
+         [](TWinControl& page) { OpenBlob(static_cast<TImageEditorsPage&>(page).PictureBlob()); }},
+        {L"blob read-only open",
+         [](TWinControl& page) { OpenBlob(static_cast<TImageEditorsPage&>(page).ReadOnlyBlob()); }},
+    }});
 
 }  // namespace
 }  // namespace trovana::gallery

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/dialogs.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/editors/text/editor_test.h"
+#include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/graphics/clipboard.h"
+#include "trovana/ui/editors-extra/image/picture_value.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/foundation/drawing/canvas.h"
 
@@ -168,6 +172,323 @@ TEST(BlobPopupKeysTest, CloseWithTheResultThatTheSettingsAsk) {
     EXPECT_EQ(IsBlobPopupCloseKey(key, c.Shift, c.EnterCloses, c.AlwaysSave), c.Result) << c.Key;
     EXPECT_EQ(key, c.Result == mrNone ? c.Key : 0);
   }
+}
+
+Owned<TBitmap> MakeBitmap(int width, int height, TColor color) {
+  auto bitmap = New<TBitmap>(width, height, pf24bit);
+  bitmap->GetCanvas().GetBrush().SetColor(color);
+  bitmap->GetCanvas().FillRect({0, 0, width, height});
+  return bitmap;
+}
+
+Variant BitmapValue(int width, int height, TColor color) {
+  TMemoryStream stream;
+  MakeBitmap(width, height, color)->SaveToStream(stream);
+  const auto bytes = stream.GetBytes();
+  return Variant::AnsiString({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+// The width of the picture that a value holds; 0 for none.
+int PictureWidthOf(const Variant& value) {
+  const auto picture = New<TPicture>();
+  LoadPicture(*picture, ClassOf<TBitmap>(), value);
+  return picture->GetWidth();
+}
+
+// A memo blob on a form, and its popup driven as the user drives it.
+class BlobPopupTest : public BlobEditTest {
+ protected:
+  TcxBlobEdit& MemoBlob(std::wstring_view text) {
+    auto& edit = AddEdit<TcxBlobEdit>();
+    edit.GetProperties()->SetBlobEditKind(bekMemo);
+    edit.SetEditValue(Variant(std::wstring(text)));
+    edit.GetProperties()->OnEditValueChanged = [this](TObject*) { ++FValueChanges; };
+    return edit;
+  }
+
+  // Opens the popup with Alt+Down, or with `open`, and runs `inside` while it is open; `inside`
+  // must close it.
+  void WhileOpen(
+      TcxBlobEdit& edit, const std::function<void()>& inside,
+      const std::function<void()>& open = [] { PressKey(VK_DOWN, ssAlt); }) {
+    Focus(edit);
+    FValueChanges = 0;
+    bool ran = false;
+    WindowAnswer answer(
+        [&edit](HWND window) {
+          const TcxCustomEditPopupWindow* popup = edit.GetPopupWindow();
+          return popup && popup->HandleAllocated() && window == popup->GetHandle();
+        },
+        [&](HWND) {
+          ran = true;
+          EXPECT_TRUE(WaitUntil([&] {
+            return edit.GetPopupControl() && edit.GetPopupControl()->Focused();
+          })) << "the popup control never took the focus";
+          inside();
+        });
+    open();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); }));
+  }
+
+  int FValueChanges = 0;
+};
+
+TEST_F(BlobPopupTest, ClosingStoresTheMemoAsTheSettingsAsk) {
+  enum Close { kOK, kCancel, kEscape, kF4, kAltUp, kCtrlEnter, kEnter, kClickOutside };
+  struct Case {
+    Close How;
+    bool AlwaysSave;
+    bool WantReturns;
+    bool Stored;
+  };
+  const Case cases[] = {
+      {kOK, false, true, true},
+      {kCancel, true, true, false},
+      {kEscape, true, true, false},
+      {kF4, true, true, true},
+      {kF4, false, true, false},
+      {kAltUp, true, true, true},
+      {kAltUp, false, true, false},
+      {kCtrlEnter, false, true, true},
+      {kEnter, false, false, true},
+      {kClickOutside, true, true, true},
+      {kClickOutside, false, true, false},
+  };
+  auto& other = AddEdit();
+  for (const Case& c : cases) {
+    auto& edit = MemoBlob(L"old");
+    edit.GetProperties()->SetAlwaysSaveData(c.AlwaysSave);
+    edit.GetProperties()->SetMemoWantReturns(c.WantReturns);
+    WhileOpen(edit, [&] {
+      auto& memo = *As<TcxPopupMemo>(edit.GetPopupControl());
+      EXPECT_EQ(memo.GetText(), L"old");
+      EXPECT_FALSE(edit.GetOKButton()->GetEnabled()) << "nothing has changed yet";
+      PressKey(VK_END, ssCtrl);
+      Type(L"er");
+      EXPECT_TRUE(edit.GetOKButton()->GetEnabled());
+      EXPECT_EQ(edit.GetEditingValue().ToString(), L"older");
+      EXPECT_EQ(edit.GetEditValue().ToString(), L"old");
+      switch (c.How) {
+        case kOK:
+          return Click(*edit.GetOKButton());
+        case kCancel:
+          return Click(*edit.GetCancelButton());
+        case kEscape:
+          return PressKey(VK_ESCAPE);
+        case kF4:
+          return PressKey(VK_F4);
+        case kAltUp:
+          return PressKey(VK_UP, ssAlt);
+        case kCtrlEnter:
+          return PressKey(VK_RETURN, ssCtrl);
+        case kEnter:
+          return PressKey(VK_RETURN);
+        case kClickOutside:
+          return Click(other);
+      }
+    });
+    const int how = c.How;
+    EXPECT_EQ(edit.GetEditValue().ToString(), c.Stored ? L"older" : L"old") << how;
+    EXPECT_EQ(FValueChanges, c.Stored ? 1 : 0) << how;
+    // A click elsewhere leaves the editor too, which ends its editing.
+    if (c.How != kClickOutside) {
+      EXPECT_EQ(edit.GetModifiedAfterEnter(), c.Stored) << how;
+    }
+    // The closing key typed nothing into the memo.
+    EXPECT_EQ(As<TcxPopupMemo>(edit.GetPopupControl())->GetText(), L"older") << how;
+  }
+}
+
+TEST_F(BlobPopupTest, EnterTypesALineBreakWhenTheMemoWantsIt) {
+  auto& edit = MemoBlob(L"a");
+  WhileOpen(edit, [&] {
+    PressKey(VK_END, ssCtrl);
+    PressKey(VK_RETURN);
+    Type(L"b");
+    EXPECT_TRUE(edit.GetDroppedDown());
+    PressKey(VK_F4);
+  });
+  EXPECT_EQ(edit.GetEditValue().ToString(), L"a\r\nb");
+  // Esc in the closed editor takes the stored text back.
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(edit.GetEditValue().ToString(), L"a");
+}
+
+TEST_F(BlobPopupTest, AReadOnlyBlobOffersOnlyClose) {
+  auto& edit = MemoBlob(L"kept");
+  edit.GetProperties()->SetReadOnly(true);
+  WhileOpen(edit, [&] {
+    EXPECT_EQ(edit.GetCancelButton()->GetCaption(), L"&Close");
+    EXPECT_TRUE(edit.GetCancelButton()->GetVisible());
+    EXPECT_EQ(edit.GetOKButton(), nullptr);
+    Type(L"xyz");
+    EXPECT_EQ(As<TcxPopupMemo>(edit.GetPopupControl())->GetText(), L"kept");
+    PressKey(VK_F4);
+  });
+  EXPECT_EQ(edit.GetEditValue().ToString(), L"kept");
+
+  edit.GetProperties()->SetReadOnly(false);
+  WhileOpen(edit, [&] {
+    EXPECT_EQ(edit.GetCancelButton()->GetCaption(), L"&Cancel");
+    ASSERT_NE(edit.GetOKButton(), nullptr);
+    EXPECT_EQ(edit.GetOKButton()->GetCaption(), L"&OK");
+    // Cancel stands right of OK, both in the strip below the memo.
+    EXPECT_LT(edit.GetOKButton()->GetLeft(), edit.GetCancelButton()->GetLeft());
+    EXPECT_EQ(edit.GetOKButton()->GetTop(), edit.GetCancelButton()->GetTop());
+    EXPECT_GE(edit.GetCancelButton()->GetTop(), edit.GetPopupControl()->GetBoundsRect().Bottom);
+    PressKey(VK_ESCAPE);
+  });
+}
+
+TEST_F(BlobPopupTest, APictureIsChangedInThePopupAndStoredByOK) {
+  auto& edit = AddEdit<TcxBlobEdit>();
+  edit.GetProperties()->SetBlobEditKind(bekPict);
+  edit.GetProperties()->OnEditValueChanged = [this](TObject*) { ++FValueChanges; };
+  edit.SetEditValue(BitmapValue(300, 200, clRed));
+  int assigned = 0;
+  edit.GetProperties()->OnAssignPicture = [&](TObject* sender, TPicture* picture) {
+    EXPECT_EQ(sender, &edit);
+    EXPECT_EQ(picture->GetWidth(), 30);
+    ++assigned;
+  };
+  Clipboard::SetGraphic(*MakeBitmap(30, 20, clBlue));
+  const auto paste = [&](bool confirm) {
+    auto& image = *As<TcxPopupImage>(edit.GetPopupControl());
+    EXPECT_EQ(image.GetPicture()->GetWidth(), 300);
+    // The popup fits the picture, with two pixels round it.
+    EXPECT_EQ(image.GetWidth(), 304);
+    EXPECT_EQ(image.GetHeight(), 204);
+    EXPECT_FALSE(edit.GetOKButton()->GetEnabled());
+    PressKey('V', ssCtrl);
+    EXPECT_EQ(image.GetPicture()->GetWidth(), 30);
+    EXPECT_TRUE(edit.GetOKButton()->GetEnabled());
+    EXPECT_EQ(PictureWidthOf(edit.GetEditingValue()), 30);
+    if (confirm) return Click(*edit.GetOKButton());
+    PressKey(VK_ESCAPE);
+  };
+  WhileOpen(edit, [&] { paste(false); });
+  EXPECT_EQ(PictureWidthOf(edit.GetEditValue()), 300);
+  EXPECT_EQ(assigned, 0);
+  WhileOpen(edit, [&] { paste(true); });
+  EXPECT_EQ(PictureWidthOf(edit.GetEditValue()), 30);
+  EXPECT_EQ(assigned, 1);
+  EXPECT_EQ(FValueChanges, 1);
+
+  // Leaving the editor keeps the picture, and no text replaces it.
+  Focus(AddEdit());
+  EXPECT_EQ(PictureWidthOf(edit.GetEditValue()), 30);
+  EXPECT_EQ(edit.GetText(), L"");
+  edit.SetText(L"text");
+  edit.SetEditingText(L"text");
+  EXPECT_EQ(PictureWidthOf(edit.GetEditValue()), 30);
+}
+
+TEST_F(BlobPopupTest, ThePictureMenuFollowsTheSettings) {
+  auto& edit = AddEdit<TcxBlobEdit>();
+  edit.GetProperties()->SetBlobEditKind(bekPict);
+  const auto menuItems = [&] {
+    TcxPopupMenuItems items;
+    WhileOpen(edit, [&] {
+      auto& image = *As<TcxPopupImage>(edit.GetPopupControl());
+      items = image.GetProperties()->GetPopupMenuLayout()->GetMenuItems();
+      PressKey(VK_ESCAPE);
+    });
+    return items;
+  };
+  EXPECT_EQ(menuItems(), TcxPopupMenuLayout::kDefaultMenuItems);
+  edit.GetProperties()->SetShowExPopupItems(false);
+  const TcxPopupMenuItems withoutFiles{pmiLoad, pmiSave};
+  EXPECT_EQ(menuItems(), TcxPopupMenuLayout::kDefaultMenuItems - withoutFiles);
+  edit.GetProperties()->SetShowPicturePopup(false);
+  EXPECT_EQ(menuItems(), TcxPopupMenuItems{});
+}
+
+TEST_F(BlobPopupTest, TypingGoesToTheMemoAndNeverIntoTheLine) {
+  // An object has no popup, and keys change nothing.
+  auto& object = AddEdit<TcxBlobEdit>();
+  object.GetProperties()->SetBlobEditKind(bekOle);
+  object.SetEditValue(Variant(std::wstring(L"bytes")));
+  Focus(object);
+  Type(L"x\b");
+  PressKey(VK_DELETE);
+  PressKey(VK_DOWN, ssAlt);
+  EXPECT_FALSE(object.GetDroppedDown());
+  EXPECT_EQ(object.GetEditValue().ToString(), L"bytes");
+  EXPECT_FALSE(object.GetModifiedAfterEnter());
+
+  struct Case {
+    bool AutoReplace;
+    const wchar_t* Shown;
+  };
+  // Without replacing, the character goes where the caret stands in the memo.
+  for (const Case& c : {Case{true, L"x"}, Case{false, L"xold"}}) {
+    auto& memo = MemoBlob(L"old");
+    memo.GetProperties()->SetMemoAutoReplace(c.AutoReplace);
+    WhileOpen(
+        memo,
+        [&] {
+          auto& popupMemo = *As<TcxPopupMemo>(memo.GetPopupControl());
+          EXPECT_TRUE(WaitUntil([&] { return popupMemo.GetText().size() != 3; }));
+          EXPECT_EQ(popupMemo.GetText(), c.Shown);
+          EXPECT_EQ(popupMemo.GetSelStart(), 1);
+          PressKey(VK_F4);
+        },
+        [] { Type(L"x"); });
+    EXPECT_EQ(memo.GetEditValue().ToString(), c.Shown) << c.AutoReplace;
+  }
+}
+
+TEST_F(BlobPopupTest, AMemoHasItsValueAsText) {
+  auto& edit = MemoBlob(L"one\r\ntwo");
+  EXPECT_EQ(edit.GetText(), L"one\r\ntwo");
+  edit.SetText(L"three");
+  EXPECT_EQ(edit.GetEditValue().ToString(), L"three");
+  Focus(edit);
+  edit.SetEditingText(L"four");
+  EXPECT_EQ(edit.GetEditValue().ToString(), L"four");
+  EXPECT_TRUE(edit.GetModifiedAfterEnter());
+
+  // While the popup is open the text is the memo's, and the value waits for the popup to close.
+  WhileOpen(edit, [&] {
+    edit.SetEditingText(L"five");
+    EXPECT_EQ(As<TcxPopupMemo>(edit.GetPopupControl())->GetText(), L"five");
+    EXPECT_EQ(edit.GetText(), L"five");
+    EXPECT_EQ(edit.GetEditValue().ToString(), L"four");
+    EXPECT_TRUE(edit.GetOKButton()->GetEnabled());
+    Click(*edit.GetOKButton());
+  });
+  EXPECT_EQ(edit.GetEditValue().ToString(), L"five");
+  // Leaving the editor validates the memo's text, which stays.
+  Focus(AddEdit());
+  EXPECT_EQ(edit.GetEditValue().ToString(), L"five");
+  edit.SetEditValue(Variant(std::wstring(L"six")));
+  EXPECT_EQ(edit.GetText(), L"six");
+}
+
+TEST_F(BlobPopupTest, TheLineShowsTheGlyphOrTheFirstLineAndNoTypedText) {
+  auto& icon = MemoBlob(L"First\r\nSecond");
+  auto& text = MemoBlob(L"First\r\nSecond");
+  text.GetProperties()->SetBlobPaintStyle(bpsText);
+  Pump();
+  // The inner edit is cut away to nothing.
+  for (TcxBlobEdit* edit : {&icon, &text}) {
+    RECT box{};
+    EXPECT_EQ(::GetWindowRgnBox(edit->GetInnerControl()->GetHandle(), &box), NULLREGION);
+  }
+  const auto& iconInfo = *dynamic_cast<TcxBlobEditViewInfo*>(icon.GetViewInfo());
+  EXPECT_EQ(iconInfo.ImageIndex, TcxCustomBlobEditProperties::kMemoImage + 1);
+  const Pixels shown = Pixels::Of(icon);
+  // Left of the glyph lies only the background: no text.
+  const TRect left(iconInfo.ClientRect.Left + 1, iconInfo.ClientRect.Top + 1,
+                   iconInfo.IconRect.Left - 1, iconInfo.ClientRect.Bottom - 1);
+  EXPECT_EQ(shown.Count(clWindow, left), left.Width() * left.Height());
+  EXPECT_EQ(shown.At(iconInfo.IconRect.TopLeft() + TPoint{3, 1}), clBlack);
+
+  const auto& textInfo = *dynamic_cast<TcxBlobEditViewInfo*>(text.GetViewInfo());
+  EXPECT_EQ(textInfo.ImageIndex, -1);
+  EXPECT_EQ(textInfo.DisplayText, L"First");
+  EXPECT_GT(Pixels::Of(text).Count(clWindowText), 0);
 }
 
 TEST_F(BlobEditTest, AnEmptyPictureClassSurvivesStreaming) {

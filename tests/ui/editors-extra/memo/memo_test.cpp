@@ -101,6 +101,17 @@ TEST_F(MemoTest, AReplacedSelectionBecomesTheValue) {
   EXPECT_FALSE(memo.GetEditModified());
 }
 
+// As in a one-line editor, a text that the program sets is a change.
+TEST_F(MemoTest, ASetTextIsReportedAsAChange) {
+  auto& memo = AddMemo();
+  int changes = 0;
+  memo.GetProperties()->OnChange = [&](TObject*) { ++changes; };
+  memo.SetEditingText(L"a\r\nb");
+  EXPECT_EQ(changes, 1);
+  memo.SetEditValue(L"c");
+  EXPECT_EQ(changes, 2);
+}
+
 TEST_F(MemoTest, InPlaceEnterBreaksTheLineAsWantReturnsSays) {
   const auto edit = NewInplaceEdit(ClassOf<TcxMemo>(), nullptr);
   auto& memo = *As<TcxMemo>(edit.get());

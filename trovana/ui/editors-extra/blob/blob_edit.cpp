@@ -5,14 +5,24 @@
 #include "trovana/platform/core/scope.h"
 #include "trovana/ui/editors-extra/image/picture_value.h"
 #include "trovana/ui/editors-extra/memo/inner_memo.h"
+#include "trovana/ui/editors-extra/support/value_edit_publishing.h"
 #include "trovana/ui/editors/edit/edit_locks.h"
 #include "trovana/ui/editors/edit/properties/repository.h"
 #include "trovana/ui/editors/support/editor_strings.h"
 #include "trovana/ui/editors/support/input_routines.h"
 #include "trovana/ui/foundation/base/registered_classes.h"
+#include "trovana/ui/foundation/base/text.h"
 #include "trovana/ui/foundation/text/text_routines.h"
 
 namespace trovana::ui {
+namespace {
+
+// An array of bytes has no text.
+std::wstring TextOf(const Variant& value) {
+  return value.IsArray() ? std::wstring() : value.ToString();
+}
+
+}  // namespace
 
 TModalResult IsBlobPopupCloseKey(WORD& key, TShiftState shift, bool enterCloses, bool alwaysSave) {
   TModalResult result = mrNone;
@@ -107,6 +117,104 @@ bool TcxCustomBlobEdit::CanDropDown() const {
 
 bool TcxCustomBlobEdit::IsPopupShown() const { return HasPopupWindow(); }
 
+TcxPopupMemo* TcxCustomBlobEdit::GetPopupMemo() const {
+  return dynamic_cast<TcxPopupMemo*>(FPopupControl.get());
+}
+
+TcxPopupImage* TcxCustomBlobEdit::GetPopupImage() const {
+  return dynamic_cast<TcxPopupImage*>(FPopupControl.get());
+}
+
+// Text and value
+
+std::wstring TcxCustomBlobEdit::GetText() const {
+  if (IsDesigning()) return TextOf(GetEditValue());
+  if (GetKind() != bekMemo) return {};
+  if (TcxPopupMemo* memo = GetPopupMemo(); memo && IsPopupShown()) return memo->GetText();
+  const Variant& value = GetEditValue();
+  return value.IsString() ? value.ToString() : std::wstring();
+}
+
+// Answers whether the text was taken.
+bool TcxCustomBlobEdit::SetDisplayTextByMessage(std::wstring_view text) {
+  if (IsDesigning()) {
+    SetEditValue(Variant(std::wstring(text)));
+    return true;
+  }
+  if (GetKind() != bekMemo) return false;
+  if (TcxPopupMemo* memo = GetPopupMemo(); memo && IsPopupShown()) {
+    memo->SetEditingText(text);
+  } else {
+    SetEditValue(Variant(std::wstring(text)));
+  }
+  return true;
+}
+
+void TcxCustomBlobEdit::SetEditingText(std::wstring_view text) {
+  if (GetKind() != bekMemo) return;
+  if (IsPopupShown()) return SetText(text);
+  Inherited::SetEditingText(text);
+}
+
+std::wstring TcxCustomBlobEdit::GetDisplayValue() const {
+  if (TcxPopupMemo* memo = GetPopupMemo(); memo && GetKind() == bekMemo) return memo->GetText();
+  return Inherited::GetDisplayValue();
+}
+
+void TcxCustomBlobEdit::SetInternalDisplayValue(const Variant& value) {
+  if (TcxPopupMemo* memo = GetPopupMemo(); memo && GetKind() == bekMemo) {
+    memo->SetText(TextOf(value));
+  }
+  Inherited::SetInternalDisplayValue(value);
+}
+
+Variant TcxCustomBlobEdit::GetEditingValue() {
+  if (IsPopupShown()) {
+    if (TcxPopupMemo* memo = GetPopupMemo(); memo && GetKind() == bekMemo) {
+      return Variant(memo->GetText());
+    }
+    if (TcxPopupImage* image = GetPopupImage(); image && GetKind() == bekPict) {
+      return image->GetEditValue();
+    }
+  }
+  return GetEditValue();
+}
+
+void TcxCustomBlobEdit::SynchronizeDisplayValue() { RefreshContainerAtCursor(false); }
+
+// Only a memo's popup text can become the edit value; a picture never comes from a text.
+void TcxCustomBlobEdit::SynchronizeEditValue() {
+  if (GetKind() == bekMemo && GetPopupMemo()) Inherited::SynchronizeEditValue();
+}
+
+bool TcxCustomBlobEdit::OpensPopupWith(wchar_t ch) const {
+  return cxIsPrintableChar(ch) && GetActiveProperties()->GetImmediateDropDown() &&
+         !GetDroppedDown() && CanDropDown();
+}
+
+// A character may open the popup and go to it; the line itself is never typed into.
+void TcxCustomBlobEdit::DoEditKeyPress(wchar_t& key) {
+  if (IsValueChangingChar(key) && !OpensPopupWith(key)) key = 0;
+  if (key == 0) return;
+  Inherited::DoEditKeyPress(key);
+  if (IsValueChangingChar(key)) key = 0;
+}
+
+void TcxCustomBlobEdit::ColorChanged() {
+  Inherited::ColorChanged();
+  TcxPopupMemo* memo = GetPopupMemo();
+  if (memo && IsPopupShown()) memo->GetStyle()->SetColor(GetActiveEditStyle()->GetColor());
+}
+
+void TcxCustomBlobEdit::FontChanged() {
+  Inherited::FontChanged();
+  if (!IsPopupShown()) return;
+  TFont& font = GetActiveEditStyle()->GetDisplayFont();
+  if (TcxPopupMemo* memo = GetPopupMemo()) memo->GetStyle()->SetFont(font);
+  if (FCancelButton) FCancelButton->GetFont().Assign(&font);
+  if (FOKButton) FOKButton->GetFont().Assign(&font);
+}
+
 void TcxCustomBlobEdit::DestroyPopupControls() {
   if (TcxCustomBlobEditProperties* properties = GetActiveProperties())
     properties->SetPopupControl(nullptr);
@@ -180,7 +288,7 @@ void TcxCustomBlobEdit::CreatePopupControls() {
       imageProperties.SetCustomFilter(properties.GetPictureFilter());
       imageProperties.SetGraphicTransparency(properties.GetPictureTransparency());
       imageProperties.SetGraphicClass(properties.GetPictureGraphicClassRef());
-      image.OnClosePopup = [this](TObject*, TcxEditCloseReason reason) {
+      imageProperties.OnClosePopup = [this](TObject*, TcxEditCloseReason reason) {
         PopupImageClosePopup(reason);
       };
       TcxPopupMenuLayout& menu = *imageProperties.GetPopupMenuLayout();
@@ -315,9 +423,9 @@ void TcxCustomBlobEdit::SavePopupValue() {
   const bool alwaysSave = GetActiveProperties()->GetAlwaysSaveData();
   if (!(result == mrOk || (result != mrCancel && alwaysSave))) return;
   if (!DoEditing()) return;
-  auto* image = dynamic_cast<TcxPopupImage*>(FPopupControl.get());
-  if (auto* memo = dynamic_cast<TcxPopupMemo*>(FPopupControl.get())) {
-    SetEditValueInternal(Variant(memo->GetLines().GetText()), false);
+  TcxPopupImage* image = GetPopupImage();
+  if (TcxPopupMemo* memo = GetPopupMemo()) {
+    SetEditValueInternal(Variant(memo->GetText()), false);
   } else if (image) {
     SetEditValueInternal(image->GetEditValue(), false);
   }
@@ -356,7 +464,11 @@ void TcxCustomBlobEdit::PopupImageClosePopup(TcxEditCloseReason reason) {
 
 TROVANA_DEFINE_CLASS(TcxBlobEdit)
 
-void TcxBlobEdit::Publish(PropertyTable<Self>& table) { table.Include(ExposeTextEditBasics); }
+void TcxBlobEdit::Publish(PropertyTable<Self>& table) {
+  ExposeValueEditBasics(table);
+  table.Expose("Text");
+  table.Expose(kBiDiProperties);
+}
 
 TcxCustomEditPropertiesClass TcxBlobEdit::GetPropertiesClass() const {
   return ClassOf<TcxBlobEditProperties>();

@@ -46,9 +46,6 @@ class TcxPopupImage : public TcxImage {
   // TWinControl
   void KeyDown(WORD& key, TShiftState shift) override;
 
-  // Fired by the load command.
-  Event<void(TObject* sender, TcxEditCloseReason reason)> OnClosePopup;
-
  private:
   Link<TcxCustomBlobEdit> FBlobEdit;
 };
@@ -89,9 +86,20 @@ class TcxCustomBlobEdit : public TcxCustomPopupEdit {
   bool CanDropDown() const override;
   TSize GetPopupWindowClientPreferredSize() override;
 
+  // TcxCustomTextEdit. Only a memo has a text: the edit value, or while the popup is open the text
+  // in it. Any other kind answers an empty text and takes none.
+  std::wstring GetText() const override;
+  void SetEditingText(std::wstring_view text) override;
+
   // TcxCustomEdit
   TcxCustomEditPropertiesClass GetPropertiesClass() const override;
   void PropertiesChanged(TcxCustomEditProperties* properties) override;
+  // While the popup is open, what it holds.
+  Variant GetEditingValue() override;
+  // A memo's popup text once there is a popup; the line itself shows no text to edit.
+  std::wstring GetDisplayValue() const override;
+  // The view follows the edit value; no text stands for it.
+  void SynchronizeDisplayValue() override;
 
   TcxImageEditGraphicClassEvent OnGetGraphicClass;
 
@@ -107,8 +115,25 @@ class TcxCustomBlobEdit : public TcxCustomPopupEdit {
   TWinControl* GetPopupFocusedControl() const override;
   void PopupWindowClosed(TObject* sender) override;
 
-  // TcxCustomEdit
+  // TcxCustomTextEdit
+  bool SetDisplayTextByMessage(std::wstring_view text) override;
+  // The line has no text for Delete to delete.
+  bool IsEditorKey(WORD key, TShiftState shift) const override {
+    return key != VK_DELETE && Inherited::IsEditorKey(key, shift);
+  }
+
+  // TcxCustomEdit. The value changes through the popup and the clear key, never by typing.
   void Initialize() override;
+  bool CanStartEditing() const override { return true; }
+  void SetInternalDisplayValue(const Variant& value) override;
+  void SynchronizeEditValue() override;
+  void DoEditKeyPress(wchar_t& key) override;
+
+  // TcxContainer
+  void ColorChanged() override;
+
+  // TcxControl
+  void FontChanged() override;
 
  private:
   friend class TcxPopupMemo;
@@ -116,6 +141,11 @@ class TcxCustomBlobEdit : public TcxCustomPopupEdit {
   friend class TcxBlobEditPopupWindow;
 
   bool IsPopupShown() const;
+  TcxBlobEditKind GetKind() const { return GetActiveProperties()->GetBlobEditKind(); }
+  // Null unless the popup control is of that kind.
+  TcxPopupMemo* GetPopupMemo() const;
+  TcxPopupImage* GetPopupImage() const;
+  bool OpensPopupWith(wchar_t ch) const;
   template <class Control>
   Control& ReadyPopupControl();
   void CreateButtons();

@@ -165,6 +165,13 @@ bool TcxCustomBlobEditProperties::CompareDisplayValues(const Variant& a, const V
          StringsEqual(a.ToString(), b.ToString(), true);
 }
 
+// The kind is found out as it is first needed, even by a query.
+bool TcxCustomBlobEditProperties::IsDisplayFormatDefault(bool) const {
+  const_cast<Self*>(this)->CheckBlobEditKind();
+  const IcxEditDefaultValuesProvider* provider = GetDefaultValuesProvider();
+  return FBlobEditKind == bekMemo && !(provider && provider->IsBlob());
+}
+
 ClassRef<TcxCustomEditPopupWindow> TcxCustomBlobEditProperties::GetPopupWindowClass() const {
   return ClassOf<TcxBlobEditPopupWindow>();
 }

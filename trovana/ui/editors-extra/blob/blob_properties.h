@@ -84,6 +84,9 @@ class TcxCustomBlobEditProperties : public TcxCustomPopupEditProperties {
   // Equal texts of memos shown as text; nothing else counts as equal.
   bool CompareDisplayValues(const Variant& a, const Variant& b);
 
+  // TcxCustomTextEditProperties. The line shows the value and is never typed into.
+  TcxTextInputMode GetInputMode() const override { return timNoTyping; }
+
   // TcxCustomDropDownEditProperties
   bool DropDownOnClick() const override { return true; }
   ClassRef<TcxCustomEditPopupWindow> GetPopupWindowClass() const override;
@@ -97,6 +100,13 @@ class TcxCustomBlobEditProperties : public TcxCustomPopupEditProperties {
   TcxEditOperations GetSupportedOperations() const override;
   bool CanValidate() const override { return FBlobEditKind == bekMemo; }
   bool IsValueSupported(const Variant&) const override { return true; }
+  // A memo's text, unless the data shows it in a format of its own; any other kind is a value.
+  bool IsDisplayFormatDefault(bool editFocused) const override;
+  TcxEditDataFormatOptions GetDataFormatOptions() const override { return {}; }
+  // A popup that stored a value may be undone with Esc, as typing may in a text editor.
+  bool CanRestoreEditValue() const override { return true; }
+  // Only the popup changes the value, and the change is reported as it is stored.
+  bool SeparatesChangeEvents() const override { return false; }
 
   // TPersistent
   void Assign(const TPersistent* source) override;

@@ -32,6 +32,9 @@ class TcxCustomInnerMemo : public TcxCustomInnerTextEdit {
   void Dispatch(TMessage& message) override;
 
  protected:
+  // TCustomEdit. The window does not report a text that the program sets, so the control does.
+  bool IsMultiLine() const override { return true; }
+
   // TWinControl
   void CreateParams(TCreateParams& params) override;
 
