@@ -11,6 +11,7 @@
 #include "trovana/platform/core/scope.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/buttons/check_box.h"
+#include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/form/form_skin.h"
@@ -430,6 +431,22 @@ TEST_F(MenuItemsTest, ItemsThatDrawThemselvesAndTaggedPopupsAreLeftAlone) {
   Switch(false);
   EXPECT_TRUE(open.OnDrawItem == ownDraw);
   EXPECT_FALSE(save.OnDrawItem);
+}
+
+// A frame on the form keeps its own components; its popup menus are the form's too.
+TEST_F(MenuItemsTest, PopupMenusOfAFrameAreSkinned) {
+  Switch(false);
+  auto* frame = NewIn<TFrame>(&Form());
+  frame->SetParent(&Form());
+  auto* popup = NewIn<TPopupMenu>(frame);
+  popup->GetItems().Add(NewIn<TMenuItem>(popup));
+  Switch(true);
+  SkinnedForm();
+  EXPECT_TRUE(popup->GetOwnerDraw());
+  EXPECT_TRUE(popup->GetItems().GetItems()[0]->OnDrawItem);
+  Switch(false);
+  EXPECT_FALSE(popup->GetOwnerDraw());
+  EXPECT_FALSE(popup->GetItems().GetItems()[0]->OnDrawItem);
 }
 
 TEST_F(MenuItemsTest, DropDownsAreOwnerDrawnOnlyWhileSkinned) {

@@ -7,6 +7,7 @@
 #include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/standard/containers/frame.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/form/form_skin.h"
@@ -143,8 +144,9 @@ void TWinSkinForm::SetPopupMenusOwnerDraw(TComponent& component, bool on) {
   if (FForm && FForm->ClassName() == L"TwwRichEditForm") return;
   const TSkinData& data = *FSkinData;
   for (TComponent* owned : component.GetComponents()) {
-    if (auto* form = dynamic_cast<TCustomForm*>(owned)) {
-      SetPopupMenusOwnerDraw(*form, on);
+    // A frame holds its own components as a form inside the form does.
+    if (Is<TCustomForm>(owned) || Is<TCustomFrame>(owned)) {
+      SetPopupMenusOwnerDraw(*owned, on);
       continue;
     }
     auto* popup = dynamic_cast<TPopupMenu*>(owned);
