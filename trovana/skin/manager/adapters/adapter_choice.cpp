@@ -8,7 +8,9 @@
 #include "trovana/skin/manager/adapters/container_adapters.h"
 #include "trovana/skin/manager/adapters/edit_adapters.h"
 #include "trovana/skin/manager/adapters/header_adapters.h"
+#include "trovana/skin/manager/adapters/status_bar_adapter.h"
 #include "trovana/skin/manager/adapters/tab_adapters.h"
+#include "trovana/skin/manager/adapters/tool_bar_adapters.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 #include "trovana/skin/manager/skins/third_party_list.h"
@@ -92,6 +94,12 @@ Owned<TacMainWnd> AdaptListedControl(TWinControl& control, TsCommonData& data,
       case kTabControls:
         data.SetSkinSection(L"PAGECONTROL");
         return New<TacTabControlWnd>(handle, &data, &manager, L"PAGECONTROL", true);
+      case kToolBars:
+        data.SetSkinSection(L"TOOLBAR");
+        return New<TacToolBarControlWnd>(handle, &data, &manager, L"TOOLBAR", true);
+      case kStatusBars:
+        data.SetSkinSection(L"STATUSBAR");
+        return New<TacStatusBarWnd>(handle, &data, &manager, L"STATUSBAR", true);
       default:
         // The adapters of the other lists are not part of the library yet.
         return nullptr;
