@@ -150,16 +150,26 @@ TEST_F(ControlSkinsTest, ASkinCanBeSwitchedOffForOneControl) {
 
 TEST_F(ControlSkinsTest, TheProgramMaySupplyASkin) {
   auto& button = Add<TButton>({10, 10, 110, 35});
-  TSkinBox* supplied = nullptr;
+  auto& panel = Add<TPanel>({220, 10, 420, 110});
+  panel.SetColor(clYellow);
+  std::vector<TSkinBox*> supplied;
   FSkinData->OnSkinControl = [&](TComponent*, TSkinData*, TControl*, TControl* control,
-                                 const std::wstring& name, TComponent*& skinned) {
-    if (name != L"TBUTTON") return;
-    supplied = NewIn<TSkinBox>(control);
-    skinned = supplied;
+                                 const std::wstring&, TComponent*& skinned) {
+    if (control != &button && control != &panel) return;
+    auto* skin = NewIn<TSkinBox>(control);
+    // The panel's skin is to give it the face colour, as the skin's own choice.
+    skin->SetRecolour(control == &panel);
+    supplied.push_back(skin);
+    skinned = skin;
   };
   Switch(true);
   SkinnedForm();
-  EXPECT_EQ(SkinOfControl<TSkinControl>(button), supplied);
+  ASSERT_EQ(supplied.size(), 2u);
+  EXPECT_EQ(SkinOfControl<TSkinControl>(button), supplied[0]);
+  EXPECT_EQ(SkinOfControl<TSkinControl>(panel), supplied[1]);
+  EXPECT_EQ(panel.GetColor(), FSkinData->FaceColor());
+  Switch(false);
+  EXPECT_EQ(panel.GetColor(), clYellow);
 }
 
 TEST_F(ControlSkinsTest, AStatusBarIsDrawnWithTheSkinsEdges) {

@@ -44,6 +44,10 @@ class TSkinControl : public TComponent {
   int GetState() const { return FState; }
   bool IsEnabled() const { return FEnabled; }
   void SetVariant(int value) { FVariant = value; }
+  // Whether attaching gives the control the skin's face colour. A program that supplies a skin
+  // sets it before handing the skin over.
+  bool GetRecolour() const { return FRecolour; }
+  void SetRecolour(bool value) { FRecolour = value; }
   void Repaint() const;
   void SendMouseLeave() const;
 

@@ -177,7 +177,7 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
     FSkinData->OnSkinControl(this, FSkinData, parent, &control, name, skinned);
     if (skinned) {
       if (auto* skin = dynamic_cast<TSkinControl*>(skinned); skin && !RegisterControlSkin(skin))
-        skin->AttachControl(*this, *FSkinData, false);
+        skin->AttachControl(*this, *FSkinData, skin->GetRecolour());
       if (Is<TCustomPanel>(&control)) SkinChildren(control);
       return;
     }
