@@ -10,6 +10,7 @@
 #include "trovana/platform/graphics/clipboard.h"
 #include "trovana/ui/editors-extra/image/picture_value.h"
 #include "trovana/ui/editors/edit/edit_style.h"
+#include "trovana/ui/editors/edit/properties/repository.h"
 #include "trovana/ui/foundation/drawing/canvas.h"
 
 namespace trovana::ui {
@@ -96,12 +97,27 @@ TEST_F(BlobEditTest, DisplayTextsFollowTheKindAndTheStyle) {
     EXPECT_EQ(properties->GetDisplayText(twoLines), L"BLOB");
     EXPECT_EQ(properties->GetDisplayText(Variant::Null()), L"");
   }
-  properties->SetBlobEditKind(bekMemo);
-  properties->SetBlobPaintStyle(bpsText);
-  EXPECT_TRUE(
-      properties->CompareDisplayValues(Variant(std::wstring(L"a")), Variant(std::wstring(L"a"))));
-  EXPECT_FALSE(
-      properties->CompareDisplayValues(Variant(std::wstring(L"a")), Variant(std::wstring(L"A"))));
+}
+
+// Only memos shown as text are alike when their texts are; a grid merges no other blob cells.
+TEST_F(BlobEditTest, OnlyMemoTextsCompareEqual) {
+  const auto properties = New<TcxBlobEditProperties>(nullptr);
+  const Variant a(std::wstring(L"a"));
+  const struct {
+    TcxBlobEditKind Kind;
+    TcxBlobPaintStyle Style;
+    Variant Other;
+    bool Equal;
+  } cases[] = {
+      {bekMemo, bpsText, a, true},  {bekMemo, bpsText, Variant(std::wstring(L"A")), false},
+      {bekMemo, bpsIcon, a, false}, {bekMemo, bpsDefault, a, false},
+      {bekPict, bpsText, a, false}, {bekBlob, bpsText, a, false},
+  };
+  for (const auto& [kind, style, other, equal] : cases) {
+    properties->SetBlobEditKind(kind);
+    properties->SetBlobPaintStyle(style);
+    EXPECT_EQ(properties->AreEditValuesEqual(a, other), equal) << Ord(kind) << Ord(style);
+  }
 }
 
 TEST_F(BlobEditTest, ACellShowsTheGlyphOfItsKindAndData) {
@@ -466,6 +482,50 @@ TEST_F(BlobPopupTest, AMemoHasItsValueAsText) {
   EXPECT_EQ(edit.GetText(), L"six");
 }
 
+TEST_F(BlobPopupTest, AnotherKindLeavesNoPopupControlToStore) {
+  auto& edit = MemoBlob(L"text");
+  WhileOpen(edit, [&] {
+    Type(L"x");
+    Click(*edit.GetCancelButton());
+  });
+  ASSERT_NE(edit.GetPopupControl(), nullptr);
+  edit.GetProperties()->SetBlobEditKind(bekBlob);
+  EXPECT_EQ(edit.GetPopupControl(), nullptr);
+  EXPECT_EQ(edit.GetOKButton(), nullptr);
+  EXPECT_EQ(edit.GetProperties()->GetPopupControl(), nullptr);
+  Focus(AddEdit());
+  EXPECT_EQ(edit.GetEditValue().ToString(), L"text");
+  // A picture makes a picture editor in place of the memo.
+  edit.GetProperties()->SetBlobEditKind(bekPict);
+  WhileOpen(edit, [&] {
+    EXPECT_NE(dynamic_cast<TcxPopupImage*>(edit.GetPopupControl()), nullptr);
+    PressKey(VK_ESCAPE);
+  });
+}
+
+TEST_F(BlobPopupTest, TheRepositoryItemsSettingsAndHandlersApply) {
+  const auto repository = New<TcxEditRepository>(nullptr);
+  auto* item =
+      As<TcxEditRepositoryBlobItem>(repository->CreateItem(ClassOf<TcxEditRepositoryBlobItem>()));
+  item->GetProperties()->SetBlobEditKind(bekPict);
+  std::vector<std::wstring> calls;
+  item->GetProperties()->OnAssignPicture = [&](TObject*, TPicture*) { calls.push_back(L"item"); };
+  auto& edit = AddEdit<TcxBlobEdit>();
+  edit.GetProperties()->OnAssignPicture = [&](TObject*, TPicture*) { calls.push_back(L"own"); };
+  edit.SetRepositoryItem(item);
+  Clipboard::SetGraphic(*MakeBitmap(8, 6, clLime));
+  WhileOpen(edit, [&] {
+    PressKey('V', ssCtrl);
+    // The style's font reaches the popup's buttons while it is open.
+    edit.GetStyle()->GetFont().SetSize(14);
+    EXPECT_EQ(edit.GetOKButton()->GetFont().GetSize(), 14);
+    Click(*edit.GetOKButton());
+  });
+  EXPECT_EQ(PictureWidthOf(edit.GetEditValue()), 8);
+  EXPECT_EQ(calls, (std::vector<std::wstring>{L"own", L"item"}));
+  edit.SetRepositoryItem(nullptr);
+}
+
 TEST_F(BlobPopupTest, TheLineShowsTheGlyphOrTheFirstLineAndNoTypedText) {
   auto& icon = MemoBlob(L"First\r\nSecond");
   auto& text = MemoBlob(L"First\r\nSecond");
@@ -491,14 +551,21 @@ TEST_F(BlobPopupTest, TheLineShowsTheGlyphOrTheFirstLineAndNoTypedText) {
   EXPECT_GT(Pixels::Of(text).Count(clWindowText), 0);
 }
 
-TEST_F(BlobEditTest, AnEmptyPictureClassSurvivesStreaming) {
+TEST_F(BlobEditTest, StreamingKeepsAnEmptyPictureClassAndAMemosText) {
   auto& edit = AddEdit<TcxBlobEdit>();
   edit.GetProperties()->SetPictureGraphicClassName(L"");
+  edit.GetProperties()->SetBlobEditKind(bekMemo);
+  edit.SetEditValue(Variant(std::wstring(L"kept")));
   const std::wstring text = ComponentToText(edit);
   EXPECT_NE(text.find(L"IsPictureGraphicClassNameEmpty = True"), std::wstring::npos) << text;
   const auto copy = New<TcxBlobEdit>(nullptr);
   LoadComponentFromText(text, *copy);
   EXPECT_EQ(copy->GetProperties()->GetPictureGraphicClassName(), L"");
+  EXPECT_EQ(copy->GetEditValue().ToString(), L"kept");
+  // A picture is no text.
+  edit.GetProperties()->SetBlobEditKind(bekPict);
+  edit.SetEditValue(BitmapValue(2, 2, clRed));
+  EXPECT_EQ(ComponentToText(edit).find(L"Text ="), std::wstring::npos);
   EXPECT_NE(New<TcxBlobEditProperties>(nullptr)->GetPictureGraphicClassName(), L"");
 }
 

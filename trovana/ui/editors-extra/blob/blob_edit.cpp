@@ -96,8 +96,10 @@ void TcxBlobEditPopupWindow::SendCharToFocused(wchar_t ch) {
 
 TROVANA_DEFINE_CLASS(TcxCustomBlobEdit)
 
+// A blob takes no caption from its name.
 void TcxCustomBlobEdit::Initialize() {
   Inherited::Initialize();
+  SetControlStyle(GetControlStyle() - csSetCaption);
   SetTabStop(true);
 }
 
@@ -244,7 +246,7 @@ Control& TcxCustomBlobEdit::ReadyPopupControl() {
   if (!FPopupControl) {
     auto control = New<Control>(nullptr);
     control->SetBlobEdit(this);
-    control->OnEditing = [this](TObject*, bool& canEdit) { canEdit = CanModify(); };
+    control->OnEditing = {this, &Self::PopupControlEditing};
     control->GetStyle()->SetBorderStyle(ebsNone);
     control->GetProperties()->OnChange = [this](TObject*) { PopupControlChanged(); };
     FPopupControl = std::move(control);
@@ -311,7 +313,8 @@ void TcxCustomBlobEdit::CreatePopupControls() {
       break;
     }
     default:
-      return;
+      // A memo or picture left from another kind must never be stored over this value.
+      return DestroyPopupControls();
   }
   CreateButtons();
 }
@@ -353,6 +356,8 @@ void TcxCustomBlobEdit::CreateButtons() {
   const int buttons = FOKButton ? (h / 3 + FButtonWidth) * 2 : h / 3 + FButtonWidth;
   GetActiveProperties()->SetPopupMinWidth(buttons + ::GetSystemMetrics(SM_CXVSCROLL) + h / 2);
 }
+
+void TcxCustomBlobEdit::PopupControlEditing(TObject*, bool& canEdit) { canEdit = CanModify(); }
 
 void TcxCustomBlobEdit::PopupControlChanged() {
   if (!FOKButton) return;
@@ -409,6 +414,7 @@ TSize TcxCustomBlobEdit::GetPopupWindowClientPreferredSize() {
 void TcxCustomBlobEdit::PropertiesChanged(TcxCustomEditProperties* properties) {
   if (IsDestroying()) return;
   Inherited::PropertiesChanged(properties);
+  if (!CanDropDown() && !IsPopupShown()) DestroyPopupControls();
   if (auto* image = dynamic_cast<TcxPopupImage*>(FPopupControl.get())) {
     image->GetProperties()->SetGraphicClass(GetActiveProperties()->GetPictureGraphicClassRef());
   } else if (auto* memo = dynamic_cast<TcxPopupMemo*>(FPopupControl.get())) {

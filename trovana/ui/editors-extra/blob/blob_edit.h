@@ -106,6 +106,8 @@ class TcxCustomBlobEdit : public TcxCustomPopupEdit {
  protected:
   virtual void CreatePopupControls();
   virtual void DestroyPopupControls();
+  // The popup control may be edited while the editor may be.
+  virtual void PopupControlEditing(TObject* sender, bool& canEdit);
   // Stores the memo's text or the picture when the popup was closed in a way that keeps it.
   void SavePopupValue();
 

@@ -159,8 +159,8 @@ void TcxCustomBlobEditProperties::CheckBlobEditKind() {
   SetBlobEditKind(provider ? KindOfBlob(provider->DefaultBlobKind()) : bekBlob);
 }
 
-bool TcxCustomBlobEditProperties::CompareDisplayValues(const Variant& a, const Variant& b) {
-  CheckBlobEditKind();
+bool TcxCustomBlobEditProperties::AreEditValuesEqual(const Variant& a, const Variant& b) const {
+  const_cast<Self*>(this)->CheckBlobEditKind();
   return FBlobPaintStyle == bpsText && FBlobEditKind == bekMemo && a.IsString() && b.IsString() &&
          StringsEqual(a.ToString(), b.ToString(), true);
 }

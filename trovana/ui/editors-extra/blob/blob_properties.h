@@ -81,8 +81,6 @@ class TcxCustomBlobEditProperties : public TcxCustomPopupEditProperties {
 
   // Replaces bekAuto by the kind that the data source reports, unless it has no data.
   void CheckBlobEditKind();
-  // Equal texts of memos shown as text; nothing else counts as equal.
-  bool CompareDisplayValues(const Variant& a, const Variant& b);
 
   // TcxCustomTextEditProperties. The line shows the value and is never typed into.
   TcxTextInputMode GetInputMode() const override { return timNoTyping; }
@@ -96,6 +94,8 @@ class TcxCustomBlobEditProperties : public TcxCustomPopupEditProperties {
   ClassRef<TcxCustomEditViewData> GetViewDataClass() const override;
   ClassRef<TcxCustomEditViewInfo> GetViewInfoClass() const override;
   std::wstring GetDisplayText(const Variant& editValue, bool fullText = false) const override;
+  // Equal texts of memos shown as text; nothing else counts as equal.
+  bool AreEditValuesEqual(const Variant& a, const Variant& b) const override;
   TcxEditSpecialFeatures GetSpecialFeatures() const override;
   TcxEditOperations GetSupportedOperations() const override;
   bool CanValidate() const override { return FBlobEditKind == bekMemo; }
