@@ -174,6 +174,15 @@ TEST_F(FormSkinTest, AnswersTheEngineMessages) {
                      reinterpret_cast<WPARAM>(bitmap->GetCanvas().GetHandle()), kSkinSignature),
       kSkinSignature);
   EXPECT_EQ(bitmap->GetCanvas().GetPixel(200, 9), FSkinData->GetSkin().Colors[SkinColor::Caption]);
+
+  // Without one, onto the window.
+  const HDC dc = ::GetWindowDC(window);
+  const TRect caption(0, 0, size.cx, kFrame.Top);
+  ::FillRect(dc, caption.Native(), static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+  ::ReleaseDC(window, dc);
+  EXPECT_EQ(::SendMessageW(window, WM_SKINPAINTFRAME, 0, kSkinSignature), kSkinSignature);
+  EXPECT_EQ(test::Pixels::OfWindow(window).At({200, 9}),
+            FSkinData->GetSkin().Colors[SkinColor::Caption]);
 }
 
 }  // namespace

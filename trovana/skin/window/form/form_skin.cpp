@@ -512,7 +512,8 @@ void TWinSkinForm::FormWindowProc(TMessage& message) {
       return HandleDialogChar(message);
     case WM_SKINPAINTFRAME:
       if (message.LParam != kSkinSignature) break;
-      if (message.WParam) PaintFrame(reinterpret_cast<HDC>(message.WParam));
+      // Without a device context the frame is painted on the window.
+      PaintFrame(reinterpret_cast<HDC>(message.WParam));
       message.Result = kSkinSignature;
       return;
     case WM_SKINISSKINNED:
