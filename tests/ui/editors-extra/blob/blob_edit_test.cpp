@@ -25,9 +25,11 @@ class BlobSource : public TcxCustomEditDefaultValuesProvider {
  public:
   TcxEditBlobKind DefaultBlobKind() const override { return Kind; }
   bool IsDataAvailable() const override { return Available; }
+  bool IsBlob() const override { return Blob; }
 
   TcxEditBlobKind Kind = eblMemo;
   bool Available = true;
+  bool Blob = false;
 };
 
 TROVANA_DEFINE_CLASS(BlobSource)
@@ -97,6 +99,22 @@ TEST_F(BlobEditTest, DisplayTextsFollowTheKindAndTheStyle) {
     EXPECT_EQ(properties->GetDisplayText(twoLines), L"BLOB");
     EXPECT_EQ(properties->GetDisplayText(Variant::Null()), L"");
   }
+}
+
+// A grid reads a memo's text through the data's display format, and any other blob as its value.
+TEST_F(BlobEditTest, OnlyAMemoUsesTheDisplayFormat) {
+  const auto source = New<BlobSource>(nullptr);
+  const auto properties = New<TcxBlobEditProperties>(nullptr);
+  properties->SetDefaultValuesProvider(source.get());
+  EXPECT_TRUE(properties->IsDisplayFormatDefault(false));
+  EXPECT_EQ(properties->GetBlobEditKind(), bekMemo) << "found out by the query";
+  source->Blob = true;
+  EXPECT_FALSE(properties->IsDisplayFormatDefault(false));
+  source->Blob = false;
+  properties->SetBlobEditKind(bekPict);
+  EXPECT_FALSE(properties->IsDisplayFormatDefault(false));
+  EXPECT_EQ(properties->GetDataFormatOptions(), TcxEditDataFormatOptions{});
+  properties->SetDefaultValuesProvider(nullptr);
 }
 
 // Only memos shown as text are alike when their texts are; a grid merges no other blob cells.
