@@ -1,5 +1,7 @@
 // The provider's window procedure: which messages of the form it handles itself, which it hands
 // to the form's own handling, and in which order.
+#include <commctrl.h>
+
 #include <cstdlib>
 
 #include "trovana/platform/controls/application.h"
@@ -103,6 +105,7 @@ void TsSkinProvider::ApplySkin(TsSkinManager* manager) {
   FSkinData->BGChanged = true;
   FFirstPaint = true;
   FollowGlobalColor();
+  AdaptAllControls();
 }
 
 void TsSkinProvider::RemoveSkin(TMessage& message) {
@@ -111,6 +114,8 @@ void TsSkinProvider::RemoveSkin(TMessage& message) {
     if (FForm) BroadcastToControls(*FForm, message);
     return;
   }
+  FreeScrollAdapter();
+  RemoveControlAdapter(manager);
   FSkinData->HandleSkinCommand(message);
   if (FForm) BroadcastToControls(*FForm, message);
   if (manager) TsSkinableMenus::ClearMenuInfos();
@@ -134,6 +139,8 @@ void TsSkinProvider::RemoveSkin(TMessage& message) {
 }
 
 void TsSkinProvider::Refresh() {
+  AdaptAllControls();
+  UpdateFormScrollBars();
   FTitlePicture.reset();
   if (Manager() && !skin::IsLoading(*Manager())) {
     RebuildMainMenu();
@@ -166,7 +173,15 @@ void TsSkinProvider::HandleSkinnedCommand(TMessage& message) {
       if (const HWND window = FormWindow()) ::SendMessageW(window, WM_NCPAINT, 0, 0);
       return;
     case SKC_REFRESH:
-      if (manager == Manager()) Refresh();
+      if (manager != Manager()) return;
+      Refresh();
+      if (FForm->GetVisible()) PassToAdapter(message);
+      return;
+    case SKC_ADAPT_CONTROL:
+      if (FControlAdapter && !skin::IsLoading(*FForm)) {
+        auto* control = message.LParamAs<TWinControl*>();
+        FControlAdapter->AddAllItems(control ? control : FForm);
+      }
       return;
     case SKC_GET_PROVIDER:
       message.Result = reinterpret_cast<LRESULT>(static_cast<TObject*>(this));
@@ -344,6 +359,29 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
       if (!FSkinData->GetCustomColor()) return;
       if (!FForm->GetControlState().Contains(csCreating)) FSkinData->BGChanged = true;
       return PassOn(message);
+    case WM_NOTIFY:
+      PassOn(message);
+      if (FControlAdapter && message.LParam &&
+          message.LParamAs<const NMHDR*>()->code == static_cast<UINT>(TCN_SELCHANGE)) {
+        FControlAdapter->AddAllItems(nullptr);
+      }
+      return;
+    case WM_PARENTNOTIFY:
+      return HandleParentNotify(message);
+    case CM_CONTROLLISTCHANGE:
+      return HandleControlListChange(message);
+    case CM_SHOWINGCHANGED:
+      if (!FSkinData->BGChanged || !FormShowing()) return PassOn(message);
+      if (FControlAdapter) FControlAdapter->AddAllItems(FForm);
+      PassOn(message);
+      return UpdateFormScrollBars();
+    case CM_FLOAT:
+      PassOn(message);
+      FreeScrollAdapter();
+      if (const HWND window = FormWindow()) {
+        SendSkinCommand(window, SKC_REFRESH, ToLParam(Manager()));
+      }
+      return;
     default:
       return PassOn(message);
   }
@@ -416,6 +454,33 @@ void TsSkinProvider::HandleNcActivate(TMessage& message) {
   message.Result = TRUE;
   FSkinData->BGChanged = true;
   PaintNonClient();
+  if (!FControlAdapter) CreateControlAdapter();
+}
+
+// A control whose window was made later is adapted; the others hear that what lies behind them
+// may have changed.
+void TsSkinProvider::HandleParentNotify(TMessage& message) {
+  const WORD event = LOWORD(message.WParam);
+  if ((event != WM_CREATE && event != WM_DESTROY) || skin::IsLoading(*this) ||
+      skin::IsLoading(*FForm)) {
+    return PassOn(message);
+  }
+  PassOn(message);
+  if (event == WM_CREATE && FControlAdapter) FControlAdapter->AddAllItems(nullptr);
+  TMessage cacheState{SkinCommandMessage, MakeSkinCommand(SKC_CACHE_STATE), 1, 0};
+  BroadcastToControls(*FForm, cacheState);
+}
+
+void TsSkinProvider::HandleControlListChange(TMessage& message) {
+  auto* control = reinterpret_cast<TControl*>(message.WParam);
+  PassOn(message);
+  if (!control) return;
+  TMessage cacheState{SkinCommandMessage, MakeSkinCommand(SKC_CACHE_STATE), 1, 0};
+  if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+    if (FControlAdapter) FControlAdapter->AddItem(windowed);
+    BroadcastToControls(*windowed, cacheState);
+  }
+  control->Perform(SkinCommandMessage, MakeSkinCommand(SKC_CACHE_STATE), 1);
 }
 
 void TsSkinProvider::HandleSysCommand(TMessage& message) {

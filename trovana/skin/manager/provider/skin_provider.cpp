@@ -1,11 +1,14 @@
 #include "trovana/skin/manager/provider/skin_provider.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/property_table.h"
+#include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
@@ -33,6 +36,7 @@ void TsSkinProvider::Publish(PropertyTable<Self>& table) {
   table.Add("ShowAppIcon", &Self::GetShowAppIcon, &Self::SetShowAppIcon).Default(true);
   table.Add("TitleSkin", &Self::GetTitleSkin, &Self::SetTitleSkin);
   table.Add("UseGlobalColor", &Self::GetUseGlobalColor, &Self::SetUseGlobalColor).Default(true);
+  table.Add("OnSkinItem", &Self::OnSkinItem);
 }
 
 void TsSkinProvider::Create(TComponent* owner) {
@@ -70,11 +74,16 @@ void TsSkinProvider::AfterConstruction() {
 void TsSkinProvider::Loaded() {
   Inherited::Loaded();
   if (!Manager() || IsDesigning() || !FSkinData->Skinned()) return;
+  if (!FControlAdapter) CreateControlAdapter();
   SetUpFrame();
 }
 
 void TsSkinProvider::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
+  if (operation == opInsert && FControlAdapter && Is<TWinControl>(component) &&
+      FControlAdapter->IsControlSupported(component)) {
+    FControlAdapter->AddItem(component);
+  }
   auto* manager = dynamic_cast<TsSkinManager*>(component);
   if (!manager || !FSkinData) return;
   if (operation == opInsert && !FSkinData->IsSkinManagerStored()) {
@@ -86,6 +95,10 @@ void TsSkinProvider::Notification(TComponent* component, TOperation operation) {
 }
 
 void TsSkinProvider::Destroy() {
+  // The scroll adapter hooked the form after the provider did, so it lets go first.
+  FreeScrollAdapter();
+  if (FControlAdapter) FControlAdapter->RestoreLabels();
+  FControlAdapter.reset();
   if (FForm && !IsDesigning()) {
     UnregisterProviderForm(FForm);
     FForm->WindowProc = FSavedWindowProc;
@@ -183,6 +196,60 @@ void TsSkinProvider::FollowGlobalColor() {
   if (!FForm || !FUseGlobalColor || FSkinData->GetCustomColor()) return;
   const TsSkinManager* manager = Manager();
   FForm->SetColor(manager && FSkinData->Skinned(false) ? manager->GlobalColor() : clButtonFace);
+}
+
+void TsSkinProvider::CreateControlAdapter() {
+  if (IsDesigning() || !FSkinData->Skinned(false)) return;
+  FControlAdapter = New<TacCtrlAdapter>(this);
+  FControlAdapter->AddAllItems(nullptr);
+}
+
+void TsSkinProvider::AdaptAllControls() {
+  if (FControlAdapter) {
+    FControlAdapter->AddAllItems(nullptr);
+  } else {
+    CreateControlAdapter();
+  }
+}
+
+void TsSkinProvider::RemoveControlAdapter(TsSkinManager* manager) {
+  if (!FControlAdapter) return;
+  if (!IsDesigning()) {
+    TMessage remove{SkinCommandMessage, MakeSkinCommand(SKC_REMOVE_SKIN), ToLParam(manager), 0};
+    PassToAdapter(remove);
+  }
+  FControlAdapter->RestoreLabels();
+  FControlAdapter.reset();
+}
+
+void TsSkinProvider::PassToAdapter(TMessage& message) {
+  if (!FControlAdapter) return;
+  try {
+    FControlAdapter->WndProc(message);
+  } catch (...) {
+    // The form goes on without the controls that failed.
+  }
+}
+
+void TsSkinProvider::FreeScrollAdapter() {
+  if (!FScrollAdapter) return;
+  FScrollAdapter->Free();
+  FScrollAdapter = nullptr;
+}
+
+void TsSkinProvider::UpdateFormScrollBars() {
+  if (IsDestroying() || !FForm || !FForm->HandleAllocated() || !FForm->GetAutoScroll()) return;
+  const HWND window = FForm->GetHandle();
+  if (!FSkinData->Skinned(false)) {
+    FreeScrollAdapter();
+    ::InitializeFlatSB(window);
+    return;
+  }
+  ::UninitializeFlatSB(window);
+  if (FScrollAdapter && FScrollAdapter->GetHookRemoved()) FreeScrollAdapter();
+  if (!FScrollAdapter) {
+    FScrollAdapter = New<TacScrollWnd>(window, FSkinData.get(), Manager(), L"", true).release();
+  }
 }
 
 void TsSkinProvider::RequestFullRepaint() {

@@ -13,6 +13,8 @@
 #include "trovana/platform/controls/messages.h"
 #include "trovana/platform/core/component.h"
 #include "trovana/platform/core/enum.h"
+#include "trovana/platform/core/event.h"
+#include "trovana/skin/manager/provider/control_adapter.h"
 #include "trovana/skin/manager/state/common_data.h"
 
 namespace trovana {
@@ -21,6 +23,11 @@ class TCustomForm;
 }  // namespace trovana
 
 namespace trovana::skin {
+
+class TacScrollWnd;
+
+// Asked whether a control of the form may be skinned, and with which section.
+using TAddItemEvent = Event<void(TComponent* item, bool& canBeAdded, std::wstring& skinSection)>;
 
 TROVANA_ENUM(TsGripMode, gmNone, gmRightBottom);
 TROVANA_ENUM(TsResizeMode, rmStandard, rmBorder);
@@ -67,6 +74,8 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   bool GetUseGlobalColor() const { return FUseGlobalColor; }
   void SetUseGlobalColor(bool value);
 
+  TAddItemEvent OnSkinItem;
+
   // The form that the provider skins; null for a second provider on one form, which stays idle.
   TCustomForm* GetForm() const { return FForm; }
   // The frame and the client area are painted anew.
@@ -82,6 +91,15 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   // The system fills the form's menu bar anew; false while it runs or without items.
   bool RebuildMainMenu();
   bool GetFormActive() const { return FFormActive; }
+
+  // Makes the control adapter, which gives the form's controls their window adapters, and lets it
+  // walk the form; nothing while unskinned.
+  virtual void CreateControlAdapter();
+  // Null while the form's controls have no adapters.
+  TacCtrlAdapter* GetControlAdapter() const { return FControlAdapter.get(); }
+  // The form's own scroll bars are skinned while the form scrolls and the skin is on.
+  void UpdateFormScrollBars();
+  TacScrollWnd* GetScrollAdapter() const { return FScrollAdapter; }
 
   // The frame's geometry, from the system's metrics and the form's properties.
   bool HasFrame() const;
@@ -134,6 +152,12 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   bool FormShowing() const;
   void SetSysMenuTaken(bool take);
   void FollowGlobalColor();
+  // The control adapter walks the form again, made first when there is none.
+  void AdaptAllControls();
+  void RemoveControlAdapter(TsSkinManager* manager);
+  // Exceptions that the control adapter raises go no further.
+  void PassToAdapter(TMessage& message);
+  void FreeScrollAdapter();
 
   // The window procedure, in provider_window_proc.cpp.
   void FormWindowProc(TMessage& message);
@@ -145,6 +169,8 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   void RemoveSkin(TMessage& message);
   void Refresh();
   void HandleNcActivate(TMessage& message);
+  void HandleParentNotify(TMessage& message);
+  void HandleControlListChange(TMessage& message);
   void HandleNcButtonDown(TMessage& message);
   void HandleNcButtonUp(TMessage& message);
   void HandleSize(TMessage& message);
@@ -222,6 +248,9 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   Owned<TBitmap> FTitlePicture;
   Owned<TBitmap> FMenuLineBitmap;
   bool FMenuRebuilt = false;
+  Owned<TacCtrlAdapter> FControlAdapter;
+  // Owned; a raw pointer, as the scroll adapters' helpers keep them.
+  TacScrollWnd* FScrollAdapter = nullptr;
 };
 
 // Whether a title button is pressed and not yet released or left.

@@ -85,6 +85,9 @@ class TsCommonData : public TPersistent {
 
   TControl* GetOwnerControl() const { return FOwnerControl; }
   TObject* GetOwnerObject() const { return FOwnerObject; }
+  // A state made before its owner knew the control it skins is given it later.
+  void SetOwnerControl(TControl* value) { FOwnerControl = value; }
+  void SetOwnerObject(TObject* value) { FOwnerObject = value; }
   // The owner's section in the manager's table, or null.
   const TsGeneralData* GetSection() const;
 

@@ -1,0 +1,259 @@
+#include "trovana/skin/manager/provider/control_adapter.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/skin/manager/skins/skin_files.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/controls/custom_control.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/platform/standard/buttons/button.h"
+#include "trovana/platform/standard/buttons/check_box.h"
+#include "trovana/platform/standard/containers/frame.h"
+#include "trovana/platform/standard/containers/panel.h"
+#include "trovana/platform/standard/display/label.h"
+#include "trovana/skin/manager/adapters/button_adapters.h"
+#include "trovana/skin/manager/adapters/check_box_adapter.h"
+#include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/provider/frame_adapter.h"
+#include "trovana/skin/manager/provider/skin_provider.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+// A control of a class that no list of the manager names.
+class TUnlistedBox : public TCustomControl {
+  TROVANA_CLASS(TUnlistedBox, TCustomControl)
+};
+TROVANA_DEFINE_CLASS(TUnlistedBox)
+
+constexpr intptr_t kNeverSkinned = -98;
+
+// A form with a provider, skinned with the library's light skin, holding controls that the
+// manager's lists name and some that they do not.
+class ControlAdapterTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    FManager = New<TsSkinManager>(nullptr);
+    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
+    stored->Name = L"Harbour";
+    stored->GetPackedData().WriteBytes(HarbourSkin());
+    FManager->SetSkinName(L"Harbour");
+    ASSERT_TRUE(FManager->GetSkinData().Active);
+    FPanel = &Add<TPanel>({10, 10, 300, 200});
+    FButton = &Add<TButton>({320, 10, 400, 35});
+    FCheckBox = NewIn<TCheckBox>(&Form());
+    FCheckBox->SetBoundsRect({10, 10, 150, 30});
+    FCheckBox->SetParent(FPanel);
+    FUnlisted = &Add<TUnlistedBox>({320, 50, 400, 80});
+    FOptedOut = &Add<TButton>({320, 90, 400, 115});
+    FOptedOut->SetTag(kNeverSkinned);
+    FLabel = &Add<TLabel>({320, 130, 400, 150});
+    FLabel->SetCaption(L"Label");
+    FLabel->SetTransparent(false);
+    FProvider = NewIn<TsSkinProvider>(&Form());
+  }
+  void TearDown() override { FreeForm(); }
+
+  // The manager applies its skin again, which makes the provider walk the form.
+  void Reapply() { FManager->UpdateSkin(); }
+  TacCtrlAdapter& Adapter() {
+    EXPECT_TRUE(FProvider->GetControlAdapter());
+    return *FProvider->GetControlAdapter();
+  }
+  static bool Skinned(TWinControl& control) {
+    return SendSkinCommand(control.GetHandle(), SKC_IS_SKINNED) == 1;
+  }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+  TsSkinProvider* FProvider = nullptr;
+  TPanel* FPanel = nullptr;
+  TButton* FButton = nullptr;
+  TCheckBox* FCheckBox = nullptr;
+  TUnlistedBox* FUnlisted = nullptr;
+  TButton* FOptedOut = nullptr;
+  TLabel* FLabel = nullptr;
+};
+
+TEST_F(ControlAdapterTest, ListedControlsGetTheirAdapters) {
+  EXPECT_FALSE(FProvider->GetControlAdapter());
+  Reapply();
+  ASSERT_TRUE(FProvider->GetControlAdapter());
+  EXPECT_TRUE(Is<TacBtnWnd>(GetAdapterOf(FButton->GetHandle())));
+  // Controls held by other controls are walked too.
+  EXPECT_TRUE(Is<TacCheckBoxWnd>(GetAdapterOf(FCheckBox->GetHandle())));
+  EXPECT_FALSE(GetAdapterOf(FUnlisted->GetHandle()));
+  EXPECT_FALSE(GetAdapterOf(FOptedOut->GetHandle()));
+  EXPECT_FALSE(Skinned(*FOptedOut));
+
+  int adapted = 0;
+  for (int i = 0; i < Adapter().Count(); ++i) {
+    const TacAdapterItem* item = Adapter().GetItem(i);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->IsLive());
+    EXPECT_EQ(item->SkinData->ControlKind, kAdaptedControlKind);
+    EXPECT_EQ(item->SkinData->GetOwnerControl(), item->Control.get());
+    ++adapted;
+  }
+  EXPECT_EQ(adapted, 2);
+  EXPECT_FALSE(Adapter().GetItem(-1));
+  EXPECT_FALSE(Adapter().GetItem(adapted));
+
+  // Walking again keeps one item for each control.
+  Adapter().AddAllItems(nullptr);
+  Adapter().AddItem(FButton);
+  EXPECT_EQ(Adapter().Count(), 2);
+}
+
+TEST_F(ControlAdapterTest, OnSkinItemDecidesAndNamesTheSection) {
+  FProvider->OnSkinItem = [&](TComponent* item, bool& canBeAdded, std::wstring& section) {
+    if (item == FCheckBox) canBeAdded = false;
+    if (item == FButton) section = L"speedButton";
+  };
+  Reapply();
+  EXPECT_FALSE(GetAdapterOf(FCheckBox->GetHandle()));
+  const auto* adapter = As<TacBtnWnd>(GetAdapterOf(FButton->GetHandle()));
+  ASSERT_TRUE(adapter);
+  EXPECT_EQ(adapter->GetCommonData()->GetSkinSection(), L"SPEEDBUTTON");
+  EXPECT_EQ(Adapter().Count(), 1);
+}
+
+TEST_F(ControlAdapterTest, WithoutTheThirdPartyRuleNothingIsAdapted) {
+  FManager->SetSkinningRules({srStdForms, srStdDialogs});
+  Reapply();
+  ASSERT_TRUE(FProvider->GetControlAdapter());
+  EXPECT_EQ(Adapter().Count(), 0);
+  EXPECT_FALSE(GetAdapterOf(FButton->GetHandle()));
+}
+
+TEST_F(ControlAdapterTest, ControlsMadeLaterAreAdaptedAndGoneOnesDropped) {
+  Reapply();
+  ASSERT_EQ(Adapter().Count(), 2);
+  // A control whose window is made after the walk.
+  auto* later = NewIn<TButton>(&Form());
+  later->SetBoundsRect({420, 10, 500, 35});
+  later->SetParent(&Form());
+  later->HandleNeeded();
+  EXPECT_TRUE(Is<TacBtnWnd>(GetAdapterOf(later->GetHandle())));
+  EXPECT_EQ(Adapter().Count(), 3);
+
+  // A freed control leaves a dead item, which the next walk drops.
+  later->Free();
+  Adapter().CleanItems();
+  EXPECT_EQ(Adapter().Count(), 2);
+
+  // A control whose window was made again gets a new adapter.
+  FButton->RecreateWnd();
+  FButton->HandleNeeded();
+  Adapter().AddItem(FButton);
+  EXPECT_TRUE(Is<TacBtnWnd>(GetAdapterOf(FButton->GetHandle())));
+  EXPECT_EQ(Adapter().Count(), 2);
+}
+
+TEST_F(ControlAdapterTest, RemovingTheSkinGivesTheControlsBack) {
+  const TWndMethod buttonProc = FButton->WindowProc;
+  const TColor labelColor = FLabel->GetFont().GetColor();
+  ASSERT_FALSE(FLabel->GetTransparent());
+  Reapply();
+  EXPECT_NE(FButton->WindowProc, buttonProc);
+  EXPECT_TRUE(FLabel->GetTransparent());
+  EXPECT_EQ(FLabel->GetFont().GetColor(), FManager->GlobalFontColor());
+
+  FManager->SetActive(false);
+  EXPECT_FALSE(FProvider->GetControlAdapter());
+  EXPECT_EQ(FButton->WindowProc, buttonProc);
+  EXPECT_FALSE(::GetPropW(FButton->GetHandle(), kAdapterProperty));
+  EXPECT_FALSE(Skinned(*FButton));
+  EXPECT_FALSE(Skinned(*FCheckBox));
+  EXPECT_FALSE(FLabel->GetTransparent());
+  EXPECT_EQ(FLabel->GetFont().GetColor(), labelColor);
+
+  // Skinned again, the controls get adapters again.
+  FManager->SetActive(true);
+  ASSERT_TRUE(FProvider->GetControlAdapter());
+  EXPECT_TRUE(Is<TacBtnWnd>(GetAdapterOf(FButton->GetHandle())));
+  EXPECT_TRUE(Is<TacCheckBoxWnd>(GetAdapterOf(FCheckBox->GetHandle())));
+}
+
+TEST_F(ControlAdapterTest, FreeingTheProviderGivesTheControlsBack) {
+  const TWndMethod buttonProc = FButton->WindowProc;
+  Reapply();
+  FProvider->Free();
+  EXPECT_EQ(FButton->WindowProc, buttonProc);
+  EXPECT_FALSE(Skinned(*FButton));
+}
+
+TEST_F(ControlAdapterTest, RemoveItemMovesTheLastIntoTheGap) {
+  auto* second = &Add<TButton>({420, 10, 500, 35});
+  auto* third = &Add<TButton>({420, 40, 500, 65});
+  Reapply();
+  TacCtrlAdapter& adapter = Adapter();
+  while (adapter.Count() > 0) adapter.RemoveItem(0);
+  for (TButton* button : {FButton, second, third}) adapter.AddItem(button);
+  ASSERT_EQ(adapter.Count(), 3);
+  adapter.RemoveItem(-1);
+  adapter.RemoveItem(3);
+  EXPECT_EQ(adapter.Count(), 3);
+  adapter.RemoveItem(0);
+  ASSERT_EQ(adapter.Count(), 2);
+  EXPECT_EQ(adapter.GetItem(0)->Control.get(), third);
+  EXPECT_EQ(adapter.GetItem(1)->Control.get(), second);
+  // The freed item gave its control back.
+  EXPECT_FALSE(Skinned(*FButton));
+}
+
+TEST_F(ControlAdapterTest, MessagesReachEveryAdaptedControl) {
+  Reapply();
+  TMessage rename{WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Renamed"), 0};
+  Adapter().WndProc(rename);
+  EXPECT_EQ(FButton->GetText(), L"Renamed");
+  EXPECT_EQ(FCheckBox->GetText(), L"Renamed");
+  EXPECT_NE(FOptedOut->GetText(), L"Renamed");
+}
+
+// A frame on the form gets a frame adapter, and its controls their adapters.
+TEST_F(ControlAdapterTest, FramesGetAFrameAdapter) {
+  auto* frame = NewIn<TFrame>(&Form());
+  frame->SetBoundsRect({10, 220, 300, 420});
+  frame->SetParent(&Form());
+  auto* inner = NewIn<TButton>(frame);
+  inner->SetBoundsRect({10, 10, 90, 35});
+  inner->SetParent(frame);
+  frame->HandleNeeded();
+  Reapply();
+
+  EXPECT_TRUE(Skinned(*frame));
+  TsFrameAdapter* adapter = nullptr;
+  for (TComponent* component : frame->GetComponents()) {
+    if (auto* found = dynamic_cast<TsFrameAdapter*>(component)) adapter = found;
+  }
+  ASSERT_TRUE(adapter);
+  EXPECT_EQ(adapter->GetFrame(), frame);
+  EXPECT_EQ(adapter->GetSkinData().GetSkinSection(), L"GROUPBOX");
+  EXPECT_EQ(adapter->GetSkinData().ControlKind, TsFrameAdapter::kFrameControlKind);
+  EXPECT_TRUE(Is<TacBtnWnd>(GetAdapterOf(inner->GetHandle())));
+
+  // The frame prints the section's colour inside its border.
+  Owned<TBitmap> picture = CreateBitmap24(frame->GetWidth(), frame->GetHeight());
+  ::SendMessageW(frame->GetHandle(), WM_PRINT,
+                 reinterpret_cast<WPARAM>(picture->GetCanvas().GetBareHandle()), PRF_CLIENT);
+  const TsGeneralData* section = adapter->GetSkinData().GetSection();
+  ASSERT_TRUE(section);
+  EXPECT_EQ(Pixels::Of(*picture).At({150, 150}), ResolveColor(section->Color));
+  EXPECT_EQ(SendSkinCommand(frame->GetHandle(), SKC_GET_SKIN_INDEX),
+            adapter->GetSkinData().SkinIndex + 1);
+
+  // Without the skin the frame answers as an unskinned frame, and the next skin reaches it.
+  FManager->SetActive(false);
+  EXPECT_FALSE(Skinned(*inner));
+  FManager->SetActive(true);
+  EXPECT_TRUE(Is<TacBtnWnd>(GetAdapterOf(inner->GetHandle())));
+}
+
+}  // namespace
+}  // namespace trovana::skin
