@@ -1,7 +1,5 @@
 #include "trovana/skin/manager/provider/skin_provider.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 #include "trovana/platform/controls/form.h"
@@ -242,10 +240,10 @@ void TsSkinProvider::UpdateFormScrollBars() {
   const HWND window = FForm->GetHandle();
   if (!FSkinData->Skinned(false)) {
     FreeScrollAdapter();
-    ::InitializeFlatSB(window);
+    SwitchFlatScrollBars(window, true);
     return;
   }
-  ::UninitializeFlatSB(window);
+  SwitchFlatScrollBars(window, false);
   if (FScrollAdapter && FScrollAdapter->GetHookRemoved()) FreeScrollAdapter();
   if (!FScrollAdapter) {
     FScrollAdapter = New<TacScrollWnd>(window, FSkinData.get(), Manager(), L"", true).release();
