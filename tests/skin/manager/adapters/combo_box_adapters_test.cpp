@@ -139,6 +139,23 @@ TEST_F(ComboAdapterTest, ListsOfSimpleAndDialogCombosAreToldApart) {
   ::SendMessageW(dialogCombo, CB_SHOWDROPDOWN, FALSE, 0);
 }
 
+TEST_F(ComboAdapterTest, RemovingTheSkinGivesTheListBackToo) {
+  const HWND combo = Combo(CBS_SIMPLE);
+  const HWND list = ListOf(combo);
+  const LONG_PTR own = ::GetWindowLongPtrW(list, GWLP_WNDPROC);
+  Owned<TacComboBoxWnd> adapter = Skin(combo);
+  ::RedrawWindow(combo, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ASSERT_NE(adapter->GetListAdapter(), nullptr);
+  ::SendMessageW(combo, SkinCommandMessage, MakeSkinCommand(SKC_REMOVE_SKIN),
+                 ToLParam(FManager.get()));
+  EXPECT_EQ(adapter->GetListAdapter(), nullptr);
+  EXPECT_EQ(::GetWindowLongPtrW(list, GWLP_WNDPROC), own);
+  EXPECT_FALSE(SkinCommandIsOne(list, SKC_IS_SKINNED));
+  // Skinned again, the list's next colour request adapts it once more.
+  ::RedrawWindow(combo, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  EXPECT_NE(adapter->GetListAdapter(), nullptr);
+}
+
 TEST_F(ComboAdapterTest, OtherMakersAdapterHasNoButtonOnlyForASimpleComboBox) {
   for (const TComboBoxStyle style : {csSimple, csDropDown, csDropDownList}) {
     auto& combo = Add<TComboBox>({10, 10, 160, 120});

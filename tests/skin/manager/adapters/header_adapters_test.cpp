@@ -208,7 +208,7 @@ TEST_F(VirtualTreeAdapterTest, HeaderEventsAndColoursAreTakenAndGivenBack) {
   EXPECT_TRUE(static_cast<bool>(tree.OnHeaderDrawQueryElements));
   EXPECT_TRUE(tree.GetHeader()->Options.Contains(hoOwnerDraw));
   EXPECT_EQ(tree.GetColors()->FileTextColor, kEditHotFontColor);
-  TacHeaderPaintInfo info;
+  HeaderPaintRecord info;
   int elements = 0;
   tree.OnHeaderDrawQueryElements(&tree, info, elements);
   EXPECT_EQ(elements, kHeaderClaimedElements);
@@ -224,13 +224,13 @@ TEST_F(VirtualTreeAdapterTest, HeaderEventsAndColoursAreTakenAndGivenBack) {
 TEST_F(VirtualTreeAdapterTest, TheApplicationsOwnHeaderDrawingStays) {
   auto& tree = Add<TStandInTree>();
   int calls = 0;
-  tree.OnAdvancedHeaderDraw = [&](TObject*, TacHeaderPaintInfo&, int) { ++calls; };
+  tree.OnAdvancedHeaderDraw = [&](TObject*, HeaderPaintRecord&, int) { ++calls; };
   Owned<TacVirtualTreeViewWnd> adapter = SkinTree(tree);
   adapter->SetSkinColors();
   EXPECT_FALSE(static_cast<bool>(tree.OnHeaderDrawQueryElements));
   EXPECT_FALSE(tree.GetHeader()->Options.Contains(hoOwnerDraw));
   adapter->RestoreOwnColors();
-  TacHeaderPaintInfo info;
+  HeaderPaintRecord info;
   tree.OnAdvancedHeaderDraw(&tree, info, 0);
   EXPECT_EQ(calls, 1);
 }
@@ -242,10 +242,10 @@ TEST_F(VirtualTreeAdapterTest, DrawsTheBackgroundOfAColumnAndFillsTheRest) {
   Owned<TBitmap> target = CreateBitmap24(100, 20);
   Owned<TCollection> columns = New<TCollection>(ClassOf<TStandInTreeColumn>());
   auto* column = static_cast<TStandInTreeColumn*>(columns->Add());
-  TacHeaderPaintInfo info{.TargetCanvas = &target->GetCanvas(),
-                          .Column = column,
-                          .PaintRectangle = {0, 0, 60, 20},
-                          .TextRectangle = {4, 0, 56, 20}};
+  HeaderPaintRecord info{.TargetCanvas = &target->GetCanvas(),
+                         .Column = column,
+                         .PaintRectangle = {0, 0, 60, 20},
+                         .TextRectangle = {4, 0, 56, 20}};
   tree.OnAdvancedHeaderDraw(&tree, info, kHeaderBackground);
   info.Column = nullptr;
   info.PaintRectangle = {60, 0, 100, 20};

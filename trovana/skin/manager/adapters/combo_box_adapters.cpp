@@ -94,6 +94,14 @@ void TacComboBoxWnd::Destroy() {
   TacEditWnd::Destroy();
 }
 
+void TacComboBoxWnd::RestoreOwnColors() {
+  // A list adapter is made again at the list's next colour request.
+  FListAdapter.reset();
+  FListHandle = nullptr;
+  FListBrush.reset();
+  TacEditWnd::RestoreOwnColors();
+}
+
 LONG TacComboBoxWnd::ComboStyle() const { return ::GetWindowLongW(FHandle, GWL_STYLE) & 3; }
 
 TRect TacComboBoxWnd::ButtonRect() const {
@@ -199,6 +207,8 @@ void TacComboBoxWnd::PaintComboText() {
 }
 
 void TacComboBoxWnd::Paint(TMessage& message) {
+  // Painting paths take the section's colours first, as the family's own do.
+  if (!FParamsSet) SetSkinColors();
   ReadGeometry();
   message.Result = CallPreviousProc(FHandle, message.Msg, message.WParam, message.LParam);
   if (FHookRemoved) return;

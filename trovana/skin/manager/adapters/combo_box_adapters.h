@@ -28,6 +28,8 @@ class TacComboBoxWnd : public TacEditWnd {
   TROVANA_CLASS(TacComboBoxWnd, TacEditWnd)
 
  public:
+  // Also gives the list back, which hears of the skin only through the combo box.
+  void RestoreOwnColors() override;
   void AdapterWndProc(TMessage& message) override;
 
   // The drop-down button in window coordinates; no width for a simple combo box.

@@ -42,8 +42,6 @@ constexpr int kSortGlyphGap = 6;
 constexpr int kFormatAlignment = 0xFF;
 constexpr int kPressed = 2;
 
-TsSkinManager* Manager() { return DefaultManager; }
-
 // "COLHEADER" when the skin has it, else "BUTTON".
 std::pair<int, std::wstring_view> HeaderSection(const TsSkinManager& manager) {
   const int header = manager.FindSection(L"COLHEADER");
@@ -356,7 +354,8 @@ void TacListViewWnd::PaintHeader(HDC dc) {
 }
 
 void TacListViewWnd::PaintHeaderItem(const TRect& rect, int index, HDC dc) {
-  TsSkinManager* manager = Manager();
+  // Section and text colours come from one manager, the skin state's.
+  TsSkinManager* manager = FCommonData ? FCommonData->GetSkinManager() : nullptr;
   if (!manager) return;
   Owned<TBitmap> bitmap = CreateBitmap24(RectWidth(rect), RectHeight(rect));
   TCanvas& canvas = bitmap->GetCanvas();
@@ -407,8 +406,8 @@ void TacListViewWnd::PaintHeaderItem(const TRect& rect, int index, HDC dc) {
       PaintStateGlyph(*bitmap, {text.Right + kSortGlyphGap, (RectHeight(text) - glyphHeight) / 2},
                       state, MakeParentCache(bitmap.get(), 0, 0), manager->GetImages()[arrow], 1);
     }
-    WriteSectionText(canvas, title, true, FCommonData->GetSkinManager(), state == kPressed,
-                     sectionIndex, kHeaderTextFormat, text);
+    WriteSectionText(canvas, title, true, manager, state == kPressed, sectionIndex,
+                     kHeaderTextFormat, text);
 
     auto* listView = dynamic_cast<const TListView*>(owner);
     if ((item.fmt & (HDF_IMAGE | HDF_OWNERDRAW)) && item.iImage != -1 && listView &&
@@ -504,17 +503,17 @@ void TacVirtualTreeViewWnd::RestoreOwnColors() {
 }
 
 void TacVirtualTreeViewWnd::QueryTreeHeaderElements(TObject* /*sender*/,
-                                                    TacHeaderPaintInfo& /*paintInfo*/,
+                                                    HeaderPaintRecord& /*paintInfo*/,
                                                     int& elements) {
   elements = kHeaderClaimedElements;
 }
 
-void TacVirtualTreeViewWnd::DrawTreeHeader(TObject* /*sender*/, TacHeaderPaintInfo& paintInfo,
+void TacVirtualTreeViewWnd::DrawTreeHeader(TObject* /*sender*/, HeaderPaintRecord& paintInfo,
                                            int elements) {
   if (FScrollSending || !FCommonData || !FCommonData->Skinned(false) || !paintInfo.TargetCanvas) {
     return;
   }
-  TsSkinManager* manager = Manager();
+  TsSkinManager* manager = FCommonData->GetSkinManager();
   if (!manager) return;
   TCanvas& target = *paintInfo.TargetCanvas;
   const TRect& area = paintInfo.PaintRectangle;

@@ -61,7 +61,7 @@ class TacListViewWnd : public TacEditWnd {
 };
 
 // What another maker's tree control hands to its header drawing events.
-struct TacHeaderPaintInfo {
+struct HeaderPaintRecord {
   TCanvas* TargetCanvas = nullptr;
   // The column, or null for the room right of the last one.
   TObject* Column = nullptr;
@@ -82,9 +82,9 @@ inline constexpr int kHeaderText = 16;
 inline constexpr int kHeaderClaimedElements = 27;
 
 using TacAdvancedHeaderPaintEvent =
-    Event<void(TObject* sender, TacHeaderPaintInfo& paintInfo, int elements)>;
+    Event<void(TObject* sender, HeaderPaintRecord& paintInfo, int elements)>;
 using TacHeaderPaintQueryElementsEvent =
-    Event<void(TObject* sender, TacHeaderPaintInfo& paintInfo, int& elements)>;
+    Event<void(TObject* sender, HeaderPaintRecord& paintInfo, int& elements)>;
 
 // Another maker's tree control, reached through its published properties and events by name.
 class TacVirtualTreeViewWnd : public TacEditWnd {
@@ -97,8 +97,8 @@ class TacVirtualTreeViewWnd : public TacEditWnd {
   void AdapterWndProc(TMessage& message) override;
 
   // The handlers that the adapter plugs into the tree's two header events.
-  void DrawTreeHeader(TObject* sender, TacHeaderPaintInfo& paintInfo, int elements);
-  void QueryTreeHeaderElements(TObject* sender, TacHeaderPaintInfo& paintInfo, int& elements);
+  void DrawTreeHeader(TObject* sender, HeaderPaintRecord& paintInfo, int elements);
+  void QueryTreeHeaderElements(TObject* sender, HeaderPaintRecord& paintInfo, int& elements);
 
  private:
   TObject* Tree() const;
