@@ -72,6 +72,16 @@ TEST_F(ComboAdapterTest, ButtonSitsAtTheReadingEndOfStylesThatDropDown) {
   }
 }
 
+TEST_F(ComboAdapterTest, SimpleComboBoxCachesOnlyItsEditStrip) {
+  const HWND combo = Combo(CBS_SIMPLE);
+  Owned<TacComboBoxWnd> adapter = Skin(combo);
+  ::RedrawWindow(combo, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const TBitmap* cache = adapter->GetCommonData()->GetCacheBmp();
+  ASSERT_NE(cache, nullptr);
+  EXPECT_EQ(cache->GetWidth(), 150);
+  EXPECT_EQ(cache->GetHeight(), ::SendMessageW(combo, CB_GETITEMHEIGHT, -1, 0) + 8);
+}
+
 TEST_F(ComboAdapterTest, PrintShowsFrameButtonAndArrow) {
   const HWND combo = Combo(CBS_DROPDOWNLIST);
   Owned<TacComboBoxWnd> adapter = Skin(combo);

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/skin/manager/adapters/edit_skin.h"
 #include "tests/skin/manager/adapters/stand_in_controls.h"
 #include "tests/skin/manager/state/skinned_control.h"
@@ -62,7 +64,9 @@ class EditAdapterTest : public WindowTest {
 };
 
 TEST_F(EditAdapterTest, PrintShowsTheSkinnedBorderAndTheMovedClientArea) {
-  const HWND memo = Child(L"EDIT", ES_MULTILINE | WS_VSCROLL, L"WWWW\r\nWWWW");
+  std::wstring text;
+  for (int i = 0; i < 30; ++i) text += L"WWWW\r\n";
+  const HWND memo = Child(L"EDIT", ES_MULTILINE | WS_VSCROLL, text.c_str());
   Owned<TacEditWnd> adapter = Skin(memo);
   EXPECT_EQ(adapter->GetLeftEdge(), kEditBorderWidth);
   Owned<TBitmap> printed = Printed(memo);
@@ -80,6 +84,22 @@ TEST_F(EditAdapterTest, PrintShowsTheSkinnedBorderAndTheMovedClientArea) {
   EXPECT_GT(pixels.Count(clBlack, client), 10);
   EXPECT_EQ(pixels.Count(clBlack, {0, 0, width, kEditBorderWidth}), 0);
   EXPECT_EQ(pixels.Count(clFuchsia, client), 0);
+  // The bar is the skin's: its track and thumb, and nothing left unpainted.
+  const TRect barRect{client.Right, kEditBorderWidth, width - kEditBorderWidth,
+                      height - kEditBorderWidth};
+  EXPECT_GT(pixels.Count(kEditBarTrack, barRect), 0);
+  EXPECT_GT(pixels.Count(kEditBarThumb, barRect), 0);
+  EXPECT_EQ(pixels.Count(clFuchsia, barRect), 0);
+}
+
+TEST_F(EditAdapterTest, FrameIsPaintedOnTheWindowItself) {
+  const HWND edit = Child(L"EDIT", ES_AUTOHSCROLL, L"Text", {10, 10, 170, 34});
+  Owned<TacEditWnd> adapter = Skin(edit);
+  ::RedrawWindow(edit, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  const Pixels pixels = Pixels::OfWindow(edit);
+  EXPECT_EQ(pixels.At({0, 0}), kEditBorder);
+  EXPECT_EQ(pixels.At({159, 23}), kEditBorder);
+  EXPECT_EQ(pixels.At({80, 1}), kEditBorder);
 }
 
 TEST_F(EditAdapterTest, OwnedMemoTakesTheSectionColoursAndGetsItsOwnBack) {

@@ -30,6 +30,9 @@ inline constexpr TColor kComboGlyphColors[] = {RGBColor(255, 0, 0), RGBColor(0, 
 inline constexpr TColor kSortGlyphColors[] = {RGBColor(0, 200, 200), RGBColor(200, 0, 200),
                                               RGBColor(200, 200, 0)};
 inline constexpr int kEditGlyphSize = 4;
+// The scroll bars' tracks and thumbs.
+inline constexpr TColor kEditBarTrack = RGBColor(210, 180, 120);
+inline constexpr TColor kEditBarThumb = RGBColor(60, 60, 160);
 
 inline std::string EditSkinColor(TColor color) { return std::to_string(BitsOf(color)); }
 
@@ -45,8 +48,17 @@ inline std::string EditSkinOptions() {
   options += "[COMBOBOX]\r\nGLYPHMASK=@0030 0000 0042 0004 3 0\r\n";
   options += "[COLHEADER]\r\nCOLOR=" + EditSkinColor(kHeaderColor) +
              "\r\nHOTCOLOR=" + EditSkinColor(kHeaderPressedColor) + "\r\nFONTCOLOR=0\r\n";
-  for (const char* arrow : {"SCROLLBTNTOP", "SCROLLBTNBOTTOM"}) {
-    options += std::string("[") + arrow + "]\r\nGLYPHMASK=@0030 0004 0042 0008 3 0\r\n";
+  for (const char* arrow : {"SCROLLBTNTOP", "SCROLLBTNBOTTOM", "SCROLLBTNLEFT", "SCROLLBTNRIGHT"}) {
+    options += std::string("[") + arrow + "]\r\nCOLOR=" + EditSkinColor(kEditBarThumb) +
+               "\r\nGLYPHMASK=@0030 0004 0042 0008 3 0\r\n";
+  }
+  for (const char* track : {"SCROLLBAR1H", "SCROLLBAR2H", "SCROLLBAR1V", "SCROLLBAR2V"}) {
+    options += std::string("[") + track + "]\r\nCOLOR=" + EditSkinColor(kEditBarTrack) +
+               "\r\nHOTCOLOR=" + EditSkinColor(kEditBarTrack) + "\r\n";
+  }
+  for (const char* thumb : {"SCROLLSLIDERH", "SCROLLSLIDERV"}) {
+    options += std::string("[") + thumb + "]\r\nCOLOR=" + EditSkinColor(kEditBarThumb) +
+               "\r\nHOTCOLOR=" + EditSkinColor(kEditBarThumb) + "\r\n";
   }
   return options;
 }

@@ -81,6 +81,20 @@ TEST_F(HeaderAdapterTest, HeaderItemsAndTheRestArePaintedFromTheSkin) {
   EXPECT_EQ(pixels.Count(kHeaderColor, rest), rest.Width() * rest.Height());
 }
 
+TEST_F(HeaderAdapterTest, PrintShowsTheHeaderInsideTheBorder) {
+  const HWND list = ListView({{L"Name", 80}, {L"Size", 60}});
+  Owned<TacListViewWnd> adapter = Skin(list);
+  RECT rect{};
+  ::GetWindowRect(list, &rect);
+  Owned<TBitmap> bitmap = CreateBitmap24(rect.right - rect.left, rect.bottom - rect.top);
+  ::SendMessageW(list, WM_PRINT, reinterpret_cast<WPARAM>(bitmap->GetCanvas().GetBareHandle()),
+                 PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN);
+  const Pixels pixels = Pixels::Of(*bitmap);
+  EXPECT_EQ(pixels.At({0, 0}), kEditBorder);
+  EXPECT_EQ(pixels.At({kEditBorderWidth + 40, kEditBorderWidth + 2}), kHeaderColor);
+  EXPECT_EQ(pixels.At({kEditBorderWidth + 180, kEditBorderWidth + 2}), kHeaderColor);
+}
+
 TEST_F(HeaderAdapterTest, PressedItemLooksPressedUntilReleaseButNotOnADivider) {
   const HWND list = ListView({{L"Name", 80}, {L"Size", 60}});
   Owned<TacListViewWnd> adapter = Skin(list);
@@ -250,9 +264,21 @@ TEST_F(VirtualTreeAdapterTest, DrawsTheBackgroundOfAColumnAndFillsTheRest) {
   info.Column = nullptr;
   info.PaintRectangle = {60, 0, 100, 20};
   tree.OnAdvancedHeaderDraw(&tree, info, kHeaderBackground);
-  const Pixels pixels = Pixels::Of(*target);
-  EXPECT_EQ(pixels.Count(kHeaderColor, {0, 0, 60, 20}), 60 * 20);
-  EXPECT_EQ(pixels.Count(kEditColor, {60, 0, 100, 20}), 40 * 20);
+  const Pixels background = Pixels::Of(*target);
+  EXPECT_EQ(background.Count(kHeaderColor, {0, 0, 60, 20}), 60 * 20);
+  EXPECT_EQ(background.Count(kEditColor, {60, 0, 100, 20}), 40 * 20);
+
+  // Caption and sort glyph go over what the canvas shows.
+  column->Text = L"WWW";
+  info.Column = column;
+  info.PaintRectangle = {0, 0, 60, 20};
+  info.ShowSortGlyph = true;
+  info.SortGlyphX = 50;
+  tree.OnAdvancedHeaderDraw(&tree, info, kHeaderText | kHeaderSortGlyph);
+  const Pixels drawn = Pixels::Of(*target);
+  EXPECT_GT(drawn.Count(clBlack, {4, 0, 48, 20}), 10);
+  EXPECT_EQ(drawn.Count(kSortGlyphColors[0], {50, 0, 54, 20}), kEditGlyphSize * kEditGlyphSize);
+  EXPECT_GT(drawn.Count(kHeaderColor, {0, 0, 60, 20}), 60 * 20 / 2);
 }
 
 }  // namespace
