@@ -152,6 +152,7 @@ void TacStatusBarWnd::PaintPanel(int index, const TRect& rect) {
   text.Right -= 4;
   TCanvas& canvas = cache.GetCanvas();
   canvas.SetFont(FStatusBar->GetFont());
+  canvas.GetBrush().SetStyle(bsClear);
   const std::wstring shown = EllipsizeText(canvas, PanelText(index), text.Width());
   WriteControlText(canvas, shown, true, 0, false, *FCommonData, DT_VCENTER | DT_SINGLELINE, text);
 }
