@@ -7,6 +7,7 @@
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/lists/combo_box.h"
+#include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/library.h"
 
@@ -110,6 +111,26 @@ TEST_F(ComboAdapterTest, ButtonIsPressedWhileTheListIsOpenAndHotWhileFocused) {
   EXPECT_EQ(adapter->ButtonState(), 2);
   ::SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
   EXPECT_EQ(adapter->ButtonState(), 1);
+}
+
+TEST_F(ComboAdapterTest, DroppedListScrollsByItsSkinnedBarAndStaysOpen) {
+  // Its list gets a vertical bar only when the combo box has one.
+  const HWND combo = Combo(CBS_DROPDOWNLIST | WS_VSCROLL, 0, 60);
+  Owned<TacComboBoxWnd> adapter = Skin(combo);
+  ::SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  const HWND list = ListOf(combo);
+  ::UpdateWindow(list);
+  ASSERT_NE(adapter->GetListAdapter(), nullptr);
+  const TacComboListWnd& listAdapter = *adapter->GetListAdapter();
+  ASSERT_TRUE(listAdapter.GetVertBar()->FVisible);
+  const TRect bar = VertBarRect(listAdapter, list);
+  const int top = static_cast<int>(::SendMessageW(list, LB_GETTOPINDEX, 0, 0));
+  // The arrow at the bar's bottom end.
+  Click({bar.Left + bar.Width() / 2, bar.Bottom - 3});
+  Pump();
+  EXPECT_TRUE(::IsWindowVisible(list));
+  EXPECT_GT(::SendMessageW(list, LB_GETTOPINDEX, 0, 0), top);
+  ::SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
 }
 
 TEST_F(ComboAdapterTest, FirstListColourRequestMakesTheListAdapterAndItsBrush) {
