@@ -35,15 +35,18 @@ inline constexpr int kGripSize = 6;
 
 inline std::string ColorValue(TColor color) { return std::to_string(BitsOf(color)); }
 
-inline std::string BarSkinOptions() {
-  const std::string glyph = "GLYPHMASK=@0000 0000 0012 0004 3 0\r\n";
+// `glyphCount` is the number of states of the glyphs and the grip; a skin may leave it 0.
+inline std::string BarSkinOptions(int glyphCount = 3, int gripCount = 1) {
+  const std::string glyph =
+      "GLYPHMASK=@0000 0000 0012 0004 " + std::to_string(glyphCount) + " 0\r\n";
   const auto section = [](const char* name, TColor color, TColor hot, const std::string& extra) {
     return std::string("[") + name + "]\r\nCOLOR=" + ColorValue(color) +
            "\r\nHOTCOLOR=" + ColorValue(hot) + "\r\n" + extra;
   };
   std::string options =
       "[GLOBALINFO]\r\nMASTERBITMAP=MASTER.BMP\r\nCOLOR=8421504\r\n"
-      "GRIPIMAGE=@0020 0000 0026 0006 1 0\r\n";
+      "GRIPIMAGE=@0020 0000 0026 0006 " +
+      std::to_string(gripCount) + " 0\r\n";
   options += section("EDIT", kBarWindowColor, kBarWindowColor, "");
   options += section("SCROLLBAR1H", kTrackBeforeH, kTrackBeforeH, "");
   options += section("SCROLLBAR2H", kTrackAfterH, kTrackAfterH, "");
@@ -71,14 +74,14 @@ inline Owned<TBitmap> BarSkinMaster() {
 }
 
 // Active, with the skin above stored in it.
-inline Owned<TsSkinManager> ManagerWithBarSkin() {
+inline Owned<TsSkinManager> ManagerWithBarSkin(const std::string& options = BarSkinOptions()) {
   TMemoryStream master;
   BarSkinMaster()->SaveToStream(master);
   Owned<TsSkinManager> manager = New<TsSkinManager>(nullptr);
   TsStoredSkin* stored = manager->GetInternalSkins().Add();
   stored->Name = L"BARS";
   stored->GetPackedData().WriteBytes(
-      PackedSkin({{"Options.dat", BarSkinOptions()}, {"MASTER.BMP", AsText(master.GetBytes())}}));
+      PackedSkin({{"Options.dat", options}, {"MASTER.BMP", AsText(master.GetBytes())}}));
   manager->SetSkinName(L"BARS");
   return manager;
 }

@@ -227,5 +227,71 @@ TEST_F(ScrollBarPaintingTest, DisabledBarFadesAndShortBarHasNoThumb) {
   }
 }
 
+TEST_F(ScrollBarPaintingTest, BarsAreReadAgainAfterWhatMovesThem) {
+  const HWND window = Scrolled({10, 10, 230, 150});
+  TacScrollWnd& adapter = *Adapt(window);
+  const struct {
+    UINT Msg;
+    WPARAM WParam;
+  } cases[] = {
+      {WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA)},
+      {CM_MOUSEWHEEL, 0},
+      {CM_FOCUSCHANGED, 0},
+      {WM_TIMER, 7},  // the window's own
+      {WM_SIZE, 0},
+  };
+  int position = 0;
+  for (const auto& [msg, wParam] : cases) {
+    position += 15;
+    ::SetScrollPos(window, SB_VERT, position, TRUE);
+    ::SendMessageW(window, msg, wParam, 0);
+    const TBarPlaces vert = Places(adapter, window, SB_VERT);
+    ExpectParts(Pixels::OfWindow(window), vert, kTrackBeforeV, kTrackAfterV);
+    EXPECT_EQ(Pixels::OfWindow(window).At(vert.At(vert.ThumbStart + 1, 1)), kThumbColor) << msg;
+  }
+}
+
+TEST_F(ScrollBarPaintingTest, PaintsIntoAGivenDeviceContext) {
+  const HWND window = Scrolled({10, 10, 230, 150});
+  SetPositions(window, 45, 45);
+  TacScrollWnd& adapter = *Adapt(window);
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  const Owned<TBitmap> picture = CreateBitmap24(frame.right - frame.left, frame.bottom - frame.top);
+  EXPECT_TRUE(PaintScrollBars(&adapter, window, -1, picture->GetCanvas().GetBareHandle()));
+  const Pixels pixels = Pixels::Of(*picture);
+  ExpectParts(pixels, Places(adapter, window, SB_HORZ), kTrackBeforeH, kTrackAfterH);
+  ExpectParts(pixels, Places(adapter, window, SB_VERT), kTrackBeforeV, kTrackAfterV);
+  // The thumb at a given place.
+  const TBarPlaces vert = Places(adapter, window, SB_VERT);
+  EXPECT_TRUE(PaintScrollBars(&adapter, window, vert.Bar.Top + vert.Arrow,
+                              picture->GetCanvas().GetBareHandle()));
+  EXPECT_EQ(Pixels::Of(*picture).At(vert.At(vert.Arrow + 1, 1)), kThumbColor);
+}
+
+TEST_F(ScrollBarPaintingTest, SkinWithoutGlyphStatesOrArrowsStillPaintsTheTracks) {
+  std::string options = BarSkinOptions(0, 0);
+  for (const char* arrow : {"[SCROLLBTNTOP]", "[SCROLLBTNBOTTOM]"}) {
+    options.replace(options.find(arrow), std::string(arrow).size(), "[UNUSED]");
+  }
+  FManager.reset();
+  FManager = ManagerWithBarSkin(options);
+  RECT client{};
+  ::GetClientRect(Form().GetHandle(), &client);
+  const HWND window =
+      Scrolled({client.right - 220, client.bottom - 140, client.right, client.bottom});
+  SetPositions(window, 45, 45);
+  TacScrollWnd& adapter = *Adapt(window);
+  const Pixels pixels = Pixels::OfWindow(window);
+  const TBarPlaces vert = Places(adapter, window, SB_VERT);
+  const TBarPlaces horz = Places(adapter, window, SB_HORZ);
+  EXPECT_EQ(pixels.At(vert.At(vert.Length() / 4, 2)), kTrackBeforeV);
+  EXPECT_EQ(pixels.At(horz.At(1, 1)), kArrowColor);
+  // Where the skin has no arrows, the track lies.
+  EXPECT_EQ(pixels.At(vert.At(1, 1)), kTrackBeforeV);
+  for (const TColor glyph : kGlyphColors) EXPECT_EQ(pixels.Count(glyph), 0);
+  EXPECT_EQ(pixels.Count(kGripColor), 0);
+}
+
 }  // namespace
 }  // namespace trovana::skin

@@ -135,7 +135,8 @@ class TBarComposer {
   // square of the default arrow length at the arrow's outer end, or in the thumb's middle.
   void PaintElement(const TElement& element, int from, int to, int state, TGlyphPlace place) {
     const TRect span = Span(from, to).Intersection(FImage->GetBounds());
-    if (span.IsEmpty()) return;
+    // A skin without the element's section leaves the track showing.
+    if (span.IsEmpty() || !FManager.SectionIndexValid(element.Section)) return;
     const Owned<TBitmap> work = CreateBitmap24(span.Width(), span.Height());
     const TacParentCache behind = MakeParentCache(FImage.get(), span.Left, span.Top);
     PaintSectionPart(element.Section, element.Border, element.Pattern, &FManager, *work, {},
