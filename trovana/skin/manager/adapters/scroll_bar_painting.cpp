@@ -348,6 +348,8 @@ void PaintDraggedBar(TacScrollBar& bar, HWND handle, HDC dc, const TRect& rect, 
 
 bool PaintScrollBars(TacScrollWnd* adapter, HWND handle, int thumbStartOverride, HDC dc) {
   if (!adapter || !adapter->FHorzBar || !adapter->FVertBar) return false;
+  // A window without bars (a menu, most dialogs) needs no cache for them.
+  if (!adapter->FHorzBar->FVisible && !adapter->FVertBar->FVisible) return false;
   if (TsCommonData* data = adapter->GetCommonData()) {
     data->SetUpdating(data->Updating());
     if (data->GetUpdating() || !OwnerAllowsPainting(*data)) return false;

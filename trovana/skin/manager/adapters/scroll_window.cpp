@@ -231,15 +231,15 @@ void TacScrollWnd::AdapterWndProc(TMessage& message) {
     case WM_NCHITTEST:
       message.Result = NCHitTest(FHandle, message.WParam, message.LParam);
       return;
-    case WM_NCPAINT:
-      // The platform's frame painting draws its own bars where the skinned ones lie, so it goes
-      // first.
+    case WM_NCPAINT: {
+      const bool visible = ::IsWindowVisible(FHandle);
+      if (visible) FCommonData->SetUpdating(FCommonData->Updating());
+      // The platform's frame painting draws its own bars where the skinned ones lie, so the
+      // skinned ones are painted after it.
       passOn();
-      if (::IsWindowVisible(FHandle)) {
-        FCommonData->SetUpdating(FCommonData->Updating());
-        if (!FCommonData->GetUpdating() && !FScrollSending) PaintScrollBars(this, FHandle);
-      }
+      if (visible && !FCommonData->GetUpdating() && !FScrollSending) PaintScrollBars(this, FHandle);
       return;
+    }
     case WM_NCMOUSEMOVE:
       message.Result = NCMouseMove(FHandle, message.WParam, message.LParam);
       return;
