@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/dialogs.h"
 #include "tests/support/window_test.h"
+#include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/ui/editors-extra/groups/radio_button.h"
@@ -55,6 +57,20 @@ TEST_F(RadioButtonTest, TheStateFollowsTheMouse) {
   EXPECT_EQ(button.GetButtonState(), rbsDisabled);
 }
 
+// Away from its parent's corner, so that the tracked area must be in the button's own coordinates.
+TEST_F(RadioButtonTest, TheHotStateLastsWhileTheMouseRests) {
+  auto& button = Add<TcxRadioButton>({120, 90, 270, 111});
+  button.SetCaption(L"Button");
+  Pump();
+  MoveMouse(CenterOf(button));
+  EXPECT_EQ(button.GetButtonState(), rbsHot);
+  const DWORD until = ::GetTickCount() + 150;
+  EXPECT_TRUE(WaitUntil([&] { return ::GetTickCount() >= until; }));
+  EXPECT_EQ(button.GetButtonState(), rbsHot);
+  MoveMouse(At(button, {-40, -40}));
+  EXPECT_TRUE(WaitUntil([&] { return button.GetButtonState() == rbsNormal; }));
+}
+
 TEST_F(RadioButtonTest, ADisabledCaptionIsGrey) {
   auto& button = AddButton(L"Caption", 10);
   button.GetLookAndFeel()->SetKind(lfStandard);
@@ -77,6 +93,35 @@ TEST_F(RadioButtonTest, TabbingInChecksAndClicksOnce) {
   ASSERT_TRUE(button.Focused());
   EXPECT_TRUE(button.GetChecked());
   EXPECT_EQ(FClicked, std::vector<std::wstring>{L"Button"});
+}
+
+TEST_F(RadioButtonTest, ItsPopupMenuShowsWhereTheClickOrTheButtonIs) {
+  auto& button = AddButton(L"Button", 40);
+  auto* menu = NewIn<TPopupMenu>(&Form());
+  auto* item = NewIn<TMenuItem>(menu);
+  item->SetCaption(L"Item");
+  menu->GetItems().Add(item);
+  button.SetPopupMenu(menu);
+  const auto menuTopLeft = [&](const std::function<void()>& open) {
+    TPoint shown(-1000, -1000);
+    MenuAnswer answer([&](HWND window) {
+      RECT rect{};
+      ::GetWindowRect(window, &rect);
+      shown = {rect.left, rect.top};
+      ::EndMenu();
+    });
+    open();
+    return shown;
+  };
+  const TPoint click = At(button, {30, 5});
+  EXPECT_EQ(menuTopLeft([&] { Click(click, mbRight); }), click);
+  button.SetFocus();
+  Pump();
+  EXPECT_EQ(menuTopLeft([] { PressKey(VK_F10, ssShift); }), At(button, {0, 0}));
+
+  // A handler that takes the click leaves the menu closed.
+  button.OnContextPopup = [](TObject*, TPoint, bool& handled) { handled = true; };
+  Click(click, mbRight);
 }
 
 TEST_F(RadioButtonTest, OnlyMenusArePopupMenus) {

@@ -56,6 +56,47 @@ TEST_F(RadioGroupTest, TheEditValueIsTheCheckedItemsValueOrCaption) {
   EXPECT_EQ(group.GetProperties()->GetDisplayText(7), L"red");
 }
 
+// A value of a kind that no caption stands for, such as raw bytes, checks nothing.
+TEST_F(RadioGroupTest, AValueWithoutTextChecksNothing) {
+  auto& group = AddGroup({L"a", L"b"});
+  group.SetItemIndex(0);
+  const Variant bytes = Variant::ByteArray("\x01\x02");
+  EXPECT_NO_THROW(group.SetEditValue(bytes));
+  EXPECT_EQ(group.GetItemIndex(), -1);
+  EXPECT_EQ(group.GetProperties()->GetDisplayText(bytes), L"");
+  EXPECT_FALSE(group.GetProperties()->AreEditValuesEqual(bytes, Variant(L"a")));
+}
+
+// A disabled item's caption takes the disabled style's colour, and loses it when enabled again.
+TEST_F(RadioGroupTest, AnItemEnabledAgainHasItsNormalCaption) {
+  auto& group = AddGroup({L"first", L"second"});
+  group.GetStyleDisabled()->SetTextColor(clRed);
+  TcxCustomRadioGroupButton& button = *group.GetRadioButton(0);
+  const TColor normal = button.GetFont().GetColor();
+  Item(group, 0).SetEnabled(false);
+  Pump();
+  EXPECT_EQ(button.GetFont().GetColor(), clRed);
+  Item(group, 0).SetEnabled(true);
+  Pump();
+  EXPECT_EQ(button.GetFont().GetColor(), normal);
+  EXPECT_EQ(Pixels::Of(button).Count(clRed), 0);
+}
+
+TEST_F(RadioGroupTest, TheButtonsDragAndDockAsTheGroupDoes) {
+  auto& group = AddGroup({L"a", L"b"});
+  group.SetDragKind(dkDock);
+  group.SetDragMode(dmAutomatic);
+  group.SetCursor(crHandPoint);
+  // Buttons made later too.
+  static_cast<TcxRadioGroupItem*>(group.GetProperties()->GetItems()->Add())->SetCaption(L"c");
+  ASSERT_EQ(group.GetButtonCount(), 3);
+  for (int index = 0; index < group.GetButtonCount(); ++index) {
+    EXPECT_EQ(group.GetRadioButton(index)->GetDragKind(), dkDock);
+    EXPECT_EQ(group.GetRadioButton(index)->GetDragMode(), dmAutomatic);
+    EXPECT_EQ(group.GetRadioButton(index)->GetCursor(), crHandPoint);
+  }
+}
+
 TEST_F(RadioGroupTest, TheCaptionsAcceleratorFocusesTheFirstButton) {
   auto& other = Add<TcxRadioGroup>({300, 10, 400, 100});
   auto& group = AddGroup({L"a", L"b"});

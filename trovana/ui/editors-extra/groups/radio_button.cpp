@@ -145,7 +145,7 @@ void TcxRadioButton::MouseDown(TMouseButton button, TShiftState shift, int x, in
 void TcxRadioButton::MouseMove(TShiftState shift, int x, int y) {
   Inherited::MouseMove(shift, x, y);
   UpdateState(cmbNone, shift, {x, y});
-  cxStartMouseTracking(this, GetBoundsRect(), this);
+  cxStartMouseTracking(this, GetClientRect(), this);
 }
 
 void TcxRadioButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
@@ -155,7 +155,7 @@ void TcxRadioButton::MouseUp(TMouseButton button, TShiftState shift, int x, int 
 
 void TcxRadioButton::MouseEnter() {
   UpdateStateAtCursor();
-  cxStartMouseTracking(this, GetBoundsRect(), this);
+  cxStartMouseTracking(this, GetClientRect(), this);
 }
 
 void TcxRadioButton::MouseLeave() {

@@ -114,7 +114,10 @@ int TcxCustomRadioGroupProperties::GetItemIndexOfValue(const Variant& value) con
   for (int index = 0; index < items.GetCount(); ++index) {
     const TcxRadioGroupItem& item = *items.GetItem(index);
     if (item.GetValue().IsNull()) {
-      if (!value.IsNullOrEmpty() && item.GetCaption() == value.ToString()) return index;
+      // Null and raw bytes have no text that a caption could be.
+      if (!value.IsNullOrEmpty() && !value.IsArray() && item.GetCaption() == value.ToString()) {
+        return index;
+      }
     } else if (item.GetValue().IsIdenticalTo(value)) {
       return index;
     }
@@ -288,6 +291,10 @@ void TcxCustomRadioGroupButton::Create(TComponent* owner) {
   FGroup = As<TcxCustomRadioGroup>(owner);
   FGroup->AddGroupButton(this);
   GetLookAndFeel()->SetMasterLookAndFeel(FGroup->GetStyle()->GetLookAndFeel());
+  // What the group passes on as it changes, a button made later takes at once.
+  SetParentBackground(FGroup->GetParentBackground());
+  SetDragMode(FGroup->GetDragMode());
+  SetDragKind(FGroup->GetDragKind());
 }
 
 void TcxCustomRadioGroupButton::Destroy() {
@@ -602,6 +609,11 @@ void TcxCustomRadioGroup::SetParentBackground(bool value) {
 void TcxCustomRadioGroup::SetDragMode(TDragMode value) {
   Inherited::SetDragMode(value);
   for (int index = 0; index < GetButtonCount(); ++index) GetRadioButton(index)->SetDragMode(value);
+}
+
+void TcxCustomRadioGroup::SetDragKind(TDragKind value) {
+  Inherited::SetDragKind(value);
+  for (int index = 0; index < GetButtonCount(); ++index) GetRadioButton(index)->SetDragKind(value);
 }
 
 void TcxCustomRadioGroup::Dispatch(TMessage& message) {

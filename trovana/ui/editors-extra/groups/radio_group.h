@@ -221,6 +221,7 @@ class TcxCustomRadioGroup : public TcxCustomButtonGroup {
 
   // TcxContainer
   bool IsContainerFocused() const override;
+  void SetDragKind(TDragKind value) override;
 
   // TWinControl
   void SetFocus() override;
