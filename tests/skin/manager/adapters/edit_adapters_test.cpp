@@ -17,6 +17,8 @@
 #include "trovana/platform/standard/views/list_view.h"
 #include "trovana/platform/standard/views/tree_view.h"
 #include "trovana/skin/manager/adapters/adapter_choice.h"
+#include "trovana/skin/manager/adapters/combo_box_adapters.h"
+#include "trovana/skin/manager/adapters/header_adapters.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/library.h"
@@ -226,6 +228,42 @@ TEST_F(EditAdapterTest, OneGridClassKeepsItsFixedAndColumnFonts) {
   adapter->RestoreOwnColors();
   EXPECT_EQ(grid.GetFixedFont()->GetColor(), clPurple);
   EXPECT_EQ(column->GetFont()->GetColor(), clOlive);
+}
+
+TEST_F(EditAdapterTest, SkinsWithoutSectionsOrWithEmptyImagesPaintNothingWrong) {
+  // Image counts of 0 for the border and the arrows, and no button, header or bar sections.
+  const std::string sparse =
+      "[GLOBALINFO]\r\nMASTERBITMAP=MASTER.BMP\r\n"
+      "[EDIT]\r\nCOLOR=16777215\r\n"
+      "BORDERSMASK=^0000 0000 0030 0010 0002 0002 0002 0002 0 0 0 0\r\n"
+      "[COMBOBOX]\r\nGLYPHMASK=@0030 0000 0042 0004 0 0\r\n"
+      "[SCROLLBTNTOP]\r\nGLYPHMASK=@0030 0004 0042 0008 0 0\r\n";
+  FManager.reset();
+  FManager = ManagerWithEditSkin(sparse);
+  ASSERT_TRUE(FManager->GetSkinData().Active);
+  const HWND memo = Child(L"EDIT", ES_MULTILINE | WS_VSCROLL | WS_HSCROLL, L"WWWW");
+  const HWND list = Child(WC_LISTVIEWW, LVS_REPORT | WS_VSCROLL);
+  LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT,
+                   .fmt = LVCFMT_LEFT,
+                   .cx = 60,
+                   .pszText = const_cast<wchar_t*>(L"Name")};
+  ::SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+  HDITEMW sorted{.mask = HDI_FORMAT, .fmt = HDF_STRING | HDF_SORTUP};
+  Header_SetItem(ListView_GetHeader(list), 0, &sorted);
+  const HWND combo =
+      ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, 10, 120, 150,
+                        200, Form().GetHandle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  ::SetWindowTextW(combo, L"WWWW");
+  Owned<TacEditWnd> memoAdapter = Skin(memo);
+  Owned<TacEditWnd> listAdapter = New<TacListViewWnd>(list, nullptr, FManager.get(), L"EDIT", true);
+  Owned<TacEditWnd> comboAdapter =
+      New<TacComboBoxWnd>(combo, nullptr, FManager.get(), L"EDIT", true);
+  for (const HWND window : {memo, list, combo}) {
+    ::RedrawWindow(window, nullptr, nullptr,
+                   RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Owned<TBitmap> printed = Printed(window);
+    EXPECT_GT(Pixels::Of(*printed).Count(clBlack), 0);
+  }
 }
 
 TEST_F(EditAdapterTest, ListedClassesChooseTheirEditFamilyAdapters) {

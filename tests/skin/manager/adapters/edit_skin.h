@@ -78,15 +78,15 @@ inline Owned<TBitmap> EditSkinMaster() {
   return master;
 }
 
-// Active, with the skin above stored in it.
-inline Owned<TsSkinManager> ManagerWithEditSkin() {
+// Active, with the skin above, or other options over the same master bitmap, stored in it.
+inline Owned<TsSkinManager> ManagerWithEditSkin(const std::string& options = EditSkinOptions()) {
   TMemoryStream master;
   EditSkinMaster()->SaveToStream(master);
   Owned<TsSkinManager> manager = New<TsSkinManager>(nullptr);
   TsStoredSkin* stored = manager->GetInternalSkins().Add();
   stored->Name = L"EDITS";
   stored->GetPackedData().WriteBytes(
-      PackedSkin({{"Options.dat", EditSkinOptions()}, {"MASTER.BMP", AsText(master.GetBytes())}}));
+      PackedSkin({{"Options.dat", options}, {"MASTER.BMP", AsText(master.GetBytes())}}));
   manager->SetSkinName(L"EDITS");
   return manager;
 }
