@@ -12,7 +12,6 @@
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
-#include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/graphics/image_list.h"
@@ -82,13 +81,7 @@ class TContainersPage : public TCustomControl {
  public:
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
-    FOwnManager = New<TsSkinManager>(nullptr);
-    FOwnManager->SetActive(false);
-    TsStoredSkin* stored = FOwnManager->GetInternalSkins().Add();
-    stored->Name = L"HARBOUR";
-    stored->GetPackedData().WriteBytes(TResourceStream(L"HARBOUR").ReadRest());
-    FOwnManager->SetSkinName(L"HARBOUR");
-    FOwnManager->SetActive(true);
+    FOwnManager = StoredSkinManager(L"HARBOUR");
     FData = New<TsCommonData>(this, true);
     FData->SetSkinSection(L"CHECKBOX");
   }

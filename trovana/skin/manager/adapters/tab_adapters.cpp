@@ -105,7 +105,7 @@ TacTabKind TacTabControlWnd::TabKind() const {
   return TabKindOf(::GetWindowLongW(FHandle, GWL_STYLE));
 }
 
-TRect TacTabControlWnd::ItemRect(int index) const {
+TRect TacTabControlWnd::TabItemRect(int index) const {
   RECT rect{};
   ::SendMessageW(FHandle, TCM_GETITEMRECT, static_cast<WPARAM>(index),
                  reinterpret_cast<LPARAM>(&rect));
@@ -133,52 +133,50 @@ TRect TacTabControlWnd::DisplayRect() const {
   return rect;
 }
 
-TRect TacTabControlWnd::PageFrameRect() const {
-  TRect frame{0, 0, FWindowSize.cx, FWindowSize.cy};
-  if (TabCount() <= 0) return frame;
+int TacTabControlWnd::FrameEdge() const {
   const TRect display = DisplayRect();
   switch (TabSide()) {
     case TacTabSide::kTop:
-      frame.Top = display.Top - 4;
-      break;
+      return display.Top - 4;
     case TacTabSide::kBottom:
-      frame.Bottom = display.Bottom + 1;
-      break;
+      return display.Bottom + 1;
     case TacTabSide::kLeft:
-      frame.Left = display.Left - 1;
-      break;
+      return display.Left - 1;
     case TacTabSide::kRight:
-      frame.Right = display.Right + 1;
-      break;
+      return display.Right + 1;
   }
+  return 0;
+}
+
+TRect TacTabControlWnd::PageFrameRect() const {
+  TRect frame{0, 0, FWindowSize.cx, FWindowSize.cy};
+  if (TabCount() <= 0) return frame;
+  const int edge = FrameEdge();
+  const TacTabSide side = TabSide();
+  (side == TacTabSide::kTop      ? frame.Top
+   : side == TacTabSide::kBottom ? frame.Bottom
+   : side == TacTabSide::kLeft   ? frame.Left
+                                 : frame.Right) = edge;
   return frame;
 }
 
 TRect TacTabControlWnd::TabsBandRect() const {
   TRect band{0, 0, FWindowSize.cx, FWindowSize.cy};
   if (TabCount() <= 0) return band;
-  const TRect display = DisplayRect();
-  switch (TabSide()) {
-    case TacTabSide::kTop:
-      band.Bottom = display.Top - 4;
-      break;
-    case TacTabSide::kBottom:
-      band.Top = display.Bottom + 1;
-      break;
-    case TacTabSide::kLeft:
-      band.Right = display.Left - 1;
-      break;
-    case TacTabSide::kRight:
-      band.Left = display.Right + 1;
-      break;
-  }
+  // The band ends where the frame begins.
+  const int edge = FrameEdge();
+  const TacTabSide side = TabSide();
+  (side == TacTabSide::kTop      ? band.Bottom
+   : side == TacTabSide::kBottom ? band.Top
+   : side == TacTabSide::kLeft   ? band.Right
+                                 : band.Left) = edge;
   return band;
 }
 
 TRect TacTabControlWnd::TabRect(int index, bool active) const {
   const int count = TabCount();
   if (index < 0 || index >= count || SelectedTab() < 0) return {};
-  TRect rect = ItemRect(index);
+  TRect rect = TabItemRect(index);
   if (TabKind() != TacTabKind::kTabs || rect.Width() == 0) return rect;
   if (active) {
     rect.Bottom -= 1;
@@ -224,7 +222,7 @@ TRect TacTabControlWnd::TabRect(int index, bool active) const {
 int TacTabControlWnd::TabRow(int index) const {
   const int rows = RowCount();
   if (rows < 2) return 1;
-  const TRect item = ItemRect(index);
+  const TRect item = TabItemRect(index);
   const TRect band = TabsBandRect();
   const int rw = std::max(item.Width(), 1);
   const int rh = std::max(item.Height(), 1);
@@ -527,6 +525,25 @@ void TacTabControlWnd::PaintTab(int index, int state, TPoint offset, TBitmap& ta
   WriteTabText(target, rect, index, state, text, item.iImage, sectionIndex);
 }
 
+void TacTabControlWnd::SelectRotatedFont(TCanvas& canvas, int angle, int state,
+                                         int sectionIndex) const {
+  const LOGFONTW& current = canvas.GetFont().GetLogFont();
+  LOGFONTW font{};
+  font.lfHeight = current.lfHeight;
+  font.lfItalic = current.lfItalic;
+  font.lfUnderline = current.lfUnderline;
+  font.lfStrikeOut = current.lfStrikeOut;
+  font.lfCharSet = current.lfCharSet;
+  font.lfWeight = FW_NORMAL;
+  font.lfEscapement = font.lfOrientation = angle;
+  ::lstrcpynW(font.lfFaceName, L"Arial", LF_FACESIZE);
+  canvas.GetFont().SetLogFont(font);
+  const TsSkinManager* manager = Manager();
+  if (!manager || !manager->SectionIndexValid(sectionIndex)) return;
+  const TsGeneralData& section = manager->GetSections()[sectionIndex];
+  canvas.GetFont().SetColor(ToColor((state != 0 ? section.HotFontColor : section.FontColor)[0]));
+}
+
 void TacTabControlWnd::WriteTabText(TBitmap& target, TRect rect, int index, int state,
                                     const std::wstring& text, int image, int sectionIndex) {
   TsSkinManager* manager = Manager();
@@ -563,24 +580,8 @@ void TacTabControlWnd::WriteTabText(TBitmap& target, TRect rect, int index, int 
     return;
   }
   // Left and right tabs write upwards and downwards, in a font that can turn.
-  LOGFONTW font = canvas.GetFont().GetLogFont();
-  const LONG height = font.lfHeight;
-  font = LOGFONTW{};
-  font.lfHeight = height;
-  const LOGFONTW& current = canvas.GetFont().GetLogFont();
-  font.lfItalic = current.lfItalic;
-  font.lfUnderline = current.lfUnderline;
-  font.lfStrikeOut = current.lfStrikeOut;
-  font.lfCharSet = current.lfCharSet;
-  font.lfWeight = FW_NORMAL;
-  font.lfEscapement = font.lfOrientation =
-      side == TacTabSide::kLeft ? kLeftEscapement : kRightEscapement;
-  ::lstrcpynW(font.lfFaceName, L"Arial", LF_FACESIZE);
-  canvas.GetFont().SetLogFont(font);
-  if (manager && manager->SectionIndexValid(sectionIndex)) {
-    const TsGeneralData& section = manager->GetSections()[sectionIndex];
-    canvas.GetFont().SetColor(ToColor((state != 0 ? section.HotFontColor : section.FontColor)[0]));
-  }
+  SelectRotatedFont(canvas, side == TacTabSide::kLeft ? kLeftEscapement : kRightEscapement, state,
+                    sectionIndex);
   canvas.GetBrush().SetStyle(bsClear);
   const TSize size = TextSizeOf(canvas, text);
   const int length = size.cx;

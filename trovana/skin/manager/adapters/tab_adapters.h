@@ -14,7 +14,8 @@
 
 namespace trovana {
 class Startup;
-}
+class TCanvas;
+}  // namespace trovana
 
 namespace trovana::skin {
 
@@ -58,7 +59,13 @@ class TacTabControlWnd : public TacMainWnd {
   void PaintWindow(HDC messageDC);
 
  private:
-  TRect ItemRect(int index) const;
+  // Where the page frame begins on the tabs' side.
+  int FrameEdge() const;
+  // The control's own rectangle of a tab.
+  TRect TabItemRect(int index) const;
+  // A font of the canvas's height in "Arial", turned by `angle` tenths of a degree, in the tab
+  // section's text colour. The caller keeps the old font.
+  void SelectRotatedFont(TCanvas& canvas, int angle, int state, int sectionIndex) const;
   void PaintTabsBand(const TacParentCache& parent);
   void PaintActiveTab(int index, int state, HDC dc);
   void PaintTab(int index, int state, TPoint offset, TBitmap& target);
