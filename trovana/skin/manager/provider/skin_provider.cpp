@@ -200,6 +200,11 @@ void TsSkinProvider::CreateControlAdapter() {
   if (IsDesigning() || !FSkinData->Skinned(false)) return;
   FControlAdapter = New<TacCtrlAdapter>(this);
   FControlAdapter->AddAllItems(nullptr);
+  // Controls that painted themselves before they had adapters are painted again by the skin.
+  if (FControlAdapter->Count() > 0 && FormShowing()) {
+    ::RedrawWindow(FForm->GetHandle(), nullptr, nullptr,
+                   RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
 }
 
 void TsSkinProvider::AdaptAllControls() {
