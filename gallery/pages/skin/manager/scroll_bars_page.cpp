@@ -151,6 +151,19 @@ class TScrollBarsPage : public TCustomControl {
     FOwnManager->SetActive(true);
   }
 
+  // A form that a sheet fills: the corner between its bars meets the form's client corner, so the
+  // skin's size grip is drawn there.
+  void ShowFormWithGrip() {
+    const Owned<TForm> form = New<TForm>(nullptr);
+    form->SetCaption(L"A sheet that fills its form");
+    form->SetBounds(GetClientOrigin().X + 140, GetClientOrigin().Y + 120, 460, 300);
+    auto* sheet = NewIn<TScrolledSheet>(form.get());
+    sheet->SetSkin(Manager(), 0);
+    sheet->SetAlign(alClient);
+    sheet->SetParent(form.get());
+    form->ShowModal();
+  }
+
   // Scrolls each sheet by its own messages, as its bars would.
   void ScrollSheets() {
     for (TScrolledSheet* sheet : FSheets) {
@@ -164,8 +177,7 @@ class TScrollBarsPage : public TCustomControl {
   void CreateWnd() override {
     Inherited::CreateWnd();
     if (!FSheets.empty()) return;
-    TsSkinManager* manager = ProgramManager();
-    if (!manager) manager = FOwnManager.get();
+    TsSkinManager* manager = Manager();
     const struct {
       const wchar_t* Caption;
       TRect Bounds;
@@ -207,6 +219,11 @@ class TScrollBarsPage : public TCustomControl {
 
  private:
   TsSkinManager* ProgramManager() const { return ProgramSkinManager(*this); }
+  // The program's manager, or the page's own.
+  TsSkinManager* Manager() const {
+    TsSkinManager* manager = ProgramManager();
+    return manager ? manager : FOwnManager.get();
+  }
 
   Owned<TsSkinManager> FOwnManager;
   std::vector<TScrolledSheet*> FSheets;
@@ -216,12 +233,14 @@ class TScrollBarsPage : public TCustomControl {
 TROVANA_DEFINE_CLASS(TScrollBarsPage)
 
 void ScrollTheSheets(TWinControl& page) { As<TScrollBarsPage>(&page)->ScrollSheets(); }
+void OpenFormWithGrip(TWinControl& page) { As<TScrollBarsPage>(&page)->ShowFormWithGrip(); }
 
-const Registration kPage(Page{.Title = L"Scroll bars",
-                              .Order = 92,
-                              .Create = MakePage<TScrollBarsPage>,
-                              .ShowsSkins = true,
-                              .Scenes = {{L"Scrolled", ScrollTheSheets}}});
+const Registration kPage(Page{
+    .Title = L"Scroll bars",
+    .Order = 92,
+    .Create = MakePage<TScrollBarsPage>,
+    .ShowsSkins = true,
+    .Scenes = {{L"Scrolled", ScrollTheSheets}, {L"Form with a grip", OpenFormWithGrip}}});
 
 }  // namespace
 }  // namespace trovana::gallery
