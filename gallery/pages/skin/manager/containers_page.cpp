@@ -289,7 +289,7 @@ class TContainersPage : public TCustomControl {
   }
 
   void MakeBars() {
-    Caption(L"Tool bars and a status bar", {636, 380});
+    Caption(L"Tool bars, one as in a dialog, and a status bar", {636, 380});
     FGlyphs = MakeGlyphs(this, false);
     FHotGlyphs = MakeGlyphs(this, true);
     FMenu = NewIn<TPopupMenu>(this);
@@ -325,6 +325,7 @@ class TContainersPage : public TCustomControl {
       bar.GetButton(3)->SetEnabled(false);
       Skin(bar);
     }
+    MakeDialogToolBar();
     auto& status = Place<TStatusBar>(TRect::FromBounds({kMargin, 600}, {912, 24}));
     status.SetAlign(alNone);
     status.SetSizeGrip(false);
@@ -332,6 +333,28 @@ class TContainersPage : public TCustomControl {
     status.GetPanels().Add(L"3 files, 1.2 GB", 200);
     status.GetPanels().Add(L"Harbour", 100);
     Skin(status);
+  }
+
+  // A tool bar of a standard dialog, whose narrow buttons write long captions on two lines.
+  void MakeDialogToolBar() {
+    const HWND bar =
+        Raw(TOOLBARCLASSNAMEW, L"", CCS_NORESIZE | CCS_NODIVIDER | TBSTYLE_FLAT | TBSTYLE_WRAPABLE,
+            TRect::FromBounds({636, 522}, {300, 50}));
+    ::SendMessageW(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    ::SendMessageW(bar, TB_SETMAXTEXTROWS, 2, 0);
+    ::SendMessageW(bar, TB_SETBUTTONWIDTH, 0, MAKELPARAM(72, 72));
+    const wchar_t* captions[] = {L"Open", L"Save all open files", L"Close the window", L"Print"};
+    TBBUTTON buttons[4] = {};
+    for (int i = 0; i < 4; ++i) {
+      buttons[i].iBitmap = I_IMAGENONE;
+      buttons[i].idCommand = 200 + i;
+      buttons[i].fsState = static_cast<BYTE>(i == 3 ? 0 : TBSTATE_ENABLED);
+      buttons[i].fsStyle = BTNS_BUTTON;
+      buttons[i].iString = reinterpret_cast<INT_PTR>(captions[i]);
+    }
+    ::SendMessageW(bar, TB_ADDBUTTONSW, 4, reinterpret_cast<LPARAM>(buttons));
+    ::SendMessageW(bar, TB_SETBUTTONSIZE, 0, MAKELPARAM(72, 40));
+    SkinRaw<TacToolBarWnd>(bar, L"CHECKBOX");
   }
 
   Owned<TsSkinManager> FOwnManager;
