@@ -7,7 +7,6 @@
 #include "gallery/catalog.h"
 #include "gallery/pages/skin/manager/program_skin.h"
 #include "trovana/platform/controls/custom_control.h"
-#include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/platform/standard/lists/list_box.h"
@@ -42,13 +41,7 @@ class TEditControlsPage : public TCustomControl {
  public:
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
-    FOwnManager = New<TsSkinManager>(nullptr);
-    FOwnManager->SetActive(false);
-    TsStoredSkin* stored = FOwnManager->GetInternalSkins().Add();
-    stored->Name = L"HARBOUR";
-    stored->GetPackedData().WriteBytes(TResourceStream(L"HARBOUR").ReadRest());
-    FOwnManager->SetSkinName(L"HARBOUR");
-    FOwnManager->SetActive(true);
+    FOwnManager = StoredSkinManager(L"HARBOUR");
     MakeControls();
   }
 
@@ -186,7 +179,7 @@ TROVANA_DEFINE_CLASS(TEditControlsPage)
 void DropTheList(TWinControl& page) { As<TEditControlsPage>(&page)->DropDown(); }
 
 const Registration kPage(Page{.Title = L"Edits and lists",
-                              .Order = 93,
+                              .Order = 94,
                               .Create = MakePage<TEditControlsPage>,
                               .ShowsSkins = true,
                               .Scenes = {{L"List dropped down", DropTheList}}});

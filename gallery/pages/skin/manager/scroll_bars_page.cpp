@@ -10,7 +10,6 @@
 #include "gallery/pages/skin/manager/program_skin.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/form.h"
-#include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
@@ -142,13 +141,7 @@ class TScrollBarsPage : public TCustomControl {
  public:
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
-    FOwnManager = New<TsSkinManager>(nullptr);
-    FOwnManager->SetActive(false);
-    TsStoredSkin* stored = FOwnManager->GetInternalSkins().Add();
-    stored->Name = L"HARBOUR";
-    stored->GetPackedData().WriteBytes(TResourceStream(L"HARBOUR").ReadRest());
-    FOwnManager->SetSkinName(L"HARBOUR");
-    FOwnManager->SetActive(true);
+    FOwnManager = StoredSkinManager(L"HARBOUR");
   }
 
   // A form that a sheet fills: the corner between its bars meets the form's client corner, so the
