@@ -11,6 +11,7 @@
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
+#include "trovana/skin/manager/dialogs/dialog_hook.h"
 #include "trovana/skin/manager/images/alpha_image_list.h"
 #include "trovana/skin/manager/images/glyph_list.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
@@ -50,6 +51,7 @@ void StartSkinManager(Startup& startup) {
   StartProgramIcons(startup);
   startup.OnShutdown(StopSkinableMenus);
   StartPageAdapters(startup);
+  startup.OnShutdown(StopDialogHook);
   TPicture::RegisterFileFormat(L"png", L"Portable network graphics (Velmora)",
                                ClassOf<TPNGGraphic>());
   startup.OnShutdown([] { TPicture::UnregisterGraphicClass(ClassOf<TPNGGraphic>()); });

@@ -30,6 +30,7 @@ class MenuPainterTest : public WindowTest {
   void SetUp() override {
     StartSkinManager(FStartup);
     FManager = New<TsSkinManager>(nullptr);
+    FManager->SetSkinningRules({srStdDialogs, srThirdParty});
     TsStoredSkin* stored = FManager->GetInternalSkins().Add();
     stored->Name = L"Harbour";
     stored->GetPackedData().WriteBytes(HarbourSkin());
@@ -243,7 +244,10 @@ TEST_F(MenuPainterTest, PopupItemsArePaintedFromTheSkin) {
   TRect checked;
   TRect disabled;
   MenuAnswer answer([&](HWND window) {
+    // The first paint gives the window its shape, which paints it once more.
     ::UpdateWindow(window);
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ::GdiFlush();
     const HMENU menu = popup.GetItems().GetHandle();
     RECT frame{};
     ::GetWindowRect(window, &frame);

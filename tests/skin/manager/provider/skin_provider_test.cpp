@@ -20,6 +20,8 @@ class SkinProviderTest : public WindowTest {
   void SetUp() override {
     StartSkinManager(FStartup);
     FManager = New<TsSkinManager>(nullptr);
+    // The test form gets its provider from the test, not from the dialog hook.
+    FManager->SetSkinningRules({srStdDialogs, srThirdParty});
     TsStoredSkin* stored = FManager->GetInternalSkins().Add();
     stored->Name = L"Harbour";
     stored->GetPackedData().WriteBytes(HarbourSkin());
@@ -78,6 +80,7 @@ TEST_F(SkinProviderTest, AManagerMadeAfterTheProviderSkinsTheForm) {
   ASSERT_FALSE(FProvider->GetSkinData().Skinned());
   EXPECT_TRUE(::GetWindowLongW(Form().GetHandle(), GWL_STYLE) & WS_SYSMENU);
   FManager = New<TsSkinManager>(nullptr);
+  FManager->SetSkinningRules({srStdDialogs, srThirdParty});
   TsStoredSkin* stored = FManager->GetInternalSkins().Add();
   stored->Name = L"Harbour";
   stored->GetPackedData().WriteBytes(HarbourSkin());

@@ -67,11 +67,13 @@ inline constexpr std::string_view kOptions =
     "[HIDDENBORDER]\r\nBORDERSMASK=^0000 0000 0030 0040 0003 0005 0002 0004 3 1 2 0\r\n"
     "[TOOLBAR]\r\nCOLOR=0\r\n";
 
-// Active, with the skin above stored in it.
+// Active, with the skin above stored in it. The test forms keep their own frames: the manager's
+// dialog hook gives no form a provider of its own.
 inline Owned<TsSkinManager> ManagerWithTestSkin() {
   TMemoryStream master;
   Master()->SaveToStream(master);
   Owned<TsSkinManager> manager = New<TsSkinManager>(nullptr);
+  manager->SetSkinningRules({srStdDialogs, srThirdParty});
   TsStoredSkin* stored = manager->GetInternalSkins().Add();
   stored->Name = L"TEST";
   stored->GetPackedData().WriteBytes(PackedSkin(

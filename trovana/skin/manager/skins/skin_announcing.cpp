@@ -7,9 +7,12 @@
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/core/io/files.h"
 #include "trovana/platform/core/text/string_list.h"
+#include "trovana/skin/manager/adapters/menu_window_adapter.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/controls/form_animation.h"
+#include "trovana/skin/manager/dialogs/dialog_adapter.h"
+#include "trovana/skin/manager/dialogs/dialog_hook.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 #include "trovana/skin/manager/state/common_data.h"
 
@@ -86,10 +89,25 @@ void BroadcastToApp(TMessage& message) {
   BroadcastToProviderForms(message);
 }
 
+// The windows of the dialogs that the dialog hook skinned and that are showing.
+std::vector<HWND> VisibleSkinnedDialogs() {
+  std::vector<HWND> windows;
+  for (const TacProvider* provider : ProviderList()) {
+    const TacDialogWnd* adapter = provider ? provider->GetDialogAdapter() : nullptr;
+    if (adapter && !adapter->GetHookRemoved() && ::IsWindowVisible(adapter->GetHandle())) {
+      windows.push_back(adapter->GetHandle());
+    }
+  }
+  return windows;
+}
+
 void BroadcastToProviderForms(TMessage& message) {
   for (TCustomForm* form : std::vector(ProviderForms())) {
     if (std::ranges::find(ProviderForms(), form) == ProviderForms().end()) continue;
     if (!IsDestroying(*form)) SendToForm(*form, message);
+  }
+  for (const HWND window : VisibleSkinnedDialogs()) {
+    if (::IsWindow(window)) ::SendMessageW(window, message.Msg, message.WParam, message.LParam);
   }
 }
 
@@ -132,6 +150,7 @@ void TsSkinManager::UpdateSkin(bool repaint) {
   UpdateStdIndexes();
   Broadcast(*this, SkinMessage(SKC_APPLY_SKIN, this));
   FSkinData.Active = true;
+  if (DefaultManager == this && !FDialogsHooked) HookDialogs();
   if (repaint) RepaintForms();
 }
 
@@ -147,10 +166,30 @@ void TsSkinManager::RepaintForms() {
   TMessage refresh = SkinMessage(SKC_REFRESH, this);
   BroadcastToApp(refresh);
   if (!loading) UnlockForms(*this, true);
+  for (const HWND window : VisibleSkinnedDialogs()) {
+    ::RedrawWindow(window, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+}
+
+void TsSkinManager::HookDialogs() {
+  if (IsDesigning() || DefaultManager != this || FDialogsHooked) return;
+  FDialogsHooked = true;
+  HookHandle = ::SetWindowsHookExW(WH_CBT, &DialogHookProc, nullptr, ::GetCurrentThreadId());
+}
+
+// The manager that installed the hook removes it, whichever manager is the default by then.
+void TsSkinManager::UnhookDialogs() {
+  if (IsDesigning() || !FDialogsHooked) return;
+  ReleaseMenuAdapters();
+  if (HookHandle) ::UnhookWindowsHookEx(std::exchange(HookHandle, nullptr));
+  FreeProviders();
+  FDialogsHooked = false;
 }
 
 void TsSkinManager::RemoveSkin() {
   SkinRemoving = true;
+  UnhookDialogs();
   FSkinData.Active = false;
   Broadcast(*this, SkinMessage(SKC_REMOVE_SKIN, this));
   RemoveSkinTables();

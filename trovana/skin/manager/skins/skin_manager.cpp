@@ -74,6 +74,7 @@ bool TsSkinManager::IsLoading() const { return GetComponentState().Contains(csLo
 
 void TsSkinManager::Destroy() {
   SetActive(false);
+  UnhookDialogs();
   FSkinableMenus.reset();
   RemoveSkinTables();
   // The manager that hooked the main window unhooks it, whichever manager is the default now.

@@ -157,6 +157,11 @@ class TsSkinManager : public TComponent {
   void RepaintForms();
   // While the class library's common dialogs are skinned, they are the classic ones.
   void UpdateCommonDialogs();
+  // The default manager's hook that skins dialogs, message boxes, forms without a provider and
+  // popup-menu windows as they appear, on this thread.
+  void HookDialogs();
+  void UnhookDialogs();
+  bool GetDialogsHooked() const { return FDialogsHooked; }
 
   TNotifyEvent OnAfterChange;
   TNotifyEvent OnBeforeChange;
@@ -242,6 +247,7 @@ class TsSkinManager : public TComponent {
   bool FPackedSkin = false;
   HWND FHotWindow = nullptr;
   bool FMainWindowHooked = false;
+  bool FDialogsHooked = false;
   int FHueOffset = 0;
   int FSaturation = 0;
 };

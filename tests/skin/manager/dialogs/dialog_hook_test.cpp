@@ -1,0 +1,344 @@
+#include "trovana/skin/manager/dialogs/dialog_hook.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "tests/skin/manager/skins/skin_files.h"
+#include "tests/skin/manager/state/skinned_control.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/skin/manager/adapters/button_adapters.h"
+#include "trovana/skin/manager/adapters/check_box_adapter.h"
+#include "trovana/skin/manager/adapters/container_adapters.h"
+#include "trovana/skin/manager/adapters/menu_window_adapter.h"
+#include "trovana/skin/manager/adapters/spin_adapter.h"
+#include "trovana/skin/manager/adapters/static_adapters.h"
+#include "trovana/skin/manager/common/message_boxes.h"
+#include "trovana/skin/manager/dialogs/dialog_adapter.h"
+#include "trovana/skin/manager/dialogs/system_menu.h"
+#include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/provider/skin_provider.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+using test::RecordedMessages;
+
+// A dialog template in memory, for dialogs of the system made without resources.
+class DialogTemplate {
+ public:
+  DialogTemplate(DWORD style, std::wstring_view caption, short width, short height,
+                 DWORD exStyle = 0) {
+    Dword(style);
+    Dword(exStyle);
+    FData.push_back(0);  // The number of items, counted as they are added.
+    for (const short value : {short{10}, short{10}, width, height}) Word(value);
+    FData.push_back(0);  // No menu.
+    FData.push_back(0);  // The dialog class.
+    Text(caption);
+  }
+
+  DialogTemplate& Add(std::wstring_view className, DWORD style, WORD id, short x, short y,
+                      short width, short height, std::wstring_view text = L"") {
+    if (FData.size() % 2) FData.push_back(0);
+    Dword(style | WS_CHILD | WS_VISIBLE);
+    Dword(0);
+    for (const short value : {x, y, width, height}) Word(value);
+    FData.push_back(id);
+    Text(className);
+    Text(text);
+    FData.push_back(0);
+    ++FData[4];
+    return *this;
+  }
+
+  const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(FData.data()); }
+
+ private:
+  void Word(short value) { FData.push_back(static_cast<WORD>(value)); }
+  void Dword(DWORD value) {
+    FData.push_back(LOWORD(value));
+    FData.push_back(HIWORD(value));
+  }
+  void Text(std::wstring_view text) {
+    for (const wchar_t c : text) FData.push_back(c);
+    FData.push_back(0);
+  }
+
+  std::vector<WORD> FData;
+};
+
+std::vector<WPARAM>& SystemCommands() {
+  static std::vector<WPARAM> commands;
+  return commands;
+}
+
+INT_PTR CALLBACK RecordingDialogProc(HWND, UINT msg, WPARAM wParam, LPARAM) {
+  if (msg == WM_SYSCOMMAND) SystemCommands().push_back(wParam & 0xFFF0);
+  return FALSE;
+}
+
+// The library's light skin, with its dialog hook installed.
+class DialogHookTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    FManager = New<TsSkinManager>(nullptr);
+    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
+    stored->Name = L"Harbour";
+    stored->GetPackedData().WriteBytes(HarbourSkin());
+    FManager->SetSkinName(L"Harbour");
+    ASSERT_TRUE(FManager->GetDialogsHooked());
+    SystemCommands().clear();
+  }
+  void TearDown() override {
+    for (const HWND dialog : FDialogs) {
+      if (::IsWindow(dialog)) ::DestroyWindow(dialog);
+    }
+    FreeForm();
+  }
+
+  // Made and shown, which activates it.
+  HWND ShowDialog(const DialogTemplate& dialog) {
+    const HWND window =
+        ::CreateDialogIndirectParamW(nullptr, dialog.Get(), nullptr, &RecordingDialogProc, 0);
+    FDialogs.push_back(window);
+    ::ShowWindow(window, SW_SHOW);
+    ::SetActiveWindow(window);
+    ::UpdateWindow(window);
+    return window;
+  }
+  template <class Adapter>
+  static bool HasAdapter(HWND window) {
+    return Is<Adapter>(GetAdapterOf(window));
+  }
+  static TacDialogWnd* DialogAdapterOf(HWND window) {
+    return dynamic_cast<TacDialogWnd*>(GetAdapterOf(window));
+  }
+  static int LiveProviders() {
+    return static_cast<int>(std::ranges::count_if(ProviderList(), [](const TacProvider* provider) {
+      return provider && provider->GetDialogAdapter() &&
+             !provider->GetDialogAdapter()->GetHookRemoved();
+    }));
+  }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+  std::vector<HWND> FDialogs;
+};
+
+TEST_F(DialogHookTest, ADialogsChildrenGetAdaptersByClassAndStyle) {
+  enum : WORD {
+    kText = 1,
+    kSimple,
+    kIcon,
+    kPush,
+    kCheck,
+    kRadio,
+    kGroup,
+    kOwnerDrawn,
+    kBar,
+    kGrip,
+    kSpin
+  };
+  DialogTemplate layout(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, L"Options", 200, 160);
+  layout.Add(L"STATIC", SS_LEFT, kText, 5, 5, 60, 10, L"Name")
+      .Add(L"STATIC", SS_SIMPLE, kSimple, 70, 5, 60, 10, L"Simple")
+      .Add(L"STATIC", SS_ICON, kIcon, 140, 5, 20, 20)
+      .Add(L"BUTTON", BS_PUSHBUTTON, kPush, 5, 30, 50, 14, L"OK")
+      .Add(L"BUTTON", BS_AUTOCHECKBOX, kCheck, 5, 50, 60, 10, L"Check")
+      .Add(L"BUTTON", BS_AUTORADIOBUTTON, kRadio, 5, 65, 60, 10, L"Radio")
+      .Add(L"BUTTON", BS_GROUPBOX, kGroup, 70, 30, 80, 50, L"Group")
+      .Add(L"BUTTON", BS_OWNERDRAW, kOwnerDrawn, 5, 80, 50, 14, L"Own")
+      .Add(L"SCROLLBAR", SBS_HORZ, kBar, 5, 100, 100, 10)
+      .Add(L"SCROLLBAR", SBS_SIZEGRIP, kGrip, 180, 140, 10, 10)
+      .Add(L"msctls_updown32", 0, kSpin, 120, 100, 10, 14);
+  const HWND dialog = ShowDialog(layout);
+  ASSERT_TRUE(HasAdapter<TacDialogWnd>(dialog));
+  EXPECT_EQ(SendSkinCommand(dialog, SKC_IS_SKINNED), 1);
+  EXPECT_FALSE(::GetWindowLongW(dialog, GWL_STYLE) & WS_SYSMENU);
+  EXPECT_EQ(DialogAdapterOf(dialog)->GetFrameKind(), TacDialogWnd::kModalFrame);
+
+  const auto item = [&](WORD id) { return ::GetDlgItem(dialog, id); };
+  EXPECT_TRUE(HasAdapter<TacStaticWnd>(item(kText)));
+  EXPECT_EQ(GetAdapterOf(item(kSimple)), nullptr);
+  EXPECT_TRUE(HasAdapter<TacIconWnd>(item(kIcon)));
+  EXPECT_TRUE(HasAdapter<TacBtnWnd>(item(kPush)));
+  EXPECT_TRUE(HasAdapter<TacCheckBoxWnd>(item(kCheck)));
+  EXPECT_TRUE(HasAdapter<TacCheckBoxWnd>(item(kRadio)));
+  EXPECT_TRUE(HasAdapter<TacGroupBoxWnd>(item(kGroup)));
+  // An owner-drawn button and a real scroll bar keep working as their own.
+  EXPECT_EQ(GetAdapterOf(item(kOwnerDrawn)), nullptr);
+  EXPECT_EQ(GetAdapterOf(item(kBar)), nullptr);
+  EXPECT_TRUE(HasAdapter<TacSizerWnd>(item(kGrip)));
+  EXPECT_TRUE(HasAdapter<TacSpinWnd>(item(kSpin)));
+  Pixels::OfWindow(dialog).Save(L"skinned-dialog");
+
+  // Without the skin every window has its own handling and frame back.
+  FManager->SetActive(false);
+  EXPECT_FALSE(FManager->GetDialogsHooked());
+  EXPECT_EQ(GetAdapterOf(dialog), nullptr);
+  for (const WORD id : {kText, kIcon, kPush, kCheck, kGroup, kGrip, kSpin}) {
+    EXPECT_EQ(GetAdapterOf(item(id)), nullptr) << id;
+  }
+  EXPECT_TRUE(::GetWindowLongW(dialog, GWL_STYLE) & WS_SYSMENU);
+  EXPECT_TRUE(ProviderList().empty());
+}
+
+TEST_F(DialogHookTest, AMessageBoxIsSkinnedPlacedAndClosedByItsTitleButton) {
+  DialogPosX = 40;
+  DialogPosY = 30;
+  std::optional<Pixels> shown;
+  bool skinned = false;
+  int kind = -1;
+  int hit = 0;
+  TPoint position;
+  SystemDialogAnswer answer([&](HWND box) {
+    TacDialogWnd* adapter = DialogAdapterOf(box);
+    skinned = adapter != nullptr;
+    RECT frame{};
+    ::GetWindowRect(box, &frame);
+    position = {frame.left, frame.top};
+    if (!adapter) return (void)::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    kind = adapter->GetFrameKind();
+    ::RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    shown = Pixels::OfWindow(box);
+    const TTitleButtonState& close = adapter->GetButton(HTCLOSE);
+    const TPoint center = close.Rect.Center() + position;
+    hit = static_cast<int>(::SendMessageW(box, WM_NCHITTEST, 0, PointToLParam(center)));
+    ::SendMessageW(box, WM_NCLBUTTONDOWN, HTCLOSE, PointToLParam(center));
+    ::SendMessageW(box, WM_NCLBUTTONUP, HTCLOSE, PointToLParam(center));
+  });
+  const int result = ::MessageBoxW(nullptr, L"The job has finished.", L"Trovana", MB_OK);
+  DialogPosX = -1;
+  DialogPosY = -1;
+  EXPECT_TRUE(skinned);
+  EXPECT_EQ(kind, TacDialogWnd::kModalFrame);
+  EXPECT_EQ(position, TPoint(40, 30));
+  EXPECT_EQ(hit, HTCLOSE);
+  // The box closed; the system answers as for its close box.
+  EXPECT_TRUE(result == IDOK || result == IDCANCEL) << result;
+  ASSERT_TRUE(shown);
+  // The title bar comes from the skin, not from the system.
+  const TColor systemCaption = ResolveColor(SystemColor(COLOR_ACTIVECAPTION));
+  EXPECT_NE(shown->At({shown->GetBounds().Width() / 2, 8}), systemCaption);
+  shown->Save(L"skinned-message-box");
+  // Its provider goes with it.
+  ::DestroyWindow(
+      ::CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(LiveProviders(), 0);
+  EXPECT_TRUE(std::ranges::all_of(ProviderList(), [](const TacProvider* p) { return !p; }));
+}
+
+TEST_F(DialogHookTest, ASecondDialogOverASkinnedOneStaysUnskinned) {
+  const HWND first = ShowDialog(DialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU, L"One", 80, 40));
+  ASSERT_TRUE(HasAdapter<TacDialogWnd>(first));
+  const HWND second =
+      ShowDialog(DialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU, L"Two", 80, 40));
+  EXPECT_EQ(GetAdapterOf(second), nullptr);
+  EXPECT_EQ(LiveProviders(), 1);
+}
+
+TEST_F(DialogHookTest, TheSystemMenuFollowsTheDialogsStylesAndState) {
+  const HWND window = ShowDialog(DialogTemplate(
+      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX, L"Sizeable", 120, 80));
+  TacDialogWnd* adapter = DialogAdapterOf(window);
+  ASSERT_TRUE(adapter);
+  TacSystemMenu& menu = adapter->GetSystemMenu();
+  EXPECT_EQ(adapter->GetFrameKind(), TacDialogWnd::kSizingFrame);
+  EXPECT_TRUE(menu.GetItemClose()->GetVisible());
+  EXPECT_EQ(ShortCutToText(menu.GetItemClose()->GetShortCut()), L"Alt+F4");
+  EXPECT_TRUE(menu.GetItemMaximize()->GetEnabled());
+  EXPECT_FALSE(menu.GetItemMinimize()->GetVisible());
+
+  // Maximized through its title button.
+  const TPoint center = adapter->GetButton(HTMAXBUTTON).Rect.Center();
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  const LPARAM at = PointToLParam(center + TPoint(frame.left, frame.top));
+  EXPECT_EQ(::SendMessageW(window, WM_NCHITTEST, 0, at), HTMAXBUTTON);
+  ::SendMessageW(window, WM_NCLBUTTONDOWN, HTMAXBUTTON, at);
+  ::SendMessageW(window, WM_NCLBUTTONUP, HTMAXBUTTON, at);
+  EXPECT_TRUE(::IsZoomed(window));
+  EXPECT_TRUE(menu.GetItemRestore()->GetVisible());
+  EXPECT_TRUE(menu.GetItemRestore()->GetEnabled());
+  EXPECT_FALSE(menu.GetItemMove()->GetEnabled());
+  EXPECT_TRUE(menu.GetItemMaximize()->GetVisible());
+  EXPECT_FALSE(menu.GetItemMaximize()->GetEnabled());
+
+  SystemCommands().clear();
+  menu.GetItemClose()->Click();
+  EXPECT_EQ(SystemCommands(), std::vector<WPARAM>{SC_CLOSE});
+}
+
+TEST_F(DialogHookTest, ANewSystemMenuKnowsNoStylesYet) {
+  RecordedMessages();
+  const HWND window = ::CreateWindowExW(0, kRecordingWindowClass, L"", WS_POPUP | WS_CAPTION, 0, 0,
+                                        100, 80, nullptr, nullptr, nullptr, nullptr);
+  auto adapter = New<TacDialogWnd>(window, nullptr, FManager.get(), L"DIALOG", false);
+  TacSystemMenu& menu = adapter->GetSystemMenu();
+  std::vector<std::wstring> shown;
+  for (const TMenuItem* item : menu.GetItems().GetItems()) {
+    if (item->GetVisible()) shown.push_back(item->GetCaption() + (item->GetEnabled() ? L"" : L"*"));
+  }
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"Move", L"Size*", L"-"}));
+  adapter.reset();
+  ::DestroyWindow(window);
+}
+
+TEST_F(DialogHookTest, HitTestsAnswerTheButtonUnderThePoint) {
+  // Minimize and help without maximize: the third button is help.
+  const HWND window =
+      ShowDialog(DialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME,
+                                L"Help", 140, 60, WS_EX_CONTEXTHELP));
+  TacDialogWnd* adapter = DialogAdapterOf(window);
+  ASSERT_TRUE(adapter);
+  ASSERT_TRUE(adapter->HasHelp());
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  for (const int code : {HTCLOSE, HTMINBUTTON, HTHELP}) {
+    const TRect rect = adapter->GetButton(code).Rect;
+    ASSERT_FALSE(rect.IsEmpty()) << code;
+    const LPARAM at = PointToLParam(rect.Center() + TPoint(frame.left, frame.top));
+    EXPECT_EQ(::SendMessageW(window, WM_NCHITTEST, 0, at), code);
+  }
+}
+
+TEST_F(DialogHookTest, FormsWithoutAProviderGetOneUnlessTheyOptOut) {
+  const auto hasProvider = [](const TCustomForm& form) {
+    return std::ranges::any_of(form.GetComponents(), &Is<TsSkinProvider, TComponent>);
+  };
+  Owned<TForm> plain = New<TForm>(nullptr);
+  plain->SetBounds(50, 50, 200, 120);
+  ShowAndActivate(*plain);
+  EXPECT_TRUE(hasProvider(*plain));
+  EXPECT_EQ(SendSkinCommand(plain->GetHandle(), SKC_IS_SKINNED), 1);
+
+  Owned<TForm> optedOut = New<TForm>(nullptr);
+  optedOut->SetTag(-98);
+  optedOut->SetBounds(80, 80, 200, 120);
+  ShowAndActivate(*optedOut);
+  EXPECT_FALSE(hasProvider(*optedOut));
+}
+
+TEST_F(DialogHookTest, PopupMenuWindowsGetTheMenuAdapter) {
+  auto* popup = NewIn<TPopupMenu>(&Form());
+  popup->GetItems().AddItem(L"Open");
+  bool adapted = false;
+  MenuAnswer answer([&](HWND window) {
+    adapted = HasAdapter<TacMnuWnd>(window);
+    ::EndMenu();
+  });
+  popup->Popup(50, 50);
+  EXPECT_TRUE(adapted);
+  // The adapter frees itself with its window.
+  EXPECT_TRUE(MenuAdapters().empty());
+}
+
+}  // namespace
+}  // namespace trovana::skin
