@@ -78,6 +78,8 @@ inline Owned<TsSkinManager> ManagerWithBarSkin(const std::string& options = BarS
   TMemoryStream master;
   BarSkinMaster()->SaveToStream(master);
   Owned<TsSkinManager> manager = New<TsSkinManager>(nullptr);
+  // The test form keeps its own frame: the dialog hook gives it no provider.
+  manager->SetSkinningRules({srStdDialogs, srThirdParty});
   TsStoredSkin* stored = manager->GetInternalSkins().Add();
   stored->Name = L"BARS";
   stored->GetPackedData().WriteBytes(

@@ -83,6 +83,8 @@ inline Owned<TsSkinManager> ManagerWithEditSkin(const std::string& options = Edi
   TMemoryStream master;
   EditSkinMaster()->SaveToStream(master);
   Owned<TsSkinManager> manager = New<TsSkinManager>(nullptr);
+  // The test form keeps its own frame: the dialog hook gives it no provider.
+  manager->SetSkinningRules({srStdDialogs, srThirdParty});
   TsStoredSkin* stored = manager->GetInternalSkins().Add();
   stored->Name = L"EDITS";
   stored->GetPackedData().WriteBytes(

@@ -9,6 +9,8 @@ namespace trovana::skin::test {
 void HarbourTest::SetUp() {
   StartSkinManager(FStartup);
   FManager = New<TsSkinManager>(nullptr);
+  // The test form keeps its own frame: the dialog hook gives it no provider.
+  FManager->SetSkinningRules({srStdDialogs, srThirdParty});
   TsStoredSkin* stored = FManager->GetInternalSkins().Add();
   stored->Name = L"HARBOUR";
   stored->GetPackedData().WriteBytes(HarbourSkin());

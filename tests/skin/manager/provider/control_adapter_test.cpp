@@ -39,6 +39,8 @@ class ControlAdapterTest : public WindowTest {
   void SetUp() override {
     StartSkinManager(FStartup);
     FManager = New<TsSkinManager>(nullptr);
+    // The test form gets its provider from the test, not from the dialog hook.
+    FManager->SetSkinningRules({srStdDialogs, srThirdParty});
     TsStoredSkin* stored = FManager->GetInternalSkins().Add();
     stored->Name = L"Harbour";
     stored->GetPackedData().WriteBytes(HarbourSkin());

@@ -9,10 +9,15 @@
 #include "trovana/platform/core/text/text.h"
 #include "trovana/skin/manager/adapters/button_adapters.h"
 #include "trovana/skin/manager/adapters/check_box_adapter.h"
+#include "trovana/skin/manager/adapters/combo_box_adapters.h"
 #include "trovana/skin/manager/adapters/container_adapters.h"
+#include "trovana/skin/manager/adapters/edit_adapters.h"
+#include "trovana/skin/manager/adapters/header_adapters.h"
 #include "trovana/skin/manager/adapters/menu_window_adapter.h"
 #include "trovana/skin/manager/adapters/spin_adapter.h"
 #include "trovana/skin/manager/adapters/static_adapters.h"
+#include "trovana/skin/manager/adapters/tab_adapters.h"
+#include "trovana/skin/manager/adapters/tool_bar_adapters.h"
 #include "trovana/skin/manager/common/message_boxes.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
@@ -77,19 +82,34 @@ Owned<TacMainWnd> ChooseAdapter(HWND window, const std::wstring& name, TsSkinMan
       return Make<TacCheckBoxWnd>(window, manager, L"CHECKBOX");
     return Make<TacBtnWnd>(window, manager, L"BUTTON");
   }
+  if (name == L"combobox" || name == L"comboboxex32") {
+    return Make<TacComboBoxWnd>(window, manager, L"COMBOBOX");
+  }
+  if (name == L"combolbox") return Make<TacEditWnd>(window, manager, L"COMBOBOX");
   if (name == L"scrollbar") {
     // Only the size grip; a real scroll bar keeps working as the system's.
     if (style & (SBS_SIZEBOX | SBS_SIZEGRIP))
       return Make<TacSizerWnd>(window, manager, L"CHECKBOX");
     return nullptr;
   }
+  if (name == L"systabcontrol32") {
+    if (style & TCS_OWNERDRAWFIXED) return nullptr;
+    return Make<TacTabControlWnd>(window, manager, L"PAGECONTROL");
+  }
+  if (name == L"syslistview32") return Make<TacListViewWnd>(window, manager, L"EDIT");
   if (name == L"msctls_updown32") {
     Owned<TacMainWnd> spin = Make<TacSpinWnd>(window, manager, L"SPEEDBUTTON_SMALL");
     static_cast<TacSpinWnd&>(*spin).SetDrawOffset(2);
     return spin;
   }
-  if (name == L"link window" || name == L"syslink")
+  if (name == L"listbox" || name == L"edit") return Make<TacEditWnd>(window, manager, L"EDIT");
+  if (name == L"link window" || name == L"syslink") {
     return Make<TacLinkWnd>(window, manager, L"CHECKBOX");
+  }
+  if (name == L"toolbarwindow32") {
+    return Make<TacToolBarWnd>(window, manager, style & TBSTYLE_WRAPABLE ? L"BAR" : L"CHECKBOX");
+  }
+  if (name == L"systreeview32") return Make<TacTreeViewWnd>(window, manager, L"EDIT");
   if (name.find(L"shbrowseforfolder") != std::wstring::npos) {
     return Make<TacTransPanelWnd>(window, manager, L"CHECKBOX");
   }
