@@ -170,7 +170,7 @@ bool TacProvider::InitDialog(HWND window) {
 
 void TacProvider::CreateDialogAdapter(HWND window, TacDialogWnd*& adapter) {
   if (DefaultManager && DefaultManager->GetActive()) {
-    ::UninitializeFlatSB(window);
+    SwitchFlatScrollBars(window, false);
     if (adapter && adapter->GetHookRemoved()) {
       TacMainWnd* old = std::exchange(adapter, nullptr);
       ReleaseAdapter(window, true, false, old);
@@ -184,7 +184,7 @@ void TacProvider::CreateDialogAdapter(HWND window, TacDialogWnd*& adapter) {
     TacMainWnd* old = std::exchange(adapter, nullptr);
     ReleaseAdapter(window, true, false, old);
   }
-  ::InitializeFlatSB(window);
+  SwitchFlatScrollBars(window, true);
 }
 
 bool TacProvider::AdaptChildren(HWND window) {
