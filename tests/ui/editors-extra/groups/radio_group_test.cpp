@@ -82,6 +82,13 @@ TEST_F(RadioGroupTest, AnItemEnabledAgainHasItsNormalCaption) {
   EXPECT_EQ(Pixels::Of(button).Count(clRed), 0);
 }
 
+TEST_F(RadioGroupTest, FlippingLeavesTheButtonsWhereTheGroupPutsThem) {
+  auto& group = AddGroup({L"a", L"b", L"c"}, 3, {10, 10, 400, 80});
+  const int left = group.GetRadioButton(0)->GetLeft();
+  Form().FlipChildren(true);
+  EXPECT_EQ(group.GetRadioButton(0)->GetLeft(), left);
+}
+
 TEST_F(RadioGroupTest, TheButtonsDragAndDockAsTheGroupDoes) {
   auto& group = AddGroup({L"a", L"b"});
   group.SetDragKind(dkDock);
@@ -217,6 +224,25 @@ TEST_F(RadioGroupTest, AClickThatOpensTheEditorChecksTheButtonUnderIt) {
   Pump();
   EXPECT_EQ(group.GetItemIndex(), 1);
   EXPECT_EQ(group.GetEditValue().ToString(), L"right");
+}
+
+TEST_F(RadioGroupTest, InACellTheButtonsShowTheCellsOwnBackground) {
+  const Owned<TcxCustomEdit> edit = NewInplaceEdit(ClassOf<TcxRadioGroup>(), nullptr);
+  auto& group = *As<TcxRadioGroup>(edit.get());
+  group.SetBounds(20, 20, 200, 40);
+  static_cast<TcxRadioGroupItem*>(group.GetProperties()->GetItems()->Add())->SetCaption(L"one");
+  group.GetViewInfo()->OnCustomDrawBackground = [&](TObject*, TcxCanvas* canvas, bool& done) {
+    if (canvas) canvas->FillRectByColor(group.GetClientRect(), clLime);
+    done = true;
+  };
+  group.SetParent(&Form());
+  Owned<TcxCustomEditData> data;
+  group.Activate(data);
+  Pump();
+  TcxCustomRadioGroupButton& button = *group.GetRadioButton(0);
+  const Pixels shown = Pixels::Of(button);
+  const TRect right(button.GetWidth() - 10, 0, button.GetWidth(), button.GetHeight());
+  EXPECT_EQ(shown.Count(clLime, right), right.Width() * right.Height());
 }
 
 TEST_F(RadioGroupTest, TheStreamedIndexWinsOverTheDefaultValue) {

@@ -307,6 +307,17 @@ TcxContainer* TcxCustomRadioGroupButton::GetContainer() const { return FGroup; }
 
 bool TcxCustomRadioGroupButton::IsInplace() const { return FGroup && FGroup->IsInplace(); }
 
+// A cell's own background shows behind the button as it does behind the group.
+void TcxCustomRadioGroupButton::DrawBackground() {
+  TcxCustomEditViewInfo* info = FGroup ? FGroup->GetViewInfo() : nullptr;
+  if (!info || !info->HasCustomBackground()) return Inherited::DrawBackground();
+  TcxCanvas& canvas = GetcxCanvas();
+  const TPoint origin = canvas.GetWindowOrg();
+  canvas.SetWindowOrg(origin + GetBoundsRect().TopLeft());
+  info->DrawCustomBackground(canvas);
+  canvas.SetWindowOrg(origin);
+}
+
 bool TcxCustomRadioGroupButton::IsNativeStyle() const {
   return FGroup ? FGroup->GetViewInfo()->NativeStyle : Inherited::IsNativeStyle();
 }

@@ -160,6 +160,7 @@ class TcxCustomRadioGroupButton : public TcxRadioButton, public IcxContainerInne
   TcxContainer* GetContainer() const override;
 
   // TcxRadioButton
+  void DrawBackground() override;
   bool IsInplace() const override;
   bool IsNativeStyle() const override;
   bool IsNativeBackground() const override;
@@ -223,7 +224,8 @@ class TcxCustomRadioGroup : public TcxCustomButtonGroup {
   bool IsContainerFocused() const override;
   void SetDragKind(TDragKind value) override;
 
-  // TWinControl
+  // TWinControl. The group lays out its buttons itself, for either reading order.
+  void FlipChildren(bool allLevels) override {}
   void SetFocus() override;
   void GetTabOrderList(std::vector<TWinControl*>& list) override;
   void SetParentBackground(bool value) override;
