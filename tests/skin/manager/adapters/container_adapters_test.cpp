@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/skin/manager/adapters/harbour_fixture.h"
+#include "trovana/platform/controls/application.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/containers/group_box.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/skin/manager/adapters/adapter_choice.h"
 #include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/painting/section_painting.h"
 #include "trovana/skin/manager/state/common_data.h"
 
 namespace trovana::skin {
@@ -63,19 +65,49 @@ TEST_F(ContainerAdapterTest, DialogGroupBoxLeavesItsInsideToTheDialog) {
   Owned<TacGroupBoxWnd> adapter = New<TacGroupBoxWnd>(box, nullptr, &Manager(), L"GROUPBOX", true);
   DialogAdapterMode = false;
   ASSERT_TRUE(adapter->GetDialogChild());
-  RECT bounds{};
-  ::GetWindowRect(box, &bounds);
-  const Owned<TBitmap> picture = New<TBitmap>(200, 100, pf24bit);
-  picture->GetCanvas().GetBrush().SetColor(clLime);
-  picture->GetCanvas().FillRect(picture->GetBounds());
+  trovana::test::Pump();
   const HDC dc = ::GetWindowDC(box);
+  FillRectOnDC(dc, {0, 0, 200, 100}, clLime);
   ::SendMessageW(box, WM_NCPAINT, 1, 0);
-  ::BitBlt(picture->GetCanvas().GetBareHandle(), 0, 0, 200, 100, dc, 0, 0, SRCCOPY);
+  const TColor inside = ToColor(::GetPixel(dc, 100, 50));
+  const TColor strip = ToColor(::GetPixel(dc, 180, 1));
+  const TColor frame = ToColor(::GetPixel(dc, 0, 50));
   ::ReleaseDC(box, dc);
-  // The frame, from the skin, is there; the cache holds the whole box.
-  const TBitmap& cache = *adapter->GetCommonData()->GetCacheBmp();
-  EXPECT_EQ(cache.GetWidth(), 200);
-  EXPECT_EQ(Pixels::Of(*picture).At({180, 0}), SectionColor(L"CHECKBOX"));
+  // The frame and the caption strip come from the skin; the inside is the dialog's to paint.
+  EXPECT_EQ(inside, clLime);
+  EXPECT_EQ(strip, SectionColor(L"CHECKBOX"));
+  EXPECT_NE(frame, clLime);
+}
+
+TEST_F(ContainerAdapterTest, DialogPanelsTakeTheGlobalColourAndTransparentOnesTheParents) {
+  // Dialogs' panels belong to forms of the application, where the adapter looks for them.
+  auto& panel = *NewIn<TPanel>(&Application());
+  panel.SetBounds(10, 10, 120, 60);
+  panel.SetParent(&Host());
+  panel.HandleNeeded();
+  Owned<TacDlgPanelWnd> adapter =
+      New<TacDlgPanelWnd>(panel.GetHandle(), nullptr, &Manager(), L"PANEL", true);
+  EXPECT_EQ(adapter->GetPanelControl(), &panel);
+  EXPECT_EQ(adapter->GetCommonData()->GetSkinSection(), L"CHECKBOX");
+  EXPECT_EQ(panel.GetColor(), Manager().GlobalColor());
+  ::SendMessageW(panel.GetHandle(), WM_THEMECHANGED, 0, 0);
+  EXPECT_EQ(panel.GetColor(), clBtnFace);
+  adapter.reset();
+  panel.Free();
+
+  // A window of no control of the class library is painted as a group box.
+  RecordedMessages();
+  const HWND raw = Window(kRecordingWindowClass, L"", 0, {150, 10, 250, 70});
+  ASSERT_NE(raw, nullptr);
+  Owned<TacDlgPanelWnd> rawAdapter = New<TacDlgPanelWnd>(raw, nullptr, &Manager(), L"PANEL", true);
+  EXPECT_EQ(rawAdapter->GetPanelControl(), nullptr);
+  EXPECT_EQ(rawAdapter->GetCommonData()->GetSkinSection(), L"GROUPBOX");
+
+  const HWND nested = Window(kRecordingWindowClass, L"", 0, {150, 100, 250, 160});
+  Owned<TacTransPanelWnd> clear =
+      New<TacTransPanelWnd>(nested, nullptr, &Manager(), L"CHECKBOX", true);
+  const Pixels picture = Printed(nested);
+  EXPECT_EQ(picture.Count(SectionColor(L"CHECKBOX")), 100 * 60);
 }
 
 TEST_F(ContainerAdapterTest, ListedPanelsAndGroupBoxesGetTheirAdapters) {

@@ -19,6 +19,9 @@ TEST_F(SpinAdapterTest, PressedHalfIsPaintedPressed) {
   RECT bounds{};
   ::GetWindowRect(spin, &bounds);
   MoveMouse({bounds.left + 9, bounds.top + 5});
+  Pump();
+  // The mouse over the control makes it the hot window.
+  EXPECT_EQ(Manager().GetHotWindow(), spin);
   ::SendMessageW(spin, WM_PAINT, 0, 0);
   EXPECT_EQ(adapter->GetFirstState(), 1);
   EXPECT_EQ(adapter->GetSecondState(), 0);
