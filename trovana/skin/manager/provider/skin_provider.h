@@ -146,6 +146,9 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   void Destroy() override;
 
  private:
+  // The MDI client's adapter paints from the provider's frame picture and asks for its repaints.
+  friend class TacMDIWnd;
+
   bool IsSkinned() const;
   TsSkinManager* Manager() const { return FSkinData->GetSkinManager(); }
   HWND FormWindow() const;

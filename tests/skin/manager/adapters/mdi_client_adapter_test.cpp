@@ -1,0 +1,130 @@
+#include "trovana/skin/manager/adapters/mdi_client_adapter.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/skin/manager/skins/skin_files.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/provider/skin_provider.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+// An MDI form skinned by its provider, whose client window has the adapter.
+class MDIClientAdapterTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    FManager = New<TsSkinManager>(nullptr);
+    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
+    stored->Name = L"Harbour";
+    stored->GetPackedData().WriteBytes(HarbourSkin());
+    FManager->SetSkinName(L"Harbour");
+    ASSERT_TRUE(FManager->GetSkinData().Active);
+    Form().SetFormStyle(fsMDIForm);
+    FProvider = NewIn<TsSkinProvider>(&Form());
+    FProvider->GetSkinData().SetSkinManager(FManager.get());
+    FClient = Form().GetClientHandle();
+    ASSERT_TRUE(FClient);
+    FOwnProcedure = ::GetWindowLongPtrW(FClient, GWLP_WNDPROC);
+    FAdapter = New<TacMDIWnd>(FClient, nullptr, FManager.get(), L"CHECKBOX", true);
+    FAdapter->SetForm(&Form());
+    FAdapter->SetProviderData(&FProvider->GetSkinData());
+    FAdapter->SetProvider(FProvider);
+  }
+  void TearDown() override {
+    FAdapter.reset();
+    FreeForm();
+  }
+
+  TForm& OpenChild(std::wstring_view caption) {
+    auto* child = NewIn<TForm>(&Form());
+    child->SetFormStyle(fsMDIChild);
+    child->SetCaption(caption);
+    child->Show();
+    return *child;
+  }
+  TSize ClientSize() const {
+    RECT rect{};
+    ::GetClientRect(FClient, &rect);
+    return {rect.right, rect.bottom};
+  }
+  // The client window's background as it erases it, over a marker colour.
+  Owned<TBitmap> Erased(LRESULT& result) {
+    const TSize size = ClientSize();
+    Owned<TBitmap> picture = CreateBitmap24(size.cx, size.cy);
+    FillSolidRect(picture->GetCanvas().GetBareHandle(), {0, 0, size.cx, size.cy}, clFuchsia);
+    result = ::SendMessageW(FClient, WM_ERASEBKGND,
+                            reinterpret_cast<WPARAM>(picture->GetCanvas().GetBareHandle()), 0);
+    return picture;
+  }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+  TsSkinProvider* FProvider = nullptr;
+  HWND FClient = nullptr;
+  LONG_PTR FOwnProcedure = 0;
+  Owned<TacMDIWnd> FAdapter;
+};
+
+TEST_F(MDIClientAdapterTest, ThePlainClientAreaTakesTheProvidersColour) {
+  ASSERT_FALSE(FProvider->GetSkinData().DependsOnParent());
+  LRESULT result = 0;
+  Owned<TBitmap> picture = Erased(result);
+  EXPECT_EQ(result, 1);
+  const TSize size = ClientSize();
+  EXPECT_EQ(Pixels::Of(*picture).At({size.cx / 2, size.cy / 2}), FProvider->ClientColor());
+  EXPECT_EQ(Pixels::Of(*picture).Count(FProvider->ClientColor()), size.cx * size.cy);
+  // Its frame is the system's no more.
+  EXPECT_EQ(::SendMessageW(FClient, WM_NCPAINT, 1, 0), 1);
+  EXPECT_EQ(SendSkinCommand(FClient, SKC_IS_SKINNED), 1);
+}
+
+TEST_F(MDIClientAdapterTest, AMaximizedChildLeavesTheClientAreaAlone) {
+  TForm& child = OpenChild(L"Document");
+  child.SetWindowState(wsMaximized);
+  ASSERT_EQ(Form().GetActiveMDIChild(), &child);
+  LRESULT result = 0;
+  Owned<TBitmap> picture = Erased(result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Pixels::Of(*picture).Count(FProvider->ClientColor()), 0);
+  const TSize size = ClientSize();
+  Owned<TBitmap> printed = CreateBitmap24(size.cx, size.cy);
+  FillSolidRect(printed->GetCanvas().GetBareHandle(), {0, 0, size.cx, size.cy}, clFuchsia);
+  EXPECT_EQ(::SendMessageW(FClient, WM_PRINT,
+                           reinterpret_cast<WPARAM>(printed->GetCanvas().GetBareHandle()),
+                           PRF_CLIENT | PRF_NONCLIENT),
+            0);
+  EXPECT_EQ(Pixels::Of(*printed).Count(clFuchsia), size.cx * size.cy);
+}
+
+TEST_F(MDIClientAdapterTest, TilingTakesTheSystemButtonsOffTheActiveChild) {
+  OpenChild(L"First");
+  TForm& second = OpenChild(L"Second");
+  ASSERT_EQ(Form().GetActiveMDIChild(), &second);
+  ASSERT_TRUE(::GetWindowLongW(second.GetHandle(), GWL_STYLE) & WS_SYSMENU);
+  ::SendMessageW(FClient, WM_MDITILE, MDITILE_VERTICAL, 0);
+  EXPECT_FALSE(::GetWindowLongW(second.GetHandle(), GWL_STYLE) & WS_SYSMENU);
+  // The children were tiled.
+  RECT first{};
+  RECT last{};
+  ::GetWindowRect(Form().GetMDIChildren().back()->GetHandle(), &first);
+  ::GetWindowRect(second.GetHandle(), &last);
+  EXPECT_EQ(first.top, last.top);
+  EXPECT_NE(first.left, last.left);
+}
+
+TEST_F(MDIClientAdapterTest, ReleasingGivesTheClientItsProcedureBack) {
+  EXPECT_NE(::GetWindowLongPtrW(FClient, GWLP_WNDPROC), FOwnProcedure);
+  FAdapter.reset();
+  EXPECT_EQ(::GetWindowLongPtrW(FClient, GWLP_WNDPROC), FOwnProcedure);
+  EXPECT_FALSE(::GetPropW(FClient, kAdapterProperty));
+}
+
+}  // namespace
+}  // namespace trovana::skin
