@@ -187,6 +187,25 @@ TEST_F(ComboAdapterTest, RemovingTheSkinGivesTheListBackToo) {
   EXPECT_NE(adapter->GetListAdapter(), nullptr);
 }
 
+TEST_F(ComboAdapterTest, EditableComboShowsItsColourBetweenEditAndButton) {
+  auto& combo = Add<TComboBox>({10, 10, 160, 120});
+  combo.GetItems().Add(L"Item");
+  Owned<TsCommonData> data = New<TsCommonData>(&combo, true);
+  Owned<TacComboBoxWnd> adapter = Skin(combo.GetHandle(), data.get());
+  ::RedrawWindow(combo.GetHandle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  EXPECT_EQ(combo.GetColor(), kEditColor);
+  COMBOBOXINFO info{.cbSize = sizeof info};
+  ASSERT_TRUE(::GetComboBoxInfo(combo.GetHandle(), &info));
+  const TRect button = adapter->ButtonRect();
+  const Pixels pixels = Pixels::OfWindow(combo.GetHandle());
+  const int middle = button.Top + button.Height() / 2;
+  for (int x = info.rcItem.right; x < button.Left; ++x) {
+    EXPECT_EQ(pixels.At({x, middle}), kEditColor) << x;
+  }
+  EXPECT_EQ(pixels.At({button.Left + button.Width() / 2, button.Top + 1}), kComboButtonColor);
+}
+
 TEST_F(ComboAdapterTest, OtherMakersAdapterHasNoButtonOnlyForASimpleComboBox) {
   for (const TComboBoxStyle style : {csSimple, csDropDown, csDropDownList}) {
     auto& combo = Add<TComboBox>({10, 10, 160, 120});

@@ -206,6 +206,18 @@ void TacComboBoxWnd::PaintComboText() {
   if (focused) canvas.DrawFocusRect(text);
 }
 
+void TacComboBoxWnd::FillGapBesideEdit(HDC dc) {
+  // The platform leaves a strip in its own window colour between the edit and the button.
+  TControl* owner = FCommonData->GetOwnerControl();
+  if (!owner || FDialogChild || ComboStyle() != kComboDropDown) return;
+  COMBOBOXINFO info{.cbSize = sizeof info};
+  if (!::GetComboBoxInfo(FHandle, &info)) return;
+  const TRect button = ButtonRect();
+  TRect gap{info.rcItem.right, kComboFrameWidth, button.Left, FWindowSize.cy - kComboFrameWidth};
+  if (RightToLeftReading(FHandle)) gap = {button.Right, gap.Top, info.rcItem.left, gap.Bottom};
+  if (!gap.IsEmpty()) FillRectOnDC(dc, gap, owner->GetColor());
+}
+
 void TacComboBoxWnd::Paint(TMessage& message) {
   // Painting paths take the section's colours first, as the family's own do.
   if (!FParamsSet) SetSkinColors();
@@ -226,7 +238,10 @@ void TacComboBoxWnd::Paint(TMessage& message) {
     }
   }
   CopyBorderFromCache(dc, kComboFrameWidth);
-  if (!simple) PaintComboButton(dc);
+  if (!simple) {
+    FillGapBesideEdit(dc);
+    PaintComboButton(dc);
+  }
   if (own) ::ReleaseDC(FHandle, dc);
 }
 

@@ -51,6 +51,7 @@ class TacComboBoxWnd : public TacEditWnd {
   void Paint(TMessage& message);
   void Print(TMessage& message);
   void ListColors(TMessage& message);
+  void FillGapBesideEdit(HDC dc);
   void PaintSimpleComboFrame();
   void PaintComboText();
 
