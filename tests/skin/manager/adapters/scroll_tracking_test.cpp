@@ -185,6 +185,25 @@ TEST_F(ScrollTrackingTest, HoveredPartTurnsHotUntilTheMouseLeaves) {
   EXPECT_EQ(DownGlyph(window), kGlyphColors[0]);
 }
 
+TEST_F(ScrollTrackingTest, WindowThatGoesWhileHoveredTakesTheHoverWithIt) {
+  const HWND window = AdaptedWindow();
+  MoveMouse(SecondArrow(window, SB_VERT));
+  ASSERT_TRUE(WaitUntil([] { return ScrollTracking.HoverPart == kBarSecondArrow; }));
+  ::DestroyWindow(window);
+  EXPECT_EQ(ScrollTracking.HoverBar, -1);
+  EXPECT_EQ(ScrollTracking.HoverTimer, 0u);
+  EXPECT_EQ(ScrollTracking.ScrollTrackWindow, nullptr);
+  FAdapter->Free();
+  FAdapter = nullptr;
+
+  // The next window's bar turns hot again.
+  const HWND next = AdaptedWindow();
+  MoveMouse(SecondArrow(next, SB_VERT) + TPoint(0, -1));
+  ASSERT_TRUE(WaitUntil([] { return ScrollTracking.HoverPart == kBarSecondArrow; }));
+  Pump();
+  EXPECT_EQ(DownGlyph(next), kGlyphColors[1]);
+}
+
 TEST_F(ScrollTrackingTest, WindowThatScrollsItselfGetsThePosition) {
   const HWND window = AdaptedWindow();
   ScrolledWindows().AnswerBeforeScroll = true;

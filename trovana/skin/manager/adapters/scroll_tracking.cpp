@@ -262,6 +262,18 @@ void TacScrollWnd::EndHover(HWND handle) {
   PaintScrollBars(this, handle);
 }
 
+void TacScrollWnd::ForgetTracking() {
+  TacScrollTracking& tracking = ScrollTracking;
+  FDraggingThumb = false;
+  if (!FHandle || tracking.ScrollTrackWindow != FHandle) return;
+  if (::IsWindow(FHandle)) {
+    if (tracking.HoverTimer) ::KillTimer(FHandle, tracking.HoverTimer);
+    if (tracking.RepeatTimer) ::KillTimer(FHandle, tracking.RepeatTimer);
+    if (tracking.PressedPart != kBarPartNone && ::GetCapture() == FHandle) ::ReleaseCapture();
+  }
+  tracking = {};
+}
+
 LRESULT TacScrollWnd::ScrollTimer(HWND handle, WPARAM timerId, LPARAM param) {
   TacScrollTracking& tracking = ScrollTracking;
   if (tracking.RepeatTimer == 0 && tracking.HoverTimer == 0) {

@@ -70,6 +70,7 @@ void TacScrollWnd::Attach(HWND handle, bool repaint) {
 }
 
 void TacScrollWnd::FreeBars() {
+  ForgetTracking();
   for (Owned<TacScrollBar>* bar : {&FHorzBar, &FVertBar}) {
     if (*bar) (*bar)->FOwner = nullptr;
     bar->reset();

@@ -73,6 +73,8 @@ class TacScrollWnd : public TacMainWnd {
   void FollowPressedPart(HWND handle, TPoint cursor);
   void DragThumb(HWND handle, TacScrollBar& bar, TPoint cursor);
   void EndHover(HWND handle);
+  // Ends a hover or press of this window's bars, which it takes with it when it is released.
+  void ForgetTracking();
 };
 
 // The adapter for the edit-like windows and the MDI client, which build their own cache.
