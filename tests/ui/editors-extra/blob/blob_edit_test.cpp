@@ -5,6 +5,7 @@
 #include "tests/support/dialogs.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/editors/text/editor_test.h"
+#include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/clipboard.h"
@@ -450,6 +451,10 @@ TEST_F(BlobPopupTest, TypingGoesToTheMemoAndNeverIntoTheLine) {
   EXPECT_FALSE(object.GetDroppedDown());
   EXPECT_EQ(object.GetEditValue().ToString(), L"bytes");
   EXPECT_FALSE(object.GetModifiedAfterEnter());
+  // The clear key still clears it.
+  object.GetProperties()->SetClearKey(ShortCut(VK_DELETE, ssCtrl));
+  PressKey(VK_DELETE, ssCtrl);
+  EXPECT_TRUE(object.GetEditValue().IsNull());
 
   struct Case {
     bool AutoReplace;
