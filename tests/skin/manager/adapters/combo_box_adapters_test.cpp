@@ -206,6 +206,27 @@ TEST_F(ComboAdapterTest, EditableComboShowsItsColourBetweenEditAndButton) {
   EXPECT_EQ(pixels.At({button.Left + button.Width() / 2, button.Top + 1}), kComboButtonColor);
 }
 
+TEST_F(ComboAdapterTest, RoundsOfRemovingAndApplyingKeepNothing) {
+  auto& combo = Add<TComboBox>({10, 10, 160, 120});
+  combo.SetStyle(csSimple);
+  for (int i = 0; i < 30; ++i) combo.GetItems().Add(L"Item");
+  Owned<TsCommonData> data = New<TsCommonData>(&combo, true);
+  Owned<TacComboBoxWnd> adapter = Skin(combo.GetHandle(), data.get());
+  const HWND window = combo.GetHandle();
+  const auto command = [&](TSkinCommand code) {
+    ::SendMessageW(window, SkinCommandMessage, MakeSkinCommand(code), ToLParam(FManager.get()));
+  };
+  for (int round = 0; round < 100; ++round) {
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ASSERT_NE(adapter->GetListAdapter(), nullptr) << round;
+    command(SKC_REMOVE_SKIN);
+    ASSERT_EQ(adapter->GetListAdapter(), nullptr) << round;
+    command(SKC_APPLY_SKIN);
+    command(SKC_REFRESH);
+  }
+  EXPECT_EQ(combo.GetColor(), kEditColor);
+}
+
 TEST_F(ComboAdapterTest, OtherMakersAdapterHasNoButtonOnlyForASimpleComboBox) {
   for (const TComboBoxStyle style : {csSimple, csDropDown, csDropDownList}) {
     auto& combo = Add<TComboBox>({10, 10, 160, 120});
