@@ -112,6 +112,20 @@ TEST_F(BarAdapterTest, ToolBarTakesTheDrawEventsAndGivesThemBack) {
     EXPECT_EQ(adapter.GetHotIndex(), 1);
     bar.Perform(CM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(adapter.GetHotIndex(), -1);
+
+    // The button whose arrow was pressed is remembered until its menu has closed.
+    TToolButton& drop = *bar.AddButton(tbsDropDown);
+    TBBUTTON record{};
+    ::SendMessageW(bar.GetHandle(), TB_GETBUTTON, static_cast<WPARAM>(drop.GetIndex()),
+                   reinterpret_cast<LPARAM>(&record));
+    NMTOOLBARW pressed{};
+    pressed.hdr.hwndFrom = bar.GetHandle();
+    pressed.hdr.code = static_cast<UINT>(TBN_DROPDOWN);
+    pressed.iItem = record.idCommand;
+    bar.Perform(CN_NOTIFY, 0, reinterpret_cast<LPARAM>(&pressed));
+    EXPECT_EQ(adapter.GetDroppedButton(), &drop);
+    bar.Perform(CN_DROPDOWNCLOSED, 0, 0);
+    EXPECT_EQ(adapter.GetDroppedButton(), nullptr);
   }
   // Freed with the skin: the bar draws itself through its own handler again.
   ::RedrawWindow(bar.GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
