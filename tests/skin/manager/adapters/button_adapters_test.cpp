@@ -111,6 +111,47 @@ TEST_F(ButtonAdapterTest, PaintingBuildsTheCacheFromTheSection) {
   EXPECT_NE(ColorToRGB(cache->GetCanvas().GetPixel(8, 12)), 0xFFFFFFu);
 }
 
+// The rows that hold a pixel of the colour.
+int RowsWith(TBitmap& bitmap, uint32_t rgb) {
+  int rows = 0;
+  for (int y = 0; y < bitmap.GetHeight(); ++y) {
+    for (int x = 0; x < bitmap.GetWidth(); ++x) {
+      if (ColorToRGB(bitmap.GetCanvas().GetPixel(x, y)) == rgb) {
+        ++rows;
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+TEST_F(ButtonAdapterTest, RawButtonsWriteInTheirWindowsFont) {
+  const HWND window = ::CreateWindowExW(0, L"BUTTON", L"Wide", WS_CHILD | WS_VISIBLE, 5, 5, 160, 60,
+                                        Form().GetHandle(), nullptr, nullptr, nullptr);
+  LOGFONTW large{};
+  large.lfHeight = -32;
+  ::lstrcpynW(large.lfFaceName, L"Arial", LF_FACESIZE);
+  const HFONT font = ::CreateFontIndirectW(&large);
+  ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  {
+    Owned<TacBtnWnd> adapter = Skin(window);
+    ::SendMessageW(window, WM_PAINT, 0, 0);
+    // The red caption is as high as the window's 32-pixel font, not the canvas's own.
+    EXPECT_GT(RowsWith(*adapter->GetCommonData()->GetCacheBmp(), 0x0000FF), 18);
+  }
+  ::DestroyWindow(window);
+  ::DeleteObject(font);
+
+  // A multi-line caption wraps in a narrow button.
+  const HWND narrow = Button(BS_MULTILINE, L"Three short words");
+  ::SetWindowPos(narrow, nullptr, 0, 0, 50, 60, SWP_NOMOVE | SWP_NOZORDER);
+  Owned<TacBtnWnd> wrapping = Skin(narrow);
+  ::SendMessageW(narrow, WM_PAINT, 0, 0);
+  const int lines = RowsWith(*wrapping->GetCommonData()->GetCacheBmp(), 0x0000FF);
+  const TSize line = Form().GetCanvas().TextExtent(L"Wh");
+  EXPECT_GT(lines, line.cy + 2);
+}
+
 // Four 8 x 8 frames in their own colours; the top-left pixel is the key colour.
 Owned<TBitmap> FourGlyphs() {
   Owned<TBitmap> glyph = New<TBitmap>(32, 8, pf24bit);

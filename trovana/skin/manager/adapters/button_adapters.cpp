@@ -21,7 +21,6 @@ namespace trovana::skin {
 namespace {
 
 constexpr UINT kFullRedrawFlags = RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_INVALIDATE;
-constexpr LONG kMultiLine = BS_MULTILINE;
 constexpr double kDisabledFactor = 0.4;
 
 }  // namespace
@@ -202,24 +201,20 @@ void TacBtnWnd::RenderCache() {
 void TacBtnWnd::PaintLabel() {
   TBitmap* cache = FCommonData->GetCacheBmp();
   TCanvas& canvas = cache->GetCanvas();
-  HGDIOBJ oldFont = nullptr;
   if (TControl* owner = FCommonData->GetOwnerControl()) {
     canvas.SetFont(owner->GetFont());
-  } else if (const auto font =
-                 reinterpret_cast<HGDIOBJ>(::SendMessageW(FHandle, WM_GETFONT, 0, 0))) {
-    oldFont = ::SelectObject(canvas.GetBareHandle(), font);
+  } else {
+    TakeWindowFont(canvas, FHandle);
   }
-  const bool multiLine = (::GetWindowLongW(FHandle, GWL_STYLE) & kMultiLine) != 0;
+  // Multi-line captions wrap as single-line ones do.
   TRect bounds = LabelBounds();
-  PaintLabelText(bounds,
-                 multiLine ? DT_CENTER | DT_EXPANDTABS : DT_CENTER | DT_EXPANDTABS | DT_WORDBREAK);
+  PaintLabelText(bounds, DT_CENTER | DT_EXPANDTABS | DT_WORDBREAK);
   const TsGeneralData* section = FCommonData->GetSection();
   if (Enabled() && (::SendMessageW(FHandle, BM_GETSTATE, 0, 0) & BST_FOCUS) && !FCaption.empty() &&
       section && section->ShowFocus) {
     bounds.Inflate(1, 1);
     DrawDottedFrame(canvas, bounds);
   }
-  if (oldFont) ::SelectObject(canvas.GetBareHandle(), oldFont);
 }
 
 void TacBtnWnd::PaintLabelText(const TRect& rect, UINT format) {
@@ -230,10 +225,9 @@ void TacBtnWnd::PaintLabelText(const TRect& rect, UINT format) {
 
 TSize TacBtnWnd::LabelExtent() const {
   TRect rect{0, 0, LabelRoom(), 0};
-  const bool multiLine = (::GetWindowLongW(FHandle, GWL_STYLE) & kMultiLine) != 0;
-  UINT format = DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_CENTER;
-  if (!multiLine) format |= DT_WORDBREAK;
-  DrawTextOnDC(FCommonData->GetCacheBmp()->GetCanvas().GetBareHandle(), FCaption, rect, format);
+  // Measured in the font that the caption is written in.
+  DrawTextOnDC(FCommonData->GetCacheBmp()->GetCanvas().GetHandle(), FCaption, rect,
+               DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_CENTER | DT_WORDBREAK);
   return {rect.Width(), rect.Height()};
 }
 

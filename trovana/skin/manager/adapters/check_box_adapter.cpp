@@ -133,9 +133,7 @@ void TacCheckBoxWnd::RenderCache() {
   TBitmap* cache = FCommonData->GetCacheBmp();
   if (!cache) return;
   cache->SetSize(FWindowSize.cx, FWindowSize.cy);
-  if (const auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(FHandle, WM_GETFONT, 0, 0))) {
-    ::SelectObject(cache->GetCanvas().GetBareHandle(), font);
-  }
+  TakeWindowFont(cache->GetCanvas(), FHandle);
   TacParentCache parent;
   GetWindowParentCache(FHandle, parent);
   const int hot = FCommonData->ControlIsActive() ? 1 : 0;
@@ -182,7 +180,7 @@ void TacCheckBoxWnd::PaintLabel() {
   const bool multiLine = (FPaintStyle & BS_MULTILINE) != 0;
   if (TControl* owner = FCommonData->GetOwnerControl()) canvas.SetFont(owner->GetFont());
   TRect measured{0, 0, room, 0};
-  DrawTextOnDC(canvas.GetBareHandle(), FCaption, measured,
+  DrawTextOnDC(canvas.GetHandle(), FCaption, measured,
                multiLine ? DT_CALCRECT | DT_WORDBREAK : DT_CALCRECT | DT_SINGLELINE);
   const int top = std::max((FWindowSize.cy - measured.Height()) / 2, 0);
   const int bottom = FWindowSize.cy - top;
