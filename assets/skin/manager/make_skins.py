@@ -76,9 +76,16 @@ def rounded_cover(x, y, width, height, radius):
 
 
 def framed_states(width, height, states, radius=3):
-    """State images side by side, each a rounded frame; their mask lies underneath."""
+    """State images side by side, each a rounded frame; their mask lies underneath. A state of
+    None shows only what lies behind."""
     picture = Picture(width * len(states), height * 2, WHITE)
-    for index, (fill_top, fill_bottom, edge) in enumerate(states):
+    for index, state in enumerate(states):
+        if state is None:
+            for y in range(height):
+                for x in range(width):
+                    picture[index * width + x, y] = MASK_COLOUR
+            continue
+        fill_top, fill_bottom, edge = state
         for y in range(height):
             for x in range(width):
                 outer = rounded_cover(x, y, width, height, radius)
@@ -287,8 +294,10 @@ def skin(p, description):
             extra=[f"TITLEBAR=#({rect(title_strip)})(3,1,2,1)"])
     options.insert(options.index("[FORMTITLE]"), f"TITLEBAR=#({rect(title_strip)})(3,1,2,1)")
     section("MAINMENU", p.field, border=(framed_states(12, 12, [(p.field, p.field, p.line)] * 3, 1), 3, 2))
+    # At rest an item shows the popup or menu line behind it.
     section("MENUITEM", p.field, hot=p.hot, border=(framed_states(12, 12, [
-        (p.field, p.field, p.field), (p.hot, p.hot, p.accent), (p.pressed, p.pressed, p.accent_dark)], 2), 3, 3))
+        None, (p.hot, p.hot, p.accent), (p.pressed, p.pressed, p.accent_dark)], 2), 3, 3),
+        extra=["TRANSPARENCY=100", "HOTTRANSPARENCY=0"])
     section("ICOLINE", p.ground)
     section("EXTRALINE", p.accent, font=p.field, gradient=vertical(p.accent, p.accent_dark),
             extra=[f"TCRIGHT={tcolour(p.accent_dark)}", f"TCBOTTOM={tcolour(p.accent_dark)}"])

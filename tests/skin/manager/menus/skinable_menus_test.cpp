@@ -292,10 +292,17 @@ TEST_F(MenuPainterTest, TheMenuBarOfASkinnedFormIsPaintedByThePainter) {
   ASSERT_TRUE(::GetMenuItemRect(Form().GetHandle(), ::GetMenu(Form().GetHandle()), 1, &item));
   const TRect edit = TRect(item).Moved(-frame.left, -frame.top);
   const Pixels printed = Pixels::Of(*picture);
-  // The item's section lies over the menu line, whose own colour shows beyond the items.
-  EXPECT_GT(printed.Count(SectionColor(L"MENUITEM"), edit), edit.Width());
+  // At rest an item shows the menu line, with its caption in the line's text colour.
+  const TsGeneralData& line = FManager->GetSections()[FManager->FindSection(L"MENULINE")];
+  EXPECT_GT(printed.Count(SectionColor(L"MENULINE"), edit), edit.Width() * edit.Height() / 2);
+  EXPECT_GT(printed.Count(ResolveColor(ToColor(line.FontColor[0])), edit), 0);
   EXPECT_EQ(printed.At({Form().GetWidth() - provider->FrameThicknessX() - 10, edit.Center().Y}),
             SectionColor(L"MENULINE"));
+  // Selected, it takes the item's hot look.
+  const Owned<TBitmap> hot = CreateBitmap24(Form().GetWidth(), Form().GetHeight());
+  TMenuItem* editItem = bar->GetItems().GetItem(1);
+  editItem->OnAdvancedDrawItem(editItem, hot->GetCanvas(), edit, TOwnerDrawState{odSelected});
+  EXPECT_GT(Pixels::Of(*hot).Count(SectionColor(L"MENUITEM", true), edit), edit.Width());
   EXPECT_GE(provider->GetMenuLineBitmap().GetHeight(), edit.Height());
   printed.Save(L"skinned-menu-bar");
 

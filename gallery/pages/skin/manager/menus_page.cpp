@@ -1,0 +1,170 @@
+// Menus and dialogs as the skin manager paints them when its skin is the program's: the window's
+// menu bar, popup menus with glyphs, checks, a caption item, shortcuts and a second column, and a
+// message box of the system with the skin's frame.
+#include "gallery/catalog.h"
+#include "gallery/pages/skin/manager/program_skin.h"
+#include "trovana/platform/controls/custom_control.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/image_list.h"
+#include "trovana/platform/standard/buttons/button.h"
+#include "trovana/platform/standard/display/label.h"
+
+namespace trovana::gallery {
+namespace {
+
+constexpr int kMargin = 24;
+constexpr int kGlyphSize = 16;
+constexpr TPoint kPopupPoint{kMargin + 40, kMargin + 90};
+
+// Three small glyphs: a page, a disk and a printer's tray.
+TImageList* MakeGlyphs(TComponent* owner) {
+  auto* list = NewIn<TImageList>(owner);
+  list->SetSize(kGlyphSize, kGlyphSize);
+  const TColor colours[] = {RGBColor(64, 120, 200), RGBColor(60, 150, 90), RGBColor(200, 120, 40)};
+  for (int i = 0; i < 3; ++i) {
+    const Owned<TBitmap> picture = New<TBitmap>(kGlyphSize, kGlyphSize, pf24bit);
+    TCanvas& canvas = picture->GetCanvas();
+    canvas.GetBrush().SetColor(clFuchsia);
+    canvas.FillRect(picture->GetBounds());
+    canvas.GetBrush().SetColor(colours[i]);
+    canvas.GetPen().SetColor(colours[i]);
+    switch (i) {
+      case 0:
+        canvas.FillRect({4, 2, 12, 14});
+        break;
+      case 1:
+        canvas.FillRect({2, 2, 14, 14});
+        canvas.GetBrush().SetColor(clWhite);
+        canvas.FillRect({5, 3, 11, 7});
+        break;
+      default:
+        canvas.FillRect({2, 6, 14, 12});
+        canvas.FillRect({5, 2, 11, 6});
+        break;
+    }
+    list->AddMasked(picture.get(), clFuchsia);
+  }
+  return list;
+}
+
+class TMenusPage : public TCustomControl {
+  TROVANA_CLASS(TMenusPage, TCustomControl)
+
+ public:
+  void OpenPopup() {
+    const TPoint at = ClientToScreen(kPopupPoint);
+    FPopup->Popup(at.X, at.Y);
+  }
+
+  void OpenMenuBar() {
+    if (TCustomForm* form = GetParentForm(this)) {
+      ::SendMessageW(form->GetHandle(), WM_SYSCOMMAND, SC_KEYMENU, L'f');
+    }
+  }
+
+  void ShowMessageBox() {
+    TCustomForm* form = GetParentForm(this);
+    ::MessageBoxW(form ? form->GetHandle() : nullptr, L"All three files have been converted.",
+                  L"Trovana", MB_OK | MB_ICONINFORMATION);
+  }
+
+ protected:
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    FGlyphs = MakeGlyphs(this);
+    MakeMainMenu();
+    MakePopup();
+    auto* text = NewIn<TLabel>(this);
+    text->SetCaption(
+        L"With a skin of the skin manager the menu bar, the popup menus and the message box are "
+        L"painted from the skin.");
+    text->SetBounds(kMargin, kMargin, 700, 20);
+    text->SetParent(this);
+    const struct {
+      const wchar_t* Caption;
+      void (TMenusPage::*Action)();
+      int Left;
+    } buttons[] = {{L"Popup menu", &TMenusPage::OpenPopup, kMargin},
+                   {L"Message box", &TMenusPage::ShowMessageBox, kMargin + 130}};
+    for (const auto& [caption, action, left] : buttons) {
+      auto* button = NewIn<TButton>(this);
+      button->SetCaption(caption);
+      button->SetBounds(left, kMargin + 40, 120, 28);
+      button->OnClick = [this, action](TObject*) { (this->*action)(); };
+      button->SetParent(this);
+    }
+  }
+
+ private:
+  TMenuItem* Add(TMenuItem& parent, const wchar_t* caption, int image = -1,
+                 TShortCut shortCut = scNone) {
+    auto* item = NewIn<TMenuItem>(this);
+    item->SetCaption(caption);
+    item->SetImageIndex(image);
+    item->SetShortCut(shortCut);
+    parent.Add(item);
+    return item;
+  }
+
+  void MakeMainMenu() {
+    auto* menu = NewIn<TMainMenu>(this);
+    menu->SetImages(FGlyphs);
+    TMenuItem& bar = menu->GetItems();
+    TMenuItem* file = Add(bar, L"&File");
+    Add(*file, L"&New", 0, ShortCut('N', {ssCtrl}));
+    Add(*file, L"&Save", 1, ShortCut('S', {ssCtrl}));
+    Add(*file, L"&Print...", 2, ShortCut('P', {ssCtrl}));
+    Add(*file, kMenuLineCaption);
+    Add(*file, L"E&xit");
+    TMenuItem* view = Add(bar, L"&View");
+    Add(*view, L"-Panels-");
+    Add(*view, L"&Log")->SetChecked(true);
+    Add(*view, L"&Status bar");
+    Add(*view, L"-Size-");
+    for (const wchar_t* caption : {L"&Small", L"&Large"}) {
+      TMenuItem* item = Add(*view, caption);
+      item->SetRadioItem(true);
+      item->SetGroupIndex(1);
+    }
+    view->GetItem(5)->SetChecked(true);
+    Add(bar, L"&Tools")->SetEnabled(false);
+    Add(*Add(bar, L"&Help"), L"&About");
+  }
+
+  void MakePopup() {
+    FPopup = NewIn<TPopupMenu>(this);
+    FPopup->SetImages(FGlyphs);
+    TMenuItem& root = FPopup->GetItems();
+    Add(root, L"&Open", 0, ShortCut('O', {ssCtrl}));
+    Add(root, L"&Save", 1, ShortCut('S', {ssCtrl}));
+    Add(root, L"Save &all")->SetEnabled(false);
+    Add(root, kMenuLineCaption);
+    Add(root, L"&Wrap lines")->SetChecked(true);
+    Add(root, L"&Print", 2);
+    TMenuItem* second = Add(root, L"&Convert");
+    second->SetBreak(mbBarBreak);
+    Add(root, L"&Pause");
+    Add(root, L"S&top");
+  }
+
+  TImageList* FGlyphs = nullptr;
+  TPopupMenu* FPopup = nullptr;
+};
+
+TROVANA_DEFINE_CLASS(TMenusPage)
+
+const Registration kPage(Page{
+    .Title = L"Menus and dialogs",
+    .Order = 96,
+    .Create = MakePage<TMenusPage>,
+    .ShowsSkins = true,
+    .Scenes = {
+        {L"Popup menu open", [](TWinControl& page) { As<TMenusPage>(&page)->OpenPopup(); }},
+        {L"Menu bar open", [](TWinControl& page) { As<TMenusPage>(&page)->OpenMenuBar(); }},
+        {L"Message box", [](TWinControl& page) { As<TMenusPage>(&page)->ShowMessageBox(); }}}});
+
+}  // namespace
+}  // namespace trovana::gallery
