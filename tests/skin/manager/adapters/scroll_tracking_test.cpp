@@ -171,6 +171,35 @@ TEST_F(ScrollTrackingTest, DraggedThumbTracksToTheEndOfTheRange) {
   }
 }
 
+TEST_F(ScrollTrackingTest, DraggedThumbIsShownPressedWhereTheMouseHasIt) {
+  const HWND window = AdaptedWindow();
+  TacScrollBar& bar = *GetScrollBarOf(window, SB_HORZ);
+  bar.ReadInfo(window);
+  const TRect rect = Bar(window, SB_HORZ);
+  int length = 0;
+  int start = 0;
+  GetThumbExtent(bar, rect, length, start);
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  const TPoint origin(frame.left, frame.top);
+  HoldMouse({start + 2, rect.Center().Y});
+  MoveMouse({start + 42, rect.Center().Y});
+  Pump();
+  ASSERT_TRUE(FAdapter->FDraggingThumb);
+  Pixels pixels = Pixels::OfWindow(window);
+  EXPECT_EQ(pixels.At(TPoint(start + 41, rect.Top + 1) - origin), kThumbHotColor);
+  EXPECT_EQ(pixels.At(TPoint(start + 42 + (length - kGlyphSize) / 2 - 1, rect.Center().Y) - origin),
+            kGlyphColors[2]);
+  // Where the thumb was, the track shows.
+  EXPECT_EQ(pixels.At(TPoint(start + 1, rect.Top + 1) - origin), kTrackBeforeH);
+  ReleaseMouse();
+  Pump();
+  bar.ReadInfo(window);
+  GetThumbExtent(bar, rect, length, start);
+  EXPECT_EQ(Pixels::OfWindow(window).At(TPoint(start + 1, rect.Top + 1) - origin), kThumbColor);
+  EXPECT_GT(::GetScrollPos(window, SB_HORZ), 0);
+}
+
 TEST_F(ScrollTrackingTest, HoveredPartTurnsHotUntilTheMouseLeaves) {
   const HWND window = AdaptedWindow();
   MoveMouse(SecondArrow(window, SB_VERT));

@@ -92,7 +92,13 @@ LRESULT TacScrollWnd::NCMouseMove(HWND handle, WPARAM hitCode, LPARAM point) {
       PaintScrollBars(this, handle);
     }
   }
-  return CallPreviousProc(handle, WM_NCMOUSEMOVE, hitCode, point);
+  const LRESULT result = CallPreviousProc(handle, WM_NCMOUSEMOVE, hitCode, point);
+  // The platform's handling draws its own bar under the mouse in its hot look.
+  TacScrollBar* bar = hitCode == HTHSCROLL   ? FHorzBar.get()
+                      : hitCode == HTVSCROLL ? FVertBar.get()
+                                             : nullptr;
+  if (bar) RepaintBar(*this, *bar, handle, ShownPressedPartOf(*bar));
+  return result;
 }
 
 LRESULT TacScrollWnd::NCLButtonDown(HWND handle, WPARAM hitCode, LPARAM point) {
@@ -143,8 +149,10 @@ void TacScrollWnd::PressArrowOrTrack(HWND handle, TacScrollBar& bar, const TRect
   TacScrollTracking& tracking = ScrollTracking;
   if (!BarEnabled(bar, handle)) return;
   tracking.ShownPressedPart = HitTestBar(bar, rect, point.X, point.Y);
-  RepaintBar(*this, bar, handle, tracking.ShownPressedPart);
   SendScroll(handle, tracking.ScrollMessage, tracking.PressedPart, 0);
+  // Painted after the window has scrolled: a window that sets its position with redrawing has
+  // the platform draw its own bar.
+  RepaintBar(*this, bar, handle, tracking.ShownPressedPart);
   tracking.ShownPressedPart = tracking.PressedPart;
   tracking.RepeatTimer = ::SetTimer(handle, kRepeatDelayTimer, kRepeatDelay, nullptr);
 }
@@ -187,13 +195,6 @@ void TacScrollWnd::DragThumb(HWND handle, TacScrollBar& bar, TPoint cursor) {
   const int wanted = (horizontal ? cursor.X : cursor.Y) - tracking.DragGrabOffset;
   const int newStart = std::max(std::min(wanted, trackEnd - tracking.DragThumbLength), trackStart);
 
-  const TPoint origin = WindowOrigin(handle);
-  {
-    const WindowDC dc(handle);
-    PaintDraggedBar(bar, handle, dc, whole.Moved(-origin),
-                    newStart - (horizontal ? origin.X : origin.Y), tracking.DragThumbLength);
-  }
-
   const SCROLLINFO& info = bar.FInfo;
   const int range = info.nMax - info.nMin;
   const int page = static_cast<int>(info.nPage);
@@ -218,6 +219,11 @@ void TacScrollWnd::DragThumb(HWND handle, TacScrollBar& bar, TPoint cursor) {
     FScrollSending = false;
   }
   tracking.LastThumbPos = position;
+  // After the window has scrolled, over whatever the platform drew.
+  const TPoint origin = WindowOrigin(handle);
+  const WindowDC dc(handle);
+  PaintDraggedBar(bar, handle, dc, whole.Moved(-origin),
+                  newStart - (horizontal ? origin.X : origin.Y), tracking.DragThumbLength);
 }
 
 LRESULT TacScrollWnd::TrackLButtonUp(HWND handle, WPARAM keys, LPARAM point) {

@@ -244,6 +244,11 @@ void TacScrollWnd::AdapterWndProc(TMessage& message) {
     case WM_NCMOUSEMOVE:
       message.Result = NCMouseMove(FHandle, message.WParam, message.LParam);
       return;
+    case WM_NCMOUSELEAVE:
+      // The platform's handling draws its own bars at rest.
+      passOn();
+      PaintScrollBars(this, FHandle);
+      return;
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
       if (OnBar(message)) {
