@@ -1,0 +1,96 @@
+#include "trovana/skin/manager/provider/frame_adapter.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/skin/manager/skins/skin_files.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/platform/standard/containers/frame.h"
+#include "trovana/skin/manager/adapters/window_adapter.h"
+#include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+// A frame on a form, with a frame adapter placed on it, and the library's light skin.
+class FrameAdapterTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    FManager = New<TsSkinManager>(nullptr);
+    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
+    stored->Name = L"Harbour";
+    stored->GetPackedData().WriteBytes(HarbourSkin());
+    FManager->SetSkinName(L"Harbour");
+    ASSERT_TRUE(FManager->GetSkinData().Active);
+    // The form gets no provider of the manager's own, so the frame has this adapter alone.
+    FManager->SetSkinningRules({srThirdParty});
+    FFrame = &Add<TFrame>({10, 10, 210, 160});
+    FFrame->SetColor(clAqua);
+    FFrameProc = FFrame->WindowProc;
+    FAdapter = NewIn<TsFrameAdapter>(FFrame);
+    FAdapter->GetSkinData().SetSkinManager(FManager.get());
+  }
+  void TearDown() override { FreeForm(); }
+
+  LRESULT Ask(TSkinCommand code, LPARAM lParam = 0) {
+    return SendSkinCommand(FFrame->GetHandle(), code, lParam);
+  }
+  Owned<TBitmap> Printed() {
+    Owned<TBitmap> picture = CreateBitmap24(FFrame->GetWidth(), FFrame->GetHeight());
+    ::SendMessageW(FFrame->GetHandle(), WM_PRINT,
+                   reinterpret_cast<WPARAM>(picture->GetCanvas().GetBareHandle()),
+                   PRF_CLIENT | PRF_ERASEBKGND);
+    return picture;
+  }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+  TFrame* FFrame = nullptr;
+  TWndMethod FFrameProc;
+  TsFrameAdapter* FAdapter = nullptr;
+};
+
+TEST_F(FrameAdapterTest, AFrameIsPaintedFromItsSection) {
+  EXPECT_EQ(FAdapter->GetFrame(), FFrame);
+  EXPECT_EQ(FAdapter->GetSkinData().GetSkinSection(), L"GROUPBOX");
+  EXPECT_EQ(FAdapter->GetSkinData().ControlKind, 226);
+  EXPECT_EQ(Ask(SKC_IS_SKINNED), 1);
+  const TsGeneralData* section = FAdapter->GetSkinData().GetSection();
+  ASSERT_TRUE(section);
+  Owned<TBitmap> picture = Printed();
+  EXPECT_EQ(Pixels::Of(*picture).At({100, 75}), ResolveColor(section->Color));
+  EXPECT_EQ(Pixels::Of(*picture).Count(clAqua), 0);
+  // Its children hear the section's colour as what lies behind them.
+  EXPECT_EQ(ToColor(static_cast<uint32_t>(Ask(SKC_GET_BG_COLOR))),
+            ResolveColor(FAdapter->GetSkinData().GetBGColor(0)));
+}
+
+TEST_F(FrameAdapterTest, WithoutTheSkinTheFramePaintsItself) {
+  FManager->SetActive(false);
+  EXPECT_EQ(Ask(SKC_IS_SKINNED), 1);
+  Owned<TBitmap> picture = Printed();
+  EXPECT_EQ(Pixels::Of(*picture).At({100, 75}), clAqua);
+
+  // Freed, the adapter gives the frame its own handling back.
+  FAdapter->Free();
+  EXPECT_EQ(FFrame->WindowProc, FFrameProc);
+  EXPECT_FALSE(GetAdapterOf(FFrame->GetHandle()));
+  EXPECT_EQ(Ask(SKC_IS_SKINNED), 0);
+}
+
+TEST_F(FrameAdapterTest, AnAdapterOffAFrameSaysSoAndStaysIdle) {
+  MessageBoxAnswer answer;
+  const TWndMethod formProc = Form().WindowProc;
+  auto* misplaced = NewIn<TsFrameAdapter>(&Form());
+  EXPECT_EQ(answer.GetText(), L"TsFrameAdapter adapter must be placed on the handled frame");
+  EXPECT_EQ(misplaced->GetFrame(), nullptr);
+  EXPECT_EQ(Form().WindowProc, formProc);
+}
+
+}  // namespace
+}  // namespace trovana::skin
