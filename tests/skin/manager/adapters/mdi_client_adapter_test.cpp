@@ -26,6 +26,8 @@ class MDIClientAdapterTest : public WindowTest {
     stored->GetPackedData().WriteBytes(HarbourSkin());
     FManager->SetSkinName(L"Harbour");
     ASSERT_TRUE(FManager->GetSkinData().Active);
+    // The children get no providers of the manager's own.
+    FManager->SetSkinningRules({srThirdParty});
     Form().SetFormStyle(fsMDIForm);
     FProvider = NewIn<TsSkinProvider>(&Form());
     FProvider->GetSkinData().SetSkinManager(FManager.get());
