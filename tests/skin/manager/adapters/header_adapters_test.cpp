@@ -256,13 +256,13 @@ TEST_F(VirtualTreeAdapterTest, DrawsTheBackgroundOfAColumnAndFillsTheRest) {
   Owned<TBitmap> target = CreateBitmap24(100, 20);
   Owned<TCollection> columns = New<TCollection>(ClassOf<TStandInTreeColumn>());
   auto* column = static_cast<TStandInTreeColumn*>(columns->Add());
-  HeaderPaintRecord info{.TargetCanvas = &target->GetCanvas(),
+  HeaderPaintRecord info{.Canvas = &target->GetCanvas(),
                          .Column = column,
-                         .PaintRectangle = {0, 0, 60, 20},
-                         .TextRectangle = {4, 0, 56, 20}};
+                         .PaintRect = {0, 0, 60, 20},
+                         .TextRect = {4, 0, 56, 20}};
   tree.OnAdvancedHeaderDraw(&tree, info, kHeaderBackground);
   info.Column = nullptr;
-  info.PaintRectangle = {60, 0, 100, 20};
+  info.PaintRect = {60, 0, 100, 20};
   tree.OnAdvancedHeaderDraw(&tree, info, kHeaderBackground);
   const Pixels background = Pixels::Of(*target);
   EXPECT_EQ(background.Count(kHeaderColor, {0, 0, 60, 20}), 60 * 20);
@@ -271,9 +271,9 @@ TEST_F(VirtualTreeAdapterTest, DrawsTheBackgroundOfAColumnAndFillsTheRest) {
   // Caption and sort glyph go over what the canvas shows.
   column->Text = L"WWW";
   info.Column = column;
-  info.PaintRectangle = {0, 0, 60, 20};
-  info.ShowSortGlyph = true;
-  info.SortGlyphX = 50;
+  info.PaintRect = {0, 0, 60, 20};
+  info.SortGlyphShown = true;
+  info.SortGlyphLeft = 50;
   tree.OnAdvancedHeaderDraw(&tree, info, kHeaderText | kHeaderSortGlyph);
   const Pixels drawn = Pixels::Of(*target);
   EXPECT_GT(drawn.Count(clBlack, {4, 0, 48, 20}), 10);

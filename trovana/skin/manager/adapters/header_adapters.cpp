@@ -510,13 +510,13 @@ void TacVirtualTreeViewWnd::QueryTreeHeaderElements(TObject* /*sender*/,
 
 void TacVirtualTreeViewWnd::DrawTreeHeader(TObject* /*sender*/, HeaderPaintRecord& paintInfo,
                                            int elements) {
-  if (FScrollSending || !FCommonData || !FCommonData->Skinned(false) || !paintInfo.TargetCanvas) {
+  if (FScrollSending || !FCommonData || !FCommonData->Skinned(false) || !paintInfo.Canvas) {
     return;
   }
   TsSkinManager* manager = FCommonData->GetSkinManager();
   if (!manager) return;
-  TCanvas& target = *paintInfo.TargetCanvas;
-  const TRect& area = paintInfo.PaintRectangle;
+  TCanvas& target = *paintInfo.Canvas;
+  const TRect& area = paintInfo.PaintRect;
   if (!paintInfo.Column) {
     if (const TsGeneralData* section = FCommonData->GetSection()) {
       FillRectOnDC(target.GetHandle(), area, section->Color);
@@ -524,7 +524,7 @@ void TacVirtualTreeViewWnd::DrawTreeHeader(TObject* /*sender*/, HeaderPaintRecor
     return;
   }
   const auto [sectionIndex, sectionName] = HeaderSection(*manager);
-  const int state = paintInfo.IsDownIndex ? 2 : paintInfo.IsHoverIndex ? 1 : 0;
+  const int state = paintInfo.Pressed ? 2 : paintInfo.Hover ? 1 : 0;
   Owned<TBitmap> bitmap = CreateBitmap24(RectWidth(area, true), RectHeight(area, true));
   TCanvas& canvas = bitmap->GetCanvas();
   const TRect whole{0, 0, bitmap->GetWidth(), bitmap->GetHeight()};
@@ -546,24 +546,24 @@ void TacVirtualTreeViewWnd::DrawTreeHeader(TObject* /*sender*/, HeaderPaintRecor
     if (!textProperty || textProperty->Kind() != PropertyKind::kString) return;
     const std::wstring caption = textProperty->GetValue(*paintInfo.Column).String;
     if (caption.empty()) return;
-    TRect text = paintInfo.TextRectangle;
+    TRect text = paintInfo.TextRect;
     text.Offset(-area.Left, -area.Top);
     if (auto* font = header ? dynamic_cast<TFont*>(GetObjectProperty(*header, L"Font")) : nullptr) {
       canvas.GetFont().Assign(font);
     }
     WriteSectionText(canvas, caption, true, manager, state != 0, sectionIndex, format, text);
   };
-  if ((elements & kHeaderText) && !(elements & kHeaderDropMark)) writeCaption(0);
-  if ((elements & kHeaderSortGlyph) && paintInfo.ShowSortGlyph && header) {
+  if ((elements & kHeaderText) && !(elements & kHeaderSecondText)) writeCaption(0);
+  if ((elements & kHeaderSortGlyph) && paintInfo.SortGlyphShown && header) {
     const int arrow = ArrowImage(*manager, GetOrdinalProperty(*header, L"SortDirection") == 0);
     if (manager->ImageIndexValid(arrow)) {
-      PaintStateGlyph(
-          *bitmap,
-          {paintInfo.SortGlyphX - area.Left, (RectHeight(area) - GlyphHeight(*manager, arrow)) / 2},
-          state, MakeParentCache(bitmap.get(), 0, 0), manager->GetImages()[arrow], 1);
+      PaintStateGlyph(*bitmap,
+                      {paintInfo.SortGlyphLeft - area.Left,
+                       (RectHeight(area) - GlyphHeight(*manager, arrow)) / 2},
+                      state, MakeParentCache(bitmap.get(), 0, 0), manager->GetImages()[arrow], 1);
     }
   }
-  if (elements & kHeaderDropMark) writeCaption(kTreeSecondTextFormat);
+  if (elements & kHeaderSecondText) writeCaption(kTreeSecondTextFormat);
   copyBack();
 }
 

@@ -62,20 +62,20 @@ class TacListViewWnd : public TacEditWnd {
 
 // What another maker's tree control hands to its header drawing events.
 struct HeaderPaintRecord {
-  TCanvas* TargetCanvas = nullptr;
+  TCanvas* Canvas = nullptr;
   // The column, or null for the room right of the last one.
   TObject* Column = nullptr;
-  TRect PaintRectangle;
-  TRect TextRectangle;
-  bool IsHoverIndex = false;
-  bool IsDownIndex = false;
-  bool ShowSortGlyph = false;
-  int SortGlyphX = 0;
+  TRect PaintRect;
+  TRect TextRect;
+  bool Hover = false;
+  bool Pressed = false;
+  bool SortGlyphShown = false;
+  int SortGlyphLeft = 0;
 };
 
 // Bits of the header elements that the tree's events exchange.
 inline constexpr int kHeaderBackground = 1;
-inline constexpr int kHeaderDropMark = 2;
+inline constexpr int kHeaderSecondText = 2;
 inline constexpr int kHeaderSortGlyph = 8;
 inline constexpr int kHeaderText = 16;
 // What the adapter claims: background, sort glyph, text, and the second form of text.
