@@ -220,6 +220,13 @@ TEST_F(CommonDataTest, CaptionsTakeTheSectionsColours) {
   FillSolidRect(canvas.GetBareHandle(), bitmap->GetBounds(), clWhite);
   DrawControlText(canvas, L"WWWWWWWW", true, false, panel.Data(), DT_LEFT, {0, 0, 10, 20});
   EXPECT_EQ(Pixels::Of(*bitmap).Count(clWhite, {10, 0, 60, 20}), 50 * 20);
+
+  // However often it is written, the text leaves what lies behind it.
+  for (int i = 0; i < 2; ++i) {
+    FillSolidRect(canvas.GetBareHandle(), bitmap->GetBounds(), clBlack);
+    DrawControlText(canvas, L"Wg", true, false, panel.Data(), DT_LEFT, bitmap->GetBounds());
+    EXPECT_EQ(Pixels::Of(*bitmap).Count(clWhite), 0) << i;
+  }
 }
 
 }  // namespace

@@ -34,19 +34,6 @@ void DrawContour(TCanvas& canvas, std::wstring_view text, const TsFontColors& co
   }
 }
 
-// Saves the state of a device context and gives it back on every path.
-class SavedDC {
- public:
-  explicit SavedDC(HDC dc) : FDC(dc), FState(::SaveDC(dc)) {}
-  SavedDC(const SavedDC&) = delete;
-  SavedDC& operator=(const SavedDC&) = delete;
-  ~SavedDC() { ::RestoreDC(FDC, FState); }
-
- private:
-  HDC FDC;
-  int FState;
-};
-
 // The section whose colours the caption takes.
 int TextSectionOf(const TsCommonData& data, bool hot) {
   const TControl* owner = data.GetOwnerControl();
@@ -73,7 +60,9 @@ void DrawControlText(TCanvas& canvas, std::wstring_view text, bool enabled, bool
     }
   }
   const HDC dc = canvas.GetHandle();
-  SavedDC saved(dc);
+  // The canvas learns what the restored device context holds, or it would keep the brush and
+  // background mode of this call for the next.
+  const ScopedCanvasState saved(canvas);
   ::IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
   if (text.empty()) return;
   const TsSkinManager* manager = data.GetSkinManager();
