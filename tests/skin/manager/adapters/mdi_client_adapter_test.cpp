@@ -7,6 +7,7 @@
 #include "trovana/platform/core/startup.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/provider/mdi_form.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
@@ -21,6 +22,8 @@ class MDIClientAdapterTest : public WindowTest {
   void SetUp() override {
     StartSkinManager(FStartup);
     FManager = New<TsSkinManager>(nullptr);
+    // The test form gets its provider from the test, not from the dialog hook.
+    FManager->SetSkinningRules({srStdDialogs, srThirdParty});
     TsStoredSkin* stored = FManager->GetInternalSkins().Add();
     stored->Name = L"Harbour";
     stored->GetPackedData().WriteBytes(HarbourSkin());
@@ -33,6 +36,8 @@ class MDIClientAdapterTest : public WindowTest {
     FProvider->GetSkinData().SetSkinManager(FManager.get());
     FClient = Form().GetClientHandle();
     ASSERT_TRUE(FClient);
+    // The provider's MDI support made an adapter of its own; the tests make theirs.
+    if (TsMDIForm* support = FProvider->GetMDIForm()) support->FreeClientAdapter();
     FOwnProcedure = ::GetWindowLongPtrW(FClient, GWLP_WNDPROC);
     FAdapter = New<TacMDIWnd>(FClient, nullptr, FManager.get(), L"CHECKBOX", true);
     FAdapter->SetForm(&Form());

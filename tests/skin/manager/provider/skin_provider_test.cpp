@@ -1,59 +1,11 @@
 #include "trovana/skin/manager/provider/skin_provider.h"
 
-#include <gtest/gtest.h>
-
-#include "tests/skin/manager/skins/skin_files.h"
-#include "tests/support/window_test.h"
-#include "trovana/platform/core/startup.h"
-#include "trovana/skin/manager/library.h"
-#include "trovana/skin/manager/pixels/bitmaps.h"
-#include "trovana/skin/manager/skins/skin_manager.h"
+#include "tests/skin/manager/provider/provider_fixture.h"
 
 namespace trovana::skin {
 namespace {
 
 using namespace test;
-
-// A form skinned through a provider with the library's light skin.
-class SkinProviderTest : public WindowTest {
- protected:
-  void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = New<TsSkinManager>(nullptr);
-    // The test form gets its provider from the test, not from the dialog hook.
-    FManager->SetSkinningRules({srStdDialogs, srThirdParty});
-    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
-    stored->Name = L"Harbour";
-    stored->GetPackedData().WriteBytes(HarbourSkin());
-    FManager->SetSkinName(L"Harbour");
-    ASSERT_TRUE(FManager->GetSkinData().Active);
-    Form().SetCaption(L"Skinned");
-    FProvider = NewIn<TsSkinProvider>(&Form());
-    FManager->RepaintForms();
-    ::UpdateWindow(Form().GetHandle());
-  }
-  void TearDown() override { FreeForm(); }
-
-  LRESULT Ask(TSkinCommand code) { return SendSkinCommand(Form().GetHandle(), code); }
-  // The whole window as the provider prints it.
-  Owned<TBitmap> Printed() {
-    Owned<TBitmap> picture = CreateBitmap24(Form().GetWidth(), Form().GetHeight());
-    ::SendMessageW(Form().GetHandle(), WM_PRINT,
-                   reinterpret_cast<WPARAM>(picture->GetCanvas().GetBareHandle()),
-                   PRF_NONCLIENT | PRF_CLIENT);
-    return picture;
-  }
-  LRESULT HitTestAt(TPoint windowPoint) {
-    RECT frame{};
-    ::GetWindowRect(Form().GetHandle(), &frame);
-    return ::SendMessageW(Form().GetHandle(), WM_NCHITTEST, 0,
-                          PointToLParam({frame.left + windowPoint.X, frame.top + windowPoint.Y}));
-  }
-
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
-  TsSkinProvider* FProvider = nullptr;
-};
 
 TEST_F(SkinProviderTest, ANewProviderSkinsItsForm) {
   EXPECT_EQ(FProvider->GetSkinData().GetSkinSection(), L"FORM");
@@ -81,9 +33,7 @@ TEST_F(SkinProviderTest, AManagerMadeAfterTheProviderSkinsTheForm) {
   EXPECT_TRUE(::GetWindowLongW(Form().GetHandle(), GWL_STYLE) & WS_SYSMENU);
   FManager = New<TsSkinManager>(nullptr);
   FManager->SetSkinningRules({srStdDialogs, srThirdParty});
-  TsStoredSkin* stored = FManager->GetInternalSkins().Add();
-  stored->Name = L"Harbour";
-  stored->GetPackedData().WriteBytes(HarbourSkin());
+  AddStoredSkin(L"Harbour", HarbourSkin());
   FManager->SetSkinName(L"Harbour");
   EXPECT_TRUE(FProvider->GetSkinData().Skinned());
   EXPECT_FALSE(::GetWindowLongW(Form().GetHandle(), GWL_STYLE) & WS_SYSMENU);
@@ -158,7 +108,7 @@ TEST_F(SkinProviderTest, TheIconAndAltSpaceOpenTheSystemMenu) {
     bool opened = false;
     MenuAnswer answer([&](HWND) {
       opened = true;
-      PressKey(VK_ESCAPE);
+      ::EndMenu();
     });
     ::SendMessageW(Form().GetHandle(), msg, wParam, lParam);
     EXPECT_TRUE(opened) << msg;

@@ -119,6 +119,7 @@ void TacMDIWnd::TileOrCascade(TMessage& message) {
   FProvider->RequestFullRepaint();
   ::InvalidateRect(FHandle, nullptr, TRUE);
   ::RedrawWindow(FHandle, nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_INVALIDATE);
+  if (TsSystemMenu* menu = FProvider->GetSystemMenu()) menu->UpdateItems();
 }
 
 void TacMDIWnd::AdapterWndProc(TMessage& message) {
@@ -206,7 +207,7 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
       return;
     }
     case WM_MDIREFRESHMENU:
-      if (FProvider) FProvider->PaintNonClient();
+      if (FProvider) FProvider->PaintNonClientNow();
       return;
     default:
       return;

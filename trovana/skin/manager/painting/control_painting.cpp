@@ -1,4 +1,5 @@
 #include "trovana/skin/manager/painting/control_painting.h"
+#include "trovana/skin/manager/common/utilities.h"
 
 #include <algorithm>
 
@@ -37,19 +38,6 @@ TColor CustomColorOf(const TsCommonData& data) {
   if (data.GetOwnerControl()) return ResolveColor(data.GetOwnerControl()->GetColor());
   return KeyColor;
 }
-
-// Saves the state of a device context and gives it back on every path.
-class SavedDC {
- public:
-  explicit SavedDC(HDC dc) : FDC(dc), FState(::SaveDC(dc)) {}
-  SavedDC(const SavedDC&) = delete;
-  SavedDC& operator=(const SavedDC&) = delete;
-  ~SavedDC() { ::RestoreDC(FDC, FState); }
-
- private:
-  HDC FDC;
-  int FState;
-};
 
 void ExcludeRect(HDC dc, const TRect& rect) {
   ::ExcludeClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);

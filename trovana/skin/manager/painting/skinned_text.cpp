@@ -1,4 +1,5 @@
 #include "trovana/skin/manager/painting/skinned_text.h"
+#include "trovana/skin/manager/common/utilities.h"
 
 #include "trovana/platform/controls/graphic_control.h"
 #include "trovana/platform/controls/win_control.h"

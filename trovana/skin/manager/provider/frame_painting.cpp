@@ -16,6 +16,9 @@
 #include "trovana/skin/manager/painting/section_painting.h"
 #include "trovana/skin/manager/painting/skinned_text.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/pixels/blends.h"
+#include "trovana/skin/manager/provider/desktop_composition.h"
+#include "trovana/skin/manager/provider/mdi_form.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
@@ -29,19 +32,6 @@ constexpr int kFramelessStrip = 3;
 constexpr WPARAM kFramedByOtherCodeProbe = 0x41A2;
 constexpr UINT kFramedByOtherCode = 0xBC4D;
 constexpr std::wstring_view kDefaultTitleSection = L"FORMTITLE";
-
-// Saves the state of a device context and gives it back on every path.
-class SavedDC {
- public:
-  explicit SavedDC(HDC dc) : FDC(dc), FState(::SaveDC(dc)) {}
-  SavedDC(const SavedDC&) = delete;
-  SavedDC& operator=(const SavedDC&) = delete;
-  ~SavedDC() { ::RestoreDC(FDC, FState); }
-
- private:
-  HDC FDC;
-  int FState;
-};
 
 void Copy(HDC target, const TBitmap& cache, const TRect& rect) {
   ::BitBlt(target, rect.Left, rect.Top, rect.Width(), rect.Height(),
@@ -64,6 +54,12 @@ int TsSkinProvider::TopAreaHeight() const {
   return height;
 }
 
+bool TsSkinProvider::BorderImageSingle() const {
+  const TsSkinManager* manager = Manager();
+  if (!manager || !manager->ImageIndexValid(FSkinData->BorderIndex)) return true;
+  return manager->GetImages()[FSkinData->BorderIndex].ImageCount <= 1;
+}
+
 void TsSkinProvider::RenderFrame() {
   if (!FForm || FForm->GetControlState().Contains(csCreating)) return;
   if (!FSkinData->GetCacheBmp()) {
@@ -75,53 +71,115 @@ void TsSkinProvider::RenderFrame() {
       BroadcastToControls(*FForm, message);
     }
   }
+  // The maximized child is still being shown; its own paint brings the MDI form's.
+  if (const TCustomForm* child = MaximizedActiveChild();
+      child && child->GetFormState().Contains(fsShowing) && !FFirstPaint) {
+    return;
+  }
   TBitmap& cache = *FSkinData->GetCacheBmp();
   const bool iconic = FormWindow() && ::IsIconic(FormWindow());
   const int top = FrameThicknessY() + SystemCaptionHeight();
   const TRect whole(0, 0, OuterWidth(), iconic ? top + 1 : FForm->GetHeight());
   if (FSkinData->BGChanged) {
-    FRegionChanged = true;
-    cache.SetSize(OuterWidth(), FForm->GetHeight());
-    TsSkinManager* manager = Manager();
-    if (manager && FSkinData->GetSection()) {
-      const int state = FFormActive ? 1 : 0;
-      if (FSkinData->PaintState & kPlainBackground) {
-        FillRectOnDC(cache.GetCanvas().GetBareHandle(),
-                     {0, 0, cache.GetWidth(), SystemCaptionHeight() + EdgeWidth() + 1},
-                     ClientColor());
-        TRect client = whole;
-        PaintControlBorder(cache.GetCanvas().GetBareHandle(), whole, EdgeWidth(), client, state,
-                           *FSkinData);
-      } else if (HasFrame()) {
-        PaintControlSection(*FSkinData, EmptyParentCache, true, false, cache, {}, whole, state);
-      } else {
-        PaintSectionBackground(FSkinData->SkinIndex, FSkinData->GetSkinSection(), EmptyParentCache,
-                               state, whole, {}, cache, manager, FSkinData->Texture,
-                               FSkinData->HotTexture);
-      }
-      if (GripShown() && FSkinData->DependsOnParent()) DrawGrip(cache.GetCanvas().GetBareHandle());
-      if (!iconic) PaintMenuLine(cache, top);
-      if (SystemCaptionHeight() > 0) {
-        PaintTitle(iconic ? top + 1 : top);
-        SaveButtonsBackground();
-        LayOutTitleButtons();
-        DrawCaption(cache);
-      }
-    }
-    FFirstPaint = false;
-    if (FForm->OnPaint && FSkinData->DependsOnParent()) {
-      TCanvas& canvas = FForm->GetCanvas();
-      const HDC dc = cache.GetCanvas().GetBareHandle();
-      SavedDC saved(dc);
-      ::OffsetViewportOrgEx(dc, ClientShiftX(), ClientShiftY(), nullptr);
-      ScopedCanvasHandle pointed(canvas, dc);
-      CanvasLock lock(canvas);
-      FForm->OnPaint(FForm);
+    if (!FFirstPaint && BorderImageSingle() && FTitlePicture &&
+        FTitlePicture->GetWidth() == OuterWidth() && cache.GetHeight() == FForm->GetHeight() &&
+        SystemCaptionHeight() > 0 && Manager()) {
+      // Only the title changed: it is painted again over the saved frame without it.
+      ::BitBlt(cache.GetCanvas().GetBareHandle(), 0, 0, FTitlePicture->GetWidth(),
+               FTitlePicture->GetHeight(), FTitlePicture->GetCanvas().GetBareHandle(), 0, 0,
+               SRCCOPY);
+      RenderTitleOnly({0, 0, FTitlePicture->GetWidth(), FTitlePicture->GetHeight()});
+    } else {
+      RenderWholeFrame(cache, whole, top, iconic);
     }
     FFramePainted = true;
     FSkinData->BGChanged = false;
   }
   FSkinData->SetUpdating(false);
+}
+
+void TsSkinProvider::RenderWholeFrame(TBitmap& cache, const TRect& whole, int top, bool iconic) {
+  FRegionChanged = true;
+  cache.SetSize(OuterWidth(), FForm->GetHeight());
+  TsSkinManager* manager = Manager();
+  if (manager && FSkinData->GetSection()) {
+    const int state = FFormActive ? 1 : 0;
+    if (FSkinData->PaintState & kPlainBackground) {
+      FillRectOnDC(
+          cache.GetCanvas().GetBareHandle(),
+          {0, 0, cache.GetWidth(), SystemCaptionHeight() + EdgeWidth() + MenuLineHeight() + 1},
+          ClientColor());
+      TRect client = whole;
+      PaintControlBorder(cache.GetCanvas().GetBareHandle(), whole, EdgeWidth(), client, state,
+                         *FSkinData);
+    } else if (HasFrame()) {
+      PaintControlSection(*FSkinData, EmptyParentCache, true, false, cache, {}, whole, state);
+    } else {
+      PaintSectionBackground(FSkinData->SkinIndex, FSkinData->GetSkinSection(), EmptyParentCache,
+                             state, whole, {}, cache, manager, FSkinData->Texture,
+                             FSkinData->HotTexture);
+    }
+    if (GripShown() && FSkinData->DependsOnParent()) DrawGrip(cache.GetCanvas().GetBareHandle());
+    if (BorderImageSingle() && !(FTitlePicture && FTitlePicture->GetWidth() == OuterWidth())) {
+      SaveTitlePicture();
+    }
+    if (SystemCaptionHeight() > 0) PaintTitle(iconic ? top + 1 : top);
+    if (!iconic) PaintMenuLine(cache, top);
+    if (SystemCaptionHeight() > 0) {
+      SaveButtonsBackground();
+      LayOutTitleButtons();
+      DrawCaption(cache);
+    }
+    if (IsMDIForm() && FMDIForm) PaintMDIArea(cache);
+  }
+  FFirstPaint = false;
+  if (FForm->OnPaint && FSkinData->DependsOnParent()) {
+    TCanvas& canvas = FForm->GetCanvas();
+    const HDC dc = cache.GetCanvas().GetBareHandle();
+    SavedDC saved(dc);
+    ::OffsetViewportOrgEx(dc, ClientShiftX(), ClientShiftY(), nullptr);
+    ScopedCanvasHandle pointed(canvas, dc);
+    CanvasLock lock(canvas);
+    FForm->OnPaint(FForm);
+  }
+}
+
+void TsSkinProvider::RenderTitleOnly(const TRect& target) {
+  TsSkinManager& manager = *Manager();
+  TBitmap& cache = *FSkinData->GetCacheBmp();
+  const std::wstring title = TitleSection();
+  const int state = FFormActive ? 1 : 0;
+  PaintSection(manager.FindSection(title), title, MakeParentCache(FTitlePicture.get(), 0, 0), -1,
+               -1, &manager, cache, {}, {0, 0, target.Right, target.Bottom}, state, true);
+  DrawFormIcon(cache);
+  PaintTitleBar(cache, target.Right, target.Bottom);
+  SaveButtonsBackground(false);
+  LayOutTitleButtons();
+  DrawCaption(cache, target.Top, target.Right);
+}
+
+void TsSkinProvider::SaveTitlePicture() {
+  const TBitmap* cache = FSkinData->GetCacheBmp();
+  if (!cache) return;
+  FTitlePicture = CreateBitmap24(cache->GetWidth(), SystemCaptionHeight() + FrameThicknessY());
+  ::BitBlt(FTitlePicture->GetCanvas().GetBareHandle(), 0, 0, FTitlePicture->GetWidth(),
+           FTitlePicture->GetHeight(), cache->GetCanvas().GetBareHandle(), 0, 0, SRCCOPY);
+}
+
+// The skin's "MDIAREA" section where the MDI form's client window lies.
+void TsSkinProvider::PaintMDIArea(TBitmap& cache) {
+  TsSkinManager* manager = Manager();
+  const int section = manager->FindSection(L"MDIAREA");
+  if (section < 0) return;
+  const int edge = EdgeWidth();
+  const TRect area(AlignedSize(*FForm, alLeft, false) + edge,
+                   2 * FrameThicknessY() + SystemCaptionHeight() + MenuLineHeight() +
+                       FForm->GetBorderWidth() - 2,
+                   FForm->GetWidth() - edge - AlignedSize(*FForm, alRight, false),
+                   FForm->GetHeight() - edge - AlignedSize(*FForm, alBottom, false));
+  if (area.IsEmpty()) return;
+  PaintSectionToDC(section, L"MDIAREA", MakeParentCache(&cache, area.Left, area.Top), manager,
+                   cache.GetCanvas().GetBareHandle(), {}, area, 0, true);
 }
 
 void TsSkinProvider::PaintTitle(int bottom) {
@@ -134,16 +192,21 @@ void TsSkinProvider::PaintTitle(int bottom) {
   PaintSection(section, title, MakeParentCache(&cache, 0, 0), -1, -1, &manager, cache, {},
                {0, 0, OuterWidth(), bottom}, state, true);
   DrawFormIcon(cache);
-  if (ButtonCodes().empty()) return;
+  PaintTitleBar(cache, cache.GetWidth(), FrameThicknessY() + SystemCaptionHeight());
+}
+
+// The "TITLEBAR" strip under the title buttons, ending at `right`.
+void TsSkinProvider::PaintTitleBar(TBitmap& cache, int right, int bottom) {
+  if (SystemButtonCount() == 0) return;
+  TsSkinManager& manager = *Manager();
   const int bar = manager.FindImage(FSkinData->SkinIndex, FSkinData->GetSkinSection(), L"TITLEBAR");
   if (!manager.ImageIndexValid(bar)) return;
   const TsMaskData& image = manager.GetImages()[bar];
   const int ends = image.Bitmap ? 2 * (image.Bitmap->GetWidth() / 9)
                                 : 2 * (image.MR.Width() / std::max(image.ImageCount * 3, 1));
   const int strip = ButtonsAreaWidth() + ends;
-  PaintNineGrid(
-      cache, {OuterWidth() - strip, 0, cache.GetWidth(), FrameThicknessY() + SystemCaptionHeight()},
-      true, true, state, image, MakeParentCache(&cache, 0, 0));
+  PaintNineGrid(cache, {OuterWidth() - strip, 0, right, bottom}, true, true, FFormActive ? 1 : 0,
+                image, MakeParentCache(&cache, 0, 0));
 }
 
 int TsSkinProvider::MenuLineHeight() const {
@@ -173,12 +236,15 @@ void TsSkinProvider::PaintMenuLine(TBitmap& cache, int top) {
   FMenuLineBitmap->SetSize(OuterWidth(), height);
   ::BitBlt(FMenuLineBitmap->GetCanvas().GetBareHandle(), 0, 0, OuterWidth(), height,
            cache.GetCanvas().GetBareHandle(), 0, top, SRCCOPY);
+  DrawChildIcon(cache, top);
   const HWND window = FormWindow();
   const HMENU menu = ::GetMenu(window);
   RECT frame{};
   ::GetWindowRect(window, &frame);
   TCanvas& canvas = cache.GetCanvas();
   const TMainMenu* mainMenu = FForm->GetMenu();
+  const TCustomForm* activeChild = IsMDIForm() ? FForm->GetActiveMDIChild() : nullptr;
+  const TMainMenu* childMenu = activeChild ? activeChild->GetMenu() : nullptr;
   const TsSkinableMenus& painter = manager.GetSkinableMenus();
   // The state the system gives items of a bar that is not being tracked.
   const TOwnerDrawState resting = TOwnerDrawState::FromBits(0x500);
@@ -189,6 +255,8 @@ void TsSkinProvider::PaintMenuLine(TBitmap& cache, int top) {
     MENUITEMINFOW info{.cbSize = sizeof info, .fMask = MIIM_ID};
     ::GetMenuItemInfoW(menu, i, TRUE, &info);
     TMenuItem* menuItem = mainMenu ? mainMenu->FindItemByCommand(info.wID) : nullptr;
+    // Items merged from the active MDI child belong to the child's menu.
+    if (!menuItem && childMenu) menuItem = childMenu->FindItemByCommand(info.wID);
     if (menuItem && painter.IsLineHooked(*menuItem)) {
       if (!menuItem->GetVisible()) continue;
       const CanvasLock lock(canvas);
@@ -210,10 +278,44 @@ void TsSkinProvider::PaintMenuLine(TBitmap& cache, int top) {
   }
 }
 
+// A maximized MDI child's icon at the start of its MDI form's menu line, where the system keeps
+// that child's system menu.
+void TsSkinProvider::DrawChildIcon(TBitmap& cache, int top) {
+  const TCustomForm* child = MDIParentProvider == this ? MaximizedActiveChild() : nullptr;
+  if (!child) return;
+  // The system puts the child's system menu there only for a child that has the style for it.
+  MENUITEMINFOW first{.cbSize = sizeof first, .fMask = MIIM_FTYPE | MIIM_BITMAP};
+  if (!::GetMenuItemInfoW(::GetMenu(FormWindow()), 0, TRUE, &first) ||
+      !((first.fType & MFT_BITMAP) || first.hbmpItem)) {
+    return;
+  }
+  const int size = ::GetSystemMetrics(SM_CYMENU) - 1 - 2;
+  HICON icon = child->GetIcon().GetHandle();
+  if (!icon && AppSmallIcon && !AppSmallIcon->IsEmpty()) icon = AppSmallIcon->GetHandle();
+  if (!icon) icon = ::LoadIconW(nullptr, IDI_APPLICATION);
+  ::DrawIconEx(cache.GetCanvas().GetBareHandle(), FrameThicknessX() + 1, top + 1, icon, size, size,
+               0, nullptr, DI_NORMAL);
+}
+
 void TsSkinProvider::DrawFormIcon(TBitmap& cache) {
   if (!IconShown()) return;
   const TRect rect = IconRect();
   const HDC dc = cache.GetCanvas().GetBareHandle();
+  if (TBitmap& glyph = FTitleIcon->GetGlyph(); !glyph.IsEmpty()) {
+    glyph.SetTransparentColor(ToColor(0xFF00FF));
+    glyph.SetTransparent(true);
+    if (glyph.GetPixelFormat() == pf32bit) {
+      DrawMaskedPicture(TRect::FromBounds(rect.TopLeft(), glyph.GetSize()),
+                        {0, 0, glyph.GetWidth(), glyph.GetHeight()}, cache, false, EmptyParentCache,
+                        glyph);
+      return;
+    }
+    const int fallback = TitleIconSize(TopAreaHeight() - 2);
+    const int width = FTitleIcon->GetWidth() ? FTitleIcon->GetWidth() : fallback;
+    const int height = FTitleIcon->GetHeight() ? FTitleIcon->GetHeight() : fallback;
+    cache.GetCanvas().StretchDraw(TRect::FromBounds(rect.TopLeft(), {width, height}), &glyph);
+    return;
+  }
   HICON icon = FForm->GetIcon().GetHandle();
   if (!icon && !Application().GetIcon().IsEmpty()) icon = Application().GetIcon().GetHandle();
   if (icon) {
@@ -231,7 +333,7 @@ void TsSkinProvider::DrawFormIcon(TBitmap& cache) {
                rect.Height(), 0, nullptr, DI_NORMAL);
 }
 
-void TsSkinProvider::DrawCaption(TBitmap& cache) {
+void TsSkinProvider::DrawCaption(TBitmap& cache, int top, int right) {
   const std::wstring caption = FForm->GetCaption();
   if (caption.empty()) return;
   TCanvas& canvas = cache.GetCanvas();
@@ -241,11 +343,12 @@ void TsSkinProvider::DrawCaption(TBitmap& cache) {
   canvas.GetFont().SetStyle(style);
   canvas.GetFont().SetHeight(CaptionFontHeight());
   const TsSkinManager* manager = Manager();
-  TRect rect(IconShown() ? IconRect().Width() : 0, FrameThicknessY(), 0, SystemCaptionHeight());
+  TRect rect(IconShown() ? IconRect().Width() : 0, FrameThicknessY() + top, 0,
+             SystemCaptionHeight());
   rect.Left += FrameThicknessX() + manager->GetSkinData().BILeft + kCaptionGap;
-  rect.Right = OuterWidth() - ButtonsAreaWidth() - kCaptionRightGap;
+  rect.Right = (right < 0 ? OuterWidth() : right) - ButtonsAreaWidth() - kCaptionRightGap;
   // The caption band reaches from the frame to the foot of the title bar.
-  rect.Bottom = FrameThicknessY() + SystemCaptionHeight();
+  rect.Bottom = FrameThicknessY() + top + SystemCaptionHeight();
   if (rect.IsEmpty()) return;
   const int textHeight = canvas.TextHeight(caption);
   const int spare = (rect.Height() - textHeight) / 2;
@@ -279,7 +382,10 @@ void TsSkinProvider::CopyFrameToWindow(HDC dc) {
 
 void TsSkinProvider::PaintNonClient() {
   const HWND window = FormWindow();
-  if (!window) return;
+  if (!window || OpenMaximized) return;
+  if (FResizeMode == rmBorder && CompositionEnabled()) FResizeMode = rmStandard;
+  if (HiddenBehindMaximizedChild()) return;
+  if (!FMenuRebuilt && RebuildMainMenu()) FMenuRebuilt = true;
   const bool iconic = ::IsIconic(window);
   const bool thick = ::GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME;
   if (!FSizing && FRegionChanged && (HasFrame() || thick || iconic)) {
@@ -316,9 +422,21 @@ void TsSkinProvider::PaintNonClient() {
   FSizing = false;
 }
 
+void TsSkinProvider::PaintNonClientNow() {
+  if (FormAnimating) return;
+  TsSkinProvider* owner = this;
+  if (IsMDIChild() && ::IsZoomed(FormWindow()) && MDIParentProvider) owner = MDIParentProvider;
+  const HWND window = owner->FormWindow();
+  if (!window) return;
+  owner->FSkinData->BGChanged = true;
+  const HDC dc = ::GetWindowDC(window);
+  owner->CopyFrameToWindow(dc);
+  ::ReleaseDC(window, dc);
+}
+
 void TsSkinProvider::PaintPrinted(HDC dc) {
   if (!dc || !FForm->GetVisible() || skin::IsLoading(*this) || skin::IsDestroying(*FForm) ||
-      FForm->GetControlState().Contains(csCreating)) {
+      FForm->GetControlState().Contains(csCreating) || HiddenBehindMaximizedChild()) {
     return;
   }
   FSkinData->SetUpdating(false);
@@ -335,9 +453,13 @@ void TsSkinProvider::PaintPrinted(HDC dc) {
       ExcludeGraphicControls(dc, *FForm, 0, 0);
       PaintClientArea(dc);
     }
-    PaintGraphicControls(dc, *FForm, {});
+    if (!IsMDIForm()) PaintGraphicControls(dc, *FForm, {});
   } else {
     PaintClientArea(dc);
+  }
+  if (IsMDIForm() && FForm->GetClientHandle()) {
+    ::SendMessageW(FForm->GetClientHandle(), WM_PRINT, reinterpret_cast<WPARAM>(dc),
+                   PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN);
   }
   if (FForm->OnPaint) {
     ScopedCanvasHandle pointed(FForm->GetCanvas(), dc);
@@ -362,7 +484,10 @@ void TsSkinProvider::PaintClientArea(HDC dc) {
 
 void TsSkinProvider::PaintClientOnErase(HDC given) {
   FSkinData->SetUpdating(false);
-  if (skin::IsDestroying(*FForm)) return;
+  if (FAnimating || skin::IsDestroying(*FForm) ||
+      (HiddenBehindMaximizedChild() && !OpenMaximized)) {
+    return;
+  }
   const HWND window = FormWindow();
   const HDC dc = given ? given : ::GetDC(window);
   {
@@ -476,9 +601,13 @@ HRGN TsSkinProvider::CreateFormRegion() const {
 
 void TsSkinProvider::ApplyWindowRegion(bool redraw) {
   const HWND window = FormWindow();
-  if (!window || (!HasFrame() && !::IsIconic(window))) return;
+  if (!window || FNoRegionUpdate || (!HasFrame() && !::IsIconic(window))) return;
   if (!FFramePainted && ::SendMessageW(window, kFramedByOtherCode, kFramedByOtherCodeProbe, 0) ==
                             static_cast<LRESULT>(kFramedByOtherCodeProbe)) {
+    return;
+  }
+  if (FForm->GetParent() && FForm->GetDragKind() == dkDock) {
+    ::SetWindowRgn(window, nullptr, FALSE);
     return;
   }
   FSizing = true;

@@ -7,8 +7,13 @@
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/controls/screen.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
+#include "trovana/skin/manager/controls/form_animation.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
+#include "trovana/skin/manager/provider/desktop_composition.h"
+#include "trovana/skin/manager/provider/mdi_form.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
@@ -19,6 +24,8 @@ namespace {
 constexpr UINT kFramedByOtherCode = 0xBC4D;
 constexpr UINT kUnhandledMenuNotice = 0x0093;
 constexpr WPARAM kMoveByCaption = 0xF012;
+constexpr UINT kFullRedraw =
+    RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INTERNALPAINT | RDW_INVALIDATE;
 
 bool IsSkinCommand(const TMessage& message) { return message.Msg == SkinCommandMessage; }
 
@@ -46,7 +53,17 @@ void TsSkinProvider::FormWindowProc(TMessage& message) {
           break;
       }
     }
-    return PassOn(message);
+    const bool childGoes = message.Msg == WM_NCDESTROY && IsMDIChild();
+    PassOn(message);
+    TsSkinProvider* parent = MDIParentProvider;
+    if (childGoes && parent && parent != this && parent->FMDIForm && !parent->IsDestroying() &&
+        parent->FForm && !skin::IsDestroying(*parent->FForm) && parent->FSkinData->Skinned()) {
+      parent->RequestFullRepaint();
+      if (!parent->FForm->GetActiveMDIChild() && parent->FForm->GetClientHandle()) {
+        ::RedrawWindow(parent->FForm->GetClientHandle(), nullptr, nullptr, kFullRedraw);
+      }
+    }
+    return;
   }
   if (IsSkinCommand(message)) return HandleSkinnedCommand(message);
   HandleSkinnedMessage(message);
@@ -55,7 +72,7 @@ void TsSkinProvider::FormWindowProc(TMessage& message) {
 bool TsSkinProvider::HandleEarlyCommand(TMessage& message) {
   switch (SkinCommandOf(message.WParam)) {
     case SKC_APPLY_SKIN:
-      if (FForm && !skin::IsDestroying(*FForm) && ManagerIn(message) == Manager() && !FSetUp) {
+      if (FForm && !skin::IsDestroying(*FForm) && ManagerIn(message) == Manager() && !FSystemMenu) {
         SetUpFrame();
       }
       return false;
@@ -102,10 +119,21 @@ void TsSkinProvider::ApplySkin(TsSkinManager* manager) {
     SetSysMenuTaken(true);
     if (!skin::IsLoading(*manager)) ApplyMenuSkinning(true);
   }
+  if (IsMDIForm()) {
+    const TCustomForm* child = FForm->GetActiveMDIChild();
+    if (child && child == Screen().GetActiveForm()) FFormActive = true;
+  }
   FSkinData->BGChanged = true;
   FFirstPaint = true;
+  ConnectMDISupport();
   FollowGlobalColor();
   AdaptAllControls();
+}
+
+void TsSkinProvider::ConnectMDISupport() {
+  if (!IsMDIForm() || IsDesigning()) return;
+  EnableMDISupport(true);
+  FMDIForm->Connect();
 }
 
 void TsSkinProvider::RemoveSkin(TMessage& message) {
@@ -114,6 +142,8 @@ void TsSkinProvider::RemoveSkin(TMessage& message) {
     if (FForm) BroadcastToControls(*FForm, message);
     return;
   }
+  SetCompositionFrame(FormWindow(), false);
+  FCompositionSet = false;
   FreeScrollAdapter();
   RemoveControlAdapter(manager);
   FSkinData->HandleSkinCommand(message);
@@ -122,14 +152,21 @@ void TsSkinProvider::RemoveSkin(TMessage& message) {
   if (FForm && !skin::IsDestroying(*FForm) && manager) {
     ApplyMenuSkinning(false);
     SetSysMenuTaken(false);
-    if (HasFrame() && FForm->HandleAllocated()) ::SetWindowRgn(FForm->GetHandle(), nullptr, TRUE);
+    const HWND client = IsMDIForm() ? FForm->GetClientHandle() : nullptr;
+    if (IsMDIForm()) FMDIForm.reset();
+    if (HasFrame() && FForm->HandleAllocated() && !FNoRegionUpdate) {
+      ::SetWindowRgn(FForm->GetHandle(), nullptr, TRUE);
+    }
     FRegionRects.clear();
     FRegionChanged = true;
-    FSetUp = false;
     RebuildMainMenu();
     if (FForm->HandleAllocated()) {
       ::RedrawWindow(FForm->GetHandle(), nullptr, nullptr,
                      RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+    if (client) {
+      ::RedrawWindow(client, nullptr, nullptr,
+                     RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);
     }
   }
   if (FUseGlobalColor && !FSkinData->GetCustomColor() && FForm) {
@@ -150,11 +187,22 @@ void TsSkinProvider::Refresh() {
   if (!FForm->GetVisible()) return;
   FSkinData->BGChanged = true;
   if (!FormAnimating && FForm->HandleAllocated()) {
-    ::RedrawWindow(FForm->GetHandle(), nullptr, nullptr,
-                   RDW_FRAME | RDW_UPDATENOW | RDW_NOCHILDREN | RDW_ERASE | RDW_INVALIDATE);
+    constexpr UINT kFrameOnly =
+        RDW_FRAME | RDW_UPDATENOW | RDW_NOCHILDREN | RDW_ERASE | RDW_INVALIDATE;
+    if (TCustomForm* child = MaximizedActiveChild()) {
+      ::SendMessageW(FForm->GetHandle(), WM_NCPAINT, 0, 0);
+      ::InvalidateRect(child->GetHandle(), nullptr, TRUE);
+    } else {
+      ::RedrawWindow(FForm->GetHandle(), nullptr, nullptr, kFrameOnly);
+      if (IsMDIForm() && FForm->GetClientHandle()) {
+        ::RedrawWindow(FForm->GetClientHandle(), nullptr, nullptr, kFrameOnly);
+      }
+    }
   }
   FollowGlobalColor();
+  if (FMDIForm) FMDIForm->Connect();
   FSkinData->SetUpdating(false);
+  if (FSystemMenu) FSystemMenu->PrepareForUse();
 }
 
 void TsSkinProvider::HandleSkinnedCommand(TMessage& message) {
@@ -171,6 +219,7 @@ void TsSkinProvider::HandleSkinnedCommand(TMessage& message) {
       FSkinData->BGChanged = true;
       FFirstPaint = true;
       if (const HWND window = FormWindow()) ::SendMessageW(window, WM_NCPAINT, 0, 0);
+      ConnectMDISupport();
       return;
     case SKC_REFRESH:
       if (manager != Manager()) return;
@@ -216,6 +265,10 @@ void TsSkinProvider::HandleSkinnedCommand(TMessage& message) {
       ::SendMessageW(FormWindow(), WM_SETREDRAW, TRUE, 0);
       ::RedrawWindow(FormWindow(), nullptr, nullptr,
                      RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);
+      if (MDIParentProvider == this && FForm->GetClientHandle()) {
+        ::RedrawWindow(FForm->GetClientHandle(), nullptr, nullptr,
+                       RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_INVALIDATE);
+      }
       return;
     default:
       return;  // Other commands go nowhere while the form is skinned.
@@ -224,49 +277,59 @@ void TsSkinProvider::HandleSkinnedCommand(TMessage& message) {
 
 void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
   switch (message.Msg) {
-    case WM_CREATE:
+    case WM_CREATE: {
       FTitlePicture.reset();
+      const TsSkinProvider* parent = MDIParentProvider;
+      OpenMaximized = IsMDIChild() && parent && parent != this && parent->MaximizedActiveChild();
       PassOn(message);
-      if (FForm->GetFormStyle() != fsMDIChild) SetUpFrame();
-      return;
-    case WM_SIZE:
-      return HandleSize(message);
-    case WM_SETTEXT:
-      if (!FormShowing()) return PassOn(message);
-      PassOn(message);
-      FSkinData->BGChanged = true;
-      return PaintNonClient();
-    case WM_PAINT: {
-      if (FSkinData->DependsOnParent()) {
-        if (FormShowing()) {
-          PAINTSTRUCT paint{};
-          const HDC dc = message.WParam ? reinterpret_cast<HDC>(message.WParam)
-                                        : ::BeginPaint(FormWindow(), &paint);
-          FSkinData->SetUpdating(false);
-          PaintClientArea(dc);
-          if (!message.WParam) ::EndPaint(FormWindow(), &paint);
-        }
-      } else if (FormShowing()) {
-        ::InvalidateRect(FormWindow(), nullptr, TRUE);
-        PAINTSTRUCT paint{};
-        ::BeginPaint(FormWindow(), &paint);
-        ::EndPaint(FormWindow(), &paint);
-      } else {
-        return PassOn(message);
-      }
-      message.Result = 0;
-      if (!FormAnimating) FForm->OnPaint(FForm);
+      if (!IsMDIChild()) SetUpFrame();
       return;
     }
+    case WM_SIZE:
+      return HandleSize(message);
+    case WM_ACTIVATE:
+      return HandleActivate(message);
+    case WM_SETTEXT:
+      return HandleSetText(message);
+    case WM_PAINT:
+      return HandlePaint(message);
     case WM_ERASEBKGND:
       if (!FormShowing()) return PassOn(message);
-      if (!FSkinData->DependsOnParent()) PaintClientOnErase(reinterpret_cast<HDC>(message.WParam));
+      if (!FSkinData->DependsOnParent() || MaximizedActiveChild()) {
+        PaintClientOnErase(reinterpret_cast<HDC>(message.WParam));
+        if (OpenMaximized) {
+          OpenMaximized = false;
+          if (IsMDIChild()) ActiveChildProvider = this;
+        }
+      }
       message.Result = 1;
+      return;
+    case WM_SHOWWINDOW:
+      if (!IsMDIChild() && message.LParam == SW_PARENTCLOSING) {
+        const HWND window = FormWindow();
+        FShowState = ::IsIconic(window) ? 2 : ::IsZoomed(window) ? 3 : 1;
+      }
+      PassOn(message);
+      if (IsMDIChild() && ::IsZoomed(FormWindow()) && MDIParentProvider) {
+        MDIParentProvider->RequestFullRepaint();
+      }
       return;
     case WM_SETTINGCHANGE:
       FSkinData->BGChanged = true;
       FTitlePicture.reset();
       return PassOn(message);
+    case WM_SYSCOLORCHANGE:
+      PassOn(message);
+      RebuildMainMenu();
+      return;
+    case WM_CHILDACTIVATE:
+      PassOn(message);
+      RebuildMainMenu();
+      if (MDIParentProvider && MDIParentProvider->MaximizedActiveChild() &&
+          MDIParentProvider->FMDIForm) {
+        MDIParentProvider->FMDIForm->RepaintFrame();
+      }
+      return;
     case WM_WINDOWPOSCHANGING:
       if (FSizing) return;
       if (auto* position = message.LParamAs<WINDOWPOS*>();
@@ -283,11 +346,14 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
       } else {
         message.Result = code;
       }
+      if (FResizeMode == rmBorder) RecordDragCode(message.Result);
       return;
     }
     case WM_NCPAINT:
       if (::IsIconic(FormWindow())) FSkinData->BGChanged = true;
-      if (FormShowing() && !skin::IsLoading(*this) && FSetUp) PaintNonClient();
+      if (!FAnimating && FormShowing() && !skin::IsLoading(*this) && FSystemMenu) {
+        PaintNonClient();
+      }
       message.Result = 0;
       return;
     case WM_NCACTIVATE:
@@ -317,13 +383,7 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
     case WM_LBUTTONUP:
       return HandleNcButtonUp(message);
     case WM_NCLBUTTONDBLCLK:
-      if (message.WParam == HTCAPTION && VisibleMax()) {
-        const bool restore = ::IsZoomed(FormWindow()) || ::IsIconic(FormWindow());
-        SendSysCommand(restore ? SC_RESTORE : SC_MAXIMIZE);
-      } else if (message.WParam == HTSYSMENU) {
-        FForm->Close();
-      }
-      return;
+      return HandleNcDoubleClick(message);
     case WM_NCRBUTTONDOWN:
       if (message.WParam == HTCAPTION || message.WParam == HTSYSMENU) return;
       return PassOn(message);
@@ -336,6 +396,24 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
       return;
     case WM_SYSCOMMAND:
       return HandleSysCommand(message);
+    case WM_MOUSEMOVE:
+      PassOn(message);
+      if (DefaultManager && !DefaultManager->IsDesigning()) DefaultManager->SetHotWindow(nullptr);
+      if (FResizeMode == rmBorder) TrackOutline(FForm->ClientToScreen(message.Pos()));
+      return;
+    case WM_ENTERMENULOOP:
+      if (MaximizedActiveChild() && !FNoRegionUpdate) {
+        FNoRegionUpdate = true;
+        ShowIconsWindow();
+      }
+      return PassOn(message);
+    case WM_EXITMENULOOP:
+      FNoRegionUpdate = false;
+      HideIconsWindow();
+      return PassOn(message);
+    case WM_MDIDESTROY:
+    case WM_MDIACTIVATE:
+      return HandleMDIActivate(message);
     case WM_MOUSELEAVE:
     case CM_MOUSELEAVE:
       PassOn(message);
@@ -348,6 +426,8 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
       PassOn(message);
       if (!message.WParam && FSkinData->GetCacheBmp() && !skin::IsDestroying(*FForm)) {
         FSkinData->GetCacheBmp()->SetSize(0, 0);
+      } else if (message.WParam && FForm->GetParent()) {
+        RepaintChildControls(*FForm);
       }
       return;
     case CM_ENABLEDCHANGED:
@@ -370,11 +450,14 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
       return HandleParentNotify(message);
     case CM_CONTROLLISTCHANGE:
       return HandleControlListChange(message);
-    case CM_SHOWINGCHANGED:
-      if (!FSkinData->BGChanged || !FormShowing()) return PassOn(message);
-      if (FControlAdapter) FControlAdapter->AddAllItems(FForm);
+    case CM_MENUCHANGED:
       PassOn(message);
-      return UpdateFormScrollBars();
+      if (!FForm->GetControlState().Contains(csCreating) && FForm->GetVisible()) {
+        FFirstPaint = true;
+      }
+      return;
+    case CM_SHOWINGCHANGED:
+      return HandleShowingChanged(message);
     case CM_FLOAT:
       PassOn(message);
       FreeScrollAdapter();
@@ -385,6 +468,56 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
     default:
       return PassOn(message);
   }
+}
+
+void TsSkinProvider::HandlePaint(TMessage& message) {
+  if (!FCompositionSet) {
+    FCompositionSet = true;
+    SetCompositionFrame(FormWindow(), FSkinData->Skinned(false));
+  }
+  if (FSkinData->DependsOnParent()) {
+    if (!FormShowing()) {
+      if (FForm->GetAlphaBlend()) PassOn(message);
+      return;
+    }
+    PaintClient(reinterpret_cast<HDC>(message.WParam));
+    if (OpenMaximized) {
+      OpenMaximized = false;
+      if (IsMDIChild()) ::SendMessageW(FormWindow(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    }
+    if (IsMDIForm()) {
+      const HDC given = reinterpret_cast<HDC>(message.WParam);
+      const HDC dc = given ? given : ::GetDC(FormWindow());
+      PaintGraphicControls(dc, *FForm, {});
+      if (!given) ::ReleaseDC(FormWindow(), dc);
+    }
+  } else if (FormShowing()) {
+    if (!IsDestroying()) ::InvalidateRect(FormWindow(), nullptr, TRUE);
+    PAINTSTRUCT paint{};
+    ::BeginPaint(FormWindow(), &paint);
+    ::EndPaint(FormWindow(), &paint);
+  } else {
+    return PassOn(message);
+  }
+  message.Result = 0;
+  if (!FormAnimating) FForm->OnPaint(FForm);
+}
+
+// WM_PAINT while the form's background is a picture.
+void TsSkinProvider::PaintClient(HDC given) {
+  if (FormAnimating && !given) return;
+  PAINTSTRUCT paint{};
+  const HWND window = FormWindow();
+  const HDC dc = FormAnimating || given ? given : ::BeginPaint(window, &paint);
+  {
+    SavedDC saved(dc);
+    FSkinData->SetUpdating(false);
+    if (!FAnimating && !skin::IsDestroying(*FForm) &&
+        !(HiddenBehindMaximizedChild() && !OpenMaximized)) {
+      PaintClientArea(dc);
+    }
+  }
+  if (!FormAnimating && !given) ::EndPaint(window, &paint);
 }
 
 namespace {
@@ -432,7 +565,16 @@ void TsSkinProvider::HandleSize(TMessage& message) {
     return;
   }
   const TBitmap* cache = FSkinData->GetCacheBmp();
-  if (cache && cache->GetWidth() == OuterWidth() && cache->GetHeight() == FForm->GetHeight()) {
+  if ((cache && cache->GetWidth() == OuterWidth() && cache->GetHeight() == FForm->GetHeight()) ||
+      (::IsIconic(window) && CompositionEnabled())) {
+    if (IsMDIForm() && FSkinData->DependsOnParent()) {
+      ::SendMessageW(window, WM_NCPAINT, 0, 0);
+    } else if (message.WParam == SIZE_MAXIMIZED && IsMDIChild() && ::IsZoomed(window) &&
+               MDIParentProvider) {
+      MDIParentProvider->FSkinData->BGChanged = true;
+      MDIParentProvider->FFirstPaint = true;
+      ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_INVALIDATE);
+    }
     return;
   }
   FRegionChanged = true;
@@ -441,20 +583,167 @@ void TsSkinProvider::HandleSize(TMessage& message) {
 }
 
 // The system paints the title bar itself while it handles the notice; with -1 it leaves the
-// frame alone and the provider paints it.
+// frame alone and the provider paints it, so no cover form is needed here.
 void TsSkinProvider::HandleNcActivate(TMessage& message) {
   const bool active = message.WParam != 0;
+  if (active || FShowState != 3) {
+    FSkinData->SetUpdating(FShowState == 3);
+    if (FShowState != 3) FSkinData->BGChanged = true;
+  }
+  if (!active && FShowState == 3) FShowState = 0;
   if (active != FFormActive) FSkinData->BGChanged = true;
   FFormActive = active;
   if (!FormShowing()) return PassOn(message);
+  const HWND window = FormWindow();
+  const bool composition = FAnimating || CompositionEnabled();
+  if (composition) ::SendMessageW(window, WM_SETREDRAW, FALSE, 0);
   const LPARAM given = message.LParam;
   message.LParam = -1;
   PassOn(message);
   message.LParam = given;
   message.Result = TRUE;
+  if (composition) {
+    ::SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+    if (CompositionEnabled()) {
+      ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_INVALIDATE);
+    }
+  }
+  TsSkinProvider* parent = MDIParentProvider;
+  const TFormState state = FForm->GetFormState();
+  if (IsMDIChild() && FForm->GetVisible() && state.Contains(fsCreatedMDIChild) &&
+      state.Contains(fsShowing) && parent && parent != this && parent->FMDIForm) {
+    if (!FSystemMenu) SetUpFrame();
+    parent->FSkinData->BGChanged = true;
+    parent->FMDIForm->RepaintFrame();
+    if (const HWND client = parent->FForm->GetClientHandle()) {
+      ::SendMessageW(client, WM_NCPAINT, 0, 0);
+    }
+  }
+  if (FForm->GetControlState().Contains(csCreating)) return;
+  if (ChildButtonsShown()) {
+    const TCustomForm* child = FForm->GetActiveMDIChild();
+    if (LOWORD(message.WParam) || (child && child->GetActive())) FFormActive = true;
+  }
   FSkinData->BGChanged = true;
-  PaintNonClient();
-  if (!FControlAdapter) CreateControlAdapter();
+  if (!Manager() || !Manager()->IsDesigning()) ApplyMenuSkinning(FSkinData->Skinned());
+  if (!FMenuRebuilt && RebuildMainMenu()) FMenuRebuilt = true;
+  if (!FControlAdapter && FSkinData->Skinned()) CreateControlAdapter();
+  if (IsMDIChild()) {
+    ::SendMessageW(window, WM_NCPAINT, 0, 0);
+  } else {
+    PaintNonClient();
+  }
+  if (::IsIconic(window) && !CompositionEnabled()) {
+    FSkinData->BGChanged = true;
+    ::SendMessageW(window, WM_NCPAINT, 0, 0);
+  }
+  if (FSkinData->DependsOnParent() && !FSkinData->BGChanged) RepaintChildControls(*FForm);
+}
+
+// Activation changes the menus and the system menu's items; under desktop composition the form is
+// drawn again afterwards.
+void TsSkinProvider::HandleActivate(TMessage& message) {
+  if (!FormShowing()) return PassOn(message);
+  const HWND window = FormWindow();
+  const bool composition = CompositionEnabled();
+  if (composition) ::SendMessageW(window, WM_SETREDRAW, FALSE, 0);
+  PassOn(message);
+  if (!FScrollAdapter) UpdateFormScrollBars();
+  if (composition) ::SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+  if (FForm->GetControlState().Contains(csCreating)) return;
+  if (IsMDIChild() && MDIParentProvider && MDIParentProvider->FForm) {
+    for (TCustomForm* child : MDIParentProvider->FForm->GetMDIChildren()) {
+      if (child != FForm && child->GetVisible() && child->HandleAllocated()) {
+        ::SendMessageW(child->GetHandle(), WM_NCPAINT, 0, 0);
+      }
+    }
+    MDIParentProvider->FSkinData->BGChanged = true;
+  }
+  if (!Manager() || !Manager()->IsDesigning()) ApplyMenuSkinning(FSkinData->Skinned());
+  UpdateSystemMenu();
+  if (composition) ::RedrawWindow(window, nullptr, nullptr, RDW_ALLCHILDREN | RDW_INVALIDATE);
+  if (FForm->GetBorderStyle() == bsNone) RepaintChildControls(*FForm);
+}
+
+// The system draws the new caption in its own look; a cover over the title hides that.
+void TsSkinProvider::HandleSetText(TMessage& message) {
+  if (!FormShowing() || FForm->GetControlState().Contains(csCreating)) return PassOn(message);
+  TsSkinProvider* covering = this;
+  if (IsMDIChild() && ::IsZoomed(FormWindow()) && MDIParentProvider) covering = MDIParentProvider;
+  if (covering == this && CompositionEnabled()) {
+    PassOn(message);
+    return PaintNonClientNow();
+  }
+  covering->FSkinData->BGChanged = true;
+  covering->ShowCoverForm();
+  PassOn(message);
+  covering->HideCoverForm();
+  PaintNonClientNow();
+}
+
+void TsSkinProvider::HandleShowingChanged(TMessage& message) {
+  // The client window of an MDI form comes after the form's own window, and is adapted when the
+  // form is first shown.
+  if (FMDIForm && FormShowing()) FMDIForm->Connect();
+  if (!FSkinData->BGChanged || !FormShowing()) return PassOn(message);
+  ApplyMenuSkinning(FSkinData->Skinned());
+  if (FControlAdapter) FControlAdapter->AddAllItems(FForm);
+  const TacAnimEffects* effects = Manager() ? &Manager()->GetAnimEffects() : nullptr;
+  const bool dialog = FForm->GetBorderStyle() == bsDialog;
+  const TacFormAnimation* animation =
+      effects ? (dialog ? static_cast<const TacFormAnimation*>(&effects->GetDialogShow())
+                        : &effects->GetFormShow())
+              : nullptr;
+  FAnimating = !IsMDIChild() && !FForm->GetParent() && animation && animation->Active;
+  const HWND window = FormWindow();
+  const bool composition = CompositionEnabled();
+  const auto childrenRedraw = [&](bool on) {
+    for (int i = 0; i < FForm->GetControlCount(); ++i) {
+      TControl* child = FForm->GetControl(i);
+      if (child->GetVisible()) child->Perform(WM_SETREDRAW, on ? TRUE : FALSE, 0);
+    }
+  };
+  const bool animating = FAnimating;
+  if (animating) {
+    FSkinData->SetUpdating(true);
+    FormAnimating = true;
+    if (composition) {
+      ::SendMessageW(window, WM_SETREDRAW, FALSE, 0);
+      ApplyWindowRegion(false);
+      FSizing = false;
+    }
+    childrenRedraw(false);
+  }
+  PassOn(message);
+  UpdateFormScrollBars();
+  if (animating) {
+    if (composition) ::SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+    childrenRedraw(true);
+    FAnimating = false;
+    FormAnimating = false;
+    AnimateFormChange(*FForm, animation->Time);
+    ApplyWindowRegion(false);
+    FormAnimating = false;
+    constexpr UINT kRedraw = RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_INVALIDATE;
+    ::RedrawWindow(window, nullptr, nullptr,
+                   kRedraw | (FSkinData->DependsOnParent() || CompositionFramingOn() ? RDW_NOERASE
+                                                                                     : RDW_ERASE));
+    FSizing = false;
+  }
+  if (IsMDIChild() && ::IsZoomed(window) && MDIParentProvider) {
+    MDIParentProvider->RequestFullRepaint();
+  }
+}
+
+void TsSkinProvider::HandleMDIActivate(TMessage& message) {
+  PassOn(message);
+  TsSkinProvider* parent = MDIParentProvider;
+  if (IsMDIChild() && !::IsZoomed(FormWindow()) && parent && parent != this &&
+      !parent->IsDestroying()) {
+    FMenuRebuilt = false;
+    parent->RequestFullRepaint();
+  }
+  ActiveChildProvider = this;
 }
 
 // A control whose window was made later is adapted; the others hear that what lies behind them
@@ -485,30 +774,132 @@ void TsSkinProvider::HandleControlListChange(TMessage& message) {
 
 void TsSkinProvider::HandleSysCommand(TMessage& message) {
   if (message.WParam == kMoveByCaption) FForm->Repaint();
+  const WPARAM command = message.WParam & 0xFFF0;
+  if (FResizeMode == rmBorder && !OutlineDragActive() &&
+      (command == SC_MOVE || command == SC_SIZE)) {
+    // The provider's outline moves and sizes the form; the system's own tracking stays out.
+    return PrepareOutlineDrag(command == SC_MOVE);
+  }
+  if (IsMDIChild()) return HandleMDIChildSysCommand(message);
   PassOn(message);
-  switch (message.WParam & 0xFFF0) {
+  if (IsMDIForm()) {
+    if ((message.WParam == SC_MINIMIZE || message.WParam == SC_MAXIMIZE ||
+         message.WParam == SC_RESTORE) &&
+        MDIParentProvider) {
+      MDIParentProvider->FSkinData->BGChanged = true;
+      if (const HWND window = MDIParentProvider->FormWindow()) {
+        ::SendMessageW(window, WM_NCPAINT, 0, 0);
+      }
+    }
+    return;
+  }
+  switch (message.WParam) {
     case SC_MINIMIZE:
       if (TBitmap* cache = FSkinData->GetCacheBmp()) cache->SetSize(0, 0);
+      if (FForm == Application().GetMainForm()) Application().Minimize();
       break;
     case SC_KEYMENU:
       // Alt+Space: the window has no system-menu style while skinned, so the provider shows it.
-      if (message.WParam == SC_KEYMENU && LOWORD(message.LParam) == L' ' && HasSysMenu() &&
-          HasFrame()) {
-        RECT frame{};
-        ::GetWindowRect(FormWindow(), &frame);
+      if (LOWORD(message.LParam) == L' ' && HasSysMenu() && HasFrame()) {
+        const TPoint origin = WindowOrigin();
         ShowSystemMenuAt(
-            {frame.left + FrameThicknessX(), frame.top + EdgeWidth() + IconRect().Height()});
+            {origin.X + FrameThicknessX(), origin.Y + EdgeWidth() + IconRect().Height()});
       }
       break;
     case SC_MAXIMIZE:
     case SC_RESTORE:
       if (VisibleMax()) FHotCode = HTMAXBUTTON;
       SetHotButton(0);
-      FSkinData->BGChanged = true;
+      if (message.WParam == SC_RESTORE) {
+        FSkinData->BGChanged = true;
+        if (!HasFrame()) {
+          ::SetWindowRgn(FormWindow(), nullptr, TRUE);
+        } else if (FForm != Application().GetMainForm()) {
+          ::RedrawWindow(FormWindow(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+        }
+      }
       break;
     default:
       break;
   }
+}
+
+void TsSkinProvider::HandleMDIChildSysCommand(TMessage& message) {
+  const WPARAM command = message.WParam & 0xFFF0;
+  const HWND window = FormWindow();
+  TsSkinProvider* parent = MDIParentProvider;
+  bool leavingMaximized = ::IsZoomed(window) && command != SC_MAXIMIZE;
+  const auto refresh = [&] {
+    if (leavingMaximized) RefreshMDIParent();
+  };
+  if (leavingMaximized && parent) parent->FSkinData->BeginUpdate();
+  switch (command) {
+    case SC_MINIMIZE:
+      PassOn(message);
+      refresh();
+      UpdateSystemMenu();
+      FTitlePicture.reset();
+      FSkinData->BGChanged = true;
+      RefreshMDIParent();
+      break;
+    case SC_MAXIMIZE:
+      ActiveChildProvider = this;
+      SuspendRedraw(true);
+      PassOn(message);
+      ResumeRedraw(true);
+      ::RedrawWindow(window, nullptr, nullptr,
+                     RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INTERNALPAINT);
+      if (parent && parent->FMDIForm) RefreshMDIParent();
+      UpdateSystemMenu();
+      break;
+    case SC_CLOSE: {
+      const bool refreshParent = parent && parent->FMDIForm && leavingMaximized;
+      if (refreshParent) RefreshMDIParent();
+      if (parent) parent->FNoRegionUpdate = true;
+      const Link alive(this);
+      PassOn(message);
+      if (!alive) return;
+      SetHotButton(0, false);
+      if (parent == MDIParentProvider && parent) parent->FNoRegionUpdate = false;
+      if (refreshParent && MDIParentProvider) RefreshMDIParent();
+      break;
+    }
+    case SC_RESTORE: {
+      if (::IsIconic(window)) leavingMaximized = true;
+      if (OpenMaximized) break;
+      SuspendRedraw(true);
+      PassOn(message);
+      FSkinData->BGChanged = true;
+      ::SetWindowLongW(window, GWL_STYLE, ::GetWindowLongW(window, GWL_STYLE) & ~WS_SYSMENU);
+      ResumeRedraw(true);
+      ::RedrawWindow(window, nullptr, nullptr,
+                     RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+      if (parent && parent->FForm) {
+        for (TCustomForm* child : parent->FForm->GetMDIChildren()) {
+          if (child == FForm || !child->HandleAllocated()) continue;
+          if (::IsZoomed(child->GetHandle())) {
+            child->SetWindowState(wsNormal);
+          } else {
+            ::RedrawWindow(child->GetHandle(), nullptr, nullptr,
+                           RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INTERNALPAINT);
+          }
+        }
+      }
+      refresh();
+      UpdateSystemMenu();
+      break;
+    }
+    case SC_KEYMENU:
+      // Never reaches the form's own handling.
+      break;
+    default:
+      PassOn(message);
+      break;
+  }
+  // Ends the update begun above; the commands that refresh the MDI form have ended it already.
+  const bool other = command != SC_MINIMIZE && command != SC_MAXIMIZE && command != SC_CLOSE &&
+                     command != SC_RESTORE;
+  if (MDIParentProvider && (other || leavingMaximized)) MDIParentProvider->FSkinData->EndUpdate();
 }
 
 }  // namespace trovana::skin

@@ -10,6 +10,7 @@
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/provider/mdi_form.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::skin {
@@ -32,6 +33,8 @@ void TsSkinProvider::Publish(PropertyTable<Self>& table) {
   table.Add("ScreenSnap", &Self::GetScreenSnap, &Self::SetScreenSnap).Default(false);
   table.Add("SnapBuffer", &Self::GetSnapBuffer, &Self::SetSnapBuffer).Default(kDefaultSnapBuffer);
   table.Add("ShowAppIcon", &Self::GetShowAppIcon, &Self::SetShowAppIcon).Default(true);
+  table.Add("TitleButtons", &Self::GetTitleButtons, &Self::SetTitleButtons);
+  table.Add("TitleIcon", &Self::GetTitleIcon);
   table.Add("TitleSkin", &Self::GetTitleSkin, &Self::SetTitleSkin);
   table.Add("UseGlobalColor", &Self::GetUseGlobalColor, &Self::SetUseGlobalColor).Default(true);
   table.Add("OnSkinItem", &Self::OnSkinItem);
@@ -44,6 +47,8 @@ void TsSkinProvider::Create(TComponent* owner) {
   FSkinData->SetSkinSection(L"FORM");
   FSkinData->ControlKind = kSkinControlKind;
   if (FForm && !FForm->GetControlState().IsEmpty()) FSkinData->SetUpdating(true);
+  FTitleIcon = New<TsTitleIcon>();
+  FTitleButtons = New<TsTitleButtons>(this);
   // One provider for each form: a second one stays idle.
   if (FForm) {
     for (const TComponent* component : FForm->GetComponents()) {
@@ -57,6 +62,7 @@ void TsSkinProvider::Create(TComponent* owner) {
   FForm->SetDoubleBuffered(false);
   FButtonsBackground = New<TBitmap>();
   FMenuLineBitmap = CreateBitmap24(0, 0);
+  FMDISetupPending = true;
   FSavedWindowProc = FForm->WindowProc;
   FForm->WindowProc = TWndMethod(this, &Self::FormWindowProc);
   RegisterProviderForm(FForm);
@@ -74,6 +80,9 @@ void TsSkinProvider::Loaded() {
   if (!Manager() || IsDesigning() || !FSkinData->Skinned()) return;
   if (!FControlAdapter) CreateControlAdapter();
   SetUpFrame();
+  if (FSystemMenu) FSystemMenu->UpdateItems();
+  LoadTitleButtonImages();
+  if (FMDIForm) FMDIForm->Connect();
 }
 
 void TsSkinProvider::Notification(TComponent* component, TOperation operation) {
@@ -104,11 +113,28 @@ void TsSkinProvider::Destroy() {
       SetSysMenuTaken(false);
       ::SetWindowRgn(FForm->GetHandle(), nullptr, TRUE);
     }
+    // The MDI form's menu line showed this child's menu.
+    TsSkinProvider* parent = MDIParentProvider;
+    if (IsMDIChild() && FForm->GetMenu() && parent && parent != this && !parent->IsDestroying() &&
+        parent->FForm && !skin::IsDestroying(*parent->FForm)) {
+      parent->FSkinData->BGChanged = true;
+      if (const HWND window = parent->FormWindow()) ::SendMessageW(window, WM_NCPAINT, 0, 0);
+    }
+    if (MDIParentProvider == this) {
+      FMDIForm.reset();
+      MDIParentProvider = nullptr;
+    }
+    FSystemMenu.reset();
   }
+  if (ActiveChildProvider == this) ActiveChildProvider = nullptr;
   if (MDIParentProvider == this) MDIParentProvider = nullptr;
+  if (FCoverForm) HideCoverForm();
+  FMDIForm.reset();
   FButtonsBackground.reset();
   FTitlePicture.reset();
   FMenuLineBitmap.reset();
+  FTitleIcon.reset();
+  FTitleButtons.reset();
   FSkinData.reset();
   Inherited::Destroy();
 }
@@ -123,19 +149,60 @@ HWND TsSkinProvider::FormWindow() const {
 
 bool TsSkinProvider::FormShowing() const { return FForm && FForm->GetShowing(); }
 
+bool TsSkinProvider::IsMDIChild() const { return FForm && FForm->GetFormStyle() == fsMDIChild; }
+
+bool TsSkinProvider::IsMDIForm() const { return FForm && FForm->GetFormStyle() == fsMDIForm; }
+
+TCustomForm* TsSkinProvider::MaximizedActiveChild() const {
+  if (!IsMDIForm() || !FForm->HandleAllocated()) return nullptr;
+  TCustomForm* child = FForm->GetActiveMDIChild();
+  return child && child->HandleAllocated() && ::IsZoomed(child->GetHandle()) ? child : nullptr;
+}
+
+bool TsSkinProvider::HiddenBehindMaximizedChild() const {
+  if (!IsMDIChild() || !MDIParentProvider || MDIParentProvider == this) return false;
+  const TCustomForm* maximized = MDIParentProvider->MaximizedActiveChild();
+  return maximized && maximized != FForm;
+}
+
+bool TsSkinProvider::ChildButtonsShown() const {
+  return MDIParentProvider == this && ActiveChildProvider && FForm->GetMenu() &&
+         MaximizedActiveChild();
+}
+
 void TsSkinProvider::SetUpFrame() {
   if (!Manager() || !FForm || !FForm->HandleAllocated()) return;
   FSkinData->Loaded();
-  SetSysMenuTaken(Manager()->GetSkinData().Active);
-  FSetUp = true;
+  const bool active = Manager()->GetSkinData().Active;
+  SetSysMenuTaken(active);
+  if (!FSystemMenu) {
+    FSystemMenu = New<TsSystemMenu>(this);
+    FSystemMenu->SetForm(FForm);
+    FSystemMenu->UpdateItems();
+  }
+  if (FMDISetupPending && active) {
+    FMDISetupPending = false;
+    // A provider made while its manager is active hears of no skin being applied.
+    if (IsMDIForm() && !IsDesigning()) ConnectMDISupport();
+  }
   FSkinData->UpdateIndexes();
   LoadTitleButtonImages();
+  if (IsMDIChild() && MDIParentProvider && MDIParentProvider != this &&
+      !MDIParentProvider->IsDestroying() && MDIParentProvider->FForm &&
+      !skin::IsDestroying(*MDIParentProvider->FForm) && FSkinData->Skinned(false)) {
+    MDIParentProvider->FSkinData->BGChanged = true;
+  }
   const TControlState state = FForm->GetControlState();
   if (!state.Contains(csCreating) && !state.Contains(csReadingState) && !skin::IsLoading(*this)) {
     FollowGlobalColor();
   }
   ApplyMenuSkinning(FSkinData->Skinned(false));
   if (!FMenuRebuilt && RebuildMainMenu()) FMenuRebuilt = true;
+  FSystemMenu->PrepareForUse();
+}
+
+void TsSkinProvider::UpdateSystemMenu() {
+  if (FSystemMenu) FSystemMenu->UpdateItems();
 }
 
 void TsSkinProvider::ApplyMenuSkinning(bool on) {
@@ -164,6 +231,9 @@ bool TsSkinProvider::RebuildMainMenu() {
   if (rebuilding || !FForm) return false;
   TMainMenu* menu = FForm->GetMenu();
   if (!menu || menu->GetItems().GetCount() == 0) return false;
+  // The system keeps a maximized MDI child's menu and buttons in the bar; a rebuild would lose
+  // them.
+  if (MaximizedActiveChild()) return false;
   rebuilding = true;
   try {
     menu->GetItems().GetItem(0)->MenuChanged(true);
@@ -181,13 +251,70 @@ void TsSkinProvider::SetSysMenuTaken(bool take) {
   const HWND window = FormWindow();
   if (!window) return;
   const LONG style = ::GetWindowLongW(window, GWL_STYLE);
-  if (take && (style & WS_SYSMENU)) {
-    FSysMenuTaken = true;
+  if (take && ((style & WS_SYSMENU) || FSysMenuTaken)) {
     ::SetWindowLongW(window, GWL_STYLE, style & ~WS_SYSMENU);
-  } else if (!take && FSysMenuTaken) {
-    FSysMenuTaken = false;
-    ::SetWindowLongW(window, GWL_STYLE, style | WS_SYSMENU);
+    FSysMenuTaken = true;
+    return;
   }
+  if (!take && FSysMenuTaken) ::SetWindowLongW(window, GWL_STYLE, style | WS_SYSMENU);
+  FSysMenuTaken = false;
+}
+
+void TsSkinProvider::EnableMDISupport(bool on) {
+  if (!on) {
+    FMDIForm.reset();
+    return;
+  }
+  if (FMDIForm) return;
+  MDIParentProvider = this;
+  FMDIForm = New<TsMDIForm>(this);
+}
+
+void TsSkinProvider::RefreshMDIParent() {
+  TsSkinProvider* parent = MDIParentProvider;
+  if (!parent || !parent->FForm) return;
+  parent->FSkinData->BeginUpdate();
+  if (parent->FMDIForm) parent->FMDIForm->RepaintFrame();
+  parent->FSkinData->BGChanged = true;
+  parent->FFirstPaint = true;
+  parent->FSkinData->EndUpdate();
+  if (const HWND client = parent->FForm->GetClientHandle()) {
+    ::RedrawWindow(client, nullptr, nullptr,
+                   RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INTERNALPAINT | RDW_INVALIDATE);
+  }
+  if (const HWND window = parent->FormWindow()) {
+    ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+  }
+}
+
+void TsSkinProvider::SuspendRedraw(bool alsoParent) {
+  FSkinData->BeginUpdate();
+  FForm->Perform(WM_SETREDRAW, FALSE, 0);
+  if (alsoParent && IsMDIChild() && MDIParentProvider && MDIParentProvider != this) {
+    MDIParentProvider->SuspendRedraw(false);
+  }
+}
+
+void TsSkinProvider::ResumeRedraw(bool alsoParent) {
+  FSkinData->EndUpdate();
+  FForm->Perform(WM_SETREDRAW, TRUE, 0);
+  if (alsoParent && IsMDIChild() && MDIParentProvider && MDIParentProvider != this) {
+    MDIParentProvider->ResumeRedraw(false);
+  }
+}
+
+TPoint TsSkinProvider::WindowOrigin() const {
+  const HWND window = FormWindow();
+  if (!window) return {};
+  if (IsMDIChild()) {
+    POINT origin{};
+    ::ClientToScreen(window, &origin);
+    const int caption = ::IsIconic(window) ? 0 : SystemCaptionHeight();
+    return {origin.x - FrameThicknessX(), origin.y - FrameThicknessY() - caption};
+  }
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  return {frame.left, frame.top};
 }
 
 void TsSkinProvider::FollowGlobalColor() {
@@ -378,11 +505,15 @@ int TsSkinProvider::ClientShiftY() const {
 
 bool TsSkinProvider::IconShown() const { return SingleOrSizeable() && FShowAppIcon; }
 
+int TitleIconSize(int captionHeight) {
+  return captionHeight < 9 ? 0 : captionHeight <= 16 ? 8 : captionHeight <= 27 ? 16 : 32;
+}
+
 TPoint TsSkinProvider::IconSize() const {
   if (!IconShown()) return {};
-  const int caption = SystemCaptionHeight();
-  const int size = caption < 9 ? 0 : caption <= 16 ? 8 : caption <= 27 ? 16 : 32;
-  return {size, size};
+  const int size = TitleIconSize(SystemCaptionHeight());
+  return {FTitleIcon->GetWidth() ? FTitleIcon->GetWidth() : size,
+          FTitleIcon->GetHeight() ? FTitleIcon->GetHeight() : size};
 }
 
 TRect TsSkinProvider::IconRect() const {
@@ -392,17 +523,10 @@ TRect TsSkinProvider::IconRect() const {
   return {left, top, left + size.X, top + size.Y};
 }
 
-bool TsSkinProvider::HasSysMenu() const {
-  return FForm && FForm->GetBorderIcons().Contains(biSystemMenu) &&
-         FForm->GetBorderStyle() != bsNone;
-}
+bool TsSkinProvider::HasSysMenu() const { return FSystemMenu && FSystemMenu->HasSysMenu(); }
 
-bool TsSkinProvider::VisibleMin() const {
-  return HasSysMenu() && SingleOrSizeable() && FForm->GetBorderIcons().Contains(biMinimize);
-}
+bool TsSkinProvider::VisibleMin() const { return FSystemMenu && FSystemMenu->VisibleMin(); }
 
-bool TsSkinProvider::VisibleMax() const {
-  return HasSysMenu() && SingleOrSizeable() && FForm->GetBorderIcons().Contains(biMaximize);
-}
+bool TsSkinProvider::VisibleMax() const { return FSystemMenu && FSystemMenu->VisibleMax(); }
 
 }  // namespace trovana::skin

@@ -15,11 +15,13 @@
 #include "trovana/platform/core/enum.h"
 #include "trovana/platform/core/event.h"
 #include "trovana/skin/manager/provider/control_adapter.h"
+#include "trovana/skin/manager/provider/title_items.h"
 #include "trovana/skin/manager/state/common_data.h"
 
 namespace trovana {
 class TBitmap;
 class TCustomForm;
+class TForm;
 }  // namespace trovana
 
 namespace trovana::skin {
@@ -28,17 +30,17 @@ class TacScrollWnd;
 
 // Asked whether a control of the form may be skinned, and with which section.
 using TAddItemEvent = Event<void(TComponent* item, bool& canBeAdded, std::wstring& skinSection)>;
+class TsMDIForm;
 
 TROVANA_ENUM(TsGripMode, gmNone, gmRightBottom);
 TROVANA_ENUM(TsResizeMode, rmStandard, rmBorder);
 
-// One title-bar button. A state of -1 is never drawn.
-struct TTitleButtonState {
-  int State = 0;  // 0 normal, 1 hot, 2 pressed.
-  int ImageIndex = -1;
-  TRect Rect;  // In the coordinates of the window.
-  bool LargeGlyph = false;
-};
+// Hit-test codes of the buttons of a maximized MDI child, which an MDI form shows in its menu
+// line, and of the extra title buttons (the first one's; the others follow).
+inline constexpr int kHitChildClose = 101;
+inline constexpr int kHitChildRestore = 102;
+inline constexpr int kHitChildMin = 103;
+inline constexpr int kHitFirstTitleButton = 1000;
 
 class TsSkinProvider : public TComponent, public IacFormProvider {
   TROVANA_CLASS(TsSkinProvider, TComponent)
@@ -73,6 +75,14 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   // While skinned, the form's colour follows the skin's global colour.
   bool GetUseGlobalColor() const { return FUseGlobalColor; }
   void SetUseGlobalColor(bool value);
+  TsTitleButtons& GetTitleButtons() const { return *FTitleButtons; }
+  void SetTitleButtons(const TsTitleButtons* value) { FTitleButtons->Assign(value); }
+  TsTitleIcon& GetTitleIcon() const { return *FTitleIcon; }
+
+  // The window's system-menu style was taken away while the skin is active.
+  bool GetSysMenuTaken() const { return FSysMenuTaken; }
+  // The menu that stands in for the system menu; made when the skin is first applied.
+  TsSystemMenu* GetSystemMenu() const { return FSystemMenu.get(); }
 
   TAddItemEvent OnSkinItem;
 
@@ -91,6 +101,24 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   // The system fills the form's menu bar anew; false while it runs or without items.
   bool RebuildMainMenu();
   bool GetFormActive() const { return FFormActive; }
+  // Paints the frame into the skin state's cache, when its background is marked changed.
+  void RenderFrame();
+  // Paints the frame at once; a maximized MDI child paints its MDI form's.
+  void PaintNonClientNow();
+  // The form is being shown with the manager's show animation.
+  bool GetAnimating() const { return FAnimating; }
+  // The next frame paint is a full one.
+  void SetFirstPaint() { FFirstPaint = true; }
+
+  // MDI: the support object of an MDI form, made when the skin is first active.
+  TsMDIForm* GetMDIForm() const { return FMDIForm.get(); }
+  void EnableMDISupport(bool on);
+  // The MDI form repaints its frame and client window, as after a change of its active child.
+  void RefreshMDIParent();
+  // The form is an MDI form whose active child is maximized and shows that child's buttons.
+  bool ChildButtonsShown() const;
+  // Where the window's top-left corner lies on the screen.
+  TPoint WindowOrigin() const;
 
   // Makes the control adapter, which gives the form's controls their window adapters, and lets it
   // walk the form; nothing while unskinned.
@@ -117,8 +145,12 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   bool HasSysMenu() const;
   bool VisibleMin() const;
   bool VisibleMax() const;
+  int SystemButtonCount() const;
   int ButtonsAreaWidth() const;
   int ButtonHeight() const;
+  // The width of an extra title button.
+  int UserButtonWidth(const TsTitleButton& button) const;
+  TSize ChildButtonSize() const;
   const TTitleButtonState& GetButton(int code) const;
   // The button under a point of the screen, as a hit-test code, or 0.
   int TitleHitTest(TPoint screenPoint);
@@ -153,6 +185,12 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   TsSkinManager* Manager() const { return FSkinData->GetSkinManager(); }
   HWND FormWindow() const;
   bool FormShowing() const;
+  bool IsMDIChild() const;
+  bool IsMDIForm() const;
+  // The active child of the form as an MDI form, when it is maximized.
+  TCustomForm* MaximizedActiveChild() const;
+  // An MDI child that another, maximized child of its MDI form hides paints nothing.
+  bool HiddenBehindMaximizedChild() const;
   void SetSysMenuTaken(bool take);
   void FollowGlobalColor();
   // The control adapter walks the form again, made first when there is none.
@@ -161,6 +199,9 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   // Exceptions that the control adapter raises go no further.
   void PassToAdapter(TMessage& message);
   void FreeScrollAdapter();
+  void UpdateSystemMenu();
+  void SuspendRedraw(bool alsoParent);
+  void ResumeRedraw(bool alsoParent);
 
   // The window procedure, in provider_window_proc.cpp.
   void FormWindowProc(TMessage& message);
@@ -178,6 +219,17 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   void HandleNcButtonUp(TMessage& message);
   void HandleSize(TMessage& message);
   void HandleSysCommand(TMessage& message);
+  void HandleMDIChildSysCommand(TMessage& message);
+  void HandleActivate(TMessage& message);
+  void HandleSetText(TMessage& message);
+  void HandleShowingChanged(TMessage& message);
+  void HandleMDIActivate(TMessage& message);
+  void HandleNcDoubleClick(TMessage& message);
+  void HandlePaint(TMessage& message);
+  // WM_PAINT while the form's background is a picture.
+  void PaintClient(HDC given);
+  // An MDI form gets its support object and connects its client adapter.
+  void ConnectMDISupport();
   // The form's edges snap to those of the work area within SnapBuffer.
   void SnapToWorkArea(WINDOWPOS& position) const;
   void AnswerBackground(TacBackgroundInfo& info);
@@ -186,13 +238,21 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   int TopAreaHeight() const;
   TPoint IconSize() const;
   std::wstring TitleSection() const;
-  void RenderFrame();
+  // Only the title bar, over the saved picture of the frame without it.
+  void RenderTitleOnly(const TRect& target);
+  void SaveTitlePicture();
   void PaintTitle(int top);
+  void PaintTitleBar(TBitmap& cache, int right, int bottom);
+  void RenderWholeFrame(TBitmap& cache, const TRect& whole, int top, bool iconic);
+  // The border image is missing or has one frame only, so the frame looks the same either way.
+  bool BorderImageSingle() const;
+  void PaintMDIArea(TBitmap& cache);
   // The rows of the window's menu bar, and their height together; 0 without a menu.
   int MenuLineHeight() const;
   void PaintMenuLine(TBitmap& cache, int top);
+  void DrawChildIcon(TBitmap& cache, int top);
   void DrawFormIcon(TBitmap& cache);
-  void DrawCaption(TBitmap& cache);
+  void DrawCaption(TBitmap& cache, int top = 0, int right = -1);
   void CopyFrameToWindow(HDC dc);
   void DrawGrip(HDC dc);
   void PaintNonClient();
@@ -206,9 +266,16 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   TTitleButtonState* ButtonOf(int code);
   void LoadTitleButtonImages();
   void LayOutTitleButtons();
-  void PlaceTitleButton(TTitleButtonState& button, int imageIndex, bool enabled, int& right);
+  void PlaceTitleButton(TTitleButtonState& button, int imageIndex, const TsTitleButton* titleButton,
+                        bool enabled, int& right);
+  // "BICONNORM", the restore glyph, of the skin or of the form's section.
+  int NormalImage() const;
+  int ChildRestoreImage() const;
   int ButtonImageWidth(const TTitleButtonState& button) const;
-  void SaveButtonsBackground();
+  void LayOutUserButtons(int& right, int space);
+  void LayOutChildButtons();
+  void DrawUserGlyph(TsTitleButton& button, bool pressed);
+  void SaveButtonsBackground(bool wholeHeight = true);
   void RestoreButtonsBackground();
   void RedrawButton(int code);
   void SetHotButton(int code, bool repaint = true);
@@ -218,6 +285,27 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   // The form's system menu, at a point of the screen.
   void ShowSystemMenuAt(TPoint screenPoint);
   std::vector<int> ButtonCodes() const;
+  int ButtonAtX(int x) const;
+  void HandleUserButtonDown(int code, const TMessage& message);
+  void HandleUserButtonUp(int code, const TMessage& message);
+  void HandleChildButtonUp(int code);
+
+  // The cover form, the MDI icons window and outline dragging, in covering_windows.cpp.
+  void ShowCoverForm();
+  void HideCoverForm();
+  void PaintCoverForm(TObject* sender);
+  void CoverFormWindowProc(TMessage& message);
+  void ShowIconsWindow();
+  void PaintIconsWindow(TObject* sender);
+  void HideIconsWindow();
+  // SC_MOVE or SC_SIZE in rmBorder: the mouse is captured and the drag waits for its start.
+  void PrepareOutlineDrag(bool move);
+  // The hit-test code that the next outline drag sizes by.
+  static void RecordDragCode(LRESULT code);
+  void BeginOutlineDrag(TPoint point);
+  void EndOutlineDrag();
+  void DrawOutline(int x, int y);
+  void TrackOutline(TPoint point);
 
   TAlignment FCaptionAlignment = taLeftJustify;
   Owned<TsCommonData> FSkinData;
@@ -240,12 +328,25 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   bool FFramePainted = false;
   bool FFirstPaint = true;
   bool FSizing = false;
-  bool FSetUp = false;
   bool FFormActive = true;
+  bool FCompositionSet = false;
+  bool FMDISetupPending = false;
+  bool FNoRegionUpdate = false;
+  bool FAnimating = false;
+  // How the form was last shown: 0 not recorded, 1 normal, 2 iconic, 3 zoomed.
+  int FShowState = 0;
+  int FUserButtonImage = -1;
   TTitleButtonState FButtonMin;
   TTitleButtonState FButtonMax;
   TTitleButtonState FButtonClose;
   TTitleButtonState FButtonHelp;
+  TTitleButtonState FChildMin;
+  TTitleButtonState FChildRestore;
+  TTitleButtonState FChildClose;
+  Owned<TsTitleIcon> FTitleIcon;
+  Owned<TsTitleButtons> FTitleButtons;
+  Owned<TsSystemMenu> FSystemMenu;
+  Owned<TsMDIForm> FMDIForm;
   TWndMethod FSavedWindowProc;
   TCustomForm* FForm = nullptr;
   Owned<TBitmap> FTitlePicture;
@@ -254,9 +355,21 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   Owned<TacCtrlAdapter> FControlAdapter;
   // Owned; a raw pointer, as the scroll adapters' helpers keep them.
   TacScrollWnd* FScrollAdapter = nullptr;
+  Owned<TForm> FCoverForm;
+  TWndMethod FCoverSavedProc;
 };
+
+// The size of the title icon that a caption of the height holds: 0, 8, 16 or 32.
+int TitleIconSize(int captionHeight);
+
+// An outline drag of rmBorder runs.
+bool OutlineDragActive();
 
 // Whether a title button is pressed and not yet released or left.
 inline bool ButtonPressed = false;
+// The provider of the MDI child whose buttons the MDI form shows in its menu line.
+inline TsSkinProvider* ActiveChildProvider = nullptr;
+// An MDI child was created while the MDI form's active child was maximized.
+inline bool OpenMaximized = false;
 
 }  // namespace trovana::skin

@@ -1,0 +1,148 @@
+#include "trovana/skin/manager/provider/mdi_form.h"
+
+#include "tests/skin/manager/provider/provider_fixture.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/controls/menus/menu_item.h"
+#include "trovana/skin/manager/adapters/mdi_client_adapter.h"
+#include "trovana/skin/manager/menus/skinable_menus.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+// An MDI form and its children, each skinned by a provider of its own.
+class MDITest : public SkinProviderTest {
+ protected:
+  void SetUp() override {
+    SkinProviderTest::SetUp();
+    FFrame = New<TForm>(nullptr);
+    FFrame->SetFormStyle(fsMDIForm);
+    FFrame->SetCaption(L"Frame");
+    FFrame->SetBounds(40, 40, 520, 400);
+    FFrame->SetMenu(NewIn<TMainMenu>(FFrame.get()));
+    FFrame->GetMenu()->GetItems().AddItem(L"File");
+    FFrameProvider = NewIn<TsSkinProvider>(FFrame.get());
+    ShowAndActivate(*FFrame);
+    Pump();
+  }
+  void TearDown() override {
+    FFrame.reset();
+    SkinProviderTest::TearDown();
+  }
+
+  TForm& OpenChild(const wchar_t* caption) {
+    auto* child = NewIn<TForm>(FFrame.get());
+    child->SetFormStyle(fsMDIChild);
+    child->SetCaption(caption);
+    child->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    NewIn<TsSkinProvider>(child);
+    child->Show();
+    Pump();
+    return *child;
+  }
+  static TsSkinProvider& ProviderOf(TCustomForm& form) {
+    return *dynamic_cast<TsSkinProvider*>(ProviderOfWindow(form.GetHandle()));
+  }
+
+  Owned<TForm> FFrame;
+  TsSkinProvider* FFrameProvider = nullptr;
+};
+
+TEST_F(MDITest, TheClientWindowIsAdaptedWhileTheSkinIsActive) {
+  EXPECT_EQ(MDIParentProvider, FFrameProvider);
+  TsMDIForm* support = FFrameProvider->GetMDIForm();
+  ASSERT_TRUE(support);
+  TacMDIWnd* adapter = support->GetClientAdapter();
+  ASSERT_TRUE(adapter);
+  const HWND client = FFrame->GetClientHandle();
+  EXPECT_EQ(GetAdapterOf(client), adapter);
+  support->Connect();
+  EXPECT_EQ(support->GetClientAdapter(), adapter);  // One adapter, however often connected.
+
+  // The client area shows the frame's skin, not the system's application workspace.
+  TRect area;
+  ::GetWindowRect(client, area.Native());
+  RECT frame{};
+  ::GetWindowRect(FFrame->GetHandle(), &frame);
+  const TPoint middle = area.Center() - TPoint{frame.left, frame.top};
+  const TColor workspace = ResolveColor(SystemColor(COLOR_APPWORKSPACE));
+  EXPECT_NE(Pixels::OfWindow(FFrame->GetHandle()).At(middle), workspace);
+
+  FManager->SetActive(false);
+  EXPECT_FALSE(FFrameProvider->GetMDIForm());
+  EXPECT_FALSE(GetAdapterOf(client));
+  FManager->SetActive(true);
+  ASSERT_TRUE(FFrameProvider->GetMDIForm());
+  EXPECT_TRUE(FFrameProvider->GetMDIForm()->GetClientAdapter());
+}
+
+TEST_F(MDITest, AMaximizedChildShowsItsButtonsInTheMenuLine) {
+  TForm& first = OpenChild(L"First");
+  TForm& second = OpenChild(L"Second");
+  EXPECT_FALSE(FFrameProvider->ChildButtonsShown());
+  second.SetWindowState(wsMaximized);
+  Pump();
+  ASSERT_TRUE(FFrameProvider->ChildButtonsShown());
+  EXPECT_EQ(ActiveChildProvider, &ProviderOf(second));
+
+  const int menuTop = FFrameProvider->FrameThicknessY() + FFrameProvider->SystemCaptionHeight();
+  const struct { int Code; } buttons[] = {{kHitChildClose}, {kHitChildRestore}, {kHitChildMin}};
+  for (const auto& [code] : buttons) {
+    const TRect rect = FFrameProvider->GetButton(code).Rect;
+    ASSERT_FALSE(rect.IsEmpty()) << code;
+    EXPECT_GE(rect.Top, menuTop) << code;
+    EXPECT_EQ(HitTestOf(*FFrame, rect.Center()), code);
+  }
+  // Ordered from the right: close, restore, minimize.
+  EXPECT_LT(FFrameProvider->GetButton(kHitChildRestore).Rect.Right,
+            FFrameProvider->GetButton(kHitChildClose).Rect.Left + 1);
+
+  ClickButton(*FFrame, kHitChildRestore, FFrameProvider->GetButton(kHitChildRestore).Rect.Center());
+  Pump();
+  EXPECT_FALSE(::IsZoomed(second.GetHandle()));
+  EXPECT_FALSE(FFrameProvider->ChildButtonsShown());
+
+  second.SetWindowState(wsMaximized);
+  Pump();
+  ASSERT_TRUE(FFrameProvider->ChildButtonsShown());
+  const Link alive(&second);
+  ClickButton(*FFrame, kHitChildClose, FFrameProvider->GetButton(kHitChildClose).Rect.Center());
+  Pump();
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(FFrame->GetMDIChildCount(), 1);
+  // The next child takes the place maximized, and its buttons show.
+  EXPECT_TRUE(::IsZoomed(first.GetHandle()));
+  EXPECT_TRUE(FFrameProvider->ChildButtonsShown());
+  // The system keeps a bitmap in the frame's menu while a child is maximized, which it frees only
+  // when the child is restored.
+  first.SetWindowState(wsNormal);
+  Pump();
+}
+
+TEST_F(MDITest, TheActiveChildIsDrawnActiveAndTheOthersNot) {
+  TForm& first = OpenChild(L"First");
+  TForm& second = OpenChild(L"Second");
+  EXPECT_EQ(FFrame->GetActiveMDIChild(), &second);
+  EXPECT_TRUE(ProviderOf(second).GetFormActive());
+  EXPECT_FALSE(ProviderOf(first).GetFormActive());
+  const Owned<TBitmap> before = PrintedOf(first);
+
+  FFrame->Next();
+  Pump();
+  EXPECT_EQ(FFrame->GetActiveMDIChild(), &first);
+  EXPECT_EQ(ActiveChildProvider, &ProviderOf(first));
+  EXPECT_TRUE(ProviderOf(first).GetFormActive());
+  EXPECT_FALSE(ProviderOf(second).GetFormActive());
+  // The newly active child's title changed its look.
+  const Owned<TBitmap> after = PrintedOf(first);
+  const int row = ProviderOf(first).FrameThicknessY() + ProviderOf(first).SystemCaptionHeight() / 2;
+  int changed = 0;
+  for (int x = 0; x < first.GetWidth(); ++x) {
+    changed += Pixels::Of(*before).At({x, row}) != Pixels::Of(*after).At({x, row});
+  }
+  EXPECT_GT(changed, 0);
+}
+
+}  // namespace
+}  // namespace trovana::skin

@@ -1,0 +1,70 @@
+// A form skinned through a provider with the library's light skin, for the provider's tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "tests/skin/manager/skins/skin_files.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/core/startup.h"
+#include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/provider/skin_provider.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
+
+namespace trovana::skin {
+
+class SkinProviderTest : public test::WindowTest {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    FManager = New<TsSkinManager>(nullptr);
+    // The test forms get their providers from the tests, not from the dialog hook.
+    FManager->SetSkinningRules({srStdDialogs, srThirdParty});
+    AddStoredSkin(L"Harbour", test::HarbourSkin());
+    FManager->SetSkinName(L"Harbour");
+    ASSERT_TRUE(FManager->GetSkinData().Active);
+    Form().SetCaption(L"Skinned");
+    FProvider = NewIn<TsSkinProvider>(&Form());
+    FManager->RepaintForms();
+    ::UpdateWindow(Form().GetHandle());
+  }
+  void TearDown() override { FreeForm(); }
+
+  void AddStoredSkin(const wchar_t* name, const TBytes& data) {
+    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
+    stored->Name = name;
+    stored->GetPackedData().WriteBytes(data);
+  }
+  LRESULT Ask(TSkinCommand code) { return SendSkinCommand(Form().GetHandle(), code); }
+  // The whole window as its provider prints it.
+  static Owned<TBitmap> PrintedOf(TCustomForm& form) {
+    Owned<TBitmap> picture = CreateBitmap24(form.GetWidth(), form.GetHeight());
+    ::SendMessageW(form.GetHandle(), WM_PRINT,
+                   reinterpret_cast<WPARAM>(picture->GetCanvas().GetBareHandle()),
+                   PRF_NONCLIENT | PRF_CLIENT);
+    return picture;
+  }
+  Owned<TBitmap> Printed() { return PrintedOf(Form()); }
+  // A point of the window on the screen, as the mouse messages of the frame carry it.
+  static LPARAM ScreenPoint(TCustomForm& form, TPoint windowPoint) {
+    RECT frame{};
+    ::GetWindowRect(form.GetHandle(), &frame);
+    return PointToLParam({frame.left + windowPoint.X, frame.top + windowPoint.Y});
+  }
+  static LRESULT HitTestOf(TCustomForm& form, TPoint windowPoint) {
+    return ::SendMessageW(form.GetHandle(), WM_NCHITTEST, 0, ScreenPoint(form, windowPoint));
+  }
+  LRESULT HitTestAt(TPoint windowPoint) { return HitTestOf(Form(), windowPoint); }
+  // Presses and releases the mouse on a title button, as the system reports it.
+  static void ClickButton(TCustomForm& form, int code, TPoint windowPoint) {
+    const LPARAM at = ScreenPoint(form, windowPoint);
+    ::SendMessageW(form.GetHandle(), WM_NCLBUTTONDOWN, code, at);
+    ::SendMessageW(form.GetHandle(), WM_NCLBUTTONUP, code, at);
+  }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+  TsSkinProvider* FProvider = nullptr;
+};
+
+}  // namespace trovana::skin

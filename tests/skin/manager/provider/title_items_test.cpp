@@ -1,0 +1,127 @@
+#include "trovana/skin/manager/provider/title_items.h"
+
+#include "tests/skin/manager/provider/provider_fixture.h"
+#include "trovana/platform/controls/menus/menu_item.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+using TitleItemsTest = SkinProviderTest;
+
+TEST_F(TitleItemsTest, TheSystemMenuShowsWhatTheFormAllows) {
+  TsSystemMenu* menu = FProvider->GetSystemMenu();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->GetName(), L"SysMenu");
+  EXPECT_EQ(menu->ItemClose->GetShortCut(), 0x8073);  // Alt+F4
+  const auto shown = [&] {
+    menu->UpdateItems();
+    std::wstring text;
+    for (TMenuItem* item : {menu->ItemRestore, menu->ItemMove, menu->ItemSize, menu->ItemMinimize,
+                            menu->ItemMaximize, menu->ItemClose}) {
+      if (!item->GetVisible()) continue;
+      text += item->GetCaption() + (item->GetEnabled() ? L" " : L"(off) ");
+    }
+    return text;
+  };
+  EXPECT_EQ(shown(), L"Restore(off) Move Size Minimize Maximize Close ");
+
+  Form().SetWindowState(wsMaximized);
+  EXPECT_EQ(shown(), L"Restore Move(off) Size Minimize Maximize(off) Close ");
+  Form().SetWindowState(wsNormal);
+
+  Form().SetBorderStyle(bsDialog);
+  EXPECT_EQ(shown(), L"Move Close ");
+  Form().SetBorderStyle(bsSingle);
+  Form().SetBorderIcons({biSystemMenu});
+  EXPECT_EQ(shown(), L"Restore(off) Move Size(off) Close ");
+}
+
+TEST_F(TitleItemsTest, ChoosingTheMaximizeItemMaximizesTheForm) {
+  TsSystemMenu* menu = FProvider->GetSystemMenu();
+  menu->ItemMaximize->Click();
+  EXPECT_TRUE(::IsZoomed(Form().GetHandle()));
+  EXPECT_TRUE(menu->ItemRestore->GetEnabled());
+  menu->ItemRestore->Click();
+  EXPECT_FALSE(::IsZoomed(Form().GetHandle()));
+}
+
+TEST_F(TitleItemsTest, TheSkinListComesInColumnsOfTwenty) {
+  for (int i = 0; i < 43; ++i) {
+    FManager->GetInternalSkins().Add()->Name = L"Skin " + std::to_wstring(100 + i);
+  }
+  FManager->GetInternalSkins().Add()->Name = L"R&D";
+  AddStoredSkin(L"RD", LibrarySkin(L"DUSK"));
+  TsSystemMenu* menu = FProvider->GetSystemMenu();
+  menu->MakeSkinItems();
+  TMenuItem& items = menu->GetItems();
+  TMenuItem* skins = items.GetItem(0);
+  ASSERT_EQ(skins->GetName(), L"SkinSelectItem");
+  EXPECT_EQ(skins->GetCaption(), L"Available skins");
+  EXPECT_TRUE(items.GetItem(1)->IsLine());
+  ASSERT_EQ(skins->GetCount(), 46);  // With Harbour.
+  std::vector<int> columns;
+  for (int i = 0; i < skins->GetCount(); ++i) {
+    if (skins->GetItem(i)->GetBreak() == mbBreak) columns.push_back(i);
+    EXPECT_TRUE(skins->GetItem(i)->GetRadioItem());
+  }
+  EXPECT_EQ(columns, (std::vector<int>{20, 40}));
+  int checked = 0;
+  for (TMenuItem* item : skins->GetItems()) checked += item->GetChecked();
+  EXPECT_EQ(checked, 1);
+
+  // The ampersand of a caption is no part of the skin's name.
+  for (TMenuItem* item : skins->GetItems()) {
+    if (item->GetCaption() == L"R&D") item->Click();
+  }
+  EXPECT_EQ(FManager->GetSkinName(), L"RD");
+}
+
+TEST_F(TitleItemsTest, ExtraTitleButtonsAnswerAndReportClicks) {
+  TsTitleButtons& buttons = FProvider->GetTitleButtons();
+  TsTitleButton* first = buttons.Add();
+  TsTitleButton* off = buttons.Add();
+  EXPECT_EQ(first->GetName(), L"TsTitleButton");
+  EXPECT_TRUE(first->GetEnabled());
+  EXPECT_TRUE(first->GetUseSkinData());
+  off->SetEnabled(false);
+  std::wstring log;
+  first->OnMouseDown = [&](TObject* sender, TMouseButton, TShiftState, int, int) {
+    log += sender == first ? L"down " : L"? ";
+  };
+  first->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { log += L"up"; };
+  FProvider->RequestFullRepaint();
+
+  const TRect rect = FProvider->GetButton(kHitFirstTitleButton).Rect;
+  ASSERT_FALSE(rect.IsEmpty());
+  EXPECT_LT(rect.Right, FProvider->GetButton(HTMINBUTTON).Rect.Left);
+  EXPECT_EQ(HitTestAt(rect.Center()), kHitFirstTitleButton);
+  // A disabled button lets the form be dragged by it.
+  const TRect offRect = FProvider->GetButton(kHitFirstTitleButton + 1).Rect;
+  EXPECT_LT(offRect.Right, rect.Left + 1);
+  EXPECT_EQ(HitTestAt(offRect.Center()), HTCAPTION);
+
+  ClickButton(Form(), kHitFirstTitleButton, rect.Center());
+  EXPECT_EQ(log, L"down up");
+  EXPECT_EQ(FProvider->GetButton(kHitFirstTitleButton).State, 0);
+}
+
+TEST_F(TitleItemsTest, TheTitleIconTakesItsSizeAtTheNextPaint) {
+  const int derived = FProvider->IconRect().Width();
+  ASSERT_GT(derived, 0);
+  FProvider->GetTitleIcon().SetWidth(derived + 6);
+  EXPECT_EQ(FProvider->IconRect().Width(), derived + 6);
+  // A glyph of its own is drawn in place of the form's icon.
+  Owned<TBitmap> glyph = CreateBitmap24(derived, derived);
+  glyph->GetCanvas().GetBrush().SetColor(clRed);
+  glyph->GetCanvas().FillRect({0, 0, derived, derived});
+  FProvider->GetTitleIcon().SetWidth(0);
+  FProvider->GetTitleIcon().SetGlyph(glyph.get());
+  FProvider->RequestFullRepaint();
+  const TRect icon = FProvider->IconRect();
+  EXPECT_EQ(Pixels::Of(*Printed()).At(icon.Center()), ResolveColor(clRed));
+}
+
+}  // namespace
+}  // namespace trovana::skin
