@@ -9,6 +9,7 @@
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/platform/standard/buttons/radio_button.h"
+#include "trovana/platform/standard/buttons/speed_button.h"
 #include "trovana/platform/standard/containers/group_box.h"
 #include "trovana/platform/standard/containers/page_control.h"
 #include "trovana/platform/standard/containers/panel.h"
@@ -16,6 +17,7 @@
 #include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/platform/standard/lists/list_box.h"
 #include "trovana/platform/standard/ranges/scroll_bar.h"
+#include "trovana/platform/standard/ranges/up_down.h"
 #include "trovana/platform/standard/text/date_time_picker.h"
 #include "trovana/skin/window/controls/button_skin.h"
 #include "trovana/skin/window/controls/check_skins.h"
@@ -23,6 +25,7 @@
 #include "trovana/skin/window/controls/edit_skins.h"
 #include "trovana/skin/window/controls/glyph_button_skins.h"
 #include "trovana/skin/window/controls/header_skins.h"
+#include "trovana/skin/window/controls/range_skins.h"
 #include "trovana/skin/window/controls/scroll_skins.h"
 #include "trovana/skin/window/controls/tab_skins.h"
 
@@ -423,8 +426,13 @@ TEST_F(ControlSkinsTest, TabsAreDrawnAtEverySide) {
     SkinnedForm();
     ASSERT_NE(SkinOfControl<TSkinTab>(pages), nullptr) << static_cast<int>(side);
     pages.Repaint();
-    // The selected tab is white in Slate; the strip shows it wherever the tabs are.
-    EXPECT_GT(test::Pixels::Of(pages).Count(clWhite), 100) << static_cast<int>(side);
+    // The selected tab is white in Slate: the strip shows it where the control has the tab.
+    TRect tab;
+    const auto selected = ::SendMessageW(pages.GetHandle(), TCM_GETCURSEL, 0, 0);
+    ASSERT_TRUE(::SendMessageW(pages.GetHandle(), TCM_GETITEMRECT, selected,
+                               reinterpret_cast<LPARAM>(tab.Native())));
+    EXPECT_GT(test::Pixels::Of(pages).Count(clWhite, tab), tab.Width() * tab.Height() / 2)
+        << static_cast<int>(side);
     Switch(false);
     pages.Free();
   }
@@ -475,6 +483,54 @@ TEST_F(ControlSkinsTest, AToolBarGetsTheSkinsButtonFaces) {
   EXPECT_FALSE(bar.OnCustomDraw);
   EXPECT_TRUE(own.OnCustomDraw == ownBackground);
   EXPECT_FALSE(own.OnCustomDrawButton);
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+// A skin that lacks the pictures of buttons, headers and arrows leaves those controls to paint
+// themselves, and draws plain arrows.
+TEST_F(ControlSkinsTest, WithoutTheirPicturesControlsPaintThemselves) {
+  FSkinData->LoadSkinStream(TResourceStream(L"slatepartial").GetBytes());
+  ASSERT_TRUE(FSkinData->IsReady());
+  auto& speed = Add<TSpeedButton>({10, 10, 110, 35});
+  speed.SetCaption(L"Send");
+  auto& pages = Add<TPageControl>({10, 50, 300, 150});
+  pages.SetStyle(tsButtons);
+  pages.AddPage(L"First");
+  pages.AddPage(L"Second");
+  auto& header = Add<THeaderControl>({10, 160, 300, 182});
+  header.GetSections().Add(L"Device", 150);
+  auto& arrows = Add<TUpDown>({320, 10, 337, 50});
+  FSkinData->OnSkinControl = [](TComponent*, TSkinData*, TControl*, TControl* control,
+                                const std::wstring& name, TComponent*& skinned) {
+    if (name == L"THEADERCONTROL") skinned = NewIn<TSkinHeader>(control);
+  };
+  Switch(true);
+  SkinnedForm();
+  ASSERT_NE(SkinOfControl<TSkinSpeedButton>(speed), nullptr);
+  ASSERT_NE(SkinOfControl<TSkinTabBtn>(pages), nullptr);
+  ASSERT_NE(SkinOfControl<TSkinHeader>(header), nullptr);
+  ASSERT_NE(SkinOfControl<TSkinUpDown>(arrows), nullptr);
+  ::RedrawWindow(Form().GetHandle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  test::Pump();
+
+  const TColor text = ResolveColor(clBtnText);
+  EXPECT_GT(test::Pixels::Of(speed).Count(text), 0);
+  EXPECT_GT(test::Pixels::Of(pages).Count(text, {0, 0, pages.GetWidth(), 30}), 0);
+  EXPECT_GT(test::Pixels::Of(header).Count(text), 0);
+  // Each half shows its arrow inside its outline.
+  const TColor line = FSkinData->GetSkin().Colors[SkinColor::ButtonDkShadow];
+  const test::Pixels shown = test::Pixels::Of(arrows);
+  const int half = arrows.GetHeight() / 2;
+  for (const TRect inner : {TRect(2, 2, arrows.GetWidth() - 2, half - 2),
+                            TRect(2, half + 2, arrows.GetWidth() - 2, arrows.GetHeight() - 2)}) {
+    EXPECT_GE(shown.Count(line, inner), 5) << inner.Top;
+  }
 }
 
 }  // namespace

@@ -24,3 +24,9 @@ for key in ("LeftWidth", "TopHeight", "RightWidth", "BottomHeight", "TopTopHeigh
     broken = broken.replace(f"\r\n{key}=", f"\r\n{key}=99999\r\n;{key}=")
 damaged = dict(members, **{"slate.ini": broken.encode("ascii"), "top.bmp": b"BM" + bytes(40)})
 (Path(sys.argv[1]) / "slatebroken.skn").write_bytes(skin_archive.pack(damaged))
+
+# Without the pictures of buttons, headers and up-down arrows; the rest stays.
+left_out = ("buttons.bmp", "header.bmp", "updownh.bmp", "updownhglyphs.bmp", "updownv.bmp",
+            "updownvglyphs.bmp")
+partial = {name: data for name, data in members.items() if name not in left_out}
+(Path(sys.argv[1]) / "slatepartial.skn").write_bytes(skin_archive.pack(partial))

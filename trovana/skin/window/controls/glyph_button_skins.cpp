@@ -312,6 +312,8 @@ void TSkinSpeedButton::SpeedWndProc(TMessage& message) {
   if (!FEnabled) return FOldSpeedProc(message);
   switch (message.Msg) {
     case WM_PAINT:
+      // Without the picture the button paints itself, or it would not be seen at all.
+      if (!FSkinData->GetSkin().Buttons.HasPicture()) return FOldSpeedProc(message);
       if (message.WParam) PaintOn(reinterpret_cast<HDC>(message.WParam));
       message.Result = 1;
       return;

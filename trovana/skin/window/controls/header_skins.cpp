@@ -10,19 +10,18 @@ namespace {
 
 constexpr int kLongestSectionText = 401;
 constexpr int kHitInset = 3;
-constexpr int kLongestTabText = 80;
-constexpr int kPageGrowth = 4;
 
 }  // namespace
 
 TROVANA_DEFINE_CLASS(TSkinHeader)
 TROVANA_DEFINE_CLASS(TSkinSizer)
 TROVANA_DEFINE_CLASS(TSkinBoxH)
-TROVANA_DEFINE_CLASS(TSkinTabBtn)
 
 bool TSkinHeader::BeforeMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_PAINT:
+      // Without the picture the header paints itself.
+      if (!FSkinData->GetSkin().Headerbar.HasPicture()) return true;
       PaintClient(message);
       return false;
     case WM_ERASEBKGND:
@@ -123,50 +122,6 @@ bool TSkinBoxH::BeforeMessage(TMessage& message) {
       return false;
   }
   return Inherited::BeforeMessage(message);
-}
-
-bool TSkinTabBtn::BeforeMessage(TMessage& message) {
-  if (message.Msg == WM_PAINT) {
-    PaintClient(message);
-    return false;
-  }
-  return Inherited::BeforeMessage(message);
-}
-
-void TSkinTabBtn::PaintSkin(HDC dc, const TRect& rect) {
-  const TDataSkinButton& face = FSkinData->GetSkin().Buttons;
-  if (!face.HasPicture()) return;
-  TRect page = rect;
-  ::SendMessageW(FHandle, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(page.Native()));
-  page = page.Inflated(kPageGrowth, kPageGrowth);
-  const TRect strip(rect.Left, rect.Top, rect.Right, page.Top + 1);
-  if (strip.IsEmpty()) return;
-  auto bitmap = New<TBitmap>(strip.Width(), strip.Height(), pf24bit);
-  const HDC target = bitmap->GetCanvas().GetHandle();
-  FillBackground(target, bitmap->GetBounds());
-  const HGDIOBJ oldFont =
-      ::SelectObject(target, reinterpret_cast<HFONT>(::SendMessageW(FHandle, WM_GETFONT, 0, 0)));
-  const int count = static_cast<int>(::SendMessageW(FHandle, TCM_GETITEMCOUNT, 0, 0));
-  const int focused = static_cast<int>(::SendMessageW(FHandle, TCM_GETCURFOCUS, 0, 0));
-  const auto images = reinterpret_cast<HIMAGELIST>(::SendMessageW(FHandle, TCM_GETIMAGELIST, 0, 0));
-  for (int index = 0; index < count; ++index) {
-    wchar_t text[kLongestTabText + 1] = {};
-    TCITEMW item{.mask = TCIF_TEXT | TCIF_IMAGE, .pszText = text, .cchTextMax = kLongestTabText};
-    ::SendMessageW(FHandle, TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
-    TRect tab;
-    if (!::SendMessageW(FHandle, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(tab.Native())))
-      continue;
-    tab = tab.Moved(0, 1);
-    const int frame = index == focused ? 2 : 1;
-    DrawSkinRect(target, tab, {*face.Bitmap, std::max(face.Frame, 1), frame}, face.Margins,
-                 face.Tile, face.Trans);
-    const std::optional<TColor> color = frame == 1 ? face.Colours2.Normal : face.Colours2.Pressed;
-    ::SetTextColor(target, ColorToRGB(color.value_or(clBlack)));
-    DrawImageAndText(target, tab, text, item.iImage, images, DT_CENTER,
-                     TextFlags(DT_WORDBREAK | DT_EXPANDTABS | DT_END_ELLIPSIS));
-  }
-  ::SelectObject(target, oldFont);
-  ::BitBlt(dc, strip.Left, strip.Top, strip.Width(), strip.Height(), target, 0, 0, SRCCOPY);
 }
 
 }  // namespace trovana::winskin

@@ -39,13 +39,4 @@ class TSkinBoxH : public TSkinControl {
   bool BeforeMessage(TMessage& message) override;
 };
 
-// A page control whose tabs are buttons: each tab gets the Buttons face.
-class TSkinTabBtn : public TSkinControl {
-  TROVANA_CLASS(TSkinTabBtn, TSkinControl)
-
- protected:
-  bool BeforeMessage(TMessage& message) override;
-  void PaintSkin(HDC dc, const TRect& rect) override;
-};
-
 }  // namespace trovana::winskin

@@ -47,6 +47,28 @@ void DrawThreePieces(HDC dc, const TRect& target, const TBitmap& picture, int fi
   }
 }
 
+// The arrow of a half that the skin has no picture for, in the selected pen: a chevron 8 pixels
+// wide and 3 high for up and down, a narrow triangle 2 wide and 4 high for left and right.
+void DrawPlainArrow(HDC dc, const TRect& half, bool horizontal, bool second) {
+  const TPoint centre = half.Center();
+  const auto line = [dc](std::initializer_list<POINT> points) {
+    ::Polyline(dc, points.begin(), static_cast<int>(points.size()));
+  };
+  if (horizontal) {
+    const int tip = second ? centre.X + 1 : centre.X - 1;
+    const int back = second ? centre.X - 1 : centre.X + 1;
+    line({{back, centre.Y - 2}, {tip, centre.Y}, {back, centre.Y + 2}, {back, centre.Y - 3}});
+    return;
+  }
+  // A polyline leaves its last point out, hence the ends one step further.
+  const int top = centre.Y - 2;
+  if (second) {
+    line({{centre.X - 3, top}, {centre.X, top + 3}, {centre.X + 4, top - 1}});
+  } else {
+    line({{centre.X - 3, top + 3}, {centre.X, top}, {centre.X + 4, top + 4}});
+  }
+}
+
 }  // namespace
 
 TROVANA_DEFINE_CLASS(TSkinTrackBar)
@@ -223,6 +245,7 @@ void TSkinUpDown::PaintSkin(HDC dc, const TRect& rect) {
     const HGDIOBJ oldPen = ::SelectObject(target, pen.get());
     const HGDIOBJ oldBrush = ::SelectObject(target, fill.get());
     ::Rectangle(target, half.Left, half.Top, half.Right, half.Bottom);
+    DrawPlainArrow(target, half, horizontal, index == 1);
     ::SelectObject(target, oldPen);
     ::SelectObject(target, oldBrush);
   }

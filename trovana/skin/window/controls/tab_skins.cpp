@@ -27,6 +27,7 @@ constexpr TRect kBorderMargins(4, 5, 4, 4);
 
 TROVANA_DEFINE_CLASS(TSkinTab)
 TROVANA_DEFINE_CLASS(TSkinTabSheet)
+TROVANA_DEFINE_CLASS(TSkinTabBtn)
 
 void TSkinTab::AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bool recolour) {
   Inherited::AttachControl(formSkin, skinData, recolour);
@@ -198,7 +199,8 @@ void TSkinTab::PaintStrip(HDC dc, const TRect& rect, const TRect& page) {
         tab = {length - tab.Bottom, tab.Left, length - tab.Top, tab.Right};
         break;
       case Side::Right:
-        tab = {tab.Top - 1, thickness - tab.Right, tab.Bottom - 1, thickness - tab.Left};
+        // The strip starts at the page's right edge, so the window's width turns x around.
+        tab = {tab.Top - 1, rect.Width() - tab.Right, tab.Bottom - 1, rect.Width() - tab.Left};
         break;
     }
     const int frame = index == focused ? 2 : 1;
@@ -253,6 +255,51 @@ void TSkinTab::PaintSkin(HDC dc, const TRect& rect) {
   if (FVariant == kPlainTabControl) {
     if (auto* windowed = dynamic_cast<TWinControl*>(FControl)) windowed->PaintControls(dc);
   }
+}
+
+bool TSkinTabBtn::BeforeMessage(TMessage& message) {
+  // Without the picture the control paints its tabs itself.
+  if (message.Msg == WM_PAINT && FSkinData->GetSkin().Buttons.HasPicture()) {
+    PaintClient(message);
+    return false;
+  }
+  return Inherited::BeforeMessage(message);
+}
+
+void TSkinTabBtn::PaintSkin(HDC dc, const TRect& rect) {
+  const TDataSkinButton& face = FSkinData->GetSkin().Buttons;
+  if (!face.HasPicture()) return;
+  TRect page = rect;
+  ::SendMessageW(FHandle, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(page.Native()));
+  page = page.Inflated(kPageGrowth, kPageGrowth);
+  const TRect strip(rect.Left, rect.Top, rect.Right, page.Top + 1);
+  if (strip.IsEmpty()) return;
+  auto bitmap = New<TBitmap>(strip.Width(), strip.Height(), pf24bit);
+  const HDC target = bitmap->GetCanvas().GetHandle();
+  FillBackground(target, bitmap->GetBounds());
+  const HGDIOBJ oldFont =
+      ::SelectObject(target, reinterpret_cast<HFONT>(::SendMessageW(FHandle, WM_GETFONT, 0, 0)));
+  const int count = static_cast<int>(::SendMessageW(FHandle, TCM_GETITEMCOUNT, 0, 0));
+  const int focused = static_cast<int>(::SendMessageW(FHandle, TCM_GETCURFOCUS, 0, 0));
+  const auto images = reinterpret_cast<HIMAGELIST>(::SendMessageW(FHandle, TCM_GETIMAGELIST, 0, 0));
+  for (int index = 0; index < count; ++index) {
+    wchar_t text[kLongestTabText + 1] = {};
+    TCITEMW item{.mask = TCIF_TEXT | TCIF_IMAGE, .pszText = text, .cchTextMax = kLongestTabText};
+    ::SendMessageW(FHandle, TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
+    TRect tab;
+    if (!::SendMessageW(FHandle, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(tab.Native())))
+      continue;
+    tab = tab.Moved(0, 1);
+    const int frame = index == focused ? 2 : 1;
+    DrawSkinRect(target, tab, {*face.Bitmap, std::max(face.Frame, 1), frame}, face.Margins,
+                 face.Tile, face.Trans);
+    const std::optional<TColor> color = frame == 1 ? face.Colours2.Normal : face.Colours2.Pressed;
+    ::SetTextColor(target, ColorToRGB(color.value_or(clBlack)));
+    DrawImageAndText(target, tab, text, item.iImage, images, DT_CENTER,
+                     TextFlags(DT_WORDBREAK | DT_EXPANDTABS | DT_END_ELLIPSIS));
+  }
+  ::SelectObject(target, oldFont);
+  ::BitBlt(dc, strip.Left, strip.Top, strip.Width(), strip.Height(), target, 0, 0, SRCCOPY);
 }
 
 bool TSkinTabSheet::BeforeMessage(TMessage& message) {

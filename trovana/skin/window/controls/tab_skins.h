@@ -46,6 +46,15 @@ class TSkinTab : public TSkinControl {
   TSkinUpDown* FUpDown = nullptr;
 };
 
+// A page control whose tabs are buttons: each tab gets the Buttons face.
+class TSkinTabBtn : public TSkinControl {
+  TROVANA_CLASS(TSkinTabBtn, TSkinControl)
+
+ protected:
+  bool BeforeMessage(TMessage& message) override;
+  void PaintSkin(HDC dc, const TRect& rect) override;
+};
+
 // The page of a page control, on the skin's face colour.
 class TSkinTabSheet : public TSkinControl {
   TROVANA_CLASS(TSkinTabSheet, TSkinControl)
