@@ -126,6 +126,11 @@ TEST_F(TabAdapterTest, PagesShowTheControlsBackgroundAndGoWithIt) {
   EXPECT_EQ(PageAdapters().size(), 3u);
   ASSERT_NE(GetAdapterOf(third->GetHandle()), nullptr);
 
+  // A page that goes takes its adapter with it at the next look.
+  third->Free();
+  ::SendMessageW(pages.GetHandle(), WM_NCPAINT, 1, 0);
+  EXPECT_EQ(PageAdapters().size(), 2u);
+
   const Pixels page = Printed(first->GetHandle());
   EXPECT_EQ(page.At({first->GetWidth() / 2, first->GetHeight() / 2}), SectionColor(L"PAGECONTROL"));
 

@@ -54,6 +54,22 @@ std::vector<Owned<TacPageWnd>>& PageList() {
   return list;
 }
 
+// Frees the page adapters that `going` picks. They are taken out of the list first: freeing one
+// may reach the list again.
+template <class Predicate>
+void FreePages(Predicate going) {
+  std::vector<Owned<TacPageWnd>>& list = PageList();
+  std::vector<Owned<TacPageWnd>> taken;
+  for (auto it = list.begin(); it != list.end();) {
+    if (going(**it)) {
+      taken.push_back(std::move(*it));
+      it = list.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 // Keeps a canvas's font and gives it back.
 class SavedFont {
  public:
@@ -635,6 +651,10 @@ void TacPageControlWnd::AdapterWndProc(TMessage& message) {
 }
 
 void TacPageControlWnd::EnumeratePages() {
+  // Pages that have gone since take their released adapters with them.
+  FreePages([this](const TacPageWnd& page) {
+    return page.GetPageControl() == this && page.GetHookRemoved();
+  });
   ::EnumChildWindows(FHandle, AdoptPage, reinterpret_cast<LPARAM>(this));
 }
 
@@ -773,17 +793,9 @@ void TacPageWnd::PaintPage(HDC dc) {
 const std::vector<Owned<TacPageWnd>>& PageAdapters() { return PageList(); }
 
 void ReleasePageAdapters(const TacPageControlWnd* pageControl) {
-  std::vector<Owned<TacPageWnd>>& list = PageList();
-  // Taken out first: freeing one may reach the list again.
-  std::vector<Owned<TacPageWnd>> going;
-  for (auto it = list.begin(); it != list.end();) {
-    if ((*it)->GetPageControl() == pageControl || (*it)->GetHookRemoved()) {
-      going.push_back(std::move(*it));
-      it = list.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  FreePages([pageControl](const TacPageWnd& page) {
+    return page.GetPageControl() == pageControl || page.GetHookRemoved();
+  });
 }
 
 void StartPageAdapters(Startup& startup) {
