@@ -122,7 +122,6 @@ TEST_F(TabAdapterTest, PagesShowTheControlsBackgroundAndGoWithIt) {
   // A page added later is adapted as its window appears.
   TTabSheet* third = pages.AddPage(L"Third");
   third->HandleNeeded();
-  ::SendMessageW(pages.GetHandle(), WM_NCPAINT, 1, 0);
   EXPECT_EQ(PageAdapters().size(), 3u);
   ASSERT_NE(GetAdapterOf(third->GetHandle()), nullptr);
 
