@@ -219,5 +219,80 @@ TEST_F(SkinProviderTest, RemovingTheSkinOrTheProviderGivesTheFormBack) {
   EXPECT_TRUE(ProviderForms().empty());
 }
 
+// A border drag moves an outline on the desktop and sizes the form when the button is released,
+// within the form's size constraints.
+TEST_F(SkinProviderTest, OutlineDraggingSizesWithinTheConstraints) {
+  FProvider->SetResizeMode(rmBorder);
+  Form().GetConstraints().SetMinHeight(120);
+  const struct {
+    int Code;
+    TPoint Move;
+    TSize Grown;
+  } cases[] = {
+      {HTBOTTOMRIGHT, {30, 20}, {30, 20}},
+      {HTRIGHT, {-25, 40}, {-25, 0}},
+      {HTTOP, {0, 1000}, {0, 120}},  // The height stops at its minimum.
+  };
+  for (const auto& [code, move, grown] : cases) {
+    Form().SetBounds(100, 100, 400, 300);
+    const TRect before = Form().GetBoundsRect();
+    const TPoint press(before.Right - 3, before.Bottom - 3);
+    ::SendMessageW(Form().GetHandle(), WM_NCLBUTTONDOWN, code, PointToLParam(press));
+    EXPECT_TRUE(OutlineDragActive()) << code;
+    for (const TPoint at : {press, press + move}) {
+      ::SendMessageW(Form().GetHandle(), WM_MOUSEMOVE, 0, PointToLParam(Form().ScreenToClient(at)));
+    }
+    ::SendMessageW(Form().GetHandle(), WM_LBUTTONUP, 0, 0);
+    EXPECT_FALSE(OutlineDragActive()) << code;
+    const TRect after = Form().GetBoundsRect();
+    if (code == HTTOP) {
+      EXPECT_EQ(after.Height(), grown.cy) << code;
+      EXPECT_EQ(after.Bottom, before.Bottom) << code;
+    } else {
+      EXPECT_EQ(after.Width() - before.Width(), grown.cx) << code;
+      EXPECT_EQ(after.Height() - before.Height(), grown.cy) << code;
+      EXPECT_EQ(after.TopLeft(), before.TopLeft()) << code;
+    }
+  }
+}
+
+TEST_F(SkinProviderTest, ANewCaptionIsPaintedInTheSkinsTitle) {
+  const int row = FProvider->FrameThicknessY() + FProvider->SystemCaptionHeight() / 2;
+  const TRect title(FProvider->IconRect().Right + 4, row - 4, Form().GetWidth() / 2, row + 4);
+  const Pixels before = Pixels::OfWindow(Form().GetHandle());
+  Form().SetCaption(L"Another caption, somewhat longer");
+  Pump();
+  const Pixels after = Pixels::OfWindow(Form().GetHandle());
+  int changed = 0;
+  for (int x = title.Left; x < title.Right; ++x) {
+    changed += before.At({x, row}) != after.At({x, row});
+  }
+  EXPECT_GT(changed, 0);
+  // The system's own caption never shows through.
+  const TColor systemCaption = ResolveColor(SystemColor(COLOR_ACTIVECAPTION));
+  EXPECT_EQ(after.Count(systemCaption, title), 0);
+  // Only the title was painted again: the rest of the frame is as it was.
+  const int bottom = Form().GetHeight() - 2;
+  for (int x = 0; x < Form().GetWidth(); x += 7) {
+    EXPECT_EQ(before.At({x, bottom}), after.At({x, bottom})) << x;
+  }
+}
+
+TEST_F(SkinProviderTest, AnotherActiveFormLeavesTheTitleInItsInactiveLook) {
+  const TTitleButtonState& close = FProvider->GetButton(HTCLOSE);
+  const Pixels active = Pixels::OfWindow(Form().GetHandle());
+  const Owned<TForm> other = New<TForm>(nullptr);
+  other->SetBounds(600, 400, 200, 150);
+  ShowAndActivate(*other);
+  Pump();
+  EXPECT_FALSE(FProvider->GetFormActive());
+  const Pixels inactive = Pixels::OfWindow(Form().GetHandle());
+  EXPECT_NE(active.Count(inactive.At(close.Rect.Center()), close.Rect),
+            inactive.Count(inactive.At(close.Rect.Center()), close.Rect));
+  ShowAndActivate(Form());
+  Pump();
+  EXPECT_TRUE(FProvider->GetFormActive());
+}
+
 }  // namespace
 }  // namespace trovana::skin

@@ -587,6 +587,8 @@ void TsSkinProvider::HandleNcButtonDown(TMessage& message) {
   if (code == HTCAPTION) PassOn(message);
   const bool sizing = code >= HTLEFT && code <= HTBOTTOMRIGHT;
   SendSysCommand(sizing ? SC_SIZE : SC_MOVE);
+  // SC_SIZE forgets the edge of the last hit test; the drag sizes by the one pressed.
+  if (sizing) RecordDragCode(code);
   BeginOutlineDrag(message.Pos());
 }
 
