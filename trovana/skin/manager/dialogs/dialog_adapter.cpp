@@ -18,7 +18,7 @@
 #include "trovana/skin/manager/painting/image_painting.h"
 #include "trovana/skin/manager/painting/section_painting.h"
 #include "trovana/skin/manager/painting/skinned_text.h"
-#include "trovana/skin/manager/provider/composition.h"
+#include "trovana/skin/manager/provider/desktop_composition.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::skin {

@@ -22,7 +22,7 @@
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/dialogs/dialog_adapter.h"
-#include "trovana/skin/manager/provider/composition.h"
+#include "trovana/skin/manager/provider/desktop_composition.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
