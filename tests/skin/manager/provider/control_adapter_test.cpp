@@ -11,8 +11,12 @@
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/platform/standard/display/label.h"
+#include "trovana/platform/standard/text/edit.h"
 #include "trovana/skin/manager/adapters/button_adapters.h"
 #include "trovana/skin/manager/adapters/check_box_adapter.h"
+#include "trovana/skin/manager/adapters/container_adapters.h"
+#include "trovana/skin/manager/adapters/edit_adapters.h"
+#include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/provider/frame_adapter.h"
@@ -51,6 +55,9 @@ class ControlAdapterTest : public WindowTest {
     FCheckBox = NewIn<TCheckBox>(&Form());
     FCheckBox->SetBoundsRect({10, 10, 150, 30});
     FCheckBox->SetParent(FPanel);
+    FEdit = NewIn<TEdit>(&Form());
+    FEdit->SetBoundsRect({10, 40, 150, 60});
+    FEdit->SetParent(FPanel);
     FUnlisted = &Add<TUnlistedBox>({320, 50, 400, 80});
     FOptedOut = &Add<TButton>({320, 90, 400, 115});
     FOptedOut->SetTag(kNeverSkinned);
@@ -77,6 +84,7 @@ class ControlAdapterTest : public WindowTest {
   TPanel* FPanel = nullptr;
   TButton* FButton = nullptr;
   TCheckBox* FCheckBox = nullptr;
+  TEdit* FEdit = nullptr;
   TUnlistedBox* FUnlisted = nullptr;
   TButton* FOptedOut = nullptr;
   TLabel* FLabel = nullptr;
@@ -89,13 +97,15 @@ TEST_F(ControlAdapterTest, ListedControlsGetTheirAdapters) {
   EXPECT_TRUE(Is<TacBtnWnd>(GetAdapterOf(FButton->GetHandle())));
   // Controls held by other controls are walked too.
   EXPECT_TRUE(Is<TacCheckBoxWnd>(GetAdapterOf(FCheckBox->GetHandle())));
+  EXPECT_TRUE(Is<TacEditWnd>(GetAdapterOf(FEdit->GetHandle())));
+  EXPECT_TRUE(Is<TacPanelWnd>(GetAdapterOf(FPanel->GetHandle())));
   EXPECT_FALSE(GetAdapterOf(FUnlisted->GetHandle()));
   EXPECT_FALSE(GetAdapterOf(FOptedOut->GetHandle()));
   EXPECT_FALSE(Skinned(*FOptedOut));
 
   // One live item for each adapted control.
   const int adapted = Adapter().Count();
-  EXPECT_EQ(adapted, GetAdapterOf(FPanel->GetHandle()) ? 3 : 2);
+  EXPECT_EQ(adapted, 4);
   for (int i = 0; i < adapted; ++i) {
     const TacAdapterItem* item = Adapter().GetItem(i);
     ASSERT_TRUE(item);
@@ -180,6 +190,38 @@ TEST_F(ControlAdapterTest, RemovingTheSkinGivesTheControlsBack) {
   ASSERT_TRUE(FProvider->GetControlAdapter());
   EXPECT_TRUE(Is<TacBtnWnd>(GetAdapterOf(FButton->GetHandle())));
   EXPECT_TRUE(Is<TacCheckBoxWnd>(GetAdapterOf(FCheckBox->GetHandle())));
+}
+
+// The test rig fails a test that leaks a heap block or a GDI object.
+TEST_F(ControlAdapterTest, RoundsOfChangingRemovingAndApplyingLeaveNothingBehind) {
+  TsStoredSkin* dusk = FManager->GetInternalSkins().Add();
+  dusk->Name = L"Dusk";
+  dusk->GetPackedData().WriteBytes(LibrarySkin(L"DUSK"));
+  const TWndMethod buttonProc = FButton->WindowProc;
+  Reapply();
+  for (int round = 0; round < 20; ++round) {
+    FManager->SetSkinName(round % 2 ? L"Harbour" : L"Dusk");
+    ASSERT_TRUE(Is<TacBtnWnd>(GetAdapterOf(FButton->GetHandle()))) << round;
+    FManager->SetActive(false);
+    ASSERT_EQ(FButton->WindowProc, buttonProc) << round;
+    ASSERT_FALSE(Skinned(*FCheckBox)) << round;
+    FManager->SetActive(true);
+    ASSERT_TRUE(Is<TacCheckBoxWnd>(GetAdapterOf(FCheckBox->GetHandle()))) << round;
+  }
+}
+
+TEST_F(ControlAdapterTest, AScrollingFormGetsSkinnedBars) {
+  Form().SetAutoScroll(true);
+  Reapply();
+  TacScrollWnd* bars = FProvider->GetScrollAdapter();
+  ASSERT_TRUE(bars);
+  EXPECT_EQ(bars->GetHandle(), Form().GetHandle());
+  EXPECT_EQ(GetAdapterOf(Form().GetHandle()), bars);
+  FManager->SetActive(false);
+  EXPECT_FALSE(FProvider->GetScrollAdapter());
+  EXPECT_FALSE(GetAdapterOf(Form().GetHandle()));
+  // The form's own handling is the provider's again, which answers as a provider does.
+  EXPECT_EQ(ProviderOfWindow(Form().GetHandle()), FProvider);
 }
 
 TEST_F(ControlAdapterTest, FreeingTheProviderGivesTheControlsBack) {

@@ -8,6 +8,7 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/standard/containers/frame.h"
+#include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/common/message_boxes.h"
 #include "trovana/skin/manager/common/skin_commands.h"
@@ -304,6 +305,7 @@ void TsFrameAdapter::HandleMessage(TMessage& message) {
         return CallOld(message);
       }
       CallOld(message);
+      if (FScrollWnd && !FScrollWnd->GetHookRemoved()) RefreshScrollInfo(FScrollWnd, true);
       const TsSkinManager* manager = FCommonData->GetSkinManager();
       if (event == WM_CREATE && manager && manager->GetSkinningRules().Contains(srThirdParty)) {
         NotifyFormOfControl(*FFrame);
@@ -312,7 +314,12 @@ void TsFrameAdapter::HandleMessage(TMessage& message) {
     }
     case WM_PRINT: {
       FCommonData->SetUpdating(false);
-      if (ControlIsPaintable(FFrame)) PaintFrame(reinterpret_cast<HDC>(message.WParam));
+      if (!ControlIsPaintable(FFrame)) return;
+      const auto dc = reinterpret_cast<HDC>(message.WParam);
+      PaintFrame(dc);
+      if (FScrollWnd && !FScrollWnd->GetHookRemoved()) {
+        PaintScrollBars(FScrollWnd, FFrame->GetHandle(), -1, dc);
+      }
       return;
     }
     case CM_VISIBLECHANGED:
