@@ -19,6 +19,7 @@
 #include "trovana/skin/manager/adapters/spin_adapter.h"
 #include "trovana/skin/manager/adapters/static_adapters.h"
 #include "trovana/skin/manager/adapters/tool_bar_adapters.h"
+#include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 
@@ -61,8 +62,9 @@ class SparseSkinTest : public WindowTest {
   void SetUp() override { StartSkinManager(FStartup); }
   void TearDown() override { FreeForm(); }
 
-  // Makes one control or window of each kind, adapts it and has it printed.
-  void PaintEverything(TsSkinManager& manager) {
+  // Makes one control or window of each kind, adapts it and has it printed; with `rounds` the
+  // skin is removed and applied again that many times, printing in between.
+  void PaintEverything(TsSkinManager& manager, int rounds = 0) {
     auto& host = Add<TSkinnedPanel>(TRect{0, 0, 600, 400});
     host.Data().SetSkinManager(&manager);
     host.Data().SetSkinSection(L"CHECKBOX");
@@ -78,6 +80,9 @@ class SparseSkinTest : public WindowTest {
       if (Owned<TacMainWnd> adapter = AdaptListedControl(control, *states.back(), manager)) {
         adapters.push_back(std::move(adapter));
       }
+      // By its own adapter, or by the one that the skin gave the form's controls.
+      EXPECT_TRUE(SkinCommandIsOne(control.GetHandle(), SKC_IS_SKINNED))
+          << std::wstring(control.ClassName());
     };
     const auto raw = [&](const wchar_t* windowClass, DWORD style, const TRect& bounds) {
       return ::CreateWindowExW(0, windowClass, L"Text", WS_CHILD | WS_VISIBLE | style, bounds.Left,
@@ -136,15 +141,23 @@ class SparseSkinTest : public WindowTest {
     DialogAdapterMode = false;
 
     const Owned<TBitmap> picture = CreateBitmap24(600, 400);
-    for (HWND child = ::GetWindow(host.GetHandle(), GW_CHILD); child;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
-      ::SendMessageW(child, WM_PRINT,
-                     reinterpret_cast<WPARAM>(picture->GetCanvas().GetBareHandle()),
-                     PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND);
-      ::SendMessageW(child, WM_NCPAINT, 1, 0);
-      ::UpdateWindow(child);
+    const auto printAll = [&] {
+      for (HWND child = ::GetWindow(host.GetHandle(), GW_CHILD); child;
+           child = ::GetWindow(child, GW_HWNDNEXT)) {
+        ::SendMessageW(child, WM_PRINT,
+                       reinterpret_cast<WPARAM>(picture->GetCanvas().GetBareHandle()),
+                       PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND);
+        ::SendMessageW(child, WM_NCPAINT, 1, 0);
+        ::UpdateWindow(child);
+      }
+    };
+    printAll();
+    for (int round = 0; round < rounds; ++round) {
+      manager.SetActive(false);
+      printAll();
+      manager.SetActive(true);
+      printAll();
     }
-    EXPECT_GE(adapters.size(), 11u);
     adapters.clear();
   }
 
@@ -162,6 +175,17 @@ TEST_F(SparseSkinTest, SectionsMissing) {
       ManagerWith("[GLOBALINFO]\r\nMASTERBITMAP=MASTER.BMP\r\n[EDIT]\r\nCOLOR=16777215\r\n");
   ASSERT_TRUE(manager->GetSkinData().Active);
   PaintEverything(*manager);
+}
+
+TEST_F(SparseSkinTest, RemovingAndApplyingAgain) {
+  Owned<TsSkinManager> manager = New<TsSkinManager>(nullptr);
+  TsStoredSkin* stored = manager->GetInternalSkins().Add();
+  stored->Name = L"HARBOUR";
+  stored->GetPackedData().WriteBytes(HarbourSkin());
+  manager->SetSkinName(L"HARBOUR");
+  ASSERT_TRUE(manager->GetSkinData().Active);
+  PaintEverything(*manager, 20);
+  EXPECT_TRUE(manager->GetSkinData().Active);
 }
 
 }  // namespace
