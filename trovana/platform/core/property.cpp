@@ -178,7 +178,7 @@ void PropertyInfo::RaiseInvalidValue(std::wstring_view text) const {
 
 PublishedMethod::PublishedMethod(std::string_view name, EventBase unbound,
                                  const std::type_info& signature, TargetCast cast)
-    : FName(Utf8ToWide(name)), FUnbound(std::move(unbound)), FSignature(&signature), FCast(cast) {}
+    : FName(Utf8ToWide(name)), FUnbound(unbound), FSignature(&signature), FCast(cast) {}
 
 bool PublishedMethod::Suits(const PropertyInfo& event) const {
   return event.Type().Signature && *event.Type().Signature == *FSignature;

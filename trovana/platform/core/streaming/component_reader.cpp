@@ -34,8 +34,8 @@ class ComponentReader final : public TReader {
   explicit ComponentReader(TComponent& root) : FRoot(root) {}
 
   ~ComponentReader() override {
-    for (TComponent* component : FCreated | std::views::reverse) {
-      if (component) component->Free();
+    for (auto created = FCreated.rbegin(); created != FCreated.rend(); ++created) {
+      if (TComponent* component = *created) component->Free();
     }
     for (TComponent* component : FLoading) {
       if (!component) continue;
@@ -316,8 +316,9 @@ bool LoadComponentResources(TComponent& root) {
     if (TResourceStream::Exists(name)) names.push_back(std::move(name));
   }
   ComponentReader reader(root);
-  for (const std::wstring& name : names | std::views::reverse) {
-    reader.Read(ParseForm(TResourceStream(name).GetBytes()));
+  // The most basic class's form first, so that each descendant's form amends it.
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    reader.Read(ParseForm(TResourceStream(*name).GetBytes()));
   }
   reader.Finish();
   return !names.empty();

@@ -16,7 +16,7 @@ struct Currency {
 
   double ToDouble() const { return static_cast<double>(Scaled) / kScale; }
 
-  auto operator<=>(const Currency&) const = default;
+  auto operator<=>(const Currency&) const = default;  // NOLINT(modernize-use-nullptr)
 
   int64_t Scaled = 0;
 };

@@ -18,7 +18,7 @@ struct TSQLTimeStamp {
   uint16_t Second = 0;
   uint32_t Fractions = 0;  // Milliseconds.
 
-  auto operator<=>(const TSQLTimeStamp&) const = default;
+  auto operator<=>(const TSQLTimeStamp&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 TSQLTimeStamp DateTimeToSQLTimeStamp(TDateTime value);

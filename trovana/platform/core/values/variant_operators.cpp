@@ -124,7 +124,7 @@ std::partial_ordering operator<=>(const Variant& a, const Variant& b) {
 }
 
 bool operator==(const Variant& a, const Variant& b) {
-  if (!a.IsArray() && !b.IsArray()) return (a <=> b) == 0;
+  if (!a.IsArray() && !b.IsArray()) return std::is_eq(a <=> b);
   if (a.FType != varVariant || b.FType != varVariant) return a.IsIdenticalTo(b);
   return a.LowBound() == b.LowBound() && std::ranges::equal(a.Elements(), b.Elements());
 }

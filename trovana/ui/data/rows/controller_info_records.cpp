@@ -50,7 +50,7 @@ struct KeyedRecord {
   uint64_t Key;
   int RecordIndex;
 
-  auto operator<=>(const KeyedRecord&) const = default;
+  auto operator<=>(const KeyedRecord&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // The edited record, if it is one that keeps its place among the others.

@@ -19,8 +19,8 @@ int VarCompareArrays(const Variant& a, const Variant& b) {
 
 int VarComparePlain(const Variant& a, const Variant& b) {
   const auto order = a.TryCompare(b);
-  if (!order || *order < 0) return -1;
-  return *order == 0 ? 0 : 1;
+  if (!order || std::is_lt(*order)) return -1;
+  return std::is_eq(*order) ? 0 : 1;
 }
 
 bool VarEqualsStrict(const Variant& a, const Variant& b) {

@@ -99,7 +99,7 @@ class TcxCustomCalendar : public TcxControl, public IcxMouseTrackingCaller {
 
   virtual void RecalculateMetrics();
   virtual void MeasureSize(int& width, int& height);
-  void AdjustSize();
+  void AdjustSize() override;
   virtual void UpdateHotArea();
   // Ends what the mouse started; `reason` is the editors' close reason.
   virtual void FinishInput(TObject* sender, int reason);

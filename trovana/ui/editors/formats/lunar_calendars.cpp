@@ -105,8 +105,9 @@ TDateTime TcxHijriCalendarTable::YearStart(int year, int era) const {
   const int past = year - 1;
   const auto leapsOfThisCycle = std::ranges::count_if(
       hijri::kLeapYears, [past](int leap) { return leap <= past % hijri::kCycleYears; });
-  return hijri::kEpoch + past * kCommonLunarYear +
-         past / hijri::kCycleYears * CountOf(hijri::kLeapYears) + leapsOfThisCycle;
+  const int wholeCycles = past / hijri::kCycleYears;
+  return hijri::kEpoch + past * kCommonLunarYear + wholeCycles * CountOf(hijri::kLeapYears) +
+         leapsOfThisCycle;
 }
 
 TcxHebrewCalendarTable::TcxHebrewCalendarTable()
