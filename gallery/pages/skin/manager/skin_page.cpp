@@ -8,6 +8,8 @@
 #include "gallery/pages/skin/manager/program_skin.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/display/label.h"
@@ -99,6 +101,47 @@ class TSkinPage : public TCustomControl {
     label->SetBounds(20, 20, 400, 20);
     label->SetParent(form.get());
     form->ShowModal();
+  }
+
+  // An MDI form and its children, each skinned by its provider; with `maximized` the active child
+  // is maximized and the form's menu line shows its buttons.
+  void ShowMDIForm(bool maximized) {
+    TsSkinManager& manager = ManagerFor(L"HARBOUR", 0, 0);
+    const Owned<TForm> frame = New<TForm>(nullptr);
+    frame->SetFormStyle(fsMDIForm);
+    frame->SetCaption(L"Documents - an MDI form");
+    frame->SetBounds(GetClientOrigin().X + 60, GetClientOrigin().Y + 40, 620, 440);
+    frame->SetMenu(NewIn<TMainMenu>(frame.get()));
+    for (const wchar_t* caption : {L"&File", L"&Window", L"&Help"}) {
+      frame->GetMenu()->GetItems().AddItem(caption)->AddItem(L"Item");
+    }
+    auto* provider = NewIn<TsSkinProvider>(frame.get());
+    provider->GetSkinData().SetSkinManager(&manager);
+    TsTitleButton* pin = provider->GetTitleButtons().Add();
+    pin->SetName(L"Pin");
+    // A small drawn pin: a head and its point, on the key colour that stays out.
+    Owned<TBitmap> glyph = CreateBitmap24(11, 11);
+    TCanvas& canvas = glyph->GetCanvas();
+    FillSolidRect(canvas.GetBareHandle(), {0, 0, 11, 11}, ToColor(0xFF00FF));
+    FillSolidRect(canvas.GetBareHandle(), {3, 1, 8, 6}, manager.GlobalFontColor());
+    FillSolidRect(canvas.GetBareHandle(), {5, 6, 6, 10}, manager.GlobalFontColor());
+    pin->SetGlyph(glyph.get());
+    provider->SetUpFrame();
+    frame->OnShow = [&, maximized](TObject*) {
+      const wchar_t* captions[] = {L"Report.txt", L"Notes.txt", L"Budget.txt"};
+      TForm* last = nullptr;
+      for (const wchar_t* caption : captions) {
+        auto* child = NewIn<TForm>(frame.get());
+        child->SetFormStyle(fsMDIChild);
+        child->SetCaption(caption);
+        child->SetBounds(0, 0, 300, 200);
+        NewIn<TsSkinProvider>(child)->GetSkinData().SetSkinManager(&manager);
+        child->Show();
+        last = child;
+      }
+      if (maximized && last) last->SetWindowState(wsMaximized);
+    };
+    frame->ShowModal();
   }
 
  protected:
@@ -356,11 +399,15 @@ class TSkinPage : public TCustomControl {
 TROVANA_DEFINE_CLASS(TSkinPage)
 
 void OpenSkinnedForm(TWinControl& page) { As<TSkinPage>(&page)->ShowSkinnedForm(); }
+void OpenMDIForm(TWinControl& page) { As<TSkinPage>(&page)->ShowMDIForm(false); }
+void OpenMaximizedMDIChild(TWinControl& page) { As<TSkinPage>(&page)->ShowMDIForm(true); }
 
 const Registration kPage(Page{.Title = L"Skin",
                               .Order = 91,
                               .Create = MakePage<TSkinPage>,
-                              .Scenes = {{L"Skinned form", OpenSkinnedForm}}});
+                              .Scenes = {{L"Skinned form", OpenSkinnedForm},
+                                         {L"MDI form", OpenMDIForm},
+                                         {L"MDI child maximized", OpenMaximizedMDIChild}}});
 
 }  // namespace
 }  // namespace trovana::gallery

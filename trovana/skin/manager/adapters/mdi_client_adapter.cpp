@@ -154,10 +154,12 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
       break;
     case WM_NCPAINT:
       if (!skinned) break;
-      if (!HasMaximizedChild() && !FormAnimating) {
+      if (!FormAnimating) {
+        // A maximized child covers only the client area; the border still needs its paint, or
+        // it stays as black as the system left it.
         const HDC frame = ::GetWindowDC(FHandle);
         PaintMDIFrame(frame);
-        PaintScrollBars(this, FHandle, -1, frame);
+        if (!HasMaximizedChild()) PaintScrollBars(this, FHandle, -1, frame);
         ::ReleaseDC(FHandle, frame);
       }
       message.Result = 1;
