@@ -419,6 +419,29 @@ TEST_F(MenuItemsTest, PopupMenusAreSkinnedAndGivenBack) {
   EXPECT_EQ(ownDraws, 1);
 }
 
+// A skin data that goes while one of its popup menus is open gives the menu back to the system.
+TEST_F(MenuItemsTest, APopupMenuOutlivesItsSkinData) {
+  auto* popup = NewIn<TPopupMenu>(&Form());
+  auto* item = NewIn<TMenuItem>(popup);
+  item->SetCaption(L"&Copy");
+  popup->GetItems().Add(item);
+  SkinnedForm();
+  bool skinned = false;
+  LRESULT after = 0;
+  {
+    const test::MenuAnswer answer([&](HWND menu) {
+      skinned = ::SendMessageW(menu, WM_SKINQUERY, 0, 0) == 1;
+      FSkinData.reset();
+      after = ::SendMessageW(menu, WM_SKINQUERY, 0, 0);
+      ::RedrawWindow(menu, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+      test::PressKey(VK_ESCAPE);
+    });
+    popup->Popup(100, 100);
+  }
+  EXPECT_TRUE(skinned);
+  EXPECT_NE(after, 1);
+}
+
 // What the program draws itself, and popup menus with the tag that keeps them unskinned, stay so.
 TEST_F(MenuItemsTest, ItemsThatDrawThemselvesAndTaggedPopupsAreLeftAlone) {
   Switch(false);

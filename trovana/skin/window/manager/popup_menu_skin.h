@@ -24,6 +24,7 @@ class TWinSkinPopMenu {
   void Unhook();
 
   HWND GetHandle() const { return FHandle; }
+  const TSkinData* GetSkinData() const { return FSkinData; }
   HMENU GetMenu() const { return FMenu; }
   void SetMenu(HMENU menu) { FMenu = menu; }
   const TBitmap& GetBackground() const { return *FBackground; }

@@ -90,7 +90,15 @@ void TSkinManage::RemoveSkinData(TSkinData* skinData) {
   std::erase(FSkinDatas, skinData);
   if (FMainSkinData == skinData) FMainSkinData = nullptr;
   if (PendingSkinData == skinData) PendingSkinData = nullptr;
-  if (State != kDestroying) UnskinAll(skinData);
+  if (State == kDestroying) return;
+  UnskinAll(skinData);
+  // A popup menu that is still open goes back to the system's painting.
+  std::erase_if(FPopups, [skinData](const std::unique_ptr<TWinSkinPopMenu>& popup) {
+    if (popup->GetSkinData() != skinData) return false;
+    popup->Unhook();
+    return true;
+  });
+  if (FPopups.empty()) MenuKind = 0;
 }
 
 void TSkinManage::RequestUpdate(int action, int delayMs) {

@@ -44,7 +44,7 @@ class TSkinManage {
   void InstallHook();
   // The first skin data that serves the main form drives the filter of windows.
   void AddSkinData(TSkinData* skinData);
-  // Also gives back every window that the skin data skinned.
+  // Also gives back every window and popup menu that the skin data skinned.
   void RemoveSkinData(TSkinData* skinData);
 
   // Carried out once, after the delay. Before any window is activated, only switches skinning of
