@@ -444,6 +444,29 @@ TEST_F(ControlSkinsTest, TabsAreDrawnAtEverySide) {
 namespace trovana::winskin {
 namespace {
 
+// A disabled tab or page control writes its tab captions in the shadow colour.
+TEST_F(ControlSkinsTest, DisabledTabsGreyTheirCaptions) {
+  auto& tabs = Add<TPageControl>({10, 10, 400, 200});
+  tabs.AddPage(L"First");
+  tabs.AddPage(L"Second");
+  auto& buttons = Add<TPageControl>({10, 210, 400, 300});
+  buttons.SetStyle(tsButtons);
+  buttons.AddPage(L"First");
+  buttons.AddPage(L"Second");
+  Switch(true);
+  SkinnedForm();
+  const TColor shadow = ResolveColor(clBtnShadow);
+  for (TPageControl* pages : {&tabs, &buttons}) {
+    const TRect strip(0, 0, pages->GetWidth(), 24);
+    pages->Repaint();
+    const int before = test::Pixels::Of(*pages).Count(shadow, strip);
+    pages->SetEnabled(false);
+    pages->Repaint();
+    EXPECT_GT(test::Pixels::Of(*pages).Count(shadow, strip), before + 10)
+        << static_cast<int>(pages->GetStyle());
+  }
+}
+
 // The flags and the tag decide, whatever other row would take the control.
 TEST_F(ControlSkinsTest, TheFlagsAndTheTagKeepControlsUnskinned) {
   FSkinData->SetSkinControls(FSkinData->GetSkinControls() - xcBitBtn);
@@ -531,6 +554,44 @@ TEST_F(ControlSkinsTest, WithoutTheirPicturesControlsPaintThemselves) {
                             TRect(2, half + 2, arrows.GetWidth() - 2, arrows.GetHeight() - 2)}) {
     EXPECT_GE(shown.Count(line, inner), 5) << inner.Top;
   }
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+// Menu buttons and speed buttons without a glyph write their captions in the skin's colour for
+// their state, and in the shadow colour when disabled.
+TEST_F(ControlSkinsTest, ButtonCaptionsTakeTheColourOfTheirState) {
+  FSkinData->GetSkin3rd().Add(L"TButton=menubtn");
+  auto& menu = Add<TButton>({10, 10, 110, 35});
+  menu.SetCaption(L"Menu");
+  auto& speed = Add<TSpeedButton>({10, 50, 110, 75});
+  speed.SetCaption(L"Send");
+  auto& off = Add<TSpeedButton>({10, 90, 110, 115});
+  off.SetCaption(L"Off");
+  auto& bare = Add<TSpeedButton>({10, 130, 110, 155});
+  for (TSpeedButton* button : {&off, &bare}) button->SetEnabled(false);
+  Switch(true);
+  SkinnedForm();
+  auto* menuSkin = SkinOfControl<TSkinMenuButton>(menu);
+  auto* speedSkin = SkinOfControl<TSkinSpeedButton>(speed);
+  ASSERT_TRUE(menuSkin && speedSkin);
+  const TColor hot = FSkinData->GetSkin().Buttons.Colours2.MouseOver.value();
+
+  test::MoveMouse(test::CenterOf(menu));
+  ASSERT_TRUE(test::WaitUntil([&] { return menuSkin->MenuFrame() == TSkinButton::kHot; }));
+  menu.Repaint();
+  EXPECT_GT(test::Pixels::Of(menu).Count(hot), 0);
+  test::MoveMouse(test::CenterOf(speed));
+  ASSERT_TRUE(test::WaitUntil([&] { return speedSkin->SpeedFrame() == TSkinButton::kHot; }));
+  speed.Repaint();
+  EXPECT_GT(test::Pixels::Of(speed).Count(hot), 0);
+
+  const TColor shadow = ResolveColor(clBtnShadow);
+  EXPECT_GT(test::Pixels::Of(off).Count(shadow), test::Pixels::Of(bare).Count(shadow));
 }
 
 }  // namespace

@@ -67,12 +67,7 @@ bool TSkinButton::BeforeMessage(TMessage& message) {
       if (::GetFocus() != FHandle) ::SetFocus(FHandle);
       FPressed = true;
       PaintFrame(nullptr);
-      if (FVariant == 0 && FControl) {
-        const TPoint point(static_cast<short>(LOWORD(message.LParam)),
-                           static_cast<short>(HIWORD(message.LParam)));
-        FControl->MouseDown(mbLeft, KeysToShiftState(static_cast<WORD>(message.WParam)), point.X,
-                            point.Y);
-      }
+      if (FVariant == 0 && FControl) SimulateMouseDown(message);
       return false;
   }
   return Inherited::BeforeMessage(message);
@@ -131,21 +126,27 @@ void TSkinButton::PaintSkin(HDC dc, const TRect& rect) {
   const HDC target = canvas.GetHandle();
   const TRect bounds = FBitmap->GetBounds();
 
-  TColor color = TextColor();
+  HGDIOBJ windowFont = nullptr;
   if (FControl) {
     canvas.SetFont(FControl->GetFont());
-    color = FControl->GetFont().GetColor();
   } else {
-    ::SelectObject(target, reinterpret_cast<HFONT>(::SendMessageW(FHandle, WM_GETFONT, 0, 0)));
+    windowFont =
+        ::SelectObject(target, reinterpret_cast<HFONT>(::SendMessageW(FHandle, WM_GETFONT, 0, 0)));
   }
-  const auto& colours = face.Colours2;
-  if (colours.Normal) color = *colours.Normal;
+  ::SetTextColor(target, ColorToRGB(CaptionColor(frame, true)));
+  DrawCaption(target, bounds, DT_CENTER);
+  ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), target, 0, 0, SRCCOPY);
+  if (windowFont) ::SelectObject(target, windowFont);
+}
+
+TColor TSkinButton::CaptionColor(int frame, bool normalEverywhere) const {
+  const auto& colours = FSkinData->GetSkin().Buttons.Colours2;
+  TColor color = FControl ? FControl->GetFont().GetColor() : TextColor();
+  if (colours.Normal && (normalEverywhere || frame == kNormal)) color = *colours.Normal;
   if (frame == kHot && colours.MouseOver) color = *colours.MouseOver;
   if (frame == kPressed && colours.Pressed) color = *colours.Pressed;
   if (frame == kDisabled) color = clBtnShadow;
-  ::SetTextColor(target, ColorToRGB(color));
-  DrawCaption(target, bounds, DT_CENTER);
-  ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), target, 0, 0, SRCCOPY);
+  return color;
 }
 
 TCanvas& TSkinButton::PaintFace(const TRect& rect, int frame, bool withFace) {

@@ -28,6 +28,9 @@ class TSkinButton : public TSkinControl {
   void PaintSkin(HDC dc, const TRect& rect) override;
 
   void DrawCaption(HDC dc, const TRect& rect, UINT alignment);
+  // The caption colour in the frame, from the skin's colours where it gives them; the normal one
+  // serves every frame, or only frame 1.
+  TColor CaptionColor(int frame, bool normalEverywhere) const;
   // The off-screen picture at the rectangle's size: the background, then the face in the frame.
   TCanvas& PaintFace(const TRect& rect, int frame, bool withFace = true);
   void Click();

@@ -224,6 +224,19 @@ void TSkinControl::DrawTextFocusRect(HDC dc, UINT flags, const TRect& rect) cons
   ::DrawFocusRect(dc, text.Native());
 }
 
+void TSkinControl::SimulateMouseDown(const TMessage& message) const {
+  // The message's point has 16 bits, too few for a control this large.
+  constexpr int kLargest = 32768;
+  TPoint point(static_cast<short>(LOWORD(message.LParam)),
+               static_cast<short>(HIWORD(message.LParam)));
+  if (FControl->GetWidth() > kLargest || FControl->GetHeight() > kLargest) {
+    ::GetCursorPos(point.Native());
+    point = FControl->ScreenToClient(point);
+  }
+  FControl->MouseDown(mbLeft, KeysToShiftState(static_cast<WORD>(message.WParam)), point.X,
+                      point.Y);
+}
+
 std::wstring TSkinControl::ReadCaption() const {
   if (FControl && HasPropByName(FControl, L"Caption"))
     return GetStrPropByName(FControl, L"Caption");

@@ -80,6 +80,8 @@ class TSkinControl : public TComponent {
   // DT_RTLREADING for a right-to-left control.
   UINT TextFlags(UINT flags) const;
   void DrawTextFocusRect(HDC dc, UINT flags, const TRect& rect) const;
+  // Raises the control's own left-button press, for a skin that keeps WM_LBUTTONDOWN from it.
+  void SimulateMouseDown(const TMessage& message) const;
   std::wstring ReadCaption() const;
 
   TControl* FControl = nullptr;

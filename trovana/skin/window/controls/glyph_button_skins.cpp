@@ -91,12 +91,7 @@ void TSkinMenuButton::PaintSkin(HDC dc, const TRect& rect) {
     canvas.Draw(margin, (rect.Height() - glyphSize.cy) / 2, whole.get());
   }
   const int textLeft = margin + glyphSize.cx + spacing;
-  const TColor color = frame == kDisabled ? clBtnShadow
-                       : frame == kNormal && FSkinData->GetSkin().Buttons.Colours2.Normal
-                           ? *FSkinData->GetSkin().Buttons.Colours2.Normal
-                       : FControl ? FControl->GetFont().GetColor()
-                                  : TextColor();
-  ::SetTextColor(target, ColorToRGB(color));
+  ::SetTextColor(target, ColorToRGB(CaptionColor(frame, false)));
   ::SetBkMode(target, TRANSPARENT);
   TRect place =
       TRect::FromBounds({textLeft, (rect.Height() - measured.Height() + 1) / 2}, measured.Size());
@@ -199,7 +194,13 @@ void TSkinBitButton::PaintGlyphAndCaption(TCanvas& canvas, const TRect& rect, in
   const TSize textSize = measured.Size();
 
   if (glyphSize.cx == 0 && textSize.cx == 0) return;
+  const bool enabled = frame != TSkinButton::kDisabled;
+  // A speed button with a glyph, and a button whose glyph is a picture property, take the normal
+  // caption colour only in frame 1.
+  const bool normalEverywhere = speedButton ? glyphSize.cx == 0 : PictureProperty.empty();
+  const TColor captionColor = CaptionColor(frame, normalEverywhere);
   if (glyphSize.cx == 0 && speedButton) {
+    ::SetTextColor(dc, ColorToRGB(captionColor));
     return DrawCaption(dc, rect, DT_CENTER);
   }
   int margin = static_cast<int>(GetOrdPropByName(FControl, L"Margin"));
@@ -233,7 +234,6 @@ void TSkinBitButton::PaintGlyphAndCaption(TCanvas& canvas, const TRect& rect, in
   const TPoint glyphPlace = across ? TPoint(glyphAt, glyphCross) : TPoint(glyphCross, glyphAt);
   const TPoint textPlace = across ? TPoint(textAt, textCross) : TPoint(textCross, textAt);
 
-  const bool enabled = frame != TSkinButton::kDisabled;
   const bool down = LowerCase(GetEnumPropText(FControl, L"Down")) == L"true";
   if (picture && !picture->IsEmpty()) {
     canvas.Draw(glyphPlace.X, glyphPlace.Y, picture);
@@ -260,13 +260,7 @@ void TSkinBitButton::PaintGlyphAndCaption(TCanvas& canvas, const TRect& rect, in
                  enabled || disabledIndex != -1);
   }
 
-  const auto& colours = FSkinData->GetSkin().Buttons.Colours2;
-  TColor color = FControl ? FControl->GetFont().GetColor() : TextColor();
-  if (colours.Normal && frame == TSkinButton::kNormal) color = *colours.Normal;
-  if (frame == TSkinButton::kHot && colours.MouseOver) color = *colours.MouseOver;
-  if (frame == TSkinButton::kPressed && colours.Pressed) color = *colours.Pressed;
-  if (!enabled) color = clBtnShadow;
-  ::SetTextColor(dc, ColorToRGB(color));
+  ::SetTextColor(dc, ColorToRGB(captionColor));
   ::SetBkMode(dc, TRANSPARENT);
   TRect text = TRect::FromBounds(textPlace, textSize);
   if (!FCaption.empty()) {

@@ -178,6 +178,7 @@ void TSkinTab::PaintStrip(HDC dc, const TRect& rect, const TRect& page) {
   const int count = static_cast<int>(::SendMessageW(FHandle, TCM_GETITEMCOUNT, 0, 0));
   const int focused = static_cast<int>(::SendMessageW(FHandle, TCM_GETCURFOCUS, 0, 0));
   const auto images = reinterpret_cast<HIMAGELIST>(::SendMessageW(FHandle, TCM_GETIMAGELIST, 0, 0));
+  const bool enabled = !(::GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED);
   FCloseRects.assign(count, TRect());
   for (int index = 0; index < count; ++index) {
     wchar_t text[kLongestTabText + 1] = {};
@@ -218,7 +219,7 @@ void TSkinTab::PaintStrip(HDC dc, const TRect& rect, const TRect& page) {
       FCloseRects[index] = box.Moved(strip.Left, strip.Top);
     }
     const std::optional<TColor> color = frame == 1 ? tabs.Colours2.Normal : tabs.Colours2.MouseOver;
-    ::SetTextColor(target, ColorToRGB(color.value_or(TextColor())));
+    ::SetTextColor(target, ColorToRGB(enabled ? color.value_or(TextColor()) : clBtnShadow));
     DrawImageAndText(target, tab, text, item.iImage, images, DT_CENTER,
                      TextFlags(DT_WORDBREAK | DT_EXPANDTABS | DT_END_ELLIPSIS));
   }
@@ -282,6 +283,8 @@ void TSkinTabBtn::PaintSkin(HDC dc, const TRect& rect) {
   const int count = static_cast<int>(::SendMessageW(FHandle, TCM_GETITEMCOUNT, 0, 0));
   const int focused = static_cast<int>(::SendMessageW(FHandle, TCM_GETCURFOCUS, 0, 0));
   const auto images = reinterpret_cast<HIMAGELIST>(::SendMessageW(FHandle, TCM_GETIMAGELIST, 0, 0));
+  const bool enabled =
+      FControl ? FControl->GetEnabled() : !(::GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED);
   for (int index = 0; index < count; ++index) {
     wchar_t text[kLongestTabText + 1] = {};
     TCITEMW item{.mask = TCIF_TEXT | TCIF_IMAGE, .pszText = text, .cchTextMax = kLongestTabText};
@@ -294,7 +297,7 @@ void TSkinTabBtn::PaintSkin(HDC dc, const TRect& rect) {
     DrawSkinRect(target, tab, {*face.Bitmap, std::max(face.Frame, 1), frame}, face.Margins,
                  face.Tile, face.Trans);
     const std::optional<TColor> color = frame == 1 ? face.Colours2.Normal : face.Colours2.Pressed;
-    ::SetTextColor(target, ColorToRGB(color.value_or(clBlack)));
+    ::SetTextColor(target, ColorToRGB(enabled ? color.value_or(clBlack) : clBtnShadow));
     DrawImageAndText(target, tab, text, item.iImage, images, DT_CENTER,
                      TextFlags(DT_WORDBREAK | DT_EXPANDTABS | DT_END_ELLIPSIS));
   }
