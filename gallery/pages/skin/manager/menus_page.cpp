@@ -59,6 +59,21 @@ class TMenusPage : public TCustomControl {
     FPopup->Popup(at.X, at.Y);
   }
 
+  // The same popup with the skin's icon column and a vertical extra line at its left.
+  void OpenPopupWithExtraLine() {
+    if (skin::TsSkinManager* manager = ProgramSkinManager(*this)) {
+      skin::TacMenuSupport& support = manager->GetMenuSupport();
+      support.SetIcoLineSkin(L"ICOLINE");
+      support.SetUseExtraLine(true);
+      support.GetExtraLineFont().SetSize(12);
+      support.GetExtraLineFont().SetStyle({fsBold});
+      manager->OnGetMenuExtraLineData = [](TMenuItem*, std::wstring&, std::wstring& caption,
+                                           Owned<TBitmap>&, bool&) { caption = L"Trovana"; };
+      skin::TsSkinableMenus::ClearMenuInfos();
+    }
+    OpenPopup();
+  }
+
   void OpenMenuBar() {
     if (TCustomForm* form = GetParentForm(this)) {
       ::SendMessageW(form->GetHandle(), WM_SYSCOMMAND, SC_KEYMENU, L'f');
@@ -138,6 +153,7 @@ class TMenusPage : public TCustomControl {
     FPopup = NewIn<TPopupMenu>(this);
     FPopup->SetImages(FGlyphs);
     TMenuItem& root = FPopup->GetItems();
+    Add(root, L"-Files-");
     Add(root, L"&Open", 0, ShortCut('O', {ssCtrl}));
     Add(root, L"&Save", 1, ShortCut('S', {ssCtrl}));
     Add(root, L"Save &all")->SetEnabled(false);
@@ -163,6 +179,8 @@ const Registration kPage(Page{
     .ShowsSkins = true,
     .Scenes = {
         {L"Popup menu open", [](TWinControl& page) { As<TMenusPage>(&page)->OpenPopup(); }},
+        {L"Popup menu with an extra line",
+         [](TWinControl& page) { As<TMenusPage>(&page)->OpenPopupWithExtraLine(); }},
         {L"Menu bar open", [](TWinControl& page) { As<TMenusPage>(&page)->OpenMenuBar(); }},
         {L"Message box", [](TWinControl& page) { As<TMenusPage>(&page)->ShowMessageBox(); }}}});
 

@@ -235,6 +235,53 @@ TEST_F(DialogHookTest, AMessageBoxIsSkinnedPlacedAndClosedByItsTitleButton) {
   EXPECT_TRUE(std::ranges::all_of(ProviderList(), [](const TacProvider* p) { return !p; }));
 }
 
+TEST_F(DialogHookTest, AMessageBoxShowsItsOwnSystemMenu) {
+  std::vector<std::wstring> shown;
+  SystemDialogAnswer answer([&](HWND box) {
+    TacDialogWnd* adapter = DialogAdapterOf(box);
+    if (adapter) {
+      MenuAnswer menu([&](HWND) {
+        for (const TMenuItem* item : adapter->GetSystemMenu().GetItems().GetItems()) {
+          if (item->GetVisible()) shown.push_back(item->GetCaption());
+        }
+        ::EndMenu();
+      });
+      RECT frame{};
+      ::GetWindowRect(box, &frame);
+      ::SendMessageW(box, WM_NCRBUTTONUP, HTCAPTION, MAKELPARAM(frame.left + 40, frame.top + 8));
+    }
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  });
+  ::MessageBoxW(nullptr, L"Saved.", L"Trovana", MB_OK);
+  // A modal frame can be moved and closed, and nothing else.
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"Move", L"-", L"Close"}));
+}
+
+TEST_F(DialogHookTest, RoundsOfSkinsDialogsAndMenusLeaveNothingBehind) {
+  auto* popup = NewIn<TPopupMenu>(&Form());
+  popup->GetItems().AddItem(L"Open");
+  popup->GetItems().AddSeparator();
+  popup->GetItems().AddItem(L"Close");
+  for (int round = 0; round < 4; ++round) {
+    FManager->SetActive(true);
+    FManager->SetHueOffset(round * 30);
+    const HWND dialog =
+        ShowDialog(DialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU, L"Round", 120, 60)
+                       .Add(L"BUTTON", BS_PUSHBUTTON, 1, 10, 10, 50, 14, L"OK"));
+    ASSERT_TRUE(HasAdapter<TacDialogWnd>(dialog)) << round;
+    FManager->GetSkinableMenus().HookPopupMenu(*popup, true);
+    MenuAnswer menu([](HWND window) {
+      ::UpdateWindow(window);
+      ::EndMenu();
+    });
+    popup->Popup(60, 60);
+    ::DestroyWindow(dialog);
+    FManager->SetActive(false);
+    EXPECT_TRUE(MenuAdapters().empty());
+    EXPECT_TRUE(ProviderList().empty());
+  }
+}
+
 TEST_F(DialogHookTest, ASecondDialogOverASkinnedOneStaysUnskinned) {
   const HWND first = ShowDialog(DialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU, L"One", 80, 40));
   ASSERT_TRUE(HasAdapter<TacDialogWnd>(first));
