@@ -202,6 +202,20 @@ TEST_F(CommonDataTest, CornersShowTheParentsColour) {
   EXPECT_EQ(Pixels::Of(cache).At({19, 19}), clBlack);
 }
 
+TEST_F(CommonDataTest, AParentOfItsOwnLookGivesItsColour) {
+  auto& parent = Add<TPanel>({0, 0, 300, 200});
+  parent.SetColor(clAqua);
+  const HWND child =
+      ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 5, 5, 20, 20, parent.GetHandle(), nullptr,
+                        ::GetModuleHandleW(nullptr), nullptr);
+  TacParentCache cache;
+  cache.FillColor = clBlack;
+  GetWindowParentCache(child, cache);
+  EXPECT_FALSE(cache.Ready);
+  EXPECT_EQ(cache.FillColor, clAqua);
+  ::DestroyWindow(child);
+}
+
 TEST_F(CommonDataTest, CaptionsTakeTheSectionsColours) {
   auto& panel = Panel(L"EDIT");
   const auto bitmap = CreateBitmap24(60, 20);

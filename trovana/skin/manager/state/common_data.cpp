@@ -6,6 +6,7 @@
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/layout/scrolling_win_control.h"
+#include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/standard/containers/page_control.h"
@@ -513,7 +514,12 @@ void GetWindowParentCache(HWND window, TacParentCache& cache) {
   const HWND parent = ::GetParent(window);
   if (!parent) return;
   TacBackgroundInfo info;
-  GetWindowBackground(info, parent, false);
+  if (!GetWindowBackground(info, parent, false)) {
+    // A parent that knows nothing of the library shows its own colour behind its children.
+    const TWinControl* control = FindControl(parent);
+    info.Kind = TacBackgroundKind::kColor;
+    info.Color = ResolveColor(control ? control->GetColor() : SystemColor(COLOR_BTNFACE));
+  }
   BackgroundToParentCache(info, cache);
 }
 
