@@ -1,5 +1,7 @@
 #include "gallery/shell/choice_list.h"
 
+#include <algorithm>
+
 #include "trovana/platform/core/lists.h"
 
 namespace trovana::gallery {
@@ -22,6 +24,7 @@ void TChoiceList::SetNames(std::vector<std::wstring> names) {
 void TChoiceList::SetChoice(int index) {
   if (index == FChoice || index < 0 || index >= CountOf(FNames)) return;
   FChoice = index;
+  KeepChoiceInView();
   Invalidate();
   OnChange(this);
 }
@@ -29,7 +32,7 @@ void TChoiceList::SetChoice(int index) {
 void TChoiceList::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   Inherited::MouseDown(button, shift, x, y);
   SetFocus();
-  for (int row = 0; row < CountOf(FNames); ++row) {
+  for (int row = FTopRow; row < FTopRow + VisibleRows(); ++row) {
     if (RowBounds(row).Contains(TPoint(x, y))) SetChoice(row);
   }
 }
@@ -50,12 +53,21 @@ void TChoiceList::Dispatch(TMessage& message) {
     case WM_KILLFOCUS:
       Invalidate();
       break;
+    case WM_MOUSEWHEEL:
+      ScrollTo(FTopRow - GET_WHEEL_DELTA_WPARAM(message.WParam) / WHEEL_DELTA * 3);
+      message.Result = 0;
+      break;
   }
+}
+
+void TChoiceList::Resize() {
+  Inherited::Resize();
+  KeepChoiceInView();
 }
 
 void TChoiceList::Paint() {
   PaintRow(kHeadingRow, GetCaption(), clGrayText, GetColor());
-  for (int row = 0; row < CountOf(FNames); ++row) {
+  for (int row = FTopRow; row < FTopRow + VisibleRows(); ++row) {
     if (row != FChoice) {
       PaintRow(row, FNames[row], clWindowText, GetColor());
       continue;
@@ -66,8 +78,32 @@ void TChoiceList::Paint() {
 }
 
 TRect TChoiceList::RowBounds(int row) const {
-  const int top = kMargin + (row - kHeadingRow) * kRowHeight;
+  const int shown = row == kHeadingRow ? row : row - FTopRow;
+  const int top = kMargin + (shown - kHeadingRow) * kRowHeight;
   return {kMargin, top, GetWidth() - kMargin, top + kRowHeight};
+}
+
+int TChoiceList::FittingRows() const {
+  return std::max((GetHeight() - 2 * kMargin) / kRowHeight - 1, 1);
+}
+
+int TChoiceList::VisibleRows() const { return std::min(FittingRows(), CountOf(FNames) - FTopRow); }
+
+void TChoiceList::KeepChoiceInView() {
+  if (FChoice < FTopRow) {
+    ScrollTo(FChoice);
+  } else if (FChoice >= FTopRow + FittingRows()) {
+    ScrollTo(FChoice - FittingRows() + 1);
+  } else {
+    ScrollTo(FTopRow);
+  }
+}
+
+void TChoiceList::ScrollTo(int topRow) {
+  topRow = std::clamp(topRow, 0, std::max(CountOf(FNames) - FittingRows(), 0));
+  if (topRow == FTopRow) return;
+  FTopRow = topRow;
+  Invalidate();
 }
 
 void TChoiceList::PaintRow(int row, std::wstring_view text, TColor textColor, TColor background) {

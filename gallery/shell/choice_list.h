@@ -7,7 +7,8 @@
 
 namespace trovana::gallery {
 
-// A heading over a column of names, one of which is chosen by mouse or arrow keys.
+// A heading over a column of names, one of which is chosen by mouse or arrow keys. When the names
+// don't fit, the column scrolls by the wheel and keeps the chosen name in view.
 class TChoiceList : public TCustomControl {
   TROVANA_CLASS(TChoiceList, TCustomControl)
 
@@ -27,14 +28,20 @@ class TChoiceList : public TCustomControl {
 
  protected:
   void Paint() override;
+  void Resize() override;
 
  private:
-  // Row -1 is the heading.
+  // Row -1 is the heading, which stays in place while the names scroll.
   TRect RowBounds(int row) const;
+  int FittingRows() const;
+  int VisibleRows() const;
+  void KeepChoiceInView();
+  void ScrollTo(int topRow);
   void PaintRow(int row, std::wstring_view text, TColor textColor, TColor background);
 
   std::vector<std::wstring> FNames;
   int FChoice = -1;
+  int FTopRow = 0;
 };
 
 }  // namespace trovana::gallery

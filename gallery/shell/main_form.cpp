@@ -39,10 +39,10 @@ void TGalleryForm::Create(TComponent* owner) {
 
   const Catalog& catalog = GetCatalog();
   FPages.resize(catalog.Pages.size());
-  FPageList = AddList(sidebar, L"Pages", NamesOf(catalog.Pages, &Page::Title), alTop);
-  FPageList->OnChange = {this, &Self::PageChosen};
   FLookList = AddList(sidebar, L"Look", NamesOf(catalog.Looks, &Look::Name), alBottom);
   FLookList->OnChange = {this, &Self::LookChosen};
+  FPageList = AddList(sidebar, L"Pages", NamesOf(catalog.Pages, &Page::Title), alClient);
+  FPageList->OnChange = {this, &Self::PageChosen};
   if (!catalog.Hosts.empty()) {
     FHost = catalog.Hosts.back().Create(this);
     FHost->SetAlign(alClient);
