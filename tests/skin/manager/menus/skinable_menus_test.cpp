@@ -8,6 +8,7 @@
 #include "tests/skin/manager/skins/skin_files.h"
 #include "tests/skin/manager/state/skinned_control.h"
 #include "tests/support/window_test.h"
+#include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/controls/screen.h"
@@ -82,6 +83,18 @@ TEST_F(MenuPainterTest, HookingLeavesTheApplicationsOwnHandlers) {
   EXPECT_FALSE(open->OnMeasureItem || open->OnAdvancedDrawItem || deeper->OnMeasureItem);
   EXPECT_TRUE(own->OnMeasureItem);
   EXPECT_FALSE(own->OnAdvancedDrawItem);
+}
+
+TEST_F(MenuPainterTest, TheApplicationsMenusAreTheSystemsAgainWithoutTheSkin) {
+  Owned<TPopupMenu> popup = New<TPopupMenu>(&Application());
+  TMenuItem* open = popup->GetItems().AddItem(L"Open");
+  Painter().HookApplicationMenus(true);
+  EXPECT_TRUE(Painter().IsPopupHooked(*open));
+  EXPECT_TRUE(popup->GetOwnerDraw());
+  FManager->SetActive(false);
+  EXPECT_FALSE(Painter().GetActive());
+  EXPECT_FALSE(open->OnMeasureItem || open->OnAdvancedDrawItem);
+  EXPECT_FALSE(popup->GetOwnerDraw());
 }
 
 TEST_F(MenuPainterTest, AMenuBarGetsItsHandlersOnlyWithSkinnedPopups) {

@@ -191,6 +191,8 @@ void TsSkinManager::RemoveSkin() {
   SkinRemoving = true;
   UnhookDialogs();
   FSkinData.Active = false;
+  // Without a skin the menus of the application are the system's again.
+  FSkinableMenus->UpdateFromSkin();
   Broadcast(*this, SkinMessage(SKC_REMOVE_SKIN, this));
   RemoveSkinTables();
   SkinRemoving = false;
