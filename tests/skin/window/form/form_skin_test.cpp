@@ -160,6 +160,42 @@ TEST_F(FormSkinTest, AFormWithTag99StaysUnskinned) {
   EXPECT_FALSE(SkinManager()->SkinWindow(Form().GetHandle()));
 }
 
+// Raw top-level windows pass the manager's filter by class, style, size and options.
+TEST_F(FormSkinTest, TheManagerFiltersTheWindowsItSkins) {
+  SkinnedForm();
+  const HINSTANCE module = ::GetModuleHandleW(nullptr);
+  for (const wchar_t* name : {L"SkinTestWindow", L"SkinTestPreviewPane", L"TApplication"}) {
+    WNDCLASSW windowClass{
+        .lpfnWndProc = ::DefWindowProcW, .hInstance = module, .lpszClassName = name};
+    ::RegisterClassW(&windowClass);
+  }
+  const auto preview = FSkinData->GetOptions();
+  const struct {
+    const wchar_t* ClassName;
+    DWORD Style;
+    int Width;
+    bool WithPreview;
+    bool Skinned;
+  } cases[] = {{L"SkinTestWindow", WS_POPUP | WS_CAPTION, 200, true, true},
+               {L"SkinTestWindow", WS_POPUP | WS_CAPTION, 0, true, false},
+               {L"SkinTestPreviewPane", WS_POPUP | WS_CAPTION, 200, true, true},
+               {L"SkinTestPreviewPane", WS_POPUP | WS_CAPTION, 200, false, false},
+               {L"TApplication", WS_POPUP | WS_CAPTION, 200, true, false},
+               {L"#32770", WS_POPUP | WS_CAPTION, 200, true, true},
+               {L"#32770", WS_POPUP | WS_CAPTION | DS_SETFOREGROUND, 200, true, false}};
+  for (const auto& [name, style, width, withPreview, skinned] : cases) {
+    FSkinData->SetOptions(withPreview ? preview + xoPreview : preview - xoPreview);
+    const HWND window = ::CreateWindowExW(0, name, L"", style, 0, 0, width, width ? 100 : 0,
+                                          nullptr, nullptr, module, nullptr);
+    ASSERT_NE(window, nullptr) << name;
+    EXPECT_EQ(SkinManager()->SkinWindow(window), skinned) << name << " " << width;
+    ::DestroyWindow(window);
+  }
+  FSkinData->SetOptions(preview);
+  for (const wchar_t* name : {L"SkinTestWindow", L"SkinTestPreviewPane", L"TApplication"})
+    ::UnregisterClassW(name, module);
+}
+
 TEST_F(FormSkinTest, AnswersTheEngineMessages) {
   SkinnedForm();
   const HWND window = Form().GetHandle();
