@@ -4,6 +4,7 @@
 
 #include "tests/skin/manager/skins/skin_files.h"
 #include "tests/support/window_test.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/skin/manager/adapters/window_adapter.h"
@@ -68,6 +69,13 @@ TEST_F(FrameAdapterTest, AFrameIsPaintedFromItsSection) {
   // Its children hear the section's colour as what lies behind them.
   EXPECT_EQ(ToColor(static_cast<uint32_t>(Ask(SKC_GET_BG_COLOR))),
             ResolveColor(FAdapter->GetSkinData().GetBGColor(0)));
+}
+
+TEST_F(FrameAdapterTest, TheFramesPopupMenusAreSkinned) {
+  auto* popup = NewIn<TPopupMenu>(FFrame);
+  popup->GetItems().AddItem(L"Open");
+  Ask(SKC_APPLY_SKIN, ToLParam(FManager.get()));
+  EXPECT_TRUE(popup->GetOwnerDraw());
 }
 
 TEST_F(FrameAdapterTest, WithoutTheSkinTheFramePaintsItself) {

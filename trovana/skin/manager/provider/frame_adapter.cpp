@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/graphics/bitmap.h"
@@ -14,6 +15,7 @@
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/controls/form_animation.h"
+#include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/painting/control_painting.h"
 #include "trovana/skin/manager/painting/section_painting.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
@@ -95,6 +97,7 @@ void TsFrameAdapter::Loaded() {
   FCommonData->UpdateIndexes();
   if (!manager->GetSkinData().Active || IsDesigning()) return;
   ColorDesignHost(true);
+  SkinPopupMenus(*manager);
   if (FCommonData->Skinned() && manager->GetSkinningRules().Contains(srThirdParty)) {
     NotifyFormOfControl(*FFrame);
   }
@@ -118,6 +121,15 @@ void TsFrameAdapter::ColorDesignHost(bool skinned) {
   const int general = manager ? manager->GetStdIndexes().GlobalInfo : -1;
   if (manager && manager->SectionIndexValid(general)) {
     host->SetColor(manager->GetSections()[general].Color);
+  }
+}
+
+void TsFrameAdapter::SkinPopupMenus(TsSkinManager& manager) {
+  if (!manager.GetSkinnedPopups()) return;
+  for (TComponent* component : std::vector(FFrame->GetComponents())) {
+    if (auto* popup = dynamic_cast<TPopupMenu*>(component)) {
+      manager.GetSkinableMenus().HookPopupMenu(*popup, true);
+    }
   }
 }
 
@@ -151,7 +163,10 @@ bool TsFrameAdapter::HandleFirstCommand(TMessage& message) {
       if (!ours) return true;
       BroadcastToControls(*FFrame, message);
       FCommonData->CommonWndProc(message);
-      if (manager) ColorDesignHost(true);
+      if (manager) {
+        SkinPopupMenus(*manager);
+        ColorDesignHost(true);
+      }
       return true;
     case SKC_REMOVE_SKIN:
       if (!ours) return true;

@@ -19,6 +19,7 @@ class TCustomFrame;
 namespace trovana::skin {
 
 class TacScrollWnd;
+class TsSkinManager;
 
 class TsFrameAdapter : public TComponent {
   TROVANA_CLASS(TsFrameAdapter, TComponent)
@@ -55,6 +56,8 @@ class TsFrameAdapter : public TComponent {
   void PrepareCache();
   // Skinned scroll bars while the skin is on, the platform's own while it is off.
   void UpdateScrollBars();
+  // The frame's popup menus are painted by the manager's menu painter.
+  void SkinPopupMenus(TsSkinManager& manager);
   // The form designer's host of the frame takes the skin's colour, or gives it back.
   void ColorDesignHost(bool skinned);
   void Redraw(UINT flags);
