@@ -1,6 +1,6 @@
 // Menus and dialogs as the skin manager paints them when its skin is the program's: the window's
 // menu bar, popup menus with glyphs, checks, a caption item, shortcuts and a second column, and a
-// message box of the system with the skin's frame.
+// message box and a file dialog of the system with the skin's frame.
 #include "gallery/catalog.h"
 #include "gallery/pages/skin/manager/program_skin.h"
 #include "trovana/platform/controls/custom_control.h"
@@ -10,6 +10,7 @@
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/graphics/image_list.h"
 #include "trovana/platform/standard/buttons/button.h"
+#include "trovana/platform/standard/dialogs/file_dialog.h"
 #include "trovana/platform/standard/display/label.h"
 
 namespace trovana::gallery {
@@ -80,6 +81,12 @@ class TMenusPage : public TCustomControl {
     }
   }
 
+  void ShowFileDialog() {
+    auto dialog = New<TOpenDialog>(nullptr);
+    dialog->SetFilter(L"Videos|*.avi;*.mp4;*.wmv|All files|*.*");
+    dialog->Execute();
+  }
+
   void ShowMessageBox() {
     TCustomForm* form = GetParentForm(this);
     ::MessageBoxW(form ? form->GetHandle() : nullptr, L"All three files have been converted.",
@@ -103,7 +110,8 @@ class TMenusPage : public TCustomControl {
       void (TMenusPage::*Action)();
       int Left;
     } buttons[] = {{L"Popup menu", &TMenusPage::OpenPopup, kMargin},
-                   {L"Message box", &TMenusPage::ShowMessageBox, kMargin + 130}};
+                   {L"Message box", &TMenusPage::ShowMessageBox, kMargin + 130},
+                   {L"File dialog", &TMenusPage::ShowFileDialog, kMargin + 260}};
     for (const auto& [caption, action, left] : buttons) {
       auto* button = NewIn<TButton>(this);
       button->SetCaption(caption);
@@ -182,7 +190,8 @@ const Registration kPage(Page{
         {L"Popup menu with an extra line",
          [](TWinControl& page) { As<TMenusPage>(&page)->OpenPopupWithExtraLine(); }},
         {L"Menu bar open", [](TWinControl& page) { As<TMenusPage>(&page)->OpenMenuBar(); }},
-        {L"Message box", [](TWinControl& page) { As<TMenusPage>(&page)->ShowMessageBox(); }}}});
+        {L"Message box", [](TWinControl& page) { As<TMenusPage>(&page)->ShowMessageBox(); }},
+        {L"File dialog", [](TWinControl& page) { As<TMenusPage>(&page)->ShowFileDialog(); }}}});
 
 }  // namespace
 }  // namespace trovana::gallery

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commdlg.h>
+
 #include <optional>
 #include <vector>
 
@@ -280,6 +282,36 @@ TEST_F(DialogHookTest, RoundsOfSkinsDialogsAndMenusLeaveNothingBehind) {
     EXPECT_TRUE(MenuAdapters().empty());
     EXPECT_TRUE(ProviderList().empty());
   }
+}
+
+TEST_F(DialogHookTest, AFileDialogIsSkinnedWithItsChildren) {
+  int adapted = 0;
+  bool framed = false;
+  std::optional<Pixels> shown;
+  SystemDialogAnswer answer([&](HWND dialog) {
+    framed = HasAdapter<TacDialogWnd>(dialog);
+    ::RedrawWindow(dialog, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    shown = Pixels::OfWindow(dialog);
+    ::EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM count) {
+          if (GetAdapterOf(child)) ++*reinterpret_cast<int*>(count);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&adapted));
+    ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
+  wchar_t file[MAX_PATH] = L"";
+  OPENFILENAMEW request{.lStructSize = sizeof request,
+                        .lpstrFilter = L"Videos\0*.avi;*.mp4\0All files\0*.*\0",
+                        .lpstrFile = file,
+                        .nMaxFile = MAX_PATH,
+                        .Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY};
+  EXPECT_FALSE(::GetOpenFileNameW(&request));
+  EXPECT_TRUE(framed);
+  EXPECT_GT(adapted, 5);
+  if (shown) shown->Save(L"skinned-file-dialog");
 }
 
 TEST_F(DialogHookTest, ASecondDialogOverASkinnedOneStaysUnskinned) {
