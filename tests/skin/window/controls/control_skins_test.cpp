@@ -596,3 +596,30 @@ TEST_F(ControlSkinsTest, ButtonCaptionsTakeTheColourOfTheirState) {
 
 }  // namespace
 }  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+// A disabled bit button whose glyph has one frame shows the glyph embossed in the shadow and
+// highlight colours on the skin's face.
+TEST_F(ControlSkinsTest, ADisabledGlyphIsEmbossed) {
+  auto& button = Add<TBitBtn>({10, 10, 130, 40});
+  auto glyph = New<TBitmap>(16, 16, pf24bit);
+  glyph->GetCanvas().GetBrush().SetColor(clFuchsia);
+  glyph->GetCanvas().FillRect(glyph->GetBounds());
+  glyph->GetCanvas().GetBrush().SetColor(clNavy);
+  glyph->GetCanvas().FillRect({3, 3, 13, 13});
+  button.SetGlyph(glyph.get());
+  button.SetEnabled(false);
+  Switch(true);
+  SkinnedForm();
+  button.Repaint();
+  const test::Pixels pixels = test::Pixels::Of(button);
+  // The shape in the shadow colour, its highlight one pixel down and right, and no box around it.
+  EXPECT_EQ(pixels.Count(ResolveColor(clBtnShadow)), 10 * 10);
+  EXPECT_EQ(pixels.Count(ResolveColor(clBtnHighlight)), 10 + 9);
+  EXPECT_EQ(pixels.Count(ResolveColor(clBtnFace)), 0);
+}
+
+}  // namespace
+}  // namespace trovana::winskin

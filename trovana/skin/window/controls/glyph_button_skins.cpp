@@ -127,11 +127,13 @@ Owned<TBitmap> CreateDisabledGlyph(const TBitmap& glyph) {
   FillSolidRect(dc, result->GetBounds(), clBtnFace);
   const HDC mask = ::CreateCompatibleDC(dc);
   const HGDIOBJ old = ::SelectObject(mask, mono->GetMaskHandle());
+  // The mask is white where the glyph is transparent; the raster operation paints the brush where
+  // its source is white, and so the glyph's own pixels are turned white here.
   for (const auto& [color, offset] : {std::pair(clBtnHighlight, 1), std::pair(clBtnShadow, 0)}) {
     const UniqueBrush brush(::CreateSolidBrush(ColorToRGB(color)));
     const HGDIOBJ before = ::SelectObject(dc, brush.get());
-    ::SetTextColor(dc, RGB(0, 0, 0));
-    ::SetBkColor(dc, RGB(255, 255, 255));
+    ::SetTextColor(dc, RGB(255, 255, 255));
+    ::SetBkColor(dc, RGB(0, 0, 0));
     ::BitBlt(dc, offset, offset, glyph.GetWidth(), glyph.GetHeight(), mask, 0, 0, kEmbossRop);
     ::SelectObject(dc, before);
   }
@@ -242,7 +244,12 @@ void TSkinBitButton::PaintGlyphAndCaption(TCanvas& canvas, const TRect& rect, in
     if (speedButton && down) index = kDownGlyph;
     if (index > glyphs) index = 1;
     if (!enabled && glyphs == 1) {
+      // The embossed glyph lies on the button face of the system, which the skin's face shows
+      // through.
       const auto disabled = CreateDisabledGlyph(*glyph);
+      disabled->SetTransparentColor(ResolveColor(clBtnFace));
+      disabled->SetTransparentMode(tmFixed);
+      disabled->SetTransparent(true);
       canvas.Draw(glyphPlace.X, glyphPlace.Y, disabled.get());
     } else {
       auto piece = New<TBitmap>(glyphSize.cx, glyphSize.cy, pf24bit);
