@@ -154,6 +154,15 @@ TEST_F(ControlAdapterTest, ControlsMadeLaterAreAdaptedAndGoneOnesDropped) {
   EXPECT_TRUE(Is<TacBtnWnd>(GetAdapterOf(later->GetHandle())));
   EXPECT_EQ(Adapter().Count(), adapted + 1);
 
+  // Inside a skinned container, the container tells the form.
+  auto* nested = NewIn<TButton>(&Form());
+  nested->SetBoundsRect({160, 10, 240, 35});
+  nested->SetParent(FPanel);
+  nested->HandleNeeded();
+  EXPECT_TRUE(Is<TacBtnWnd>(GetAdapterOf(nested->GetHandle())));
+  EXPECT_EQ(Adapter().Count(), adapted + 2);
+  nested->Free();
+
   // A freed control leaves a dead item, which the next walk drops.
   later->Free();
   Adapter().CleanItems();

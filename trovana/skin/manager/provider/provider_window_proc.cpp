@@ -228,7 +228,7 @@ void TsSkinProvider::HandleSkinnedCommand(TMessage& message) {
       return;
     case SKC_ADAPT_CONTROL:
       if (FControlAdapter && !skin::IsLoading(*FForm)) {
-        auto* control = message.LParamAs<TWinControl*>();
+        auto* control = dynamic_cast<TWinControl*>(message.LParamAs<TControl*>());
         FControlAdapter->AddAllItems(control ? control : FForm);
       }
       return;
