@@ -1,6 +1,7 @@
 #include "trovana/skin/manager/provider/skin_provider.h"
 
 #include "tests/skin/manager/provider/provider_fixture.h"
+#include "trovana/platform/standard/display/label.h"
 
 namespace trovana::skin {
 namespace {
@@ -292,6 +293,36 @@ TEST_F(SkinProviderTest, AnotherActiveFormLeavesTheTitleInItsInactiveLook) {
   ShowAndActivate(Form());
   Pump();
   EXPECT_TRUE(FProvider->GetFormActive());
+}
+
+// A non-windowed control that asks for it is painted alone, over the form's picture at its place.
+TEST_F(SkinProviderTest, APaintedControlIsPaintedAlone) {
+  auto& label = Add<TLabel>();
+  label.SetTransparent(true);
+  label.SetCaption(L"Alone");
+  label.SetBounds(30, 30, 80, 20);
+  // A section with a gradient, so that the client area shows the form's picture.
+  TsCommonData& data = FProvider->GetSkinData();
+  data.SetSkinSection(L"BUTTON");
+  data.UpdateIndexes();
+  data.UpdatePaintState(false);
+  FProvider->RequestFullRepaint();
+  ASSERT_TRUE(data.DependsOnParent());
+  SendSkinCommand(Form().GetHandle(), SKC_SET_PAINTED_CONTROL, ToLParam(&label));
+  const TSize client = Form().GetClientRect().Size();
+  Owned<TBitmap> picture = CreateBitmap24(client.cx, client.cy);
+  FillSolidRect(picture->GetCanvas().GetBareHandle(), {0, 0, client.cx, client.cy}, clFuchsia);
+  {
+    TMessage paint{WM_PAINT, reinterpret_cast<WPARAM>(picture->GetCanvas().GetBareHandle()), 0, 0};
+    Form().WindowProc(paint);
+  }
+  SendSkinCommand(Form().GetHandle(), SKC_SET_PAINTED_CONTROL, 0);
+  const Pixels shown = Pixels::Of(*picture);
+  const TRect place = label.GetBoundsRect();
+  // Outside the control nothing was painted; inside, the form's colour and the caption.
+  EXPECT_EQ(shown.At({5, 5}), ResolveColor(clFuchsia));
+  EXPECT_EQ(shown.Count(ResolveColor(clFuchsia), place), 0);
+  EXPECT_LT(shown.Count(FProvider->ClientColor(), place), place.Width() * place.Height());
 }
 
 }  // namespace

@@ -472,6 +472,7 @@ void TsSkinProvider::PaintClientArea(HDC dc) {
     FillRectOnDC(dc, FForm->GetClientRect(), ClientColor());
     return;
   }
+  if (FSkinData->GraphControl) return PaintLoneControl(dc, *FSkinData->GraphControl);
   if (!FSkinData->GetCacheLocked()) RenderFrame();
   if (FForm->GetFormStyle() != fsMDIForm && FSkinData->GetCacheBmp()) {
     const int left = FrameThicknessX() + FForm->GetBorderWidth();
@@ -480,6 +481,37 @@ void TsSkinProvider::PaintClientArea(HDC dc) {
     PaintGraphicControls(dc, *FForm, {});
   }
   RepaintChildControls(*FForm);
+  TMessage repaint{.Msg = SkinCommandMessage, .WParam = MakeSkinCommand(SKC_REPAINT)};
+  PassToAdapter(repaint);
+}
+
+// Only the non-windowed child that asked for it, over the form's picture at its place.
+void TsSkinProvider::PaintLoneControl(HDC dc, TControl& control) {
+  bool ours = false;
+  for (int i = 0; i < FForm->GetControlCount(); ++i)
+    ours = ours || FForm->GetControl(i) == &control;
+  if (!ours) return;
+  const TRect bounds = control.GetBoundsRect();
+  const TControlState state = control.GetControlState();
+  TControlState painting = state;
+  if (FForm->GetControlState().Contains(csPaintCopy)) painting.Include(csPaintCopy);
+  control.SetControlState(painting);
+  {
+    SavedDC saved(dc);
+    ::OffsetViewportOrgEx(dc, bounds.Left, bounds.Top, nullptr);
+    ::IntersectClipRect(dc, 0, 0, bounds.Width(), bounds.Height());
+    if (control.GetControlStyle().Contains(csOpaque)) {
+      control.Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+    } else if (const TBitmap* cache = FSkinData->GetCacheBmp()) {
+      Owned<TBitmap> picture = CreateBitmap24(bounds.Width(), bounds.Height());
+      const HDC pictureDC = picture->GetCanvas().GetBareHandle();
+      ::BitBlt(pictureDC, 0, 0, bounds.Width(), bounds.Height(), cache->GetCanvas().GetBareHandle(),
+               bounds.Left + ClientShiftX(), bounds.Top + ClientShiftY(), SRCCOPY);
+      control.Perform(WM_PAINT, reinterpret_cast<WPARAM>(pictureDC), 0);
+      ::BitBlt(dc, 0, 0, bounds.Width(), bounds.Height(), pictureDC, 0, 0, SRCCOPY);
+    }
+  }
+  control.SetControlState(state);
 }
 
 void TsSkinProvider::PaintClientOnErase(HDC given) {

@@ -543,21 +543,32 @@ void TsSkinProvider::SnapToWorkArea(WINDOWPOS& position) const {
 void TsSkinProvider::HandleSize(TMessage& message) {
   const TSize grip = GripSize();
   const HWND window = FormWindow();
-  if (GripShown() && grip.cx > 0 && window) {
-    // Where the grip was and where it goes are painted again.
-    const auto corner = [&](const TRect& client) {
-      const RECT rect =
-          TRect(client.Right - grip.cx, client.Bottom - grip.cy, client.Right, client.Bottom);
-      ::InvalidateRect(window, &rect, TRUE);
-    };
-    if (!FClientRect.IsEmpty()) corner(FClientRect);
-    corner({0, 0, LOWORD(message.LParam), HIWORD(message.LParam)});
+  const TRect client(0, 0, LOWORD(message.LParam), HIWORD(message.LParam));
+  const bool grew = FClientRect.Width() < client.Width() || FClientRect.Height() < client.Height();
+  const bool shrank =
+      FClientRect.Width() > client.Width() || FClientRect.Height() > client.Height();
+  const bool erase = !FSkinData->DependsOnParent();
+  // A rectangle of the size at the bottom-right corner of the client area is painted again.
+  const auto invalidateCorner = [&](const TRect& area, TSize size, bool erasing) {
+    const RECT rect = TRect(area.Right - size.cx, area.Bottom - size.cy, area.Right, area.Bottom);
+    ::InvalidateRect(window, &rect, erasing);
+  };
+  if (window && GripShown() && grip.cx > 0) {
+    if (grew && erase && !FClientRect.IsEmpty()) invalidateCorner(FClientRect, grip, true);
+    if (shrank) invalidateCorner(client, grip, erase);
   }
-  FClientRect = {0, 0, LOWORD(message.LParam), HIWORD(message.LParam)};
-  const TsGeneralData* section = FSkinData->GetSection();
-  if (section && section->GradientPercent > 0 && FormWindow()) {
-    ::InvalidateRect(FormWindow(), nullptr, TRUE);
+  TsSkinManager* manager = Manager();
+  if (window && manager && (shrank || FClientRect.Width() == 0)) {
+    for (const wchar_t* name : {L"IMGTOPRIGHT", L"IMGBTMRIGHT"}) {
+      const int index = manager->FindImage(FSkinData->SkinIndex, FSkinData->GetSkinSection(), name);
+      if (index < 0) continue;
+      const TPoint frame = manager->ImageFrameSize(index);
+      invalidateCorner(FClientRect, {frame.X, frame.Y}, erase);
+    }
+    const TsGeneralData* section = FSkinData->GetSection();
+    if (section && section->GradientPercent > 0) ::InvalidateRect(window, nullptr, TRUE);
   }
+  FClientRect = client;
   PassOn(message);
   if (FormAnimating) return;
   if (!FormShowing()) {

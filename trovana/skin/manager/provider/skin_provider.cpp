@@ -7,6 +7,7 @@
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
+#include "trovana/skin/manager/common/message_boxes.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
@@ -54,6 +55,8 @@ void TsSkinProvider::Create(TComponent* owner) {
     for (const TComponent* component : FForm->GetComponents()) {
       if (component != this && Is<TsSkinProvider>(component)) {
         FForm = nullptr;
+        if (IsDesigning())
+          ShowWarning(L"Only one instance of the TsSkinProvider component is allowed!");
         break;
       }
     }

@@ -258,6 +258,7 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   void PaintNonClient();
   void PaintPrinted(HDC dc);
   void PaintClientArea(HDC dc);
+  void PaintLoneControl(HDC dc, TControl& control);
   void PaintClientOnErase(HDC dc);
   void BuildRegionRects();
   void ApplyWindowRegion(bool redraw);
@@ -286,6 +287,7 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   void ShowSystemMenuAt(TPoint screenPoint);
   std::vector<int> ButtonCodes() const;
   int ButtonAtX(int x) const;
+  bool InScrollCorner(TPoint screenPoint) const;
   void HandleUserButtonDown(int code, const TMessage& message);
   void HandleUserButtonUp(int code, const TMessage& message);
   void HandleChildButtonUp(int code);

@@ -5,6 +5,8 @@
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/menus/menu_item.h"
+#include "trovana/skin/manager/adapters/scroll_bars.h"
+#include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
@@ -474,7 +476,7 @@ int TsSkinProvider::TitleHitTest(TPoint screenPoint) {
     SetHotButton(code);
     return code;
   }
-  if (FGripMode == gmRightBottom && GripImage() >= 0) {
+  if ((FGripMode == gmRightBottom || InScrollCorner(screenPoint)) && GripImage() >= 0) {
     const TPoint grip = GripPosition();
     if (point.X > grip.X && point.Y > grip.Y) return HTBOTTOMRIGHT;
   }
@@ -493,6 +495,20 @@ int TsSkinProvider::TitleHitTest(TPoint screenPoint) {
     return HTERROR;
   }
   return HTNOWHERE;
+}
+
+// The square between the form's own skinned bars, where their corner shows the grip.
+bool TsSkinProvider::InScrollCorner(TPoint screenPoint) const {
+  const TacScrollWnd* scroll = FScrollAdapter;
+  const HWND window = FormWindow();
+  if (!scroll || !window || !scroll->GetHorzBar() || !scroll->GetVertBar() ||
+      !scroll->GetHorzBar()->FVisible || !scroll->GetVertBar()->FVisible) {
+    return false;
+  }
+  const TRect horizontal = HorzBarRect(*scroll, window);
+  const TRect vertical = VertBarRect(*scroll, window);
+  const TRect corner(horizontal.Right, horizontal.Top, vertical.Right, horizontal.Bottom);
+  return corner.Contains(screenPoint);
 }
 
 void TsSkinProvider::SendSysCommand(WPARAM command) {
