@@ -314,6 +314,25 @@ TEST_F(DialogHookTest, AFileDialogIsSkinnedWithItsChildren) {
   if (shown) shown->Save(L"skinned-file-dialog");
 }
 
+TEST_F(DialogHookTest, ADialogWithTheRefusedTabControlStaysUnskinned) {
+  DialogTemplate layout(WS_POPUP | WS_CAPTION | WS_SYSMENU, L"Pages", 340, 260);
+  layout.Add(L"BUTTON", BS_PUSHBUTTON, 1, 5, 240, 50, 14, L"OK");
+  for (const int width : {460, 470}) {
+    const HWND dialog =
+        ::CreateDialogIndirectParamW(nullptr, layout.Get(), nullptr, &RecordingDialogProc, 0);
+    const HWND tabs = ::CreateWindowExW(0, L"SysTabControl32", L"", WS_CHILD | WS_VISIBLE, 0, 0,
+                                        width, 349, dialog, nullptr, nullptr, nullptr);
+    ::ShowWindow(dialog, SW_SHOW);
+    ::SetActiveWindow(dialog);
+    const bool refused = width == 470;
+    EXPECT_EQ(GetAdapterOf(dialog) == nullptr, refused) << width;
+    EXPECT_EQ(GetAdapterOf(tabs) == nullptr, refused) << width;
+    EXPECT_EQ(GetAdapterOf(::GetDlgItem(dialog, 1)) == nullptr, refused) << width;
+    EXPECT_EQ(LiveProviders(), refused ? 0 : 1) << width;
+    ::DestroyWindow(dialog);
+  }
+}
+
 TEST_F(DialogHookTest, ASecondDialogOverASkinnedOneStaysUnskinned) {
   const HWND first = ShowDialog(DialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU, L"One", 80, 40));
   ASSERT_TRUE(HasAdapter<TacDialogWnd>(first));
