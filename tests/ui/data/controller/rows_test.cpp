@@ -31,6 +31,10 @@ TEST_F(RowsTest, SortingPrioritiesCanBeRearranged) {
   EXPECT_EQ(Data->Rows(), "eel cat dog ant bee");
   Data->SetItemSortingIndex(kName, 0);
   EXPECT_EQ(Data->Rows(), "ant bee cat dog eel");
+  Data->SetItemSortingIndex(kName, -1);
+  EXPECT_EQ(Data->GetItemSortingIndex(kName), -1);
+  EXPECT_EQ(Data->Rows(), "eel dog cat ant bee");
+  Data->SetItemSortingIndex(kName, 0);
   Groups.ChangeItemGroupIndex(kShelf, 0);
   Data->ClearSorting(true);
   EXPECT_EQ(Data->Rows(), "+3 +2 +1");

@@ -134,6 +134,20 @@ TEST_F(DataStorageTest, AnObjectSurvivesItsCopyAndDiesWithItsRecord) {
   EXPECT_FALSE(second);
 }
 
+// A stream says only whether there was an object, so a record read from one holds none.
+TEST_F(DataStorageTest, AnObjectIsNotStreamed) {
+  const TcxValueDef& column = Add(L"Object");
+  Storage.SetRecordCount(2);
+  for (int record : {0, 1}) Storage.SetValue(record, column, Variant::Object(New<TObject>()));
+  const Link replaced = Storage.GetValue(1, column).ToObject();
+  TMemoryStream stream;
+  Storage.WriteRecordToStream(0, stream);
+  stream.SetPosition(0);
+  Storage.ReadRecordFromStream(1, stream);
+  EXPECT_FALSE(replaced);
+  EXPECT_THAT(Storage.GetValue(1, column), IsExactly(Variant()));
+}
+
 TEST_F(DataStorageTest, ValuesSurviveColumnsComingAndGoing) {
   const std::vector<Column> samples = SampleColumns();
   Storage.SetRecordCount(1);

@@ -172,7 +172,9 @@ void TcxCustomDataController::SetItemSortingIndex(int itemIndex, int position) {
   TcxCustomDataField* field = &GetItemField(itemIndex);
   const TcxDataSortOrder order = GetItemSortOrder(itemIndex);
   const bool grouped = FInfo->GetGroupingFieldList().FindField(field) != -1;
-  if (position == -1 && grouped && order == soAscending) return SetItemSortOrder(itemIndex, soNone);
+  // No position means no sorting, except for a descending group, which would turn ascending.
+  if (position < 0 && (!grouped || order == soAscending))
+    return SetItemSortOrder(itemIndex, soNone);
   if (order == soNone) return;
   if (oldPosition == -1) SetItemSortOrder(itemIndex, order);
   FInfo->MoveSortingEntry(field, position);

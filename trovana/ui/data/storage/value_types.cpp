@@ -106,6 +106,10 @@ void TcxObjectValueType::VariantToData(void* data, const Variant& value) const {
   ReplaceVariant(data, value.IsEmpty() ? value : value.CastTo(varObject));
 }
 
+void TcxObjectValueType::LoadData(void* data, TdxStream& /*stream*/) const {
+  ReplaceVariant(data, {});
+}
+
 std::span<const TcxValueTypeClass> StandardValueTypes() {
   static const TcxValueTypeClass kTypes[] = {
       ValueTypeOf<TcxStringValueType>(),   ValueTypeOf<TcxWideStringValueType>(),

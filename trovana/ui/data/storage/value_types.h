@@ -127,13 +127,13 @@ class TcxVariantValueType : public TcxValueType {
 };
 
 // An object given as Variant::Object, which is freed when no record and no variant holds it any
-// more. Other values are refused, and nothing is streamed.
+// more. Other values are refused. Nothing is streamed: a value read back holds no object.
 class TcxObjectValueType : public TcxVariantValueType {
  public:
   std::wstring_view ClassName() const override { return L"TcxObjectValueType"; }
   TVarType VariantTypeCode() const override { return varObject; }
   void VariantToData(void* data, const Variant& value) const override;
-  void LoadData(void*, TdxStream&) const override {}
+  void LoadData(void* data, TdxStream& stream) const override;
   void SaveData(const void*, TdxStream&) const override {}
 };
 
