@@ -86,7 +86,8 @@ class TSkinPage : public TCustomControl {
   }
 
   // A real form whose frame a skin provider paints in the dark skin, shown modally.
-  void ShowSkinnedForm() {
+  // With `systemMenu` the form opens its skinned system menu, which lists the skins.
+  void ShowSkinnedForm(bool systemMenu = false) {
     const Owned<TForm> form = New<TForm>(nullptr);
     form->SetCaption(L"Options - skinned by its provider");
     form->SetBounds(GetClientOrigin().X + 140, GetClientOrigin().Y + 120, 460, 260);
@@ -100,6 +101,13 @@ class TSkinPage : public TCustomControl {
     label->GetFont().SetColor(ManagerFor(L"DUSK", 0, 0).GlobalFontColor());
     label->SetBounds(20, 20, 400, 20);
     label->SetParent(form.get());
+    if (systemMenu) {
+      provider->SetMakeSkinMenu(true);
+      // Alt+Space, once the form is up.
+      form->OnShow = [&](TObject*) {
+        ::PostMessageW(form->GetHandle(), WM_SYSCOMMAND, SC_KEYMENU, L' ');
+      };
+    }
     form->ShowModal();
   }
 
@@ -399,6 +407,7 @@ class TSkinPage : public TCustomControl {
 TROVANA_DEFINE_CLASS(TSkinPage)
 
 void OpenSkinnedForm(TWinControl& page) { As<TSkinPage>(&page)->ShowSkinnedForm(); }
+void OpenSystemMenu(TWinControl& page) { As<TSkinPage>(&page)->ShowSkinnedForm(true); }
 void OpenMDIForm(TWinControl& page) { As<TSkinPage>(&page)->ShowMDIForm(false); }
 void OpenMaximizedMDIChild(TWinControl& page) { As<TSkinPage>(&page)->ShowMDIForm(true); }
 
@@ -406,6 +415,7 @@ const Registration kPage(Page{.Title = L"Skin",
                               .Order = 91,
                               .Create = MakePage<TSkinPage>,
                               .Scenes = {{L"Skinned form", OpenSkinnedForm},
+                                         {L"System menu", OpenSystemMenu},
                                          {L"MDI form", OpenMDIForm},
                                          {L"MDI child maximized", OpenMaximizedMDIChild}}});
 

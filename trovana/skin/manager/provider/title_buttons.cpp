@@ -527,6 +527,9 @@ void TsSkinProvider::ShowSystemMenuAt(TPoint screenPoint) {
       if (items.GetCount() > 0 && items.GetItem(0)->IsLine()) items.GetItem(0)->Free();
     }
     FSystemMenu->MakeSkinItems();
+    if (TsSkinManager* manager = Manager(); manager && manager->GetSkinnedPopups()) {
+      manager->GetSkinableMenus().HookPopupMenu(*FSystemMenu, true);
+    }
   }
   FSystemMenu->UpdateItems();
   FSystemMenu->SetWindowHandle(FormWindow());
