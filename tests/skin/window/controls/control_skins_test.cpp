@@ -17,6 +17,7 @@
 #include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/platform/standard/lists/list_box.h"
 #include "trovana/platform/standard/ranges/scroll_bar.h"
+#include "trovana/platform/standard/ranges/track_bar.h"
 #include "trovana/platform/standard/ranges/up_down.h"
 #include "trovana/platform/standard/text/date_time_picker.h"
 #include "trovana/skin/window/controls/button_skin.h"
@@ -619,6 +620,28 @@ TEST_F(ControlSkinsTest, ADisabledGlyphIsEmbossed) {
   EXPECT_EQ(pixels.Count(ResolveColor(clBtnShadow)), 10 * 10);
   EXPECT_EQ(pixels.Count(ResolveColor(clBtnHighlight)), 10 + 9);
   EXPECT_EQ(pixels.Count(ResolveColor(clBtnFace)), 0);
+}
+
+}  // namespace
+}  // namespace trovana::winskin
+
+namespace trovana::winskin {
+namespace {
+
+// A vertical track bar's channel is drawn from the skin's standing picture.
+TEST_F(ControlSkinsTest, AVerticalTrackBarShowsItsChannel) {
+  auto& track = Add<TTrackBar>({10, 10, 210, 50});
+  track.SetOrientation(trVertical);
+  track.SetBounds(10, 10, 40, 200);
+  Switch(true);
+  SkinnedForm();
+  track.Repaint();
+  const TDataSkinObject& channel = FSkinData->GetSkin().TrackVert;
+  ASSERT_TRUE(channel.HasPicture());
+  const TColor edge = channel.Bitmap->GetCanvas().GetPixel(1, channel.Bitmap->GetHeight() / 2);
+  ASSERT_NE(edge, FSkinData->FaceColor());
+  // The picture's middle rows are stretched along the channel.
+  EXPECT_GT(test::Pixels::Of(track).Count(edge), track.GetHeight() / 2);
 }
 
 }  // namespace

@@ -107,8 +107,9 @@ void TSkinTrackBar::DrawChannel(HDC dc) {
   const Skin& skin = FSkinData->GetSkin();
   const bool vertical = ::GetWindowLongPtrW(FHandle, GWL_STYLE) & TBS_VERT;
   if (vertical && skin.TrackVert.HasPicture()) {
-    // The control reports the channel of a vertical bar lying down.
-    channel = {channel.Top, channel.Left, channel.Bottom, channel.Right};
+    // Some systems report the channel of a vertical bar lying down, others standing.
+    if (channel.Width() > channel.Height())
+      channel = {channel.Top, channel.Left, channel.Bottom, channel.Right};
     const TBitmap& picture = *skin.TrackVert.Bitmap;
     const int width = picture.GetWidth();
     const int left = width < channel.Width() ? (channel.Width() - width) / 2 : 0;
