@@ -416,6 +416,11 @@ TEST_F(DialogHookTest, FormsWithoutAProviderGetOneUnlessTheyOptOut) {
   ShowAndActivate(*plain);
   EXPECT_TRUE(hasProvider(*plain));
   EXPECT_EQ(SendSkinCommand(plain->GetHandle(), SKC_IS_SKINNED), 1);
+  // Its frame is the skin's at once.
+  const Pixels shown = Pixels::OfWindow(plain->GetHandle());
+  const TColor systemCaption = ResolveColor(SystemColor(COLOR_ACTIVECAPTION));
+  EXPECT_NE(shown.At({shown.GetBounds().Width() / 2, 8}), systemCaption);
+  shown.Save(L"form-skinned-by-the-hook");
 
   Owned<TForm> optedOut = New<TForm>(nullptr);
   optedOut->SetTag(-98);
