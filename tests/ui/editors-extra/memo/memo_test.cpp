@@ -6,6 +6,7 @@
 #include "tests/ui/editors/text/editor_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/standard/buttons/button.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 
 namespace trovana::ui {
@@ -64,6 +65,33 @@ TEST_F(MemoTest, EnterAndTabFollowTheSettings) {
   memo.GetProperties()->SetWantReturns(false);
   EXPECT_FALSE(memo.IsMemoKey(VK_RETURN, {}, false));
   EXPECT_TRUE(memo.IsMemoKey(VK_RETURN, ssCtrl, false));
+}
+
+// Enter without WantReturns, and Esc always, are the form's: its default and cancel buttons.
+TEST_F(MemoTest, WithoutWantReturnsOnlyCtrlEnterBreaksTheLine) {
+  auto& memo = AddMemo();
+  memo.GetProperties()->SetWantReturns(false);
+  Focus(memo);
+  Type(L"a\nb");
+  PressKey(VK_RETURN, ssCtrl);
+  Type(L"c");
+  EXPECT_EQ(memo.GetText(), L"ab\r\nc");
+
+  std::wstring pressed;
+  auto& ok = Add<TButton>({10, 120, 90, 145});
+  ok.SetDefault(true);
+  ok.OnClick = [&](TObject*) { pressed += L"ok "; };
+  auto& cancel = Add<TButton>({100, 120, 180, 145});
+  cancel.SetCancel(true);
+  cancel.OnClick = [&](TObject*) { pressed += L"cancel "; };
+  Focus(memo);
+  Type(L"\n");
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(pressed, L"ok cancel ");
+  memo.GetProperties()->SetWantReturns(true);
+  Type(L"\n");
+  EXPECT_EQ(memo.GetText(), L"ab\r\nc\r\n");
+  EXPECT_EQ(pressed, L"ok cancel ");
 }
 
 TEST_F(MemoTest, WithoutWantTabsTabMovesOn) {

@@ -48,6 +48,11 @@ void TcxCustomInnerMemo::SetCaretPos(TPoint value) {
 // The single-line edit drops the Tab character, and in place the Enter; a memo that wants them
 // types them.
 void TcxCustomInnerMemo::KeyPress(wchar_t& key) {
+  // Without WantReturns only Ctrl+Enter, which types a line feed, breaks the line.
+  if (key == L'\r' && !FWantReturns) {
+    key = 0;
+    return;
+  }
   const bool wanted = (key == L'\t' && FWantTabs) || (key == L'\r' && FWantReturns);
   if (!wanted || !GetEditor()) return Inherited::KeyPress(key);
   GetEditor()->KeyPress(key);
@@ -59,20 +64,29 @@ void TcxCustomInnerMemo::KeyUp(WORD& key, TShiftState shift) {
   Inherited::KeyUp(key, shift);
 }
 
-// A pasted or inserted text keeps its line breaks as the system's.
 void TcxCustomInnerMemo::Dispatch(TMessage& message) {
+  if (message.Msg == WM_GETDLGCODE) return HandleGetDlgCode(message);
   // The single-line edit paints no frame; the memo's frame holds its scroll bars.
   if (message.Msg == WM_NCPAINT && FScrollBars != ssNone) {
     message.Result = ::DefWindowProcW(GetHandle(), message.Msg, message.WParam, message.LParam);
     return;
   }
   if (message.Msg != EM_REPLACESEL || !message.LParam) return Inherited::Dispatch(message);
+  // A pasted or inserted text keeps its line breaks as the system's.
   const std::wstring repaired = RepairLineBreaks(reinterpret_cast<const wchar_t*>(message.LParam));
   const LPARAM original = message.LParam;
   message.LParam = ToLParam(repaired.c_str());
   Inherited::Dispatch(message);
   message.LParam = original;
   if (auto* memo = dynamic_cast<TcxCustomMemo*>(GetEditor())) memo->SyncAfterProgramChange();
+}
+
+// A multi-line window asks for every key. Standing alone, a memo leaves Esc, and Enter when it
+// wants no returns, to the form: its cancel and default buttons.
+void TcxCustomInnerMemo::HandleGetDlgCode(TMessage& message) {
+  Inherited::Dispatch(message);
+  if (GetEditor() && GetEditor()->IsInplace()) return;
+  if (!FWantReturns || message.WParam == VK_ESCAPE) message.Result &= ~DLGC_WANTALLKEYS;
 }
 
 std::wstring RepairLineBreaks(std::wstring_view text) {

@@ -39,6 +39,8 @@ class TcxCustomInnerMemo : public TcxCustomInnerTextEdit {
   void CreateParams(TCreateParams& params) override;
 
  private:
+  void HandleGetDlgCode(TMessage& message);
+
   TScrollStyle FScrollBars = ssNone;
   bool FWordWrap = true;
   bool FWantReturns = true;
