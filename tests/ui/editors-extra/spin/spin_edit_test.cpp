@@ -111,6 +111,15 @@ TEST_F(SpinEditTest, AStepIsRefusedClampedOrWrappedAtTheBounds) {
     ASSERT_TRUE(value.has_value()) << from << " " << button;
     EXPECT_EQ(value->ToInt64(), to) << min << ".." << max << " " << from << " " << button;
   }
+  // Floats go round by the same period, Max - Min + 1.
+  auto& floats = AddSpin(vtFloat);
+  SetBounds(*floats.GetProperties(), 0, 1);
+  floats.GetProperties()->SetCircular(true);
+  floats.GetProperties()->SetIncrement(0.25);
+  floats.SetEditValueDirect(0.875);
+  EXPECT_DOUBLE_EQ(floats.ComputeNewValue(kSpinIncrement)->ToDouble(), -0.875);
+  floats.SetEditValueDirect(0.125);
+  EXPECT_DOUBLE_EQ(floats.ComputeNewValue(kSpinDecrement)->ToDouble(), 1.875);
   // Below the minimum and not circular, going further down is refused.
   SetBounds(properties, 5, 9);
   properties.SetCircular(false);
@@ -440,6 +449,18 @@ TEST_F(SpinCellTest, TheButtonsStandAsTheirPositionSays) {
   FProperties->GetSpinButtons()->SetVisible(false);
   Calculate(bounds);
   EXPECT_EQ(FInfo->GetButtonCount(), 0);
+}
+
+// Buttons that fill a cell widen as one column: the lower button takes the upper one's width.
+TEST_F(SpinCellTest, StackedButtonsFillTheCellTogether) {
+  FProperties->SetButtonsViewStyle(bvsButtonsOnly);
+  const TRect bounds{0, 0, 120, 21};
+  Calculate(bounds);
+  ASSERT_EQ(FInfo->GetButtonCount(), 2);
+  for (const int index : {kSpinIncrement, kSpinDecrement}) {
+    EXPECT_EQ(Button(index).Left, FInfo->BorderArea.Left) << index;
+    EXPECT_EQ(Button(index).Right, FInfo->BorderArea.Right) << index;
+  }
 }
 
 TEST_F(SpinCellTest, EachPositionPaintsItsArrows) {

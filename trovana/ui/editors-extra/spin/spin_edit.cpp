@@ -33,9 +33,19 @@ using Int128 = long double;
 constexpr Int128 kInt64Min = std::numeric_limits<int64_t>::min();
 constexpr Int128 kInt64Max = std::numeric_limits<int64_t>::max();
 
+// How many periods cover `distance`, which is above 0.
+template <class Wide>
+Wide PeriodsIn(Wide distance, Wide period) {
+  if constexpr (std::is_floating_point_v<Wide>) {
+    return std::ceil(distance / period);
+  } else {
+    return (distance + period - 1) / period;
+  }
+}
+
 // One step of `value` by `delta` within [min, max]; nothing when it is refused. The sums are taken
-// in a wider type, so that no step can overflow, and a circular step wraps by the period however
-// long it is.
+// in a wider type, so that no step can overflow. A circular step goes round by the period
+// max - min + 1, as many times as it takes a step longer than the period to come back.
 template <class Wide>
 std::optional<Wide> StepWithin(Wide value, Wide delta, Wide min, Wide max, TcxSpinBoundsMode mode) {
   const Wide low = min - value;
@@ -44,14 +54,9 @@ std::optional<Wide> StepWithin(Wide value, Wide delta, Wide min, Wide max, TcxSp
   if (mode == TcxSpinBoundsMode::kRefuse) return std::nullopt;
   if (mode == TcxSpinBoundsMode::kClamp) return delta < low ? min : max;
   const Wide period = max - min + 1;
-  Wide offset;
-  if constexpr (std::is_floating_point_v<Wide>) {
-    offset = std::fmod(value - min + delta, period);
-  } else {
-    offset = (value - min + delta) % period;
-  }
-  if (offset < 0) offset += period;
-  return min + offset;
+  const Wide target = value + delta;
+  if (delta > high) return target - PeriodsIn(target - max, period) * period;
+  return target + PeriodsIn(min - target, period) * period;
 }
 
 bool IsSpinKey(WORD key) {

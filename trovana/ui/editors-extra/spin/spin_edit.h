@@ -104,7 +104,6 @@ class TcxCustomSpinEdit : public TcxCustomMaskEdit {
                           bool isMouseEvent) override;
 
  private:
-  Variant GetStepBound(const Variant& value, TcxValueBound side) const;
   int GetSpinKeyButton(WORD key, TShiftState shift) const;
   bool IsSpinButtonPressed() const;
   void StartRepeating();

@@ -354,6 +354,11 @@ void TcxSpinEditViewData::CalculateButtonBounds(TcxCanvas& canvas, TcxCustomEdit
   for (const auto& button : viewInfo.ButtonsInfo) button->VisibleBounds = button->Bounds;
 }
 
+bool TcxSpinEditViewData::IsButtonNotStretchable(int visibleIndex) const {
+  return GetProperties()->GetSpinButtons()->GetPosition() == sbpVert &&
+         visibleIndex == kSpinDecrement;
+}
+
 void TcxSpinEditViewData::StretchButtons(TcxCustomEditViewInfo& viewInfo, int buttonsWidth,
                                          int freeWidth) {
   Inherited::StretchButtons(viewInfo, buttonsWidth, freeWidth);

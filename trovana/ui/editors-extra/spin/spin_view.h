@@ -70,6 +70,8 @@ class TcxSpinEditViewData : public TcxCustomTextEditViewData {
                              int visibleIndex) override;
   void CalculateButtonNativeInfo(TcxEditButtonViewInfo& button) override {}
   void StretchButtons(TcxCustomEditViewInfo& viewInfo, int buttonsWidth, int freeWidth) override;
+  // Stacked buttons widen as one: the lower takes the upper one's width.
+  bool IsButtonNotStretchable(int visibleIndex) const override;
   bool IsButtonPressable(const TcxCustomEditViewInfo& viewInfo, int visibleIndex) const override {
     return PressedButtonCode == 0;
   }
