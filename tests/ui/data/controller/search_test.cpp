@@ -1,8 +1,20 @@
 #include "tests/ui/data/controller/sample_controller.h"
+#include "trovana/platform/core/io/stream.h"
 #include "trovana/ui/data/search/incremental_search.h"
 
 namespace trovana::ui {
 namespace {
+
+// Its items are known neither by id nor by name.
+class AnonymousItemsController : public SampleController {
+  TROVANA_CLASS(AnonymousItemsController, SampleController)
+
+ public:
+  int GetItemID(const TObject*) const override { return -1; }
+  std::wstring GetItemName(const TObject*) const override { return {}; }
+};
+
+TROVANA_DEFINE_CLASS(AnonymousItemsController)
 
 class SearchTest : public ControllerTest {
  protected:
@@ -58,6 +70,9 @@ TEST_F(SearchTest, ValueListsOfferWhatTheRecordsHold) {
   EXPECT_EQ(ValueList(kShelf, false), L"(All) (Custom...) (Blanks) (NonBlanks) 1 2");
   Data->Filter(kShelf, okNotEqual, Variant::Null());
   EXPECT_EQ(ValueList(kShelf, true), L"(All) (Custom...) (NonBlanks) 1 2");
+  Data->Filter(kShelf, okNotEqual, 3);
+  Data->GetFilter().AddCondition(nullptr, Data->GetItem(kShelf), okNotEqual, Variant::Null(), L"");
+  EXPECT_EQ(ValueList(kShelf, true), L"(All) (Custom...) (NonBlanks) 1 2");
 
   Data->GetFilter().SetMaxValueListCount(4);
   Data->GetFilter().OnGetValueList = [](auto*, int, TcxDataFilterValueList* list) {
@@ -81,6 +96,25 @@ TEST_F(SearchTest, OnlyTheControllersOwnActiveCriteriaFilter) {
   EXPECT_EQ(Data->Rows(), "eel bee");
   Data->GetFilter().SetActive(false);
   EXPECT_EQ(Data->GetRowCount(), 5);
+}
+
+TEST_F(SearchTest, AnItemWithoutAnIdIsNeverTakenForAnother) {
+  Data = New<AnonymousItemsController>(nullptr);
+  Data->AddSampleColumns();
+  Data->AddRecords({{L"ant", 1, 10}, {L"bee", 2, 20}});
+  Data->Filter(kSize, okEqual, 20);
+  TMemoryStream stream;
+  Data->GetFilter().WriteToStream(stream);
+  stream.SetPosition(0);
+  Data->GetFilter().ReadFromStream(stream);
+  EXPECT_EQ(Data->GetFilter().FindConditionByLink(Data->GetItem(kName)), nullptr);
+  EXPECT_EQ(Data->GetRowCount(), 2);
+
+  const Owned<SampleController> copy = New<AnonymousItemsController>(nullptr);
+  copy->AddSampleColumns();
+  Data->GetSummary().GetFooterSummaryItems().AddFor(Data->GetItem(kSize), spFooter, L"", skSum);
+  copy->GetSummary().Assign(&Data->GetSummary());
+  EXPECT_EQ(copy->GetSummary().GetFooterSummaryItems().GetItem(0)->GetItemLink(), nullptr);
 }
 
 }  // namespace

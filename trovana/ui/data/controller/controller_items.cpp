@@ -70,6 +70,7 @@ std::wstring TcxCustomDataController::GetItemName(const TObject* item) const {
 }
 
 TObject* TcxCustomDataController::FindItemByID(int id) const {
+  if (id == -1) return nullptr;  // Items that have no id all answer -1.
   for (int i = 0; i < GetItemCount(); ++i) {
     if (GetItemID(GetItem(i)) == id) return GetItem(i);
   }

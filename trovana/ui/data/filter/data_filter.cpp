@@ -98,11 +98,13 @@ bool TcxDataFilterValueList::AddRecordValues(int itemIndex, bool filteredRecords
   return hasBlanks;
 }
 
+// Any of the item's conditions may be the one that asks for a value.
 bool TcxDataFilterValueList::HidesBlanks(int itemIndex) const {
-  const TcxDataFilterCriteria& filter = GetDataFilter();
-  const TcxFilterCriteriaItem* condition =
-      filter.FindConditionByLink(&filter.GetDataController().GetItemField(itemIndex));
-  return condition && Is<TcxFilterNotNullOperator>(condition->GetTestOperator());
+  const TcxCustomDataField* field = &GetDataFilter().GetDataController().GetItemField(itemIndex);
+  return GetCriteria()->FindCondition([field](const TcxFilterCriteriaItem& condition) {
+    return condition.GetStoredLink() == field &&
+           Is<TcxFilterNotNullOperator>(condition.GetTestOperator());
+  });
 }
 
 TROVANA_DEFINE_CLASS(TcxDataFilterCriteria)

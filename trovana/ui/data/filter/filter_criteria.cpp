@@ -63,6 +63,11 @@ TcxFilterCriteriaItem* TcxFilterCriteria::FindConditionByLink(TObject* link) con
   });
 }
 
+TcxFilterCriteriaItem* TcxFilterCriteria::FindCondition(
+    const std::function<bool(const TcxFilterCriteriaItem&)>& test) const {
+  return VisitConditions(*FRootList, test);
+}
+
 void TcxFilterCriteria::RemoveItemsByItemLink(TObject* link) {
   TcxFilterCriteriaItem* condition = FindConditionByLink(link);
   if (!condition) return;

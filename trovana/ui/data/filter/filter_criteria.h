@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "trovana/platform/core/event.h"
@@ -28,6 +29,9 @@ class TcxFilterCriteria : public TPersistent {
                                               const std::wstring& displayValue);
   // The first condition, depth first, whose stored link is `link`.
   virtual TcxFilterCriteriaItem* FindConditionByLink(TObject* link) const;
+  // The first condition, depth first, that passes the test.
+  TcxFilterCriteriaItem* FindCondition(
+      const std::function<bool(const TcxFilterCriteriaItem&)>& test) const;
   // Also removes the lists that this makes needless.
   void RemoveItemsByItemLink(TObject* link);
   void Clear();
