@@ -120,6 +120,16 @@ TEST_F(SummaryTest, EveryLevelHasItsOwnItems) {
   EXPECT_EQ(Summary.GetGroupSummaryText(1), L"(SUM=10.00, COUNT=1)");
 }
 
+TEST_F(SummaryTest, IgnoringNullsStillCountsTheRecordsOfAGroup) {
+  Summary.GetDefaultGroupSummaryItems().AddFor(nullptr, spGroup, L"", skCount);
+  AddGroupItem(skMin);
+  Data->SetValue(2, kSize, Variant::Null());
+  Summary.SetOptions(soNullIgnore);
+  Groups.ChangeItemGroupIndex(kShelf, 0);
+  EXPECT_EQ(Summary.GetGroupSummaryText(0), L"(COUNT=2, MIN=10.00)");
+  EXPECT_EQ(Summary.GetGroupSummaryText(2), L"(COUNT=1)");
+}
+
 TEST_F(SummaryTest, SummariesCanFollowTheSelection) {
   Footer.SetKindForItem(kSize, spFooter, skSum);
   Summary.SetOptions(soSelectedRecords);

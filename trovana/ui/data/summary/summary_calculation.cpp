@@ -137,7 +137,9 @@ void TcxDataSummary::AddRecordValue(TcxDataSummaryItems& items, TcxDataSummaryIt
     count = out.CountValue;
     if (out.Done) return;
   }
-  if (item.GetKind() == skNone || (value.IsNull() && FOptions.Contains(soNullIgnore))) return;
+  // An item without a field counts rows, which are no nulls to ignore.
+  const bool ignored = value.IsNull() && field && FOptions.Contains(soNullIgnore);
+  if (item.GetKind() == skNone || ignored) return;
   Accumulate(item.GetKind(), value, result);
   ++count;
 }

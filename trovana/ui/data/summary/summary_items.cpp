@@ -229,8 +229,11 @@ std::wstring TcxDataGroupSummaryItems::GetGroupSummaryText(const Variant& values
   for (int i = 0; values.IsArray() && i < GetCount() && i < values.Count(); ++i) {
     TcxDataSummaryItem* item = GetItem(i);
     if (item->GetPosition() != spGroup) continue;
+    // A value that shows nothing, such as Null, leaves no gap between separators.
+    const std::wstring piece = item->FormatValue(values[i], false);
+    if (piece.empty()) continue;
     if (!text.empty()) text += FSeparator + L' ';
-    text += item->FormatValue(values[i], false);
+    text += piece;
   }
   return text.empty() ? text : FBeginText + text + FEndText;
 }
