@@ -192,6 +192,12 @@ TEST_F(ControlSkinsTest, AStatusBarIsDrawnWithTheSkinsEdges) {
   const TBitmap& edges = *FSkinData->GetSkin().StatusBarEdges.Bitmap;
   EXPECT_EQ(pixels.At({20, panel.Top}), edges.GetCanvas().GetPixel(5, 0));
   EXPECT_EQ(pixels.At({20, panel.Bottom - 1}), edges.GetCanvas().GetPixel(5, 11));
+  // A disabled bar writes its texts in the shadow colour.
+  const TColor shadow = ResolveColor(clBtnShadow);
+  const int before = pixels.Count(shadow);
+  bar.SetEnabled(false);
+  bar.Repaint();
+  EXPECT_GT(test::Pixels::Of(bar).Count(shadow), before + 10);
 }
 
 }  // namespace

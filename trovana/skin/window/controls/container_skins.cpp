@@ -14,7 +14,6 @@ constexpr int kCornerSize = 5;
 constexpr int kPanelWidening = 2;
 constexpr int kTextInset = 2;
 constexpr int kGripFrame = 5;
-constexpr int kGripFrames = 5;
 constexpr int kEdgeFrames = 3;
 
 void PaintWindowlessChildren(TControl* control, HDC dc) {
@@ -147,6 +146,7 @@ void TSkinStatusBar::PaintSkin(HDC dc, const TRect& rect) {
   const TDataSkinObject& edges = FSkinData->GetSkin().StatusBarEdges;
   TColor color = bar->GetFont().GetColor();
   if (edges.HasPicture() && edges.Colours2.Normal) color = *edges.Colours2.Normal;
+  if (!bar->GetEnabled()) color = clBtnShadow;
   ::SelectObject(target, canvas.GetFont().GetHandle());
   ::SetTextColor(target, ColorToRGB(color));
 
@@ -178,10 +178,10 @@ void TSkinStatusBar::PaintSkin(HDC dc, const TRect& rect) {
   }
   const TDataSkinObject& extra = FSkinData->GetSkin().ExtraImages;
   if ((::GetWindowLongPtrW(FHandle, GWL_STYLE) & SBARS_SIZEGRIP) && extra.HasPicture()) {
-    const TSize cell(extra.Bitmap->GetWidth() / kGripFrames, extra.Bitmap->GetHeight());
+    const TSize cell = extra.FrameSize();
     const TRect grip =
         TRect::FromBounds({rect.Width() - 1 - cell.cx, rect.Height() - 1 - cell.cy}, cell);
-    DrawStretchedFrame(target, grip, *extra.Bitmap, kGripFrames, kGripFrame);
+    DrawStretchedFrame(target, grip, *extra.Bitmap, extra.Frame, kGripFrame);
   }
   ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), target, 0, 0, SRCCOPY);
   PaintWindowlessChildren(FControl, dc);
