@@ -1,3 +1,4 @@
+#include <functional>
 #include <numeric>
 
 #include "tests/ui/data/controller/sample_controller.h"
@@ -187,6 +188,45 @@ TEST_F(RowsTest, SortingCanFocusTheTopRow) {
   Data->SetItemSortOrder(kSize, soAscending);
   EXPECT_EQ(Data->Rows(), "ant bee cat dog eel");
   EXPECT_EQ(Data->FocusedRow(), "ant");
+}
+
+// Unsorted and unfiltered rows are the records in storage order, however the records were
+// sorted, filtered, added or removed before.
+TEST_F(RowsTest, UnorderedRowsFollowTheStorageThroughEveryChange) {
+  const auto named = [this](int record, const wchar_t* name) {
+    Data->SetValue(record, kName, Variant(name));
+  };
+  const struct {
+    const char* Change;
+    std::function<void()> Make;
+    const char* Rows;
+  } steps[] = {
+      {"append", [&] { named(Data->AppendRecord(), L"fox"); }, "dog ant eel bee cat fox"},
+      {"sort", [&] { Data->SetItemSortOrder(kName, soDescending); }, "fox eel dog cat bee ant"},
+      {"append sorted", [&] { named(Data->AppendRecord(), L"gnu"); },
+       "gnu fox eel dog cat bee ant"},
+      {"unsort", [&] { Data->ClearSorting(false); }, "dog ant eel bee cat fox gnu"},
+      {"insert", [&] { named(Data->InsertRecord(1), L"hen"); }, "dog hen ant eel bee cat fox gnu"},
+      {"filter", [&] { Data->Filter(kShelf, okEqual, 1); }, "ant bee"},
+      {"edit filtered", [&] { Data->SetValue(0, kShelf, Variant(1)); }, "dog ant bee"},
+      {"unfilter", [&] { Data->GetFilter().SetActive(false); }, "dog hen ant eel bee cat fox gnu"},
+      {"filter all", [&] { Data->Filter(kName, okNotEqual, Variant(L"yak")); },
+       "dog hen ant eel bee cat fox gnu"},
+      {"delete", [&] { Data->DeleteRecord(0); }, "hen ant eel bee cat fox gnu"},
+      {"shrink", [&] { Data->SetRecordCount(3); }, "hen ant eel"},
+      {"group", [&] { Groups.ChangeItemGroupIndex(kShelf, 0); }, "+ +1 +3"},
+      {"ungroup", [&] { Groups.ClearGrouping(); }, "hen ant eel"},
+      {"grow",
+       [&] {
+         Data->SetRecordCount(4);
+         named(3, L"ibis");
+       },
+       "hen ant eel ibis"},
+  };
+  for (const auto& [change, make, rows] : steps) {
+    make();
+    EXPECT_EQ(Data->Rows(), rows) << change;
+  }
 }
 
 TEST_F(RowsTest, SelectionReportsTheRowsOnlyWhileItIsSingle) {

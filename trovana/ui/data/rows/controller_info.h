@@ -167,6 +167,8 @@ class TcxCustomDataControllerInfo {
   bool FCalculating = false;
 
   std::vector<int> FRecordList;
+  // Whether the record list holds every record in storage order, as it was last rebuilt.
+  bool FRecordListInStorageOrder = true;
   // The inverse of the record list; emptied when that changes and refilled on demand.
   mutable std::vector<int> FPositions;
   int FListedRecordCount = 0;

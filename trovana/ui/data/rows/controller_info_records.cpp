@@ -64,8 +64,13 @@ int GetPinnedRecord(const TcxCustomDataProvider& provider) {
 
 void TcxCustomDataControllerInfo::RebuildRecordList() {
   FListedRecordCount = FController.GetRecordCount();
+  // A list still in storage order is the storage's indexes already, so that only its end changes:
+  // a change to one record costs the same for any number of records.
+  const int kept =
+      FRecordListInStorageOrder ? std::min(GetRecordListCount(), FListedRecordCount) : 0;
   FRecordList.resize(FListedRecordCount);
-  std::iota(FRecordList.begin(), FRecordList.end(), 0);
+  std::iota(FRecordList.begin() + kept, FRecordList.end(), kept);
+  FRecordListInStorageOrder = true;
   FPositions.clear();
 }
 
@@ -88,6 +93,7 @@ void TcxCustomDataControllerInfo::FilterRecordList() {
   if (CountOf(kept) == FListedRecordCount) return;
 
   FRecordList.assign(kept.rbegin(), kept.rend());
+  FRecordListInStorageOrder = false;
   FPositions.clear();
   FSelection->DropFilteredOut();
   if (std::exchange(FController.FCheckFocusAfterFilter, false)) {
@@ -102,6 +108,7 @@ void TcxCustomDataControllerInfo::SortRecordList() {
   if (FController.IsGridMode() || FRecordList.empty()) return;
 
   const ComparisonModes modes(FController, FTotalSorting);
+  FRecordListInStorageOrder = false;
   ScopeExit forgetPositions([this] { FPositions.clear(); });
   TcxCustomDataProvider& provider = FController.GetProvider();
   if (FController.IsProviderMode() && provider.IsSourceSorting()) {
