@@ -180,6 +180,18 @@ TEST_F(RowsTest, FocusStaysOnADataRowWhoseGroupRowTakesItsPlace) {
   EXPECT_EQ(Data->FocusedRow(), "eel");
 }
 
+TEST_F(RowsTest, FocusStaysOnItsDataRowWhenAGroupingLevelGoes) {
+  Groups.ChangeItemGroupIndex(kShelf, 0);
+  Groups.ChangeItemGroupIndex(kSize, 1);
+  Groups.FullExpand();
+  Data->ChangeFocusedRecordIndex(1);
+  ASSERT_EQ(Data->FocusedRow(), "ant");
+  Groups.ChangeItemGroupIndex(kSize, -1);
+  EXPECT_EQ(Data->FocusedRow(), "ant");
+  Groups.ChangeExpanding(0, false, false);
+  EXPECT_EQ(Data->FocusedRow(), "+1");
+}
+
 TEST_F(RowsTest, SortingCanFocusTheTopRow) {
   Data->SetOptions(dcoFocusTopRowAfterSorting);
   Data->SetMultiSelect(true);

@@ -7,6 +7,14 @@
 #include "trovana/ui/data/summary/data_summary.h"
 
 namespace trovana::ui {
+namespace {
+
+// A level below the groups is a data row's, also one left from before a grouping level went.
+bool IsDataRowLevel(int level, const TcxDataGroups& groups) {
+  return level >= groups.GetLevelCount();
+}
+
+}  // namespace
 
 bool TcxCustomDataControllerInfo::IsRowSelected(int rowIndex) const {
   CheckRowIndex(rowIndex);
@@ -125,7 +133,7 @@ int TcxCustomDataControllerInfo::FindFocusedRow(bool afterCollapsing) {
   if (groupIndex == -1) return -1;
   if (afterCollapsing) return FindRowAfterCollapsing(groupIndex, position);
 
-  if (FFocus.Level == FGroups.GetLevelCount() ||
+  if (IsDataRowLevel(FFocus.Level, FGroups) ||
       position != FGroups.GetItem(groupIndex)->FirstIndex) {
     ExpandPath(groupIndex, true);
     return GetDataRowIndex(groupIndex, position);
@@ -140,7 +148,7 @@ int TcxCustomDataControllerInfo::FindFocusedRow(bool afterCollapsing) {
 }
 
 int TcxCustomDataControllerInfo::FindRowAfterCollapsing(int groupIndex, int position) const {
-  if (FFocus.Level == FGroups.GetLevelCount() && FGroups.GetItem(groupIndex)->Expanded &&
+  if (IsDataRowLevel(FFocus.Level, FGroups) && FGroups.GetItem(groupIndex)->Expanded &&
       FGroups.IsGroupVisible(groupIndex)) {
     return GetDataRowIndex(groupIndex, position);
   }
