@@ -245,8 +245,13 @@ TEST_F(RowsTest, SelectionReportsTheRowsOnlyWhileItIsSingle) {
   Data->ChangeFocusedRow(3);
   EXPECT_EQ(Data->GetSelectedRowIndex(0), 3);
   EXPECT_EQ(Data->GetSelectedRowIndex(1), -1);
-  Data->SetMultiSelect(true);
   LogDeliveries();
+  Data->SetFocusedSelected(false);
+  EXPECT_EQ(Data->GetSelectedCount(), 0);
+  EXPECT_FALSE(Data->IsRowSelected(3));
+  EXPECT_EQ(TakeLog(), "selection 3");
+  Data->SetMultiSelect(true);
+  EXPECT_EQ(TakeLog(), "selection 3");
   Data->SetSelectionAnchor(1);
   Data->SelectFromAnchor(1, false);
   EXPECT_EQ(TakeLog(), "selection 3 1");

@@ -109,6 +109,17 @@ TEST_F(StreamTest, RowsFollowAStreamThatEndsEarly) {
   EXPECT_EQ(Data->GetUpdateLockCount(), 0);
 }
 
+TEST_F(StreamTest, LoadingEndsAnEditInProgress) {
+  const TBytes bytes = Saved(*Data);
+  Data->SetValue(1, kName, L"gnu");
+  Data->ChangeFocusedRecordIndex(1);
+  Data->SetEditValue(kName, L"owl", evsText);
+  Load(*Data, bytes);
+  EXPECT_FALSE(Data->IsEditing());
+  Data->Cancel();
+  EXPECT_EQ(Data->Rows(), "dog ant eel bee cat");
+}
+
 TEST_F(StreamTest, DamagedStreamsRaiseTheStatedErrors) {
   const auto target = ControllerOfAllTypes();
   for (int item : {12, 6, 10}) target->SetItemSortOrder(item, soAscending);

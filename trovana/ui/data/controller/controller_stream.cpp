@@ -4,6 +4,7 @@
 #include "trovana/platform/core/text/text.h"
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/data/controller/data_error.h"
+#include "trovana/ui/data/provider/data_provider.h"
 #include "trovana/ui/data/rows/controller_info.h"
 #include "trovana/ui/data/search/value_readers.h"
 #include "trovana/ui/data/storage/data_storage.h"
@@ -91,6 +92,8 @@ void TcxCustomDataController::LoadFromStream(TStream& stream) {
   UpdateLock lock(*this);
   const ItemOrder order(*FStorage);
   const int recordCount = ReadHeader(stream, order.GetTypeNames());
+  // The values kept for cancelling belong to a record that is about to be replaced.
+  FProvider->ResetEditing();
   ClearSelection();
   SetRecordCount(recordCount);
   // Noted beforehand, so that the rows also follow a stream that ends early.
