@@ -234,9 +234,6 @@ bool TsSkinProvider::RebuildMainMenu() {
   if (rebuilding || !FForm) return false;
   TMainMenu* menu = FForm->GetMenu();
   if (!menu || menu->GetItems().GetCount() == 0) return false;
-  // The system keeps a maximized MDI child's menu and buttons in the bar; a rebuild would lose
-  // them.
-  if (MaximizedActiveChild()) return false;
   rebuilding = true;
   try {
     menu->GetItems().GetItem(0)->MenuChanged(true);
