@@ -251,6 +251,24 @@ TEST_F(MenuPainterTest, AWindowWithoutRegionPiecesLosesItsTopLeftPixel) {
   ::DestroyWindow(window);
 }
 
+TEST_F(MenuPainterTest, TheMainWindowHookShapesAPopupWindowOnRequest) {
+  RecordedMessages();
+  TPopupMenu& popup = HookedPopup();
+  const HWND window = ::CreateWindowExW(0, kRecordingWindowClass, L"", WS_POPUP, 0, 0, 60, 50,
+                                        nullptr, nullptr, nullptr, nullptr);
+  Painter().BuildMenuBackground(*popup.GetItems().GetItem(0), 60, window, 50);
+  HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+  EXPECT_NE(::GetWindowRgn(window, region), ERROR);
+  ::SetWindowRgn(window, nullptr, FALSE);
+  EXPECT_EQ(::GetWindowRgn(window, region), ERROR);
+  // The painter asks for this when it cannot reach the window itself.
+  ::SendMessageW(Application().GetHandle(), TsSkinableMenus::kBorderPopupWindow, 0,
+                 reinterpret_cast<LPARAM>(window));
+  EXPECT_NE(::GetWindowRgn(window, region), ERROR);
+  ::DeleteObject(region);
+  ::DestroyWindow(window);
+}
+
 TEST_F(MenuPainterTest, PopupItemsArePaintedFromTheSkin) {
   TPopupMenu& popup = HookedPopup();
   std::optional<Pixels> shown;
