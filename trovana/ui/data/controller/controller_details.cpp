@@ -119,7 +119,9 @@ bool TcxCustomDataController::ChangeDetailExpanding(int recordIndex, bool expand
   BeforeDetailChange();
   if (!isRecord()) return false;
   const Link details(GetRelations().GetDetailObject(recordIndex));
-  if (!details || !CanChangeDetailExpanding(recordIndex, expand) || !details) return false;
+  if (!details || !CanChangeDetailExpanding(recordIndex, expand)) return false;
+  // The handler that allowed it may have freed the record's details.
+  if (!details) return false;
 
   details->SetExpanded(expand);
   const TcxCustomDataController* master = GetMasterDataController();
