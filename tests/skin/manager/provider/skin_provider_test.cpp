@@ -2,6 +2,7 @@
 
 #include "tests/skin/manager/provider/provider_fixture.h"
 #include "trovana/platform/standard/display/label.h"
+#include "trovana/skin/manager/controls/control_utilities.h"
 
 namespace trovana::skin {
 namespace {
@@ -323,6 +324,42 @@ TEST_F(SkinProviderTest, APaintedControlIsPaintedAlone) {
   EXPECT_EQ(shown.At({5, 5}), ResolveColor(clFuchsia));
   EXPECT_EQ(shown.Count(ResolveColor(clFuchsia), place), 0);
   EXPECT_LT(shown.Count(FProvider->ClientColor(), place), place.Width() * place.Height());
+}
+
+TEST_F(SkinProviderTest, DraggingTheCaptionMovesTheOutlineAndThenTheForm) {
+  FProvider->SetResizeMode(rmBorder);
+  Form().SetBounds(100, 100, 400, 300);
+  const TRect before = Form().GetBoundsRect();
+  const TPoint press(before.Left + 150, before.Top + FProvider->FrameThicknessY() + 4);
+  ::SendMessageW(Form().GetHandle(), WM_NCLBUTTONDOWN, HTCAPTION, PointToLParam(press));
+  ASSERT_TRUE(OutlineDragActive());
+  const TPoint moved = press + TPoint{40, 25};
+  ::SendMessageW(Form().GetHandle(), WM_MOUSEMOVE, 0, PointToLParam(Form().ScreenToClient(moved)));
+  EXPECT_EQ(Form().GetBoundsRect(), before);  // Only the outline moves meanwhile.
+  ::SendMessageW(Form().GetHandle(), WM_LBUTTONUP, 0, 0);
+  EXPECT_FALSE(OutlineDragActive());
+  EXPECT_EQ(Form().GetBoundsRect(), before.Moved(40, 25));
+}
+
+// The manager's show animation runs when a skinned form is first shown, and leaves it painted.
+TEST_F(SkinProviderTest, AShownFormFadesIn) {
+  FManager->GetAnimEffects().GetFormShow().Time = 40;
+  const Owned<TForm> form = New<TForm>(nullptr);
+  form->SetBounds(80, 80, 320, 200);
+  form->SetCaption(L"Faded in");
+  auto* provider = NewIn<TsSkinProvider>(form.get());
+  provider->GetSkinData().SetSkinManager(FManager.get());
+  const ULONGLONG start = ::GetTickCount64();
+  form->Show();
+  // The fade takes its steps of 8 ms.
+  EXPECT_GE(::GetTickCount64() - start, 30u);
+  Pump();
+  EXPECT_FALSE(provider->GetAnimating());
+  EXPECT_FALSE(FormAnimating);
+  EXPECT_TRUE(::IsWindowVisible(form->GetHandle()));
+  const Pixels shown = Pixels::OfWindow(form->GetHandle());
+  const TPoint client(provider->ClientShiftX() + 20, provider->ClientShiftY() + 20);
+  EXPECT_EQ(shown.At(client), provider->ClientColor());
 }
 
 }  // namespace
