@@ -355,6 +355,43 @@ TEST_F(ControlSkinsTest, ScrollBarsAreCoveredAndStillScroll) {
 namespace trovana::winskin {
 namespace {
 
+// The thumb of a covered bar is dragged as the system's own, and the overlay follows the control
+// when it moves and when it is hidden and shown.
+TEST_F(ControlSkinsTest, ACoveredThumbDragsAndTheOverlayFollowsItsControl) {
+  auto& list = Add<TListBox>({10, 10, 200, 110});
+  for (int item = 0; item < 40; ++item) list.GetItems().Add(L"Item " + IntToStr(item));
+  Switch(true);
+  SkinnedForm();
+  auto* skin = SkinOfControl<TSkinScrollbar>(list);
+  ASSERT_NE(skin, nullptr);
+  TWScrollbar* overlay = skin->GetOverlay(TWScrollbar::TKind::Vertical);
+  const auto barOnScreen = [&] {
+    SCROLLBARINFO info{.cbSize = sizeof info};
+    EXPECT_TRUE(::GetScrollBarInfo(list.GetHandle(), OBJID_VSCROLL, &info));
+    return info;
+  };
+  const auto overlayOnScreen = [&] {
+    TRect rect;
+    ::GetWindowRect(overlay->GetHandle(), rect.Native());
+    return rect;
+  };
+
+  const SCROLLBARINFO info = barOnScreen();
+  const TPoint thumb(overlay->GetWidth() / 2, (info.xyThumbTop + info.xyThumbBottom) / 2);
+  test::Drag(test::At(*overlay, thumb), test::At(*overlay, thumb + TPoint(0, 30)));
+  EXPECT_TRUE(test::WaitUntil([&] { return list.GetTopIndex() > 5; })) << list.GetTopIndex();
+  EXPECT_FALSE(overlay->IsPressed());
+
+  list.SetBounds(60, 40, 190, 120);
+  test::Pump();
+  EXPECT_EQ(overlayOnScreen(), TRect(barOnScreen().rcScrollBar));
+  list.SetVisible(false);
+  EXPECT_FALSE(overlay->GetVisible());
+  list.SetVisible(true);
+  EXPECT_TRUE(overlay->GetVisible());
+  EXPECT_EQ(overlayOnScreen(), TRect(barOnScreen().rcScrollBar));
+}
+
 TEST_F(ControlSkinsTest, AScrollBarControlIsCoveredWhole) {
   auto& bar = Add<TScrollBar>({10, 10, 210, 27});
   bar.SetPosition(50);
