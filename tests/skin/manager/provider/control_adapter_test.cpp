@@ -207,8 +207,10 @@ TEST_F(ControlAdapterTest, RoundsOfChangingRemovingAndApplyingLeaveNothingBehind
   dusk->Name = L"Dusk";
   dusk->GetPackedData().WriteBytes(LibrarySkin(L"DUSK"));
   const TWndMethod buttonProc = FButton->WindowProc;
+  // Changes are shown at once, not faded in.
+  FManager->GetAnimEffects().GetSkinChanging().Active = false;
   Reapply();
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 100; ++round) {
     FManager->SetSkinName(round % 2 ? L"Harbour" : L"Dusk");
     ASSERT_TRUE(Is<TacBtnWnd>(GetAdapterOf(FButton->GetHandle()))) << round;
     FManager->SetActive(false);
