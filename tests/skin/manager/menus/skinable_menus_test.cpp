@@ -343,6 +343,38 @@ TEST_F(MenuPainterTest, TheMenuBarOfASkinnedFormIsPaintedByThePainter) {
   EXPECT_FALSE(bar->GetItems().GetItem(0)->OnAdvancedDrawItem);
 }
 
+TEST_F(MenuPainterTest, AFormsMenuBarIsPaintedOverItsOwnMenuLineBesideAnMDIFrame) {
+  auto* bar = NewIn<TMainMenu>(&Form());
+  TMenuItem* file = bar->GetItems().AddItem(L"&File");
+  file->AddItem(L"Open");
+  // A disabled item is composed over the menu line in a picture of its own.
+  file->SetEnabled(false);
+  Form().SetMenu(bar);
+  auto* provider = NewIn<TsSkinProvider>(&Form());
+  FManager->RepaintForms();
+  // Another form's provider stands for the MDI frame; its menu line is empty.
+  Owned<TForm> frame = New<TForm>(nullptr);
+  auto* frameProvider = NewIn<TsSkinProvider>(frame.get());
+  MDIParentProvider = frameProvider;
+  provider->GetSkinData().BGChanged = true;
+  Owned<TBitmap> picture = CreateBitmap24(Form().GetWidth(), Form().GetHeight());
+  ::SendMessageW(Form().GetHandle(), WM_PRINT,
+                 reinterpret_cast<WPARAM>(picture->GetCanvas().GetBareHandle()),
+                 PRF_NONCLIENT | PRF_CLIENT);
+  MDIParentProvider = nullptr;
+  RECT frameRect{};
+  ::GetWindowRect(Form().GetHandle(), &frameRect);
+  RECT item{};
+  ASSERT_TRUE(::GetMenuItemRect(Form().GetHandle(), ::GetMenu(Form().GetHandle()), 0, &item));
+  const TRect place = TRect(item).Moved(-frameRect.left, -frameRect.top);
+  // Faded towards its own menu line, which it shows where it has no text (blends lose a unit).
+  const TColor shown = Pixels::Of(*picture).At({place.Left + 1, place.Center().Y});
+  const TColor line = SectionColor(L"MENULINE");
+  for (const int shift : {0, 8, 16}) {
+    EXPECT_NEAR((BitsOf(shown) >> shift) & 0xFF, (BitsOf(line) >> shift) & 0xFF, 2) << shift;
+  }
+}
+
 // The popup-menu window's adapter.
 TEST_F(MenuPainterTest, AMenuWindowAnswersWhetherItHasBeenShaped) {
   RecordedMessages();

@@ -447,16 +447,19 @@ void TsSkinableMenus::DrawLineItem(TObject* sender, TCanvas& canvas, const TRect
                                    TOwnerDrawState state) {
   auto* item = dynamic_cast<TMenuItem*>(sender);
   if (!FOwner || !item) return;
-  TsSkinProvider* provider = MDIParentProvider;
-  if (!provider) {
-    try {
-      const TMenu* menu = item->GetParentMenu();
-      if (menu && menu->GetWindowHandle()) {
-        provider = dynamic_cast<TsSkinProvider*>(ProviderOfWindow(menu->GetWindowHandle()));
-      }
-    } catch (...) {
-      provider = nullptr;
+  // The bar belongs to the menu's own form; an MDI child's menu shows on its frame's bar.
+  TsSkinProvider* provider = nullptr;
+  try {
+    const TMenu* menu = item->GetParentMenu();
+    if (menu && menu->GetWindowHandle()) {
+      provider = dynamic_cast<TsSkinProvider*>(ProviderOfWindow(menu->GetWindowHandle()));
     }
+  } catch (...) {
+    provider = nullptr;
+  }
+  const TCustomForm* form = provider ? provider->GetForm() : nullptr;
+  if (MDIParentProvider && (!form || form->GetFormStyle() == fsMDIChild)) {
+    provider = MDIParentProvider;
   }
   if (!provider || !provider->GetForm()) return;
   TsSkinManager& manager = *FOwner;
