@@ -136,6 +136,21 @@ TEST_F(RowsTest, ExpansionAndSelectionSurviveRebuilds) {
   }
 }
 
+TEST_F(RowsTest, AGroupStaysOpenWhenTheRecordsThatFoundedItChange) {
+  Groups.ChangeItemGroupIndex(kShelf, 0);
+  Groups.FullExpand();
+  Groups.ChangeExpanding(6, false, false);
+  Data->SetValue(0, kShelf, 1);
+  EXPECT_EQ(Data->Rows(), "-1 dog ant bee -2 cat +3");
+  Data->DeleteRecord(0);
+  EXPECT_EQ(Data->Rows(), "-1 ant bee -2 cat +3");
+
+  Groups.ChangeItemGroupIndex(kName, 0);
+  Groups.FullExpand();
+  Data->ChangeValueTypeClass(kName, ValueTypeOf<TcxIntegerValueType>());
+  EXPECT_EQ(Data->Rows(), "+");
+}
+
 TEST_F(RowsTest, ASelectedGroupStaysWhenThereAreMoreGroupsThanRecords) {
   Data->SetMultiSelect(true);
   Groups.ChangeItemGroupIndex(kShelf, 0);

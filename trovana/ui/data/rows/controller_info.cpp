@@ -96,7 +96,10 @@ void TcxCustomDataControllerInfo::RemoveField(TcxCustomDataField* field) {
 
 void TcxCustomDataControllerInfo::FieldChanged(TcxCustomDataField* field) {
   FSorting.NotifyIfContains(field);
-  if (FGrouping.FindField(field) != -1) FSelection->ClearRowsAndAnchor();
+  if (FGrouping.FindField(field) != -1) {
+    FSelection->ClearRowsAndAnchor();
+    FGroupValuesStale = true;
+  }
   FGrouping.NotifyIfContains(field);
   FSavedStates.ClearIfContains(field);
   NoteChanges(dcicLayout);

@@ -177,6 +177,8 @@ class TcxCustomDataControllerInfo {
   TcxSortingFieldList FTotalSorting;
 
   TcxDataGroups FGroups;
+  // A grouped field now compares otherwise than when the groups took their values.
+  bool FGroupValuesStale = false;
   TcxDataExpandingInfos FSavedStates;
   bool FExpansionChanged = false;
 

@@ -63,8 +63,7 @@ void TcxCustomDataControllerInfo::SaveStates(TcxDataGroupStates states) {
   if (FSavedStates.GetSaveStates().Includes(states)) return;
   FSavedStates.Clear();
   FSavedStates.SetSaveStates(states);
-  if (FGroups.GetLevelFields() != FGrouping.GetFields() || FController.GetRecordCount() == 0)
-    return;
+  if (FGroups.GetLevelFields() != FGrouping.GetFields() || FGroupValuesStale) return;
   for (TcxCustomDataField* field : FGroups.GetLevelFields()) FSavedStates.AddField(field);
   SaveGroupStates(states);
 }
@@ -83,12 +82,7 @@ void TcxCustomDataControllerInfo::SaveGroupStates(TcxDataGroupStates states) {
     visibleDepth = group.Level;
     const TcxDataGroupStates state = {.Expanded = group.Expanded && savesExpanded,
                                       .Selected = selectedGroups.contains(i)};
-    const int position = FGroups.GetFirstRecordListIndex(group);
-    if (state.IsEmpty() || position >= GetRecordListCount()) continue;
-    const int record = GetGroupingRecord(FRecordList[position]);
-    if (record >= FController.GetRecordCount()) continue;
-    const TcxCustomDataField& field = *FGroups.GetLevelField(group.Level);
-    FSavedStates.AddItem(group.Level, FController.GetComparisonValue(record, field), state);
+    if (!state.IsEmpty()) FSavedStates.AddItem(group.Level, group.Value, state);
     if (group.Expanded) ++visibleDepth;
   }
 }

@@ -211,8 +211,15 @@ void TcxCustomDataControllerInfo::BuildGroups() {
   TcxDataGroups groups;
   for (const TcxSortingFieldInfo& entry : FGrouping) groups.AddLevelField(entry.Field);
   if (groups.GetLevelCount() > 0) SplitIntoGroups(groups);
+  // Read after the pass, as values rather than the display texts that the pass may compare.
+  for (int i = 0; i < groups.GetCount(); ++i) {
+    TcxDataGroupInfo& group = *groups.GetItem(i);
+    const int record = GetGroupingRecord(FRecordList[groups.GetFirstRecordListIndex(group)]);
+    group.Value = FController.GetComparisonValue(record, *groups.GetLevelField(group.Level));
+  }
   groups.RecalculateRowIndexes();
   FGroups = std::move(groups);
+  FGroupValuesStale = false;
 }
 
 void TcxCustomDataControllerInfo::SplitIntoGroups(TcxDataGroups& groups) {

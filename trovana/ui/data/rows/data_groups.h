@@ -21,6 +21,9 @@ struct TcxDataGroupInfo {
   int LastIndex = 0;
   // An array with an element for each summary item of the level; Empty until calculated.
   Variant SummaryValues;
+  // The grouped value as it was compared when the group was made. It finds the group again after
+  // a rebuild, whatever has become of the records that made it.
+  Variant Value;
 };
 
 // The groups of all levels as one flat list, in which each group is followed by its descendants.
