@@ -333,6 +333,34 @@ TEST_F(DialogHookTest, ADialogWithTheRefusedTabControlStaysUnskinned) {
   }
 }
 
+TEST_F(DialogHookTest, ASkinWithoutTheSectionsOfDialogsAndMenusBreaksNothing) {
+  FManager.reset();
+  FManager = test::ManagerWithTestSkin();
+  ASSERT_TRUE(FManager->GetDialogsHooked());
+  const HWND dialog =
+      ShowDialog(DialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX,
+                                L"Bare", 120, 60)
+                     .Add(L"BUTTON", BS_PUSHBUTTON, 1, 10, 10, 50, 14, L"OK")
+                     .Add(L"EDIT", WS_BORDER, 2, 10, 30, 60, 12));
+  ASSERT_TRUE(HasAdapter<TacDialogWnd>(dialog));
+  ::RedrawWindow(dialog, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RECT frame{};
+  ::GetWindowRect(dialog, &frame);
+  ::SendMessageW(dialog, WM_NCHITTEST, 0, MAKELPARAM(frame.right - 10, frame.top + 10));
+  auto* popup = NewIn<TPopupMenu>(&Form());
+  popup->GetItems().AddItem(L"Open")->SetChecked(true);
+  popup->GetItems().AddSeparator();
+  popup->GetItems().AddItem(L"-Caption-");
+  FManager->GetSkinableMenus().HookPopupMenu(*popup, true);
+  MenuAnswer menu([](HWND window) {
+    ::UpdateWindow(window);
+    ::EndMenu();
+  });
+  popup->Popup(60, 60);
+  ::DestroyWindow(dialog);
+}
+
 TEST_F(DialogHookTest, ASecondDialogOverASkinnedOneStaysUnskinned) {
   const HWND first = ShowDialog(DialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU, L"One", 80, 40));
   ASSERT_TRUE(HasAdapter<TacDialogWnd>(first));
