@@ -205,6 +205,24 @@ TEST_F(ControlSkinsTest, AStatusBarIsDrawnWithTheSkinsEdges) {
 namespace trovana::winskin {
 namespace {
 
+// Status-bar edges that name no text colour write in the skin's button text colour.
+TEST_F(ControlSkinsTest, AStatusBarWritesInTheSkinsButtonText) {
+  FSkinData->LoadSkinStream(TResourceStream(L"slatepartial").GetBytes());
+  ASSERT_TRUE(FSkinData->IsReady());
+  ASSERT_FALSE(FSkinData->GetSkin().StatusBarEdges.Colours2.Normal);
+  auto& bar = *NewIn<TStatusBar>(&Form());
+  bar.SetParent(&Form());
+  bar.GetPanels().Add(L"Ready", 100);
+  Switch(true);
+  SkinnedForm();
+  bar.Repaint();
+  TRect panel;
+  ::SendMessageW(bar.GetHandle(), SB_GETRECT, 0, reinterpret_cast<LPARAM>(panel.Native()));
+  const TColor text = FSkinData->GetSkin().TextColor();
+  ASSERT_NE(text, ResolveColor(bar.GetFont().GetColor()));
+  EXPECT_GT(test::Pixels::Of(bar).Count(text, panel.Inflated(-3, -3)), 10);
+}
+
 TEST_F(ControlSkinsTest, ComboBoxesGetTheSkinsButton) {
   auto& group = Add<TGroupBox>({10, 10, 300, 100});
   auto& combo = *NewIn<TComboBox>(&Form());

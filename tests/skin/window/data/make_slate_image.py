@@ -25,8 +25,13 @@ for key in ("LeftWidth", "TopHeight", "RightWidth", "BottomHeight", "TopTopHeigh
 damaged = dict(members, **{"slate.ini": broken.encode("ascii"), "top.bmp": b"BM" + bytes(40)})
 (Path(sys.argv[1]) / "slatebroken.skn").write_bytes(skin_archive.pack(damaged))
 
-# Without the pictures of buttons, headers and up-down arrows; the rest stays.
+# Without the pictures of buttons, headers and up-down arrows, and without the status bar's text
+# colour; the rest stays.
 left_out = ("buttons.bmp", "header.bmp", "updownh.bmp", "updownhglyphs.bmp", "updownv.bmp",
             "updownvglyphs.bmp")
 partial = {name: data for name, data in members.items() if name not in left_out}
+status_colour = "[StatusBarEdges]\r\nImage=status.bmp\r\nLeftWidth=2\r\nTopHeight=2\r\nRightWidth=2\r\nBottomHeight=2\r\nNormalColour2=31 41 51\r\n"
+assert status_colour in partial["slate.ini"].decode("ascii")
+partial["slate.ini"] = partial["slate.ini"].decode("ascii").replace(
+    status_colour, status_colour.replace("NormalColour2=31 41 51\r\n", "")).encode("ascii")
 (Path(sys.argv[1]) / "slatepartial.skn").write_bytes(skin_archive.pack(partial))

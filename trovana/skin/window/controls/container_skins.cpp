@@ -145,7 +145,8 @@ void TSkinStatusBar::PaintSkin(HDC dc, const TRect& rect) {
   canvas.GetFont().SetStyle({});
   const TDataSkinObject& edges = FSkinData->GetSkin().StatusBarEdges;
   TColor color = bar->GetFont().GetColor();
-  if (edges.HasPicture() && edges.Colours2.Normal) color = *edges.Colours2.Normal;
+  // The edges' text colour, which defaults to the skin's button text.
+  if (edges.HasPicture()) color = edges.Colours2.Normal.value_or(TextColor());
   if (!bar->GetEnabled()) color = clBtnShadow;
   ::SelectObject(target, canvas.GetFont().GetHandle());
   ::SetTextColor(target, ColorToRGB(color));
