@@ -69,7 +69,8 @@ TBitmap* TacMDIWnd::ProviderPicture() {
 }
 
 void TacMDIWnd::PaintMDIArea(HDC dc, bool shifted) {
-  if (!dc || !FProvider || !FProviderData || !FForm) return;
+  // While the form is shown with the show animation, the animation paints it.
+  if (!dc || !FProvider || !FProviderData || !FForm || FProvider->GetAnimating()) return;
   const TRect client = ClientInForm();
   const TacScrollWnd* scroll = FProvider->GetScrollAdapter();
   const int dy =
