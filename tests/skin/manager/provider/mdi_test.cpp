@@ -84,6 +84,10 @@ TEST_F(MDITest, AMaximizedChildShowsItsButtonsInTheMenuLine) {
   second.SetWindowState(wsMaximized);
   Pump();
   ASSERT_TRUE(FFrameProvider->ChildButtonsShown());
+  // The system put the child's system menu, under its icon, first in the menu bar.
+  MENUITEMINFOW item{.cbSize = sizeof item, .fMask = MIIM_FTYPE | MIIM_SUBMENU};
+  ASSERT_TRUE(::GetMenuItemInfoW(::GetMenu(FFrame->GetHandle()), 0, TRUE, &item));
+  EXPECT_TRUE(item.hSubMenu);
   EXPECT_EQ(ActiveChildProvider, &ProviderOf(second));
 
   const int menuTop = FFrameProvider->FrameThicknessY() + FFrameProvider->SystemCaptionHeight();

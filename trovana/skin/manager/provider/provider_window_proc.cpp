@@ -569,7 +569,23 @@ void TsSkinProvider::HandleSize(TMessage& message) {
     if (section && section->GradientPercent > 0) ::InvalidateRect(window, nullptr, TRUE);
   }
   FClientRect = client;
+  // The system puts a maximized child's system menu, under its icon, and its buttons in the MDI
+  // form's menu bar only for a child that has the system-menu style; the child lends it while
+  // maximized, when its own title is out of sight.
+  const bool lendSysMenu = IsMDIChild() && FSysMenuTaken && window;
+  if (lendSysMenu && message.WParam == SIZE_MAXIMIZED) {
+    ::SetWindowLongW(window, GWL_STYLE, ::GetWindowLongW(window, GWL_STYLE) | WS_SYSMENU);
+  }
   PassOn(message);
+  if (lendSysMenu && message.WParam != SIZE_MAXIMIZED) {
+    ::SetWindowLongW(window, GWL_STYLE, ::GetWindowLongW(window, GWL_STYLE) & ~WS_SYSMENU);
+  }
+  // The system changed the MDI form's menu bar while it handled the size; the form's menu line
+  // is painted anew after it.
+  if (IsMDIChild() && (message.WParam == SIZE_MAXIMIZED || message.WParam == SIZE_RESTORED) &&
+      MDIParentProvider && MDIParentProvider != this && FormShowing()) {
+    MDIParentProvider->RequestFullRepaint();
+  }
   if (FormAnimating) return;
   if (!FormShowing()) {
     FSkinData->BGChanged = true;
