@@ -100,6 +100,13 @@ TEST_F(CalculatorTest, TheMemoryButtonsAreGrayedWhileItIsEmpty) {
   EXPECT_FALSE(calculator->GetButton(cbMemoryRead).Grayed);
   Run(*calculator, L"L");
   EXPECT_TRUE(calculator->GetButton(cbMemoryRead).Grayed);
+
+  // Only its buttons change the memory; a new size does not.
+  auto& shown = Add<TTestCalculator>({10, 10, 208, 141});
+  Run(shown, L"7S");
+  shown.SetBounds(10, 10, 300, 200);
+  EXPECT_EQ(shown.GetMemory(), 7);
+  EXPECT_FALSE(shown.GetButton(cbMemoryRead).Grayed);
 }
 
 TEST_F(CalculatorTest, KeysAndClicksPressTheButtons) {
@@ -195,6 +202,21 @@ TEST_F(CalcEditTest, ThePopupCalculatorWorksOnTheText) {
   EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); }));
   Focus(AddEdit());
   EXPECT_EQ(edit.GetValue(), 6);
+}
+
+TEST_F(CalcEditTest, TheMemoryOutlastsThePopup) {
+  auto& edit = FocusedCalc();
+  Open(edit);
+  Type(L"5");
+  PressKey('M', ssCtrl);
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); }));
+  Open(edit);
+  Type(L"C");
+  PressKey('R', ssCtrl);
+  EXPECT_EQ(edit.GetText(), L"5");
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); }));
 }
 
 TEST_F(CalcEditTest, EscapeKeepsTheTextTheCalculatorWrote) {

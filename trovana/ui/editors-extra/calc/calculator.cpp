@@ -154,10 +154,10 @@ void TcxCustomCalculator::Beep() const {
   if (FBeepOnError) ::MessageBeep(0);
 }
 
+// Only the memory buttons change the memory, so that a new size does not lose it.
 void TcxCustomCalculator::Reset() {
   FLastOperator = cbEqual;
   FStatus = TcxCalcStatus::kResult;
-  FMemory = 0;
   UpdateMemoryButtons();
 }
 
@@ -278,10 +278,7 @@ void TcxCustomCalculator::TypeDigit(TcxCalcButton button) {
   std::wstring text = GetEditorValue();
   if (text == L"0") text.clear();
   const size_t limit = std::max(FPrecision, 2) + (text.find(L'-') != std::wstring::npos ? 1 : 0);
-  if (text.size() >= limit) {
-    SetEditorValue(text.empty() ? L"0" : text);
-    return Beep();
-  }
+  if (text.size() >= limit) return Beep();
   SetEditorValue(text + static_cast<wchar_t>(L'0' + (Ord(button) - Ord(cbNum0))));
 }
 

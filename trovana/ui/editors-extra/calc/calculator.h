@@ -84,6 +84,7 @@ class TcxCustomCalculator : public TcxControl {
   void SetDisplayNumber(Extended value);
   void CopyToClipboard();
   void PasteFromClipboard();
+  // Drops the pending operation and shows the display as a result; the memory stays.
   void Reset();
   // Sizes the buttons and the font for the room, and the control for them.
   void CalculateMetrics(int width, int height);
