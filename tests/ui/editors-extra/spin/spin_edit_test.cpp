@@ -334,6 +334,24 @@ TEST_F(SpinEditTest, AHeldButtonRepeatsAndAReadOnlyEditDoesNotStep) {
   EXPECT_FALSE(locked.IsRepeating());
 }
 
+TEST_F(SpinEditTest, AKeyEndsTheRepeatOfAHeldButton) {
+  auto& edit = AddSpin();
+  Focus(edit);
+  Pump();
+  const TRect up = edit.GetViewInfo()->GetButton(kSpinIncrement).Bounds;
+  HoldMouse(At(edit, up.Center()));
+  ASSERT_TRUE(edit.IsRepeating());
+  PressKey(VK_HOME);
+  EXPECT_FALSE(edit.IsRepeating());
+  Pump();
+  EXPECT_NE(edit.GetViewInfo()->GetButton(kSpinIncrement).State, ebsPressed);
+  const int64_t stopped = edit.GetValue().ToInt64();
+  ReleaseMouse();
+  Pump();
+  EXPECT_EQ(edit.GetValue().ToInt64(), stopped);
+  EXPECT_NE(edit.GetViewInfo()->GetButton(kSpinIncrement).State, ebsPressed);
+}
+
 TEST_F(SpinEditTest, AKeyHeldShowsItsButtonPressed) {
   auto& edit = AddSpin();
   Focus(edit);

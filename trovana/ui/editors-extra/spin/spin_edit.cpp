@@ -444,7 +444,16 @@ void TcxCustomSpinEdit::StopSpinning() {
   const bool wasRepeating = FRepeatTimer != nullptr;
   FRepeatTimer.reset();
   SetPressedState(0);
-  if (wasRepeating && GetMouseCapture()) SetMouseCapture(false);
+  if (!wasRepeating) return;
+  if (GetMouseCapture()) SetMouseCapture(false);
+  // The mouse may still be down, but its button no longer counts as held.
+  bool released = false;
+  for (const auto& button : GetViewInfo()->ButtonsInfo) {
+    if (button->State != ebsPressed) continue;
+    button->State = ebsNormal;
+    released = true;
+  }
+  if (released) RefreshContainerAtCursor(false);
 }
 
 void TcxCustomSpinEdit::FocusChanged() {
