@@ -193,12 +193,16 @@ TEST_F(MemoTest, LinesAreStoredAndReadBack) {
   auto& memo = AddMemo();
   memo.SetEditValue(L"first\r\nsecond");
   memo.GetProperties()->SetWordWrap(false);
+  memo.GetProperties()->SetHorzAlignment(taRightJustify);
   const std::wstring text = ComponentToText(memo);
   EXPECT_NE(text.find(L"'second'"), std::wstring::npos) << text;
+  // The alignment is only its horizontal part: the lines always start at the top.
+  EXPECT_NE(text.find(L"Properties.Alignment = taRightJustify"), std::wstring::npos) << text;
   const auto copy = New<TcxMemo>(nullptr);
   LoadComponentFromText(text, *copy);
   EXPECT_EQ(copy->GetEditValue().ToString(), L"first\r\nsecond");
   EXPECT_FALSE(copy->GetProperties()->GetWordWrap());
+  EXPECT_EQ(copy->GetProperties()->GetHorzAlignment(), taRightJustify);
 }
 
 TEST_F(MemoTest, ACellWrapsItsLinesAtTheTop) {

@@ -110,18 +110,6 @@ void TcxCustomCheckBoxProperties::SetGlyphCount(int value) {
   if (FGlyph) Changed();
 }
 
-TAlignment TcxCustomCheckBoxProperties::GetHorzAlignment() const {
-  return GetAlignment()->GetHorz();
-}
-
-void TcxCustomCheckBoxProperties::SetHorzAlignment(TAlignment value) {
-  GetAlignment()->SetHorz(value);
-}
-
-bool TcxCustomCheckBoxProperties::IsHorzAlignmentStored() const {
-  return GetStoredAlignment().IsHorzStored();
-}
-
 bool TcxCustomCheckBoxProperties::IsLoading() {
   const TComponent* owner = FindOwnerComponent(this);
   return owner && owner->IsLoading();

@@ -50,8 +50,6 @@ class TcxCustomCheckBoxProperties : public TcxCustomEditProperties {
   void SetNullStyle(TcxCheckBoxNullValueShowingStyle value) { Change(FNullStyle, value); }
   bool GetUseAlignmentWhenInplace() const { return FUseAlignmentWhenInplace; }
   void SetUseAlignmentWhenInplace(bool value) { Change(FUseAlignmentWhenInplace, value); }
-  TAlignment GetHorzAlignment() const;
-  void SetHorzAlignment(TAlignment value);
 
   // The three values differ from each other, and only ValueGrayed may be Null. A value that would
   // break that is ignored, except while a form is read.
@@ -100,7 +98,6 @@ class TcxCustomCheckBoxProperties : public TcxCustomEditProperties {
   bool IsValueCheckedStored() const;
   bool IsValueGrayedStored() const { return !FValueGrayed.IsNull(); }
   bool IsValueUncheckedStored() const;
-  bool IsHorzAlignmentStored() const;
 
   std::wstring FCaption;
   std::wstring FDisplayChecked;

@@ -20,6 +20,8 @@ constexpr TRect kInplaceTextMargins{1, 1, 1, 1};
 TROVANA_DEFINE_CLASS(TcxCustomMemoProperties)
 
 void TcxCustomMemoProperties::Publish(PropertyTable<Self>& table) {
+  table.Offer("Alignment", &Self::GetHorzAlignment, &Self::SetHorzAlignment)
+      .Stored(&Self::IsHorzAlignmentStored);
   table.Offer("ScrollBars", &Self::GetScrollBars, &Self::SetScrollBars).Default(ssNone);
   table.Offer("VisibleLineCount", &Self::GetVisibleLineCount, &Self::SetVisibleLineCount)
       .Default(0);

@@ -48,6 +48,10 @@ class TcxCustomEditProperties : public TcxInterfacedPersistent {
   TcxEditAlignment* GetAlignment() const;
   virtual void SetAlignment(const TcxEditAlignment* value);
   const TcxEditAlignment& GetStoredAlignment() const { return *FStoredAlignment; }
+  // The horizontal part alone, for editors that publish only that.
+  TAlignment GetHorzAlignment() const { return GetAlignment()->GetHorz(); }
+  void SetHorzAlignment(TAlignment value) { GetAlignment()->SetHorz(value); }
+  bool IsHorzAlignmentStored() const { return FStoredAlignment->IsHorzStored(); }
   TcxCustomEditPropertiesValues* GetAssignedValues() const { return FAssignedValues.get(); }
   void SetAssignedValues(const TcxCustomEditPropertiesValues* value);
   bool GetAutoSelect() const { return FAutoSelect; }
