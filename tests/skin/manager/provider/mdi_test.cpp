@@ -3,6 +3,7 @@
 #include "tests/skin/manager/provider/provider_fixture.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/menu_item.h"
+#include "trovana/platform/controls/screen.h"
 #include "trovana/skin/manager/adapters/mdi_client_adapter.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
 
@@ -98,6 +99,16 @@ TEST_F(MDITest, AMaximizedChildShowsItsButtonsInTheMenuLine) {
     EXPECT_GE(rect.Top, menuTop) << code;
     EXPECT_EQ(HitTestOf(*FFrame, rect.Center()), code);
   }
+  // While a menu of the bar is open, a window of the form's picture covers the bar's right end.
+  const auto iconsShown = [] {
+    return std::ranges::any_of(Screen().GetForms(), [](const TCustomForm* form) {
+      return form->GetName() == L"acMDIIcons" && ::IsWindowVisible(form->GetHandle());
+    });
+  };
+  ::SendMessageW(FFrame->GetHandle(), WM_ENTERMENULOOP, FALSE, 0);
+  EXPECT_TRUE(iconsShown());
+  ::SendMessageW(FFrame->GetHandle(), WM_EXITMENULOOP, FALSE, 0);
+  EXPECT_FALSE(iconsShown());
   // Ordered from the right: close, restore, minimize.
   EXPECT_LT(FFrameProvider->GetButton(kHitChildRestore).Rect.Right,
             FFrameProvider->GetButton(kHitChildClose).Rect.Left + 1);

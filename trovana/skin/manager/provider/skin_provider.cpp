@@ -132,6 +132,7 @@ void TsSkinProvider::Destroy() {
   if (ActiveChildProvider == this) ActiveChildProvider = nullptr;
   if (MDIParentProvider == this) MDIParentProvider = nullptr;
   if (FCoverForm) HideCoverForm();
+  HideIconsWindow();
   FMDIForm.reset();
   FButtonsBackground.reset();
   FTitlePicture.reset();
