@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/skin/manager/skins/skin_files.h"
+#include "tests/skin/manager/skins/library_skins.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/skin/manager/library.h"
@@ -14,22 +14,17 @@
 namespace trovana::skin {
 namespace {
 
-using namespace test;
+using namespace trovana::test;
+using test::ManagerWithLibrarySkins;
 
 // An MDI form skinned by its provider, whose client window has the adapter.
 class MDIClientAdapterTest : public WindowTest {
  protected:
   void SetUp() override {
     StartSkinManager(FStartup);
-    FManager = New<TsSkinManager>(nullptr);
-    // The test form gets its provider from the test, not from the dialog hook.
-    FManager->SetSkinningRules({srStdDialogs, srThirdParty});
-    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
-    stored->Name = L"Harbour";
-    stored->GetPackedData().WriteBytes(HarbourSkin());
-    FManager->SetSkinName(L"Harbour");
+    FManager = ManagerWithLibrarySkins();
     ASSERT_TRUE(FManager->GetSkinData().Active);
-    // The children get no providers of the manager's own.
+    // The form and its children get no providers of the manager's own.
     FManager->SetSkinningRules({srThirdParty});
     Form().SetFormStyle(fsMDIForm);
     FProvider = NewIn<TsSkinProvider>(&Form());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/skin/manager/skins/skin_files.h"
+#include "tests/skin/manager/skins/library_skins.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/startup.h"
@@ -26,7 +26,8 @@
 namespace trovana::skin {
 namespace {
 
-using namespace test;
+using namespace trovana::test;
+using test::ManagerWithLibrarySkins;
 
 // A control of a class that no list of the manager names.
 class TUnlistedBox : public TCustomControl {
@@ -42,13 +43,9 @@ class ControlAdapterTest : public WindowTest {
  protected:
   void SetUp() override {
     StartSkinManager(FStartup);
-    FManager = New<TsSkinManager>(nullptr);
+    FManager = ManagerWithLibrarySkins();
     // The test form gets its provider from the test, not from the dialog hook.
     FManager->SetSkinningRules({srStdDialogs, srThirdParty});
-    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
-    stored->Name = L"Harbour";
-    stored->GetPackedData().WriteBytes(HarbourSkin());
-    FManager->SetSkinName(L"Harbour");
     ASSERT_TRUE(FManager->GetSkinData().Active);
     FPanel = &Add<TPanel>({10, 10, 300, 200});
     FButton = &Add<TButton>({320, 10, 400, 35});
@@ -203,9 +200,6 @@ TEST_F(ControlAdapterTest, RemovingTheSkinGivesTheControlsBack) {
 
 // The test rig fails a test that leaks a heap block or a GDI object.
 TEST_F(ControlAdapterTest, RoundsOfChangingRemovingAndApplyingLeaveNothingBehind) {
-  TsStoredSkin* dusk = FManager->GetInternalSkins().Add();
-  dusk->Name = L"Dusk";
-  dusk->GetPackedData().WriteBytes(LibrarySkin(L"DUSK"));
   const TWndMethod buttonProc = FButton->WindowProc;
   // Changes are shown at once, not faded in.
   FManager->GetAnimEffects().GetSkinChanging().Active = false;

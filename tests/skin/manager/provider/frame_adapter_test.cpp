@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/skin/manager/skins/skin_files.h"
+#include "tests/skin/manager/skins/library_skins.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/startup.h"
@@ -15,18 +15,15 @@
 namespace trovana::skin {
 namespace {
 
-using namespace test;
+using namespace trovana::test;
+using test::ManagerWithLibrarySkins;
 
 // A frame on a form, with a frame adapter placed on it, and the library's light skin.
 class FrameAdapterTest : public WindowTest {
  protected:
   void SetUp() override {
     StartSkinManager(FStartup);
-    FManager = New<TsSkinManager>(nullptr);
-    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
-    stored->Name = L"Harbour";
-    stored->GetPackedData().WriteBytes(HarbourSkin());
-    FManager->SetSkinName(L"Harbour");
+    FManager = ManagerWithLibrarySkins();
     ASSERT_TRUE(FManager->GetSkinData().Active);
     // The form gets no provider of the manager's own, so the frame has this adapter alone.
     FManager->SetSkinningRules({srThirdParty});

@@ -4,6 +4,7 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/skin/manager/adapters/scroll_bars.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/controls/form_animation.h"
 #include "trovana/skin/manager/painting/section_painting.h"
@@ -19,19 +20,6 @@ constexpr UINT kMdiScrollBarsChanged = 0x003F;
 constexpr int kClientEdge = 2;
 constexpr UINT kFullRedraw =
     RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE;
-
-// Keeps a device context's state for a scope.
-class SavedDC {
- public:
-  explicit SavedDC(HDC dc) : FDC(dc), FState(::SaveDC(dc)) {}
-  ~SavedDC() { ::RestoreDC(FDC, FState); }
-  SavedDC(const SavedDC&) = delete;
-  SavedDC& operator=(const SavedDC&) = delete;
-
- private:
-  HDC FDC;
-  int FState;
-};
 
 int BarPosition(const TacScrollBar* bar) { return bar ? bar->FInfo.nPos : 0; }
 

@@ -1,5 +1,6 @@
 #include "trovana/skin/manager/provider/control_adapter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "trovana/platform/controls/form.h"

@@ -13,6 +13,7 @@
 #include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/common/message_boxes.h"
 #include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/controls/form_animation.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
@@ -36,19 +37,6 @@ constexpr UINT kFullRedraw =
 TsSkinManager* ManagerIn(const TMessage& message) {
   return reinterpret_cast<TsSkinManager*>(message.LParam);
 }
-
-// Keeps a device context's state for a scope.
-class SavedDC {
- public:
-  explicit SavedDC(HDC dc) : FDC(dc), FState(::SaveDC(dc)) {}
-  ~SavedDC() { ::RestoreDC(FDC, FState); }
-  SavedDC(const SavedDC&) = delete;
-  SavedDC& operator=(const SavedDC&) = delete;
-
- private:
-  HDC FDC;
-  int FState;
-};
 
 }  // namespace
 
