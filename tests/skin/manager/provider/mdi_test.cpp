@@ -99,6 +99,14 @@ TEST_F(MDITest, AMaximizedChildShowsItsButtonsInTheMenuLine) {
     EXPECT_GE(rect.Top, menuTop) << code;
     EXPECT_EQ(HitTestOf(*FFrame, rect.Center()), code);
   }
+  // A child made meanwhile takes the maximized place, and the frames paint again once it shows.
+  TForm& third = OpenChild(L"Third");
+  EXPECT_FALSE(OpenMaximized);
+  EXPECT_EQ(FFrame->GetActiveMDIChild(), &third);
+  EXPECT_TRUE(::IsZoomed(third.GetHandle()));
+  EXPECT_TRUE(FFrameProvider->ChildButtonsShown());
+  third.Close();
+  Pump();
   // While a menu of the bar is open, a window of the form's picture covers the bar's right end.
   const auto iconsShown = [] {
     return std::ranges::any_of(Screen().GetForms(), [](const TCustomForm* form) {
