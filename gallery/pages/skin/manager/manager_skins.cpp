@@ -23,6 +23,8 @@ void ApplyStoredSkin(TCustomForm& form, const wchar_t* name) {
   }
   manager->SetSkinName(name);
   manager->SetActive(true);
+  // A page may have made a manager of its own before; the program's skin serves every window.
+  manager->SetIsDefault(true);
   auto* provider = NewIn<TsSkinProvider>(&form);
   provider->GetSkinData().SetSkinManager(manager);
   provider->SetUpFrame();

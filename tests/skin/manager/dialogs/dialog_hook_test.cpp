@@ -361,6 +361,26 @@ TEST_F(DialogHookTest, ASkinWithoutTheSectionsOfDialogsAndMenusBreaksNothing) {
   ::DestroyWindow(dialog);
 }
 
+TEST_F(DialogHookTest, ANewDefaultManagerTakesTheHookOver) {
+  Owned<TsSkinManager> second = New<TsSkinManager>(nullptr);
+  TsStoredSkin* stored = second->GetInternalSkins().Add();
+  stored->Name = L"Harbour";
+  stored->GetPackedData().WriteBytes(HarbourSkin());
+  second->SetSkinName(L"Harbour");
+  EXPECT_FALSE(second->GetDialogsHooked());
+  second->SetIsDefault(true);
+  EXPECT_TRUE(second->GetDialogsHooked());
+  EXPECT_FALSE(FManager->GetDialogsHooked());
+  // The first manager's removal leaves the hook to the default one.
+  FManager->SetActive(false);
+  const HWND dialog =
+      ShowDialog(DialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU, L"Taken", 80, 40));
+  EXPECT_TRUE(HasAdapter<TacDialogWnd>(dialog));
+  ::DestroyWindow(dialog);
+  second.reset();
+  EXPECT_EQ(HookHandle, nullptr);
+}
+
 TEST_F(DialogHookTest, ASecondDialogOverASkinnedOneStaysUnskinned) {
   const HWND first = ShowDialog(DialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU, L"One", 80, 40));
   ASSERT_TRUE(HasAdapter<TacDialogWnd>(first));

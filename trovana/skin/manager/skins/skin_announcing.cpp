@@ -172,19 +172,26 @@ void TsSkinManager::RepaintForms() {
   }
 }
 
+// The thread has one hook; a manager that becomes the default takes it over from the one that
+// installed it, which then leaves it alone.
 void TsSkinManager::HookDialogs() {
   if (IsDesigning() || DefaultManager != this || FDialogsHooked) return;
   FDialogsHooked = true;
-  HookHandle = ::SetWindowsHookExW(WH_CBT, &DialogHookProc, nullptr, ::GetCurrentThreadId());
+  if (DialogHookOwner && DialogHookOwner != this) DialogHookOwner->FDialogsHooked = false;
+  DialogHookOwner = this;
+  if (!HookHandle) {
+    HookHandle = ::SetWindowsHookExW(WH_CBT, &DialogHookProc, nullptr, ::GetCurrentThreadId());
+  }
 }
 
-// The manager that installed the hook removes it, whichever manager is the default by then.
+// The manager that holds the hook removes it, whichever manager is the default by then.
 void TsSkinManager::UnhookDialogs() {
   if (IsDesigning() || !FDialogsHooked) return;
   ReleaseMenuAdapters();
   if (HookHandle) ::UnhookWindowsHookEx(std::exchange(HookHandle, nullptr));
   FreeProviders();
   FDialogsHooked = false;
+  DialogHookOwner = nullptr;
 }
 
 void TsSkinManager::RemoveSkin() {

@@ -248,6 +248,8 @@ class TsSkinManager : public TComponent {
   HWND FHotWindow = nullptr;
   bool FMainWindowHooked = false;
   bool FDialogsHooked = false;
+  // The manager that holds the thread's dialog hook, or null.
+  static inline TsSkinManager* DialogHookOwner = nullptr;
   int FHueOffset = 0;
   int FSaturation = 0;
 };
