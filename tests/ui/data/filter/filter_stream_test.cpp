@@ -4,6 +4,7 @@
 #include "tests/ui/data/filter/sample_criteria.h"
 #include "tests/ui/data/support/hex_bytes.h"
 #include "trovana/platform/core/values/variant_error.h"
+#include "trovana/ui/data/support/variant_compare.h"
 
 namespace trovana::ui {
 namespace {
@@ -99,6 +100,29 @@ TEST_F(FilterStreamTest, ComponentFormCarriesSettingsAndEvenAnEmptyTree) {
   empty.SetPosition(0);
   copy->ReadFromComponentStream(empty);
   EXPECT_FALSE(copy->HasStoredData());
+}
+
+TEST_F(FilterStreamTest, SurvivesDamagedComponentForms) {
+  AddSampleTree();
+  Criteria->AddCondition(nullptr, Criteria->Price(), okBetween, VarMakeBetweenPair(1, L"2"), L"");
+  Criteria->SetOptions({fcoSoftNull, fcoSoftCompare});
+  TMemoryStream valid;
+  Criteria->WriteToComponentStream(valid);
+  test::FeedDamagedCopies(valid.GetBytes(), 2000, [&](const TBytes& bytes) {
+    const auto copy = New<TSampleCriteria>();
+    try {
+      TViewStream stream(bytes);
+      copy->ReadFromComponentStream(stream);
+    } catch (const EStreamError&) {
+    }
+    EXPECT_FALSE(copy->IsLocked());
+    try {
+      copy->RecordPasses(0);
+      copy->FilterText();
+    } catch (const EVariantError&) {
+      // The options read may lack the soft comparison.
+    }
+  });
 }
 
 TEST_F(FilterStreamTest, ABadItemLeavesOnlyTheCompleteOnesBeforeIt) {

@@ -63,6 +63,8 @@ TEST(DataUtilsTest, CurrencyFormatProtectsTheSymbol) {
   FormatSettings().CurrencyDecimals = 0;
   EXPECT_EQ(CurrencyDisplayFormat(), L",0. kr'.'");
   EXPECT_EQ(FormatFloat(CurrencyDisplayFormat(), 1234), L"1,234 kr.");
+  FormatSettings().CurrencyFormat = 4;  // No position that the format knows.
+  EXPECT_EQ(CurrencyDisplayFormat(), L",0.");
 }
 
 TEST(DataUtilsTest, TextsAreReplacedOnlyThroughTheHook) {

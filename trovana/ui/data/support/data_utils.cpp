@@ -28,7 +28,11 @@ bool TextMatchesStart(std::wstring_view text, std::wstring_view pattern, bool pa
 std::wstring CurrencyDisplayFormat(bool negative) {
   const TFormatSettings& settings = FormatSettings();
   const std::wstring number = L",0." + std::wstring(std::max(settings.CurrencyDecimals, 0), L'0');
-  if (settings.CurrencyString.empty() && !negative) return number;
+  // The locale's four positions of the symbol; any other shows the number alone.
+  constexpr int kSymbolPositions = 4;
+  const bool knownPosition =
+      settings.CurrencyFormat >= 0 && settings.CurrencyFormat < kSymbolPositions;
+  if ((settings.CurrencyString.empty() || !knownPosition) && !negative) return number;
   const std::wstring symbol =
       ReplaceAll(ReplaceAll(settings.CurrencyString, L",", L"','"), L".", L"'.'");
   return ReplaceAll(ReplaceAll(CurrencyLayout(negative), L"n", number), L"$", symbol);
