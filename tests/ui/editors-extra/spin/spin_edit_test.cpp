@@ -255,6 +255,17 @@ TEST_F(SpinEditTest, OutOfRangeTextIsClampedOrReported) {
   EXPECT_THROW(edit.GetValue(), EcxEditError);
 }
 
+// An empty text is 0, which stays the last good value when the typed text is no number.
+TEST_F(SpinEditTest, AnEmptyTextValueIsZero) {
+  auto& edit = AddSpin();
+  edit.SetEditValue(L"");
+  Focus(edit);
+  Play(L"^~~~e");
+  Focus(AddEdit());
+  EXPECT_EQ(edit.GetEditValue().ToInt64(), 0);
+  EXPECT_EQ(edit.GetDisplayValue(), L"0");
+}
+
 TEST_F(SpinEditTest, AHandlerReadsTextThatIsNoNumber) {
   auto& edit = AddSpin();
   edit.GetProperties()->OnGetValue = [](TObject*, const std::wstring& text, Variant& value,

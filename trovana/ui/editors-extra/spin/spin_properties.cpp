@@ -273,13 +273,14 @@ bool TcxCustomSpinEditProperties::IsEditValueValid(Variant& value) const {
   }
 }
 
+// An empty text, like Null, stands for 0.
 bool TcxCustomSpinEditProperties::AcceptValue(Variant& value) const {
-  if (value.IsString() || value.IsNumeric()) {
-    if (value.IsString() && value.ToString().empty()) return true;
+  const bool emptyText = value.IsString() && value.ToString().empty();
+  if (!emptyText && (value.IsString() || value.IsNumeric())) {
     const std::optional<Variant> number = TryTextToEditValue(Trimmed(value.ToString()));
     if (!number) return false;
     value = *number;
-  } else if (!value.IsNullOrEmpty() && !value.IsDate()) {
+  } else if (!emptyText && !value.IsNullOrEmpty() && !value.IsDate()) {
     return false;
   }
   try {
