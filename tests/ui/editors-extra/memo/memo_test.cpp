@@ -94,6 +94,26 @@ TEST_F(MemoTest, WithoutWantReturnsOnlyCtrlEnterBreaksTheLine) {
   EXPECT_EQ(pressed, L"ok cancel ");
 }
 
+// A key that moves nothing goes on to the host, as in a one-line editor; but Up and Down stay the
+// memo's even on its first and last lines.
+TEST_F(MemoTest, KeysThatMoveNothingGoOnExceptUpAndDown) {
+  auto& memo = AddMemo();
+  std::vector<WORD> passed;
+  memo.OnAfterKeyDown = [&](TObject*, WORD& key, TShiftState) { passed.push_back(key); };
+  memo.SetEditValue(L"ab\r\ncd");
+  Focus(memo);
+  PressKey(VK_HOME, ssCtrl);
+  passed.clear();
+  PressKey(VK_UP);
+  PressKey(VK_LEFT);
+  PressKey(VK_RIGHT);
+  PressKey(VK_END);
+  PressKey(VK_DOWN);
+  PressKey(VK_DOWN);
+  PressKey(VK_RIGHT);
+  EXPECT_EQ(passed, (std::vector<WORD>{VK_LEFT, VK_RIGHT}));
+}
+
 TEST_F(MemoTest, WithoutWantTabsTabMovesOn) {
   auto& memo = AddMemo();
   auto& next = Add<TcxTextEdit>({10, 120, 210, 141});

@@ -32,6 +32,9 @@ class TcxCustomInnerMemo : public TcxCustomInnerTextEdit {
   void Dispatch(TMessage& message) override;
 
  protected:
+  // TcxCustomInnerTextEdit. Up and Down stay in the memo, also on its first and last lines.
+  bool PassesUnusedKey(WORD key) const override { return key != VK_UP && key != VK_DOWN; }
+
   // TCustomEdit. The window does not report a text that the program sets, so the control does.
   bool IsMultiLine() const override { return true; }
 

@@ -206,7 +206,7 @@ void TcxCustomInnerTextEdit::HandleKeyDown(TMessage& message) {
   Inherited::Dispatch(message);
   WORD key = message.WParamLo();
   if (!key || !IsServing() || FHelper->GetKeyHandled()) return;
-  if (IsTextEditStateChanged(*FHelper, state)) return;
+  if (IsTextEditStateChanged(*FHelper, state) || !PassesUnusedKey(key)) return;
   FEditor->DoAfterKeyDown(key, shift);
   message.WParam = key;
 }

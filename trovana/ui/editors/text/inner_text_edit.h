@@ -83,6 +83,8 @@ class TcxCustomInnerTextEdit : public TCustomEdit,
  protected:
   virtual void UpdateAlignmentOnFocus();
   virtual void SetMargins();
+  // Whether a key that moved and changed nothing goes on to the editor's host.
+  virtual bool PassesUnusedKey(WORD key) const { return true; }
 
   // TWinControl
   void CreateHandle() override;
