@@ -248,6 +248,42 @@ TEST_F(ControlSkinsTest, ComboBoxesGetTheSkinsButton) {
   EXPECT_EQ(pixels.At({100, 0}), picture.GetCanvas().GetPixel(10, 0));
 }
 
+// The thin look lines the shadow with the device context's brush, fills the thumb-wide cell at the
+// button side with it and puts the button picture there at its own size.
+TEST_F(ControlSkinsTest, TheThinComboLookFillsItsCellWithTheBrush) {
+  FSkinData->LoadSkinStream(TResourceStream(L"slatenarrow").GetBytes());
+  ASSERT_TRUE(FSkinData->IsReady());
+  ASSERT_EQ(FSkinData->GetSkin().ComboButton.Style, 1);
+  auto& combo = *NewIn<TComboBox>(&Form());
+  combo.SetParent(&Form());
+  combo.SetBounds(10, 20, 200, 24);
+  combo.SetStyle(csDropDownList);
+  Switch(true);
+  SkinnedForm();
+  ASSERT_NE(SkinOfControl<TSkinComBox>(combo), nullptr);
+
+  auto picture = New<TBitmap>(combo.GetWidth(), combo.GetHeight(), pf24bit);
+  const HDC dc = picture->GetCanvas().GetHandle();
+  const UniqueBrush brush(::CreateSolidBrush(RGB(200, 0, 0)));
+  const HGDIOBJ old = ::SelectObject(dc, brush.get());
+  ::SendMessageW(combo.GetHandle(), WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+  ::SelectObject(dc, old);
+  const test::Pixels pixels = test::Pixels::Of(*picture);
+  const TColor red = RGBColor(200, 0, 0);
+  const int right = combo.GetWidth() - 2;  // Inside the two outer lines.
+  const int thumb = ::GetSystemMetrics(SM_CYVTHUMB);
+  const TBitmap& button = *FSkinData->GetSkin().ComboButton.Bitmap;
+  const int cell = button.GetWidth() / 4;
+  ASSERT_LT(cell, thumb);
+  EXPECT_EQ(pixels.At({0, 12}), FSkinData->GetSkin().Colors[winskin::SkinColor::ButtonShadow]);
+  EXPECT_EQ(pixels.At({1, 12}), red);
+  EXPECT_EQ(pixels.At({right - thumb, 12}), red);
+  EXPECT_EQ(pixels.At({right - cell - 1, 12}), red);
+  EXPECT_EQ(pixels.At({right - cell / 2, 2 + button.GetHeight() / 2}),
+            button.GetCanvas().GetPixel(cell / 2, button.GetHeight() / 2));
+  EXPECT_EQ(pixels.At({right - cell / 2, 2 + button.GetHeight() + 1}), red);
+}
+
 }  // namespace
 }  // namespace trovana::winskin
 
@@ -408,6 +444,40 @@ TEST_F(ControlSkinsTest, ACoveredThumbDragsAndTheOverlayFollowsItsControl) {
   list.SetVisible(true);
   EXPECT_TRUE(overlay->GetVisible());
   EXPECT_EQ(overlayOnScreen(), TRect(barOnScreen().rcScrollBar));
+}
+
+// Arrows and thumb take the thickness of the skin's arrows when it is near the system's size; the
+// rest of the bar's width shows the track.
+TEST_F(ControlSkinsTest, ArrowsAndThumbAreAsThickAsTheSkinsArrows) {
+  FSkinData->LoadSkinStream(TResourceStream(L"slatenarrow").GetBytes());
+  ASSERT_TRUE(FSkinData->IsReady());
+  auto& list = Add<TListBox>({10, 10, 200, 110});
+  for (int item = 0; item < 40; ++item) list.GetItems().Add(L"Item " + IntToStr(item));
+  Switch(true);
+  SkinnedForm();
+  auto* skin = SkinOfControl<TSkinScrollbar>(list);
+  ASSERT_NE(skin, nullptr);
+  TWScrollbar& overlay = *skin->GetOverlay(TWScrollbar::TKind::Vertical);
+  const int thickness = FSkinData->GetSkin().Scrollbar.Bitmap->GetHeight();
+  ASSERT_LE(std::abs(thickness - ::GetSystemMetrics(SM_CXHSCROLL)), 2);
+  ASSERT_LT(thickness, overlay.GetWidth());
+  overlay.Repaint();
+
+  SCROLLBARINFO info{.cbSize = sizeof info};
+  ASSERT_TRUE(::GetScrollBarInfo(list.GetHandle(), OBJID_VSCROLL, &info));
+  const int middle = (info.xyThumbTop + info.xyThumbBottom) / 2;
+  const TBitmap& thumb = *FSkinData->GetSkin().VertScrollThumb.Bitmap;
+  const TColor outline =
+      thumb.GetCanvas().GetPixel(thumb.GetWidth() / 3 - 1, thumb.GetHeight() / 2);
+  const test::Pixels pixels = test::Pixels::Of(overlay);
+  EXPECT_EQ(pixels.At({thickness - 1, middle}), outline);
+  EXPECT_NE(pixels.At({overlay.GetWidth() - 1, middle}), outline);
+  // The up arrow's glyph is centred across the skin's thickness.
+  const TBitmap& arrows = *FSkinData->GetSkin().Scrollbar.Bitmap;
+  const int frame = arrows.GetWidth() / 23;
+  const TColor glyph = arrows.GetCanvas().GetPixel(8 * frame + frame / 2, thickness / 2);
+  EXPECT_GT(pixels.Count(glyph, {0, 0, thickness, info.dxyLineButton}), 0);
+  EXPECT_EQ(pixels.Count(glyph, {thickness, 0, overlay.GetWidth(), info.dxyLineButton}), 0);
 }
 
 TEST_F(ControlSkinsTest, AScrollBarControlIsCoveredWhole) {

@@ -35,3 +35,25 @@ assert status_colour in partial["slate.ini"].decode("ascii")
 partial["slate.ini"] = partial["slate.ini"].decode("ascii").replace(
     status_colour, status_colour.replace("NormalColour2=31 41 51\r\n", "")).encode("ascii")
 (Path(sys.argv[1]) / "slatepartial.skn").write_bytes(skin_archive.pack(partial))
+
+# Scroll arrows two rows lower than their square frames, and the thin combo look (which needs a
+# skin without a sunken edge, or the pictures are composed) with a button picture smaller than the
+# system's thumb cell.
+narrow = dict(members)
+arrows = skin.scroll_arrows()
+low_arrows = skin.blank(arrows.width, arrows.height - 2)
+for y in range(low_arrows.height):
+    for x in range(low_arrows.width):
+        low_arrows[x, y] = arrows[x, y]
+narrow["arrows.bmp"] = low_arrows.bmp()
+small_buttons = skin.side_by_side(*(skin.blank(10, 10, face) for face in
+                                    (skin.ACCENT, skin.LINE, skin.MUTED, skin.ACCENT_DARK)))
+narrow["combobutton.bmp"] = small_buttons.bmp()
+thin_combo = "[ComboButton]\r\nImage=combobutton.bmp\r\n"
+assert thin_combo in partial["slate.ini"].decode("ascii")
+sunk_edge = "[SunkEdge]\r\nImage=combobox.bmp\r\n"
+description = members["slate.ini"].decode("ascii")
+assert sunk_edge in description
+narrow["slate.ini"] = description.replace(thin_combo, thin_combo + "Style=1\r\n").replace(
+    sunk_edge, "[NoSunkEdge]\r\nImage=combobox.bmp\r\n").encode("ascii")
+(Path(sys.argv[1]) / "slatenarrow.skn").write_bytes(skin_archive.pack(narrow))

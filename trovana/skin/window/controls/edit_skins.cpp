@@ -259,17 +259,7 @@ void TSkinComBox::PaintSkin(HDC dc, const TRect& rect) {
     ::RestoreDC(dc, saved);
     return;
   }
-  if (button.Style == kThinStyle) {
-    PaintSunkenFrame(dc, FHandle, *FSkinData, 1);
-    const int thumb = ::GetSystemMetrics(SM_CYVTHUMB);
-    const int cellWidth = button.Bitmap->GetWidth() / frames;
-    const int cellHeight = std::min(button.Bitmap->GetHeight(), rect.Height() - 4);
-    FButtonRect = leftButton ? TRect::FromBounds({2, 2}, {std::min(cellWidth, thumb), cellHeight})
-                             : TRect::FromBounds({rect.Width() - 2 - std::min(cellWidth, thumb), 2},
-                                                 {std::min(cellWidth, thumb), cellHeight});
-    DrawStretchedFrame(dc, FButtonRect, *button.Bitmap, frames, state);
-    return;
-  }
+  if (button.Style == kThinStyle) return PaintThinLook(dc, rect, leftButton, state);
   const TRect text = leftButton ? TRect(width + 4, 2, rect.Width() - 2, rect.Height() - 2)
                                 : TRect(2, 2, rect.Width() - width - 4, rect.Height() - 2);
   FButtonRect = leftButton ? TRect(0, 0, width + 2, rect.Height())
@@ -284,6 +274,33 @@ void TSkinComBox::PaintSkin(HDC dc, const TRect& rect) {
     DrawFrameCentered(dc, glyph, skin.ExtraImages.FrameAt(state), true);
   }
   ::RestoreDC(dc, saved);
+}
+
+// A line in the device context's brush inside the shadow, the thumb-wide cell at the button side
+// filled with it, and the button picture at its own width in that cell.
+void TSkinComBox::PaintThinLook(HDC dc, const TRect& rect, bool leftButton, int state) {
+  const TDataSkinBorder& button = FSkinData->GetSkin().ComboButton;
+  const auto brush = static_cast<HBRUSH>(::GetCurrentObject(dc, OBJ_BRUSH));
+  const TRect inner = rect.Inflated(-1, -1);
+  ::FrameRect(dc, inner.Native(), brush);
+  const TRect inside = inner.Inflated(-1, -1);
+  const int thumb = ::GetSystemMetrics(SM_CYVTHUMB);
+  const TRect cell = leftButton
+                         ? TRect(inside.Left, inside.Top, inside.Left + thumb, inside.Bottom)
+                         : TRect(inside.Right - thumb, inside.Top, inside.Right, inside.Bottom);
+  ::FillRect(dc, cell.Native(), brush);
+  const UniqueBrush shadow(
+      ::CreateSolidBrush(ColorToRGB(FSkinData->GetSkin().Colors[SkinColor::ButtonShadow])));
+  ::FrameRect(dc, rect.Native(), shadow.get());
+
+  const int frames = std::max(button.Frame, 1);
+  const int width = button.Bitmap->GetWidth() / frames;
+  const int pictureHeight = button.Bitmap->GetHeight();
+  const int height =
+      pictureHeight < thumb ? std::min(pictureHeight, inside.Height()) : inside.Height();
+  FButtonRect = leftButton ? TRect::FromBounds(inside.TopLeft(), {width, height})
+                           : TRect::FromBounds({inside.Right - width, inside.Top}, {width, height});
+  DrawStretchedFrame(dc, FButtonRect, *button.Bitmap, frames, state);
 }
 
 }  // namespace trovana::winskin

@@ -41,6 +41,7 @@ class TSkinComBox : public TSkinControl {
   void PaintSkin(HDC dc, const TRect& rect) override;
 
  private:
+  void PaintThinLook(HDC dc, const TRect& rect, bool leftButton, int state);
   void HookParts(bool withListScrollBars);
   void UnhookEditPart();
   void EditPartProc(TMessage& message);

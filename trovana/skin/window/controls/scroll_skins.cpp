@@ -1,5 +1,7 @@
 #include "trovana/skin/window/controls/scroll_skins.h"
 
+#include <cstdlib>
+
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/core/property.h"
 #include "trovana/platform/core/text/text.h"
@@ -28,6 +30,8 @@ constexpr int kPageBefore = 2;
 constexpr int kPageAfter = 3;
 constexpr int kThumb = 5;
 constexpr int kCloseEnough = 2;
+// A picture this close to the system's arrow size keeps its own thickness.
+constexpr int kThicknessTolerance = 2;
 
 void SetFixedColor(TControl* control, TColor color) {
   if (const PropertyInfo* info = control ? control->FindProperty(L"FixedColor") : nullptr;
@@ -191,6 +195,10 @@ void TWScrollbar::Dispatch(TMessage& message) {
   Inherited::Dispatch(message);
 }
 
+int TWScrollbar::BarThickness(int pictureHeight) const {
+  return std::abs(pictureHeight - FArrowSize) > kThicknessTolerance ? FArrowSize : pictureHeight;
+}
+
 void TWScrollbar::Paint() {
   if (!FSkinData) return;
   const Skin& skin = FSkinData->GetSkin();
@@ -207,12 +215,16 @@ void TWScrollbar::Paint() {
   const HDC dc = bitmap->GetCanvas().GetHandle();
   FillSolidRect(dc, bitmap->GetBounds(), skin.FaceColor());
   const int arrow = FLength < 2 * FArrowSize ? FLength / 2 : FArrowSize;
-  const TRect first =
-      horizontal ? TRect(0, 0, arrow, bar.Height()) : TRect(0, 0, bar.Width(), arrow);
-  const TRect second = horizontal ? TRect(bar.Width() - arrow, 0, bar.Width(), bar.Height())
-                                  : TRect(0, bar.Height() - arrow, bar.Width(), bar.Height());
-  const TRect track = horizontal ? TRect(arrow, 0, bar.Width() - arrow, bar.Height())
-                                 : TRect(0, arrow, bar.Width(), bar.Height() - arrow);
+  const int across = horizontal ? bar.Height() : bar.Width();
+  const int thickness = BarThickness(arrows.Bitmap->GetHeight());
+  // Arrows and thumb lie along the bar's leading edge, as thick as the skin's arrows.
+  const auto cell = [&](int from, int to) {
+    return horizontal ? TRect(from, 0, to, thickness) : TRect(0, from, thickness, to);
+  };
+  const TRect first = cell(0, arrow);
+  const TRect second = cell(FLength - arrow, FLength);
+  const TRect track = horizontal ? TRect(arrow, 0, bar.Width() - arrow, across)
+                                 : TRect(0, arrow, across, bar.Height() - arrow);
   const TDataSkinObject& trackSkin = horizontal ? skin.HorzScroll : skin.VertScroll;
   if (trackSkin.HasPicture()) {
     DrawSkinRect(dc, track, {*trackSkin.Bitmap, kTrackFrames, enabled ? 1 : kTrackDisabled},
@@ -246,8 +258,7 @@ void TWScrollbar::Paint() {
   const TDataSkinObject& thumbSkin = horizontal ? skin.HorzScrollThumb : skin.VertScrollThumb;
   if (enabled && FThumbStart >= 0 && FThumbEnd <= FLength && FThumbEnd > FThumbStart &&
       thumbSkin.HasPicture()) {
-    const TRect thumb = horizontal ? TRect(FThumbStart, 0, FThumbEnd, bar.Height())
-                                   : TRect(0, FThumbStart, bar.Width(), FThumbEnd);
+    const TRect thumb = cell(FThumbStart, FThumbEnd);
     const int frame = HotPart == kThumb ? (FPressed ? 2 : 3) : 1;
     DrawSkinRect(dc, thumb, {*thumbSkin.Bitmap, std::max(thumbSkin.Frame, 1), frame},
                  thumbSkin.Margins, thumbSkin.Tile, thumbSkin.Trans);
@@ -257,10 +268,10 @@ void TWScrollbar::Paint() {
       const int grip = (horizontal ? kHorizontalGrip : kVerticalGrip) +
                        (HotPart == kThumb ? (FPressed ? 1 : 2) : 0);
       const int at = FThumbStart + (length - size) / 2;
-      const TRect cell = horizontal
-                             ? TRect::FromBounds({at, (bar.Height() - size) / 2}, {size, size})
-                             : TRect::FromBounds({(bar.Width() - size) / 2, at}, {size, size});
-      DrawFrameStretched(dc, cell, {*arrows.Bitmap, kArrowFrames, grip}, true);
+      const TRect place = horizontal
+                              ? TRect::FromBounds({at, (thickness - size) / 2}, {size, size})
+                              : TRect::FromBounds({(thickness - size) / 2, at}, {size, size});
+      DrawFrameStretched(dc, place, {*arrows.Bitmap, kArrowFrames, grip}, true);
     }
   }
   if (FKind == TKind::Control) {

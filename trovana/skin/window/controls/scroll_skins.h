@@ -33,6 +33,9 @@ class TWScrollbar : public TCustomControl {
  private:
   bool ReadInfo(SCROLLBARINFO& info) const;
   int PartAt(TPoint point) const;
+  // How thick arrows and thumb are drawn: the skin's arrows, unless they are far from the
+  // system's size.
+  int BarThickness(int pictureHeight) const;
   bool IsHorizontal() const {
     return FKind == TKind::Horizontal || (FKind == TKind::Control && !FVertical);
   }
