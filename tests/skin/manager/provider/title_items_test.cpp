@@ -2,6 +2,7 @@
 
 #include "tests/skin/manager/provider/provider_fixture.h"
 #include "trovana/platform/controls/menus/menu_item.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
 
 namespace trovana::skin {
 namespace {
@@ -121,6 +122,33 @@ TEST_F(TitleItemsTest, TheTitleIconTakesItsSizeAtTheNextPaint) {
   FProvider->RequestFullRepaint();
   const TRect icon = FProvider->IconRect();
   EXPECT_EQ(Pixels::Of(*Printed()).At(icon.Center()), ResolveColor(clRed));
+}
+
+TEST_F(TitleItemsTest, TitleButtonsAndTheTitleIconAreStoredWithTheForm) {
+  TsTitleButton* pin = FProvider->GetTitleButtons().Add();
+  pin->SetName(L"Pin");
+  pin->SetEnabled(false);
+  FProvider->GetTitleButtons().Add()->SetUseSkinData(false);
+  FProvider->GetTitleIcon().SetWidth(20);
+  FProvider->SetMakeSkinMenu(true);
+  const std::wstring text = ComponentToText(Form());
+  EXPECT_NE(text.find(L"TitleButtons"), std::wstring::npos) << text;
+
+  const Owned<TForm> copy = New<TForm>(nullptr);
+  LoadComponentFromText(text, *copy);
+  TsSkinProvider* loaded = nullptr;
+  for (TComponent* component : copy->GetComponents()) {
+    if (auto* provider = dynamic_cast<TsSkinProvider*>(component)) loaded = provider;
+  }
+  ASSERT_TRUE(loaded);
+  TsTitleButtons& buttons = loaded->GetTitleButtons();
+  ASSERT_EQ(buttons.GetCount(), 2);
+  EXPECT_EQ(buttons.GetItem(0)->GetName(), L"Pin");
+  EXPECT_FALSE(buttons.GetItem(0)->GetEnabled());
+  EXPECT_EQ(buttons.GetItem(1)->GetName(), L"TsTitleButton");
+  EXPECT_FALSE(buttons.GetItem(1)->GetUseSkinData());
+  EXPECT_EQ(loaded->GetTitleIcon().GetWidth(), 20);
+  EXPECT_TRUE(loaded->GetMakeSkinMenu());
 }
 
 }  // namespace
