@@ -297,17 +297,23 @@ void OnActivateWindow(HWND window) {
   }
 }
 
+// Freeing an adapter sends its window messages, which may reach the hook again; the list is
+// walked by index and tidied only by the outermost call.
 void FreeGoneProviders() {
-  for (TacProvider*& slot : ProviderList()) {
-    TacProvider* provider = slot;
+  static int depth = 0;
+  ++depth;
+  std::vector<TacProvider*>& providers = ProviderList();
+  for (size_t i = 0; i < providers.size(); ++i) {
+    TacProvider* provider = providers[i];
     if (!provider || provider->GetSkinProvider()) continue;
     TacDialogWnd* adapter = provider->GetDialogAdapter();
     const bool gone =
         adapter ? adapter->GetHookRemoved() : !::IsWindow(provider->GetDialogHandle());
     if (!gone || (adapter && DialogAdapterBusy(adapter))) continue;
-    slot = nullptr;
+    providers[i] = nullptr;
     provider->Free();
   }
+  if (--depth == 0) std::erase(providers, nullptr);
 }
 
 LRESULT CALLBACK DialogHookProc(int code, WPARAM wParam, LPARAM lParam) {
