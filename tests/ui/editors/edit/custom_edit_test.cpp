@@ -1,6 +1,7 @@
 #include "tests/support/window_test.h"
 #include "tests/ui/editors/edit/word_edit.h"
 #include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/hints/hint_window.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/ui/editors/edit/edit_locks.h"
 #include "trovana/ui/editors/edit/inplace_edit_list.h"
@@ -115,6 +116,27 @@ TEST_F(CustomEditTest, ButtonsAreClickedByMouseAndClickKeyAndMayFreeTheEditor) {
   properties.OnButtonClick = [](TObject* sender, int) { sender->Free(); };
   Click(OnButton(*edit, 1));
   EXPECT_FALSE(edit);
+}
+
+TEST_F(CustomEditTest, HoveringAButtonRepaintsItAloneAndShowsItsHint) {
+  auto& edit = AddEdit();
+  auto& buttons = *edit.GetProperties()->GetButtons();
+  for (const wchar_t* hint : {L"hidden", L"first", L"second|at length"})
+    buttons.Add()->SetHint(hint);
+  buttons.GetItem(0)->SetVisible(false);
+  const TRect button = edit.GetViewInfo()->GetButton(1).Bounds;
+  // Sent, so that nothing is painted in between.
+  edit.Perform(WM_MOUSEMOVE, 0, PointToLParam({5, 5}));
+  ::ValidateRect(edit.GetHandle(), nullptr);
+  edit.Perform(WM_MOUSEMOVE, 0, PointToLParam(button.Center()));
+  RECT update{};
+  ::GetUpdateRect(edit.GetHandle(), &update, false);
+  EXPECT_EQ(TRect(update.left, update.top, update.right, update.bottom), button);
+
+  THintInfo info{.CursorPos = button.Center()};
+  edit.Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(info.HintStr, L"second");
+  EXPECT_EQ(info.CursorRect, button);
 }
 
 TEST_F(CustomEditTest, InplaceEditorTakesItsActivationKeyAndSecondClick) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/editors/edit/word_edit.h"
+#include "trovana/platform/graphics/bitmap.h"
 #include "trovana/ui/data/storage/value_types.h"
+#include "trovana/ui/editors/edit/edit_data.h"
 #include "trovana/ui/editors/filter/filter_edit_helper.h"
 
 namespace trovana::ui {
@@ -81,6 +83,59 @@ TEST_F(EditPropertiesTest, ButtonsAloneShareTheCell) {
   EXPECT_EQ(FViewInfo->GetButton(1).Bounds, TRect(51, 0, 101, 20));
   FStyle->SetButtonTransparency(ebtHideInactive);
   EXPECT_EQ(CalculateCell(101).GetButtonCount(), 0);
+}
+
+TEST_F(EditPropertiesTest, OneButtonIsDefaultAndCaptionsLoseTheirMarks) {
+  AddButtons({0, 0});
+  auto& buttons = *FProperties->GetButtons();
+  buttons.GetItem(0)->SetDefault(true);
+  int changes = 0;
+  FProperties->OnPropertiesChanged = [&](TObject*) { ++changes; };
+  buttons.GetItem(1)->SetDefault(true);
+  EXPECT_FALSE(buttons.GetItem(0)->GetDefault());
+  EXPECT_EQ(changes, 1);
+
+  const struct {
+    const wchar_t* caption;
+    const wchar_t* shown;
+  } cases[] = {{L"&Go", L"Go"}, {L"Go&", L"Go_"}, {L"a&&b", L"a&b"}, {L"Go&&", L"Go&"}};
+  for (const auto& [caption, shown] : cases) {
+    buttons.GetItem(0)->SetCaption(caption);
+    EXPECT_EQ(buttons.GetItem(0)->GetVisibleCaption(), shown) << caption;
+  }
+  EXPECT_TRUE(buttons.GetItem(0)->GetGlyph()->IsEmpty());
+  buttons.GetItem(0)->SetGlyph(nullptr);
+  EXPECT_EQ(buttons.GetItem(0)->FindGlyph(), nullptr);
+}
+
+TEST(EditStyleTest, StateStylesTakeTheNormalStylesValues) {
+  const auto controller = New<TcxEditStyleController>(nullptr);
+  controller->GetStyle()->SetButtonStyle(btsFlat);
+  const auto style = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+  const auto focused = New<TcxEditStyle>(nullptr, false, style.get(), cstFocused);
+  const auto hot = New<TcxEditStyle>(nullptr, false, style.get(), cstHot);
+  style->SetButtonTransparency(ebtInactive);
+  EXPECT_EQ(focused->GetButtonTransparency(), ebtInactive);
+  focused->SetButtonTransparency(ebtAlways);
+  EXPECT_EQ(style->GetButtonTransparency(), ebtAlways);
+  hot->SetButtonStyle(bts3D);
+  EXPECT_EQ(style->GetButtonStyle(), btsDefault);
+  style->SetStyleController(controller.get());
+  EXPECT_EQ(style->GetButtonStyle(), btsFlat);
+  EXPECT_EQ(hot->GetButtonStyle(), bts3D);
+  EXPECT_EQ(style->GetValueName(esvGradientButtons), L"GradientButtons");
+}
+
+TEST(EditRepositoryTest, KeepsAnItemOnceAndNamesItAfterItsKind) {
+  const auto repository = New<TcxEditRepository>(nullptr);
+  repository->SetName(L"R");
+  auto* item = repository->CreateItem(ClassOf<TcxEditRepositoryWordItem>());
+  repository->AddItem(item);
+  EXPECT_EQ(repository->GetCount(), 1);
+  EXPECT_EQ(item->GetItemNameBase(), L"RWordItem");
+  const auto unused = New<TcxCustomEditData>(nullptr);
+  unused->Clear();
+  EXPECT_TRUE(unused->IsCleared());
 }
 
 TEST(FilterEditHelperTest, OperatorsMapToCriteriaAndBack) {
