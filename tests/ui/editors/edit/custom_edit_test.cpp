@@ -139,6 +139,19 @@ TEST_F(CustomEditTest, HoveringAButtonRepaintsItAloneAndShowsItsHint) {
   EXPECT_EQ(info.CursorRect, button);
 }
 
+TEST_F(CustomEditTest, HoveringShowsButtonsThatHideWhenUnselected) {
+  auto& edit = AddEdit();
+  edit.GetProperties()->GetButtons()->Add();
+  edit.GetStyle()->SetHotTrack(true);
+  edit.GetStyle()->SetButtonTransparency(ebtHideUnselected);
+  MoveMouse(At(Form(), {5, 100}));
+  EXPECT_EQ(edit.GetViewInfo()->GetButtonCount(), 0);
+  EXPECT_EQ(edit.GetViewInfo()->HotBorderState, chtsNormal);
+  MoveMouse(At(edit, {5, 5}));
+  EXPECT_EQ(edit.GetViewInfo()->GetButtonCount(), 1);
+  EXPECT_EQ(edit.GetViewInfo()->HotBorderState, chtsHighlighted);
+}
+
 TEST_F(CustomEditTest, InplaceEditorTakesItsActivationKeyAndSecondClick) {
   const auto edits = New<TcxInplaceEditList>(&Form());
   const auto properties = New<TWordEditProperties>(nullptr);
