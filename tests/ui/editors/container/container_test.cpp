@@ -4,6 +4,7 @@
 #include "trovana/platform/core/text/text.h"
 #include "trovana/ui/editors/container/inner_list_box.h"
 #include "trovana/ui/foundation/controls/control_parts.h"
+#include "trovana/ui/foundation/painters/painter.h"
 
 namespace trovana::ui {
 namespace {
@@ -176,6 +177,23 @@ TEST_F(ContainerTest, OwnScrollBarsCoverTheNativeOnes) {
   list.Free();
   EXPECT_EQ(box.GetInnerControl(), nullptr);
   EXPECT_TRUE(box.RefreshContainerAtCursor(false));
+}
+
+TEST_F(ContainerTest, TheCornerBetweenTheBarsHasThePaintersColour) {
+  auto& list = AddList();
+  TcxContainer& box = *list.GetContainer();
+  box.GetStyle()->GetLookAndFeel()->SetKind(lfOffice11);
+  Lengthen(list);
+  Pump();
+  const TColor grip = ResolveColor(box.LookAndFeelPainter().SizeGripColor());
+  ASSERT_NE(grip, ResolveColor(clBtnFace)) << "the system's corner would look the same";
+  const auto corner = [&] {
+    return Pixels::Of(box).At(list.GetBoundsRect().TopLeft() + list.GetSizeGripRect().Center());
+  };
+  EXPECT_EQ(corner(), grip);
+  box.SetBounds(box.GetLeft(), box.GetTop(), box.GetWidth() - 30, box.GetHeight() + 20);
+  Pump();
+  EXPECT_EQ(corner(), grip);
 }
 
 TEST_F(ContainerTest, ItsOwnBarsMirrorAPlainInnerControl) {

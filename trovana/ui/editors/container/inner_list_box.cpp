@@ -81,6 +81,10 @@ void TcxCustomInnerListBox::UpdateScrollBars() {
     PlaceScrollBar(*bar);
     if (bar->GetVisible()) MirrorScrollRange(GetHandle(), *bar);
   }
+  // The system paints its own corner when the bars first show and when the list box is resized;
+  // either moves the grip, and only once the bars are placed is its new place known.
+  const TRect grip = GetSizeGripRect();
+  if (std::exchange(FSizeGripBounds, grip) != grip) RepaintSizeGrip(*this, grip);
 }
 
 void TcxCustomInnerListBox::PlaceScrollBar(TcxScrollBar& scrollBar) {
@@ -174,9 +178,6 @@ void TcxCustomInnerListBox::Dispatch(TMessage& message) {
       break;
     case WM_SETREDRAW:
       FRedrawLocked = !message.WParam;
-      break;
-    case WM_WINDOWPOSCHANGED:
-      RepaintSizeGrip(*this, GetSizeGripRect());
       break;
     case CM_MOUSEENTER:
       return MouseEnter(message.LParam ? message.LParamAs<TControl*>() : this);

@@ -84,6 +84,8 @@ class TcxCustomInnerListBox : public TListBox, public IcxContainerInnerControl {
   Owned<TcxLookAndFeel> FLookAndFeel;
   std::array<Owned<TcxScrollBar>, 2> FScrollBars;
   std::wstring FSearchText;
+  // Where the grip was last painted.
+  TRect FSizeGripBounds;
   DWORD FPreviousKeyTime = 0;
   bool FRedrawLocked = false;
   bool FUpdatingScrollBars = false;
