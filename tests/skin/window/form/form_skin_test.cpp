@@ -152,6 +152,16 @@ TEST_F(FormSkinTest, SwitchingOffRepaintsTheControlsOfAnUnframedForm) {
   EXPECT_GT(paints, 0);
 }
 
+// Task-bar windows keep their system-menu style only on the NT versions x.0 from 5 on.
+TEST(SystemMenuStyleTest, IsKeptOnlyOnVersionsWithMinorNumberZero) {
+  const std::pair<DWORD, bool> cases[] = {{0x0004, false}, {0x0005, true},     {0x0105, false},
+                                          {0x0205, false}, {0x0006, true},     {0x0106, false},
+                                          {0x000A, true},  {0x80000004, false}};
+  for (const auto& [version, kept] : cases) {
+    EXPECT_EQ(KeepsSystemMenuStyleOn(version), kept) << std::hex << version;
+  }
+}
+
 TEST_F(FormSkinTest, AFormWithTag99StaysUnskinned) {
   Switch(false);
   Form().SetTag(kUnskinnedFormTag);
@@ -277,6 +287,27 @@ TEST_F(MenuBarTest, DrawsTheMenuBarInPlaceOfTheWindowsOwn) {
   Switch(false);
   EXPECT_NE(::GetMenu(window), nullptr);
   EXPECT_EQ(Form().GetClientRect().Size(), client);
+}
+
+// Only the caption and the bar count as such: the inner edges of the skin's borders, wider than
+// the system's, are neither.
+TEST_F(MenuBarTest, PointsBelowTheBarAreNotTheBar) {
+  AddMenu();
+  TWinSkinForm& skin = SkinnedForm();
+  const HWND window = Form().GetHandle();
+  const TRect frame = skin.GetFrameWidths();
+  const int below = frame.Top + skin.GetMenuBarHeight() + 10;
+  const TSize size = WindowRect().Size();
+  for (const TPoint point :
+       {TPoint(frame.Left - 1, below), TPoint(size.cx / 2, size.cy - frame.Bottom),
+        TPoint(size.cx - frame.Right, below)}) {
+    const TPoint screen = OnFrame(point);
+    const LRESULT hit = ::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(screen.X, screen.Y));
+    EXPECT_NE(hit, HTMENU) << point.X << "," << point.Y;
+    EXPECT_NE(hit, HTCAPTION) << point.X << "," << point.Y;
+  }
+  const TPoint bar = OnFrame({size.cx / 2, frame.Top + skin.GetMenuBarHeight() - 1});
+  EXPECT_EQ(::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(bar.X, bar.Y)), HTMENU);
 }
 
 TEST_F(MenuBarTest, ButtonsOpenTheirDropDownsOrRunTheirItems) {
@@ -531,6 +562,34 @@ TEST_F(MenuItemsTest, DropDownsAreOwnerDrawnOnlyWhileSkinned) {
   Switch(false);
   ASSERT_TRUE(::GetMenuItemInfoW(dropDown, 0, TRUE, &info));
   EXPECT_FALSE(info.fType & MFT_OWNERDRAW);
+}
+
+// An entry that opens a submenu is drawn from the system's menu, with no item of the form's
+// menu behind it; it takes the bar's reading direction, as the form's own items do.
+TEST_F(MenuItemsTest, SubmenuEntriesOfARightToLeftBarReadRightToLeft) {
+  TMainMenu& menu = AddMenu();
+  menu.SetBiDiMode(bdRightToLeft);
+  SkinnedForm();
+  const HMENU submenu = ::CreatePopupMenu();
+  ::AppendMenuW(submenu, MF_STRING, 1, L"Inner");
+  const HMENU dropDown = ::CreatePopupMenu();
+  ::AppendMenuW(dropDown, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), L"More entries");
+
+  auto picture = New<TBitmap>(200, 22, pf24bit);
+  DRAWITEMSTRUCT request{.CtlType = ODT_MENU,
+                         .itemID = static_cast<UINT>(reinterpret_cast<UINT_PTR>(submenu)),
+                         .itemAction = ODA_DRAWENTIRE,
+                         .hwndItem = reinterpret_cast<HWND>(dropDown),
+                         .hDC = picture->GetCanvas().GetHandle(),
+                         .rcItem = {0, 0, 200, 22}};
+  EXPECT_EQ(::SendMessageW(Form().GetHandle(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&request)),
+            1);
+  ::DestroyMenu(dropDown);
+  const test::Pixels pixels = test::Pixels::Of(*picture);
+  const TColor text = FSkinData->GetSkin().Colors[SkinColor::MenuText];
+  const int right = pixels.Count(text, {100, 0, 200, 22});
+  EXPECT_GT(right, 10);
+  EXPECT_LT(pixels.Count(text, {0, 0, 100, 22}), right / 4);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "tests/skin/window/skinned_form_test.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 
@@ -15,6 +17,7 @@ class MDIWindowsTest : public test::SkinnedFormTest {
       FFrame->SetFormStyle(fsMDIForm);
       FFrame->SetBounds(40, 40, 700, 500);
       auto* bar = NewIn<TMainMenu>(FFrame.get());
+      if (FRightToLeft) bar->SetBiDiMode(bdRightToLeft);
       auto* file = NewIn<TMenuItem>(bar);
       file->SetCaption(L"&File");
       file->Add(NewIn<TMenuItem>(bar));
@@ -54,6 +57,7 @@ class MDIWindowsTest : public test::SkinnedFormTest {
   }
 
   Owned<TForm> FFrame;
+  bool FRightToLeft = false;
 };
 
 TEST_F(MDIWindowsTest, ChildrenGetSkinnedFramesAndMergeTheirMenus) {
@@ -93,6 +97,31 @@ TEST_F(MDIWindowsTest, AMaximizedChildShowsItsButtonsInTheMenuBar) {
   ::SendMessageW(Frame().GetClientHandle(), WM_MDICASCADE, 0, 0);
   EXPECT_TRUE(test::WaitUntil([&] { return !SkinManager()->MDIChildMaximized; }));
   EXPECT_NE(::GetWindowRgn(first.GetHandle(), region.get()), ERROR);
+}
+
+// A right-to-left bar starts at the right end, where a maximized document's buttons are: its
+// buttons end 5 pixels left of them.
+TEST_F(MDIWindowsTest, ARightToLeftBarEndsLeftOfTheDocumentsButtons) {
+  FRightToLeft = true;
+  TWinSkinForm& frame = SkinnedWindow(Frame().GetHandle());
+  TForm& document = AddDocument();
+  SkinnedWindow(document.GetHandle());
+  document.SetWindowState(wsMaximized);
+  ASSERT_TRUE(test::WaitUntil([&] { return frame.ActiveMDIChildMaximized(); }));
+  ::RedrawWindow(Frame().GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  test::Pump();
+  constexpr int kInMenuBar = 100;  // The visibility code of the document's buttons.
+  int leftmost = std::numeric_limits<int>::max();
+  for (const auto& button : frame.GetSysButtons()) {
+    if (button->Visible && button->GetSkin().Visibility == kInMenuBar)
+      leftmost = std::min(leftmost, button->Rect.Left);
+  }
+  ASSERT_LT(leftmost, std::numeric_limits<int>::max());
+  const auto& buttons = frame.GetMenuBar()->GetButtons();
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_LE(buttons[0]->Rect.Right, leftmost - 5);
+  EXPECT_LT(buttons[1]->Rect.Right, buttons[0]->Rect.Left + 1);  // Placed leftward.
+  EXPECT_GT(buttons[1]->Rect.Left, 0);
 }
 
 // When the last document goes while maximized, the frame's bar is its own menu again, without

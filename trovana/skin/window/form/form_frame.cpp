@@ -232,6 +232,9 @@ void TWinSkinForm::HandleNCHitTest(TMessage& message) {
   CallDefault(message);
   if (message.Result != HTNOWHERE && message.Result != HTCAPTION) return;
   const TPoint point = ScreenToFrame(LParamToPoint(message.LParam));
+  // Below the caption and the menu bar the borders keep the default's answer, where the skin's
+  // border is wider than the system's.
+  if (point.Y >= FFrame.Top + FMenuBarHeight) return;
   if (point.Y > kSizingRows) message.Result = HTCAPTION;
   if (point.Y > FFrame.Top && FMenuBarHeight > 0) message.Result = HTMENU;
 }

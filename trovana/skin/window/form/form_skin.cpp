@@ -36,6 +36,14 @@ HWND FindMDIClient(HWND window) {
 
 }  // namespace
 
+bool KeepsSystemMenuStyleOn(DWORD version) {
+  constexpr DWORD kNotNT = 0x80000000;
+  constexpr int kFirstKeepingMajor = 5;
+  const int major = LOBYTE(LOWORD(version));
+  const int minor = HIBYTE(LOWORD(version));
+  return !(version & kNotNT) && major >= kFirstKeepingMajor && minor == 0;
+}
+
 TROVANA_DEFINE_CLASS(TWinSkinForm)
 
 void TWinSkinForm::Create(TComponent* owner) {
@@ -132,9 +140,10 @@ void TWinSkinForm::ReadWindowFacts() {
   FMinimizeBox = (style & WS_MINIMIZEBOX) != 0;
   FHelpBox = (exStyle & WS_EX_CONTEXTHELP) != 0;
   FHasSystemMenu = (style & WS_SYSMENU) != 0;
-  // Windows that the task bar shows keep the style, or they would lose their button's menu.
+  // Windows that the task bar shows keep the style on some versions of the system.
   FKeepsSystemMenuStyle =
-      (exStyle & WS_EX_APPWINDOW) || (!FOwnerWindow && FKind != TKind::MDIChild && !FChild);
+      KeepsSystemMenuStyleOn(::GetVersion()) &&
+      ((exStyle & WS_EX_APPWINDOW) || (!FOwnerWindow && FKind != TKind::MDIChild && !FChild));
 
   constexpr DWORD kDialogFrameBit = 0x80;
   FBorder = TBorder::Fixed;

@@ -33,6 +33,10 @@ inline TPoint LParamToPoint(LPARAM lParam) {
   return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
+// Whether task-bar windows keep WS_SYSMENU under a skinned frame on the system of this version
+// (as GetVersion reports it): only NT versions from 5 on whose minor number is 0 do.
+bool KeepsSystemMenuStyleOn(DWORD version);
+
 // The skin of one top-level window: it takes over the window's procedure and its frame, which it
 // paints from the skin, with the caption buttons and the system menu. Switching it off gives the
 // window back its procedure, its frame, its colour and its client size.
@@ -172,6 +176,8 @@ class TWinSkinForm : public TComponent {
                      bool always);
   void DrawItemBackground(TCanvas& canvas, HMENU menu, const TRect& rect) const;
   void DrawItemContent(TMenuItem& item, TCanvas& canvas, const TRect& rect, bool selected);
+  // The item's own menu, or the menu bar's for an item that stands in for a system entry.
+  const TMenu* MenuOfItem(const TMenuItem& item) const;
   void DrawMenuItemText(const TMenuItem& item, HDC dc, UINT flags, bool selected, TRect& rect,
                         std::wstring text) const;
   void DrawSeparator(HDC dc, const TRect& rect) const;

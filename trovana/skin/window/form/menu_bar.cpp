@@ -1,5 +1,7 @@
 #include "trovana/skin/window/form/menu_bar.h"
 
+#include <limits>
+
 #include "trovana/platform/controls/actions/action.h"
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
@@ -21,6 +23,7 @@ constexpr int kLongestCaption = 80;
 constexpr int kCaptionPadding = 10;
 constexpr int kStartAfterMargin = 4;
 constexpr int kStartAfterMarginRightToLeft = 8;
+constexpr int kGapBeforeChildButtons = 5;
 constexpr int kStartInNarrowBar = 12;
 constexpr int kStartWithoutPicture = 6;
 constexpr int kFramesOfBar = 2;
@@ -260,22 +263,50 @@ void TWinSkinMenu::Paint(HDC dc, const TRect& rect) {
 
   canvas.SetFont(Screen().GetMenuFont());
   Layout();
+  // The buttons of a maximized MDI child sit at the right end of the bar.
+  std::vector<TWinSysButton*> childButtons;
+  const bool childMaximized =
+      FForm.GetKind() == TWinSkinForm::TKind::MDIMain && FForm.ActiveMDIChildMaximized();
+  if (childMaximized) {
+    for (const auto& button : FForm.GetSysButtons()) {
+      const TDataSkinSysButton& face = button->GetSkin();
+      if (face.Visibility == kInMenuBar && !face.Bitmap->IsEmpty() && button->Visible)
+        childButtons.push_back(button.get());
+    }
+  }
+  const TRect frame = FForm.GetFrameWidths();
+  if (FMenu && FMenu->IsRightToLeft()) KeepLeftOf(childButtons, rect);
   for (const auto& button : FButtons) {
     if (button->Rect.IsEmpty()) continue;
     DrawCaption(target, *button, button->Rect.Moved(-rect.Left, -rect.Top));
   }
-  // The buttons of a maximized MDI child sit at the right end of the bar.
-  if (FForm.GetKind() == TWinSkinForm::TKind::MDIMain && FForm.ActiveMDIChildMaximized()) {
-    for (const auto& button : FForm.GetSysButtons()) {
-      const TDataSkinSysButton& face = button->GetSkin();
-      if (face.Visibility != kInMenuBar || face.Bitmap->IsEmpty() || !button->Visible) continue;
-      const TRect frame = FForm.GetFrameWidths();
-      DrawFrameStretched(target, button->Rect.Moved(-frame.Left, -frame.Top), face.FrameAt(1),
-                         true);
+  if (childMaximized) {
+    for (TWinSysButton* button : childButtons) {
+      DrawFrameStretched(target, button->Rect.Moved(-frame.Left, -frame.Top),
+                         button->GetSkin().FrameAt(1), true);
     }
     EnsureSkinManager().SetMDIChildMaximized(true);
   }
   ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), target, 0, 0, SRCCOPY);
+}
+
+// A right-to-left bar ends its buttons a little left of the MDI child's buttons, in strip
+// coordinates.
+void TWinSkinMenu::KeepLeftOf(const std::vector<TWinSysButton*>& childButtons, const TRect& strip) {
+  if (childButtons.empty()) return;
+  const TRect frame = FForm.GetFrameWidths();
+  int leftmost = std::numeric_limits<int>::max();
+  for (const TWinSysButton* button : childButtons)
+    leftmost = std::min(leftmost, button->Rect.Left - frame.Left);
+  int end = std::numeric_limits<int>::min();
+  for (const auto& button : FButtons) {
+    if (!button->Rect.IsEmpty()) end = std::max(end, button->Rect.Right - strip.Left);
+  }
+  const int shift = end - (leftmost - kGapBeforeChildButtons);
+  if (shift <= 0) return;
+  for (const auto& button : FButtons) {
+    if (!button->Rect.IsEmpty()) button->Rect = button->Rect.Moved(-shift, 0);
+  }
 }
 
 void TWinSkinMenu::Layout() {

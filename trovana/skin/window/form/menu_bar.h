@@ -66,6 +66,7 @@ class TWinSkinMenu {
   int StartOffset(int stripWidth) const;
   int ButtonWidth(HDC dc, const TMenuBtn& button) const;
   void DrawCaption(HDC dc, const TMenuBtn& button, const TRect& rect) const;
+  void KeepLeftOf(const std::vector<TWinSysButton*>& childButtons, const TRect& strip);
 
   TWinSkinForm& FForm;
   TSkinData& FSkinData;

@@ -219,7 +219,7 @@ void TWinSkinForm::DrawMenuItemText(const TMenuItem& item, HDC dc, UINT flags, b
                 ? clBtnShadow
                 : colors[SkinColor::ButtonShadow];
   }
-  const TMenu* menu = item.GetParentMenu();
+  const TMenu* menu = MenuOfItem(item);
   const bool bold = item.GetDefault() && menu;
   LOGFONTW font{};
   ::GetObjectW(::GetCurrentObject(dc, OBJ_FONT), sizeof font, &font);
@@ -232,6 +232,11 @@ void TWinSkinForm::DrawMenuItemText(const TMenuItem& item, HDC dc, UINT flags, b
   ::SelectObject(dc, old);
 }
 
+const TMenu* TWinSkinForm::MenuOfItem(const TMenuItem& item) const {
+  if (const TMenu* menu = item.GetParentMenu()) return menu;
+  return FMenuBar ? FMenuBar->GetMenu() : nullptr;
+}
+
 // The glyph, the caption and the shortcut of an item, in an item-local rectangle.
 void TWinSkinForm::DrawItemContent(TMenuItem& item, TCanvas& canvas, const TRect& rect,
                                    bool selected) {
@@ -241,7 +246,8 @@ void TWinSkinForm::DrawItemContent(TMenuItem& item, TCanvas& canvas, const TRect
   TCustomImageList* images = item.GetImageList();
   int glyph = images ? images->GetWidth() : kGlyphSize;
   if (item.GetChecked()) glyph = std::max(glyph, kGlyphSize);
-  const bool rightToLeft = item.GetParentMenu() && item.GetParentMenu()->IsRightToLeft();
+  const TMenu* menu = MenuOfItem(item);
+  const bool rightToLeft = menu && menu->IsRightToLeft();
   const std::wstring caption = item.GetCaption();
   TRect box =
       rightToLeft
