@@ -363,6 +363,41 @@ TEST_F(SpinEditTest, AKeyEndsTheRepeatOfAHeldButton) {
   EXPECT_NE(edit.GetViewInfo()->GetButton(kSpinIncrement).State, ebsPressed);
 }
 
+// Themed buttons leave no pixel unpainted: not round them, nor between them.
+TEST_F(SpinEditTest, ThemedButtonsCoverTheirPlace) {
+  constexpr TColor kUnpainted = clFuchsia;
+  for (const auto position : {sbpVert, sbpHorzRight, sbpHorzLeftRight}) {
+    auto& edit = AddSpin();
+    edit.GetStyle()->GetLookAndFeel()->SetNativeStyle(true);
+    edit.GetProperties()->GetSpinButtons()->SetPosition(position);
+    edit.GetProperties()->GetSpinButtons()->SetShowFastButtons(true);
+    Pump();
+    TcxCustomEditViewInfo& info = *edit.GetViewInfo();
+    ASSERT_TRUE(info.NativeStyle);
+    const auto bitmap = New<TBitmap>(edit.GetWidth(), edit.GetHeight(), pf24bit);
+    TcxCanvas canvas(bitmap->GetCanvas());
+    canvas.FillRectByColor(edit.GetClientRect(), kUnpainted);
+    info.Paint(canvas);
+    const auto button = [&](int index) { return info.GetButton(index).Bounds; };
+    TRect right = button(kSpinIncrement).Union(button(kSpinFastIncrement));
+    TRect left;
+    if (position == sbpHorzLeftRight) {
+      left = button(kSpinDecrement).Union(button(kSpinFastDecrement));
+    } else {
+      right = right.Union(button(kSpinDecrement)).Union(button(kSpinFastDecrement));
+    }
+    const Pixels pixels = Pixels::Of(*bitmap);
+    EXPECT_EQ(pixels.Count(kUnpainted, right), 0) << Ord(position);
+    EXPECT_EQ(pixels.Count(kUnpainted, left), 0) << Ord(position);
+    // Only the pair keeps a gap, for the separator line.
+    if (position == sbpHorzRight) {
+      EXPECT_EQ(button(kSpinFastDecrement).Right, button(kSpinDecrement).Left);
+      EXPECT_EQ(button(kSpinDecrement).Right + 1, button(kSpinIncrement).Left);
+      EXPECT_EQ(button(kSpinIncrement).Right, button(kSpinFastIncrement).Left);
+    }
+  }
+}
+
 TEST_F(SpinEditTest, AKeyHeldShowsItsButtonPressed) {
   auto& edit = AddSpin();
   Focus(edit);

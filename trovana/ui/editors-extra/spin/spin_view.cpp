@@ -307,12 +307,14 @@ void TcxSpinEditViewData::CalculateButtonBounds(TcxCanvas& canvas, TcxCustomEdit
   const int gap = native && !customDrawn ? 1 : 0;
   const int shortBottom = native && IsCompositionEnabled() && !customDrawn ? bottom - 1 : bottom;
 
+  // Only the decrement and increment buttons of a pair keep the gap between them, where the
+  // themed separator line goes; every other button adjoins its neighbour or the text.
   int right = contentRect.Right;
   std::vector<int> rightOrder;
   const auto placeRight = [&](int buttonIndex, int buttonWidth, int buttonBottom) {
     TcxEditButtonViewInfo& button = at(buttonIndex);
     button.Bounds = {right - buttonWidth, top, right, buttonBottom};
-    right = button.Bounds.Left - gap;
+    right = button.Bounds.Left;
     rightOrder.push_back(buttonIndex);
   };
   if (fast) placeRight(kSpinFastIncrement, fastWidth, shortBottom);
@@ -321,25 +323,26 @@ void TcxSpinEditViewData::CalculateButtonBounds(TcxCanvas& canvas, TcxCustomEdit
     TcxEditButtonViewInfo& down = at(kSpinDecrement);
     up.Bounds = {right - firstWidth, top, right, top + (height - gap) / 2};
     down.Bounds = {right - firstWidth, up.Bounds.Bottom + gap, right, bottom};
-    right -= firstWidth + gap;
+    right -= firstWidth;
     rightOrder.push_back(kSpinIncrement);
     rightOrder.push_back(kSpinDecrement);
     if (fast) placeRight(kSpinFastDecrement, fastWidth, shortBottom);
   } else {
     placeRight(kSpinIncrement, width, shortBottom);
     if (position == sbpHorzRight) {
+      right -= gap;
       placeRight(kSpinDecrement, width, bottom);
       if (fast) placeRight(kSpinFastDecrement, fastWidth, shortBottom);
     }
   }
-  contentRect.Right = right + gap;
+  contentRect.Right = right;
 
   if (position == sbpHorzLeftRight) {
     int left = contentRect.Left;
     std::vector<int> leftOrder;
     if (fast) {
       at(kSpinFastDecrement).Bounds = {left, top, left + fastWidth, shortBottom};
-      left += fastWidth + gap;
+      left += fastWidth;
       leftOrder.push_back(kSpinFastDecrement);
     }
     at(kSpinDecrement).Bounds = {left, top, left + width, bottom};
@@ -370,9 +373,8 @@ void TcxSpinEditViewData::StretchButtons(TcxCustomEditViewInfo& viewInfo, int bu
     down.Bounds.Left = up.Bounds.Left;
     down.Bounds.Right = up.Bounds.Right;
   }
-  const TRect client = viewInfo.BorderArea.IsEmpty() ? viewInfo.Bounds : viewInfo.BorderArea;
   for (const auto& button : viewInfo.ButtonsInfo) {
-    button->VisibleBounds = button->Bounds.Intersection(client);
+    button->VisibleBounds = button->Bounds.Intersection(viewInfo.Bounds);
   }
   if (!viewInfo.NativeStyle) return;
   if (spinInfo.ButtonsPosition == sbpHorzRight) {
