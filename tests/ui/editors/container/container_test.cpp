@@ -109,6 +109,20 @@ TEST_F(ContainerTest, EachLookHasItsFrameInEachState) {
   Pixels::Of(Form()).Save(L"containers");
 }
 
+TEST_F(ContainerTest, HotTrackingWaitsForTheButtonsAndSkipsTheShadow) {
+  auto& box = Add<TcxContainer>({10, 10, 110, 40});
+  box.GetStyle()->SetShadow(true);
+  const auto isHot = [&] { return box.GetViewInfo()->StateFlags.Contains(cstHot); };
+  HoldMouse(At(Form(), {300, 300}));
+  MoveMouse(CenterOf(box));
+  EXPECT_FALSE(isHot());
+  ReleaseMouse();
+  MoveMouse(At(box, {98, 20}));
+  EXPECT_FALSE(isHot()) << "over the shadow";
+  MoveMouse(At(box, {50, 20}));
+  EXPECT_TRUE(isHot());
+}
+
 TEST_F(ContainerTest, TabVisitsEachInnerControlOnce) {
   auto& first = AddList();
   auto& second = AddList({220, 10, 400, 110});
@@ -148,6 +162,22 @@ TEST_F(ContainerTest, TheListHandsItsEventsToTheContainer) {
   box.OnKeyDown = [&](TObject*, WORD&, TShiftState) { box.Free(); };
   PressKey(VK_DOWN);
   EXPECT_FALSE(alive);
+}
+
+TEST_F(ContainerTest, DraggingASelectionOfSeveralKeepsIt) {
+  auto& list = AddList();
+  TcxContainer& box = *list.GetContainer();
+  list.SetMultiSelect(true);
+  list.SetSelected(0, true);
+  list.SetSelected(1, true);
+  box.SetDragMode(dmAutomatic);
+  const TPoint item = At(list, list.ItemRect(1).Center());
+  HoldMouse(item);
+  MoveMouse(item + TPoint(30, 30));
+  EXPECT_TRUE(box.Dragging());
+  ReleaseMouse();
+  EXPECT_TRUE(list.GetSelected(0) && list.GetSelected(1));
+  EXPECT_EQ(list.GetDragMode(), dmAutomatic);
 }
 
 TEST_F(ContainerTest, OwnScrollBarsCoverTheNativeOnes) {

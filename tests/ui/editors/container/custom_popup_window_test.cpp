@@ -59,6 +59,23 @@ TEST_P(CustomPopupTest, AClickElsewhereClosesItAndStillArrives) {
   FreeForm();
 }
 
+TEST_P(CustomPopupTest, AClickOnTheOwnerClosesItAndReachesTheOwner) {
+  int presses = 0;
+  Owner.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
+  const auto popup = Open(Owner);
+  Click(Owner);
+  EXPECT_FALSE(IsPopupWindowShown(popup.get()));
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_P(CustomPopupTest, ItsCloseCommandClosesTheOwnersFormWhenItHasTheFocus) {
+  const auto popup = Open(Owner);
+  ::SendMessageW(popup->GetHandle(), WM_CLOSE, 0, 0);
+  Pump();
+  EXPECT_FALSE(IsPopupWindowShown(popup.get()));
+  EXPECT_EQ(Form().GetVisible(), !GetParam());
+}
+
 TEST_P(CustomPopupTest, HidingTheOwnerClosesItWithItsOwnPopups) {
   const auto outer = Open(Owner);
   auto& nestedOwner = *NewIn<TcxContainer>(outer.get());
