@@ -564,32 +564,44 @@ TEST_F(MenuItemsTest, DropDownsAreOwnerDrawnOnlyWhileSkinned) {
   EXPECT_FALSE(info.fType & MFT_OWNERDRAW);
 }
 
-// An entry that opens a submenu is drawn from the system's menu, with no item of the form's
-// menu behind it; it takes the bar's reading direction, as the form's own items do.
-TEST_F(MenuItemsTest, SubmenuEntriesOfARightToLeftBarReadRightToLeft) {
+// Items are laid out in their menu's reading direction. An entry that opens a submenu is drawn
+// from the system's menu, with no item of the form's menu behind it: it takes the bar's direction.
+TEST_F(MenuItemsTest, ItemsReadInTheDirectionOfTheirMenu) {
   TMainMenu& menu = AddMenu();
-  menu.SetBiDiMode(bdRightToLeft);
   SkinnedForm();
+  TMenuItem& file = *menu.GetItems().GetItems()[0];
   const HMENU submenu = ::CreatePopupMenu();
   ::AppendMenuW(submenu, MF_STRING, 1, L"Inner");
   const HMENU dropDown = ::CreatePopupMenu();
   ::AppendMenuW(dropDown, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), L"More entries");
-
-  auto picture = New<TBitmap>(200, 22, pf24bit);
-  DRAWITEMSTRUCT request{.CtlType = ODT_MENU,
-                         .itemID = static_cast<UINT>(reinterpret_cast<UINT_PTR>(submenu)),
-                         .itemAction = ODA_DRAWENTIRE,
-                         .hwndItem = reinterpret_cast<HWND>(dropDown),
-                         .hDC = picture->GetCanvas().GetHandle(),
-                         .rcItem = {0, 0, 200, 22}};
-  EXPECT_EQ(::SendMessageW(Form().GetHandle(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&request)),
-            1);
-  ::DestroyMenu(dropDown);
-  const test::Pixels pixels = test::Pixels::Of(*picture);
+  // An item of the form's menu, and the system's entry.
+  const std::pair<UINT, HMENU> entries[] = {
+      {file.GetItems()[0]->GetCommand(), file.GetHandle()},
+      {static_cast<UINT>(reinterpret_cast<UINT_PTR>(submenu)), dropDown}};
   const TColor text = FSkinData->GetSkin().Colors[SkinColor::MenuText];
-  const int right = pixels.Count(text, {100, 0, 200, 22});
-  EXPECT_GT(right, 10);
-  EXPECT_LT(pixels.Count(text, {0, 0, 100, 22}), right / 4);
+  const TRect left(0, 0, 100, 22), right(100, 0, 200, 22);
+
+  for (const bool rightToLeft : {false, true}) {
+    menu.SetBiDiMode(rightToLeft ? bdRightToLeft : bdLeftToRight);
+    for (const auto& [command, owner] : entries) {
+      auto picture = New<TBitmap>(200, 22, pf24bit);
+      DRAWITEMSTRUCT request{.CtlType = ODT_MENU,
+                             .itemID = command,
+                             .itemAction = ODA_DRAWENTIRE,
+                             .hwndItem = reinterpret_cast<HWND>(owner),
+                             .hDC = picture->GetCanvas().GetHandle(),
+                             .rcItem = {0, 0, 200, 22}};
+      EXPECT_EQ(
+          ::SendMessageW(Form().GetHandle(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&request)),
+          1);
+      const test::Pixels pixels = test::Pixels::Of(*picture);
+      const int where = pixels.Count(text, rightToLeft ? right : left);
+      EXPECT_GT(where, 10) << rightToLeft << " " << command;
+      EXPECT_LT(pixels.Count(text, rightToLeft ? left : right), where / 4)
+          << rightToLeft << " " << command;
+    }
+  }
+  ::DestroyMenu(dropDown);
 }
 
 }  // namespace
