@@ -287,6 +287,22 @@ TEST_F(SmallEditorsTest, AnMRUEditRemembersWhatIsEntered) {
   EXPECT_EQ(edit.GetProperties()->GetLookupItems().Get(0), L"Kyiv");
 }
 
+// The glyph goes to the ellipsis, or to the drop-down button while there is no ellipsis.
+TEST_F(SmallEditorsTest, TheMRUGlyphGoesToTheButtonThatShowsIt) {
+  auto& edit = AddEdit<TcxMRUEdit>();
+  edit.GetProperties()->SetShowEllipsis(false);
+  const auto glyph = New<TBitmap>(8, 8, pf24bit);
+  edit.GetProperties()->SetButtonGlyph(glyph.get());
+  Pump();
+  ASSERT_EQ(edit.GetViewInfo()->GetButtonCount(), 1);
+  EXPECT_EQ(edit.GetViewInfo()->GetButton(0).Kind, bkGlyph);
+  edit.GetProperties()->SetShowEllipsis(true);
+  Pump();
+  ASSERT_EQ(edit.GetViewInfo()->GetButtonCount(), 2);
+  EXPECT_EQ(edit.GetViewInfo()->GetButton(0).Kind, bkDown);
+  EXPECT_EQ(edit.GetViewInfo()->GetButton(1).Kind, bkGlyph);
+}
+
 TEST_F(SmallEditorsTest, TheMRUEllipsisHasAClickOfItsOwn) {
   auto& edit = AddEdit<TcxMRUEdit>();
   std::vector<int> clicks;
