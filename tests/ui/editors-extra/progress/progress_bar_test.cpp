@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/pixels.h"
 #include "tests/support/input.h"
+#include "tests/support/pixels.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/bitmap.h"
@@ -49,18 +49,12 @@ TEST_F(ProgressCellTest, TheValueIsClampedScaledAndShownAsAPercentage) {
     double position;
     std::wstring text;
   } cases[] = {
-      {42, 0, 100, 42, L"42 %"},
-      {150, 0, 100, 100, L"100 %"},
-      {-5, 0, 100, 0, L"0 %"},
-      {L"12.5", 0, 100, 12.5, L"12 %"},
-      {L"13.5", 0, 100, 13.5, L"14 %"},
-      {L"12,5", 0, 100, 0, L"0 %"},
-      {L" 7", 0, 100, 7, L"7 %"},
-      {Variant::Null(), 0, 100, 0, L"0 %"},
-      {30, 20, 40, 30, L"50 %"},
-      {50, 50, 50, 50, L"0 %"},
-      {52, 50, 50, 52, L"100 %"},
-      {10, 50, 50, 10, L"-4000 %"},
+      {42, 0, 100, 42, L"42 %"},        {150, 0, 100, 100, L"100 %"},
+      {-5, 0, 100, 0, L"0 %"},          {L"12.5", 0, 100, 12.5, L"12 %"},
+      {L"13.5", 0, 100, 13.5, L"14 %"}, {L"12,5", 0, 100, 0, L"0 %"},
+      {L" 7", 0, 100, 7, L"7 %"},       {Variant::Null(), 0, 100, 0, L"0 %"},
+      {30, 20, 40, 30, L"50 %"},        {50, 50, 50, 50, L"0 %"},
+      {52, 50, 50, 52, L"100 %"},       {10, 50, 50, 10, L"-4000 %"},
   };
   for (const auto& [value, min, max, position, text] : cases) {
     FProperties->SetMin(min);
