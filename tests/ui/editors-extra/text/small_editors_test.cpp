@@ -208,6 +208,32 @@ TEST_F(SmallEditorsTest, ACurrencyEditTakesOnlyTheDecimalsItAllows) {
   EXPECT_EQ(edit.GetDisplayValue(), L"-5");
 }
 
+TEST_F(SmallEditorsTest, ACurrencyEditTypesTheLocalesSeparators) {
+  FormatSettings().DecimalSeparator = L',';
+  FormatSettings().ThousandSeparator = L'.';
+  FormatSettings().CurrencyDecimals = 3;
+  auto& edit = AddEdit<TcxCurrencyEdit>();
+  EXPECT_EQ(edit.GetProperties()->GetDecimalPlaces(), 3) << "the locale's until it is set";
+  Focus(edit);
+  Type(L"1.5678");
+  EXPECT_EQ(edit.GetDisplayValue(), L"1,567") << "a point is the decimal separator";
+  edit.SetEditValue(Variant::Null());
+  edit.GetProperties()->SetUseThousandSeparator(true);
+  Focus(edit);
+  Type(L"1.234,5");
+  EXPECT_EQ(edit.GetDisplayValue(), L"1.234,5");
+  EXPECT_EQ(edit.GetEditingValue().ToDouble(), 1234.5);
+
+  const auto copy = New<TcxCurrencyEditProperties>(nullptr);
+  copy->Assign(edit.GetProperties());
+  EXPECT_FALSE(copy->GetAssignedValues()->GetDecimalPlaces());
+  edit.GetProperties()->SetDecimalPlaces(1);
+  copy->Assign(edit.GetProperties());
+  EXPECT_TRUE(copy->GetAssignedValues()->GetDecimalPlaces());
+  EXPECT_EQ(copy->GetDecimalPlaces(), 1);
+  EXPECT_TRUE(copy->GetUseThousandSeparator());
+}
+
 TEST_F(SmallEditorsTest, ACurrencyTextReadsWithoutItsThousandSeparators) {
   const auto properties = New<TcxCurrencyEditProperties>(nullptr);
   EXPECT_EQ(properties->TextToValue(L"1,234.5"), 1234.5);
