@@ -13,6 +13,7 @@
 #include "trovana/ui/editors-extra/text/mru_edit.h"
 #include "trovana/ui/editors-extra/time/time_edit.h"
 #include "trovana/ui/editors/edit/edit_style.h"
+#include "trovana/ui/editors/edit/properties/repository.h"
 
 namespace trovana::ui {
 namespace {
@@ -146,6 +147,29 @@ TEST_F(SmallEditorsTest, AHyperlinkIsStoredAndOpenedWithItsPrefix) {
   Pump();
   EXPECT_EQ(single.GetCursor(), crDefault);
   EXPECT_EQ(edit.GetCursor(), crDefault);
+}
+
+TEST_F(SmallEditorsTest, AHyperlinkFollowsItsRepositoryItemAndRunsBothStartHandlers) {
+  static std::vector<std::wstring> opened;
+  opened.clear();
+  TcxCustomHyperLinkEdit::OpenLink = [](const std::wstring& link) { opened.push_back(link); };
+  std::vector<std::wstring> starts;
+  const auto repository = New<TcxEditRepository>(nullptr);
+  auto* item = As<TcxEditRepositoryHyperLinkItem>(
+      repository->CreateItem(ClassOf<TcxEditRepositoryHyperLinkItem>()));
+  item->GetProperties()->SetSingleClick(true);
+  auto& edit = AddEdit<TcxHyperLinkEdit>();
+  edit.SetRepositoryItem(item);
+  edit.SetEditValue(L"a.b");
+  Pump();
+  Click(CenterOf(edit));
+  EXPECT_EQ(opened, std::vector<std::wstring>{L"http://a.b"}) << "the item's SingleClick";
+
+  item->GetProperties()->OnStartClick = [&](TObject*) { starts.push_back(L"item"); };
+  edit.GetProperties()->OnStartClick = [&](TObject*) { starts.push_back(L"own"); };
+  PressKey(VK_RETURN, ssCtrl);
+  EXPECT_EQ(starts, (std::vector<std::wstring>{L"own", L"item"}));
+  EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST_F(SmallEditorsTest, AHyperlinkCellIsUnderlinedInTheLinkColour) {
