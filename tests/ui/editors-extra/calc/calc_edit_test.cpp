@@ -219,6 +219,29 @@ TEST_F(CalcEditTest, TheMemoryOutlastsThePopup) {
   EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); }));
 }
 
+TEST_F(CalcEditTest, TheDropDownKeysCloseThePopupAndTabMovesOn) {
+  auto& edit = FocusedCalc();
+  const struct {
+    WORD key;
+    TShiftState shift;
+  } keys[] = {{VK_F4, {}}, {VK_UP, ssAlt}, {VK_DOWN, ssAlt}};
+  for (const auto& [key, shift] : keys) {
+    Open(edit);
+    Type(L"4");
+    PressKey(key, shift);
+    EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); })) << key;
+    EXPECT_EQ(edit.GetText(), L"4") << key;
+  }
+  // Tab leaves the result and moves on.
+  auto& next = AddEdit();
+  Open(edit);
+  Type(L"9");
+  PressKey(VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return next.Focused(); }));
+  EXPECT_FALSE(edit.GetDroppedDown());
+  EXPECT_EQ(edit.GetValue(), 9);
+}
+
 TEST_F(CalcEditTest, EscapeKeepsTheTextTheCalculatorWrote) {
   auto& edit = FocusedCalc();
   Open(edit);

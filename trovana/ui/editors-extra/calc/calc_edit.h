@@ -141,8 +141,8 @@ class TcxCustomCalcEdit : public TcxCustomPopupEdit {
   Extended GetValue() const;
   void SetValue(Extended value);
 
-  // For the calculator.
-  void KeyDownFromCalculator(WORD& key, TShiftState shift) { DoEditKeyDown(key, shift); }
+  // For the calculator: Tab moves on from the edit.
+  void TabFromCalculator(WORD& key, TShiftState shift);
 
   // TcxCustomDropDownEdit
   bool CanDropDown() const override;
