@@ -243,6 +243,25 @@ TEST_F(TextEditTest, AnInplaceEditorTakesItsKeyAndPassesOnTheOnesItCannotUse) {
   EXPECT_EQ(edit->GetEditValue().ToString(), L"x");
 }
 
+TEST_F(TextEditTest, ASelectionSetWhileAnInputMethodTypesWaitsForItsCharacter) {
+  auto& edit = AddEdit();
+  Focus(edit);
+  Type(L"ab");
+  const HWND inner = edit.GetInnerControl()->GetHandle();
+  const auto windowSelection = [inner] {
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessageW(inner, EM_GETSEL, reinterpret_cast<WPARAM>(&start), ToLParam(&end));
+    return std::make_pair(static_cast<int>(start), static_cast<int>(end));
+  };
+  ::SendMessageW(inner, WM_IME_CHAR, L'\x65E5', 0);
+  edit.SetSelection(0, 1);
+  EXPECT_EQ(windowSelection(), std::make_pair(2, 2));
+  Pump();
+  EXPECT_EQ(edit.GetText(), L"ab\x65E5");
+  EXPECT_EQ(windowSelection(), std::make_pair(0, 1));
+}
+
 TEST_F(TextEditTest, AnyHandlerMayFreeTheEditor) {
   for (const wchar_t* event : {L"change", L"editing", L"key", L"click", L"new text", L"value"}) {
     Link<TTunableEdit> edit = &FocusedCityEdit(timTyping);
