@@ -93,6 +93,10 @@ TEST_F(TextCellTest, HighlightsTheSearchRange) {
   EXPECT_EQ(highlighted(6, 2, clHighlight), 0);
   FData->SelectionTextColor = clBlue;
   EXPECT_GT(highlighted(0, 3, clYellow), 0);
+  // On a cell that is highlighted already, the range turns black.
+  FData->SelectionTextColor = clDefault;
+  FStyle->SetColor(clHighlight);
+  EXPECT_GT(highlighted(0, 3, clBlack), highlighted(0, 0, clBlack) + 50);
 }
 
 }  // namespace
