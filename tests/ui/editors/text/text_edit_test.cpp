@@ -200,6 +200,18 @@ TEST_F(TextEditTest, ARightAlignedEditorTurnsLeftWhileItIsEdited) {
   EXPECT_THAT(edit.GetSelText(), testing::StartsWith(L"one"));
 }
 
+// A click that turns the editor left focuses it; only the clicks after it may start a drag.
+TEST_F(TextEditTest, AClickThatTurnsAnEditorLeftFocusesItBeforeItCanDrag) {
+  auto& edit = AddEdit();
+  auto& other = AddEdit();
+  edit.GetProperties()->GetAlignment()->SetHorz(taRightJustify);
+  edit.SetDragMode(dmAutomatic);
+  Focus(other);
+  Click(edit);
+  EXPECT_TRUE(edit.Focused());
+  EXPECT_FALSE(edit.Dragging());
+}
+
 TEST_F(TextEditTest, NumbersAreRegroupedFormattedAndKeptInRange) {
   auto& edit = AddEdit<TTunableEdit>();
   AddEdit();

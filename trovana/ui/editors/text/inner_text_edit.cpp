@@ -118,10 +118,7 @@ void TcxCustomInnerTextEdit::WndProc(TMessage& message) {
 bool TcxCustomInnerTextEdit::InterceptLeftButton(TMessage& message) {
   if (message.Msg != WM_LBUTTONDOWN && message.Msg != WM_LBUTTONDBLCLK) return false;
   if (!IsServing()) return true;
-  if (FEditor->GetDragMode() == dmAutomatic && !FEditor->IsDesigning()) {
-    FEditor->BeginAutoDrag();
-    return true;
-  }
+  // The click that turns the editor left focuses it, and starts no drag.
   if (GetAlignment() != taLeftJustify && !Focused() &&
       FEditor->GetActiveProperties()->GetUseLeftAlignmentOnEditing()) {
     // The focus replaces the window, so it must come before the window handles the click.
@@ -132,7 +129,13 @@ bool TcxCustomInnerTextEdit::InterceptLeftButton(TMessage& message) {
       return true;
     }
     RestartClickTimer();
-  } else if (FClickTimer && FClickTimer->GetEnabled()) {
+    return false;
+  }
+  if (FEditor->GetDragMode() == dmAutomatic && !FEditor->IsDesigning()) {
+    FEditor->BeginAutoDrag();
+    return true;
+  }
+  if (FClickTimer && FClickTimer->GetEnabled()) {
     FClickTimer->SetEnabled(false);
     message.Msg = WM_LBUTTONDBLCLK;
   }
