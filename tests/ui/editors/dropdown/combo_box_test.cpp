@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/window_test.h"
+#include "trovana/ui/editors/dropdown/combo/combo_box.h"
+
+namespace trovana::ui {
+namespace {
+
+// A focused combo box on a form, which notes why its popup closes.
+class ComboBoxTest : public test::WindowTest {
+ protected:
+  TcxComboBox& AddCombo(std::initializer_list<const wchar_t*> items,
+                        TcxEditDropDownListStyle style = lsEditList) {
+    auto& combo = Add<TcxComboBox>({10, 10, 210, 31});
+    TcxComboBoxProperties& properties = *static_cast<TcxComboBoxProperties*>(combo.GetProperties());
+    for (const wchar_t* item : items) properties.GetItems().Add(item);
+    properties.SetDropDownListStyle(style);
+    properties.OnClosePopup = [this](TObject*, TcxEditCloseReason reason) {
+      Reasons += static_cast<wchar_t>(L'0' + Ord(reason));
+    };
+    properties.OnPopup = [this](TObject*) { ++Openings; };
+    combo.SetFocus();
+    test::Pump();
+    return combo;
+  }
+
+  static void Press(WORD key, TShiftState shift = {}) {
+    test::PressKey(key, shift);
+    test::Pump();
+  }
+
+  // The close reasons as digits; short enough to allocate nothing.
+  std::wstring Reasons;
+  int Openings = 0;
+};
+
+TEST_F(ComboBoxTest, KeysOpenAndCloseTheListWithTheirReasons) {
+  TcxComboBox& combo = AddCombo({L"one", L"two", L"three"});
+  Press(VK_F4);
+  EXPECT_TRUE(combo.GetDroppedDown());
+  Press(VK_F4);
+  EXPECT_FALSE(combo.GetDroppedDown());
+  Press(VK_DOWN, ssAlt);
+  ASSERT_TRUE(combo.GetDroppedDown());
+  Press(VK_DOWN);
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(combo.GetDroppedDown());
+  EXPECT_EQ(combo.GetText(), L"");
+  Press(VK_DOWN, ssAlt);
+  Press(VK_DOWN);
+  Press(VK_DOWN);
+  Press(VK_RETURN);
+  EXPECT_FALSE(combo.GetDroppedDown());
+  EXPECT_EQ(combo.GetText(), L"two");
+  EXPECT_EQ(Reasons, L"234");
+  EXPECT_EQ(Openings, 3);
+}
+
+TEST_F(ComboBoxTest, AnEmptyListNeverOpensButIsPreparedAndReleased) {
+  TcxComboBox& combo = AddCombo({});
+  int prepared = 0, released = 0;
+  combo.GetProperties()->OnInitPopup = [&](TObject*) { ++prepared; };
+  combo.GetProperties()->OnPopupFinalized = [&](TObject*) { ++released; };
+  Press(VK_F4);
+  EXPECT_FALSE(combo.GetDroppedDown());
+  EXPECT_EQ(prepared, 1);
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(Openings, 0);
+}
+
+TEST_F(ComboBoxTest, OpeningTwiceBeforeItShowsGivesOnePopup) {
+  TcxComboBox& combo = AddCombo({L"one"});
+  combo.SetDroppedDown(true);
+  combo.SetDroppedDown(true);
+  test::Pump();
+  EXPECT_TRUE(combo.GetDroppedDown());
+  EXPECT_EQ(Openings, 1);
+}
+
+TEST_F(ComboBoxTest, OnlyAFixedListOpensOnAClickInItsText) {
+  for (const TcxEditDropDownListStyle style : {lsEditList, lsFixedList}) {
+    TcxComboBox& combo = AddCombo({L"one"}, style);
+    test::Click(test::At(combo, {20, 10}));
+    test::Pump();
+    EXPECT_EQ(combo.GetDroppedDown(), style == lsFixedList) << Ord(style);
+    combo.SetDroppedDown(false);
+  }
+}
+
+TEST_F(ComboBoxTest, ADoubleClickMovesARevertableComboToTheNextItemAndRoundAgain) {
+  TcxComboBox& combo = AddCombo({L"one", L"two"});
+  static_cast<TcxComboBoxProperties*>(combo.GetProperties())->SetRevertable(true);
+  combo.SetItemIndex(1);
+  test::DoubleClick(test::At(combo, {20, 10}));
+  test::Pump();
+  EXPECT_EQ(combo.GetItemIndex(), 0);
+  EXPECT_EQ(combo.GetText(), L"one");
+}
+
+TEST_F(ComboBoxTest, IgnoresRowCountsBelowOne) {
+  const Owned<TcxComboBoxProperties> owned = New<TcxComboBoxProperties>(nullptr);
+  TcxComboBoxProperties& properties = *owned;
+  for (const int rows : {0, -3}) {
+    properties.SetDropDownRows(rows);
+    EXPECT_EQ(properties.GetDropDownRows(), 8) << rows;
+  }
+}
+
+}  // namespace
+}  // namespace trovana::ui
