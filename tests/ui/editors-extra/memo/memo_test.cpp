@@ -71,11 +71,15 @@ TEST_F(MemoTest, EnterAndTabFollowTheSettings) {
 TEST_F(MemoTest, WithoutWantReturnsOnlyCtrlEnterBreaksTheLine) {
   auto& memo = AddMemo();
   memo.GetProperties()->SetWantReturns(false);
+  int enters = 0;
+  memo.OnKeyPress = [&](TObject*, wchar_t& key) { enters += key == L'\r'; };
   Focus(memo);
   Type(L"a\nb");
   PressKey(VK_RETURN, ssCtrl);
   Type(L"c");
   EXPECT_EQ(memo.GetText(), L"ab\r\nc");
+  // The memo's own handler still hears the Enter that it does not type.
+  EXPECT_EQ(enters, 1);
 
   std::wstring pressed;
   auto& ok = Add<TButton>({10, 120, 90, 145});

@@ -48,13 +48,13 @@ void TcxCustomInnerMemo::SetCaretPos(TPoint value) {
 // The single-line edit drops the Tab character, and in place the Enter; a memo that wants them
 // types them.
 void TcxCustomInnerMemo::KeyPress(wchar_t& key) {
-  // Without WantReturns only Ctrl+Enter, which types a line feed, breaks the line.
-  if (key == L'\r' && !FWantReturns) {
-    key = 0;
+  const bool wanted = (key == L'\t' && FWantTabs) || (key == L'\r' && FWantReturns);
+  if (!wanted || !GetEditor()) {
+    Inherited::KeyPress(key);
+    // Without WantReturns only Ctrl+Enter, which types a line feed, breaks the line.
+    if (key == L'\r' && !FWantReturns) key = 0;
     return;
   }
-  const bool wanted = (key == L'\t' && FWantTabs) || (key == L'\r' && FWantReturns);
-  if (!wanted || !GetEditor()) return Inherited::KeyPress(key);
   GetEditor()->KeyPress(key);
   if (key) TCustomEdit::KeyPress(key);
 }
