@@ -1,3 +1,6 @@
+#include <richedit.h>
+
+#include "tests/support/pixels.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/standard/text/date_time_picker.h"
@@ -71,6 +74,37 @@ TEST_F(TextTest, RichEditKeepsItsFormatsThroughANewWindow) {
   edit.SetWordWrap(false);
   EXPECT_EQ(edit.GetSelText(), L"bold");
   EXPECT_NE(edit.GetRtf().find("\\b bold"), std::string::npos) << edit.GetRtf();
+}
+
+TEST_F(TextTest, RichEditTextWithoutAColourOfItsOwnTakesTheFontColour) {
+  auto& edit = Add<TRichEdit>({10, 10, 200, 80});
+  edit.SetColor(clTeal);
+  edit.SetRtf(R"({\rtf1{\colortbl;\red0\green0\blue255;}{\fs40\cf1 Title}\par plain text\par})");
+  edit.SetModified(false);
+  int changes = 0;
+  edit.OnChange = [&](TObject*) { ++changes; };
+  const auto titleHeight = [&] {
+    edit.Select(0, 1);
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof(format);
+    edit.Send(EM_GETCHARFORMAT, SCF_SELECTION, ToLParam(&format));
+    return format.yHeight;
+  };
+  const LONG height = titleHeight();
+  edit.Select(3, 3);
+
+  for (const TColor color : {clWhite, clYellow, clWindowText}) {
+    SCOPED_TRACE(testing::PrintToString(color));
+    edit.GetFont().SetColor(color);
+    const Pixels shown = Pixels::Of(edit);
+    EXPECT_GT(shown.Count(ResolveColor(color)), 20);
+    EXPECT_GT(shown.Count(clBlue), 20);
+  }
+  EXPECT_EQ(Pixels::Of(edit).Count(clWhite), 0);
+  EXPECT_EQ(edit.GetSelStart(), 3);
+  EXPECT_EQ(changes, 0);
+  EXPECT_FALSE(edit.GetModified());
+  EXPECT_EQ(titleHeight(), height);
 }
 
 TEST_F(TextTest, DatePickerChangesTheDateAndLeavesTheTime) {

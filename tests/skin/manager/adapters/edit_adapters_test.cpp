@@ -14,6 +14,7 @@
 #include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/platform/standard/lists/list_box.h"
 #include "trovana/platform/standard/text/memo.h"
+#include "trovana/platform/standard/text/rich_edit.h"
 #include "trovana/platform/standard/views/list_view.h"
 #include "trovana/platform/standard/views/tree_view.h"
 #include "trovana/skin/manager/adapters/adapter_choice.h"
@@ -123,6 +124,23 @@ TEST_F(EditAdapterTest, OwnedMemoTakesTheSectionColoursAndGetsItsOwnBack) {
   adapter->SetSkinColors();
   EXPECT_EQ(memo.GetColor(), clYellow);
   EXPECT_EQ(memo.GetFont().GetColor(), kEditHotFontColor);
+}
+
+TEST_F(EditAdapterTest, RichEditTextTakesTheSectionFontColour) {
+  auto& edit = Add<TRichEdit>();
+  edit.SetRtf(R"({\rtf1 Wide words\par Wider words\par})");
+  Owned<TsCommonData> data = New<TsCommonData>(&edit, true);
+  Owned<TacEditWnd> adapter = Skin(edit.GetHandle(), data.get());
+  Command(edit.GetHandle(), SKC_REFRESH);
+  Owned<TBitmap> printed = Printed(edit.GetHandle());
+  const Pixels skinned = Pixels::Of(*printed);
+  EXPECT_GT(skinned.Count(kEditHotFontColor), 20);
+  EXPECT_EQ(skinned.Count(clBlack), 0);
+
+  Command(edit.GetHandle(), SKC_REMOVE_SKIN);
+  const Pixels unskinned = Pixels::Of(edit);
+  EXPECT_EQ(unskinned.Count(kEditHotFontColor), 0);
+  EXPECT_GT(unskinned.Count(ResolveColor(clWindowText)), 20);
 }
 
 TEST_F(EditAdapterTest, WindowWithoutOwnerFillsWithTheSectionOrTheWindowColour) {

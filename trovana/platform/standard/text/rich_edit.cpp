@@ -22,6 +22,51 @@ DWORD CALLBACK TakeBytes(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* done) 
   return 0;
 }
 
+CHARFORMAT2W FormatOf(HWND window, DWORD which) {
+  CHARFORMAT2W format{};
+  format.cbSize = sizeof(format);
+  ::SendMessageW(window, EM_GETCHARFORMAT, which, ToLParam(&format));
+  return format;
+}
+
+// A colour of text, or none: then the system's window-text colour.
+struct TextColor {
+  bool Automatic = true;
+  COLORREF Color = 0;
+
+  bool operator==(const TextColor&) const = default;
+};
+
+TextColor ColorOf(const CHARFORMAT2W& format) {
+  if (format.dwEffects & CFE_AUTOCOLOR) return {};
+  return {false, format.crTextColor};
+}
+
+void SetCharacterColor(HWND window, DWORD which, TextColor color) {
+  CHARFORMAT2W format{};
+  format.cbSize = sizeof(format);
+  format.dwMask = CFM_COLOR;
+  format.dwEffects = color.Automatic ? CFE_AUTOCOLOR : 0;
+  format.crTextColor = color.Color;
+  ::SendMessageW(window, EM_SETCHARFORMAT, which, ToLParam(&format));
+}
+
+// Gives the characters of the range that have the colour `from`, or none, the colour `to`.
+// A range of several colours is halved until each part has one.
+void Recolor(HWND window, CHARRANGE range, TextColor from, TextColor to) {
+  ::SendMessageW(window, EM_EXSETSEL, 0, ToLParam(&range));
+  const CHARFORMAT2W format = FormatOf(window, SCF_SELECTION);
+  if (format.dwMask & CFM_COLOR) {
+    const TextColor color = ColorOf(format);
+    if (color.Automatic || color == from) SetCharacterColor(window, SCF_SELECTION, to);
+    return;
+  }
+  if (range.cpMax - range.cpMin < 2) return;
+  const LONG middle = range.cpMin + (range.cpMax - range.cpMin) / 2;
+  Recolor(window, {range.cpMin, middle}, from, to);
+  Recolor(window, {middle, range.cpMax}, from, to);
+}
+
 }  // namespace
 
 TROVANA_DEFINE_CLASS(TRichEdit)
@@ -59,6 +104,15 @@ void TRichEdit::Dispatch(TMessage& message) {
       Inherited::Dispatch(message);
       ApplyColor();
       break;
+    case CM_FONTCHANGED:
+      Inherited::Dispatch(message);
+      ApplyFontColor();
+      break;
+    case WM_SETFONT:
+      if (HandleAllocated() && reinterpret_cast<HFONT>(message.WParam) == FWindowFont) return;
+      FWindowFont = reinterpret_cast<HFONT>(message.WParam);
+      Inherited::Dispatch(message);
+      break;
     case CM_TEXTCHANGED:
       // Unlike a memo's, this window reports by itself a text that the program sets.
       if (HandleAllocated()) return TBorderedControl::Dispatch(message);
@@ -85,9 +139,42 @@ void TRichEdit::ApplyMaxLength() {
 
 void TRichEdit::ApplyColor() { Tell(EM_SETBKGNDCOLOR, FALSE, ColorToRGB(GetColor())); }
 
+// The text that has the font's former colour, or none, takes the new one; the window-text colour
+// is kept as none, so that such text follows the system's.
+void TRichEdit::ApplyFontColor() {
+  if (!HandleAllocated()) return;
+  const HWND window = GetHandle();
+  const TextColor from = ColorOf(FormatOf(window, SCF_DEFAULT));
+  const TColor fontColor = GetFont().GetColor();
+  const TextColor to =
+      fontColor == clWindowText ? TextColor{} : TextColor{false, ColorToRGB(fontColor)};
+  if (to == from) return;
+  SetCharacterColor(window, SCF_DEFAULT, to);
+
+  CHARRANGE selection{};
+  Send(EM_EXGETSEL, 0, ToLParam(&selection));
+  POINT scrolled{};
+  Send(EM_GETSCROLLPOS, 0, ToLParam(&scrolled));
+  const bool modified = GetModified();
+  const LRESULT events = Send(EM_SETEVENTMASK, 0, 0);
+  Send(WM_SETREDRAW, FALSE);
+  CHARRANGE all{0, -1};
+  Send(EM_EXSETSEL, 0, ToLParam(&all));
+  Send(EM_EXGETSEL, 0, ToLParam(&all));
+  Recolor(window, all, from, to);
+  Send(EM_EXSETSEL, 0, ToLParam(&selection));
+  Send(EM_SETSCROLLPOS, 0, ToLParam(&scrolled));
+  Send(WM_SETREDRAW, TRUE);
+  SetModified(modified);
+  Send(EM_SETEVENTMASK, 0, events);
+  ::InvalidateRect(window, nullptr, TRUE);
+}
+
 void TRichEdit::CreateWnd() {
+  FWindowFont = nullptr;
   Inherited::CreateWnd();
   ApplyColor();
+  ApplyFontColor();
   if (!FSavedRtf.empty()) {
     const int start = GetSelStart();
     const int length = GetSelLength();

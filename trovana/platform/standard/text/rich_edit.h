@@ -4,7 +4,8 @@
 
 namespace trovana {
 
-// A memo whose text has fonts, colours and paragraph formats.
+// A memo whose text has fonts, colours and paragraph formats. The font's colour is that of the
+// text that names none of its own.
 class TRichEdit : public TCustomMemo {
   TROVANA_CLASS(TRichEdit, TCustomMemo)
 
@@ -33,8 +34,11 @@ class TRichEdit : public TCustomMemo {
 
  private:
   void ApplyColor();
+  void ApplyFontColor();
 
   std::string FSavedRtf;
+  // The font that the window has: sent again, it would give every character its face and size.
+  HFONT FWindowFont = nullptr;
 };
 
 }  // namespace trovana
