@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/pixels.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/ui/editors-extra/groups/group_box.h"
 #include "trovana/ui/editors/edit/edit_style.h"
+#include "trovana/ui/foundation/drawing/colors.h"
+#include "trovana/ui/foundation/themes/office11_scheme.h"
 
 namespace trovana::ui {
 namespace {
@@ -104,6 +107,35 @@ TEST_F(GroupBoxTest, APanelKeepsItsCaptionInside) {
   box.SetAlignment(alBottomRight);
   EXPECT_GT(Info(box).CaptionBand.Left, box.GetWidth() / 2);
   EXPECT_GT(Info(box).CaptionBand.Top, box.GetHeight() / 2);
+}
+
+TEST_F(GroupBoxTest, AnOffice2003PanelTakesTheBackgroundItsKindSays) {
+  auto& box = AddBox(L"");
+  box.GetStyle()->GetLookAndFeel()->SetKind(lfOffice11);
+  box.GetStyle()->GetLookAndFeel()->SetNativeStyle(false);
+  box.GetStyle()->SetColor(clRed);
+  box.GetPanelStyle()->SetActive(true);
+  const auto shown = [&](TcxPanelOffice11BackgroundKind kind) {
+    box.GetPanelStyle()->SetOfficeBackgroundKind(kind);
+    box.Repaint();
+    return Pixels::Of(box);
+  };
+  const TPoint middle(box.GetWidth() / 2, box.GetHeight() / 2);
+  const TColor first = TColor(ColorToRGB(Office11SchemeBackgroundColor1()));
+  const TColor second = TColor(ColorToRGB(Office11SchemeBackgroundColor2()));
+  EXPECT_EQ(shown(pobkStyleColor).At(middle), clRed);
+  EXPECT_EQ(shown(pobkOffice11Color).At(middle),
+            TColor(ColorToRGB(dxMixColors(first, second, 50))));
+  const Pixels gradient = shown(pobkGradient);
+  const auto isNear = [](TColor color, TColor wanted) {
+    const COLORREF a = ColorToRGB(color), b = ColorToRGB(wanted);
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 4 &&
+           std::abs(GetGValue(a) - GetGValue(b)) <= 4 && std::abs(GetBValue(a) - GetBValue(b)) <= 4;
+  };
+  const TColor top = gradient.At({middle.X, 4});
+  const TColor bottom = gradient.At({middle.X, box.GetHeight() - 4});
+  EXPECT_TRUE(isNear(top, first)) << "from the first colour at the top";
+  EXPECT_TRUE(isNear(bottom, second)) << "to the second at the bottom";
 }
 
 TEST_F(GroupBoxTest, HoldsControlsInsideItsFrame) {

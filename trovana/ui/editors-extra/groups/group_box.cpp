@@ -179,11 +179,8 @@ void TcxGroupBoxViewInfo::PaintPanelBackground(TcxCanvas& canvas) {
     cxDrawTransparentControlBackground(*box, canvas, frame);
     return;
   }
-  if (NativeStyle) {
-    if (box->IsNativeBackground()) return cxDrawThemeParentBackground(*box, canvas, frame);
-    return painter.PaintPanelBackground(canvas, *box, frame, BackgroundColor);
-  }
-  if (box->GetStyle()->GetLookAndFeel()->GetKind() == lfOffice11) {
+  // The Office 2003 look also counts as native when themes are there, but its own kind decides.
+  if (painter.GetLookAndFeelStyle() == lfsOffice11) {
     switch (OfficeBackgroundKind) {
       case pobkGradient:
         return painter.PaintPanelBackground(canvas, *box, frame, Office11SchemeBackgroundColor1(),
@@ -196,6 +193,10 @@ void TcxGroupBoxViewInfo::PaintPanelBackground(TcxCanvas& canvas) {
       case pobkStyleColor:
         break;
     }
+    return painter.PaintPanelBackground(canvas, *box, frame, BackgroundColor);
+  }
+  if (NativeStyle) {
+    if (box->IsNativeBackground()) return cxDrawThemeParentBackground(*box, canvas, frame);
     return painter.PaintPanelBackground(canvas, *box, frame, BackgroundColor);
   }
   canvas.FillRectByColor(frame, BackgroundColor);
