@@ -109,6 +109,21 @@ TEST_F(GroupBoxTest, APanelKeepsItsCaptionInside) {
   EXPECT_GT(Info(box).CaptionBand.Top, box.GetHeight() / 2);
 }
 
+TEST_F(GroupBoxTest, AnEtchedPanelShowsItsBackgroundInTheCornersItsFrameLeaves) {
+  auto& box = AddBox(L"");
+  box.GetStyle()->SetColor(clYellow);
+  box.GetPanelStyle()->SetActive(true);
+  box.Repaint();
+  ASSERT_EQ(Info(box).BorderStyle, cbs3D);
+  const Pixels pixels = Pixels::Of(box);
+  const int right = box.GetWidth() - 1;
+  const int bottom = box.GetHeight() - 1;
+  EXPECT_EQ(pixels.At({right, 0}), clYellow);
+  EXPECT_EQ(pixels.At({0, bottom}), clYellow);
+  EXPECT_EQ(pixels.At({0, 0}), TColor(ColorToRGB(clBtnShadow)));
+  EXPECT_EQ(pixels.At({right, bottom}), TColor(ColorToRGB(clBtnHighlight)));
+}
+
 TEST_F(GroupBoxTest, AnOffice2003PanelTakesTheBackgroundItsKindSays) {
   auto& box = AddBox(L"");
   box.GetStyle()->GetLookAndFeel()->SetKind(lfOffice11);

@@ -199,7 +199,8 @@ void TcxGroupBoxViewInfo::PaintPanelBackground(TcxCanvas& canvas) {
     if (box->IsNativeBackground()) return cxDrawThemeParentBackground(*box, canvas, frame);
     return painter.PaintPanelBackground(canvas, *box, frame, BackgroundColor);
   }
-  canvas.FillRectByColor(frame, BackgroundColor);
+  // The whole box, as for a frame caption: an etched frame leaves two corners to the background.
+  canvas.FillRectByColor(GetFrameRect(), BackgroundColor);
 }
 
 void TcxGroupBoxViewInfo::PaintBackground(TcxCanvas& canvas) {
