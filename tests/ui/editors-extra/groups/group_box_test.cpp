@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/input.h"
 #include "tests/support/pixels.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/graphics/bitmap.h"
@@ -162,6 +163,18 @@ TEST_F(GroupBoxTest, HoldsControlsInsideItsFrame) {
   const TRect client = ClientOf(box);
   EXPECT_EQ(button.GetBoundsRect(), client);
   EXPECT_GT(client.Top, Info(box).CaptionBand.Bottom - 1);
+}
+
+TEST_F(GroupBoxTest, TheCaptionsAcceleratorFocusesTheFirstControlInside) {
+  auto& box = AddBox(L"&Group");
+  auto& inside = *NewIn<TButton>(&box);
+  inside.SetParent(&box);
+  inside.SetBounds(10, 30, 80, 24);
+  auto& outside = Add<TButton>({250, 10, 330, 34});
+  Pump();
+  outside.SetFocus();
+  PressKey('G', ssAlt);
+  EXPECT_TRUE(inside.Focused());
 }
 
 TEST_F(GroupBoxTest, ACellPaintsOnlyTheBackground) {
