@@ -307,6 +307,27 @@ TEST_F(RadioGroupTest, BestFitMeasuresTheCaptions) {
   EXPECT_LT(wide.cy, two.cy);
 }
 
+TEST_F(RadioGroupTest, InAGivenWidthWrappedCaptionsMakeTheRowsTaller) {
+  auto bitmap = New<TBitmap>(10, 10, pf24bit);
+  TcxCanvas canvas(bitmap->GetCanvas());
+  const auto style = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+  const auto properties = New<TcxRadioGroupProperties>(nullptr);
+  for (const wchar_t* caption : {L"one", L"a caption of several words that wraps"}) {
+    static_cast<TcxRadioGroupItem*>(properties->GetItems()->Add())->SetCaption(caption);
+  }
+  const TcxEditSizeProperties narrow{.Width = 90};
+  const TSize single = properties->GetEditSize(canvas, style.get(), true, Variant::Null(), narrow);
+  EXPECT_EQ(single.cx, 90);
+  properties->SetWordWrap(true);
+  const TSize wrapped = properties->GetEditSize(canvas, style.get(), true, Variant::Null(), narrow);
+  canvas.SetFont(style->GetDisplayFont());
+  EXPECT_GE(wrapped.cy, single.cy + 2 * canvas.TextHeight(L"Zg"))
+      << "each row grows by a line or more";
+  EXPECT_EQ(properties->GetEditSize(canvas, style.get(), true, Variant::Null(), {.Width = 2000}).cy,
+            single.cy)
+      << "wide enough for one line";
+}
+
 TEST_F(RadioGroupTest, TheFilterOffersTheCaptions) {
   const auto source = New<TcxRadioGroupProperties>(nullptr);
   source->SetDefaultValue(0);
