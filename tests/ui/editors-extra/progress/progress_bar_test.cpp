@@ -250,6 +250,19 @@ TEST_F(ProgressBarTest, PositionIsKeptInTheRangeUnlessItIsRead) {
   EXPECT_EQ(read->GetProperties()->GetMax(), 500);
   EXPECT_EQ(read->GetProperties()->GetMin(), 10);
   EXPECT_EQ(read->GetPosition(), 400) << "the range may come after the position";
+
+  // A bound of 0 is kept by its flag; a text does not take the style along when it is read.
+  const auto zero = New<TcxProgressBar>(nullptr);
+  zero->GetProperties()->SetMin(-50);
+  zero->GetProperties()->SetMax(0);
+  zero->GetProperties()->SetText(L"own");
+  zero->GetProperties()->SetShowTextStyle(cxtsPercent);
+  const auto again = New<TcxProgressBar>(nullptr);
+  LoadComponentFromText(ComponentToText(*zero), *again);
+  EXPECT_EQ(again->GetProperties()->GetMax(), 0);
+  EXPECT_EQ(again->GetProperties()->GetMin(), -50);
+  EXPECT_EQ(again->GetProperties()->GetText(), L"own");
+  EXPECT_EQ(again->GetProperties()->GetShowTextStyle(), cxtsPercent);
 }
 
 TEST_F(ProgressBarTest, AMarqueeMovesAndStopsForTheRestartDelay) {
