@@ -242,6 +242,17 @@ TEST_F(CalcEditTest, TheDropDownKeysCloseThePopupAndTabMovesOn) {
   EXPECT_EQ(edit.GetValue(), 9);
 }
 
+// A paste into the edit goes through the calculator, which drops the currency sign.
+TEST_F(CalcEditTest, APasteReadsTheNumberOfTheText) {
+  auto& edit = FocusedCalc();
+  Clipboard::SetAsText(L"$12.5");
+  FormatSettings().CurrencyString = L"$";
+  PressKey('V', ssCtrl);
+  EXPECT_EQ(edit.GetText(), L"12.5");
+  Focus(AddEdit());
+  EXPECT_EQ(edit.GetValue(), 12.5);
+}
+
 TEST_F(CalcEditTest, EscapeKeepsTheTextTheCalculatorWrote) {
   auto& edit = FocusedCalc();
   Open(edit);
