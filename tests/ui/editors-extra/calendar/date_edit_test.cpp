@@ -153,6 +153,16 @@ TEST_F(DateEditTest, TheCalendarOpensOnTodayAndEscapeLeavesTheEditorEmpty) {
   EXPECT_EQ(edit.GetDisplayValue(), L"");
 }
 
+TEST_F(DateEditTest, AClosedCalendarKeepsNoHotHeaderText) {
+  auto& edit = AddDate(Variant::Date(EncodeDate(2015, 3, 10)));
+  TcxPopupCalendar& calendar = OpenCalendar(edit);
+  MoveMouse(At(calendar, calendar.GetMonthTextRect().Center()));
+  EXPECT_EQ(calendar.GetHotPart(), chpMonth);
+  PressKey(VK_ESCAPE);
+  EXPECT_TRUE(WaitUntil([&] { return !edit.GetDroppedDown(); }));
+  EXPECT_EQ(calendar.GetHotPart(), chpNone) << "the next opening shows no hot month";
+}
+
 TEST_F(DateEditTest, ADayPickedInTheCalendarKeepsTheTimeOnce) {
   // A value of 10 March 18:00 picked to 12 March stays at 18:00.
   auto& edit = AddDate(Variant::Date(EncodeDate(2015, 3, 10) + EncodeTime(18, 0, 0)));

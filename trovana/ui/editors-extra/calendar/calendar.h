@@ -118,6 +118,7 @@ class TcxCustomCalendar : public TcxControl, public IcxMouseTrackingCaller {
   virtual int GetClockMargins() const;
   void ChangeSelectedDate(bool scroll, TDateTime value);
   void StepByArrow(int index);
+  void SetHotPart(TcxCalendarHotPart value);
   void InvalidateDayRows();
 
   // TcxControl
@@ -165,7 +166,6 @@ class TcxCustomCalendar : public TcxControl, public IcxMouseTrackingCaller {
   void UpdateTabStops();
   void UpdateButtonCaptions();
   void CreateButtons();
-  void SetHotPart(TcxCalendarHotPart value);
   TDateTime WithTime(TDateTime date, TDateTime time) const;
   void SelectByKey(TDateTime date);
 

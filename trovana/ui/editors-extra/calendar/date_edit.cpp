@@ -41,8 +41,8 @@ void TcxPopupCalendar::FinishInput(TObject* sender, int reason) {
 void TcxPopupCalendar::UpdateHotArea() {
   if (FEdit && FEdit->GetDroppedDown())
     Inherited::UpdateHotArea();
-  else if (GetHotPart() != chpNone && HandleAllocated())
-    Invalidate();
+  else
+    SetHotPart(chpNone);
 }
 
 void TcxPopupCalendar::KeyDown(WORD& key, TShiftState shift) {
