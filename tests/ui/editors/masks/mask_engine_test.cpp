@@ -124,6 +124,38 @@ TEST(RegExprTest, IgnoringCaseGivesThePatternsLetter) {
   EXPECT_EQ(letter, L'a');
 }
 
+// The largest and deepest patterns that compile are built, followed and freed without running out
+// of stack; deeper ones raise.
+TEST(RegExprTest, LargePatternsWorkAndDeeperOnesRaise) {
+  const auto nested = [](const std::wstring& inner) {
+    return std::wstring(255, L'(') + inner + std::wstring(255, L')');
+  };
+  const struct {
+    std::wstring pattern;
+    int forced, typed, taken;
+  } cases[] = {
+      {L"(a{1024}){48}", 48 * 1024, 50'000, 48 * 1024},
+      {nested(L"a{0,1024}"), 1, 2000, 1024},
+      {nested(L"a+{0,3}b"), 0, 2000, 2000},
+      {nested(L"a" + std::wstring(250, L'?')), 1, 2000, 1},
+  };
+  for (const auto& [pattern, forced, typed, taken] : cases) {
+    SCOPED_TRACE(pattern.size());
+    TcxRegExpr expression;
+    int literals = 0;
+    expression.OnLiteralAdded = [&literals](wchar_t) { ++literals; };
+    expression.SetAutoComplete(true);
+    expression.Compile(pattern);
+    EXPECT_EQ(literals, forced);
+    expression.SetAutoComplete(false);
+    expression.Restart();
+    EXPECT_EQ(expression.AdvanceText(std::wstring(typed, L'a')).size(), taken);
+  }
+
+  TcxRegExpr expression;
+  EXPECT_THROW(expression.Compile(L"a" + std::wstring(600, L'?')), EcxRegExprError);
+}
+
 TEST(RegExprTest, DamagedPatternsCompileOrRaise) {
   test::FeedDamagedCopies(LR"((\(\d{3}\))?' '([a-z/]+|\x41{2,5}:)*\1a+((b{0}))[^\w-]{1,})", 2000,
                           [](const std::wstring& pattern) {

@@ -19,7 +19,8 @@ constexpr TcxRegExprQuantifier kPlus{.AllowsMany = true};
 // These keep the memory and the stack that a pattern can claim small.
 constexpr int kMaxRepeatCount = 1024;
 constexpr int kMaxSize = 50'000;
-constexpr int kMaxDepth = 2 * kMaxRepeatCount;
+// The depth bounds the recursion of building, matching and freeing a pattern.
+constexpr int kMaxDepth = 512;
 constexpr int kMaxOpenGroups = 256;
 
 struct RepeatCount {
@@ -203,7 +204,8 @@ class Parser {
     return RepeatCount{*min, max};
   }
 
-  // a{2,4} becomes aa(a(a)?)?, and a{2,} becomes aaa*.
+  // a{2,} becomes aaa*, and a{2,4} becomes aaa?a?: the same texts as aa(a(a)?)?, without a level
+  // for each copy.
   void Repeat(TcxRegExprParserAlt& alt) {
     const std::optional<RepeatCount> count = alt.empty() ? std::nullopt : ParseRepeatCount();
     if (!count) return Fail(scxRegExprIncorrectParameterQuantifier);
@@ -214,11 +216,10 @@ class Parser {
     if (!count->Max) {
       items.push_back(Duplicate(*repeated, kStar));
     } else if (*count->Max > count->Min) {
-      ItemPtr tail = Duplicate(*repeated, kQuestion);
-      for (int length = count->Min + 1; length < *count->Max; ++length) {
-        tail = MakeGroup({repeated, tail}, kQuestion);
-      }
-      items.push_back(tail);
+      // A "+" stays, so that a+{0,2} is (a+)?(a+)?.
+      const ItemPtr optional = repeated->HasPlainQuantifier() ? Duplicate(*repeated, kQuestion)
+                                                              : MakeGroup({repeated}, kQuestion);
+      items.insert(items.end(), *count->Max - count->Min, optional);
     }
     alt.back() = MakeGroup(std::move(items));
     alt.back()->RepeatsFromZero = count->Min == 0;
