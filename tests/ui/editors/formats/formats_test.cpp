@@ -59,6 +59,14 @@ TEST_F(FormatsTest, PatternsTakeDatesTimesAndWords) {
   EXPECT_FALSE(Completes(formats.RegExprDateMask, L"now"));
   EXPECT_FALSE(Completes(formats.RegExprDateTimeMask, L"12/31/2024"));
   EXPECT_TRUE(Completes(formats.RegExprDateTimeMask, L"12/31/2024 1:05:00 PM"));
+
+  for (const wchar_t separator : {L'x', L'd', L'1', L' ', L'\\'}) {
+    FormatSettings().DateSeparator = FormatSettings().TimeSeparator = separator;
+    UseFormats(L"M/d/yyyy", L"h:mm");
+    const std::wstring date = std::wstring(L"12") + separator + L"31" + separator + L"2024";
+    EXPECT_TRUE(Completes(formats.RegExprDateTimeMask, date + L" 1" + separator + L"05"))
+        << testing::PrintToString(separator);
+  }
 }
 
 TEST_F(FormatsTest, ReadsTypedDates) {

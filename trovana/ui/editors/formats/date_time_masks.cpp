@@ -54,9 +54,13 @@ std::wstring AlternativesOf(const Words& words) {
   return Join(quoted, L"|");
 }
 
+// After a backslash a letter or a digit would stand for something else, and a space is not allowed.
 std::wstring SeparatorPattern(wchar_t separator) {
   if (separator == 0) return {};
-  return separator == L' ' ? L"' '" : std::wstring{L'\\', separator};
+  const bool isWord = IsDigit(separator) || (separator >= L'a' && separator <= L'z') ||
+                      (separator >= L'A' && separator <= L'Z');
+  if (isWord || separator == L' ') return QuoteMaskWord({&separator, 1});
+  return {L'\\', separator};
 }
 
 std::wstring DatePatternOf(const TcxDateTimeFormatItem& item) {
