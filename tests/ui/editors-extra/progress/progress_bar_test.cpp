@@ -280,5 +280,28 @@ TEST_F(ProgressBarTest, AMarqueeMovesAndStopsForTheRestartDelay) {
   EXPECT_FALSE(info.IsAnimating());
 }
 
+TEST_F(ProgressBarTest, APingPongBlockStopsForTheRestartDelayAtTheEnd) {
+  auto& bar = Add<TcxProgressBar>({10, 10, 70, 31});
+  bar.GetProperties()->SetMarquee(true);
+  bar.GetProperties()->SetAnimationPath(cxapPingPong);
+  bar.GetProperties()->SetAnimationSpeed(20);
+  bar.GetProperties()->SetAnimationRestartDelay(600);
+  Pump();
+  TcxCustomProgressBarViewInfo& info = *bar.GetViewInfo();
+  const int start = info.GetAnimationBlock().Left;
+  // One step of 40 pixels passes the far end of a bar 60 wide: the block turns there and waits.
+  ASSERT_TRUE(WaitUntil([&] { return info.GetAnimationBlock().Left != start; }));
+  const int turned = info.GetAnimationBlock().Left;
+  EXPECT_EQ(turned, start + 40 - 1);
+  int moves = 0;
+  for (const DWORD until = ::GetTickCount() + 250; ::GetTickCount() < until;) {
+    Pump();
+    if (info.GetAnimationBlock().Left != turned) ++moves;
+  }
+  EXPECT_EQ(moves, 0) << "the block waits at the end for the delay";
+  ASSERT_TRUE(WaitUntil([&] { return info.GetAnimationBlock().Left != turned; }));
+  EXPECT_LT(info.GetAnimationBlock().Left, turned) << "back the other way";
+}
+
 }  // namespace
 }  // namespace trovana::ui
