@@ -2,6 +2,7 @@
 
 #include "tests/support/window_test.h"
 #include "trovana/ui/editors/dropdown/combo/combo_box.h"
+#include "trovana/ui/editors/dropdown/filter_helpers.h"
 
 namespace trovana::ui {
 namespace {
@@ -104,6 +105,25 @@ TEST_F(ComboBoxTest, IgnoresRowCountsBelowOne) {
     properties.SetDropDownRows(rows);
     EXPECT_EQ(properties.GetDropDownRows(), 8) << rows;
   }
+}
+
+TEST(ComboBoxFilter, TheFilterRowTakesTheItemsButLetsTheUserTypeFreely) {
+  const Owned<TcxComboBoxProperties> column = New<TcxComboBoxProperties>(nullptr);
+  column->GetItems().Add(L"one");
+  column->SetDropDownListStyle(lsFixedList);
+  column->SetDropDownRows(3);
+  column->SetRevertable(true);
+  const auto helper = FilterEditsController().LookupHelper(ClassOf<TcxComboBoxProperties>());
+  ASSERT_EQ(helper, FilterEditHelperOf<TcxFilterComboBoxHelper>());
+
+  const Owned<TcxCustomEdit> edit = CreateFilterEditor(helper, column.get());
+  const auto& properties = *As<TcxComboBox>(edit.get())->GetActiveProperties();
+  EXPECT_EQ(properties.GetItems().GetCount(), 1);
+  EXPECT_EQ(properties.GetDropDownListStyle(), lsEditList);
+  EXPECT_EQ(properties.GetDropDownRows(), 8);
+  EXPECT_FALSE(properties.GetRevertable());
+  EXPECT_FALSE(properties.GetImmediateDropDown());
+  EXPECT_GT(properties.GetButtons()->GetCount(), 0);
 }
 
 }  // namespace

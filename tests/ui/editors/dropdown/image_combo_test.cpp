@@ -3,6 +3,9 @@
 #include "tests/support/pixels.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/image_list.h"
+#include "trovana/ui/data/storage/value_types.h"
+#include "trovana/ui/editors/dropdown/filter_helpers.h"
+#include "trovana/ui/editors/dropdown/image_combo/image_combo_box.h"
 #include "trovana/ui/editors/dropdown/image_combo/image_combo_properties.h"
 #include "trovana/ui/editors/dropdown/image_combo/image_combo_view.h"
 #include "trovana/ui/editors/edit/edit_style.h"
@@ -127,6 +130,31 @@ TEST_F(ImageComboCellTest, AFreedImageListIsForgotten) {
   FImages.reset();
   EXPECT_EQ(FProperties->GetImages(), nullptr);
   EXPECT_EQ(Paint(L"1").Count(clBlue), 0);
+}
+
+TEST_F(ImageComboCellTest, TheFilterRowShowsTheItemsAsAFixedListWithDescriptions) {
+  FProperties->SetShowDescriptions(false);
+  FProperties->SetDropDownListStyle(lsEditList);
+  FProperties->SetImmediateDropDown(false);
+  const auto helper = FilterEditsController().LookupHelper(ClassOf<TcxImageComboBoxProperties>());
+  ASSERT_EQ(helper, FilterEditHelperOf<TcxFilterImageComboBoxHelper>());
+  const TcxFilterControlOperatorKinds plain{fokEqual, fokNotEqual, fokBlank, fokNotBlank};
+  const TcxFilterControlOperatorKinds extended =
+      plain + TcxFilterControlOperatorKinds{fokInList, fokNotInList};
+  for (const TcxValueTypeClass type :
+       {ValueTypeOf<TcxStringValueType>(), ValueTypeOf<TcxIntegerValueType>()}) {
+    EXPECT_EQ(helper->GetAllowedOperators(FProperties.get(), type, false), plain);
+    EXPECT_EQ(helper->GetAllowedOperators(FProperties.get(), type, true), extended);
+  }
+
+  const Owned<TcxCustomEdit> edit = CreateFilterEditor(helper, FProperties.get());
+  const auto& properties = *As<TcxImageComboBox>(edit.get())->GetActiveProperties();
+  EXPECT_EQ(properties.GetItems()->GetCount(), 3);
+  EXPECT_EQ(properties.GetImages(), FImages.get());
+  EXPECT_TRUE(properties.GetShowDescriptions());
+  EXPECT_EQ(properties.GetDropDownListStyle(), lsFixedList);
+  EXPECT_TRUE(properties.GetImmediateDropDown());
+  EXPECT_GT(properties.GetButtons()->GetCount(), 0);
 }
 
 }  // namespace
