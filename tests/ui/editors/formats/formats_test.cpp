@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "trovana/platform/core/values/date_format.h"
 #include "trovana/ui/data/support/data_utils.h"
 #include "trovana/ui/editors/formats/date_texts.h"
@@ -60,6 +62,7 @@ TEST_F(FormatsTest, PatternsTakeDatesTimesAndWords) {
   EXPECT_FALSE(Completes(formats.RegExprDateTimeMask, L"12/31/2024"));
   EXPECT_TRUE(Completes(formats.RegExprDateTimeMask, L"12/31/2024 1:05:00 PM"));
 
+  std::ranges::fill(FormatSettings().ShortMonthNames, L"");
   for (const wchar_t separator : {L'x', L'd', L'1', L' ', L'\\'}) {
     FormatSettings().DateSeparator = FormatSettings().TimeSeparator = separator;
     UseFormats(L"M/d/yyyy", L"h:mm");

@@ -68,11 +68,12 @@ std::wstring DatePatternOf(const TcxDateTimeFormatItem& item) {
   switch (item.Kind) {
     case dtikYear:
       return IsName(item) ? LR"(\d\d\d\d)" : LR"(\d\d)";
-    case dtikMonth:
-      return L"((0?[1-9]|1[012])|(" +
-             AlternativesOf(item.Text == L"MMMM" ? settings.LongMonthNames
-                                                 : settings.ShortMonthNames) +
-             L"))";
+    case dtikMonth: {
+      const std::wstring names =
+          AlternativesOf(item.Text == L"MMMM" ? settings.LongMonthNames : settings.ShortMonthNames);
+      // Without names an empty group would not compile.
+      return names.empty() ? L"(0?[1-9]|1[012])" : L"((0?[1-9]|1[012])|(" + names + L"))";
+    }
     case dtikDay:
       return L"([012]?[1-9]|[123]0|31)";
     case dtikDateSeparator:
