@@ -151,6 +151,17 @@ TEST_F(MaskEditTest, MaskKindAndLengthKeepEachOtherInOrder) {
   const auto filterEdit = CreateFilterEditor(helper, &properties);
   EXPECT_EQ(As<TcxMaskEdit>(filterEdit.get())->GetMode()->GetModeKind(), emkRegExprEx);
   EXPECT_EQ(filterEdit->GetProperties()->GetDisplayText(12), L"12-");
+
+  // A standard mask that the other syntax cannot read leaves the texts of cells alone.
+  const auto cell = New<TcxMaskEditProperties>(nullptr);
+  cell->SetEditMask(L"+9 999");
+  cell->SetMaskKind(emkRegExpr);
+  EXPECT_EQ(cell->GetDisplayText(L"12"), L"12");
+  Variant value = L"12";
+  std::wstring errorText;
+  bool error = false;
+  cell->ValidateDisplayValue(value, errorText, error, nullptr);
+  EXPECT_TRUE(error);
 }
 
 TEST_F(MaskEditTest, AChangeHandlerMayReplaceTheMaskOrFreeTheEditor) {

@@ -100,7 +100,15 @@ TcxMaskEditCustomMode& TcxCustomMaskEditProperties::GetTemporaryMode() const {
   const TcxEditMask mask = GetEditMask();
   if (!FTemporaryMode || FTemporaryMode->GetCompiledMask() != mask) {
     Owned<TcxMaskEditCustomMode> mode = GetModeClass().New(nullptr, this);
-    mode->Compile(mask);
+    try {
+      mode->Compile(mask);
+    } catch (const EcxMaskEditError&) {
+      // A mask of the other syntax, as a change of MaskKind leaves one, must not stop the
+      // painting: texts are shown as they are and refused on validation. The mask is recorded
+      // without being read, so that it is not tried again for each text.
+      mode = ClassOf<TcxMaskEditStandardMode>().New(nullptr, this);
+      mode->TcxMaskEditCustomMode::Compile(mask);
+    }
     FTemporaryMode = std::move(mode);
   }
   return *FTemporaryMode;
