@@ -5,6 +5,7 @@
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/core/exceptions.h"
+#include "trovana/skin/manager/common/constants.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kRepaintsPerRun = 20;
 // The library gives no adapter or provider to a form with this tag.
-constexpr intptr_t kNeverSkinnedTag = -98;
 
 struct PageForm {
   Owned<TForm> Form = New<TForm>(nullptr);

@@ -18,6 +18,7 @@
 #include "trovana/skin/manager/adapters/menu_window_adapter.h"
 #include "trovana/skin/manager/adapters/spin_adapter.h"
 #include "trovana/skin/manager/adapters/static_adapters.h"
+#include "trovana/skin/manager/common/constants.h"
 #include "trovana/skin/manager/common/message_boxes.h"
 #include "trovana/skin/manager/dialogs/dialog_adapter.h"
 #include "trovana/skin/manager/dialogs/system_menu.h"
@@ -471,7 +472,7 @@ TEST_F(DialogHookTest, FormsWithoutAProviderGetOneUnlessTheyOptOut) {
   shown.Save(L"form-skinned-by-the-hook");
 
   Owned<TForm> optedOut = New<TForm>(nullptr);
-  optedOut->SetTag(-98);
+  optedOut->SetTag(kNeverSkinnedTag);
   optedOut->SetBounds(80, 80, 200, 120);
   ShowAndActivate(*optedOut);
   EXPECT_FALSE(hasProvider(*optedOut));

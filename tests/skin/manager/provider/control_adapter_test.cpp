@@ -17,6 +17,7 @@
 #include "trovana/skin/manager/adapters/container_adapters.h"
 #include "trovana/skin/manager/adapters/edit_adapters.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
+#include "trovana/skin/manager/common/constants.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/provider/frame_adapter.h"
@@ -34,8 +35,6 @@ class TUnlistedBox : public TCustomControl {
   TROVANA_CLASS(TUnlistedBox, TCustomControl)
 };
 TROVANA_DEFINE_CLASS(TUnlistedBox)
-
-constexpr intptr_t kNeverSkinned = -98;
 
 // A form with a provider, skinned with the library's light skin, holding controls that the
 // manager's lists name and some that they do not.
@@ -57,7 +56,7 @@ class ControlAdapterTest : public WindowTest {
     FEdit->SetParent(FPanel);
     FUnlisted = &Add<TUnlistedBox>({320, 50, 400, 80});
     FOptedOut = &Add<TButton>({320, 90, 400, 115});
-    FOptedOut->SetTag(kNeverSkinned);
+    FOptedOut->SetTag(kNeverSkinnedTag);
     FLabel = &Add<TLabel>({320, 130, 400, 150});
     FLabel->SetCaption(L"Label");
     FLabel->SetTransparent(false);

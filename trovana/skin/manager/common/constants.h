@@ -3,9 +3,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace trovana::skin {
+
+// A component or control with this `Tag` is never given an adapter or a provider by the library;
+// the provider's own auxiliary forms carry it.
+inline constexpr intptr_t kNeverSkinnedTag = -98;
 
 // The skinned scroll bars' default arrow length: the system's width of a horizontal scroll-bar
 // arrow once the library has started.

@@ -18,6 +18,7 @@
 #include "trovana/skin/manager/adapters/static_adapters.h"
 #include "trovana/skin/manager/adapters/tab_adapters.h"
 #include "trovana/skin/manager/adapters/tool_bar_adapters.h"
+#include "trovana/skin/manager/common/constants.h"
 #include "trovana/skin/manager/common/message_boxes.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
@@ -30,7 +31,6 @@ namespace trovana::skin {
 namespace {
 
 constexpr int kClassNameLength = 127;
-constexpr intptr_t kNoSkinTag = -98;
 constexpr UINT kPlaceOnly = SWP_NOSIZE | SWP_NOREDRAW | SWP_NOOWNERZORDER;
 // A tab control of exactly this size makes the whole dialog stay as the system paints it.
 constexpr TSize kRefusedTabSize{470, 349};
@@ -277,7 +277,7 @@ void OnActivateWindow(HWND window) {
   if (form) {
     if (form->ClassName() == L"TMessageForm") {
       if (!rules.Contains(srStdDialogs)) return;
-    } else if (!rules.Contains(srStdForms) || form->GetTag() == kNoSkinTag) {
+    } else if (!rules.Contains(srStdForms) || form->GetTag() == kNeverSkinnedTag) {
       return;
     }
     auto* provider = NewIn<TacProvider>(form);

@@ -19,7 +19,6 @@ namespace trovana::skin {
 namespace {
 
 // Components with this Tag are never given an adapter.
-constexpr intptr_t kNeverSkinnedTag = -98;
 
 bool AnswersSkinned(TControl& control) { return ControlSkinCommand(control, SKC_IS_SKINNED) != 0; }
 

@@ -4,6 +4,7 @@
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/layout/size_constraints.h"
+#include "trovana/skin/manager/common/constants.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
@@ -11,7 +12,6 @@
 namespace trovana::skin {
 namespace {
 
-constexpr intptr_t kNotSkinnedTag = -98;
 constexpr UINT kCoverPlacing =
     SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING | SWP_SHOWWINDOW;
 constexpr UINT kIconsPlacing = SWP_NOACTIVATE | SWP_NOREDRAW | SWP_SHOWWINDOW;
@@ -45,7 +45,7 @@ TOutlineDrag Drag;
 
 Owned<TForm> NewBorderlessForm() {
   Owned<TForm> form = New<TForm>(nullptr);
-  form->SetTag(kNotSkinnedTag);
+  form->SetTag(kNeverSkinnedTag);
   form->SetBorderStyle(bsNone);
   return form;
 }
