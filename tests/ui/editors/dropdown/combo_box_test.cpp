@@ -2,6 +2,7 @@
 
 #include "tests/support/window_test.h"
 #include "trovana/ui/editors/dropdown/combo/combo_box.h"
+#include "trovana/ui/editors/dropdown/combo/combo_list.h"
 #include "trovana/ui/editors/dropdown/filter_helpers.h"
 
 namespace trovana::ui {
@@ -105,6 +106,38 @@ TEST_F(ComboBoxTest, IgnoresRowCountsBelowOne) {
     properties.SetDropDownRows(rows);
     EXPECT_EQ(properties.GetDropDownRows(), 8) << rows;
   }
+}
+
+TEST_F(ComboBoxTest, TheGripSizesTheListToWholeRowsAndTheSizeIsKept) {
+  TcxComboBox& combo = AddCombo({L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10", L"11",
+                                 L"12", L"13", L"14", L"15", L"16"});
+  auto& properties = *static_cast<TcxComboBoxProperties*>(combo.GetProperties());
+  properties.SetDropDownSizeable(true);
+  combo.SetDroppedDown(true);
+  test::Pump();
+  ASSERT_TRUE(combo.GetDroppedDown());
+  TcxCustomEditPopupWindow& popup = *combo.GetPopupWindow();
+  const TcxCustomEditPopupWindowViewInfo& info = *popup.GetViewInfo();
+  EXPECT_FALSE(info.SizeGripRect.IsEmpty());
+  const TRect opened = popup.GetBoundsRect();
+  auto* list = dynamic_cast<TcxCustomComboBoxListBox*>(combo.GetILookupData()->GetListControl());
+  ASSERT_TRUE(list);
+  const int row = list->GetItemHeight(0);
+  const TPoint grip = popup.ClientToScreen(info.SizeGripSizingRect.Center());
+  // Half a row more than three: growing stops at the last whole row.
+  test::Drag(grip, grip + TPoint(30, 3 * row + row / 2));
+  test::Pump();
+  const TRect sized = popup.GetBoundsRect();
+  EXPECT_EQ(sized.TopLeft(), opened.TopLeft());
+  EXPECT_EQ(sized.Height(), opened.Height() + 3 * row);
+  EXPECT_EQ(sized.Width(), opened.Width() + 30);
+
+  combo.SetDroppedDown(false);
+  test::Pump();
+  EXPECT_EQ(properties.GetDropDownWidth(), sized.Width());
+  combo.SetDroppedDown(true);
+  test::Pump();
+  EXPECT_EQ(popup.GetBoundsRect().Size(), sized.Size());
 }
 
 TEST(ComboBoxFilter, TheFilterRowTakesTheItemsButLetsTheUserTypeFreely) {
