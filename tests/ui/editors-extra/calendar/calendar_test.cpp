@@ -327,6 +327,14 @@ TEST_F(CalendarTest, TheDateTimeKindShowsAClockAndKeepsTheTime) {
   time.SetSelStart(0);
   PressKey(VK_UP);
   EXPECT_NEAR(clock.GetTime(), 0.75 + 1.0 / 24, 1e-6);
+  // Clear leaves neither a date nor a time.
+  calendar.SetDateButtons({btnNow, btnClear});
+  Pump();
+  Click(*calendar.GetButton(btnClear));
+  ASSERT_EQ(chosen.size(), 4u);
+  EXPECT_EQ(chosen[3], NullDate);
+  EXPECT_DOUBLE_EQ(clock.GetTime(), 0);
+  EXPECT_DOUBLE_EQ(time.GetTime(), 0);
 }
 
 }  // namespace

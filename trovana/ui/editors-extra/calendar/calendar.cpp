@@ -811,7 +811,7 @@ void TcxCustomCalendar::ButtonClick(TObject* sender) {
       date = IsNull(FSelectedDate) ? NullDate : WithTime(FSelectedDate, GetTime());
       break;
   }
-  if (!IsNull(date)) FClock->SetTime(ExtractTimePart(date));
+  FClock->SetTime(IsNull(date) ? 0 : ExtractTimePart(date));
   FTimeEdit->SetTime(FClock->GetTime());
   SetSelectedDate(date);
   DoDateChosen();
