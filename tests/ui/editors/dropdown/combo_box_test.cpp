@@ -4,6 +4,7 @@
 #include "trovana/ui/editors/dropdown/combo/combo_box.h"
 #include "trovana/ui/editors/dropdown/combo/combo_list.h"
 #include "trovana/ui/editors/dropdown/filter_helpers.h"
+#include "trovana/ui/foundation/base/system.h"
 
 namespace trovana::ui {
 namespace {
@@ -138,6 +139,23 @@ TEST_F(ComboBoxTest, TheGripSizesTheListToWholeRowsAndTheSizeIsKept) {
   combo.SetDroppedDown(true);
   test::Pump();
   EXPECT_EQ(popup.GetBoundsRect().Size(), sized.Size());
+}
+
+TEST_F(ComboBoxTest, OpensAboveWithItsGripOnTopWhenThereIsNoRoomBelow) {
+  TcxComboBox& combo = AddCombo({L"one", L"two", L"three"});
+  static_cast<TcxComboBoxProperties*>(combo.GetProperties())->SetDropDownSizeable(true);
+  const TRect area = cxWorkAreaAtPoint(combo.ClientToScreen({}));
+  Form().SetTop(area.Bottom - combo.GetTop() - combo.GetHeight() - 40);
+  test::Pump();
+  combo.SetDroppedDown(true);
+  test::Pump();
+  ASSERT_TRUE(combo.GetDroppedDown());
+  const TcxCustomEditPopupWindow& popup = *combo.GetPopupWindow();
+  const int shadow = popup.GetViewInfo()->Shadow ? 3 : 0;
+  const TRect owner = combo.GetPopupOwnerBounds().Moved(Form().ClientToScreen({}));
+  EXPECT_EQ(popup.GetBoundsRect().Bottom - shadow, owner.Top);
+  EXPECT_EQ(popup.GetViewInfo()->SizeGripCorner, sgcTopRight);
+  EXPECT_LT(popup.GetViewInfo()->SizeGripRect.Top, popup.GetViewInfo()->ClientRect.Top);
 }
 
 TEST(ComboBoxFilter, TheFilterRowTakesTheItemsButLetsTheUserTypeFreely) {
