@@ -158,6 +158,31 @@ TEST_F(ComboBoxTest, OpensAboveWithItsGripOnTopWhenThereIsNoRoomBelow) {
   EXPECT_LT(popup.GetViewInfo()->SizeGripRect.Top, popup.GetViewInfo()->ClientRect.Top);
 }
 
+TEST_F(ComboBoxTest, AnItemDrawingHandlerDrawsTheListAndTheTextOfAFixedList) {
+  TcxComboBox& combo = AddCombo({L"one", L"two", L"three"}, lsFixedList);
+  int editArea = -1;
+  int listItems = 0;
+  combo.GetProperties()->OnDrawItem = [&](TcxCustomComboBox* control, TcxCanvas& canvas, int index,
+                                          const TRect& rect, TOwnerDrawState state) {
+    EXPECT_EQ(control, &combo);
+    canvas.FillRectByColor(rect, clLime);
+    if (state.Contains(odComboBoxEdit)) {
+      editArea = index;
+    } else {
+      ++listItems;
+    }
+  };
+  combo.SetItemIndex(1);
+  combo.Repaint();
+  EXPECT_EQ(editArea, 1);
+  EXPECT_GT(test::Pixels::Of(combo).Count(clLime), 0);
+  combo.SetDroppedDown(true);
+  test::Pump();
+  ASSERT_TRUE(combo.GetDroppedDown());
+  combo.GetPopupWindow()->Repaint();
+  EXPECT_GE(listItems, 3);
+}
+
 TEST(ComboBoxFilter, TheFilterRowTakesTheItemsButLetsTheUserTypeFreely) {
   const Owned<TcxComboBoxProperties> column = New<TcxComboBoxProperties>(nullptr);
   column->GetItems().Add(L"one");
