@@ -269,6 +269,7 @@ class TEditorsPage : public TFrame {
     auto* edit = NewIn<Edit>(this);
     edit->SetBounds(ColumnLeft(column) + kLabelWidth, top, width, kEditHeight);
     edit->SetParent(this);
+    label->SetFocusControl(edit);
     top += kRowHeight;
     return *edit;
   }
