@@ -21,7 +21,7 @@ namespace {
 constexpr int kMargin = 12;
 constexpr int kTitleWidth = 84;
 constexpr int kHeadingHeight = 20;
-constexpr int kRowGap = 8;
+constexpr int kRowGap = 6;
 constexpr int kColumnGap = 12;
 constexpr int kColumnCount = 5;
 constexpr int kLineHeight = 21;

@@ -13,12 +13,16 @@ namespace {
 
 constexpr TcxButtonState kStates[] = {cxbsNormal, cxbsHot, cxbsPressed, cxbsDisabled};
 constexpr int kStateCount = std::size(kStates);
+// Glyphs that also show the focus: the state a focused control passes to the painter comes last.
+constexpr TcxButtonState kFocusStates[] = {cxbsNormal, cxbsHot, cxbsPressed, cxbsDisabled,
+                                           cxbsDefault};
+constexpr int kFocusStateCount = std::size(kFocusStates);
 constexpr int kGap = 3;
 constexpr int kSmallButton = 17;
 
-// Glyphs stand eight in a row: the four states of one kind, then those of another.
-TRect GlyphPlace(const TRect& rect, int kind, int state, TSize size) {
-  return ColumnOf(ColumnOf(rect, kind, 2, 2 * kGap), state, kStateCount).Centered(size);
+// Glyphs stand in two groups in a row: the states of one kind, then those of another.
+TRect GlyphPlace(const TRect& rect, int kind, int state, TSize size, int stateCount = kStateCount) {
+  return ColumnOf(ColumnOf(rect, kind, 2, 2 * kGap), state, stateCount).Centered(size);
 }
 
 void DrawButtons(TcxCanvas& canvas, const TRect& rect, const Painter& painter) {
@@ -36,19 +40,33 @@ void DrawButtons(TcxCanvas& canvas, const TRect& rect, const Painter& painter) {
 }
 
 void DrawChecks(TcxCanvas& canvas, const TRect& rect, const Painter& painter) {
-  for (int i = 0; i < kStateCount; ++i) {
+  const TSize size = painter.CheckButtonSize();
+  for (int i = 0; i < kFocusStateCount; ++i) {
     const TcxCheckBoxState other = i % 2 == 0 ? cbsUnchecked : cbsGrayed;
-    painter.DrawCheck(canvas, GlyphPlace(rect, 0, i, painter.CheckButtonSize()), kStates[i],
+    painter.DrawCheck(canvas, GlyphPlace(rect, 0, i, size, kFocusStateCount), kFocusStates[i],
                       cbsChecked);
-    painter.DrawCheck(canvas, GlyphPlace(rect, 1, i, painter.CheckButtonSize()), kStates[i], other);
+    painter.DrawCheck(canvas, GlyphPlace(rect, 1, i, size, kFocusStateCount), kFocusStates[i],
+                      other);
   }
 }
 
 void DrawRadios(TcxCanvas& canvas, const TRect& rect, const Painter& painter) {
   for (int kind : {0, 1}) {
+    for (int i = 0; i < kFocusStateCount; ++i) {
+      const TRect place = GlyphPlace(rect, kind, i, painter.RadioButtonSize(), kFocusStateCount);
+      const bool focused = kFocusStates[i] == cxbsDefault;
+      painter.DrawRadioButton(canvas, place.Left, place.Top, focused ? cxbsNormal : kFocusStates[i],
+                              kind == 0, focused, clNone);
+    }
+  }
+}
+
+// The column's filter button, idle and then with a filter set.
+void DrawFilterButtons(TcxCanvas& canvas, const TRect& rect, const Painter& painter) {
+  const TSize size{painter.ColumnFilterButtonSize().cx, rect.Height()};
+  for (bool active : {false, true}) {
     for (int i = 0; i < kStateCount; ++i) {
-      const TRect place = GlyphPlace(rect, kind, i, painter.RadioButtonSize());
-      painter.DrawRadioButton(canvas, place.Left, place.Top, kStates[i], kind == 0, false, clNone);
+      painter.DrawColumnFilterButton(canvas, GlyphPlace(rect, active, i, size), kStates[i], active);
     }
   }
 }
@@ -118,6 +136,7 @@ std::span<const Specimen> Specimens() {
                                             {L"Editor buttons", 39, DrawEditorButtons},
                                             {L"Scroll bars", 37, DrawScrollBars},
                                             {L"Headers", 21, DrawHeaders},
+                                            {L"Filter buttons", 17, DrawFilterButtons},
                                             {L"Grid", 232, DrawGrid},
                                             {L"Popup", 68, DrawDatePopup}};
   return kSpecimens;

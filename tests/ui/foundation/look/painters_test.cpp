@@ -93,6 +93,19 @@ TEST(Painters, ButtonsDifferByLookAndByState) {
   ExpectAllDifferent(looks);
 }
 
+TEST(Painters, ADisabledFilterButtonDropsTheColourOfAnActiveFilter) {
+  for (const Painter* painter : AllPainters()) {
+    const auto blue = [&](TcxButtonState state) {
+      return Drawn([&](TcxCanvas& canvas) {
+               painter->DrawColumnFilterButton(canvas, kPlace, state, true);
+             })
+          .Count(clBlue);
+    };
+    EXPECT_GT(blue(cxbsNormal), 0);
+    EXPECT_EQ(blue(cxbsDisabled), 0);
+  }
+}
+
 TEST(Painters, EachIndicatorKindHasItsOwnImage) {
   std::vector<Pixels> images;
   for (TcxIndicatorKind kind : Set<TcxIndicatorKind>::All()) {

@@ -104,17 +104,12 @@ TDateTime TcxCustomCalendarTable::ShiftWeeks(TDateTime date, int weeks) const {
   return ShiftDays(date, weeks * kDaysPerWeek);
 }
 
-CalendarDateTime TcxCustomCalendarTable::ShiftRecordMonths(CalendarDateTime date,
-                                                           int months) const {
+TDateTime TcxCustomCalendarTable::ShiftMonths(CalendarDateTime date, int months) const {
+  if (!AcceptsDay(date)) return EarliestDate();
   date.Month += months;
   while (date.Month > MonthCount(date.Year)) date.Month -= MonthCount(date.Year++);
   while (date.Month < 1) date.Month += MonthCount(--date.Year);
-  return date;
-}
-
-TDateTime TcxCustomCalendarTable::ShiftMonths(CalendarDateTime date, int months) const {
-  if (!AcceptsDay(date)) return EarliestDate();
-  return ComposeShifted(ShiftRecordMonths(date, months));
+  return ComposeShifted(date);
 }
 
 TDateTime TcxCustomCalendarTable::ShiftMonths(TDateTime date, int months) const {

@@ -84,7 +84,7 @@ void TcxCustomLookAndFeelPainter::DrawSymbol(
     return;
   }
   const int shift = state == cxbsPressed ? ButtonTextShift() : 0;
-  draw(rect.Moved(shift, shift), cxColorOr(color, ButtonSymbolColor(state)));
+  draw(rect.Moved(shift, shift), ButtonSymbolColor(state, color));
 }
 
 TColor TcxCustomLookAndFeelPainter::ButtonColor(TcxButtonState) const { return clBtnFace; }
