@@ -7,6 +7,7 @@
 #include "trovana/ui/editors-extra/calendar/clock.h"
 #include "trovana/ui/editors-extra/calendar/month_list.h"
 #include "trovana/ui/editors-extra/time/time_edit.h"
+#include "trovana/ui/editors/formats/date_texts.h"
 #include "trovana/ui/editors/formats/format_controller.h"
 #include "trovana/ui/foundation/painters/painter.h"
 
@@ -266,6 +267,23 @@ TEST_F(CalendarTest, TheMonthListScrollsAndPicksTheLineUnderTheMouse) {
   ReleaseMouse();
   EXPECT_FALSE(calendar.IsMonthListShown());
   EXPECT_EQ(calendar.GetShownMonth(), picked);
+}
+
+TEST_F(CalendarTest, TheMonthListLeavesMonthsBeforeTheFirstYearEmpty) {
+  auto& calendar = AddCalendar();
+  calendar.SetShownMonth(EncodeDate(100, 2, 1));
+  TcxMonthListBox& list = *calendar.GetMonthList();
+  HoldMouse(At(calendar, calendar.GetMonthTextRect().Center()));
+  ASSERT_TRUE(calendar.IsMonthListShown());
+  EXPECT_EQ(list.LineText(0), L"") << "November 99";
+  EXPECT_EQ(list.LineText(1), L"") << "December 99";
+  EXPECT_NE(list.LineText(2), L"");
+  EXPECT_NE(list.LineText(2), list.LineText(3)) << "January, then February";
+  EXPECT_EQ(list.LineText(3),
+            GetCalendarMonthYearText(EncodeDate(100, 2, 1), &calendar.GetCalendarTable()));
+  MoveMouse(At(list, {list.GetWidth() + 20, list.GetHeight() / 2}));
+  ReleaseMouse();
+  EXPECT_EQ(calendar.GetShownMonth(), EncodeDate(100, 2, 1));
 }
 
 TEST_F(CalendarTest, TheWheelStepsOverTheHeaderTexts) {

@@ -85,26 +85,28 @@ void TcxMonthListBox::DoShowed() {
 void TcxMonthListBox::Paint() {
   TcxCanvas canvas(GetCanvas());
   const TcxCustomCalendar& calendar = Calendar();
-  const TcxCustomCalendarTable& table = calendar.GetCalendarTable();
   canvas.SetFont(calendar.GetFont());
   canvas.FrameRect(GetClientRect(), clBlack);
   TRect line(1, 1, GetWidth() - 1, FLineHeight + 1);
-  TDateTime date = table.ShiftMonths(FBaseDate, FTopOffset);
   for (int index = 0; index < FLineCount; ++index) {
     const bool hot = index == FHotLine;
     const TColor background = hot ? clWindowText : calendar.GetColor();
     canvas.FillRectByColor(line, background);
-    const CalendarDateTime record = table.Decompose(date);
-    if (table.AcceptsYear(record.Year) && date != NullDate) {
-      canvas.GetFont().SetColor(hot ? calendar.GetColor() : clWindowText);
-      canvas.SetBrushColor(background);
-      canvas.DrawText(IsScrollingMode() ? GetCalendarMonthYearText(date, &table)
-                                        : GetCalendarMonthName(date, table),
-                      line, kLineFlags);
-    }
-    date = table.ShiftMonths(record, 1);
+    canvas.GetFont().SetColor(hot ? calendar.GetColor() : clWindowText);
+    canvas.SetBrushColor(background);
+    canvas.DrawText(LineText(index), line, kLineFlags);
     line.Offset(0, FLineHeight);
   }
+}
+
+std::wstring TcxMonthListBox::LineText(int line) const {
+  const TcxCustomCalendarTable& table = Calendar().GetCalendarTable();
+  CalendarDateTime record = table.ShiftRecordMonths(FBaseDate, FTopOffset + line);
+  if (!table.AcceptsYear(record.Year)) return {};
+  record.Day = 1;
+  const TDateTime date = table.Compose(record);
+  return IsScrollingMode() ? GetCalendarMonthYearText(date, &table)
+                           : GetCalendarMonthName(date, table);
 }
 
 void TcxMonthListBox::InvalidateLine(int line) {

@@ -34,6 +34,8 @@ class TcxMonthListBox : public TcxCustomPopupWindow {
   int GetTopOffset() const { return FTopOffset; }
   // NullDate with no hot line.
   TDateTime GetHotLineDate() const;
+  // Empty for a month of a year that the calendar table does not support.
+  std::wstring LineText(int line) const;
   // The interval of the scroll timer; 0 while it is stopped.
   int GetScrollInterval() const;
   // One step of the scroll timer.

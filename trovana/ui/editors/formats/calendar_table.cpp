@@ -104,12 +104,17 @@ TDateTime TcxCustomCalendarTable::ShiftWeeks(TDateTime date, int weeks) const {
   return ShiftDays(date, weeks * kDaysPerWeek);
 }
 
-TDateTime TcxCustomCalendarTable::ShiftMonths(CalendarDateTime date, int months) const {
-  if (!AcceptsDay(date)) return EarliestDate();
+CalendarDateTime TcxCustomCalendarTable::ShiftRecordMonths(CalendarDateTime date,
+                                                           int months) const {
   date.Month += months;
   while (date.Month > MonthCount(date.Year)) date.Month -= MonthCount(date.Year++);
   while (date.Month < 1) date.Month += MonthCount(--date.Year);
-  return ComposeShifted(date);
+  return date;
+}
+
+TDateTime TcxCustomCalendarTable::ShiftMonths(CalendarDateTime date, int months) const {
+  if (!AcceptsDay(date)) return EarliestDate();
+  return ComposeShifted(ShiftRecordMonths(date, months));
 }
 
 TDateTime TcxCustomCalendarTable::ShiftMonths(TDateTime date, int months) const {

@@ -99,6 +99,8 @@ class TcxCustomCalendarTable {
   // Moving a date, within the range. A day that the new month lacks becomes its last.
   TDateTime ShiftDays(TDateTime date, int days) const;
   TDateTime ShiftWeeks(TDateTime date, int weeks) const;
+  // Moves the month, whatever the range; the day stays as it is.
+  CalendarDateTime ShiftRecordMonths(CalendarDateTime date, int months) const;
   TDateTime ShiftMonths(CalendarDateTime date, int months) const;
   TDateTime ShiftMonths(TDateTime date, int months) const;
   TDateTime ShiftYears(CalendarDateTime date, int years) const;
