@@ -11,6 +11,7 @@
 #include "trovana/ui/editors-extra/repository/default_items.h"
 #include "trovana/ui/editors-extra/time/time_edit.h"
 #include "trovana/ui/editors/dropdown/popup/edit_popup_window.h"
+#include "trovana/ui/editors/edit/edit_locks.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/filter/filter_edit_helper.h"
 #include "trovana/ui/editors/formats/date_texts.h"
@@ -297,17 +298,11 @@ void TcxCustomDateEdit::CalendarDateChosen(TObject*) {
   const std::wstring text = DateToEditText(date);
   if (GetDate() == date && StringsEqual(GetDisplayValue(), text, true)) return;
   if (!DoEditing()) return;
-  LockChangeEvents(true);
-  try {
-    SetDate(date);
-    SetModifiedAfterEnter(true);
-    SetInnerEditDisplayValue(Variant(text));
-    SelectAll();
-  } catch (...) {
-    LockChangeEvents(false);
-    throw;
-  }
-  LockChangeEvents(false);
+  const auto changeLock = ScopedChangeEventsLock(*this);
+  SetDate(date);
+  SetModifiedAfterEnter(true);
+  SetInnerEditDisplayValue(Variant(text));
+  SelectAll();
 }
 
 // TcxDateEdit
