@@ -303,6 +303,24 @@ TEST_F(MenuPainterTest, PopupItemsArePaintedFromTheSkin) {
   shown->Save(L"skinned-popup");
 }
 
+// The system stands another font in for a face it lacks, and that one shows the letters.
+TEST_F(MenuPainterTest, SystemCommandGlyphsComeFromASymbolFontTheSystemHas) {
+  const std::wstring& face = TsSkinableMenus::SystemCommandFont();
+  LOGFONTW wanted{};
+  wanted.lfHeight = -13;
+  wanted.lfCharSet = SYMBOL_CHARSET;
+  face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  const HFONT font = ::CreateFontIndirectW(&wanted);
+  const HDC dc = ::CreateCompatibleDC(nullptr);
+  const HGDIOBJ old = ::SelectObject(dc, font);
+  wchar_t used[LF_FACESIZE] = {};
+  ::GetTextFaceW(dc, LF_FACESIZE, used);
+  ::SelectObject(dc, old);
+  ::DeleteDC(dc);
+  ::DeleteObject(font);
+  EXPECT_EQ(std::wstring(used), face);
+}
+
 TEST_F(MenuPainterTest, TheMenuBarOfASkinnedFormIsPaintedByThePainter) {
   auto* bar = NewIn<TMainMenu>(&Form());
   bar->GetItems().AddItem(L"&File")->AddItem(L"Open");

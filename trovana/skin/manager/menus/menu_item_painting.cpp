@@ -1,6 +1,7 @@
 // How the menu painter measures and paints single items: popup items over their popup's
 // background, the items of a menu bar over the form provider's menu line.
 #include <cmath>
+#include <cwchar>
 
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/menus/main_menu.h"
@@ -44,6 +45,7 @@ constexpr wchar_t kRightAlignMark = L'\b';
 constexpr wchar_t kRightAlignPadding[] = L"      ";
 constexpr wchar_t kSysMenuName[] = L"SysMenu";
 constexpr wchar_t kSysMenuGlyphFont[] = L"Webdings";
+constexpr wchar_t kCaptionButtonFont[] = L"Marlett";
 constexpr int kSysMenuGlyphSize = 10;
 constexpr int kSysMenuGlyphLeft = 4;
 constexpr int kSysMenuGlyphRoom = 16;
@@ -67,6 +69,23 @@ const wchar_t* SysMenuGlyph(intptr_t command) {
     default:
       return nullptr;
   }
+}
+
+int CALLBACK CountFontFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  ++*reinterpret_cast<int*>(found);
+  return 0;
+}
+
+// Whether the system has a font of this face; it would otherwise stand in another one for it.
+bool FontFaceInstalled(const wchar_t* face) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  std::wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+  int found = 0;
+  const HDC dc = ::GetDC(nullptr);
+  ::EnumFontFamiliesExW(dc, &wanted, &CountFontFace, reinterpret_cast<LPARAM>(&found), 0);
+  ::ReleaseDC(nullptr, dc);
+  return found > 0;
 }
 
 bool RightToLeft(const TMenuItem& item) {
@@ -121,6 +140,12 @@ int TextWidthBy(TCanvas& canvas, const std::wstring& text, UINT flags) {
 }
 
 }  // namespace
+
+const std::wstring& TsSkinableMenus::SystemCommandFont() {
+  static const std::wstring face =
+      FontFaceInstalled(kSysMenuGlyphFont) ? kSysMenuGlyphFont : kCaptionButtonFont;
+  return face;
+}
 
 bool TsSkinableMenus::IsCaptionItem(const TMenuItem& item) {
   const std::wstring& caption = item.GetCaption();
@@ -311,7 +336,8 @@ void TsSkinableMenus::DrawItem(TObject* sender, TCanvas& canvas, const TRect& re
     images->Draw(target, left, top, item->GetImageIndex(), true);
   } else if (menu && menu->GetName() == kSysMenuName) {
     if (const wchar_t* glyph = SysMenuGlyph(item->GetTag())) {
-      target.GetFont().SetName(kSysMenuGlyphFont);
+      target.GetFont().SetName(SystemCommandFont());
+      target.GetFont().SetCharset(SYMBOL_CHARSET);
       target.GetFont().SetSize(kSysMenuGlyphSize);
       target.GetFont().SetStyle({});
       const int glyphHeight = target.TextHeight(glyph);

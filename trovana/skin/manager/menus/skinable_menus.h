@@ -154,6 +154,10 @@ class TsSkinableMenus : public TPersistent {
   int PopupHeight(TCanvas& canvas, TMenuItem& item);
   static bool IsCaptionItem(const TMenuItem& item);
   static TsMenuItemType ItemKind(const TMenuItem& item);
+  // The symbol font of the glyphs that items of a "SysMenu" show for the system commands ("0",
+  // "1", "2" and "r"): "Webdings" where the system has it, else its caption-button font, which
+  // holds the same glyphs under the same characters.
+  static const std::wstring& SystemCommandFont();
 
   TsMenuManagerDrawItemEvent OnDrawItem;
 
