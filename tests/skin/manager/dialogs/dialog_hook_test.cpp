@@ -120,6 +120,9 @@ class DialogHookTest : public WindowTest {
   static bool HasAdapter(HWND window) {
     return Is<Adapter>(GetAdapterOf(window));
   }
+  static bool HasProvider(const TCustomForm& form) {
+    return std::ranges::any_of(form.GetComponents(), &Is<TsSkinProvider, TComponent>);
+  }
   static TacDialogWnd* DialogAdapterOf(HWND window) {
     return dynamic_cast<TacDialogWnd*>(GetAdapterOf(window));
   }
@@ -457,13 +460,10 @@ TEST_F(DialogHookTest, HitTestsAnswerTheButtonUnderThePoint) {
 }
 
 TEST_F(DialogHookTest, FormsWithoutAProviderGetOneUnlessTheyOptOut) {
-  const auto hasProvider = [](const TCustomForm& form) {
-    return std::ranges::any_of(form.GetComponents(), &Is<TsSkinProvider, TComponent>);
-  };
   Owned<TForm> plain = New<TForm>(nullptr);
   plain->SetBounds(50, 50, 200, 120);
   ShowAndActivate(*plain);
-  EXPECT_TRUE(hasProvider(*plain));
+  EXPECT_TRUE(HasProvider(*plain));
   EXPECT_EQ(SendSkinCommand(plain->GetHandle(), SKC_IS_SKINNED), 1);
   // Its frame is the skin's at once.
   const Pixels shown = Pixels::OfWindow(plain->GetHandle());
@@ -475,7 +475,42 @@ TEST_F(DialogHookTest, FormsWithoutAProviderGetOneUnlessTheyOptOut) {
   optedOut->SetTag(kNeverSkinnedTag);
   optedOut->SetBounds(80, 80, 200, 120);
   ShowAndActivate(*optedOut);
-  EXPECT_FALSE(hasProvider(*optedOut));
+  EXPECT_FALSE(HasProvider(*optedOut));
+}
+
+TEST_F(DialogHookTest, MDIChildrenGetAProviderOnceTheyAreActive) {
+  Owned<TForm> frame = New<TForm>(nullptr);
+  frame->SetFormStyle(fsMDIForm);
+  frame->SetBounds(40, 40, 460, 320);
+  ShowAndActivate(*frame);
+  ASSERT_TRUE(HasProvider(*frame));
+  std::vector<TForm*> children;
+  for (int i = 0; i < 2; ++i) {
+    auto* child = NewIn<TForm>(frame.get());
+    child->SetBounds(20 + 40 * i, 20 + 40 * i, 220, 140);
+    child->SetFormStyle(fsMDIChild);
+    child->Show();
+    Pump();
+    children.push_back(child);
+  }
+  for (TForm* child : children) {
+    EXPECT_TRUE(HasProvider(*child));
+    EXPECT_EQ(SendSkinCommand(child->GetHandle(), SKC_IS_SKINNED), 1);
+  }
+  // A child opted out stays the system's, like any form.
+  auto* optedOut = NewIn<TForm>(frame.get());
+  optedOut->SetTag(-98);
+  optedOut->SetFormStyle(fsMDIChild);
+  optedOut->Show();
+  Pump();
+  EXPECT_FALSE(HasProvider(*optedOut));
+  // Activating a child again gives it no second provider.
+  frame->Next();
+  Pump();
+  EXPECT_EQ(
+      std::ranges::count_if(children.front()->GetComponents(), &Is<TsSkinProvider, TComponent>), 1);
+  const Pixels shown = Pixels::OfWindow(frame->GetHandle());
+  shown.Save(L"mdi-children-skinned-by-the-hook");
 }
 
 TEST_F(DialogHookTest, PopupMenuWindowsGetTheMenuAdapter) {

@@ -7,6 +7,7 @@
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/controls/form_animation.h"
+#include "trovana/skin/manager/dialogs/dialog_hook.h"
 #include "trovana/skin/manager/painting/section_painting.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
@@ -199,6 +200,13 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
     }
     case WM_MDIREFRESHMENU:
       if (FProvider) FProvider->PaintNonClientNow();
+      return;
+    case WM_MDICREATE:
+    case WM_MDIACTIVATE:
+    case WM_MDINEXT:
+    case WM_SETFOCUS:
+      // The system focuses the client window whenever a child becomes active in an active frame.
+      OnActivateMDIChild(reinterpret_cast<HWND>(::SendMessageW(FHandle, WM_MDIGETACTIVE, 0, 0)));
       return;
     default:
       return;

@@ -297,6 +297,14 @@ void OnActivateWindow(HWND window) {
   }
 }
 
+void OnActivateMDIChild(HWND child) {
+  if (!HookHandle || !child) return;
+  const TCustomForm* form = FindForm(child);
+  // A child whose window is still being made has no controls yet; its showing activates it again.
+  if (!form || form->GetFormStyle() != fsMDIChild || !form->GetShowing()) return;
+  OnActivateWindow(child);
+}
+
 // Freeing an adapter sends its window messages, which may reach the hook again; the list is
 // walked by index and tidied only by the outermost call.
 void FreeGoneProviders() {

@@ -58,6 +58,9 @@ inline HHOOK HookHandle = nullptr;
 
 LRESULT CALLBACK DialogHookProc(int code, WPARAM wParam, LPARAM lParam);
 void OnActivateWindow(HWND window);
+// What activation of a top-level window does, for an MDI child: the system activates MDI children
+// without asking the hook, so the MDI client window's adapter tells it which child became active.
+void OnActivateMDIChild(HWND child);
 TacProvider* FindProvider(HWND window);
 TCustomForm* FindForm(HWND window);
 int VisibleDialogCount();
