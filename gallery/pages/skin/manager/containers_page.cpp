@@ -111,6 +111,10 @@ class TContainersPage : public TCustomControl {
     if (message.Msg == SkinCommandMessage && IsAnnouncement(SkinCommandOf(message.WParam))) {
       if (FData) FData->CommonWndProc(message);
       BroadcastToControls(*this, message);
+      // The raw windows are no controls of the class library, so they are told one by one.
+      for (const HWND window : FRawWindows) {
+        message.Result = ::SendMessageW(window, message.Msg, message.WParam, message.LParam);
+      }
       return;
     }
     if (FData && FData->CommonWndProc(message)) return;
@@ -147,6 +151,9 @@ class TContainersPage : public TCustomControl {
     // Children that waited for their parent's picture paint now.
     if (FData) FData->BGChanged = false;
     RepaintChildControls(*this);
+    for (const HWND window : FRawWindows) {
+      if (::IsWindowVisible(window)) SendSkinCommand(window, SKC_REPAINT);
+    }
   }
 
  private:
@@ -187,9 +194,12 @@ class TContainersPage : public TCustomControl {
   }
 
   HWND Raw(const wchar_t* windowClass, const wchar_t* text, DWORD style, const TRect& bounds) {
-    return ::CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, bounds.Left,
-                             bounds.Top, bounds.Width(), bounds.Height(), GetHandle(), nullptr,
-                             ::GetModuleHandleW(nullptr), nullptr);
+    const HWND window =
+        ::CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, bounds.Left,
+                          bounds.Top, bounds.Width(), bounds.Height(), GetHandle(), nullptr,
+                          ::GetModuleHandleW(nullptr), nullptr);
+    FRawWindows.push_back(window);
+    return window;
   }
 
   template <class Adapter>
@@ -367,6 +377,7 @@ class TContainersPage : public TCustomControl {
   std::vector<Owned<TsCommonData>> FStates;
   std::vector<Owned<TacMainWnd>> FAdapters;
   std::vector<std::function<void()>> FAttachers;
+  std::vector<HWND> FRawWindows;
   std::vector<std::pair<std::wstring, TPoint>> FCaptions;
 };
 
