@@ -269,6 +269,18 @@ TEST_F(MenuPainterTest, TheMainWindowHookShapesAPopupWindowOnRequest) {
   ::DestroyWindow(window);
 }
 
+// What a window has painted of an area of the screen, read from the window itself.
+Pixels PaintedByWindow(HWND window, const TRect& area) {
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  const Owned<TBitmap> copy = CreateBitmap24(area.Width(), area.Height());
+  const HDC dc = ::GetWindowDC(window);
+  ::BitBlt(copy->GetCanvas().GetBareHandle(), 0, 0, area.Width(), area.Height(), dc,
+           area.Left - frame.left, area.Top - frame.top, SRCCOPY);
+  ::ReleaseDC(window, dc);
+  return Pixels::Of(*copy);
+}
+
 TEST_F(MenuPainterTest, PopupItemsArePaintedFromTheSkin) {
   TPopupMenu& popup = HookedPopup();
   std::optional<Pixels> shown;
@@ -284,9 +296,16 @@ TEST_F(MenuPainterTest, PopupItemsArePaintedFromTheSkin) {
     ::GetWindowRect(window, &frame);
     RECT item{};
     ::GetMenuItemRect(nullptr, menu, 0, &item);
-    checked = TRect(item).Moved(-frame.left, -frame.top);
+    const TRect first(item);
+    checked = first.Moved(-frame.left, -frame.top);
     ::GetMenuItemRect(nullptr, menu, 2, &item);
     disabled = TRect(item).Moved(-frame.left, -frame.top);
+    // The system passes a window's paint on to the screen in its own time; a busy machine can
+    // show the popup's background for a while before its items.
+    const TRect items(first.Left, first.Top, item.right, item.bottom);
+    const bool onScreen =
+        WaitUntil([&] { return Pixels::OfScreen(items) == PaintedByWindow(window, items); });
+    EXPECT_TRUE(onScreen) << "The items painted never reached the screen";
     shown = Pixels::OfWindow(window);
     ::EndMenu();
   });
