@@ -126,6 +126,21 @@ TEST_F(TextRowsTest, DrawsWhatAPlainTextWouldShow) {
             Drawn(L"ab", Area(10, 2), {}).Count(clBlack) + FCell.cx);
 }
 
+// Left to itself the system may space a proportional font wider than it measures, which cut the
+// last character of a row that ends at the right edge.
+TEST_F(TextRowsTest, KeepsTheLastCharacterOfARowAtTheRightEdge) {
+  LOGFONTW font{.lfHeight = -11, .lfQuality = NONANTIALIASED_QUALITY, .lfFaceName = L"Tahoma"};
+  Canvas().GetFont().SetLogFont(font);
+  for (std::wstring_view text : {L"1,240.00", L"2,075.00 EUR", L"Call, write, visit."}) {
+    const int width = Canvas().TextSize(text).cx;
+    const int ink = Drawn(text, {0, 0, 190, 20}, {}).Count(clBlack);
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(Drawn(text, {0, 0, width + 20, 20}, cxtoRight).Count(clBlack), ink)
+        << std::wstring(text);
+    EXPECT_EQ(Drawn(text, {0, 0, width, 20}, {}).Count(clBlack), ink) << std::wstring(text);
+  }
+}
+
 TEST_F(TextRowsTest, HighlightsARangeAcrossRows) {
   const Pixels pixels =
       Drawn(L"abc def", Area(4, 2), cxtoWordBreak,

@@ -139,7 +139,11 @@ void cxDrawTextRows(HDC dc, std::wstring_view text, const TRect& area, const Tcx
     const std::wstring_view characters = text.substr(row.Start, row.Length);
     const bool ellipsis = (truncated && &row + 1 == rows.end()) ||
                           (params.Flags.Contains(cxtoEndEllipsis) && row.Width > area.Width());
-    if (!ellipsis && highlight.Length <= 0 && row.Length <= kLongRow && IsPlain(characters)) {
+    // A row that reaches the right edge is drawn as measured, or the system's own spacing may
+    // push its last character past the clip.
+    const bool reachesRight = row.Origin.X + row.Width >= area.Right;
+    if (!ellipsis && !reachesRight && highlight.Length <= 0 && row.Length <= kLongRow &&
+        IsPlain(characters)) {
       cxExtTextOut(dc, characters, row.Origin, ETO_CLIPPED, &area);
       continue;
     }
