@@ -16,22 +16,6 @@ namespace {
 
 constexpr size_t kHeaderSize = 8;
 
-std::vector<TGraphicClass> MakeGraphicClassList() {
-  std::vector<TGraphicClass> list;
-  const auto add = [&](TGraphicClass graphicClass) {
-    if (!graphicClass) return;
-    for (const TGraphicClass& known : list)
-      if (known == graphicClass) return;
-    list.push_back(graphicClass);
-  };
-  add(ClassOf<TBitmap>());
-  add(ClassOf<TIcon>());
-  add(ClassOf<TMetafile>());
-  add(ClassRegistry::Find(L"TdxPNGImage").Cast<TGraphic>());
-  add(ClassOf<TJPEGImage>());
-  return list;
-}
-
 uint32_t ReadLittleEndian(const std::string& bytes, size_t at, size_t count) {
   uint32_t value = 0;
   for (size_t index = 0; index < count; ++index)
@@ -47,10 +31,20 @@ bool HasHeader(const std::string& bytes) {
 
 }  // namespace
 
-std::span<const TGraphicClass> GetGraphicClassList() {
-  // The PNG class may be registered after the first look, so the list is made at each call's need.
-  static std::vector<TGraphicClass> list;
-  list = MakeGraphicClassList();
+// The PNG class may be registered after the first look, so the list is made at each call.
+std::vector<TGraphicClass> GetGraphicClassList() {
+  std::vector<TGraphicClass> list;
+  const auto add = [&](TGraphicClass graphicClass) {
+    if (!graphicClass) return;
+    for (const TGraphicClass& known : list)
+      if (known == graphicClass) return;
+    list.push_back(graphicClass);
+  };
+  add(ClassOf<TBitmap>());
+  add(ClassOf<TIcon>());
+  add(ClassOf<TMetafile>());
+  add(ClassRegistry::Find(L"TdxPNGImage").Cast<TGraphic>());
+  add(ClassOf<TJPEGImage>());
   return list;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "trovana/platform/core/values/variant.h"
 #include "trovana/platform/graphics/picture.h"
@@ -11,7 +11,7 @@ namespace trovana::ui {
 
 // The graphic classes that the image and blob editors know, in the order in which they are offered:
 // bitmap, icon, metafile, PNG when it is registered, JPEG.
-std::span<const TGraphicClass> GetGraphicClassList();
+std::vector<TGraphicClass> GetGraphicClassList();
 // Ignores case; none when the list has no such class.
 TGraphicClass GetGraphicClassByName(std::wstring_view name);
 
