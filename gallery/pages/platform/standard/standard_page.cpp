@@ -56,6 +56,7 @@ class TStandardPage : public TFrame {
   void Dismiss(TObject* sender) { Say(L"Nothing was changed"); }
   void ShowLongHint(TObject* sender) { Say(Application().GetHint()); }
   void OpenRecent(TObject* sender);
+  void ChoosePicture(TObject* sender);
   void ClearSignature(TObject* sender);
   void ToggleCategories(TObject* sender);
   void ToggleStatusBar(TObject* sender);
@@ -69,6 +70,7 @@ TROVANA_DEFINE_CLASS(TStandardPage)
 
 void TStandardPage::Publish(PropertyTable<Self>& table) {
   table.AddMethod("Accept", &Self::Accept);
+  table.AddMethod("ChoosePicture", &Self::ChoosePicture);
   table.AddMethod("ClearSignature", &Self::ClearSignature);
   table.AddMethod("Dismiss", &Self::Dismiss);
   table.AddMethod("OpenFile", &Self::OpenFile);
@@ -117,6 +119,12 @@ void TStandardPage::ChooseFile(TOpenDialog& dialog) {
 
 void TStandardPage::OpenRecent(TObject* sender) {
   Find<TEdit>(L"FileEdit").SetText(As<TMenuItem>(sender)->GetCaption());
+}
+
+void TStandardPage::ChoosePicture(TObject* sender) {
+  auto& dialog = Find<TOpenPictureDialog>(L"PictureDialog");
+  if (dialog.Execute())
+    Find<TImage>(L"NoticeImage").GetPicture().LoadFromFile(dialog.GetFileName());
 }
 
 void TStandardPage::ClearSignature(TObject* sender) {
@@ -178,6 +186,7 @@ const Registration kPage(Page{.Title = L"Standard",
                                          {L"Menu", OpenFileMenu},
                                          ActionScene(L"Message", L"ResetAction"),
                                          ActionScene(L"File dialog", L"OpenAction"),
+                                         ActionScene(L"Picture dialog", L"PictureAction"),
                                          ActionScene(L"Documents", L"DocumentsAction")}});
 
 }  // namespace
