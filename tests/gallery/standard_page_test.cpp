@@ -1,22 +1,34 @@
 #include <set>
 
 #include "gallery/catalog.h"
+#include "gallery/pages/platform/standard/documents_form.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/bars/status_bar.h"
+#include "trovana/platform/standard/display/image.h"
+#include "trovana/platform/standard/text/edit.h"
+#include "trovana/platform/standard/text/memo.h"
 
 namespace trovana::gallery {
 namespace {
 
 using namespace test;
-using StandardPageTest = WindowTest;
+
+class StandardPageTest : public WindowTest {
+ protected:
+  TWinControl& ShowPage() {
+    Form().SetClientSize(kPageSize);
+    TWinControl* page = GetCatalog().FindPage(L"Standard").Create(&Form());
+    page->SetParent(&Form());
+    Form().SetMenu(As<TMainMenu>(page->FindComponent(L"MenuBar")));
+    return *page;
+  }
+};
 
 TEST_F(StandardPageTest, WorksByKeyboardAlone) {
-  Form().SetClientSize(kPageSize);
-  TWinControl* page = GetCatalog().FindPage(L"Standard").Create(&Form());
-  page->SetParent(&Form());
+  TWinControl* page = &ShowPage();
   const auto find = [&](const wchar_t* name) { return As<TControl>(page->FindComponent(name)); };
-  Form().SetMenu(As<TMainMenu>(page->FindComponent(L"MenuBar")));
 
   std::set<std::wstring> visited;
   do {
@@ -40,6 +52,52 @@ TEST_F(StandardPageTest, WorksByKeyboardAlone) {
   const ModalFormAnswer question([](TCustomForm&) { Type(L"y"); });
   PressKey('F', ssAlt);
   EXPECT_TRUE(WaitUntil([&] { return find(L"SignatureMemo")->GetText().empty(); }));
+}
+
+TEST_F(StandardPageTest, OpensItsFileDialogsAndDocumentsByKeyboard) {
+  TWinControl& page = ShowPage();
+  const SystemDialogAnswer save([](HWND) { Type(L"notes\n"); });
+  PressKey('S', ssCtrl);
+  EXPECT_TRUE(As<TEdit>(page.FindComponent(L"FileEdit"))->GetText().ends_with(L"\\notes.txt"));
+
+  const std::wstring picture = L"C:\\standard-page-picture.bmp";
+  const auto sample = New<TBitmap>();
+  sample->SetSize(7, 5);
+  sample->SaveToFile(picture);
+  const MenuAnswer choose([](HWND) { Type(L"i"); });
+  const SystemDialogAnswer open([&](HWND) { Type(picture + L"\n"); });
+  PressKey('F', ssAlt);
+  const TPicture& shown = As<TImage>(page.FindComponent(L"NoticeImage"))->GetPicture();
+  EXPECT_TRUE(WaitUntil([&] { return shown.GetWidth() == 7; }));
+  ::DeleteFileW(picture.c_str());
+
+  const auto documents = [&]() -> TDocumentsForm* {
+    for (TComponent* component : page.GetComponents()) {
+      if (auto* form = dynamic_cast<TDocumentsForm*>(component)) return form;
+    }
+    return nullptr;
+  };
+  PressKey('D', ssCtrl);
+  TDocumentsForm* frame = documents();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->GetFormStyle(), fsMDIForm);
+  EXPECT_EQ(frame->GetMDIChildCount(), 2);
+  PressKey('N', ssCtrl);
+  EXPECT_EQ(frame->GetMDIChildCount(), 3);
+  Type(L"typed");
+
+  // The Edit menu comes from the document and works on its memo.
+  const MenuAnswer edit([](HWND) { Type(L"a"); });
+  PressKey('E', ssAlt);
+  TCustomForm* document = frame->GetActiveMDIChild();
+  ASSERT_NE(document, nullptr);
+  const auto* memo = As<TMemo>(document->GetActiveControl());
+  EXPECT_TRUE(WaitUntil([&] { return memo->GetSelLength() == 5; }));
+  EXPECT_EQ(memo->GetText(), L"typed");
+
+  const MenuAnswer close([](HWND) { Type(L"c"); });
+  PressKey('F', ssAlt);
+  EXPECT_TRUE(WaitUntil([&] { return documents() == nullptr; }));
 }
 
 }  // namespace
