@@ -12,6 +12,7 @@
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/startup.h"
+#include "trovana/platform/standard/buttons/button.h"
 #include "trovana/skin/manager/adapters/button_adapters.h"
 #include "trovana/skin/manager/adapters/check_box_adapter.h"
 #include "trovana/skin/manager/adapters/container_adapters.h"
@@ -488,6 +489,9 @@ TEST_F(DialogHookTest, MDIChildrenGetAProviderOnceTheyAreActive) {
   for (int i = 0; i < 2; ++i) {
     auto* child = NewIn<TForm>(frame.get());
     child->SetBounds(20 + 40 * i, 20 + 40 * i, 220, 140);
+    auto* button = NewIn<TButton>(child);
+    button->SetBounds(10, 10, 90, 26);
+    button->SetParent(child);
     child->SetFormStyle(fsMDIChild);
     child->Show();
     Pump();
@@ -496,6 +500,9 @@ TEST_F(DialogHookTest, MDIChildrenGetAProviderOnceTheyAreActive) {
   for (TForm* child : children) {
     EXPECT_TRUE(HasProvider(*child));
     EXPECT_EQ(SendSkinCommand(child->GetHandle(), SKC_IS_SKINNED), 1);
+    // Its controls are the skin's too.
+    const auto* button = As<TButton>(child->GetControls().front());
+    EXPECT_TRUE(HasAdapter<TacBtnWnd>(button->GetHandle()));
   }
   // A child opted out stays the system's, like any form.
   auto* optedOut = NewIn<TForm>(frame.get());

@@ -302,7 +302,13 @@ void OnActivateMDIChild(HWND child) {
   const TCustomForm* form = FindForm(child);
   // A child whose window is still being made has no controls yet; its showing activates it again.
   if (!form || form->GetFormStyle() != fsMDIChild || !form->GetShowing()) return;
+  if (FindProvider(child)) return;
   OnActivateWindow(child);
+  // A form skinned at its activation adapts its controls on the frame activation that follows;
+  // the child's came before it had a provider.
+  const TacProvider* made = FindProvider(child);
+  TsSkinProvider* provider = made ? made->GetSkinProvider() : nullptr;
+  if (provider && !provider->GetControlAdapter()) provider->CreateControlAdapter();
 }
 
 // Freeing an adapter sends its window messages, which may reach the hook again; the list is
