@@ -241,6 +241,20 @@ TEST_F(NavigatorTest, ButtonEventsComeFirst) {
   EXPECT_EQ(heard.size(), 2u) << "the button's own handler replaces the rest";
 }
 
+TEST_F(NavigatorTest, AButtonHandlerMayFreeTheGrid) {
+  ShowNavigator();
+  UseFake();
+  bool freed = false;
+  Buttons().OnButtonClick = [&](TObject*, int, bool&) {
+    freed = true;
+    Grid().Free();
+  };
+  test::Click(ScreenPointOf(nbiInsert));
+  test::Pump();
+  EXPECT_TRUE(freed);
+  EXPECT_TRUE(Fake.Actions.empty()) << "the buttons went with the grid";
+}
+
 TEST_F(NavigatorTest, AnOwnImageNeedsAnImageList) {
   ShowNavigator();
   TcxNavigatorButton& button = *Buttons().GetButton(nbiNext);

@@ -131,9 +131,12 @@ void TcxNavigatorButton::Click() {
     OnClick(this);
     return;
   }
+  // The handler may free the view, and the buttons with it.
+  const Link<TcxCustomNavigatorButtons> buttons(FButtons);
+  const int kind = FKind;
   bool done = false;
-  FButtons->OnButtonClick(FButtons, FKind, done);
-  if (!done) FButtons->DoButtonClick(FKind);
+  buttons->OnButtonClick(buttons.get(), kind, done);
+  if (buttons && !done) buttons->DoButtonClick(kind);
 }
 
 void TcxNavigatorButton::Assign(const TPersistent* source) {
@@ -254,8 +257,9 @@ void TcxNavigatorControlButtons::DoButtonClick(int buttonIndex) {
                            mtConfirmation, {mbOK, mbCancel}) != mrOk) {
     return;
   }
+  const Link<TcxNavigatorControlButtons> alive(this);
   if (IcxNavigator* navigator = GetNavigator()) navigator->ExecuteButtonAction(buttonIndex);
-  GetHost()->RefreshNavigator();
+  if (alive) GetHost()->RefreshNavigator();
 }
 
 bool TcxNavigatorControlButtons::IsButtonEnabled(int buttonIndex) const {
