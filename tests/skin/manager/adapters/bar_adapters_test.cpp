@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/skin/manager/adapters/harbour_fixture.h"
+#include "tests/support/pixels.h"
 #include "trovana/platform/standard/bars/status_bar.h"
 #include "trovana/platform/standard/bars/tool_bar.h"
 #include "trovana/skin/manager/adapters/adapter_choice.h"
@@ -130,6 +131,23 @@ TEST_F(BarAdapterTest, ToolBarTakesTheDrawEventsAndGivesThemBack) {
   // Freed with the skin: the bar draws itself through its own handler again.
   ::RedrawWindow(bar.GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   EXPECT_GT(ownDraws, 0);
+}
+
+TEST_F(BarAdapterTest, ToolButtonLeftByTheMouseIsRepaintedAtRest) {
+  auto& bar = *NewIn<TToolBar>(&Form());
+  bar.SetParent(&Host());
+  bar.SetShowCaptions(true);
+  bar.SetFlat(false);
+  for (const wchar_t* caption : {L"Open", L"Save"}) bar.AddButton()->SetCaption(caption);
+  trovana::test::ShowAndActivate(Form());
+  Owned<TacMainWnd> made = Adapt(bar);
+  ASSERT_NE(made, nullptr);
+  ::RedrawWindow(bar.GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const auto atRest = trovana::test::Pixels::Of(bar);
+  bar.Perform(WM_MOUSEMOVE, 0, PointToLParam(bar.GetButton(1)->GetBoundsRect().Center()));
+  EXPECT_NE(trovana::test::Pixels::Of(bar), atRest);
+  bar.Perform(CM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(trovana::test::Pixels::Of(bar), atRest);
 }
 
 TEST_F(BarAdapterTest, StatusBarPaintsEachPanelAndItsText) {

@@ -2,6 +2,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "trovana/platform/controls/menus/menu.h"
 #include "trovana/platform/graphics/bitmap.h"
@@ -176,11 +177,11 @@ void TacToolBarControlWnd::AdapterWndProc(TMessage& message) {
       return;
     case CM_MOUSELEAVE:
       if (FToolBar->GetFlat() || IsDesigning(*FToolBar)) return;
-      if (const int old = FHotIndex;
+      // Forgotten first, so that the button is repainted at rest.
+      if (const int old = std::exchange(FHotIndex, -1);
           old >= 0 && old < FToolBar->GetButtonCount() && !FToolBar->GetButton(old)->GetDown()) {
         RepaintButton(old);
       }
-      FHotIndex = -1;
       return;
     default:
       return;
