@@ -14,6 +14,9 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/standard/buttons/bit_button.h"
+#include "trovana/platform/standard/buttons/button.h"
+#include "trovana/platform/standard/buttons/check_box.h"
+#include "trovana/skin/manager/adapters/check_box_adapter.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
@@ -109,6 +112,45 @@ TEST_F(ButtonAdapterTest, PaintingBuildsTheCacheFromTheSection) {
   ::EnableWindow(window, FALSE);
   ::SendMessageW(window, WM_PAINT, 0, 0);
   EXPECT_NE(ColorToRGB(cache->GetCanvas().GetPixel(8, 12)), 0xFFFFFFu);
+}
+
+TEST_F(ButtonAdapterTest, PaintSkippedWhileTheParentUpdatesWaitsForTheRepaint) {
+  auto& host = *NewIn<TSkinnedPanel>(&Form());
+  host.SetParent(&Form());
+  host.SetBounds(0, 0, 200, 100);
+  auto& button = *NewIn<TButton>(&Form());
+  auto& box = *NewIn<TCheckBox>(&Form());
+  for (TButtonControl* control : std::initializer_list<TButtonControl*>{&button, &box}) {
+    control->SetParent(&host);
+    control->SetBounds(10, control == &box ? 40 : 10, 80, 24);
+    control->SetCaption(L"OK");
+  }
+  ShowAndActivate(Form());
+  for (TButtonControl* control : std::initializer_list<TButtonControl*>{&button, &box}) {
+    SCOPED_TRACE(control == &box ? "check box" : "button");
+    Owned<TsCommonData> data = New<TsCommonData>(control, true);
+    const auto cacheWidth = [&] {
+      return data->GetCacheBmp() ? data->GetCacheBmp()->GetWidth() : 0;
+    };
+    const HWND window = control->GetHandle();
+    Owned<TacMainWnd> adapter =
+        control == &box
+            ? Owned<TacMainWnd>(
+                  New<TacCheckBoxWnd>(window, data.get(), FManager.get(), L"EDIT", true))
+            : Owned<TacMainWnd>(New<TacBtnWnd>(window, data.get(), FManager.get(), L"EDIT", true));
+    ASSERT_TRUE(data->DependsOnParent());
+
+    host.Data().BGChanged = true;
+    ::SendMessageW(window, WM_PAINT, 0, 0);
+    // Nothing painted, and the skin state remembers why.
+    EXPECT_TRUE(data->GetUpdating());
+    EXPECT_EQ(cacheWidth(), 0);
+
+    host.Data().BGChanged = false;
+    SendSkinCommand(window, SKC_REPAINT);
+    EXPECT_FALSE(data->GetUpdating());
+    EXPECT_EQ(cacheWidth(), 80);
+  }
 }
 
 // The rows that hold a pixel of the colour.

@@ -158,7 +158,9 @@ void TacBtnWnd::PaintWindow(HDC messageDC) {
   ReadGeometry();
   PAINTSTRUCT paint;
   ::BeginPaint(FHandle, &paint);
-  if (!FCommonData->Updating()) {
+  // Remembered, so that the repaint that ends the parent's update paints what is skipped here.
+  FCommonData->SetUpdating(FCommonData->Updating());
+  if (!FCommonData->GetUpdating()) {
     const HDC dc = messageDC ? messageDC : ::GetDC(FHandle);
     FCommonData->BGChanged = true;
     RenderCache();

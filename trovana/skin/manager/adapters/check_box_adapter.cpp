@@ -109,7 +109,8 @@ void TacCheckBoxWnd::PaintWindow(HDC messageDC) {
   ReadGeometry();
   PAINTSTRUCT paint;
   ::BeginPaint(FHandle, &paint);
-  if (!FCommonData->Updating()) {
+  FCommonData->SetUpdating(FCommonData->Updating());
+  if (!FCommonData->GetUpdating()) {
     FPaintStyle = ::GetWindowLongW(FHandle, GWL_STYLE);
     ReadGeometry();
     if (FParentHandle) SendSkinCommand(FParentHandle, SKC_CHILD_PAINTING);
