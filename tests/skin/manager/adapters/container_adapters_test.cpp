@@ -153,5 +153,21 @@ TEST_F(ContainerAdapterTest, ListedPanelsAndGroupBoxesGetTheirAdapters) {
   EXPECT_EQ(loweredData->SkinIndex, -1);
 }
 
+TEST_F(ContainerAdapterTest, BorderedPanelPrintsItsClientInsideItsBorder) {
+  auto& panel = *NewIn<TPanel>(&Form());
+  panel.SetBounds(10, 10, 160, 60);
+  panel.SetBevelOuter(bvNone);
+  panel.SetBorderStyle(bsSingle);
+  panel.SetCaption(L"Bordered");
+  panel.SetParent(&Host());
+  Owned<TsCommonData> data = New<TsCommonData>(&panel, true);
+  Owned<TacMainWnd> adapter = AdaptListedControl(panel, *data, Manager());
+  ASSERT_NE(adapter, nullptr);
+  ASSERT_GT(panel.GetWidth(), panel.GetClientWidth());
+  // Border ring and client area stand where the cache has them, the caption in the middle.
+  const Pixels printed = Printed(panel.GetHandle());
+  EXPECT_TRUE(printed == Pixels::Of(*data->GetCacheBmp()));
+}
+
 }  // namespace
 }  // namespace trovana::skin

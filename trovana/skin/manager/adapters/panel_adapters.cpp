@@ -155,10 +155,17 @@ void TacPanelWnd::AdapterWndProc(TMessage& message) {
       base();
       if (LOWORD(message.WParam) == WM_CREATE) NotifyFormOfControl(*panel);
       return;
-    case WM_PRINT:
-      PaintClient(reinterpret_cast<HDC>(message.WParam));
-      PaintBorder(reinterpret_cast<HDC>(message.WParam));
+    case WM_PRINT: {
+      // The picture is in window coordinates: the client area starts inside the border.
+      const auto dc = reinterpret_cast<HDC>(message.WParam);
+      const int b = WindowBorder(FHandle);
+      POINT origin{};
+      ::OffsetViewportOrgEx(dc, b, b, &origin);
+      PaintClient(dc);
+      ::SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+      PaintBorder(dc);
       return;
+    }
     case WM_WINDOWPOSCHANGING:
       base();
       ::SendMessageW(FHandle, WM_NCPAINT, 0, 0);
