@@ -9,6 +9,7 @@
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/clipboard.h"
+#include "trovana/platform/graphics/icon.h"
 #include "trovana/ui/editors-extra/image/picture_value.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/editors/edit/properties/repository.h"
@@ -180,6 +181,58 @@ TEST_F(BlobEditTest, ACellShowsTheGlyphOfItsKindAndData) {
   EXPECT_EQ(info->ImageIndex, -1);
   EXPECT_EQ(info->DisplayText, L"WWW");
   EXPECT_GT(text.Count(clWindowText), 0);
+}
+
+// A copy takes every setting; the class of pictures is chosen by name among the known ones.
+TEST_F(BlobEditTest, SettingsAreCopiedAndTheGraphicClassIsChosenByName) {
+  const auto sourceEdit = New<TcxBlobEdit>(nullptr);
+  TcxBlobEditProperties* source = sourceEdit->GetProperties();
+  source->SetAlwaysSaveData(false);
+  source->SetBlobEditKind(bekPict);
+  source->SetBlobPaintStyle(bpsDefault);
+  source->SetMemoAutoReplace(true);
+  source->SetMemoCharCase(ecUpperCase);
+  source->SetMemoMaxLength(7);
+  source->SetMemoOEMConvert(true);
+  source->SetMemoScrollBars(ssBoth);
+  source->SetMemoWantReturns(false);
+  source->SetMemoWantTabs(false);
+  source->SetMemoWordWrap(false);
+  source->SetPictureAutoSize(false);
+  source->SetPictureFilter(L"Pictures|*.bmp");
+  source->SetPictureGraphicClassName(L"TIcon");
+  source->SetPictureTransparency(gtTransparent);
+  source->SetShowExPopupItems(false);
+  source->SetShowPicturePopup(false);
+  int assigned = 0;
+  source->OnAssignPicture = [&](TObject*, TPicture*) { ++assigned; };
+  const auto copyEdit = New<TcxBlobEdit>(nullptr);
+  TcxBlobEditProperties* copy = copyEdit->GetProperties();
+  copy->Assign(source);
+  EXPECT_EQ(ComponentToText(*copyEdit), ComponentToText(*sourceEdit));
+  EXPECT_EQ(copy->GetPictureGraphicClassName(), L"TIcon");
+  EXPECT_EQ(copy->GetButtons()->GetItem(0)->GetKind(), bkDown);
+  copy->OnAssignPicture(nullptr, nullptr);
+  EXPECT_EQ(assigned, 1);
+
+  // An unknown name keeps the class; an empty one clears it, and a paste then makes a bitmap.
+  copy->SetPictureGraphicClassName(L"TNoSuchGraphic");
+  EXPECT_EQ(copy->GetPictureGraphicClassName(), L"TIcon");
+  copy->SetPictureGraphicClassName(L"");
+  EXPECT_EQ(copy->GetGraphicClass(nullptr, 0, false), TGraphicClass());
+  EXPECT_EQ(copy->GetGraphicClass(nullptr, 0, true), TGraphicClass(ClassOf<TBitmap>()));
+  copy->OnGetGraphicClass = [](TObject*, int, bool, TGraphicClass& graphicClass) {
+    graphicClass = ClassOf<TIcon>();
+  };
+  EXPECT_EQ(copy->GetGraphicClass(nullptr, 0, false), TGraphicClass(ClassOf<TIcon>()));
+
+  // A picture is a picture to the grid; buttons are an operation only while there are any.
+  EXPECT_TRUE(copy->GetSpecialFeatures().Contains(esfPicture));
+  EXPECT_EQ(copy->GetSupportedOperations(), (TcxEditOperations{eopEditing, eopButtons}));
+  copy->GetButtons()->Clear();
+  EXPECT_EQ(copy->GetSupportedOperations(), TcxEditOperations{eopEditing});
+  copy->SetBlobEditKind(bekMemo);
+  EXPECT_FALSE(copy->GetSpecialFeatures().Contains(esfPicture));
 }
 
 TEST(BlobPopupKeysTest, CloseWithTheResultThatTheSettingsAsk) {
