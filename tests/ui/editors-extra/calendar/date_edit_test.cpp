@@ -141,6 +141,30 @@ TEST_F(DateEditTest, BoundsCountOnlyWhenTheyAreSetAndInOrder) {
   EXPECT_EQ(edit.GetDate(), EncodeDate(2015, 3, 1));
 }
 
+TEST_F(DateEditTest, ABoundSetWhileEditingBringsTheDateInside) {
+  // A typed date below a new minimum is raised to it, above a new maximum lowered to it.
+  auto& edit = AddDate(Variant::Date(EncodeDate(2015, 3, 10)));
+  Focus(edit);
+  edit.SelectAll();
+  Type(L"3/1/2015");
+  edit.GetProperties()->SetMinDate(EncodeDate(2015, 3, 5));
+  EXPECT_EQ(edit.GetDate(), EncodeDate(2015, 3, 5));
+  EXPECT_EQ(edit.GetDisplayValue(), L"3/5/2015");
+  edit.SelectAll();
+  Type(L"4/1/2015");
+  edit.GetProperties()->SetMaxDate(EncodeDate(2015, 3, 20));
+  EXPECT_EQ(edit.GetDate(), EncodeDate(2015, 3, 20));
+  EXPECT_EQ(edit.GetDisplayValue(), L"3/20/2015");
+
+  // An empty editor stays empty; a stored date inside the bounds is left alone.
+  auto& empty = AddDate(Variant::Null());
+  empty.GetProperties()->SetMinDate(EncodeDate(2015, 3, 5));
+  EXPECT_TRUE(empty.GetEditValue().IsNull());
+  auto& inside = AddDate(Variant::Date(EncodeDate(2015, 3, 10) + EncodeTime(18, 0, 0)));
+  inside.GetProperties()->SetMinDate(EncodeDate(2015, 3, 5));
+  EXPECT_DOUBLE_EQ(inside.GetDate(), EncodeDate(2015, 3, 10) + EncodeTime(18, 0, 0));
+}
+
 TEST_F(DateEditTest, TheCalendarOpensOnTodayAndEscapeLeavesTheEditorEmpty) {
   auto& edit = AddDate(Variant::Null());
   TcxPopupCalendar& calendar = OpenCalendar(edit);
@@ -220,6 +244,30 @@ TEST_F(DateEditTest, TheDateTimeKindTakesTheTimeAndEscapeWorksOnItsButtons) {
   EXPECT_NEAR(edit.GetDate(), EncodeDate(2015, 3, 11) + EncodeTime(9, 15, 0), 1e-6);
 }
 
+TEST_F(DateEditTest, TabInTheCalendarClosesItAndMovesOn) {
+  // The selection is taken only with PostPopupValueOnTab; either way the focus moves on.
+  for (const bool post : {false, true}) {
+    auto& edit = AddDate(Variant::Date(EncodeDate(2015, 3, 10)));
+    edit.GetProperties()->SetPostPopupValueOnTab(post);
+    auto& next = AddEdit();
+    OpenCalendar(edit);
+    PressKey(VK_RIGHT);
+    PressKey(VK_TAB);
+    EXPECT_TRUE(WaitUntil([&] { return next.Focused(); })) << post;
+    EXPECT_FALSE(edit.GetDroppedDown()) << post;
+    EXPECT_EQ(edit.GetDate(), EncodeDate(2015, 3, post ? 11 : 10)) << post;
+  }
+  // In the date-time kind Tab moves between the calendar's controls and the popup stays.
+  auto& edit = AddDate(Variant::Date(EncodeDate(2015, 3, 10)));
+  edit.GetProperties()->SetKind(ckDateTime);
+  auto& next = AddEdit();
+  OpenCalendar(edit);
+  PressKey(VK_TAB);
+  Pump();
+  EXPECT_TRUE(edit.GetDroppedDown());
+  EXPECT_FALSE(next.Focused());
+}
+
 TEST_F(DateEditTest, AMaskedDateAndTimeBlanksTimeDigitsAsZeros) {
   const auto properties = New<TcxDateEditProperties>(nullptr);
   properties->SetKind(ckDateTime);
@@ -238,6 +286,43 @@ TEST_F(DateEditTest, AMaskedDateAndTimeBlanksTimeDigitsAsZeros) {
   EXPECT_TRUE(hour->TwelveHour);
   properties->SetKind(ckDate);
   EXPECT_FALSE(properties->GetTimePartAt(13).has_value()) << "a date has no time parts";
+}
+
+TEST_F(DateEditTest, TypedTimePartsOfAMaskedDateAndTimeStayInRange) {
+  // "MM/dd/yyyy hh:nn:ss AMPM": the hours from index 11, the minutes from 14, the designator at 20.
+  const struct {
+    int caret;
+    const wchar_t* keys;
+    const wchar_t* shown;
+  } cases[] = {
+      {11, L"27", L"03/10/2015 02:07:00 PM"},  // no hour 27 on a twelve-hour clock
+      {11, L"1", L"03/10/2015 10:00:00 PM"},   // 16 is none either: the second digit goes
+      {14, L"9", L"03/10/2015 06:09:00 PM"},   // a minute cannot start with 9
+      {20, L"a", L"03/10/2015 06:00:00 AM"},   // a letter chooses the designator
+      {20, L"x", L"03/10/2015 06:00:00 PM"},   // and no other letter is taken
+      {21, L"m", L"03/10/2015 06:00:00 PM"},   // a matching letter takes the designator's case
+      {3, L"12", L"03/12/2015 06:00:00 PM"},   // the date digits are the mask's alone
+  };
+  for (const auto& [caret, keys, shown] : cases) {
+    auto& edit = AddDate(Variant::Date(EncodeDate(2015, 3, 10) + EncodeTime(18, 0, 0)));
+    edit.GetProperties()->SetKind(ckDateTime);
+    Focus(edit);
+    ASSERT_EQ(edit.GetDisplayValue(), L"03/10/2015 06:00:00 PM");
+    edit.SetSelection(caret, 1);
+    Type(keys);
+    EXPECT_EQ(edit.GetDisplayValue(), shown) << caret << " " << keys;
+    edit.Free();
+  }
+  // The corrected text is the value.
+  auto& edit = AddDate(Variant::Date(EncodeDate(2015, 3, 10) + EncodeTime(18, 0, 0)));
+  edit.GetProperties()->SetKind(ckDateTime);
+  Focus(edit);
+  edit.SetSelection(11, 1);
+  Type(L"27");
+  edit.SetSelection(20, 1);
+  Type(L"a");
+  EXPECT_TRUE(edit.ValidateEditValue(false));
+  EXPECT_NEAR(edit.GetDate(), EncodeDate(2015, 3, 10) + EncodeTime(2, 7, 0), 1e-6);
 }
 
 TEST_F(DateEditTest, TheFilterEditorTakesTextThatIsNoDateAsNone) {

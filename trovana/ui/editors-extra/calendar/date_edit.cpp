@@ -5,6 +5,7 @@
 #include "trovana/platform/controls/input/mouse.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/text.h"
+#include "trovana/platform/core/values/format_settings.h"
 #include "trovana/ui/data/storage/value_types.h"
 #include "trovana/ui/data/support/data_utils.h"
 #include "trovana/ui/editors-extra/calendar/month_list.h"
@@ -44,6 +45,13 @@ void TcxPopupCalendar::UpdateHotArea() {
     Inherited::UpdateHotArea();
   else
     SetHotPart(chpNone);
+}
+
+// In the date kind Tab leaves the popup; in the date-time kind it moves between the calendar's
+// controls, which the window does.
+void TcxPopupCalendar::Dispatch(TMessage& message) {
+  Inherited::Dispatch(message);
+  if (message.Msg == WM_GETDLGCODE && GetKind() != ckDateTime) message.Result |= DLGC_WANTTAB;
 }
 
 void TcxPopupCalendar::KeyDown(WORD& key, TShiftState shift) {
@@ -197,7 +205,59 @@ void TcxCustomDateEdit::SetEditValueInternal(const Variant& value, bool useEditi
   Inherited::SetEditValueInternal(value, useEditingQuery);
 }
 
+void TcxCustomDateEdit::DoValueRangeCheck() {
+  const TDateTime date = GetCurrentDate();
+  if (IsNull(date)) return;
+  const auto userAction = ScopedUserAction(*this, GetEditModified());
+  const TcxCustomDateEditProperties& properties = *GetActiveProperties();
+  if (properties.IsValueBoundDefined(TcxValueBound::kMin) && properties.GetMinDate() > date) {
+    SetDate(properties.GetMinDate());
+  } else if (properties.IsValueBoundDefined(TcxValueBound::kMax) &&
+             properties.GetMaxDate() < date) {
+    SetDate(properties.GetMaxDate());
+  }
+}
+
+// Typing
+
+bool TcxCustomDateEdit::IsCharAllowed(wchar_t& character, int position) {
+  const auto part = GetActiveProperties()->GetTimePartAt(position);
+  if (!part) return true;
+  TcxTimePartInfo info;
+  switch (part->Kind) {
+    case dtikHour:
+      info.Kind = TcxTimePartKind::kHour;
+      break;
+    case dtikMin:
+      info.Kind = TcxTimePartKind::kMinute;
+      break;
+    case dtikSec:
+      info.Kind = TcxTimePartKind::kSecond;
+      break;
+    default:
+      info.Kind = TcxTimePartKind::kDesignator;
+      break;
+  }
+  info.Start = part->Start;
+  info.Length = part->Length;
+  info.AMString = FormatSettings().TimeAMString;
+  info.PMString = FormatSettings().TimePMString;
+  if (part->OneLetter) {
+    info.AMString = info.AMString.substr(0, 1);
+    info.PMString = info.PMString.substr(0, 1);
+  }
+  info.Use24HourFormat = !part->TwelveHour;
+  return CheckTimePartChar(*this, character, position, info);
+}
+
 // The popup
+
+// The focus is in the popup, and the editor can hand it on only once it has it back.
+void TcxCustomDateEdit::PopupTabKey(WORD& key, TShiftState shift) {
+  const KeepAlive pin(this);
+  CloseUp(ecrTab);
+  if (!pin.IsFreed() && !GetDroppedDown()) DoEditKeyDown(key, shift);
+}
 
 void TcxCustomDateEdit::CreateCalendar() {
   // Freed by the editor, before the popup that may hold it.

@@ -23,6 +23,9 @@ class TcxPopupCalendar : public TcxCustomCalendar {
   void FinishInput(TObject* sender, int reason) override;
   void UpdateHotArea() override;
 
+  // TWinControl
+  void Dispatch(TMessage& message) override;
+
   // For the popup window, which passes on the keys that are the calendar's from its other controls.
   void HandlePopupKey(WORD& key, TShiftState shift) { KeyDown(key, shift); }
 
@@ -80,14 +83,19 @@ class TcxCustomDateEdit : public TcxCustomPopupEdit {
   void SetSavedTime(TDateTime value) { FSavedTime = value; }
   // Sets the edit value without the editor's conversions, for the properties' validation.
   void StoreEditValueDirect(const Variant& value) { StoreEditValue(value); }
-  // The calendar hands Tab on to the editor's own key handling.
-  void PopupTabKey(WORD& key, TShiftState shift) { DoEditKeyDown(key, shift); }
+  // Tab in the calendar: the popup closes, keeping the editor's value, and the editor hands the
+  // focus on.
+  void PopupTabKey(WORD& key, TShiftState shift);
   // Null until the popup has first opened.
   TcxPopupCalendar* GetCalendar() const { return FCalendar.get(); }
 
   // TcxCustomDropDownEdit
   bool CanDropDown() const override { return true; }
   void DropDown() override;
+
+  // TcxCustomMaskEdit. A time part of a masked date and time is checked as the time editor checks
+  // it.
+  bool IsCharAllowed(wchar_t& character, int position) override;
 
   // TcxCustomEdit
   TcxCustomEditPropertiesClass GetPropertiesClass() const override;
@@ -108,6 +116,9 @@ class TcxCustomDateEdit : public TcxCustomPopupEdit {
   void InitializePopupWindow() override;
   void PopupWindowShowed(TObject* sender) override;
   void PopupWindowClosed(TObject* sender) override;
+
+  // TcxCustomTextEdit. A date outside the bounds, typed or stored, is brought to the nearer one.
+  void DoValueRangeCheck() override;
 
   // TcxCustomEdit
   void Initialize() override;

@@ -147,7 +147,8 @@ std::optional<TcxDateEditTimePart> TcxCustomDateEditProperties::GetTimePartAt(in
   for (const TcxDateTimeFormatItem& item : items.Items) {
     if (item.IsTwelveHour()) twelveHour = true;
   }
-  return TcxDateEditTimePart{place->Kind, place->Start, place->Length, twelveHour};
+  return TcxDateEditTimePart{place->Kind, place->Start, place->Length, twelveHour,
+                             place->Kind == dtikTimeSuffix && place->TimeSuffixKind == tskAP};
 }
 
 wchar_t TcxCustomDateEditProperties::GetMaskBlankAt(int position) const {

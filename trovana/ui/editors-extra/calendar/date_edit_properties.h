@@ -15,6 +15,8 @@ struct TcxDateEditTimePart {
   int Start = 0;
   int Length = 0;
   bool TwelveHour = false;
+  // A designator of one letter, "A" or "P".
+  bool OneLetter = false;
 };
 
 // Blank time digits show as 0, a blank designator as nothing, blank date positions as spaces.

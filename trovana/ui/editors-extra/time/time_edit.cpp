@@ -130,17 +130,13 @@ void TcxCustomTimeEdit::DoEditKeyPress(wchar_t& key) {
 }
 
 bool TcxCustomTimeEdit::IsCharAllowed(wchar_t& character, int position) {
-  const TcxTimePartInfo part = GetActiveProperties()->GetTimePartInfo(position);
-  if (part.Kind == TcxTimePartKind::kDesignator) {
-    return IsCharAllowedInDesignator(character, position, part);
-  }
-  if (!IsDigit(character)) return true;
-  return IsCharAllowedInDigits(character, position, part);
+  return CheckTimePartChar(*this, character, position,
+                           GetActiveProperties()->GetTimePartInfo(position));
 }
 
-bool TcxCustomTimeEdit::IsCharAllowedInDigits(wchar_t character, int position,
-                                              const TcxTimePartInfo& part) {
-  std::wstring text = GetDisplayValue();
+static bool IsCharAllowedInDigits(TcxCustomMaskEdit& edit, wchar_t character, int position,
+                                  const TcxTimePartInfo& part) {
+  std::wstring text = edit.GetDisplayValue();
   const int start = part.Start - 1;
   const int at = position - 1;
   if (start + 2 > CountOf(text)) return true;
@@ -158,7 +154,7 @@ bool TcxCustomTimeEdit::IsCharAllowedInDigits(wchar_t character, int position,
   }
   const auto show = [&](int caret) {
     while (caret < CountOf(text) && IsTimeLiteral(text[caret])) ++caret;
-    ShowTypedText(text, caret);
+    edit.ShowTypedText(text, caret);
     return false;
   };
   if (at == start) {
@@ -183,11 +179,11 @@ bool TcxCustomTimeEdit::IsCharAllowedInDigits(wchar_t character, int position,
   return show(at + 1);
 }
 
-bool TcxCustomTimeEdit::IsCharAllowedInDesignator(wchar_t character, int position,
-                                                  const TcxTimePartInfo& part) {
+static bool IsCharAllowedInDesignator(TcxCustomMaskEdit& edit, wchar_t& character, int position,
+                                      const TcxTimePartInfo& part) {
   const std::wstring& am = part.AMString;
   const std::wstring& pm = part.PMString;
-  std::wstring text = GetDisplayValue();
+  std::wstring text = edit.GetDisplayValue();
   const int start = part.Start - 1;
   const int index = position - 1 - start;
   int differ = 0;
@@ -209,8 +205,17 @@ bool TcxCustomTimeEdit::IsCharAllowedInDesignator(wchar_t character, int positio
   if (!chosen && index < CountOf(pm) && SameLetter(character, pm[index])) chosen = &pm;
   if (!chosen) return false;
   text = text.substr(0, start) + *chosen;
-  ShowTypedText(text, CountOf(text));
+  edit.ShowTypedText(text, CountOf(text));
   return false;
+}
+
+bool CheckTimePartChar(TcxCustomMaskEdit& edit, wchar_t& character, int position,
+                       const TcxTimePartInfo& part) {
+  if (part.Kind == TcxTimePartKind::kDesignator) {
+    return IsCharAllowedInDesignator(edit, character, position, part);
+  }
+  if (!IsDigit(character)) return true;
+  return IsCharAllowedInDigits(edit, character, position, part);
 }
 
 // The edit value

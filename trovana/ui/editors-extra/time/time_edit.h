@@ -52,13 +52,18 @@ class TcxCustomTimeEdit : public TcxCustomSpinEdit {
  private:
   // The caret's part, for a caret before the 0-based index.
   TcxTimePartInfo GetPartAtCaret() const;
-  bool IsCharAllowedInDigits(wchar_t character, int position, const TcxTimePartInfo& part);
-  bool IsCharAllowedInDesignator(wchar_t character, int position, const TcxTimePartInfo& part);
   double ComposeEditValue(TDateTime time) const;
 
   // The date of the last edit value, which editing the time keeps.
   double FDatePart = 0;
 };
+
+// The check of a character typed into a time part of a masked text, at a position counted from
+// 1: an hour, minute or second stays in its range, its digits corrected as the editor's are, and
+// a designator takes the AM or PM text that its letters begin. False when the character is
+// refused, or when the routine has shown the corrected text itself.
+bool CheckTimePartChar(TcxCustomMaskEdit& edit, wchar_t& character, int position,
+                       const TcxTimePartInfo& part);
 
 // A time editor, published.
 class TcxTimeEdit : public TcxCustomTimeEdit {
