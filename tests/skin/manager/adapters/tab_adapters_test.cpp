@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "tests/skin/manager/adapters/harbour_fixture.h"
 #include "trovana/platform/standard/containers/page_control.h"
 #include "trovana/platform/standard/containers/tab_control.h"
@@ -87,6 +89,11 @@ TEST_F(TabAdapterTest, SideTabsWriteTheirCaptionsTurned) {
                adapter.TabRect(0, false));
     EXPECT_GT(text.Height(), 2 * text.Width()) << static_cast<int>(position);
     EXPECT_GT(text.Width(), 4) << static_cast<int>(position);
+    // Across the tab the caption stands in the middle.
+    const TRect tab = adapter.TabRect(0, false);
+    EXPECT_LE(std::abs((text.Left - tab.Left) - (tab.Right - text.Right)), 2)
+        << static_cast<int>(position) << " " << text.Left << ".." << text.Right << " in "
+        << tab.Left << ".." << tab.Right;
   }
 }
 

@@ -614,7 +614,9 @@ void TacTabControlWnd::WriteTabText(TBitmap& target, TRect rect, int index, int 
     }
     return;
   }
-  rect.Offset(-2, -1);
+  // Turned clockwise, the glyphs stand on the left of their cell: a further shift to the left
+  // would put the caption off the middle of the tab, against its left neighbour.
+  rect.Offset(0, -1);
   if (hasImage) {
     const int y = (rect.Height() - (imageHeight + 4 + length)) / 2 + rect.Top;
     drawImage((rect.Width() - imageWidth) / 2 + rect.Left, y, ILD_TRANSPARENT);
