@@ -230,6 +230,8 @@ TEST_F(ButtonAdapterTest, BitButtonShowsTheGlyphOfItsState) {
   // Frame 0 without its key pixel, which shows the background.
   EXPECT_EQ(CountColour(cache, 0x00FF00), 63);
   EXPECT_EQ(CountColour(cache, 0xFFFF00), 0);
+  // Nothing of the next frame beside it.
+  EXPECT_EQ(CountColour(cache, 0xFF0000), 0);
 
   ::SendMessageW(button.GetHandle(), BM_SETSTATE, TRUE, 0);
   ::SendMessageW(button.GetHandle(), WM_PAINT, 0, 0);

@@ -358,8 +358,9 @@ void TacBitBtnWnd::PaintGlyph() {
   TBitmap& cache = *FCommonData->GetCacheBmp();
   const TacParentCache self = MakeParentCache(&cache, 0, 0);
   const TRect bounds = GlyphBounds();
+  // The copy takes its rectangle inclusive: the frame ends a pixel before the next one begins.
   CopyWithKeyColour(cache, *picture, bounds.TopLeft(), false, self, key,
-                    TRect{index * glyph.cx, 0, index * glyph.cx + glyph.cx, glyph.cy});
+                    TRect{index * glyph.cx, 0, index * glyph.cx + glyph.cx - 1, glyph.cy - 1});
 }
 
 }  // namespace trovana::skin
