@@ -627,6 +627,19 @@ TEST_F(BlobPopupTest, TheLineShowsTheGlyphOrTheFirstLineAndNoTypedText) {
   EXPECT_GT(Pixels::Of(text).Count(clWindowText), 0);
 }
 
+// A focused editor marks its line with a focus rectangle around the glyph.
+TEST_F(BlobPopupTest, TheFocusedLineShowsAFocusRectangle) {
+  auto& edit = MemoBlob(L"First");
+  Pump();
+  const auto& info = *dynamic_cast<TcxBlobEditViewInfo*>(edit.GetViewInfo());
+  const TRect row(info.ClientRect.Left + 1, info.ClientRect.Top + 1, info.ClientRect.Right - 1,
+                  info.ClientRect.Top + 2);
+  const int plain = Pixels::Of(edit).Count(clWindow, row);
+  Focus(edit);
+  Pump();
+  EXPECT_LT(Pixels::Of(edit).Count(clWindow, row), plain - row.Width() / 4);
+}
+
 TEST_F(BlobEditTest, StreamingKeepsAnEmptyPictureClassAndAMemosText) {
   auto& edit = AddEdit<TcxBlobEdit>();
   edit.GetProperties()->SetPictureGraphicClassName(L"");
