@@ -22,6 +22,8 @@ constexpr int kCycleYears = 30;
 constexpr int kLeapYears[] = {2, 5, 7, 10, 13, 15, 18, 21, 24, 26, 29};
 constexpr TDateTime kEpoch = 227014 - kDateDelta;
 constexpr int kSaturday = 6;
+// 3 Rabi' al-Thani 9666, the Gregorian 31 December 9999.
+constexpr TDateTime kLastDay = static_cast<int>(kMaxSupportedDate);
 
 }  // namespace hijri
 
@@ -90,7 +92,7 @@ int TcxLunarCalendarTable::ParseMonthText(int year, std::wstring_view text) cons
 }
 
 TcxHijriCalendarTable::TcxHijriCalendarTable()
-    : TcxLunarCalendarTable({CAL_HIJRI, catLunar, hijri::kEpoch, EncodeDate(9666, 4, 3), 1, 9666,
+    : TcxLunarCalendarTable({CAL_HIJRI, catLunar, hijri::kEpoch, hijri::kLastDay, 1, 9666,
                              hijri::kSaturday, kMonthsPerYear}) {}
 
 int TcxHijriCalendarTable::MonthLength(int year, int month, int era) const {
