@@ -523,7 +523,10 @@ void TacVirtualTreeViewWnd::DrawTreeHeader(TObject* /*sender*/, HeaderPaintRecor
     }
     return;
   }
-  const auto [sectionIndex, sectionName] = HeaderSection(*manager);
+  // Named apart, since the caption's lambda below captures the index.
+  const auto section = HeaderSection(*manager);
+  const int sectionIndex = section.first;
+  const std::wstring_view sectionName = section.second;
   const int state = paintInfo.Pressed ? 2 : paintInfo.Hover ? 1 : 0;
   Owned<TBitmap> bitmap = CreateBitmap24(RectWidth(area, true), RectHeight(area, true));
   TCanvas& canvas = bitmap->GetCanvas();
