@@ -193,6 +193,9 @@ TEST_F(ScrollTrackingTest, DraggedThumbIsShownPressedWhereTheMouseHasIt) {
   // Where the thumb was, the track shows.
   EXPECT_EQ(pixels.At(TPoint(start + 1, rect.Top + 1) - origin), kTrackBeforeH);
   ReleaseMouse();
+  // The released thumb lies under the mouse and may turn hot; off the bar it shows at rest.
+  MoveMouse(rect.TopLeft() - TPoint(60, 30));
+  ASSERT_TRUE(WaitUntil([] { return ScrollTracking.HoverBar == -1; }));
   Pump();
   bar.ReadInfo(window);
   GetThumbExtent(bar, rect, length, start);
