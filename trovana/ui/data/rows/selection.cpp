@@ -65,8 +65,8 @@ void TcxDataSelection::Delete(int position) {
 void TcxDataSelection::DeleteIf(const TItemTest& test) {
   if (std::ranges::none_of(FItems, test)) return;
   // Moved to the end first, where deleting costs nothing.
-  const auto doomed = std::ranges::stable_partition(FItems, std::not_fn(test));
-  for (auto count = doomed.size(); count > 0; --count) DeleteItem(GetItemCount() - 1);
+  const auto kept = std::stable_partition(FItems.begin(), FItems.end(), std::not_fn(test));
+  for (auto count = FItems.end() - kept; count > 0; --count) DeleteItem(GetItemCount() - 1);
   OnChange();
 }
 
