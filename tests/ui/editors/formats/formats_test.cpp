@@ -219,5 +219,19 @@ TEST_F(FormatsTest, ReadsDatesOfOtherCalendars) {
   EXPECT_EQ(hebrew->ParseDayText(L"\x05DA\x05D2"), 23);
 }
 
+// Day texts read as month numbers must be those of the calendar's own days, not of the Gregorian
+// dates underneath, in whatever calendar the locale shows.
+TEST_F(FormatsTest, ReadsHebrewMonthsWrittenAsDayNumbers) {
+  const auto hebrew = CalendarTableForId(CAL_HEBREW);
+  const auto gregorian = CalendarTableForId(CAL_GREGORIAN);
+  for (int day = 1; day <= 13; ++day) {
+    EXPECT_EQ(DayNumberText(day, *hebrew), std::to_wstring(day));
+    EXPECT_EQ(DayNumberText(day, *gregorian), DateToDayText(EncodeDate(1602, 1, day)));
+    EXPECT_EQ(hebrew->ParseMonthText(5760, DayNumberText(day, *hebrew)), day);
+  }
+  EXPECT_EQ(hebrew->ParseMonthText(5760, L"\x05D6"), 7);
+  EXPECT_EQ(hebrew->ParseMonthText(5760, L"\x05D9\x05D2"), 13);
+}
+
 }  // namespace
 }  // namespace trovana::ui

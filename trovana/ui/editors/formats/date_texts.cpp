@@ -1,5 +1,7 @@
 #include "trovana/ui/editors/formats/date_texts.h"
 
+#include <algorithm>
+
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/date_format.h"
 #include "trovana/ui/data/support/data_utils.h"
@@ -64,6 +66,16 @@ std::wstring CalendarMonthText(int year, int month, const TcxCustomCalendarTable
   return table.AcceptsMonth(year, month)
              ? GetCalendarMonthName(table.Compose(year, month, 1), table)
              : L"";
+}
+
+std::wstring DayNumberText(int day, const TcxCustomCalendarTable& table) {
+  // The system formats no date before 1601, so the first month 1 after that stands for them all.
+  const TDateTime firstFormatted = std::max(table.EarliestDate(), EncodeDate(1601, 1, 1));
+  const int year = table.CalendarYearOf(firstFormatted) + 1;
+  if (table.CalendarId() == LocaleCalendarId() && table.AcceptsDay({kDefaultEra, year, 1, day})) {
+    if (auto text = LocaleDateText(table.Compose(year, 1, day), L"d")) return *text;
+  }
+  return IntToStr(day);
 }
 
 std::wstring GetCalendarMonthYearText(TDateTime date, const TcxCustomCalendarTable* table) {

@@ -29,6 +29,9 @@ std::wstring EditDateFormat(bool fourDigitYear);
 std::wstring DateToDayText(TDateTime date);
 std::wstring GetCalendarMonthName(TDateTime date, const TcxCustomCalendarTable& table);
 std::wstring CalendarMonthText(int year, int month, const TcxCustomCalendarTable& table);
+// How the locale writes day number n of the table's calendar; the number itself where the locale
+// shows another calendar.
+std::wstring DayNumberText(int day, const TcxCustomCalendarTable& table);
 std::wstring GetCalendarMonthYearText(TDateTime date,
                                       const TcxCustomCalendarTable* table = nullptr);
 std::wstring GetCalendarYearText(TDateTime date, const TcxCustomCalendarTable* table = nullptr);

@@ -33,6 +33,7 @@ constexpr int kHeshvan = 2;
 constexpr int kKislev = 3;
 constexpr int kAdar = 6;
 constexpr int kAddedMonth = 7;
+constexpr int kLeapYearMonths = 13;
 constexpr int kOmittedMillennia = 5000;
 constexpr TDateTime kEpoch = -1373427 - kDateDelta;
 
@@ -85,10 +86,15 @@ CalendarDateTime TcxLunarCalendarTable::Decompose(TDateTime date) const {
 }
 
 int TcxLunarCalendarTable::ParseMonthText(int year, std::wstring_view text) const {
+  const int month = MonthOfName(year, text);
+  return month != 0 ? month : TcxCustomCalendarTable::ParseMonthText(year, text);
+}
+
+int TcxLunarCalendarTable::MonthOfName(int year, std::wstring_view text) const {
   for (int month = 1; AcceptsMonth(year, month); ++month) {
     if (LocaleSameText(text, CalendarMonthText(year, month, *this))) return month;
   }
-  return TcxCustomCalendarTable::ParseMonthText(year, text);
+  return 0;
 }
 
 TcxHijriCalendarTable::TcxHijriCalendarTable()
@@ -144,7 +150,12 @@ int TcxHebrewCalendarTable::ParseDayText(std::wstring_view text) const {
 
 int TcxHebrewCalendarTable::ParseMonthText(int year, std::wstring_view text) const {
   const int value = HebrewLetterValue(text);
-  return AcceptsMonth(year, value) ? value : TcxLunarCalendarTable::ParseMonthText(year, text);
+  if (AcceptsMonth(year, value)) return value;
+  if (const int month = MonthOfName(year, text)) return month;
+  for (int day = 1; day <= hebrew::kLeapYearMonths; ++day) {
+    if (LocaleSameText(text, DayNumberText(day, *this))) return day;
+  }
+  return TcxCustomCalendarTable::ParseMonthText(year, text);
 }
 
 int TcxHebrewCalendarTable::ParseYearText(std::wstring_view text) const {

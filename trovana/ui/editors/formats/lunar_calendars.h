@@ -15,6 +15,8 @@ class TcxLunarCalendarTable : public TcxCustomCalendarTable {
 
  protected:
   using TcxCustomCalendarTable::TcxCustomCalendarTable;
+  // The month of the year whose name is the text; 0 for none.
+  int MonthOfName(int year, std::wstring_view text) const;
 };
 
 // The tabular Islamic calendar, with eleven leap years in thirty.
