@@ -7,6 +7,7 @@
 #include "trovana/ui/editors/formats/date_texts.h"
 #include "trovana/ui/editors/formats/date_words.h"
 #include "trovana/ui/editors/formats/format_controller.h"
+#include "trovana/ui/editors/formats/locale_info.h"
 #include "trovana/ui/editors/masks/reg_expr.h"
 
 namespace trovana::ui {
@@ -217,6 +218,55 @@ TEST_F(FormatsTest, ReadsDatesOfOtherCalendars) {
   EXPECT_EQ(ParseCalendarDateText(L"23/\x05D3/\x05EA\x05E9\"\x05E1", *hebrew),
             EncodeDate(2000, 1, 1));
   EXPECT_EQ(hebrew->ParseDayText(L"\x05DA\x05D2"), 23);
+}
+
+TEST_F(FormatsTest, WritesDatesForTheEditors) {
+  struct Case {
+    const wchar_t* format;
+    bool fourDigitYear;
+    const wchar_t* editFormat;
+  };
+  for (const Case& c : {Case{L"d/M/yy", true, L"d/M/yyyy"}, Case{L"d/M/yyyy", true, L"d/M/yyyy"},
+                        Case{L"dd.MM.YY", true, L"dd.MM.YYYY"}, Case{L"d/M/yy", false, L"d/M/yy"},
+                        Case{L"yyy-M-d", true, L"yyy-M-d"}, Case{L"d/M", true, L"d/M"}}) {
+    UseFormats(c.format);
+    EXPECT_EQ(EditDateFormat(c.fourDigitYear), c.editFormat) << c.format;
+  }
+
+  UseFormats(L"d/M/yy", L"h:mm");
+  const TDateTime morning = EncodeDate(2008, 3, 4) + 0.25;
+  EXPECT_EQ(FormatDateForEditor(NullDate, false, true, true), L"");
+  EXPECT_EQ(FormatDateForEditor(NullDate, true, true, true), L"");
+  EXPECT_EQ(FormatDateForEditor(morning, false, true, true), L"4/3/2008 6:00");
+  EXPECT_EQ(FormatDateForEditor(morning, false, true, false), L"4/3/08 6:00");
+  EXPECT_EQ(FormatDateForEditor(DatePartOf(morning), false, true, true), L"4/3/2008");
+  EXPECT_EQ(FormatDateForEditor(morning, true, true, true), L"04/03/08 06:00");
+  EXPECT_EQ(FormatDateForEditor(morning, true, false, true), L"04/03/08");
+}
+
+TEST_F(FormatsTest, WritesCalendarCaptions) {
+  const auto gregorian = CalendarTableForId(CAL_GREGORIAN);
+  const TDateTime midsummer = EncodeDate(2008, 6, 15);
+  EXPECT_EQ(GetCalendarYearText(midsummer, gregorian.get()), L"2008");
+  EXPECT_EQ(GetCalendarYearText(EncodeDate(1500, 6, 15), gregorian.get()), L"1500");
+  EXPECT_EQ(GetCalendarMonthName(midsummer, *gregorian), LocaleInfo(LOCALE_SMONTHNAME6));
+  EXPECT_EQ(GetCalendarMonthName(EncodeDate(1500, 6, 15), *gregorian),
+            FormatSettings().LongMonthNames[5]);
+  EXPECT_EQ(CalendarMonthText(2008, 13, *gregorian), L"");
+  const std::wstring caption = GetCalendarMonthYearText(midsummer, gregorian.get());
+  EXPECT_NE(caption.find(LocaleInfo(LOCALE_SMONTHNAME6)), caption.npos) << caption;
+  EXPECT_NE(caption.find(L"2008"), caption.npos) << caption;
+  EXPECT_EQ(GetCalendarMonthYearText(EncodeDate(1500, 6, 15), gregorian.get()),
+            FormatSettings().LongMonthNames[5] + L" 1500");
+  EXPECT_EQ(GetCalendarMonthYearText(midsummer),
+            GetCalendarMonthYearText(midsummer, gregorian.get()));
+  EXPECT_EQ(DateToDayText(midsummer), L"15");
+
+  EXPECT_EQ(GetWeekDayName(0, DEFAULT_CHARSET), L"");
+  EXPECT_EQ(GetWeekDayName(8, DEFAULT_CHARSET), L"");
+  EXPECT_EQ(GetWeekDayName(1, ANSI_CHARSET), LocaleInfo(LOCALE_SABBREVDAYNAME1).substr(0, 1));
+  EXPECT_EQ(GetWeekDayName(7, GB2312_CHARSET), LocaleInfo(LOCALE_SABBREVDAYNAME7).substr(0, 1))
+      << "a Latin name keeps its first letter";
 }
 
 // Day texts read as month numbers must be those of the calendar's own days, not of the Gregorian
