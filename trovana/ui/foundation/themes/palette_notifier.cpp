@@ -1,5 +1,6 @@
 #include "trovana/ui/foundation/themes/palette_notifier.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "trovana/platform/core/lists.h"
@@ -30,7 +31,10 @@ TcxSystemPaletteChangedNotifier::~TcxSystemPaletteChangedNotifier() {
 
 void TcxSystemPaletteChangedNotifier::NotifyAll() {
   auto receivers = Receivers();
-  std::ranges::stable_partition(receivers, &TcxSystemPaletteChangedNotifier::FPrimary);
+  // The primary receivers first, each group in the order of registration.
+  std::stable_partition(
+      receivers.begin(), receivers.end(),
+      [](const TcxSystemPaletteChangedNotifier* receiver) { return receiver->FPrimary; });
   for (TcxSystemPaletteChangedNotifier* receiver : receivers) {
     if (HasItem(Receivers(), receiver)) receiver->SystemColorsChanged();
   }
