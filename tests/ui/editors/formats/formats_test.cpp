@@ -206,6 +206,31 @@ TEST_F(FormatsTest, ShiftingKeepsToRealDaysAndEras) {
   EXPECT_EQ(hebrew->ShiftYears(hebrew->Compose(5760, 13, 5), 1), hebrew->Compose(5761, 12, 5));
 }
 
+// The lunar calendars count weeks from their own first weekday, whatever the caller asks for;
+// the last days of a year fall into week 1 when that week decides for the next year.
+TEST_F(FormatsTest, LunarCalendarsNumberWeeksInTheirOwnYears) {
+  for (const CALID id : {CAL_HIJRI, CAL_HEBREW}) {
+    SCOPED_TRACE(id);
+    const auto table = CalendarTableForId(id);
+    const int year = table->Decompose(EncodeDate(2024, 6, 1)).Year;
+    const TDateTime first = table->Compose(year, 1, 1);
+    const TDateTime next = first + table->YearLength(year);
+    const TDateTime firstWeek = table->WeekStartOf(first);
+    const TDateTime fullWeek = firstWeek == first ? first : firstWeek + 7;
+    for (const int asked : {0, 3, 6}) {
+      EXPECT_EQ(table->WeekNumberOf(first, asked, fwyJan1), 1);
+      EXPECT_EQ(table->WeekNumberOf(firstWeek + 7, asked, fwyJan1), 2);
+      EXPECT_EQ(table->WeekNumberOf(fullWeek, asked, fwyFirstFullWeek), 1);
+      EXPECT_EQ(table->WeekNumberOf(fullWeek + 7, asked, fwyFirstFullWeek), 2);
+    }
+    const TDateTime last = next - 1;
+    const bool lastWeekSpansTheNewYear = table->WeekStartOf(last) + 6 >= next;
+    EXPECT_EQ(table->WeekNumberOf(last, 0, fwyJan1) == 1, lastWeekSpansTheNewYear);
+    EXPECT_GT(table->WeekNumberOf(last, 0, fwyFirstFullWeek), 50);
+    EXPECT_GT(table->WeekNumberOf(table->Compose(year, 1, 15), 0, fwyFirstFourDays), 1);
+  }
+}
+
 TEST_F(FormatsTest, ReadsDatesOfOtherCalendars) {
   FormatSettings().Eras = {{L"H", 1988}, {L"S", 1925}};
   UseFormats(L"gg ee/M/d");
