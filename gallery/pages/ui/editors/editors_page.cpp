@@ -168,10 +168,10 @@ class TRecentOrders : public TCustomControl {
       const wchar_t* Amount;
       int State;
     };
-    const Row rows[] = {{L"SO-10482", L"02.12.2026", L"1,240.00", 2},
-                        {L"SO-10517", L"09.12.2026", L"86.50", 2},
-                        {L"SO-10533", L"17.12.2026", L"412.90", 1},
-                        {L"SO-10561", L"23.12.2026", L"2,075.00", 3}};
+    const Row rows[] = {{L"SO-10482", L"02.12.2026", L"1.240,00", 2},
+                        {L"SO-10517", L"09.12.2026", L"86,50", 2},
+                        {L"SO-10533", L"17.12.2026", L"412,90", 1},
+                        {L"SO-10561", L"23.12.2026", L"2.075,00", 3}};
     int left = 0;
     for (int column = 0; column < 4; ++column) {
       const TRect cell = TRect::FromBounds(left, 0, kColumnWidths[column], kCellHeight);
