@@ -420,5 +420,22 @@ TEST_F(TableViewTest, RenamingTheViewRenamesTheItemsNamedAfterIt) {
   EXPECT_EQ(other.GetName(), L"ColFile");
 }
 
+TEST_F(TableViewTest, StoredItemNamesAreIDsOnceTheViewIsStoredUnderAName) {
+  auto& first = AddItem(L"ColFile");
+  auto& second = AddItem(L"ColSize");
+  EXPECT_EQ(View().FindItemByStoredName(L"ColSize"), &second);
+  View().SetStoringName(L"Jobs");
+  const struct {
+    const wchar_t* name;
+    TcxCustomGridTableItem* item;
+  } cases[] = {
+      {L"0", &first},  {L"1", &second},           {L"", nullptr},           {L"ColSize", nullptr},
+      {L"2", nullptr}, {L"99999999999", nullptr}, {L"4294967297", nullptr},
+  };
+  for (const auto& [name, item] : cases) {
+    EXPECT_EQ(View().FindItemByStoredName(name), item) << name;
+  }
+}
+
 }  // namespace
 }  // namespace trovana::ui

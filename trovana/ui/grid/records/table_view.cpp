@@ -1,11 +1,11 @@
 #include "trovana/ui/grid/records/table_view.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/scope.h"
 #include "trovana/platform/core/streaming/filer.h"
+#include "trovana/platform/core/text/text.h"
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/data/controller/data_error.h"
 #include "trovana/ui/data/filter/data_filter.h"
@@ -284,14 +284,9 @@ TcxCustomGridTableItem* TcxCustomGridTableView::FindItemByName(std::wstring_view
 
 TcxCustomGridTableItem* TcxCustomGridTableView::FindItemByStoredName(std::wstring_view name) const {
   if (GetStoringName().empty()) return FindItemByName(name);
-  if (name.empty()) return nullptr;
+  // The names come from a store: one that is no number, or too large for one, names no item.
   int id = 0;
-  const wchar_t* end = name.data() + name.size();
-  for (const wchar_t* digit = name.data(); digit != end; ++digit) {
-    if (*digit < L'0' || *digit > L'9') return nullptr;
-    id = id * 10 + (*digit - L'0');
-  }
-  return FindItemByID(id);
+  return TryStrToInt(name, id) ? FindItemByID(id) : nullptr;
 }
 
 int TcxCustomGridTableView::GetGroupedItemCount() const {
