@@ -1,8 +1,11 @@
 #include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/clipboard.h"
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/data/summary/data_summary.h"
 #include "trovana/ui/data/summary/summary_items.h"
+#include "trovana/ui/editors/edit/properties/alignment.h"
+#include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/foundation/styles/style.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
@@ -93,6 +96,23 @@ TEST_F(GridTableViewTest, FooterAlignmentFollowsTheEditorUntilSet) {
   EXPECT_EQ(column.GetFooterAlignmentHorz(), taRightJustify);
 }
 
+TEST_F(GridTableViewTest, AnAssignedColumnKeepsTheAlignmentsOfItsSource) {
+  TcxGridColumn& source = Column(1);
+  TcxGridColumn& copy = Column(2);
+  for (TcxGridColumn* column : {&source, &copy}) {
+    column->SetPropertiesClassName(L"TcxTextEditProperties");
+    column->GetProperties()->GetAlignment()->SetHorz(taRightJustify);
+  }
+  EXPECT_EQ(copy.GetFooterAlignmentHorz(), taRightJustify);
+  copy.Assign(&source);
+  EXPECT_EQ(copy.GetFooterAlignmentHorz(), taRightJustify);
+  EXPECT_EQ(copy.GetGroupSummaryAlignment(), taRightJustify);
+  // What was copied counts as set: the editor no longer decides.
+  copy.GetProperties()->GetAlignment()->SetHorz(taCenter);
+  EXPECT_EQ(copy.GetFooterAlignmentHorz(), taRightJustify);
+  EXPECT_EQ(copy.GetGroupSummaryAlignment(), taRightJustify);
+}
+
 TEST_F(GridTableViewTest, SummaryKindsLiveInTheDataController) {
   Column(0).GetSummary()->SetFooterKind(skSum);
   EXPECT_EQ(Column(0).GetSummary()->GetFooterKind(), skSum);
@@ -113,6 +133,41 @@ TEST_F(GridTableViewTest, CellMultiSelectKeepsTheSelectionSettingsItNeeds) {
   selection->SetCellMultiSelect(false);
   EXPECT_TRUE(selection->GetInvertSelect());
   EXPECT_FALSE(selection->GetMultiSelect());
+}
+
+TEST_F(GridTableViewTest, OldFormsSetThePopupAndTheNewItemRowUnderTheirOldNames) {
+  Form().SetName(L"Source");
+  Grid().SetName(L"lvFiles");
+  View().SetName(L"lvFilesTableView1");
+  std::wstring text = ComponentToText(Form());
+  const std::wstring viewLine = L"object lvFilesTableView1: TcxGridTableView\n";
+  const size_t at = text.find(viewLine);
+  ASSERT_NE(at, std::wstring::npos);
+  text.insert(at + viewLine.size(),
+              L"Filtering.ColumnPopupDropDownWidth = 140\n"
+              L"Filtering.ColumnPopupMaxDropDownItemCount = 7\n"
+              L"OptionsView.NewItemRow = True\n"
+              L"OptionsView.NewItemRowInfoText = 'Add a job'\n"
+              L"OptionsView.NewItemRowSeparatorColor = clRed\n"
+              L"OptionsView.NewItemRowSeparatorWidth = 4\n");
+
+  Owned<TForm> copy = New<TForm>(nullptr);
+  LoadComponentFromText(text, *copy);
+  auto* view = dynamic_cast<TcxGridTableView*>(copy->FindComponent(L"lvFilesTableView1"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetFiltering()->GetColumnPopup()->GetDropDownWidth(), 140);
+  EXPECT_EQ(view->GetFiltering()->GetColumnPopup()->GetMaxDropDownItemCount(), 7);
+  TcxGridNewItemRowOptions* newItemRow = view->GetNewItemRow();
+  EXPECT_TRUE(newItemRow->GetVisible());
+  EXPECT_EQ(newItemRow->GetInfoText(), L"Add a job");
+  EXPECT_EQ(newItemRow->GetSeparatorColor(), clRed);
+  EXPECT_EQ(newItemRow->GetSeparatorWidth(), 4);
+  // They are written under their present names only.
+  const std::wstring written = ComponentToText(*copy);
+  EXPECT_NE(written.find(L"Filtering.ColumnPopup.DropDownWidth = 140"), std::wstring::npos);
+  EXPECT_EQ(written.find(L"ColumnPopupDropDownWidth"), std::wstring::npos);
+  EXPECT_NE(written.find(L"NewItemRow.SeparatorColor = clRed"), std::wstring::npos);
+  EXPECT_EQ(written.find(L"NewItemRowSeparatorColor"), std::wstring::npos);
 }
 
 TEST_F(GridTableViewTest, SpecialRowSeparatorsAreAtLeastTwoPixels) {

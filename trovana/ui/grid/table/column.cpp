@@ -560,9 +560,12 @@ void TcxGridColumn::SetStoredPropertyValue(std::wstring_view name, const Variant
 
 void TcxGridColumn::Assign(const TPersistent* source) {
   if (const auto* other = dynamic_cast<const Self*>(source)) {
+    // The copied alignments count as set, also where they equal what the editor gives now.
     SetFooterAlignmentHorz(other->GetFooterAlignmentHorz());
+    FFooterAlignmentHorz = other->GetFooterAlignmentHorz();
     FIsFooterAlignmentHorzAssigned = true;
     SetGroupSummaryAlignment(other->GetGroupSummaryAlignment());
+    FGroupSummaryAlignment = other->GetGroupSummaryAlignment();
     FIsGroupSummaryAlignmentAssigned = true;
     SetHeaderGlyph(other->GetHeaderGlyph());
     SetHeaderGlyphAlignmentHorz(other->GetHeaderGlyphAlignmentHorz());

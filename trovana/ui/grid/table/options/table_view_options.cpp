@@ -355,4 +355,15 @@ void TcxGridTableFiltering::Publish(PropertyTable<Self>& table) {
       {"ColumnFilteredItemsList", "ColumnMRUItemsList", "ColumnMRUItemsListCount", "ColumnPopup"});
 }
 
+void TcxGridTableFiltering::DefineProperties(TFiler& filer) {
+  Inherited::DefineProperties(filer);
+  // The column popup's settings under the names that old forms give them; never written.
+  TcxGridItemFilterPopupOptions* popup = GetColumnPopup();
+  filer.DefineProperty(L"ColumnPopupDropDownWidth",
+                       [popup](TReader& reader) { popup->SetDropDownWidth(reader.ReadInteger()); });
+  filer.DefineProperty(L"ColumnPopupMaxDropDownItemCount", [popup](TReader& reader) {
+    popup->SetMaxDropDownItemCount(reader.ReadInteger());
+  });
+}
+
 }  // namespace trovana::ui

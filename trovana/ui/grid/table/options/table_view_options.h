@@ -219,6 +219,10 @@ class TcxGridTableDateTimeHandling : public TcxCustomGridTableDateTimeHandling {
 class TcxGridTableFiltering : public TcxCustomGridTableFiltering {
   TROVANA_CLASS(TcxGridTableFiltering, TcxCustomGridTableFiltering)
 
+ public:
+  // TPersistent
+  void DefineProperties(TFiler& filer) override;
+
  private:
   static void Publish(PropertyTable<Self>& table);
 };
