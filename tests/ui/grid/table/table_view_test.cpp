@@ -328,6 +328,27 @@ TEST_F(GridTableViewTest, DraggingAHeaderEdgeSizesTheColumnWithinItsMinimum) {
   EXPECT_EQ(Column(0).GetWidth(), Column(0).GetMinWidth());
 }
 
+// A header dragged onto the far half of another header moves its column there, unless the column
+// may not be moved; either way the drag does not sort.
+TEST_F(GridTableViewTest, DraggingAHeaderMovesItsColumnWhereMovingIsAllowed) {
+  for (const bool movable : {true, false}) {
+    TcxGridColumn& first = Column(0);
+    first.GetOptions()->SetMoving(movable);
+    Settle();
+    const TRect from = Header().GetItem(0)->Bounds;
+    const TRect to = Header().GetItem(2)->Bounds;
+    const int y = (from.Top + from.Bottom) / 2;
+    test::Drag(ScreenPoint({(from.Left + from.Right) / 2, y}), ScreenPoint({to.Right - 5, y}));
+    Settle();
+    EXPECT_EQ(first.GetVisibleIndex(), movable ? 2 : 0) << movable;
+    EXPECT_FALSE(View().GetSite()->GetDragAndDropState() == ddsInProcess);
+    // A drag is no click on the header.
+    EXPECT_EQ(first.GetSortOrder(), soNone) << movable;
+    // Back where it was for the next case.
+    first.SetIndex(0);
+  }
+}
+
 }  // namespace trovana::ui
 
 namespace trovana::ui {

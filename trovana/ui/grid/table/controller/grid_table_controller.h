@@ -75,6 +75,8 @@ class TcxGridTableController : public TcxCustomGridTableController {
   virtual void UpdateCellSelection(TShiftState shift);
   virtual bool GetCellMultiSelect() const;
   virtual bool IsSpecialRowFocused() const;
+  // What a drag from a column's header starts.
+  virtual ClassRef<TcxCustomGridDragAndDropObject> GetColumnHeaderMovingObjectClass() const;
   // Called by the grid's own moving objects on every move: scrolls near the left and right edges.
   void CheckHorzDragScrolling(TPoint point) override;
 
@@ -112,7 +114,6 @@ class TcxGridTableController : public TcxCustomGridTableController {
   bool GetDesignHitTest(TcxCustomGridHitTest* hitTest) override;
 
  protected:
-  virtual ClassRef<TcxCustomGridDragAndDropObject> GetColumnHeaderMovingObjectClass() const;
   // TcxCustomGridController. Defined with the table view's customization form.
   ClassRef<TcxCustomGridCustomizationForm> GetCustomizationFormClass() const override;
   ClassRef<TcxCustomGridItemsCustomizationPopup> GetItemsCustomizationPopupClass() const override;

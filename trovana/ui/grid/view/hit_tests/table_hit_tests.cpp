@@ -1,7 +1,10 @@
 #include "trovana/ui/grid/view/hit_tests/table_hit_tests.h"
 
 #include "trovana/ui/grid/control/grid_cursors.h"
+#include "trovana/ui/grid/table/column.h"
+#include "trovana/ui/grid/table/controller/grid_table_controller.h"
 #include "trovana/ui/grid/table/sizing/sizing_objects.h"
+#include "trovana/ui/grid/view/view.h"
 
 namespace trovana::ui {
 
@@ -22,6 +25,13 @@ TROVANA_DEFINE_CLASS(TcxGridRowSizingEdgeHitTest)
 TROVANA_DEFINE_CLASS(TcxGridRowLevelIndentHitTest)
 TROVANA_DEFINE_CLASS(TcxGridGroupSummaryHitTest)
 TROVANA_DEFINE_CLASS(TcxGridPreviewHitTest)
+
+ClassRef<TcxCustomGridDragAndDropObject> TcxGridColumnHeaderHitTest::GetDragAndDropObjectClass()
+    const {
+  if (!Column || !Column->CanMove() || !GridView) return {};
+  auto* controller = dynamic_cast<TcxGridTableController*>(GridView->GetController());
+  return controller ? controller->GetColumnHeaderMovingObjectClass() : nullptr;
+}
 
 TCursor TcxGridColumnHeaderHorzSizingEdgeHitTest::Cursor() const { return crGridHorzSize; }
 

@@ -39,6 +39,8 @@ class TcxGridColumnHeaderHitTest : public TcxCustomGridColumnHitTest {
 
  public:
   TcxGridHitTestCode GetHitTestCode() const override { return htColumnHeader; }
+  // The moving object that the view's controller names, for a column that may be moved.
+  ClassRef<TcxCustomGridDragAndDropObject> GetDragAndDropObjectClass() const override;
 };
 
 // The edge at which a column is sized.
