@@ -69,6 +69,24 @@ TEST_F(DesignSelectorTest, AClickSelectsTheViewInTheDesigner) {
   }));
 }
 
+// The selector's colours follow the hot state as the mouse comes and goes, selected or not.
+TEST_F(DesignSelectorTest, TheMouseOverTheSelectorLightsItUp) {
+  ShowDesignedView();
+  const auto shows = [&](TColor color) {
+    return WaitUntil(
+        [&] { return Pixels::Of(Site()).At(kFace) == cxGetNearestScreenColor(color); });
+  };
+  MoveMouse(OnSite(kFace));
+  EXPECT_TRUE(shows(RGBColor(249, 183, 104)));
+  MoveMouse(OnSite({100, 100}));
+  EXPECT_TRUE(shows(RGBColor(255, 213, 141)));
+  FDesigner->Selection = {&View()};
+  MoveMouse(OnSite(kFace));
+  EXPECT_TRUE(shows(RGBColor(103, 158, 214)));
+  MoveMouse(OnSite({100, 100}));
+  EXPECT_TRUE(shows(RGBColor(157, 193, 228)));
+}
+
 TEST_F(DesignSelectorTest, ShiftAddsToTheSelection) {
   ShowDesignedView();
   FDesigner->Selection = {&Grid()};

@@ -22,6 +22,10 @@ class TcxGridDesignSelectorViewInfo : public TcxCustomGridViewCellViewInfo {
   bool GetHotTrack() override { return true; }
   bool MouseDown(TcxCustomGridHitTest* hitTest, TMouseButton button, TShiftState shift) override;
 
+ protected:
+  // The colours depend on the hot state, so the repaint of a new state takes them again.
+  void BeforeStateChange() override { ResetParams(); }
+
  private:
   TcxRegion FRegion;
 };
