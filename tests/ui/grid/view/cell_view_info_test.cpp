@@ -2,6 +2,7 @@
 
 #include "tests/ui/grid/view/test_view.h"
 #include "trovana/platform/controls/hints/hint_window.h"
+#include "trovana/ui/foundation/base/system.h"
 #include "trovana/ui/grid/customization/grid_popups.h"
 
 namespace trovana::ui {
@@ -219,6 +220,26 @@ TEST_F(CellViewInfoTest, CutOffTextShowsAHintUntilTheMouseLeaves) {
   ASSERT_TRUE(WaitUntil(hintShown));
   MoveMouse(OnSite(kSecondCell.Center()));
   EXPECT_TRUE(WaitUntil([&] { return !hintShown(); }));
+}
+
+// Nothing tells the site when another window becomes the active one under a resting mouse: the
+// hint's own check finds it within one tick.
+TEST_F(CellViewInfoTest, AHintGoesSoonAfterItsFormIsNoLongerActive) {
+  ShowView(
+      {{.Bounds = kFirstCell, .Text = L"A text far too long for its cell", .ShowsHint = true}});
+  TcxCustomGridController& controller = *View().GetController();
+  MoveMouse(OnSite(kFirstCell.Center()));
+  ASSERT_TRUE(WaitUntil([&] { return controller.GetHintCell() != nullptr; }));
+
+  Owned<TForm> other = New<TForm>(nullptr);
+  other->SetBounds(Form().GetLeft() + Form().GetWidth() + 20, Form().GetTop(), 120, 80);
+  ShowAndActivate(*other);
+  const DWORD activated = ::GetTickCount();
+  ASSERT_TRUE(WaitUntil([&] { return !controller.GetHintWindow()->IsHintVisible(); }));
+  EXPECT_LE(::GetTickCount() - activated, 150u);
+  EXPECT_EQ(controller.GetHintCell(), nullptr);
+  // The mouse never left the cell.
+  EXPECT_EQ(::WindowFromPoint(cxCursorPosition()), Site().GetHandle());
 }
 
 TEST_F(CellViewInfoTest, AFreedCellTakesItsHintAlong) {
