@@ -9,6 +9,7 @@
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/foundation/styles/style.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
+#include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
 #include "trovana/ui/grid/view/registered_views.h"
 #include "trovana/ui/grid/view/site.h"
 
@@ -168,6 +169,188 @@ TEST_F(GridTableViewTest, OldFormsSetThePopupAndTheNewItemRowUnderTheirOldNames)
   EXPECT_EQ(written.find(L"ColumnPopupDropDownWidth"), std::wstring::npos);
   EXPECT_NE(written.find(L"NewItemRow.SeparatorColor = clRed"), std::wstring::npos);
   EXPECT_EQ(written.find(L"NewItemRowSeparatorColor"), std::wstring::npos);
+}
+
+TEST_F(GridTableViewTest, TheFormHoldsOnlyTheSelectionSettingsThatCellMultiSelectLeavesOpen) {
+  Form().SetName(L"Source");
+  View().SetName(L"lvFilesTableView1");
+  TcxGridTableOptionsSelection* selection = View().GetOptionsSelection();
+  const auto written = [&] {
+    const std::wstring text = ComponentToText(Form());
+    std::wstring lines;
+    for (const wchar_t* name :
+         {L"CellMultiSelect", L"CellSelect", L"InvertSelect", L"MultiSelect"}) {
+      const std::wstring line = std::wstring(L"OptionsSelection.") + name + L" = ";
+      if (text.find(line) != std::wstring::npos) lines += std::wstring(name) + L" ";
+    }
+    return lines;
+  };
+  EXPECT_EQ(written(), L"");
+  // The job list's settings.
+  selection->SetCellSelect(false);
+  selection->SetInvertSelect(false);
+  EXPECT_EQ(written(), L"CellSelect InvertSelect ");
+  selection->SetMultiSelect(true);
+  EXPECT_EQ(written(), L"CellSelect InvertSelect MultiSelect ");
+  selection->SetCellMultiSelect(true);
+  EXPECT_EQ(written(), L"CellMultiSelect ");
+  // A multi-selection that the data controller takes up on its own is written too.
+  selection->SetCellMultiSelect(false);
+  View().GetDataController()->SetMultiSelect(true);
+  EXPECT_TRUE(selection->GetMultiSelect());
+  EXPECT_EQ(written(), L"MultiSelect ");
+}
+
+TEST_F(GridTableViewTest, AColumnGroupedThroughTheGroupByBoxHidesUntilItIsUngrouped) {
+  TcxGridColumn& column = Column(1);
+  column.GroupBy(0);
+  EXPECT_EQ(column.GetGroupIndex(), 0);
+  EXPECT_FALSE(column.GetVisible());
+  column.GroupBy(-1);
+  EXPECT_EQ(column.GetGroupIndex(), -1);
+  EXPECT_TRUE(column.GetVisible());
+  // The job list keeps grouped columns where they are.
+  View().GetOptionsCustomize()->SetColumnHidingOnGrouping(false);
+  column.GroupBy(0);
+  EXPECT_TRUE(column.GetVisible());
+}
+
+TEST_F(GridTableViewTest, SwitchingGroupBySortingStartsGroupingAndSortingAfresh) {
+  AppendRecords(3);
+  Column(0).GroupBy(0);
+  Column(2).SetSortOrder(soDescending);
+  ASSERT_EQ(View().GetGroupedColumnCount(), 1);
+  ASSERT_FALSE(Column(0).GetVisible());
+  View().GetOptionsCustomize()->SetGroupBySorting(true);
+  EXPECT_EQ(View().GetGroupedColumnCount(), 0);
+  EXPECT_EQ(View().GetSortedItemCount(), 0);
+  EXPECT_EQ(Column(2).GetSortOrder(), soNone);
+  EXPECT_TRUE(Column(0).GetVisible());
+}
+
+TEST_F(GridTableViewTest, AFixedRowHeightIsNeverBelowTheNaturalOne) {
+  const int natural = Rows().CalculateDataRowHeight();
+  ASSERT_GT(natural, 2);
+  TcxGridTableOptionsView* options = View().GetOptionsView();
+  const struct {
+    int value;
+    int stored;
+  } cases[] = {
+      {-3, 0}, {2, natural}, {natural + 7, natural + 7}, {natural + 1, natural + 1}, {0, 0}};
+  for (const auto& [value, stored] : cases) {
+    options->SetDataRowHeight(value);
+    EXPECT_EQ(options->GetDataRowHeight(), stored) << value;
+  }
+}
+
+TEST_F(GridTableViewTest, TheMergingEventsHaveTheLastWordInThatOrder) {
+  TcxGridColumn& column = Column(0);
+  column.SetPropertiesClassName(L"TcxTextEditProperties");
+  TcxCustomEditProperties* properties = column.GetProperties();
+  const Variant value(L"a.avi");
+  EXPECT_TRUE(column.AreCellMergingValuesEqual(nullptr, properties, value, nullptr, properties,
+                                               Variant(L"a.avi")));
+  EXPECT_FALSE(column.AreCellMergingValuesEqual(nullptr, properties, value, nullptr, properties,
+                                                Variant(L"b.avi")));
+  std::wstring calls;
+  column.OnCompareValuesForCellMerging = [&](TcxGridColumn*, TcxCustomEditProperties*,
+                                             const Variant&, TcxCustomEditProperties*,
+                                             const Variant&, bool& equal) {
+    calls += equal ? L"values:equal " : L"values:differ ";
+    equal = !equal;
+  };
+  column.OnCompareRowValuesForCellMerging =
+      [&](TcxGridColumn*, TcxGridDataRow*, TcxCustomEditProperties*, const Variant&,
+          TcxGridDataRow*, TcxCustomEditProperties*, const Variant&,
+          bool& equal) { calls += equal ? L"rows:equal" : L"rows:differ"; };
+  EXPECT_TRUE(column.AreCellMergingValuesEqual(nullptr, properties, value, nullptr, properties,
+                                               Variant(L"b.avi")));
+  EXPECT_EQ(calls, L"values:differ rows:equal");
+}
+
+TEST_F(GridTableViewTest, APreviewTakesOnlyAColumnOfItsOwnView) {
+  auto* other = NewIn<TcxGridTableView>(&Form());
+  Grid().AddView(other);
+  TcxGridColumn* stranger = other->CreateColumn();
+  TcxGridPreview* preview = View().GetPreview();
+  preview->SetVisible(true);
+  preview->SetColumn(stranger);
+  EXPECT_EQ(preview->GetColumn(), nullptr);
+  EXPECT_FALSE(preview->GetActive());
+  EXPECT_TRUE(stranger->GetVisible());
+  preview->SetColumn(&Column(2));
+  EXPECT_TRUE(preview->GetActive());
+  // A freed preview column leaves the preview without one.
+  Column(2).Free();
+  EXPECT_EQ(preview->GetColumn(), nullptr);
+  EXPECT_EQ(View().GetVisibleColumnCount(), 2);
+}
+
+TEST_F(GridTableViewTest, AColumnDrawsItsHeaderAndFooterCellsBeforeTheView) {
+  View().GetOptionsView()->SetFooter(true);
+  Column(1).GetSummary()->SetFooterKind(skCount);
+  AppendRecords(2);
+  TcxGridColumn& column = Column(1);
+  std::wstring calls;
+  bool columnDone = true;
+  const auto paint = [&](const wchar_t* who, TColor color) {
+    return [&, who, color](TcxGridTableView*, TcxCanvas& canvas, TcxGridColumnHeaderViewInfo* cell,
+                           bool& done) {
+      if (cell->GetColumn() != &column) return;
+      calls += who;
+      canvas.FillRectByColor(cell->Bounds, color);
+      done = color == clAqua || columnDone;
+    };
+  };
+  column.OnCustomDrawHeader = paint(L"column ", clLime);
+  View().OnCustomDrawColumnHeader = paint(L"view ", clAqua);
+  column.OnCustomDrawFooterCell = paint(L"column ", clLime);
+  View().OnCustomDrawFooterCell = paint(L"view ", clAqua);
+  for (const bool done : {true, false}) {
+    columnDone = done;
+    calls.clear();
+    View().Changed(gcsLayout);
+    Settle();
+    const test::Pixels pixels = test::Pixels::Of(*View().GetSite());
+    TcxGridFooterViewInfo& footers = *ViewInfo().GetFooterViewInfo();
+    TRect footer;
+    for (int index = 0; index < footers.GetCount(); ++index) {
+      if (footers.GetItem(index)->GetColumn() == &column) footer = footers.GetItem(index)->Bounds;
+    }
+    ASSERT_FALSE(footer.IsEmpty());
+    // Done in the column's handler leaves the view's out; the grid draws nothing over the cell.
+    EXPECT_EQ(calls, done ? L"column column " : L"column view column view ") << done;
+    for (const TRect& bounds : {Header().GetItem(1)->Bounds, footer}) {
+      // The neighbours' borders may touch the edges.
+      const TRect inner{bounds.Left + 1, bounds.Top + 1, bounds.Right - 1, bounds.Bottom - 1};
+      EXPECT_EQ(pixels.Count(done ? clLime : clAqua, inner), inner.Width() * inner.Height())
+          << done;
+    }
+  }
+}
+
+TEST_F(GridTableViewTest, GroupPositionsSurviveFormTextWhateverTheOrderOfTheColumns) {
+  Form().SetName(L"Source");
+  Grid().SetName(L"lvFiles");
+  View().SetName(L"lvFilesTableView1");
+  const wchar_t* names[] = {L"ColFile", L"ColSize", L"ColStatus"};
+  for (int index = 0; index < 3; ++index) Column(index).SetName(names[index]);
+  AppendRecords(2);
+  // The columns group in the reverse of their order in the form.
+  Column(2).SetGroupIndex(0);
+  Column(1).SetGroupIndex(1);
+  Column(0).SetGroupIndex(2);
+  const std::wstring text = ComponentToText(Form());
+
+  Owned<TForm> copy = New<TForm>(nullptr);
+  LoadComponentFromText(text, *copy);
+  auto* view = dynamic_cast<TcxGridTableView*>(copy->FindComponent(L"lvFilesTableView1"));
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->GetGroupedColumnCount(), 3);
+  EXPECT_EQ(view->GetGroupedColumn(0)->GetName(), L"ColStatus");
+  EXPECT_EQ(view->GetGroupedColumn(1)->GetName(), L"ColSize");
+  EXPECT_EQ(view->GetGroupedColumn(2)->GetName(), L"ColFile");
+  EXPECT_EQ(ComponentToText(*copy), text);
 }
 
 TEST_F(GridTableViewTest, SpecialRowSeparatorsAreAtLeastTwoPixels) {
