@@ -4,14 +4,47 @@
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/editors-extra/repository/text_items.h"
 #include "trovana/ui/editors/dropdown/image_combo/image_combo_properties.h"
+#include "trovana/ui/editors/edit/properties/default_values_provider.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/editors/edit/properties/repository.h"
 #include "trovana/ui/grid/records/data/filter_value_list.h"
+#include "trovana/ui/grid/records/items/item_data_binding.h"
 
 namespace trovana::ui {
 namespace {
 
 using TableItemTest = RecordViewTest;
+
+// Keeps the texts that it is given for showing them, but not for editing.
+class TDisplayTextController : public TcxGridDataController {
+  TROVANA_CLASS(TDisplayTextController, TcxGridDataController)
+
+ public:
+  bool GetItemKeepsTextForEditing(int) const override { return false; }
+};
+
+TROVANA_DEFINE_CLASS(TDisplayTextController)
+
+class TDisplayTextView : public TTestTableView {
+  TROVANA_CLASS(TDisplayTextView, TTestTableView)
+
+ protected:
+  ClassRef<TcxCustomDataController> GetDataControllerClass() const override {
+    return ClassOf<TDisplayTextController>();
+  }
+};
+
+TROVANA_DEFINE_CLASS(TDisplayTextView)
+
+TEST_F(TableItemTest, TheDataDefinesTheTextsOnlyForWhatItKeepsThemFor) {
+  auto& view = *NewIn<TDisplayTextView>(&Form());
+  Grid().AddView(&view);
+  TcxCustomGridTableItem& item = *view.CreateItem();
+  view.GetDataController()->SetItemKeepsText(0, true);
+  const IcxEditDefaultValuesProvider& provider = *item.GetDataBinding()->GetDefaultValuesProvider();
+  EXPECT_TRUE(provider.IsDisplayFormatDefined(true)) << "for display";
+  EXPECT_FALSE(provider.IsDisplayFormatDefined(false)) << "for editing as well";
+}
 
 TEST_F(TableItemTest, WidthKeepsToTheMinimum) {
   auto& item = AddItem();
