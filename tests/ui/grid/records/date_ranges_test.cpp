@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/ui/grid/records/record_view_fixture.h"
-#include "trovana/platform/core/values/date_time.h"
+#include "tests/ui/grid/records/date_column_fixture.h"
 #include "trovana/ui/data/support/data_utils.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/grid/records/data/date_ranges.h"
@@ -11,30 +10,8 @@
 namespace trovana::ui {
 namespace {
 
-// A Wednesday in the middle of a month, so that its week lies in the month whichever day the
-// locale starts its weeks on.
-const TDateTime kToday = EncodeDate(2026, 12, 16);
-
-class DateRangesTest : public RecordViewTest {
+class DateRangesTest : public DateColumnTest {
  protected:
-  void SetUp() override {
-    RecordViewTest::SetUp();
-    SetFixedNow(kToday + EncodeTime(10, 30));
-  }
-  void TearDown() override {
-    SetFixedNow(std::nullopt);
-    RecordViewTest::TearDown();
-  }
-
-  TcxCustomGridTableItem& DateItem(const std::vector<TDateTime>& dates) {
-    auto& item = AddItem();
-    item.GetDataBinding()->SetValueType(L"DateTime");
-    for (const TDateTime date : dates) {
-      Data().SetValue(Data().AppendRecord(), item.GetIndex(), Variant::Date(date));
-    }
-    return item;
-  }
-
   std::wstring GroupText(const TcxCustomGridTableItem& item, int recordIndex) {
     return View().GetViewData()->GetDateRangeDisplayText(recordIndex, item.GetIndex(),
                                                          TcxGridDataOperation::kGrouping);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/ui/grid/records/record_view_fixture.h"
-#include "trovana/platform/core/values/date_time.h"
+#include "tests/ui/grid/records/date_column_fixture.h"
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/grid/records/data/filter_value_list.h"
@@ -13,24 +12,11 @@
 namespace trovana::ui {
 namespace {
 
-class FilterValueListTest : public RecordViewTest {
+class FilterValueListTest : public DateColumnTest {
  protected:
-  void SetUp() override {
-    RecordViewTest::SetUp();
-    SetFixedNow(EncodeDate(2026, 4, 10));
-  }
-  void TearDown() override {
-    SetFixedNow(std::nullopt);
-    RecordViewTest::TearDown();
-  }
-
-  // A date column holding these dates, and one record without a date.
-  TcxCustomGridTableItem& DateItem(const std::vector<TDateTime>& dates) {
-    auto& item = AddItem();
-    item.GetDataBinding()->SetValueType(L"DateTime");
-    for (const TDateTime date : dates) {
-      Data().SetValue(Data().AppendRecord(), item.GetIndex(), Variant::Date(date));
-    }
+  // The column, and a record without a date.
+  TcxCustomGridTableItem& DateItemWithBlank(const std::vector<TDateTime>& dates) {
+    TcxCustomGridTableItem& item = DateItem(dates);
     Data().AppendRecord();
     return item;
   }
@@ -72,7 +58,8 @@ class FilterValueListTest : public RecordViewTest {
 
 TEST_F(FilterValueListTest, ADateColumnOffersRelativeDaysThenMonthsBeforeItsDates) {
   View().GetDateTimeHandling()->SetFilters({dtfRelativeDays, dtfMonths});
-  auto& item = DateItem({EncodeDate(2026, 4, 2), EncodeDate(2026, 3, 20), EncodeDate(2026, 3, 3)});
+  auto& item =
+      DateItemWithBlank({EncodeDate(2026, 4, 2), EncodeDate(2026, 3, 20), EncodeDate(2026, 3, 3)});
   const std::vector<std::wstring> expected = {L"0:(All)",
                                               L"1:(Custom...)",
                                               L"2:(Blanks)",
@@ -109,7 +96,7 @@ TEST_F(FilterValueListTest, ATextColumnHasNoDateEntries) {
 
 TEST_F(FilterValueListTest, ARelativeDayFiltersByItsOperatorAndIsChosenAgainOnReopening) {
   View().GetDateTimeHandling()->SetFilters({dtfRelativeDays});
-  auto& item = DateItem({EncodeDate(2026, 4, 10), EncodeDate(2026, 4, 9)});
+  auto& item = DateItemWithBlank({kToday, kToday - 1});
   TcxGridFilterValueList& values = Fill(item);
   values.ApplyFilterValue(&item, IndexOfText(values, L"Today"), false);
   const TcxFilterCriteriaItem* condition = OnlyCondition();
@@ -126,8 +113,8 @@ TEST_F(FilterValueListTest, ARelativeDayFiltersByItsOperatorAndIsChosenAgainOnRe
 
 TEST_F(FilterValueListTest, AMonthFiltersBetweenItsFirstAndLastMoment) {
   View().GetDateTimeHandling()->SetFilters({dtfMonths});
-  auto& item = DateItem({EncodeDate(2026, 3, 20) + EncodeTime(23, 0), EncodeDate(2026, 3, 31),
-                         EncodeDate(2026, 4, 1)});
+  auto& item = DateItemWithBlank({EncodeDate(2026, 3, 20) + EncodeTime(23, 0),
+                                  EncodeDate(2026, 3, 31), EncodeDate(2026, 4, 1)});
   TcxGridFilterValueList& values = Fill(item);
   values.ApplyFilterValue(&item, IndexOfText(values, L"March 2026"), false);
   const TcxFilterCriteriaItem* condition = OnlyCondition();
