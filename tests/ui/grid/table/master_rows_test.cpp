@@ -1,5 +1,8 @@
 // Master rows: a data row that expands to show its detail view in a details site below its cells.
+#include <utility>
+
 #include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/rows/master_data_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/view_infos/master_row_view_info.h"
@@ -19,6 +22,25 @@ class MasterRowsTest : public GridTableViewTest {
     level->SetGridView(detail);
     Settle();
     return *detail;
+  }
+  // Expands the master row and gives its detail that many records.
+  TcxGridTableView& OpenDetail(int row, int records) {
+    View().GetViewData()->RecordAt(row)->ChangeExpanded(true);
+    Settle();
+    auto* master = As<TcxGridMasterDataRow>(View().GetViewData()->RecordAt(row));
+    auto& detail = *As<TcxGridTableView>(master->GetActiveDetailGridView());
+    TcxGridDataController* data = detail.GetDataController();
+    for (int index = 0; index < records; ++index) {
+      data->SetValue(data->AppendRecord(), 0, Variant(L"d" + std::to_wstring(index)));
+    }
+    Settle();
+    return detail;
+  }
+  using TFocus = std::pair<TcxCustomGridView*, int>;
+  // The focused view and its focused record.
+  TFocus Focus() {
+    auto* view = dynamic_cast<TcxGridTableView*>(Grid().GetFocusedView());
+    return {view, view ? view->GetController()->GetFocusedRecordIndex() : -2};
   }
   TcxGridMasterDataRowViewInfo* MasterRow(int position) {
     Settle();
@@ -56,6 +78,35 @@ TEST_F(MasterRowsTest, AnExpandedRowShowsItsDetailsBelowItsCellsAndCollapsingRem
   EXPECT_EQ(row->GetDetailsSiteViewInfo(), nullptr);
   EXPECT_NE(row->GetExpandButtonCellViewInfo(), nullptr);
   EXPECT_EQ(row->Bounds.Height(), collapsedHeight);
+}
+
+TEST_F(MasterRowsTest, UpAndDownWalkIntoAndOutOfTheDetails) {
+  View();
+  AddDetail();
+  AppendRecords(3);
+  TcxGridTableView& first = OpenDetail(0, 2);
+  TcxGridTableView& second = OpenDetail(1, 1);
+  Grid().SetFocus();
+  test::Pump();
+  Controller().FocusRecordIndex(0, false);
+  Settle();
+  ASSERT_EQ(Focus(), TFocus(&View(), 0));
+
+  const struct {
+    WORD key;
+    TcxCustomGridView* view;
+    int record;
+  } steps[] = {
+      {VK_DOWN, &first, 0}, {VK_DOWN, &first, 1}, {VK_DOWN, &View(), 1}, {VK_DOWN, &second, 0},
+      {VK_UP, &View(), 1},  {VK_UP, &first, 1},   {VK_UP, &first, 0},    {VK_UP, &View(), 0},
+  };
+  int step = 0;
+  for (const auto& [key, view, record] : steps) {
+    test::PressKey(key);
+    Settle();
+    EXPECT_EQ(Focus(), TFocus(view, record)) << "step " << step;
+    ++step;
+  }
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ void TcxCustomGridTableView::CopyToClipboard(bool copyAll) {
 void TcxCustomGridTableView::DoAssign(const TcxCustomGridView* source) {
   if (const auto* other = dynamic_cast<const TcxCustomGridTableView*>(source)) {
     const UpdateLock<TcxCustomGridView> lock(*this);
-    if (!IsAssigningPattern()) AssignItems(*other);
+    // A clone takes its pattern's items too, or its details would show no columns.
+    AssignItems(*other);
     FDateTimeHandling->Assign(other->GetDateTimeHandling());
     FFilterBox->Assign(other->GetFilterBox());
     FFiltering->Assign(other->GetFiltering());
