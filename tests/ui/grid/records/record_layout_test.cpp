@@ -129,7 +129,14 @@ namespace trovana::ui {
 namespace {
 
 TEST_F(RecordLayoutTest, ScrollingToTheEndShowsTheLastRecordAtTheBottom) {
+  View();
+  Settle();
+  Controller().SetTopRecordIndexClamped(3);
+  EXPECT_EQ(Controller().GetTopRecordIndex(), -1) << "an empty view has no top record";
   AppendRecords(5);
+  Settle();
+  EXPECT_EQ(Controller().GetTopRecordIndex(), 0);
+  EXPECT_EQ(ShownRecords(Rows()).front(), 0);
   Settle();
   Controller().SetTopRecordIndexClamped(3);
   EXPECT_EQ(Controller().GetTopRecordIndex(), 0) << "records that all fit never scroll";

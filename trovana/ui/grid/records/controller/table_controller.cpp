@@ -338,9 +338,12 @@ bool TcxCustomGridTableController::CanFocusNextItem(int focusedItemIndex, int ne
   return true;
 }
 
+// A record without cells of its own, such as a group row, has none to focus: the keys that would
+// move between cells go to the record instead.
 bool TcxCustomGridTableController::CanFocusRecordCells() const {
   TcxCustomGridRecord* record = GetFocusedRecord();
-  return record && record->CanFocusCells() && GetGridView()->GetOptionsSelection()->GetCellSelect();
+  return record && record->HasCells() && record->CanFocusCells() &&
+         GetGridView()->GetOptionsSelection()->GetCellSelect();
 }
 
 // Moving the focus
@@ -644,7 +647,8 @@ void TcxCustomGridTableController::CheckTopRecordIndex(int& index) {
   }
   if (index > count - 1) {
     if (gridMode && !data->IsEOF()) data->MoveGridModeBuffer(index - count + 1);
-    index = std::max(count - 1, 0);
+    // An empty view keeps -1: there is no record at its top.
+    index = count - 1;
   }
   if (index > 0) {
     if (!gridMode && index == FTopRecordIndex &&

@@ -1,0 +1,182 @@
+// The rows of the table view: group rows opened and closed by keys, the filter row's conditions,
+// and a drag that rests on an expand button.
+#include <chrono>
+#include <thread>
+
+#include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/ui/data/filter/criteria_items.h"
+#include "trovana/ui/data/filter/data_filter.h"
+#include "trovana/ui/grid/records/data/data_controller.h"
+#include "trovana/ui/grid/records/rows/group_row.h"
+#include "trovana/ui/grid/records/rows/view_data.h"
+#include "trovana/ui/grid/view/hit_tests/hit_test.h"
+#include "trovana/ui/grid/view/site.h"
+
+namespace trovana::ui {
+namespace {
+
+class GridRowsTest : public GridTableViewTest {
+ protected:
+  // Columns "A", "B" and "C", and one record for each row of texts.
+  void Fill(const std::vector<std::vector<std::wstring>>& rows) {
+    TcxGridTableView& view = View();
+    TcxGridDataController* data = view.GetDataController();
+    view.BeginUpdate();
+    for (const auto& texts : rows) {
+      const int record = data->AppendRecord();
+      for (int item = 0; item < CountOf(texts); ++item) data->SetValue(record, item, texts[item]);
+    }
+    view.EndUpdate();
+    Settle();
+  }
+  TcxGridDataController& Data() { return *View().GetDataController(); }
+  TcxGridViewData& ViewData() { return *View().GetViewData(); }
+  void FocusGrid() {
+    Grid().SetFocus();
+    test::Pump();
+  }
+  // The row classes from the top, as the view data makes them.
+  std::vector<std::wstring> Kinds() {
+    std::vector<std::wstring> kinds;
+    for (int index = 0; index < ViewData().GetRecordCount(); ++index) {
+      kinds.emplace_back(ViewData().RecordAt(index)->ClassName());
+    }
+    return kinds;
+  }
+  TcxFilterCriteriaItem* ConditionOf(int column) {
+    return Column(column).GetDataBinding()->GetFilterCriteriaItem();
+  }
+};
+
+TEST_F(GridRowsTest, ArrowKeysOpenAndCloseAGroupUnlessGroupsAreAlwaysOpen) {
+  Fill({{L"1", L"x"}, {L"1", L"y"}, {L"2", L"z"}});
+  Column(0).SetGroupIndex(0);
+  Settle();
+  ASSERT_EQ(Kinds(), (std::vector<std::wstring>{L"TcxGridGroupRow", L"TcxGridGroupRow"}));
+  FocusGrid();
+  Controller().FocusRecordIndex(0, false);
+  test::PressKey(VK_RIGHT);
+  test::Pump();
+  EXPECT_EQ(Kinds(), (std::vector<std::wstring>{L"TcxGridGroupRow", L"TcxGridDataRow",
+                                                L"TcxGridDataRow", L"TcxGridGroupRow"}));
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 0) << "the key opened the row, it moved nothing";
+  test::PressKey(VK_LEFT);
+  test::Pump();
+  EXPECT_EQ(ViewData().GetRecordCount(), 2);
+
+  TcxDataControllerOptions options = Data().GetOptions();
+  options.Include(dcoGroupsAlwaysExpanded);
+  Data().SetOptions(options);
+  Settle();
+  ASSERT_EQ(ViewData().GetRecordCount(), 5);
+  Controller().FocusRecordIndex(0, false);
+  EXPECT_FALSE(ViewData().RecordAt(0)->GetExpandable());
+  test::PressKey(VK_LEFT);
+  test::Pump();
+  EXPECT_EQ(ViewData().GetRecordCount(), 5);
+}
+
+TEST_F(GridRowsTest, TheKeypadsMultiplyOpensAGroupWithAllItsSubgroups) {
+  Fill({{L"1", L"x"}, {L"1", L"y"}, {L"2", L"z"}});
+  Column(0).SetGroupIndex(0);
+  Column(1).SetGroupIndex(1);
+  Settle();
+  ASSERT_EQ(ViewData().GetRecordCount(), 2);
+  FocusGrid();
+  Controller().FocusRecordIndex(0, false);
+  test::PressKey(VK_MULTIPLY);
+  test::Pump();
+  // "1", then "x" with its record and "y" with its record, then the closed "2".
+  EXPECT_EQ(Kinds(),
+            (std::vector<std::wstring>{L"TcxGridGroupRow", L"TcxGridGroupRow", L"TcxGridDataRow",
+                                       L"TcxGridGroupRow", L"TcxGridDataRow", L"TcxGridGroupRow"}));
+}
+
+TEST_F(GridRowsTest, TheFilterRowMakesOneConditionForEachColumn) {
+  Fill({{L"apple"}, {L"apricot"}, {L"banana"}});
+  View().GetFilterRow()->SetVisible(true);
+  Settle();
+  TcxGridFilterRow* row = ViewData().GetFilterRow();
+  ASSERT_NE(row, nullptr);
+
+  // A column without a condition has no text to change.
+  row->SetDisplayText(0, L"shown");
+  EXPECT_EQ(ConditionOf(0), nullptr);
+  EXPECT_EQ(row->GetDisplayText(0), L"");
+
+  const struct {
+    const wchar_t* typed;
+    TcxFilterOperatorKind kind;
+    int shown;
+  } cases[] = {
+      {L"ap%", okLike, 2},
+      {L"banana", okEqual, 1},
+      {L"b_nana", okLike, 1},
+  };
+  for (const auto& [typed, kind, shown] : cases) {
+    row->SetValue(0, Variant(typed));
+    Settle();
+    ASSERT_NE(ConditionOf(0), nullptr) << typed;
+    EXPECT_EQ(ConditionOf(0)->GetTestKind(), kind) << typed;
+    EXPECT_EQ(row->GetValue(0).ToString(), typed);
+    EXPECT_EQ(ViewData().GetRecordCount(), shown) << typed;
+  }
+  row->SetDisplayText(0, L"shown");
+  EXPECT_EQ(row->GetDisplayText(0), L"shown");
+
+  row->SetValue(0, Variant(L""));
+  Settle();
+  EXPECT_EQ(ConditionOf(0), nullptr) << "an empty cell removes the condition";
+  EXPECT_EQ(ViewData().GetRecordCount(), 3);
+}
+
+TEST_F(GridRowsTest, EscapeLeavesTheFilterRowAndKeepsTheFilter) {
+  Fill({{L"apple"}, {L"apricot"}, {L"banana"}});
+  View().GetFilterRow()->SetVisible(true);
+  Settle();
+  ViewData().GetFilterRow()->SetValue(0, Variant(L"ap%"));
+  FocusGrid();
+  ViewData().GetFilterRow()->SetFocused(true);
+  Settle();
+  ASSERT_TRUE(Controller().IsFilterRowFocused());
+  test::PressKey(VK_ESCAPE);
+  test::Pump();
+  EXPECT_FALSE(Controller().IsFilterRowFocused());
+  ASSERT_NE(ConditionOf(0), nullptr);
+  EXPECT_EQ(ViewData().GetRecordCount(), 2);
+}
+
+TEST_F(GridRowsTest, ADragRestingOnAnExpandButtonOpensTheRowUnlessTheRowsWereRebuilt) {
+  Fill({{L"1", L"x"}, {L"1", L"y"}, {L"2", L"z"}});
+  Column(0).SetGroupIndex(0);
+  Grid().SetDragOpeningWaitTime(50);
+  Settle();
+  const auto expandButton = [this](int row) {
+    for (int y = Row(row).Bounds.Top; y < Row(row).Bounds.Bottom; ++y) {
+      for (int x = Row(row).Bounds.Left; x < Row(row).Bounds.Right; ++x) {
+        if (ViewInfo().GetHitTest(x, y)->GetHitTestCode() == htExpandButton) return TPoint{x, y};
+      }
+    }
+    return TPoint{-1, -1};
+  };
+  const TPoint second = expandButton(1);
+  ASSERT_NE(second.X, -1);
+  bool accept = false;
+  Controller().DragOver(nullptr, second.X, second.Y, dsDragMove, accept);
+  ASSERT_TRUE(test::WaitUntil([&] { return ViewData().GetRecordCount() == 3; }));
+  EXPECT_TRUE(ViewData().RecordAt(1)->GetExpanded());
+
+  // The rows are made again while the drag rests on the first button: its row opens no more.
+  const TPoint first = expandButton(0);
+  ASSERT_NE(first.X, -1);
+  Controller().DragOver(nullptr, first.X, first.Y, dsDragMove, accept);
+  Data().Refresh();
+  Settle();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  test::Pump();
+  EXPECT_FALSE(ViewData().RecordAt(0)->GetExpanded());
+  Controller().DragOver(nullptr, first.X, first.Y, dsDragLeave, accept);
+}
+
+}  // namespace
+}  // namespace trovana::ui
