@@ -132,6 +132,25 @@ TEST_F(GridEditingTest, AnInvalidValueKeepsTheEditorOpenAndTwoEscapesCancelTheRe
   EXPECT_FALSE(Data().IsEditing()) << "the second cancels the record's edit";
 }
 
+TEST_F(GridEditingTest, ARefusedOrFailedShowBlocksNoLaterEditor) {
+  int asked = 0;
+  View().OnEditing = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*, bool& allow) {
+    ++asked;
+    if (asked == 1) allow = false;
+    if (asked == 2) throw Exception(L"Not now");
+  };
+  test::Click(CellPoint(2, 0));
+  test::Pump();
+  ASSERT_EQ(asked, 1);
+  EXPECT_FALSE(Editing().IsEditing()) << "the handler refused the editor";
+  EXPECT_THROW(Editing().ShowEdit(), Exception);
+  EXPECT_FALSE(Editing().IsEditing());
+  EXPECT_FALSE(Editing().IsPreparing());
+  Editing().ShowEdit();
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(Editing().IsEditing()) << "the next show is not blocked";
+}
+
 TEST_F(GridEditingTest, TheItemsOwnChangeHandlerStillHearsTheEditor) {
   int changes = 0;
   View().GetVisibleItem(0)->GetProperties()->OnChange = [&](TObject*) { ++changes; };
