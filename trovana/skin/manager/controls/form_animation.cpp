@@ -8,6 +8,7 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/bars/tool_button.h"
 #include "trovana/platform/standard/containers/page_control.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/painting/section_painting.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
@@ -28,19 +29,6 @@ constexpr int kFullWeight = 255;
 constexpr double kDisabledShare = 0.4;
 constexpr uint8_t kTintKeepPercent = 50;
 constexpr DWORD kNewerSystems = 6;
-
-// Saves the state of a device context and gives it back on every path.
-class SavedDC {
- public:
-  explicit SavedDC(HDC dc) : FDC(dc), FState(::SaveDC(dc)) {}
-  SavedDC(const SavedDC&) = delete;
-  SavedDC& operator=(const SavedDC&) = delete;
-  ~SavedDC() { ::RestoreDC(FDC, FState); }
-
- private:
-  HDC FDC;
-  int FState;
-};
 
 // A bitmap compatible with the screen, selected into a memory device context.
 class ScreenBuffer {
