@@ -4,6 +4,7 @@
 #include "tests/support/pixels.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/startup.h"
+#include "trovana/platform/graphics/imaging.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/library.h"
@@ -75,6 +76,8 @@ constexpr std::string_view kOptions =
 
     "[CORNERS]\r\nCOLOR=0\r\nIMGTOPLEFT=@0060 0000 0066 0006 1 0\r\n"
     "IMGBTMRIGHT=@0000 0000 0030 0020 3 1\r\n"
+    "[OWNCORNER]\r\nCOLOR=0\r\nIMGTOPRIGHT=!CORNER.BMP!1!1!0\r\n"
+    "[TILED]\r\nCOLOR=0\r\nIMAGEPERCENT=100\r\nPATTERN=BIG.JPG\r\n"
     "[HALF]\r\nCOLOR=16777215\r\nTRANSPARENCY=50\r\n"
     "[CLEAR]\r\nTRANSPARENCY=100\r\n"
     "[SEEN]\r\nTRANSPARENCY=40\r\n"
@@ -89,10 +92,20 @@ class PaintingTest : public testing::Test {
     StartSkinManager(FStartup);
     TMemoryStream master;
     Master()->SaveToStream(master);
+    // A picture of its own: one 6 x 6 teal state over a black mask.
+    const Owned<TBitmap> corner = Ground(6, 12, clBlack);
+    Fill(*corner, {0, 0, 6, 6}, clTeal);
+    TMemoryStream cornerFile;
+    corner->SaveToStream(cornerFile);
+    // A texture large enough to stay a picture of the pattern table.
+    const Owned<TBitmap> texture = Ground(300, 300, clTeal);
+    const std::vector<uint8_t> jpeg = EncodeImage(*texture, ImageFileFormat::kJpeg);
     FManager = New<TsSkinManager>(nullptr);
     TsStoredSkin* stored = FManager->GetInternalSkins().Add();
-    stored->GetPackedData().WriteBytes(PackedSkin(
-        {{"Options.dat", std::string(kOptions)}, {"MASTER.BMP", AsText(master.GetBytes())}}));
+    stored->GetPackedData().WriteBytes(PackedSkin({{"Options.dat", std::string(kOptions)},
+                                                   {"MASTER.BMP", AsText(master.GetBytes())},
+                                                   {"CORNER.BMP", AsText(cornerFile.GetBytes())},
+                                                   {"BIG.JPG", AsText(jpeg)}}));
     FManager->SetSkinName(L"");
     ASSERT_TRUE(FManager->GetSkinData().Active);
   }
@@ -178,6 +191,13 @@ TEST_F(PaintingTest, SectionsMixColourTextureAndParent) {
   EXPECT_EQ(At(*corners, 6, 6), clWhite);  // The hot colour, by default white.
   EXPECT_EQ(At(*corners, 25, 25), RGBColor(0, 0, 200));
   EXPECT_EQ(At(*corners, 19, 19), clWhite);
+  // A corner of a picture of its own is as wide as one of its states.
+  const auto own = Ground(30, 30);
+  PaintSection(Section(L"OWNCORNER"), L"OWNCORNER", EmptyParentCache, -1, -1, nullptr, *own, {},
+               {0, 0, 30, 30}, 0, true);
+  EXPECT_EQ(At(*own, 24, 0), clTeal);
+  EXPECT_EQ(At(*own, 29, 5), clTeal);
+  EXPECT_EQ(At(*own, 23, 0), clBlack);
 
   const struct {
     std::wstring_view Section;
@@ -194,6 +214,18 @@ TEST_F(PaintingTest, SectionsMixColourTextureAndParent) {
     PaintSectionBackground(Section(name), name, cache, 0, {0, 0, 30, 30}, {}, *painted, nullptr, -1,
                            -1);
     EXPECT_EQ(At(*painted, 10, 10), expected) << std::wstring(name);
+  }
+
+  // A texture of the pattern table is tiled over all of the rectangle.
+  ASSERT_EQ(FManager->GetPatterns().size(), 1u);
+  const auto tiled = Ground(30, 30);
+  PaintSectionBackground(Section(L"TILED"), L"TILED", EmptyParentCache, 0, {0, 0, 30, 30}, {},
+                         *tiled, nullptr, -1, -1);
+  for (const TPoint at : {TPoint(0, 0), TPoint(29, 29)}) {
+    const TColor color = At(*tiled, at.X, at.Y);
+    EXPECT_LT(RedOf(color), 8);
+    EXPECT_NEAR(GreenOf(color), 128, 8);
+    EXPECT_NEAR(BlueOf(color), 128, 8);
   }
 
   // Invisible over itself: nothing. A custom colour: nothing else.
@@ -277,6 +309,15 @@ TEST_F(PaintingTest, MaskedTexturesTileWholePiecesAndShowTheParentBeyond) {
   TRect other(0, 0, 25, 25);
   DrawMaskedSkinImage(*cut, other, EmptyParentCache, 3, texture);
   EXPECT_EQ(other, TRect(0, 0, 25, 25));
+
+  // States of no size draw nothing and leave the whole rectangle to the caller's colour.
+  TsMaskData narrow = CopyOf(texture);
+  narrow.MR = {0, 0, 2, 20};
+  for (const int mode : {0, 10}) {
+    TRect area(0, 0, 25, 25);
+    DrawMaskedSkinImage(*cut, area, {.FillColor = clTeal}, mode, narrow);
+    EXPECT_EQ(area, TRect(0, 0, 25, 25)) << mode;
+  }
 }
 
 TEST_F(PaintingTest, BandsAndRingsOnDeviceContexts) {

@@ -80,7 +80,11 @@ void PaintLayers(TBitmap& bitmap, const TRect& area, const Layers& layers,
   if (layers.ImagePercent > 0 && (layers.Image || layers.Pattern)) {
     TRect left = area;
     if (layers.Pattern) {
-      DrawSkinImage(bitmap.GetCanvas(), left, layers.Pattern, 0, *layers.Image);
+      // As an image's own picture is drawn: tiled over all of the area.
+      if (!layers.Pattern->IsEmpty()) {
+        TileImage(bitmap.GetCanvas(), left, layers.Pattern);
+        left = kAllCovered;
+      }
     } else if (layers.Image->MaskType != 0) {
       DrawMaskedSkinImage(bitmap, left, cache, layers.Image->DrawMode, *layers.Image);
     } else {
@@ -196,8 +200,6 @@ void PaintSectionBackground(int sectionIndex, std::wstring_view sectionName,
     } else if (const int pattern = manager->FindPattern(sectionIndex, sectionName, name);
                pattern >= 0) {
       layers.Pattern = manager->GetPatterns()[pattern].Image.get();
-      static const TsMaskData kNoImage;
-      layers.Image = &kNoImage;
     }
   }
   PaintOverParent(target, rect, layers, cache, offset);
@@ -238,10 +240,13 @@ void PaintCornerImages(int sectionIndex, std::wstring_view sectionName, TsSkinMa
                  {L"IMGBTMRIGHT", true, true}};
   for (const auto& [name, right, bottom] : corners) {
     const TsMaskData* image = ImageAt(manager, manager.FindImage(sectionIndex, sectionName, name));
-    if (!image) continue;
-    const TPoint size = manager.ImageFrameSize(manager.FindImage(sectionIndex, sectionName, name));
-    const TPoint at(right ? rect.Right - size.X : rect.Left,
-                    bottom ? rect.Bottom - size.Y : rect.Top);
+    if (!image || image->ImageCount <= 0 || image->MaskType + 1 <= 0) continue;
+    // One state of the image's rectangle, as the glyph is cut from it; a picture of the image's
+    // own is not taken as three states here.
+    const TSize size(image->MR.Width() / image->ImageCount,
+                     image->MR.Height() / (image->MaskType + 1));
+    const TPoint at(right ? rect.Right - size.cx : rect.Left,
+                    bottom ? rect.Bottom - size.cy : rect.Top);
     PaintStateGlyph(target, at, state, itself, *image, 1);
   }
 }
@@ -277,18 +282,12 @@ void PaintSectionToDC(int sectionIndex, std::wstring_view sectionName, const Tac
                       bool paintCenter) {
   manager = Usable(manager, sectionIndex);
   if (!manager || rect.Left < 0 || rect.Top < 0 || rect.Width() < 1 || rect.Height() < 1) return;
-  const int saved = ::SaveDC(dc);
+  const SavedDC saved(dc);
   const Owned<TBitmap> bitmap = CreateBitmap24(rect.Width(), rect.Height());
-  try {
-    PaintSection(sectionIndex, sectionName, cache, -1, -1, manager, *bitmap, offset,
-                 bitmap->GetBounds(), state, paintCenter);
-    ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(),
-             bitmap->GetCanvas().GetBareHandle(), 0, 0, SRCCOPY);
-  } catch (...) {
-    ::RestoreDC(dc, saved);
-    throw;
-  }
-  ::RestoreDC(dc, saved);
+  PaintSection(sectionIndex, sectionName, cache, -1, -1, manager, *bitmap, offset,
+               bitmap->GetBounds(), state, paintCenter);
+  ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(),
+           bitmap->GetCanvas().GetBareHandle(), 0, 0, SRCCOPY);
 }
 
 bool GetWindowBackground(TacBackgroundInfo& info, HWND window, bool paintNow) {
@@ -492,9 +491,9 @@ void DrawMaskedSkinImage(TBitmap& target, TRect& rect, const TacParentCache& cac
   if (!image.Manager || image.ImageCount <= 0 || (mode != 0 && mode != kMaskedPatternMode)) return;
   const int width = image.MR.Width() / image.ImageCount;
   const int height = image.MR.Height() / 2;
+  if (width <= 0 || height <= 0) return;
   const TRect r = rect;
   rect = kAllCovered;
-  if (width <= 0 || height <= 0) return;
   const TRect source = TRect::FromBounds(image.MR.TopLeft(), {width, height});
   int x = r.Left;
   int bottom = r.Top;  // Below the last row of tiles.
