@@ -121,6 +121,27 @@ TEST_F(GridTableViewTest, SummaryKindsLiveInTheDataController) {
   EXPECT_EQ(View().GetDataController()->GetSummary().GetFooterSummaryItems().GetCount(), 1);
 }
 
+TEST_F(GridTableViewTest, SummariesAreStoredOnceWithTheDataControllerAndNotWithTheColumn) {
+  Form().SetName(L"Source");
+  View().SetName(L"lvFilesTableView1");
+  Column(1).SetName(L"ColFileSize");
+  Column(1).GetSummary()->SetFooterKind(skSum);
+  Column(1).GetSummary()->SetGroupKind(skCount);
+  const std::wstring text = ComponentToText(Form());
+  EXPECT_EQ(text.find(L"Summary.FooterKind"), std::wstring::npos);
+
+  Owned<TForm> copy = New<TForm>(nullptr);
+  LoadComponentFromText(text, *copy);
+  auto* view = dynamic_cast<TcxGridTableView*>(copy->FindComponent(L"lvFilesTableView1"));
+  ASSERT_NE(view, nullptr);
+  TcxDataSummary& summary = view->GetDataController()->GetSummary();
+  EXPECT_EQ(summary.GetFooterSummaryItems().GetCount(), 1);
+  EXPECT_EQ(summary.GetDefaultGroupSummaryItems().GetCount(), 1);
+  EXPECT_EQ(view->GetColumn(1)->GetSummary()->GetFooterKind(), skSum);
+  EXPECT_EQ(view->GetColumn(1)->GetSummary()->GetGroupKind(), skCount);
+  EXPECT_EQ(ComponentToText(*copy), text);
+}
+
 TEST_F(GridTableViewTest, CellMultiSelectKeepsTheSelectionSettingsItNeeds) {
   TcxGridTableOptionsSelection* selection = View().GetOptionsSelection();
   selection->SetCellMultiSelect(true);

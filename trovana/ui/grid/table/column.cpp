@@ -159,7 +159,9 @@ void TcxGridColumn::Publish(PropertyTable<Self>& table) {
            &Self::SetHeaderGlyphAlignmentVert)
       .Default(vaCenter);
   table.Expose({"MinWidth", "Options", "SortIndex", "SortOrder", "Styles"});
-  table.Add("Summary", &Self::GetSummary, &Self::SetSummary);
+  // The summaries are written with the data controller's summary items; written here too, they
+  // would be made a second time when the form is read.
+  table.Add("Summary", &Self::GetSummary, &Self::SetSummary).Stored(false);
   table.Expose({"VisibleForCustomization", "Width", "OnInitGroupingDateRanges"});
   table.Add("OnCompareRowValuesForCellMerging", &Self::OnCompareRowValuesForCellMerging);
   table.Add("OnCompareValuesForCellMerging", &Self::OnCompareValuesForCellMerging);
