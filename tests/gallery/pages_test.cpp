@@ -1,5 +1,9 @@
+#include <set>
+
 #include "gallery/catalog.h"
 #include "tests/support/window_test.h"
+#include "trovana/platform/controls/screen.h"
+#include "trovana/ui/foundation/controls/cursors.h"
 #include "trovana/ui/pagecontrol/pages/page_control.h"
 
 namespace trovana::gallery {
@@ -39,6 +43,28 @@ TEST_F(GalleryTest, PagesHangInAPageControlThatShowsOneAtATime) {
   EXPECT_FALSE(first->GetVisible());
   // With its tabs hidden, a page gets the whole of the host.
   EXPECT_EQ(second->GetClientRect().Size(), control->GetClientRect().Size());
+}
+
+TEST_F(GalleryTest, TheCursorsPageLetsTheMouseTryEachLibraryCursor) {
+  Form().SetClientSize(kPageSize);
+  TWinControl* page = GetCatalog().FindPage(L"Cursors").Create(&Form());
+  page->SetAlign(alClient);
+  page->SetParent(&Form());
+  std::set<HCURSOR> seen;
+  constexpr int kStep = 40;
+  for (int y = kStep / 2; y < kPageSize.cy; y += kStep) {
+    for (int x = kStep / 2; x < kPageSize.cx; x += kStep) {
+      test::MoveMouse(test::At(*page, {x, y}));
+      seen.insert(::GetCursor());
+    }
+  }
+  for (TCursor cursor : {ui::crcxDrag, ui::crcxMultiDrag, ui::crcxNoDrop, ui::crcxRemove,
+                         ui::crcxHorzSize, ui::crcxVertSize}) {
+    const HCURSOR handle = Screen().GetCursorHandle(cursor);
+    EXPECT_NE(handle, Screen().GetCursorHandle(crDefault)) << Ord(cursor);
+    EXPECT_TRUE(seen.contains(handle)) << Ord(cursor);
+  }
+  EXPECT_TRUE(seen.contains(Screen().GetCursorHandle(crDefault)));
 }
 
 }  // namespace

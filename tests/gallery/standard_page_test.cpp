@@ -6,6 +6,7 @@
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/bars/status_bar.h"
+#include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/platform/standard/display/image.h"
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/platform/standard/text/memo.h"
@@ -98,6 +99,60 @@ TEST_F(StandardPageTest, OpensItsFileDialogsAndDocumentsByKeyboard) {
   const MenuAnswer close([](HWND) { Type(L"c"); });
   PressKey('F', ssAlt);
   EXPECT_TRUE(WaitUntil([&] { return documents() == nullptr; }));
+}
+
+TEST_F(StandardPageTest, QuickSettingsFloatWhenDraggedOutByTheirGripAndDockWhenDraggedBack) {
+  TWinControl& page = ShowPage();
+  const auto find = [&](const wchar_t* name) { return As<TControl>(page.FindComponent(name)); };
+  auto& panel = *find(L"QuickPanel");
+  auto& site = *As<TWinControl>(find(L"ToolDock"));
+  auto& mute = *As<TCheckBox>(find(L"MuteBox"));
+  const TControl& grip = *find(L"QuickGrip");
+  const auto expectDocked = [&] {
+    EXPECT_THAT(site.GetDockClients(), testing::ElementsAre(&panel));
+    EXPECT_EQ(panel.GetParent(), &site);
+    TRect inside = site.GetClientRect();
+    site.AdjustClientRect(inside);
+    EXPECT_EQ(panel.GetBoundsRect(), inside);
+  };
+  expectDocked();
+
+  // A click on the panel's controls or on the grip alone moves nothing.
+  Click(mute);
+  EXPECT_TRUE(mute.GetChecked());
+  EXPECT_FALSE(find(L"VolumeBar")->GetEnabled());
+  Click(grip);
+  expectDocked();
+
+  const TSize size = panel.GetBoundsRect().Size();
+  const TPoint elsewhere = At(page, {600, 300});
+  Drag(CenterOf(grip), elsewhere);
+  ASSERT_TRUE(panel.GetFloating());
+  EXPECT_TRUE(site.GetDockClients().empty());
+  const Link<TWinControl> window = panel.GetParent();
+  EXPECT_TRUE(::IsWindowVisible(window->GetHandle()));
+  EXPECT_EQ(::GetAncestor(window->GetHandle(), GA_ROOT), window->GetHandle());
+  EXPECT_EQ(panel.GetBoundsRect().Size(), size);
+  EXPECT_EQ(window->GetBoundsRect().TopLeft(), elsewhere);
+  Click(mute);
+  EXPECT_FALSE(mute.GetChecked());
+  page.Hide();
+  EXPECT_FALSE(::IsWindowVisible(window->GetHandle()));
+  page.Show();
+  EXPECT_TRUE(::IsWindowVisible(window->GetHandle()));
+
+  Drag(CenterOf(grip), CenterOf(site));
+  expectDocked();
+  EXPECT_TRUE(WaitUntil([&] { return !window; }));
+  Click(mute);
+  EXPECT_TRUE(mute.GetChecked());
+
+  // Freed while floating, the page takes the panel's window with it.
+  Drag(CenterOf(grip), elsewhere);
+  ASSERT_TRUE(panel.GetFloating());
+  const Link<TWinControl> last = panel.GetParent();
+  FreeForm();
+  EXPECT_TRUE(WaitUntil([&] { return !last; }));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "gallery/pages/platform/standard/documents_form.h"
 #include "trovana/platform/controls/actions/action.h"
 #include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/drag/drag_object.h"
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/standard/bars/status_bar.h"
 #include "trovana/platform/standard/buttons/bit_button.h"
+#include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/platform/standard/buttons/speed_button.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/containers/page_control.h"
@@ -22,7 +24,7 @@ namespace trovana::gallery {
 namespace {
 
 enum Icon { kOpenIcon, kSaveIcon, kUndoIcon, kPinIcon, kWindowsIcon, kPageIcon };
-enum StatusPanel { kMessagePanel, kVolumePanel };
+enum StatusPanel { kMessagePanel, kVolumePanel, kPresencePanel };
 
 constexpr char kLetterStart[] =
     R"({\rtf1{\fonttbl{\f0 Tahoma;}}{\colortbl;\red47\green98\blue160;}\f0\fs18{\fs28\cf1 )";
@@ -39,6 +41,8 @@ class TStandardPage : public TFrame {
 
   void Create(TComponent* owner) override;
   void Destroy() override;
+  void SetParent(TWinControl* parent) override;
+  void Dispatch(TMessage& message) override;
 
   template <class T>
   T& Find(std::wstring_view name) const {
@@ -58,11 +62,15 @@ class TStandardPage : public TFrame {
   void OpenRecent(TObject* sender);
   void ChoosePicture(TObject* sender);
   void ClearSignature(TObject* sender);
+  void FillToolDock(TObject* sender, TDragDockObject* source, int x, int y);
+  void MoveQuickSettings(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void MuteSounds(TObject* sender);
   void ToggleCategories(TObject* sender);
   void ToggleStatusBar(TObject* sender);
   void ShowCategory(TObject* sender, TTreeNode* node);
   void ShowDocuments(TObject* sender);
   void ShowLetter(TObject* sender);
+  void ShowPresence(TObject* sender);
   void ShowVolume(TObject* sender);
 };
 
@@ -73,12 +81,16 @@ void TStandardPage::Publish(PropertyTable<Self>& table) {
   table.AddMethod("ChoosePicture", &Self::ChoosePicture);
   table.AddMethod("ClearSignature", &Self::ClearSignature);
   table.AddMethod("Dismiss", &Self::Dismiss);
+  table.AddMethod("FillToolDock", &Self::FillToolDock);
+  table.AddMethod("MoveQuickSettings", &Self::MoveQuickSettings);
+  table.AddMethod("MuteSounds", &Self::MuteSounds);
   table.AddMethod("OpenFile", &Self::OpenFile);
   table.AddMethod("OpenRecent", &Self::OpenRecent);
   table.AddMethod("SaveFile", &Self::SaveFile);
   table.AddMethod("ShowCategory", &Self::ShowCategory);
   table.AddMethod("ShowDocuments", &Self::ShowDocuments);
   table.AddMethod("ShowLetter", &Self::ShowLetter);
+  table.AddMethod("ShowPresence", &Self::ShowPresence);
   table.AddMethod("ShowVolume", &Self::ShowVolume);
   table.AddMethod("ToggleCategories", &Self::ToggleCategories);
   table.AddMethod("ToggleStatusBar", &Self::ToggleStatusBar);
@@ -95,6 +107,25 @@ void TStandardPage::Destroy() {
   if (Application().OnHint == TNotifyEvent(this, &Self::ShowLongHint))
     Application().OnHint = nullptr;
   Inherited::Destroy();
+}
+
+// Docking places a panel by its position on the screen, which it has only once the page hangs in
+// a window.
+void TStandardPage::SetParent(TWinControl* parent) {
+  Inherited::SetParent(parent);
+  if (!parent || IsDestroying()) return;
+  auto& panel = Find<TControl>(L"QuickPanel");
+  if (!panel.GetHostDockSite() && !panel.GetFloating()) {
+    panel.ManualDock(&Find<TWinControl>(L"ToolDock"));
+  }
+}
+
+void TStandardPage::Dispatch(TMessage& message) {
+  Inherited::Dispatch(message);
+  if (message.Msg != CM_SHOWINGCHANGED || IsDestroying()) return;
+  // A floating panel belongs to the page, and is out of sight while the page is.
+  const auto* panel = dynamic_cast<TControl*>(FindComponent(L"QuickPanel"));
+  if (panel && panel->GetFloating()) panel->GetParent()->SetVisible(GetShowing());
 }
 
 void TStandardPage::LoadIcons() {
@@ -134,10 +165,31 @@ void TStandardPage::ClearSignature(TObject* sender) {
   }
 }
 
+// The quick settings are dragged by their title strip, so that a press anywhere else on the
+// panel stays an ordinary click. Dropped on the dock site they fill it; anywhere else they float.
+void TStandardPage::MoveQuickSettings(TObject* sender, TMouseButton button, TShiftState shift,
+                                      int x, int y) {
+  if (button == mbLeft) Find<TControl>(L"QuickPanel").BeginDrag(false);
+}
+
+void TStandardPage::FillToolDock(TObject* sender, TDragDockObject* source, int x, int y) {
+  source->GetControl()->SetAlign(alClient);
+}
+
+void TStandardPage::MuteSounds(TObject* sender) {
+  const bool muted = As<TCheckBox>(sender)->GetChecked();
+  Find<TControl>(L"VolumeBar").SetEnabled(!muted);
+  Say(muted ? L"Sounds are muted" : L"Sounds are on");
+}
+
+void TStandardPage::ShowPresence(TObject* sender) {
+  Say(As<TCheckBox>(sender)->GetChecked() ? L"Away" : L"Signed in", kPresencePanel);
+}
+
 void TStandardPage::ToggleCategories(TObject* sender) {
   const bool shown = As<TAction>(sender)->GetChecked();
   Find<TControl>(L"Gutter").SetVisible(shown);
-  Find<TControl>(L"Categories").SetVisible(shown);
+  Find<TControl>(L"SideBar").SetVisible(shown);
 }
 
 void TStandardPage::ToggleStatusBar(TObject* sender) {
@@ -178,12 +230,19 @@ void OpenFileMenu(TWinControl& page) {
 
 void ShowLetters(TWinControl& page) { PageOf(page).Find<TControl>(L"LetterEdit").Show(); }
 
+void FloatQuickSettings(TWinControl& page) {
+  constexpr TPoint kFloatingAt(560, 380);
+  auto& panel = PageOf(page).Find<TControl>(L"QuickPanel");
+  panel.ManualFloat(TRect::FromBounds(page.ClientToScreen(kFloatingAt), panel.GetUndockSize()));
+}
+
 const Registration kPage(Page{.Title = L"Standard",
                               .Order = 10,
                               .Create = MakePage<TStandardPage>,
                               .ShowsSkins = true,
                               .Scenes = {{L"Letters", ShowLetters},
                                          {L"Menu", OpenFileMenu},
+                                         {L"Floating tools", FloatQuickSettings},
                                          ActionScene(L"Message", L"ResetAction"),
                                          ActionScene(L"File dialog", L"OpenAction"),
                                          ActionScene(L"Picture dialog", L"PictureAction"),
