@@ -1,6 +1,7 @@
 #include "trovana/skin/manager/adapters/window_adapter.h"
 
 #include <gtest/gtest.h>
+#include <uxtheme.h>
 
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/standard/containers/panel.h"
+#include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
@@ -108,6 +110,32 @@ TEST_F(WindowAdapterTest, RawWindowsGetTheirProcedureBack) {
   EXPECT_TRUE(Reached(WM_NCDESTROY));
   ReleaseAdapter(other, true, false, second);
   EXPECT_EQ(second, nullptr);
+}
+
+// Whether the window draws with its visual style: a style taken away names no theme class.
+bool DrawsWithVisualStyle(HWND window) {
+  const HTHEME theme = ::OpenThemeData(window, L"BUTTON");
+  if (theme) ::CloseThemeData(theme);
+  return theme != nullptr;
+}
+
+TEST_F(WindowAdapterTest, ReleasedWindowsGetTheirVisualStyleBack) {
+  const auto button = [&] {
+    return ::CreateWindowExW(0, L"BUTTON", L"Push", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 5, 5, 60,
+                             24, Form().GetHandle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  };
+  const HWND plain = button();
+  ASSERT_TRUE(DrawsWithVisualStyle(plain));
+  TacMainWnd* adapter = New<TacMainWnd>(plain, nullptr, nullptr, L"BUTTON", true).release();
+  EXPECT_FALSE(DrawsWithVisualStyle(plain));
+  ReleaseAdapter(plain, true, false, adapter);
+  EXPECT_TRUE(DrawsWithVisualStyle(plain));
+
+  const HWND scrolled = button();
+  TacScrollWnd* scroll = New<TacScrollWnd>(scrolled, nullptr, nullptr, L"", true).release();
+  EXPECT_FALSE(DrawsWithVisualStyle(scrolled));
+  ReleaseScrollAdapter(scrolled, true, false, scroll);
+  EXPECT_TRUE(DrawsWithVisualStyle(scrolled));
 }
 
 TEST_F(WindowAdapterTest, ControlsAreHookedThroughWindowProc) {

@@ -104,6 +104,9 @@ void TacMainWnd::HookWindow(HWND handle) {
 }
 
 void TacMainWnd::Unhook() {
+  // The window gets its visual style back whoever releases it, while the skin goes as well as
+  // when the adapter is freed.
+  if (SetWindowThemeProc && ::IsWindow(FHandle)) SetWindowThemeProc(FHandle, nullptr, nullptr);
   if (FSavedWindowProc) {
     if (TControl* target = HookTarget()) target->WindowProc = FSavedWindowProc;
   } else if (FSavedWndProc) {
@@ -223,10 +226,7 @@ void TacMainWnd::AdapterWndProc(TMessage& message) {
 
 void TacMainWnd::Destroy() {
   // The window keeps its own handling whenever it outlives the adapter, whoever frees it.
-  if (!FHookRemoved) {
-    if (SetWindowThemeProc && ::IsWindow(FHandle)) SetWindowThemeProc(FHandle, nullptr, nullptr);
-    Unhook();
-  }
+  if (!FHookRemoved) Unhook();
   FSavedWindowProc = nullptr;
   FSavedWndProc = nullptr;
   FHookRemoved = true;

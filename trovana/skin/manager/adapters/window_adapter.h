@@ -75,7 +75,7 @@ class TacMainWnd : public TObject {
   void Destroy() override;
   // The control or form whose WindowProc the hook took, or null for a raw window.
   TControl* HookTarget() const;
-  // Gives the window its old handling back and drops the property.
+  // Gives the window its old handling and its visual style back and drops the property.
   void Unhook();
   void ReadCaption();
 
