@@ -237,6 +237,23 @@ TEST_F(WindowAdapterTest, GeometryAndSearch) {
   EXPECT_EQ(FindControlByHandle(inner->GetHandle(), &Form()), inner);
 }
 
+TEST_F(WindowAdapterTest, TopWindowOfAnOwnedPopupIsThePopup) {
+  const HWND popup =
+      ::CreateWindowExW(0, L"TAdapterRecorder", L"Popup", WS_POPUP, 0, 0, 100, 80,
+                        Form().GetHandle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  const HWND child = RawWindow(popup);
+  ASSERT_EQ(::GetParent(popup), Form().GetHandle());  // Its owner, not a parent.
+  Recorded.clear();
+  NotifyTopWindow(child);
+  bool asked = false;
+  for (const TRecorded& message : Recorded) {
+    asked |=
+        message.Msg == SkinCommandMessage && SkinCommandOf(message.WParam) == SKC_ADAPT_CONTROL;
+  }
+  EXPECT_TRUE(asked);
+  ::DestroyWindow(popup);
+}
+
 TEST_F(WindowAdapterTest, CacheAndCornersShowTheParent) {
   auto& parent = Add<TSkinnedPanel>({10, 10, 110, 110});
   parent.Data().SetSkinSection(L"FLAT");  // Black.

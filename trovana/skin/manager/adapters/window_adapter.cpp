@@ -290,9 +290,10 @@ TWinControl* FindControlByHandle(HWND handle, const TComponent* root) {
 }
 
 void NotifyTopWindow(HWND handle) {
-  HWND top = handle;
-  while (HWND parent = ::GetParent(top)) top = parent;
-  if (top) SendSkinCommand(top, SKC_ADAPT_CONTROL, 0);
+  // The root, not the parent chain: the parent of a pop-up window is its owner, another window.
+  if (const HWND top = handle ? ::GetAncestor(handle, GA_ROOT) : nullptr) {
+    SendSkinCommand(top, SKC_ADAPT_CONTROL, 0);
+  }
 }
 
 void PrepareAdapterCache(TsCommonData* commonData, HWND handle, bool dialogLook) {
