@@ -6,8 +6,10 @@
 #include "trovana/ui/data/summary/summary_items.h"
 #include "trovana/ui/editors/edit/properties/alignment.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
+#include "trovana/ui/foundation/controls/control_parts.h"
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/foundation/styles/style.h"
+#include "trovana/ui/grid/records/rows/row.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
 #include "trovana/ui/grid/view/registered_views.h"
@@ -530,6 +532,33 @@ TEST_F(GridTableViewTest, DraggingAHeaderEdgeSizesTheColumnWithinItsMinimum) {
   test::Drag(ScreenPoint({Header().GetItem(0)->Bounds.Right - 1, y}), ScreenPoint({5, y}));
   Settle();
   EXPECT_EQ(Column(0).GetWidth(), Column(0).GetMinWidth());
+}
+
+// The site's vertical bar scrolls the rows: an arrow by one, the track by a page (whose last row
+// stays in sight as the first), and the thumb stands where the top row is.
+TEST_F(GridTableViewTest, TheScrollBarOfTheSiteScrollsTheRows) {
+  AppendRecords(50);
+  TcxControlScrollBar* bar = View().GetSite()->GetVScrollBar();
+  ASSERT_TRUE(bar && bar->GetVisible());
+  const int page = ViewInfo().GetVisibleRecordCount();
+  ASSERT_GT(page, 2);
+  const auto clickOn = [&](TcxScrollBarPart part, int top) {
+    test::Click(test::At(*bar, bar->GetPartBounds(part).Center()));
+    Settle();
+    EXPECT_EQ(Controller().GetTopRecordIndex(), top) << Ord(part);
+    EXPECT_EQ(bar->GetPosition(), top) << Ord(part);
+    EXPECT_EQ(Row(0).GetGridRecord()->GetRecordIndex(), top) << Ord(part);
+  };
+  clickOn(sbpLineDown, 1);
+  clickOn(sbpPageDown, page);
+  clickOn(sbpLineUp, page - 1);
+  clickOn(sbpPageUp, 0);
+  // At the end the last row stands at the bottom, with no room left below it.
+  for (int pages = 0; pages < 50 && Controller().GetTopRecordIndex() < 50 - page; ++pages) {
+    test::Click(test::At(*bar, bar->GetPartBounds(sbpPageDown).Center()));
+    Settle();
+  }
+  clickOn(sbpLineDown, 50 - page);
 }
 
 // A header dragged onto the far half of another header moves its column there, unless the column

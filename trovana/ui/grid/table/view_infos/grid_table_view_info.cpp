@@ -238,7 +238,8 @@ int TcxGridTableViewInfo::GetNonRecordsAreaHeight(bool withScrollBars) {
 int TcxGridTableViewInfo::GetFullRowCountAndRest(int& rest) {
   TcxGridRowsViewInfo* rows = GetRowsViewInfo();
   const int rowHeight = rows ? rows->GetRowScrollHeight() : 0;
-  const int height = GetClientHeight() - GetNonRecordsAreaHeight(false);
+  // The client bounds have lost the parts already; the special rows are still to come off.
+  const int height = GetBounds().Height() - GetNonRecordsAreaHeight(false);
   if (rowHeight <= 0) {
     rest = height;
     return 0;
