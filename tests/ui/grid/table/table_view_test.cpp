@@ -90,6 +90,31 @@ TEST_F(GridTableViewTest, ThePreviewColumnIsNoColumn) {
   EXPECT_EQ(view.GetVisibleColumnCount(), 3);
 }
 
+TEST_F(GridTableViewTest, ThePreviewColumnKeepsItsOwnVisibilityThroughFormText) {
+  Form().SetName(L"Source");
+  View().SetName(L"lvFilesTableView1");
+  for (int index = 0; index < 3; ++index) Column(index).SetName(L"Col" + std::to_wstring(index));
+  View().GetPreview()->SetColumn(&Column(2));
+  View().GetPreview()->SetVisible(true);
+  const std::wstring text = ComponentToText(Form());
+  const size_t preview = text.find(L"object Col2: TcxGridColumn");
+  ASSERT_NE(preview, std::wstring::npos);
+  const std::wstring block = text.substr(preview, text.find(L"end\n", preview) - preview);
+  EXPECT_EQ(block.find(L"Visible = "), std::wstring::npos) << block;
+
+  Owned<TForm> copy = New<TForm>(nullptr);
+  LoadComponentFromText(text, *copy);
+  auto* view = dynamic_cast<TcxGridTableView*>(copy->FindComponent(L"lvFilesTableView1"));
+  ASSERT_NE(view, nullptr);
+  TcxGridColumn* column = view->GetColumn(2);
+  EXPECT_EQ(view->GetPreview()->GetColumn(), column);
+  EXPECT_FALSE(column->GetVisible());
+  // Once it previews no more, it is an ordinary visible column again.
+  view->GetPreview()->SetColumn(nullptr);
+  EXPECT_TRUE(column->GetVisible());
+  EXPECT_EQ(view->GetVisibleColumnCount(), 3);
+}
+
 TEST_F(GridTableViewTest, FooterAlignmentFollowsTheEditorUntilSet) {
   TcxGridColumn& column = Column(0);
   EXPECT_EQ(column.GetFooterAlignmentHorz(), taLeftJustify);

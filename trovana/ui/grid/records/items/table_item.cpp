@@ -72,7 +72,7 @@ void TcxCustomGridTableItem::Publish(PropertyTable<Self>& table) {
   table.Offer("SortOrder", &Self::GetSortOrder, &Self::SetSortOrder)
       .Stored(&Self::IsSortOrderStored);
   table.Offer("Styles", &Self::GetStyles, &Self::SetStyles);
-  table.Add("Visible", &Self::GetVisible, &Self::SetVisible).NoDefault();
+  table.Add("Visible", &Self::GetVisible, &Self::SetVisible).Stored(&Self::IsVisibleStored);
   table
       .Offer("VisibleForCustomization", &Self::GetVisibleForCustomization,
              &Self::SetVisibleForCustomization)
