@@ -101,7 +101,7 @@ Owned<TacMainWnd> AdaptListedControl(TWinControl& control, TsCommonData& data,
         data.SetSkinSection(L"STATUSBAR");
         return New<TacStatusBarWnd>(handle, &data, &manager, L"STATUSBAR", true);
       default:
-        // The adapters of the other lists are not part of the library yet.
+        // The manager has no further lists.
         return nullptr;
     }
   }

@@ -15,8 +15,8 @@ class TsCommonData;
 class TsSkinManager;
 
 // The adapter made for `control`, whose skin state is `data`, or null: when the control has no
-// window or parent, is skinned already, or its class is in no list whose adapter exists. The
-// lists are searched in order, and the first one that names the class decides.
+// window or parent, is skinned already, or its class is in no list. The lists are searched in
+// order, and the first one that names the class decides.
 Owned<TacMainWnd> AdaptListedControl(TWinControl& control, TsCommonData& data,
                                      TsSkinManager& manager);
 
