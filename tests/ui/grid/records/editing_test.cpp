@@ -52,14 +52,19 @@ TEST_F(GridEditingTest, ASlowSecondClickOpensTheEditorAndADoubleClickDoesNot) {
   ASSERT_NE(Editing().GetEdit(), nullptr);
   EXPECT_TRUE(Editing().GetEdit()->GetBoundsRect().Intersects(Row(2).GetCell(1)->Bounds));
 
-  // Escape closes it; a double click on the focused cell opens none through the delay.
+  // Escape closes it; a double click on the focused cell opens none through the delay, neither
+  // from its first release nor from its second.
   test::PressKey(VK_ESCAPE);
   test::Pump();
   ASSERT_FALSE(Editing().IsEditing());
   WaitPastDoubleClick();
+  int doubleClicks = 0;
+  View().OnCellDblClick = [&](TcxCustomGridTableView*, TcxGridTableDataCellViewInfo*, TMouseButton,
+                              TShiftState, bool&) { ++doubleClicks; };
   test::DoubleClick(CellPoint(2, 1));
-  Editing().StopEditShowingTimer();
+  WaitPastDoubleClick();
   test::Pump();
+  EXPECT_EQ(doubleClicks, 1);
   EXPECT_FALSE(Editing().IsEditing());
 }
 

@@ -538,7 +538,9 @@ bool TcxGridTableDataCellViewInfo::MouseUp(TcxCustomGridHitTest* hitTest, TMouse
       editing->ShowEditByMouse(FItem, shift, pos.X, pos.Y);
       if (guard.IsViewAlive()) view->FSuppressMasterRecordReveal = false;
     }
-  } else if (FWasFocusedBeforeClick && !shift.Contains(ssDouble)) {
+  } else if (FWasFocusedBeforeClick && !controller->IsDblClick()) {
+    // The release of a double click carries no double-click state; the controller keeps the
+    // press's.
     editing->StartEditShowingTimer(FItem);
   }
   return true;
