@@ -3,8 +3,11 @@
 #include "tests/support/pixels.h"
 #include "tests/ui/grid/records/layout_fixture.h"
 #include "trovana/platform/controls/hints/hint_window.h"
+#include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/foundation/painters/painter.h"
+#include "trovana/ui/grid/customization/grid_popups.h"
 #include "trovana/ui/grid/records/filter_box/filter_box_view_infos.h"
+#include "trovana/ui/grid/records/items/item_data_binding.h"
 #include "trovana/ui/grid/records/options/filtering.h"
 #include "trovana/ui/grid/view/cells/view_cell_view_info.h"
 #include "trovana/ui/grid/view/hit_tests/hit_test.h"
@@ -59,6 +62,60 @@ TEST_F(TableViewInfoTest, TheFilterBoxTakesItsBandAboveOrBelowTheRecords) {
   Settle();
   EXPECT_FALSE(ViewInfo().GetFilterViewInfo()->GetVisible());
   EXPECT_EQ(Row(0).Bounds.Top, client.Top);
+}
+
+TEST_F(TableViewInfoTest, TheFilterBoxButtonsActOnTheFilterAndItsListLinesUpUnderTheText) {
+  AppendRecords(6);
+  View().GetFilterBox()->SetVisible(fvAlways);
+  View().GetFilterBox()->SetCustomizeDialog(false);
+  TcxCustomGridTableFiltering& filtering = *View().GetFiltering();
+  const auto filterBy = [&](const wchar_t* text) {
+    Data().GetFilter().Clear();
+    View().GetItem(0)->GetDataBinding()->AddFilterCondition(nullptr, okEqual, Variant(text), text);
+    Data().GetFilter().SetActive(true);
+    filtering.AddFilterToMRUItems();
+  };
+  filterBy(L"r1c0");
+  filterBy(L"r2c0");
+  Settle();
+  ASSERT_EQ(Data().GetRowCount(), 1);
+  TcxGridFilterViewInfo& filter = *ViewInfo().GetFilterViewInfo();
+  TcxGridFilterButtonsViewInfo& buttons = *filter.GetButtonsViewInfo();
+  TcxCustomGridFilterButtonViewInfo& close = *buttons.GetItem(0);
+  TcxCustomGridFilterButtonViewInfo& activate = *buttons.GetItem(1);
+  TcxGridFilterDropDownButtonViewInfo& dropDown = *buttons.GetDropDownButtonViewInfo();
+  ASSERT_TRUE(close.GetVisible() && activate.GetVisible() && dropDown.GetVisible());
+  EXPECT_LT(close.Bounds.Right, activate.Bounds.Left) << "the close and check buttons lead";
+  EXPECT_LT(activate.Bounds.Right, filter.GetTextAreaBounds().Left);
+  EXPECT_EQ(dropDown.Bounds.Left, filter.GetTextBounds(true, false).Right + 9)
+      << "the arrow follows a short text";
+  EXPECT_TRUE(filter.GetHotTrack()) << "an earlier filter may be dropped down";
+
+  // A press on the text drops the earlier filters down, their entries under the filter text.
+  TcxGridSite& site = *View().GetSite();
+  test::Click(test::At(site, filter.GetTextBounds(true, true).Center()));
+  test::Pump();
+  TcxGridFilterMRUItemsPopup* popup = Controller().GetFilterMRUItemsPopup();
+  ASSERT_TRUE(popup && popup->GetVisible());
+  EXPECT_EQ(popup->GetBoundsRect().Left + popup->GetFrameWidth(bLeft) + popup->GetTextOffset(),
+            site.ClientToScreen(filter.GetTextAreaBounds().TopLeft()).X);
+  popup->ClosePopup();
+  test::Pump();
+
+  test::Click(test::At(site, activate.Bounds.Center()));
+  test::Pump();
+  EXPECT_FALSE(Data().GetFilter().GetActive());
+  EXPECT_EQ(Data().GetRowCount(), 6);
+  TcxGridFilterViewInfo& switched = *ViewInfo().GetFilterViewInfo();
+  test::Click(test::At(site, switched.GetButtonsViewInfo()->GetItem(0)->Bounds.Center()));
+  test::Pump();
+  EXPECT_EQ(Data().GetFilter().GetRootList()->GetCount(), 0) << "the close button clears it";
+  Settle();
+  TcxGridFilterViewInfo& cleared = *ViewInfo().GetFilterViewInfo();
+  EXPECT_TRUE(cleared.GetVisible()) << "always shown";
+  EXPECT_EQ(cleared.Text, L"<Filter is Empty>");
+  EXPECT_FALSE(cleared.GetButtonsViewInfo()->GetItem(0)->GetVisible());
+  EXPECT_FALSE(cleared.GetButtonsViewInfo()->GetItem(1)->GetVisible());
 }
 
 TEST_F(TableViewInfoTest, ACutTextIsTheCellsHintAndAHandlerMayGiveOne) {

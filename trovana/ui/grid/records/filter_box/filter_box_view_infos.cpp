@@ -188,8 +188,13 @@ bool TcxGridFilterDropDownButtonViewInfo::GetVisible() {
 }
 
 TRect TcxGridFilterDropDownButtonViewInfo::GetPopupOwnerBounds() {
+  // The popup stands out to the left by its frame and the indent of its entries.
   TRect bounds = Bounds;
   bounds.Left = GetContainer()->GetFilterViewInfo()->GetTextAreaBounds().Left;
+  if (TcxGridFilterMRUItemsPopup* popup =
+          GetGridView()->GetController()->GetFilterMRUItemsPopup()) {
+    bounds.Left -= popup->GetFrameWidth(bLeft) + popup->GetTextOffset();
+  }
   return bounds;
 }
 
