@@ -8,6 +8,7 @@
 #include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
 #include "trovana/ui/grid/table/view_infos/group_row_view_info.h"
 #include "trovana/ui/grid/table/view_infos/header_view_info.h"
+#include "trovana/ui/grid/table/view_infos/indicator_view_info.h"
 #include "trovana/ui/grid/table/view_infos/rows_view_info.h"
 #include "trovana/ui/grid/table/view_infos/special_row_view_infos.h"
 #include "trovana/ui/grid/view/site.h"
@@ -265,6 +266,27 @@ TEST_F(GridTableControllerTest, WithCellMultiSelectShiftArrowsSelectARangeOfColu
   EXPECT_TRUE(View().GetColumn(0)->GetSelected());
   EXPECT_TRUE(View().GetColumn(1)->GetSelected());
   EXPECT_FALSE(View().GetColumn(2)->GetSelected());
+}
+
+TEST_F(GridTableControllerTest, WithCellMultiSelectAPressOnARowsIndicatorSelectsTheWholeRow) {
+  Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}, {L"3", L"z", L"r"}});
+  View().GetOptionsSelection()->SetCellMultiSelect(true);
+  View().GetOptionsView()->SetIndicator(true);
+  View().GetOptionsData()->SetEditing(false);
+  FocusGrid();
+  const TRect first = Laid().GetRowsViewInfo()->GetRowViewInfo(0)->Bounds;
+  const TRect header = Laid().GetHeaderViewInfo()->GetItem(1)->Bounds;
+  test::Click(test::At(*View().GetSite(), {(header.Left + header.Right) / 2, first.Top + 3}));
+  Settle();
+  ASSERT_EQ(Controller().GetSelectedColumnCount(), 1);
+
+  TcxCustomGridRecord* third = Laid().GetRowsViewInfo()->GetRowViewInfo(2)->GetGridRecord();
+  const TRect indicator = Laid().GetIndicatorViewInfo()->GetRowItemBounds(third);
+  test::Click(test::At(*View().GetSite(), indicator.Center()));
+  Settle();
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 2);
+  EXPECT_EQ(Controller().GetSelectedRecordCount(), 1);
+  EXPECT_EQ(Controller().GetSelectedColumnCount(), 3);
 }
 
 }  // namespace

@@ -1234,7 +1234,7 @@ void TcxCustomGridTableController::DoMouseSelection(TcxCustomGridHitTest* hitTes
   } else if (deferral) {
     storeUnselectRequest();
   } else {
-    DoNormalSelection();
+    DoNormalSelection(hitTest);
   }
 }
 

@@ -285,7 +285,8 @@ class TcxCustomGridTableController : public TcxCustomGridController {
   virtual bool CanKeyboardSelect(WORD key, TShiftState shift, bool focusedRowChanged) const;
   virtual bool IsKeyForMultiSelect(WORD key, TShiftState shift, bool focusedRowChanged) const;
   virtual void DoKeyboardSelection(WORD& key, TShiftState shift);
-  virtual void DoNormalSelection() { SelectFocusedRecord(); }
+  // A press without Shift or Ctrl: the pressed record becomes the only one selected.
+  virtual void DoNormalSelection(TcxCustomGridHitTest* hitTest) { SelectFocusedRecord(); }
   virtual void DoRangeSelection(bool clearSelection, TcxCustomGridHitTest* hitTest);
   virtual void DoMouseSelection(TcxCustomGridHitTest* hitTest, TShiftState shift);
   virtual void DoMouseSelectionOnMouseUp(TcxCustomGridHitTest* hitTest, TShiftState shift);

@@ -408,6 +408,14 @@ bool TcxGridTableController::CanProcessMultiSelect(TcxCustomGridHitTest* hitTest
   return true;
 }
 
+void TcxGridTableController::DoNormalSelection(TcxCustomGridHitTest* hitTest) {
+  Inherited::DoNormalSelection(hitTest);
+  // A press on a row's indicator takes the whole row.
+  if (GetCellMultiSelect() && dynamic_cast<TcxGridRowIndicatorHitTest*>(hitTest)) {
+    SelectAllColumns();
+  }
+}
+
 void TcxGridTableController::DoRangeSelection(bool clearSelection, TcxCustomGridHitTest* hitTest) {
   Inherited::DoRangeSelection(clearSelection, hitTest);
   if (!GetCellMultiSelect()) return;

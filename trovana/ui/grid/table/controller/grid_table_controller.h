@@ -126,6 +126,7 @@ class TcxGridTableController : public TcxCustomGridTableController {
   bool CanProcessMultiSelect(TcxCustomGridHitTest* hitTest, TShiftState shift) const override;
   bool IsKeyForMultiSelect(WORD key, TShiftState shift, bool focusedRowChanged) const override;
   void DoKeyboardSelection(WORD& key, TShiftState shift) override;
+  void DoNormalSelection(TcxCustomGridHitTest* hitTest) override;
   void DoRangeSelection(bool clearSelection, TcxCustomGridHitTest* hitTest) override;
   bool AllowsCtrlRangeSelection() const override { return !GetCellMultiSelect(); }
   bool AllowsCtrlToggleSelection() const override { return !GetCellMultiSelect(); }

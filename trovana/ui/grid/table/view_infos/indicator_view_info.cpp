@@ -294,6 +294,10 @@ bool TcxGridIndicatorRowItemViewInfo::MouseDown(TcxCustomGridHitTest* hitTest, T
     FRowViewInfo->ApplyHeight(0);
     return true;
   }
+  // A press beside a row is a press on the row: it focuses it, and the selection follows.
+  if (!handled && FRowViewInfo && dynamic_cast<TcxGridRowIndicatorHitTest*>(hitTest)) {
+    return FRowViewInfo->MouseDown(hitTest, button, shift);
+  }
   return handled;
 }
 
