@@ -3,6 +3,7 @@
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/ui/data/summary/data_summary.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
+#include "trovana/ui/grid/control/grid_cursors.h"
 #include "trovana/ui/grid/records/rows/group_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
@@ -287,6 +288,44 @@ TEST_F(GridTableControllerTest, WithCellMultiSelectAPressOnARowsIndicatorSelects
   EXPECT_EQ(Controller().GetFocusedRecordIndex(), 2);
   EXPECT_EQ(Controller().GetSelectedRecordCount(), 1);
   EXPECT_EQ(Controller().GetSelectedColumnCount(), 3);
+}
+
+TEST_F(GridTableControllerTest, ADragShowsItsTextHighlightsTheTargetAndScrollsAtTheEdgeRows) {
+  AppendRecords(40);
+  View().SetDragMode(dmAutomatic);
+  View().GetOptionsBehavior()->SetDragDropText(true);
+  View().OnGetDragDropText = [](TcxCustomGridTableView*, TcxCustomGridRecord* record,
+                                TcxCustomGridTableItem*, std::wstring& text) {
+    text = L"job " + std::to_wstring(record->GetIndex());
+  };
+  View().SetOnDragOver(
+      [](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; });
+  const auto rowPoint = [&](int position) {
+    return test::At(*View().GetSite(),
+                    Laid().GetRowsViewInfo()->GetItem(position)->Bounds.Center());
+  };
+  test::HoldMouse(rowPoint(2));
+  test::MoveMouse(rowPoint(3));
+  test::MoveMouse(rowPoint(4));
+  test::Pump();
+  ASSERT_EQ(View().GetSite()->GetDragCursor(), crGridDrag) << "one record is dragged";
+  EXPECT_EQ(Controller().GetDragImagesSize().cx, ViewInfo().GetCanvas().TextWidth(L"job 2") + 35);
+  ASSERT_NE(Controller().GetDragHighlightedRecord(), nullptr);
+  EXPECT_EQ(Controller().GetDragHighlightedRecord()->GetIndex(), 4);
+  EXPECT_EQ(Controller().GetTopRecordIndex(), 0) << "no scrolling over the rows inside";
+
+  const int last = ViewInfo().GetVisibleRecordCount() - 1;
+  test::MoveMouse(rowPoint(last));
+  EXPECT_TRUE(test::WaitUntil([&] { return Controller().GetTopRecordIndex() >= 2; }))
+      << "the last row shown scrolls the view";
+  test::MoveMouse(rowPoint(last / 2));
+  test::Pump();
+  const int top = Controller().GetTopRecordIndex();
+  test::Pump();
+  EXPECT_EQ(Controller().GetTopRecordIndex(), top) << "the scrolling stops inside";
+  test::ReleaseMouse();
+  test::Pump();
+  EXPECT_EQ(Controller().GetDragHighlightedRecord(), nullptr);
 }
 
 }  // namespace
