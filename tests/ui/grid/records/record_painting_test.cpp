@@ -77,11 +77,12 @@ TEST_F(RecordPaintingTest, AnEmptyViewShowsItsInfoTextUnlessItIsBlank) {
   EXPECT_EQ(Shot().Count(text), 0) << "a view with records shows no info text";
 }
 
-TEST_F(RecordPaintingTest, ACustomDrawHandlerThatOnlyChangesTheBrushChangesTheCell) {
+TEST_F(RecordPaintingTest, ACustomDrawHandlerThatOnlyChangesTheBrushOrTheFontChangesTheCell) {
   AppendRecords(3);
   View().OnCustomDrawCell = [](TcxCustomGridTableView*, TcxCanvas& canvas,
                                TcxGridTableDataCellViewInfo* cell, bool& done) {
     if (cell->GetGridRecord()->GetIndex() == 1) canvas.SetBrushColor(clAqua);
+    if (cell->GetGridRecord()->GetIndex() == 2) canvas.GetFont().SetColor(clRed);
     done = false;
   };
   View().Changed(gcsLayout);
@@ -89,6 +90,9 @@ TEST_F(RecordPaintingTest, ACustomDrawHandlerThatOnlyChangesTheBrushChangesTheCe
   EXPECT_GT(pixels.Count(clAqua, Row(1).GetCell(0)->Bounds), 0);
   EXPECT_GT(TextPixels(pixels, Row(1).GetCell(0)->Bounds), 10) << "the editor still drew the text";
   EXPECT_EQ(pixels.Count(clAqua, Row(0).Bounds), 0);
+  EXPECT_GT(pixels.Count(clRed, Row(2).GetCell(0)->Bounds), 10)
+      << "the text in the handler's colour";
+  EXPECT_EQ(pixels.Count(clRed, Row(1).Bounds), 0);
 }
 
 TEST_F(RecordPaintingTest, AClickFocusesTheRowUnderTheMouse) {

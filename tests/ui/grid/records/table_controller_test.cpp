@@ -89,7 +89,7 @@ TEST_F(TableControllerTest, PageDownGoesToTheLastRowShownAndThenScrolls) {
   EXPECT_EQ(Controller().GetFocusedRecordIndex(), Controller().GetTopRecordIndex());
 }
 
-TEST_F(TableControllerTest, TypingSearchesAndCtrlDownFindsTheNextMatch) {
+TEST_F(TableControllerTest, TypingSearchesAndCtrlDownOrUpFindsTheNextOrPreviousMatch) {
   View().GetOptionsBehavior()->SetIncSearch(true);
   test::Click(RowPoint(0));
   test::Pump();
@@ -108,6 +108,12 @@ TEST_F(TableControllerTest, TypingSearchesAndCtrlDownFindsTheNextMatch) {
   test::PressKey(VK_DOWN, {ssCtrl});
   test::Pump();
   EXPECT_EQ(Controller().GetFocusedRecordIndex(), 10);
+  test::PressKey(VK_UP, {ssCtrl});
+  test::Pump();
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 1) << "Ctrl+Up finds the match before";
+  test::PressKey(VK_UP, {ssCtrl});
+  test::Pump();
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 1) << "and does not wrap";
   test::PressKey(VK_BACK);
   test::Pump();
   EXPECT_EQ(Controller().GetIncSearchText(), L"r");
