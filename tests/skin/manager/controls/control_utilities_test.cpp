@@ -4,6 +4,7 @@
 
 #include "tests/skin/manager/state/skinned_control.h"
 #include "tests/support/window_test.h"
+#include "trovana/platform/controls/graphic_control.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/skin/manager/common/utilities.h"
@@ -15,6 +16,19 @@ namespace trovana::skin {
 namespace {
 
 using namespace test;
+
+// A control without a window that paints a 4 x 4 square of its colour in its top-left corner and
+// leaves the rest to what lies behind it.
+class TCornerSquare : public TGraphicControl {
+  TROVANA_CLASS(TCornerSquare, TGraphicControl)
+
+ protected:
+  void Paint() override {
+    GetCanvas().GetBrush().SetColor(GetColor());
+    GetCanvas().FillRect({0, 0, 4, 4});
+  }
+};
+TROVANA_DEFINE_CLASS(TCornerSquare)
 
 class ControlUtilitiesTest : public WindowTest {
  protected:
@@ -97,6 +111,36 @@ TEST_F(ControlUtilitiesTest, TreesPaintIntoOneBitmapAndFadeIn) {
     EXPECT_FALSE(AnimationWindow);
     EXPECT_FALSE(AnimationSnapshot);
   }
+}
+
+TEST_F(ControlUtilitiesTest, GraphicControlsPaintOverTheirContainersBackground) {
+  auto& panel = Add<TPanel>({0, 0, 100, 60});
+  panel.SetColor(clTeal);
+  const auto square = [&](const TRect& bounds, TColor color) -> TCornerSquare& {
+    auto* control = NewIn<TCornerSquare>(&Form());
+    control->SetBoundsRect(bounds);
+    control->SetColor(color);
+    control->SetParent(&panel);
+    return *control;
+  };
+  square({10, 10, 20, 20}, clRed);
+  TCornerSquare& opaque = square({30, 10, 40, 20}, clBlue);
+  TControlStyle style = opaque.GetControlStyle();
+  style.Include(csOpaque);
+  opaque.SetControlStyle(style);
+  square({50, 10, 60, 20}, clLime).SetVisible(false);
+
+  const auto bitmap = CreateBitmap24(100, 60);
+  FillSolidRect(bitmap->GetCanvas().GetBareHandle(), bitmap->GetBounds(), clWhite);
+  PaintGraphicControls(bitmap->GetCanvas().GetBareHandle(), panel, {});
+  ::GdiFlush();
+  const auto pixels = Pixels::Of(*bitmap);
+  EXPECT_EQ(pixels.At({11, 11}), clRed);
+  EXPECT_EQ(pixels.At({15, 15}), clTeal);  // The container's colour under the see-through part.
+  EXPECT_EQ(pixels.At({31, 11}), clBlue);
+  EXPECT_EQ(pixels.At({35, 15}), clBlue);  // An opaque control's own colour under it.
+  EXPECT_EQ(pixels.Count(clLime), 0);      // Hidden controls are not painted,
+  EXPECT_EQ(pixels.At({5, 5}), clWhite);   // nor what no control covers.
 }
 
 TEST_F(ControlUtilitiesTest, DisabledLooksFadeIntoTheBackground) {
