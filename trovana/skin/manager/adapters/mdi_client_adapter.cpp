@@ -3,6 +3,7 @@
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
@@ -127,7 +128,7 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
     case WM_ERASEBKGND:
       if (!skinned || !dc) break;
       if (!FormAnimating && !HasMaximizedChild()) {
-        SavedDC saved(dc);
+        ScopedDCState saved(dc);
         PaintMDIArea(dc, false);
       }
       message.Result = 1;
@@ -162,7 +163,7 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
       message.Result = 0;
       if (HasMaximizedChild()) return;
       {
-        SavedDC saved(dc);
+        ScopedDCState saved(dc);
         PaintScrollBars(this, FHandle, -1, dc);
         PaintMDIArea(dc, true);
       }

@@ -22,19 +22,6 @@ class TStrings;
 
 namespace trovana::skin {
 
-// Saves the state of a device context and gives it back on every path.
-class SavedDC {
- public:
-  explicit SavedDC(HDC dc) : FDC(dc), FState(::SaveDC(dc)) {}
-  SavedDC(const SavedDC&) = delete;
-  SavedDC& operator=(const SavedDC&) = delete;
-  ~SavedDC() { ::RestoreDC(FDC, FState); }
-
- private:
-  HDC FDC;
-  int FState;
-};
-
 // Negative when the rectangle is turned over, unless `nonNegative` asks for 0 then.
 int RectWidth(const TRect& rect, bool nonNegative = false);
 int RectHeight(const TRect& rect, bool nonNegative = false);

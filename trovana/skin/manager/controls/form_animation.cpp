@@ -5,7 +5,9 @@
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/graphic_control.h"
+#include "trovana/platform/core/scope.h"
 #include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/platform/standard/bars/tool_button.h"
 #include "trovana/platform/standard/containers/page_control.h"
 #include "trovana/skin/manager/common/utilities.h"
@@ -33,26 +35,15 @@ constexpr DWORD kNewerSystems = 6;
 // A bitmap compatible with the screen, selected into a memory device context.
 class ScreenBuffer {
  public:
-  ScreenBuffer(int width, int height) {
-    const HDC screen = ::GetDC(nullptr);
-    FDC = ::CreateCompatibleDC(screen);
-    FBitmap = ::CreateCompatibleBitmap(screen, std::max(width, 1), std::max(height, 1));
-    ::ReleaseDC(nullptr, screen);
-    FOld = ::SelectObject(FDC, FBitmap);
-  }
-  ScreenBuffer(const ScreenBuffer&) = delete;
-  ScreenBuffer& operator=(const ScreenBuffer&) = delete;
-  ~ScreenBuffer() {
-    ::SelectObject(FDC, FOld);
-    ::DeleteObject(FBitmap);
-    ::DeleteDC(FDC);
-  }
+  ScreenBuffer(int width, int height)
+      : FBitmap(::CreateCompatibleBitmap(ScreenDC(), std::max(width, 1), std::max(height, 1))),
+        FDC(FBitmap.get()) {}
+
   HDC DC() const { return FDC; }
 
  private:
-  HDC FDC = nullptr;
-  HBITMAP FBitmap = nullptr;
-  HGDIOBJ FOld = nullptr;
+  UniqueBitmap FBitmap;
+  MemoryDC FDC;
 };
 
 bool IsDesigningVisible(const TControl& control) {
@@ -86,7 +77,7 @@ void PutBackground(HDC buffer, const TControl& child, const TacBackgroundInfo& b
 }
 
 void PaintChildInto(HDC buffer, TWinControl& container, TControl& child, HDC dc, TPoint offset) {
-  SavedDC saved(buffer);
+  ScopedDCState saved(buffer);
   const RECT shown = child.GetBoundsRect().Moved(offset);
   if (!::RectVisible(dc, &shown)) SendSkinCommandToControl(child, SKC_MARK_OBSCURED);
   ::SetViewportOrgEx(buffer, child.GetLeft(), child.GetTop(), nullptr);
@@ -155,10 +146,8 @@ void ShowOutputWindow(TCustomForm& form) {
   ::GetWindowRect(form.GetHandle(), &frame);
   if (!AnimationSnapshot) {
     AnimationSnapshot = CreateBitmap24(frame.right - frame.left, frame.bottom - frame.top);
-    const HDC screen = ::GetDC(nullptr);
     ::BitBlt(AnimationSnapshot->GetCanvas().GetBareHandle(), 0, 0, AnimationSnapshot->GetWidth(),
-             AnimationSnapshot->GetHeight(), screen, frame.left, frame.top, SRCCOPY);
-    ::ReleaseDC(nullptr, screen);
+             AnimationSnapshot->GetHeight(), ScreenDC(), frame.left, frame.top, SRCCOPY);
   }
   if (!AnimationWindow) AnimationWindow = New<TOutputWindow>(&form);
   TOutputWindow& window = *AnimationWindow;
@@ -176,6 +165,13 @@ void ShowOutputWindow(TCustomForm& form) {
 
 void AnimateFormChange(TCustomForm& form, uint32_t time) {
   FormAnimating = true;
+  // However the animation ends, the form paints again and nothing covers it.
+  const ScopeExit done([] {
+    FormAnimating = false;
+    AnimationDC = nullptr;
+    AnimationWindow.reset();
+    AnimationSnapshot.reset();
+  });
   if (!AnimationWindow) ShowOutputWindow(form);
   Owned<TBitmap> picture = CreateBitmap24(form.GetWidth(), form.GetHeight());
   {
@@ -190,23 +186,25 @@ void AnimateFormChange(TCustomForm& form, uint32_t time) {
     provider->UpdateRegion();
     ::SetWindowRgn(window, provider->CreateFormRegion(), FALSE);
   }
-  const HDC windowDC = ::GetWindowDC(window);
-  const auto show = [&](const TBitmap& shown) {
-    ::BitBlt(windowDC, 0, 0, form.GetWidth(), form.GetHeight(), shown.GetCanvas().GetBareHandle(),
-             0, 0, SRCCOPY);
-  };
-  if ((time & kTimeMask) > 7 && AnimationSnapshot) {
+  {
+    const WindowDC windowDC(window);
+    const auto show = [&](const TBitmap& shown) {
+      ::BitBlt(windowDC, 0, 0, form.GetWidth(), form.GetHeight(), shown.GetCanvas().GetBareHandle(),
+               0, 0, SRCCOPY);
+    };
     const int frames = static_cast<int>((time & kTimeMask) >> kFrameShift);
-    const int step = kFullWeight / frames;
-    int weight = kFullWeight;
-    for (int i = 0; i <= frames; ++i) {
-      CrossFadeStep(*frame, *AnimationSnapshot, *picture, std::max(0, weight));
-      show(*frame);
-      weight -= step;
-      ::Sleep(kFrameMilliseconds);
+    if (frames > 0 && AnimationSnapshot) {
+      const int step = kFullWeight / frames;
+      int weight = kFullWeight;
+      for (int i = 0; i <= frames; ++i) {
+        CrossFadeStep(*frame, *AnimationSnapshot, *picture, std::max(0, weight));
+        show(*frame);
+        weight -= step;
+        ::Sleep(kFrameMilliseconds);
+      }
     }
+    show(*picture);
   }
-  show(*picture);
   FormAnimating = false;
   ::SendMessageW(form.GetHandle(), WM_SETREDRAW, TRUE, 0);
   if (SystemMajorVersion() >= kNewerSystems) {
@@ -217,10 +215,6 @@ void AnimateFormChange(TCustomForm& form, uint32_t time) {
     ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
                    SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOCOPYBITS);
   }
-  ::ReleaseDC(window, windowDC);
-  AnimationWindow.reset();
-  AnimationSnapshot.reset();
-  AnimationDC = nullptr;
 }
 
 void PaintWindowTree(TBitmap& bitmap, TWinControl& control) {
@@ -230,7 +224,7 @@ void PaintWindowTree(TBitmap& bitmap, TWinControl& control) {
   if (auto* form = dynamic_cast<TCustomForm*>(&control);
       form && form->GetFormStyle() == fsMDIForm) {
     for (TCustomForm* child : form->GetMDIChildren()) {
-      SavedDC saved(dc);
+      ScopedDCState saved(dc);
       OffsetOrigin(dc, child->GetLeft(), child->GetTop());
       PaintWindowTree(bitmap, *child);
     }
@@ -246,7 +240,7 @@ void PaintWindowTree(TBitmap& bitmap, TWinControl& control) {
   for (TControl* child : std::vector(control.GetControls())) {
     auto* windowed = dynamic_cast<TWinControl*>(child);
     if (!windowed || !windowed->GetVisible()) continue;
-    SavedDC saved(dc);
+    ScopedDCState saved(dc);
     if (!Is<TCustomForm>(windowed) || windowed->GetParent()) {
       OffsetOrigin(dc, windowed->GetLeft(), windowed->GetTop());
     }

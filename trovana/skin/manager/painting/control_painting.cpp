@@ -6,6 +6,7 @@
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/graphic_control.h"
 #include "trovana/platform/controls/win_control.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/painting/image_painting.h"
@@ -206,7 +207,7 @@ void PaintCacheExcludingControls(TControl& control, TsCommonData& data, const TR
                                  int yOffset) {
   if (!data.GetCacheBmp()) return;
   if (updateCorners) MergeAllCorners(data, 0);
-  SavedDC saved(dc);
+  ScopedDCState saved(dc);
   ::IntersectClipRect(dc, destination.Left, destination.Top, destination.Right, destination.Bottom);
   if (auto* container = dynamic_cast<TWinControl*>(&control)) {
     for (const TControl* child : container->GetControls()) {
@@ -226,7 +227,7 @@ void PaintCacheExcludingWindows(HWND window, TsCommonData& data, const TRect& so
   // As for controls, nothing is painted without a cache.
   if (!data.GetCacheBmp()) return;
   if (updateCorners) MergeAllCorners(data, 0);
-  SavedDC saved(dc);
+  ScopedDCState saved(dc);
   ::IntersectClipRect(dc, destination.Left, destination.Top, destination.Right, destination.Bottom);
   RECT own{};
   ::GetWindowRect(window, &own);

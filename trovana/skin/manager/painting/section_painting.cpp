@@ -5,6 +5,7 @@
 #include "trovana/platform/controls/graphic_control.h"
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/platform/graphics/jpeg.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/painting/gradients.h"
@@ -282,7 +283,7 @@ void PaintSectionToDC(int sectionIndex, std::wstring_view sectionName, const Tac
                       bool paintCenter) {
   manager = Usable(manager, sectionIndex);
   if (!manager || rect.Left < 0 || rect.Top < 0 || rect.Width() < 1 || rect.Height() < 1) return;
-  const SavedDC saved(dc);
+  const ScopedDCState saved(dc);
   const Owned<TBitmap> bitmap = CreateBitmap24(rect.Width(), rect.Height());
   PaintSection(sectionIndex, sectionName, cache, -1, -1, manager, *bitmap, offset,
                bitmap->GetBounds(), state, paintCenter);
@@ -360,12 +361,10 @@ void MaskCornerRects(TAOR& rects, int targetWidth, const TsMaskData& image, bool
 }
 
 void FillRectOnDC(HDC dc, const TRect& rect, TColor color) {
-  const int saved = ::SaveDC(dc);
-  HBRUSH brush = ::CreateSolidBrush(BitsOf(ResolveColor(color)));
+  const ScopedDCState saved(dc);
+  const UniqueBrush brush(::CreateSolidBrush(BitsOf(ResolveColor(color))));
   const RECT area = rect;
-  ::FillRect(dc, &area, brush);
-  ::DeleteObject(brush);
-  ::RestoreDC(dc, saved);
+  ::FillRect(dc, &area, brush.get());
 }
 
 void FillBorderBand(HDC dc, const TRect& rect, int left, int top, int right, int bottom,

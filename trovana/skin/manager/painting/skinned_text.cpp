@@ -1,9 +1,9 @@
 #include "trovana/skin/manager/painting/skinned_text.h"
-#include "trovana/skin/manager/common/utilities.h"
 
 #include "trovana/platform/controls/graphic_control.h"
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/manager/pixels/colors.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 #include "trovana/skin/manager/state/common_data.h"
@@ -218,10 +218,11 @@ void CalcGlyphTextLayout(const TRect& client, TPoint glyphSize, TPoint textSize,
 }
 
 void DrawFrame3D(HDC dc, TRect& rect, TColor topLeft, int& width, TColor bottomRight) {
-  HPEN light = ::CreatePen(PS_SOLID, 1, BitsOf(ResolveColor(topLeft)));
-  HPEN dark = ::CreatePen(PS_SOLID, 1, BitsOf(bottomRight));
-  HGDIOBJ oldPen = ::SelectObject(dc, light);
-  HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
+  const UniquePen light(::CreatePen(PS_SOLID, 1, BitsOf(ResolveColor(topLeft))));
+  // The second colour is taken as it is, without looking up a system colour.
+  const UniquePen dark(::CreatePen(PS_SOLID, 1, BitsOf(bottomRight)));
+  const ScopedSelection pen(dc, light.get());
+  const ScopedSelection brush(dc, ::GetStockObject(NULL_BRUSH));
   --rect.Right;
   --rect.Bottom;
   while (width > 0) {
@@ -230,18 +231,14 @@ void DrawFrame3D(HDC dc, TRect& rect, TColor topLeft, int& width, TColor bottomR
         {rect.Left, rect.Bottom}, {rect.Left, rect.Top}, {rect.Right, rect.Top}};
     const POINT darkSide[] = {
         {rect.Right, rect.Top}, {rect.Right, rect.Bottom}, {rect.Left - 1, rect.Bottom}};
-    ::SelectObject(dc, light);
+    ::SelectObject(dc, light.get());
     ::Polyline(dc, litSide, static_cast<int>(std::size(litSide)));
-    ::SelectObject(dc, dark);
+    ::SelectObject(dc, dark.get());
     ::Polyline(dc, darkSide, static_cast<int>(std::size(darkSide)));
     rect = rect.Inflated(-1, -1);
   }
   ++rect.Right;
   ++rect.Bottom;
-  ::SelectObject(dc, oldPen);
-  ::SelectObject(dc, oldBrush);
-  ::DeleteObject(light);
-  ::DeleteObject(dark);
 }
 
 void DrawDottedFrame(TCanvas& canvas, const TRect& rect) {

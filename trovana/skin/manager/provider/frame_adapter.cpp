@@ -8,6 +8,7 @@
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
@@ -363,7 +364,7 @@ void TsFrameAdapter::PaintWindow(HDC dc) {
   ::BeginPaint(window, &paint);
   const HDC target = dc ? dc : ::GetDC(window);
   {
-    SavedDC saved(target);
+    ScopedDCState saved(target);
     if (FCommonData->DependsOnParent()) {
       FCommonData->SetUpdating(FCommonData->Updating());
       if (!FCommonData->GetUpdating()) PaintFrame(target);
@@ -376,7 +377,7 @@ void TsFrameAdapter::PaintWindow(HDC dc) {
 void TsFrameAdapter::PaintFrame(HDC dc) {
   if (!dc || (FormAnimating && dc != AnimationDC)) return;
   if (!FCommonData->DependsOnParent()) return PaintPlainFrame(dc);
-  SavedDC saved(dc);
+  ScopedDCState saved(dc);
   FCommonData->SetUpdating(FCommonData->Updating());
   if (FCommonData->GetUpdating()) return;
   FCommonData->BGChanged = FCommonData->BGChanged || FCommonData->Obscured;
@@ -402,7 +403,7 @@ void TsFrameAdapter::PaintPlainFrame(HDC dc) {
   const int border = FCommonData->MaxBorderWidth();
   const TRect whole{0, 0, FFrame->GetWidth(), FFrame->GetHeight()};
   {
-    SavedDC saved(dc);
+    ScopedDCState saved(dc);
     ExcludeGraphicControls(dc, *FFrame, 0, 0);
     TRect inner = whole;
     if (border > 0) {

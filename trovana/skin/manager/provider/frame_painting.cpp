@@ -7,6 +7,7 @@
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/controls/form_animation.h"
@@ -136,7 +137,7 @@ void TsSkinProvider::RenderWholeFrame(TBitmap& cache, const TRect& whole, int to
   if (FForm->OnPaint && FSkinData->DependsOnParent()) {
     TCanvas& canvas = FForm->GetCanvas();
     const HDC dc = cache.GetCanvas().GetBareHandle();
-    SavedDC saved(dc);
+    ScopedDCState saved(dc);
     ::OffsetViewportOrgEx(dc, ClientShiftX(), ClientShiftY(), nullptr);
     ScopedCanvasHandle pointed(canvas, dc);
     CanvasLock lock(canvas);
@@ -402,7 +403,7 @@ void TsSkinProvider::PaintNonClient() {
   FSkinData->SetUpdating(false);
   const HDC dc = ::GetWindowDC(window);
   {
-    SavedDC saved(dc);
+    ScopedDCState saved(dc);
     if (HasFrame() || !thick || iconic) {
       CopyFrameToWindow(dc);
     } else {
@@ -441,15 +442,15 @@ void TsSkinProvider::PaintPrinted(HDC dc) {
   }
   FSkinData->SetUpdating(false);
   {
-    SavedDC saved(dc);
+    ScopedDCState saved(dc);
     CopyFrameToWindow(dc);
   }
-  SavedDC saved(dc);
+  ScopedDCState saved(dc);
   ::OffsetViewportOrgEx(dc, ClientShiftX(), ClientShiftY(), nullptr);
   ::IntersectClipRect(dc, 0, 0, FForm->GetClientWidth(), FForm->GetClientHeight());
   if (FSkinData->PaintState & kPlainBackground) {
     {
-      SavedDC inner(dc);
+      ScopedDCState inner(dc);
       ExcludeGraphicControls(dc, *FForm, 0, 0);
       PaintClientArea(dc);
     }
@@ -497,7 +498,7 @@ void TsSkinProvider::PaintLoneControl(HDC dc, TControl& control) {
   if (FForm->GetControlState().Contains(csPaintCopy)) painting.Include(csPaintCopy);
   control.SetControlState(painting);
   {
-    SavedDC saved(dc);
+    ScopedDCState saved(dc);
     ::OffsetViewportOrgEx(dc, bounds.Left, bounds.Top, nullptr);
     ::IntersectClipRect(dc, 0, 0, bounds.Width(), bounds.Height());
     if (control.GetControlStyle().Contains(csOpaque)) {
@@ -523,12 +524,12 @@ void TsSkinProvider::PaintClientOnErase(HDC given) {
   const HWND window = FormWindow();
   const HDC dc = given ? given : ::GetDC(window);
   {
-    SavedDC saved(dc);
+    ScopedDCState saved(dc);
     ExcludeGraphicControls(dc, *FForm, 0, 0);
     PaintClientArea(dc);
   }
   if (GripShown()) {
-    SavedDC saved(dc);
+    ScopedDCState saved(dc);
     ::OffsetViewportOrgEx(dc, -ClientShiftX(), -ClientShiftY(), nullptr);
     DrawGrip(dc);
   }

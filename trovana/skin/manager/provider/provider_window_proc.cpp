@@ -8,6 +8,7 @@
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/screen.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/controls/form_animation.h"
@@ -510,7 +511,7 @@ void TsSkinProvider::PaintClient(HDC given) {
   const HWND window = FormWindow();
   const HDC dc = FormAnimating || given ? given : ::BeginPaint(window, &paint);
   {
-    SavedDC saved(dc);
+    ScopedDCState saved(dc);
     FSkinData->SetUpdating(false);
     if (!FAnimating && !skin::IsDestroying(*FForm) &&
         !(HiddenBehindMaximizedChild() && !OpenMaximized)) {
