@@ -156,6 +156,27 @@ TEST_F(GridEditingTest, ARefusedOrFailedShowBlocksNoLaterEditor) {
   EXPECT_TRUE(Editing().IsEditing()) << "the next show is not blocked";
 }
 
+TEST_F(GridEditingTest, EnterOpensTheNextCellsEditorAndCtrlDeleteDeletesTheRecord) {
+  View().GetOptionsBehavior()->SetGoToNextCellOnEnter(true);
+  test::Click(CellPoint(1, 0));
+  ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); }));
+  test::Type(L"first");
+  test::PressKey(VK_RETURN);
+  test::Pump();
+  EXPECT_EQ(Text(1, 0), L"first");
+  ASSERT_TRUE(Editing().IsEditing()) << "the next cell's editor is open";
+  EXPECT_EQ(Editing().GetEditingItem(), View().GetVisibleItem(1));
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 1);
+
+  {
+    test::ModalFormAnswer box([](TCustomForm& form) { form.SetModalResult(mrOk); });
+    test::PressKey(VK_DELETE, {ssCtrl});
+    test::Pump();
+  }
+  EXPECT_EQ(Data().GetRecordCount(), 5);
+  EXPECT_EQ(Text(1, 0), L"r2c0");
+}
+
 TEST_F(GridEditingTest, TheItemsOwnChangeHandlerStillHearsTheEditor) {
   int changes = 0;
   View().GetVisibleItem(0)->GetProperties()->OnChange = [&](TObject*) { ++changes; };

@@ -80,6 +80,22 @@ TEST_F(MasterRowsTest, AnExpandedRowShowsItsDetailsBelowItsCellsAndCollapsingRem
   EXPECT_EQ(row->Bounds.Height(), collapsedHeight);
 }
 
+TEST_F(MasterRowsTest, TheKeypadsMultiplyOpensTheFocusedRowWithoutTypingIntoIt) {
+  View();
+  AddDetail();
+  AppendRecords(3);
+  Grid().SetFocus();
+  test::Pump();
+  Controller().FocusRecordIndex(1, false);
+  Controller().SetFocusedItem(&Column(0));
+  Settle();
+  test::PressKey(VK_MULTIPLY);
+  Settle();
+  EXPECT_TRUE(View().GetViewData()->RecordAt(1)->GetExpanded());
+  EXPECT_FALSE(Controller().IsEditing()) << "the asterisk is not typed into the cell";
+  EXPECT_EQ(View().GetDataController()->GetDisplayText(1, 0), L"r1c0");
+}
+
 TEST_F(MasterRowsTest, UpAndDownWalkIntoAndOutOfTheDetails) {
   View();
   AddDetail();

@@ -43,6 +43,16 @@ class GridRowsTest : public GridTableViewTest {
     }
     return kinds;
   }
+  // A point of the row's expand button in site coordinates; (-1, -1) without one.
+  TPoint ExpandButton(int row) {
+    const TRect bounds = Rows().GetRowViewInfo(row)->Bounds;
+    for (int y = bounds.Top; y < bounds.Bottom; ++y) {
+      for (int x = bounds.Left; x < bounds.Right; ++x) {
+        if (ViewInfo().GetHitTest(x, y)->GetHitTestCode() == htExpandButton) return {x, y};
+      }
+    }
+    return {-1, -1};
+  }
   TcxFilterCriteriaItem* ConditionOf(int column) {
     return Column(column).GetDataBinding()->GetFilterCriteriaItem();
   }
@@ -74,6 +84,21 @@ TEST_F(GridRowsTest, ArrowKeysOpenAndCloseAGroupUnlessGroupsAreAlwaysOpen) {
   test::PressKey(VK_LEFT);
   test::Pump();
   EXPECT_EQ(ViewData().GetRecordCount(), 5);
+}
+
+TEST_F(GridRowsTest, ClicksOnTheExpandButtonOpenAndCloseAGroup) {
+  Fill({{L"1", L"x"}, {L"1", L"y"}, {L"2", L"z"}});
+  Column(0).SetGroupIndex(0);
+  Settle();
+  ASSERT_EQ(ViewData().GetRecordCount(), 2);
+  const TPoint button = ExpandButton(0);
+  ASSERT_NE(button.X, -1);
+  test::Click(ScreenPoint(button));
+  Settle();
+  EXPECT_EQ(ViewData().GetRecordCount(), 4);
+  test::Click(ScreenPoint(ExpandButton(0)));
+  Settle();
+  EXPECT_EQ(ViewData().GetRecordCount(), 2);
 }
 
 TEST_F(GridRowsTest, TheKeypadsMultiplyOpensAGroupWithAllItsSubgroups) {
@@ -151,15 +176,7 @@ TEST_F(GridRowsTest, ADragRestingOnAnExpandButtonOpensTheRowUnlessTheRowsWereReb
   Column(0).SetGroupIndex(0);
   Grid().SetDragOpeningWaitTime(50);
   Settle();
-  const auto expandButton = [this](int row) {
-    for (int y = Row(row).Bounds.Top; y < Row(row).Bounds.Bottom; ++y) {
-      for (int x = Row(row).Bounds.Left; x < Row(row).Bounds.Right; ++x) {
-        if (ViewInfo().GetHitTest(x, y)->GetHitTestCode() == htExpandButton) return TPoint{x, y};
-      }
-    }
-    return TPoint{-1, -1};
-  };
-  const TPoint second = expandButton(1);
+  const TPoint second = ExpandButton(1);
   ASSERT_NE(second.X, -1);
   bool accept = false;
   Controller().DragOver(nullptr, second.X, second.Y, dsDragMove, accept);
@@ -167,7 +184,7 @@ TEST_F(GridRowsTest, ADragRestingOnAnExpandButtonOpensTheRowUnlessTheRowsWereReb
   EXPECT_TRUE(ViewData().RecordAt(1)->GetExpanded());
 
   // The rows are made again while the drag rests on the first button: its row opens no more.
-  const TPoint first = expandButton(0);
+  const TPoint first = ExpandButton(0);
   ASSERT_NE(first.X, -1);
   Controller().DragOver(nullptr, first.X, first.Y, dsDragMove, accept);
   Data().Refresh();

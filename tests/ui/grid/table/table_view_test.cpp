@@ -1,3 +1,4 @@
+#include "tests/support/dialogs.h"
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/clipboard.h"
@@ -462,6 +463,41 @@ TEST_F(GridTableViewTest, AClickedCellTakesTypedTextIntoItsRecord) {
   const int record = data->GetRowInfo(1).RecordIndex;
   EXPECT_EQ(data->GetDisplayText(record, 1), L"xyz");
   EXPECT_EQ(data->GetDisplayText(record, 0), L"r1c0");
+}
+
+TEST_F(GridTableViewTest, DownFromAnEditorWritesTheValueUnlessItIsInvalid) {
+  AppendRecords(4);
+  Column(1).GetProperties()->OnValidate = [](TObject*, Variant& value, std::wstring& errorText,
+                                             bool& error) {
+    error = value.ToString() == L"bad";
+    errorText = L"Not that";
+  };
+  TcxGridDataController* data = View().GetDataController();
+  const auto text = [data](int row) {
+    return data->GetDisplayText(data->GetRowInfo(row).RecordIndex, 1);
+  };
+  const TRect cell = Row(1).ExistingCell(1)->Bounds;
+  test::Click(ScreenPoint({cell.Left + 5, (cell.Top + cell.Bottom) / 2}));
+  Settle();
+  test::Type(L"good");
+  test::PressKey(VK_DOWN);
+  Settle();
+  EXPECT_EQ(data->GetFocusedRowIndex(), 2);
+  EXPECT_EQ(text(1), L"good");
+
+  test::Type(L"bad");
+  Settle();
+  ASSERT_TRUE(Column(1).IsEditing());
+  {
+    test::MessageBoxAnswer box(IDOK);
+    test::PressKey(VK_DOWN);
+    EXPECT_TRUE(test::WaitUntil([&] { return !box.GetText().empty(); }));
+    EXPECT_EQ(box.GetText(), L"Not that");
+  }
+  Settle();
+  EXPECT_EQ(data->GetFocusedRowIndex(), 2) << "the move stops at the error";
+  EXPECT_TRUE(Column(1).IsEditing());
+  EXPECT_EQ(text(2), L"r2c1");
 }
 
 }  // namespace trovana::ui
