@@ -13,6 +13,7 @@
 #include "trovana/ui/grid/records/rows/row.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
+#include "trovana/ui/grid/view/hit_tests/record_hit_tests.h"
 #include "trovana/ui/grid/view/registered_views.h"
 #include "trovana/ui/grid/view/site.h"
 
@@ -620,6 +621,22 @@ TEST_F(GridTableViewTest, TheScrollBarOfTheSiteScrollsTheRows) {
     Settle();
   }
   clickOn(sbpLineDown, 50 - page);
+}
+
+// A record's hit test names it by view data, kind and index, so it answers the record of its row
+// also after the records have been made anew.
+TEST_F(GridTableViewTest, ARecordHitTestOutlivesTheRecordsItWasTakenFrom) {
+  AppendRecords(6);
+  auto* hitTest =
+      dynamic_cast<TcxGridRecordHitTest*>(ViewInfo().GetHitTest(Row(2).Bounds.Center()));
+  ASSERT_NE(hitTest, nullptr);
+  ASSERT_EQ(hitTest->GetGridRecord()->GetRecordIndex(), 2);
+  Column(0).SetSortOrder(soDescending);
+  Settle();
+  TcxCustomGridRecord* record = hitTest->GetGridRecord();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->GetIndex(), 2);
+  EXPECT_EQ(record->GetRecordIndex(), 3);
 }
 
 // A header dragged onto the far half of another header moves its column there, unless the column

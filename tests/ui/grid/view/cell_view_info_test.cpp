@@ -272,6 +272,13 @@ TEST_F(CellViewInfoTest, TextBoundsFollowTheAlignment) {
   EXPECT_EQ(text.Width(), width);
   EXPECT_EQ(text.Bottom, area.Bottom);
   EXPECT_EQ(text.Height(), cell.TextHeight());
+
+  // Wrapped text wider than the area fills it, however it is aligned.
+  cell.Text = L"A text far wider than its area";
+  cell.MultiLinePainting = true;
+  EXPECT_EQ(cell.GetTextBounds(true, true), area);
+  cell.MultiLinePainting = false;
+  EXPECT_LT(cell.GetTextBounds(true, true).Left, area.Left);
 }
 
 }  // namespace
