@@ -242,6 +242,23 @@ TEST_F(CellViewInfoTest, AHintGoesSoonAfterItsFormIsNoLongerActive) {
   EXPECT_EQ(::WindowFromPoint(cxCursorPosition()), Site().GetHandle());
 }
 
+// A hint shown for no cell and no area stays while the mouse is anywhere in the site.
+TEST_F(CellViewInfoTest, AHintWithoutAreaHoldsOverTheWholeSite) {
+  ShowView({});
+  TcxCustomGridController& controller = *View().GetController();
+  ASSERT_NE(Site().GetLeft() + Site().GetTop(), 0)
+      << "the site's bounds must differ from its client rectangle";
+  MoveMouse(OnSite({2, 2}));
+  controller.ShowHint({}, nullptr, Site().GetFont(), {.Text = L"Hint", .TextRect = {2, 2, 40, 20}});
+  ASSERT_TRUE(controller.GetHintWindow()->IsHintVisible());
+  MoveMouse(OnSite({4, 3}));
+  Sleep(250);
+  Pump();
+  EXPECT_TRUE(controller.GetHintWindow()->IsHintVisible());
+  MoveMouse(At(Form(), {400, 400}));
+  EXPECT_TRUE(WaitUntil([&] { return !controller.GetHintWindow()->IsHintVisible(); }));
+}
+
 TEST_F(CellViewInfoTest, AFreedCellTakesItsHintAlong) {
   ShowView(
       {{.Bounds = kFirstCell, .Text = L"A text far too long for its cell", .ShowsHint = true}});

@@ -216,8 +216,12 @@ bool TcxCustomGridController::CanShowHint() {
 
 bool TcxCustomGridController::PtInHintArea(TPoint point) {
   if (FHintCell) return FHintCell->IsHintPoint(point);
-  if (FHintArea.IsEmpty()) return GetSite()->GetBounds().Contains(point);
-  return FHintArea.Contains(point);
+  return HintTrackingBounds().Contains(point);
+}
+
+TRect TcxCustomGridController::HintTrackingBounds() const {
+  // A hint given no area of its own holds over the whole site.
+  return FHintArea.IsEmpty() ? GetSite()->GetClientRect() : FHintArea;
 }
 
 void TcxCustomGridController::ShowHint(const TRect& hintArea, TcxCustomGridViewCellViewInfo* cell,
@@ -237,7 +241,7 @@ void TcxCustomGridController::ShowHint(const TRect& hintArea, TcxCustomGridViewC
   FHintWindow->ActivateHint(CalculateHintBounds(hint), hint.Text);
   FHintArea = hintArea;
   FHintCell = cell;
-  cxStartMouseTracking(GetSite(), hintArea, this);
+  cxStartMouseTracking(GetSite(), HintTrackingBounds(), this);
   if (!FHintChecker) FHintChecker = cxStartTimer(kHintCheckInterval, {this, &Self::CheckHint});
 }
 

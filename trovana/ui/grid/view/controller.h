@@ -153,6 +153,8 @@ class TcxCustomGridController : public TcxGridViewHandler, public IcxMouseTracki
   TcxDataSummaryItem* FindPatternSummaryItem(const TcxDataSummaryItem& item) const;
   TcxCustomGridCellViewInfo* MouseTarget(const TcxCustomGridHitTest& hitTest) const;
   TRect CalculateHintBounds(const TcxGridCellHint& hint) const;
+  // In the site's client coordinates.
+  TRect HintTrackingBounds() const;
   void CheckHint(TObject* sender);
   void StopHintChecker();
   void ShowCustomizationForm();
