@@ -180,6 +180,26 @@ TEST_F(GridTableControllerTest, AGroupRowShowsItsCaptionAndItsSummariesAfterIt) 
   EXPECT_LE(groupRow->GetSummaryCell(0)->Bounds.Right, header.Right);
 }
 
+TEST_F(GridTableControllerTest, KeypadPlusAndMinusOpenAndCloseTheFocusedGroupRow) {
+  Fill({{L"1", L"x", L"p"}, {L"1", L"y", L"q"}, {L"2", L"z", L"r"}});
+  View().GetColumn(0)->SetGroupIndex(0);
+  FocusGrid();
+  Controller().SetFocusedRecordIndex(1);
+  Settle();
+  TcxCustomGridTableViewData& data = *View().GetViewData();
+  ASSERT_EQ(data.GetRecordCount(), 2);
+  test::PressKey(VK_ADD);
+  Settle();
+  // The rows were made anew under the key, and the focus is on the same group.
+  ASSERT_EQ(data.GetRecordCount(), 3);
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 1);
+  EXPECT_TRUE(data.RecordAt(1)->GetExpanded());
+  test::PressKey(VK_SUBTRACT);
+  Settle();
+  EXPECT_EQ(data.GetRecordCount(), 2);
+  EXPECT_FALSE(data.RecordAt(1)->GetExpanded());
+}
+
 TEST_F(GridTableControllerTest, TheLastRowOfAGroupCarriesTheGroupsFooter) {
   Fill({{L"1", L"x", L"p"}, {L"1", L"y", L"q"}, {L"2", L"z", L"r"}});
   View().GetColumn(1)->GetSummary()->SetGroupFooterKind(skCount);
