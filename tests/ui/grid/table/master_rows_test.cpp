@@ -125,5 +125,28 @@ TEST_F(MasterRowsTest, UpAndDownWalkIntoAndOutOfTheDetails) {
   }
 }
 
+TEST_F(MasterRowsTest, ADetailThatForgetsItsSizesMakesItsMasterRowForgetItsOwnUnlessKept) {
+  View();
+  AddDetail();
+  AppendRecords(3);
+  View().GetViewData()->RecordAt(1)->ChangeExpanded(true);
+  ASSERT_NE(MasterRow(1), nullptr);
+  TcxCustomGridView* detail =
+      As<TcxGridMasterDataRow>(View().GetViewData()->RecordAt(1))->GetActiveDetailGridView();
+  ASSERT_NE(detail, nullptr);
+  const auto masterItem = [&](int row) {
+    return static_cast<TcxGridMasterTableViewInfoCacheItem*>(View().GetViewInfoCache()->Items(row));
+  };
+  ASSERT_TRUE(masterItem(1)->IsHeightAssigned());
+  ASSERT_TRUE(masterItem(1)->IsDetailsSiteHeightAssigned());
+
+  detail->GetViewInfoCache()->UnassignValues(true);
+  EXPECT_TRUE(masterItem(1)->IsDetailsSiteHeightAssigned());
+  detail->GetViewInfoCache()->UnassignValues(false);
+  EXPECT_FALSE(masterItem(1)->IsHeightAssigned());
+  EXPECT_FALSE(masterItem(1)->IsDetailsSiteHeightAssigned());
+  EXPECT_TRUE(masterItem(0)->IsHeightAssigned()) << "the other rows keep theirs";
+}
+
 }  // namespace
 }  // namespace trovana::ui
