@@ -3,6 +3,7 @@
 // the look that is chosen. The rows are samples.
 #include "gallery/catalog.h"
 #include "trovana/platform/controls/custom_control.h"
+#include "trovana/platform/core/values/date_time.h"
 #include "trovana/platform/graphics/font.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/editors-extra/progress/progress_properties.h"
@@ -12,6 +13,7 @@
 #include "trovana/ui/grid/customization/grid_popups.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/items/item_data_binding.h"
+#include "trovana/ui/grid/records/options/date_time_handling.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/column.h"
 #include "trovana/ui/grid/table/controller/grid_table_controller.h"
@@ -266,6 +268,45 @@ void OpenFilterPopup(TWinControl& page) {
   popup->Popup(nullptr);
 }
 
+// When each fruit was picked, in days before (or after) today.
+constexpr int kPickedDaysAgo[] = {0, 1, 1, -1, 8, 35, 35, 400, 2};
+
+// A column of picking dates on the sorted grid, whose filters and groups go by date ranges.
+TcxGridColumn& AddPickedColumn(TcxGridTableView& view) {
+  view.BeginUpdate();
+  TcxGridColumn* picked = view.CreateColumn();
+  picked->SetCaption(L"Picked");
+  picked->GetDataBinding()->SetValueType(L"DateTime");
+  view.GetOptionsView()->SetColumnAutoWidth(true);
+  TcxGridDataController* data = view.GetDataController();
+  const TDateTime today = Today();
+  for (int record = 0; record < data->GetRecordCount(); ++record) {
+    data->SetValue(record, picked->GetIndex(),
+                   Variant::Date(today - kPickedDaysAgo[record % std::size(kPickedDaysAgo)]));
+  }
+  view.EndUpdate();
+  return *picked;
+}
+
+void GroupByPickingDate(TWinControl& page) {
+  TcxGridTableView& view = static_cast<TTableViewPage&>(page).Fruits();
+  TcxGridColumn& picked = AddPickedColumn(view);
+  picked.SetDateTimeGrouping(dtgRelativeToToday);
+  picked.SetGroupIndex(0);
+  view.GetViewData()->ExpandAll(false);
+}
+
+void OpenDateFilterPopup(TWinControl& page) {
+  TcxGridTableView& view = static_cast<TTableViewPage&>(page).Fruits();
+  TcxGridColumn& picked = AddPickedColumn(view);
+  view.GetDateTimeHandling()->SetFilters({dtfRelativeDays, dtfRelativeWeeks, dtfMonths});
+  gHeaderPopupOwner.Header =
+      view.GetViewInfo()->GetHeaderViewInfo()->GetItem(picked.GetVisibleIndex());
+  TcxGridFilterPopup* popup = view.GetController()->GetFilterPopup();
+  popup->SetPopupOwner(&gHeaderPopupOwner);
+  popup->Popup(nullptr);
+}
+
 void OpenCustomizationForm(TWinControl& page) {
   TcxGridTableView& view = static_cast<TTableViewPage&>(page).Fruits();
   view.GetColumn(2)->SetVisible(false);
@@ -287,6 +328,8 @@ const Registration kPage(Page{.Title = L"Table view",
                               .Create = MakePage<TTableViewPage>,
                               .FollowsLook = true,
                               .Scenes = {{L"filter popup", OpenFilterPopup},
+                                         {L"dates grouped relative to today", GroupByPickingDate},
+                                         {L"date filter popup", OpenDateFilterPopup},
                                          {L"customization form", OpenCustomizationForm},
                                          {L"quick customization", OpenQuickCustomization}}});
 
