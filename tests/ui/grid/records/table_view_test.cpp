@@ -29,6 +29,16 @@ TEST_F(TableViewTest, TheLastIDIsGivenOutAgainAndGapsStay) {
   EXPECT_EQ(View().GetItemCount(), 3);
 }
 
+TEST_F(TableViewTest, AnItemThatTheViewHasAlreadyIsRefusedWithoutATrace) {
+  auto& item = AddItem();
+  EXPECT_ANY_THROW(item.SetParentComponent(&View()));
+  EXPECT_EQ(View().GetItemCount(), 1);
+  EXPECT_EQ(item.GetIndex(), 0);
+  EXPECT_EQ(item.GetID(), 0);
+  EXPECT_EQ(View().GetVisibleItemCount(), 1);
+  EXPECT_EQ(AddItem().GetID(), 1);
+}
+
 TEST_F(TableViewTest, MovingAnItemClampsItsIndexAndKeepsTheDataInStep) {
   std::vector<TcxCustomGridTableItem*> items;
   for (int i = 0; i < 10; ++i) items.push_back(&AddItem());
