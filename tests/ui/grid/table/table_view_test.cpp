@@ -278,6 +278,20 @@ TEST_F(GridTableViewTest, SwitchingGroupBySortingStartsGroupingAndSortingAfresh)
   EXPECT_TRUE(Column(0).GetVisible());
 }
 
+TEST_F(GridTableViewTest, ACopyOfAViewThatGroupsBySortingKeepsItsGroupingAndSorting) {
+  AppendRecords(3);
+  View().GetOptionsCustomize()->SetGroupBySorting(true);
+  Column(0).SetGroupIndex(0);
+  Column(2).SetSortOrder(soDescending);
+  auto* copy = NewIn<TcxGridTableView>(&Form());
+  Grid().AddView(copy);
+  copy->Assign(&View());
+  EXPECT_TRUE(copy->GetOptionsCustomize()->GetGroupBySorting());
+  ASSERT_EQ(copy->GetGroupedColumnCount(), 1);
+  EXPECT_EQ(copy->GetGroupedColumn(0)->GetIndex(), 0);
+  EXPECT_EQ(copy->GetColumn(2)->GetSortOrder(), soDescending);
+}
+
 TEST_F(GridTableViewTest, AFixedRowHeightIsNeverBelowTheNaturalOne) {
   const int natural = Rows().CalculateDataRowHeight();
   ASSERT_GT(natural, 2);

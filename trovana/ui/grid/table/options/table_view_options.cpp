@@ -97,7 +97,9 @@ void TcxGridTableOptionsCustomize::Assign(const TPersistent* source) {
     SetColumnHidingOnGrouping(other->GetColumnHidingOnGrouping());
     SetColumnHorzSizing(other->GetColumnHorzSizing());
     SetDataRowSizing(other->GetDataRowSizing());
-    SetGroupBySorting(other->GetGroupBySorting());
+    // The grouping and sorting come from the same source as the setting, so they are kept and not
+    // started afresh as a change of the setting alone would.
+    ChangeValue(FGroupBySorting, other->GetGroupBySorting(), gcsProperty);
     SetGroupRowSizing(other->GetGroupRowSizing());
   }
   Inherited::Assign(source);
