@@ -6,6 +6,7 @@
 #include "tests/support/dialogs.h"
 #include "tests/ui/grid/records/layout_fixture.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/standard/dialogs/message_dialog.h"
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/ui/editors/dropdown/combo/combo_properties.h"
 #include "trovana/ui/editors/dropdown/dropdown_edit.h"
@@ -333,6 +334,45 @@ TEST_F(GridEditingTest, DeletingAsksFirstAndOnlyOkDeletes) {
   test::PressKey(VK_DELETE);
   test::Pump();
   EXPECT_EQ(Data().GetRecordCount(), 5) << "without Deleting the key does nothing";
+}
+
+TEST_F(GridEditingTest, DeletingAsksAboutTheSelectionOnlyWhenItIsMoreThanTheFocusedRecord) {
+  View().GetOptionsData()->SetEditing(false);
+  View().GetOptionsSelection()->SetMultiSelect(true);
+  std::wstring asked;
+  const auto ok = [&asked](TCustomForm& form) {
+    asked = As<TMessageForm>(&form)->GetMessageText();
+    form.SetModalResult(mrOk);
+  };
+  test::Click(CellPoint(1, 0));
+  test::Pump();
+  {
+    test::ModalFormAnswer box(ok);
+    test::PressKey(VK_DELETE);
+    test::Pump();
+  }
+  EXPECT_EQ(asked, L"Delete record?") << "the one selected record is the focused one";
+  EXPECT_EQ(Data().GetRecordCount(), 5);
+
+  test::Click(CellPoint(1, 0));
+  test::Click(CellPoint(3, 0), mbLeft, {ssCtrl});
+  test::Pump();
+  ASSERT_EQ(Controller().GetSelectedRecordCount(), 2);
+  {
+    test::ModalFormAnswer box(ok);
+    test::PressKey(VK_DELETE);
+    test::Pump();
+  }
+  EXPECT_EQ(asked, L"Delete all selected records?");
+  EXPECT_EQ(Data().GetRecordCount(), 3);
+  EXPECT_EQ(Text(1, 0), L"r3c0");
+
+  View().GetOptionsData()->SetDeletingConfirmation(false);
+  asked.clear();
+  test::PressKey(VK_DELETE);
+  test::Pump();
+  EXPECT_TRUE(asked.empty()) << "without the confirmation nothing asks";
+  EXPECT_EQ(Data().GetRecordCount(), 2);
 }
 
 }  // namespace

@@ -480,6 +480,30 @@ TEST_F(GridTableViewTest, AClickedCellTakesTypedTextIntoItsRecord) {
   EXPECT_EQ(data->GetDisplayText(record, 0), L"r1c0");
 }
 
+TEST_F(GridTableViewTest, DownOnTheLastRowAppendsARecordOnlyWithAppending) {
+  AppendRecords(3);
+  TcxGridDataController* data = View().GetDataController();
+  Grid().SetFocus();
+  Controller().FocusRecordIndex(2, false);
+  Settle();
+  test::PressKey(VK_DOWN);
+  Settle();
+  EXPECT_EQ(data->GetFocusedRowIndex(), 2);
+  EXPECT_FALSE(data->IsEditing());
+
+  View().GetOptionsData()->SetAppending(true);
+  test::PressKey(VK_DOWN);
+  Settle();
+  EXPECT_TRUE(data->GetEditState().Contains(desInserting)) << "a new record is appended";
+  EXPECT_EQ(data->GetFocusedRowIndex(), 3);
+  // Going back up from the untouched new record drops it.
+  test::PressKey(VK_UP);
+  Settle();
+  EXPECT_FALSE(data->IsEditing());
+  EXPECT_EQ(data->GetRecordCount(), 3);
+  EXPECT_EQ(data->GetFocusedRowIndex(), 2);
+}
+
 TEST_F(GridTableViewTest, DownFromAnEditorWritesTheValueUnlessItIsInvalid) {
   AppendRecords(4);
   Column(1).GetProperties()->OnValidate = [](TObject*, Variant& value, std::wstring& errorText,
