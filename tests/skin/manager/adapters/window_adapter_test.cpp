@@ -237,6 +237,32 @@ TEST_F(WindowAdapterTest, GeometryAndSearch) {
   EXPECT_EQ(FindControlByHandle(inner->GetHandle(), &Form()), inner);
 }
 
+TEST_F(WindowAdapterTest, CacheOverASeeThroughParentShowsThePictureBehindIt) {
+  // A picture whose every pixel tells where it lies, behind a see-through panel.
+  auto& back = Add<TSkinnedPanel>({10, 10, 210, 160});
+  back.Data().SetSkinSection(L"SEEN");
+  auto* middle = NewIn<TSkinnedPanel>(&Form());
+  middle->SetBoundsRect({30, 20, 130, 120});
+  middle->SetParent(&back);
+  middle->Data().SetSkinSection(L"CLEAR");
+  const HWND window = RawWindow(middle->GetHandle(), {7, 9, 27, 29});
+  Owned<TacMainWnd> adapter = New<TacMainWnd>(window, nullptr, nullptr, L"CLEAR", true);
+
+  TBitmap& picture = *back.Data().GetCacheBmp();
+  picture.SetSize(200, 150);
+  for (int y = 0; y < 150; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      ::SetPixel(picture.GetCanvas().GetBareHandle(), x, y, RGB(x, y, 77));
+    }
+  }
+  back.Data().BGChanged = false;
+  TsCommonData& data = *adapter->GetCommonData();
+  data.BGChanged = true;
+  PrepareAdapterCache(&data, window, false);
+  EXPECT_EQ(Pixels::Of(*data.GetCacheBmp()).At({0, 0}), RGBColor(37, 29, 77));
+  EXPECT_EQ(Pixels::Of(*data.GetCacheBmp()).At({19, 19}), RGBColor(56, 48, 77));
+}
+
 TEST_F(WindowAdapterTest, TopWindowOfAnOwnedPopupIsThePopup) {
   const HWND popup =
       ::CreateWindowExW(0, L"TAdapterRecorder", L"Popup", WS_POPUP, 0, 0, 100, 80,

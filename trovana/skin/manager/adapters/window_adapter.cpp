@@ -316,11 +316,14 @@ void PrepareAdapterCache(TsCommonData* commonData, HWND handle, bool dialogLook)
     ::FrameRect(dc, &native, frame);
     ::DeleteObject(frame);
   } else {
-    const HWND parentWindow = ::GetParent(handle);
+    // Where the window lies in its parent; the parent's answer adds where that lies in the
+    // picture, which for a see-through parent is one from further up.
+    HWND parentWindow = nullptr;
+    TRect rect, parentRect;
+    TSize size;
+    TPoint offset;
+    ReadWindowGeometry(handle, parentWindow, rect, parentRect, size, offset);
     if (!parentWindow) return;
-    const TRect parentRect = WindowRectOf(parentWindow);
-    const TPoint offset{windowRect.Left - parentRect.Left - parent.X,
-                        windowRect.Top - parentRect.Top - parent.Y};
     const TsSkinManager* manager = commonData->GetSkinManager();
     if (manager && manager->SectionIndexValid(commonData->SkinIndex)) {
       PaintControlSection(*commonData, parent, false, !dialogLook, cache, offset, whole, 0);
