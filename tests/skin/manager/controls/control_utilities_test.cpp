@@ -66,6 +66,19 @@ TEST_F(ControlUtilitiesTest, CommandsReachControlsThatCanHearThem) {
   BroadcastToControls(Form(), message);
   EXPECT_TRUE(skinned.Data().Obscured);
   EXPECT_TRUE(inner->Data().Obscured);
+
+  // It stops at a child that is being destroyed.
+  auto& row = Add<TPanel>({0, 100, 200, 150});
+  TSkinnedPanel* children[3] = {};
+  for (TSkinnedPanel*& child : children) {
+    child = NewIn<TSkinnedPanel>(&Form());
+    child->SetParent(&row);
+    child->Data().Obscured = false;
+  }
+  children[1]->Destroying();
+  BroadcastToControls(row, message);
+  EXPECT_TRUE(children[0]->Data().Obscured);
+  EXPECT_FALSE(children[2]->Data().Obscured);
 }
 
 TEST_F(ControlUtilitiesTest, SmallQueries) {
