@@ -4,7 +4,9 @@
 
 #include "tests/skin/manager/state/skinned_control.h"
 #include "tests/support/window_test.h"
+#include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/graphic_control.h"
+#include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/skin/manager/common/utilities.h"
@@ -29,6 +31,20 @@ class TCornerSquare : public TGraphicControl {
   }
 };
 TROVANA_DEFINE_CLASS(TCornerSquare)
+
+// Raises from its painting while `Fails` is set.
+class TFailingControl : public TCustomControl {
+  TROVANA_CLASS(TFailingControl, TCustomControl)
+
+ public:
+  bool Fails = false;
+
+ protected:
+  void Paint() override {
+    if (Fails) throw Exception(L"Cannot paint");
+  }
+};
+TROVANA_DEFINE_CLASS(TFailingControl)
 
 class ControlUtilitiesTest : public WindowTest {
  protected:
@@ -124,6 +140,16 @@ TEST_F(ControlUtilitiesTest, TreesPaintIntoOneBitmapAndFadeIn) {
     EXPECT_FALSE(AnimationWindow);
     EXPECT_FALSE(AnimationSnapshot);
   }
+}
+
+TEST_F(ControlUtilitiesTest, AFailedAnimationLeavesTheFormUncovered) {
+  auto& failing = Add<TFailingControl>({0, 0, 20, 20});
+  failing.Fails = true;
+  EXPECT_THROW(AnimateFormChange(Form(), 48), Exception);
+  failing.Fails = false;
+  EXPECT_FALSE(FormAnimating);
+  EXPECT_FALSE(AnimationWindow);
+  EXPECT_FALSE(AnimationSnapshot);
 }
 
 TEST_F(ControlUtilitiesTest, GraphicControlsPaintOverTheirContainersBackground) {
