@@ -106,6 +106,51 @@ TEST_F(ScrollTrackingTest, HeldArrowRepeatsWhileTheMouseIsOverIt) {
   EXPECT_EQ(ScrolledWindows().Records.size(), ended);
 }
 
+TEST_F(ScrollTrackingTest, PressEndsWhenAnotherWindowTakesTheMouse) {
+  // A held arrow, and a thumb being dragged; then another window takes the mouse capture, as a
+  // window that opens meanwhile does, while the button is still down.
+  for (const bool thumb : {false, true}) {
+    const HWND window = AdaptedWindow();
+    const TRect rect = Bar(window, SB_HORZ);
+    TacScrollBar& bar = *GetScrollBarOf(window, SB_HORZ);
+    bar.ReadInfo(window);
+    int length = 0;
+    int start = 0;
+    GetThumbExtent(bar, rect, length, start);
+    const TPoint at = thumb ? TPoint(start + 2, rect.Center().Y) : SecondArrow(window, SB_HORZ);
+    HoldMouse(at);
+    if (thumb) {
+      MoveMouse(at + TPoint(30, 0));
+      Pump();
+      ASSERT_TRUE(FAdapter->FDraggingThumb);
+    }
+    ASSERT_EQ(::GetCapture(), window);
+    ::SetCapture(Form().GetHandle());
+
+    const std::vector<TScrollRecord>& records = ScrolledWindows().Records;
+    ASSERT_GE(records.size(), 2u) << thumb;
+    EXPECT_EQ(records.back().Code, SB_ENDSCROLL) << thumb;
+    if (thumb) {
+      EXPECT_EQ(records[records.size() - 2].Code, SB_THUMBPOSITION);
+    }
+    EXPECT_FALSE(FAdapter->FDraggingThumb);
+    EXPECT_EQ(ScrollTracking.PressedPart, kBarPartNone);
+    // Neither the repetition nor the drag goes on.
+    const size_t ended = records.size();
+    MoveMouse(at + TPoint(thumb ? 60 : 0, 0));
+    ::Sleep(400);
+    Pump();
+    EXPECT_EQ(records.size(), ended) << thumb;
+
+    ::ReleaseCapture();
+    ReleaseMouse();
+    EXPECT_EQ(records.size(), ended) << thumb;
+    FAdapter->Free();
+    FAdapter = nullptr;
+    ::DestroyWindow(window);
+  }
+}
+
 TEST_F(ScrollTrackingTest, TrackPressPagesAndEndsTheScroll) {
   const HWND window = AdaptedWindow();
   const TRect bar = Bar(window, SB_HORZ);

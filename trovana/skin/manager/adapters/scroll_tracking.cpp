@@ -227,11 +227,29 @@ void TacScrollWnd::DragThumb(HWND handle, TacScrollBar& bar, TPoint cursor) {
 }
 
 LRESULT TacScrollWnd::TrackLButtonUp(HWND handle, WPARAM keys, LPARAM point) {
-  TacScrollTracking& tracking = ScrollTracking;
-  if (tracking.PressedPart == kBarPartNone) {
+  if (ScrollTracking.PressedPart == kBarPartNone) {
     return CallPreviousProc(handle, WM_LBUTTONUP, keys, point);
   }
+  FEndingPress = true;
   if (!KeepsCaptureAfterBarPress()) ::ReleaseCapture();
+  EndPress(handle);
+  FEndingPress = false;
+  return CallPreviousProc(handle, WM_LBUTTONUP, keys, point);
+}
+
+void TacScrollWnd::CaptureChanged(HWND handle, HWND newCapture) {
+  const TacScrollTracking& tracking = ScrollTracking;
+  if (FEndingPress || newCapture == handle || tracking.ScrollTrackWindow != handle ||
+      tracking.PressedPart == kBarPartNone) {
+    return;
+  }
+  FEndingPress = true;
+  EndPress(handle);
+  FEndingPress = false;
+}
+
+void TacScrollWnd::EndPress(HWND handle) {
+  TacScrollTracking& tracking = ScrollTracking;
   TacScrollBar* bar = tracking.PressedBar == SB_VERT ? FVertBar.get() : FHorzBar.get();
   const UINT message = tracking.ScrollMessage;
   const auto send = [&](int code, int position) {
@@ -255,7 +273,6 @@ LRESULT TacScrollWnd::TrackLButtonUp(HWND handle, WPARAM keys, LPARAM point) {
     if (bar) RepaintBar(*this, *bar, handle, kBarPartNone);
   }
   ResetPress();
-  return CallPreviousProc(handle, WM_LBUTTONUP, keys, point);
 }
 
 void TacScrollWnd::EndHover(HWND handle) {

@@ -278,6 +278,10 @@ void TacScrollWnd::AdapterWndProc(TMessage& message) {
     case WM_LBUTTONUP:
       message.Result = TrackLButtonUp(FHandle, message.WParam, message.LParam);
       return;
+    case WM_CAPTURECHANGED:
+      passOn();
+      CaptureChanged(FHandle, reinterpret_cast<HWND>(message.LParam));
+      return;
     case CM_UIACTIVATE:
       passOn();
       if (FWindowSize.cx != 0) {

@@ -44,6 +44,8 @@ class TacScrollWnd : public TacMainWnd {
   int FBottomEdge = 0;
   // The scroll-bar styles are taken off the window while the platform computes its frame.
   bool FStylesHidden = false;
+  // Set while a press of the bars is being ended, which gives the mouse capture up.
+  bool FEndingPress = false;
 
  protected:
   friend void ReleaseScrollAdapter(HWND handle, bool freeIt, bool repaint, TacScrollWnd*& adapter);
@@ -61,6 +63,8 @@ class TacScrollWnd : public TacMainWnd {
   LRESULT TrackMouseMove(HWND handle, WPARAM keys, LPARAM point);
   LRESULT TrackLButtonUp(HWND handle, WPARAM keys, LPARAM point);
   LRESULT ScrollTimer(HWND handle, WPARAM timerId, LPARAM param);
+  // A press whose capture goes to another window ends as a release would end it.
+  void CaptureChanged(HWND handle, HWND newCapture);
   // A drop-down list that owns the mouse capture itself keeps it when a press on its bar ends.
   virtual bool KeepsCaptureAfterBarPress() const { return false; }
 
@@ -72,6 +76,9 @@ class TacScrollWnd : public TacMainWnd {
   // Shows the pressed part pressed while the cursor (screen) is over it.
   void FollowPressedPart(HWND handle, TPoint cursor);
   void DragThumb(HWND handle, TacScrollBar& bar, TPoint cursor);
+  // Closes the press of this window's bar: the last scroll messages, the bar at rest, the press
+  // forgotten.
+  void EndPress(HWND handle);
   void EndHover(HWND handle);
   // Ends a hover or press of this window's bars, which it takes with it when it is released.
   void ForgetTracking();
