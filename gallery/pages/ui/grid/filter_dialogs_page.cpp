@@ -1,5 +1,6 @@
 // The dialogs that filter data: the one for a single column, opened on a column of file names that
 // is already filtered, and the filter builder with its filter control, which edit the whole filter.
+#include <algorithm>
 #include <vector>
 
 #include "gallery/catalog.h"
@@ -9,7 +10,9 @@
 #include "trovana/ui/data/filter/criteria_items.h"
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/data/storage/value_types.h"
+#include "trovana/ui/editors-extra/spin/spin_properties.h"
 #include "trovana/ui/editors/button/button.h"
+#include "trovana/ui/editors/dropdown/combo/combo_properties.h"
 #include "trovana/ui/editors/text/text_properties.h"
 #include "trovana/ui/grid/filter/custom_filter_dialog.h"
 #include "trovana/ui/grid/filter/filter_control.h"
@@ -49,7 +52,8 @@ class TSampleData : public TcxDataController {
   std::vector<Owned<TComponent>> FColumns;
 };
 
-// What the filter control sees of the data: its columns and its filter.
+// What the filter control sees of the data: its columns and its filter. A column edits its values
+// in a text editor unless it is given other editor properties.
 class TSampleFilterSource : public TComponent, public IcxFilterControl {
   TROVANA_CLASS(TSampleFilterSource, TComponent)
 
@@ -59,10 +63,15 @@ class TSampleFilterSource : public TComponent, public IcxFilterControl {
     FProperties = New<TcxTextEditProperties>(nullptr);
   }
   void Destroy() override {
+    FColumnProperties.clear();
     FProperties.reset();
     Inherited::Destroy();
   }
   void SetData(TSampleData* data) { FData = data; }
+  void SetColumnProperties(int index, Owned<TcxCustomEditProperties> properties) {
+    FColumnProperties.resize(std::max<size_t>(FColumnProperties.size(), index + 1));
+    FColumnProperties[index] = std::move(properties);
+  }
 
   TcxFilterCriteria* GetCriteria() const override { return &FData->GetFilter(); }
   int GetCount() const override { return FData->GetColumnCount(); }
@@ -73,7 +82,10 @@ class TSampleFilterSource : public TComponent, public IcxFilterControl {
   TObject* GetItemLink(int index) const override { return FData->GetItem(index); }
   int GetItemLinkID(int index) const override { return index; }
   std::wstring GetItemLinkName(int index) const override { return GetFieldName(index); }
-  TcxCustomEditProperties* GetProperties(int) const override { return FProperties.get(); }
+  TcxCustomEditProperties* GetProperties(int index) const override {
+    const bool own = index < static_cast<int>(FColumnProperties.size()) && FColumnProperties[index];
+    return own ? FColumnProperties[index].get() : FProperties.get();
+  }
   TcxValueTypeClass GetValueType(int index) const override {
     return FData->GetItemValueTypeClass(index);
   }
@@ -81,6 +93,7 @@ class TSampleFilterSource : public TComponent, public IcxFilterControl {
  private:
   TSampleData* FData = nullptr;
   Owned<TcxTextEditProperties> FProperties;
+  std::vector<Owned<TcxCustomEditProperties>> FColumnProperties;
 };
 
 class TFilterDialogsPage : public TCustomControl {
@@ -92,6 +105,8 @@ class TFilterDialogsPage : public TCustomControl {
 
   void ShowCustomDialog();
   void ShowFilterBuilder();
+  // Focuses a value of the filter control, which then shows it in its editor's look.
+  void FocusFilterValue();
 
  private:
   void UpdateText();
@@ -158,6 +173,11 @@ void TFilterDialogsPage::Create(TComponent* owner) {
   shown.AddCondition(nullptr, FShown->GetItem(2), okNotEqual, Variant::Null(), L"");
   FShownSource = New<TSampleFilterSource>(nullptr);
   FShownSource->SetData(FShown.get());
+  // Sizes are spun, albums chosen from a list.
+  FShownSource->SetColumnProperties(1, New<TcxSpinEditProperties>(nullptr));
+  auto albums = New<TcxComboBoxProperties>(nullptr);
+  for (const wchar_t* album : {L"Coast", L"Hills", L"Valley"}) albums->GetItems().Add(album);
+  FShownSource->SetColumnProperties(2, std::move(albums));
   FFilterControl = NewIn<TcxFilterControl>(this);
   FFilterControl->SetBounds(kMargin, 5 * kMargin + 61, 560, 210);
   FFilterControl->SetParent(this);
@@ -186,6 +206,12 @@ void TFilterDialogsPage::ShowFilterBuilder() {
   UpdateText();
 }
 
+void TFilterDialogsPage::FocusFilterValue() {
+  FFilterControl->SetFocus();
+  const std::vector<TcxCustomRowViewInfo*>& rows = FFilterControl->GetRowList();
+  FFilterControl->FocusElement(rows.at(4), fhkValue, 1);
+}
+
 void TFilterDialogsPage::UpdateText() {
   FText->SetCaption(L"Filter: " + FData->GetFilter().FilterCaption());
 }
@@ -198,7 +224,9 @@ const Registration kPage(Page{
         {.Name = L"custom filter",
          .Open = [](TWinControl& page) { As<TFilterDialogsPage>(&page)->ShowCustomDialog(); }},
         {.Name = L"filter builder",
-         .Open = [](TWinControl& page) { As<TFilterDialogsPage>(&page)->ShowFilterBuilder(); }}}});
+         .Open = [](TWinControl& page) { As<TFilterDialogsPage>(&page)->ShowFilterBuilder(); }},
+        {.Name = L"focused value",
+         .Open = [](TWinControl& page) { As<TFilterDialogsPage>(&page)->FocusFilterValue(); }}}});
 
 }  // namespace
 }  // namespace trovana::gallery

@@ -11,8 +11,10 @@
 #include "trovana/ui/data/filter/criteria_items.h"
 #include "trovana/ui/data/storage/value_types.h"
 #include "trovana/ui/editors/dropdown/combo/combo_box.h"
+#include "trovana/ui/editors/dropdown/combo/combo_properties.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
 #include "trovana/ui/editors/text/text_properties.h"
+#include "trovana/ui/editors/text/text_view_info.h"
 
 namespace trovana::ui {
 
@@ -332,6 +334,46 @@ TEST_F(FilterControlTest, RowsAreDrawnWithTheirFontsAndLevelLines) {
   const int dots = pixels.Count(static_cast<TColor>(ColorToRGB(cl3DDkShadow)), line);
   EXPECT_GE(dots, 2) << "a dotted level line";
   EXPECT_LE(dots, 4);
+}
+
+TEST_F(FilterControlTest, ValuesAreDrawnByTheirEditorAndTheFocusedOneAsAField) {
+  Source->Criteria->AddCondition(nullptr, Source->Size(), okInList,
+                                 Variant::Array({Variant(7), Variant(8)}), L"7;8");
+  Source->Criteria->AddCondition(nullptr, Source->Name(), okNotEqual, Variant::Null(), L"");
+  Source->Criteria->AddCondition(nullptr, Source->Name(), okLike, Variant::Null(), L"");
+  TcxFilterControl& control = Control();
+  control.FocusElement(&Condition(1), fhkValue, 1);
+  control.Repaint();
+  const test::Pixels pixels = test::Pixels::Of(control);
+  const TcxValuesViewInfo& values = Condition(1).GetValues();
+  const TRect plain = values.GetValue(0).Bounds;
+  const TRect focused = values.GetValue(1).Bounds;
+  const TColor window = static_cast<TColor>(ColorToRGB(clWindow));
+  EXPECT_EQ(pixels.Count(window, plain), 0) << "on the control's colour";
+  EXPECT_GT(pixels.Count(window, focused), focused.Width() * focused.Height() / 2);
+  EXPECT_GE(focused.Width(), control.GetViewInfo().GetMinValueWidth());
+  EXPECT_GT(pixels.Count(clBlue, plain), 3) << "the value's text";
+
+  // A blank value is the null string in a text editor.
+  const auto* blank = dynamic_cast<TcxCustomTextEditViewInfo*>(
+      Condition(3).GetValues().GetValue(0).EditViewInfo.get());
+  ASSERT_NE(blank, nullptr);
+  EXPECT_EQ(blank->DisplayText, L"<empty>");
+  EXPECT_EQ(Condition(2).GetValues().GetValue(0).EditViewInfo, nullptr) << "is not blank";
+}
+
+TEST_F(FilterControlTest, AComboFieldShowsItsButtonOnTheSelectedValueOnly) {
+  auto combo = New<TcxComboBoxProperties>(nullptr);
+  combo->GetItems().Add(L"Coast");
+  Source->Properties = std::move(combo);
+  Source->Criteria->AddCondition(nullptr, Source->Name(), okInList,
+                                 Variant::Array({Variant(L"Coast"), Variant(L"Hills")}),
+                                 L"Coast;Hills");
+  TcxFilterControl& control = Control();
+  control.FocusElement(&Condition(1), fhkValue, 0);
+  const TcxValuesViewInfo& values = Condition(1).GetValues();
+  EXPECT_EQ(values.GetValue(0).EditViewInfo->GetButtonCount(), 1);
+  EXPECT_EQ(values.GetValue(1).EditViewInfo->GetButtonCount(), 0);
 }
 
 }  // namespace

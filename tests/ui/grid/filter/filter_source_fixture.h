@@ -37,7 +37,8 @@ class TTestFilterSource : public TComponent,
 
   int FieldCount = 2;
   Owned<TComponent> Links[2];
-  Owned<TcxTextEditProperties> Properties;
+  // Those of every field; a text editor's unless a test puts others.
+  Owned<TcxCustomEditProperties> Properties;
   Owned<TcxFilterControlCriteria> Criteria;
 };
 

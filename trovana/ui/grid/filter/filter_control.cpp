@@ -91,9 +91,9 @@ void TcxFilterControlViewInfo::Calculate() {
     canvas.SetFont(*font);
     height = std::max(height, canvas.TextHeight(L"Yy"));
   }
-  canvas.SetFont(FControl->GetFontValue());
-  // A value editor is the text's height with its border.
-  height = std::max(height, canvas.TextHeight(L"Yy") + 6);
+  height = std::max(height, FControl->GetDefaultEditProperties()
+                                ->GetEditSize(canvas, &FControl->GetValueStyle(), true, L"Yy")
+                                .cy);
   FLineHeight = MulDiv(height, 3, 2);
   canvas.SetFont(FControl->GetFont());
   FMinValueWidth = 12 * canvas.TextWidth(L"0");
@@ -292,10 +292,7 @@ void TcxFilterControlPainter::DrawRow(TcxCustomRowViewInfo& row) {
         const TcxValueInfo& value = values.GetValue(index);
         const bool editing =
             FControl->GetValueEditor() && focus.Row == &row && focus.ValueIndex == index;
-        if (!editing) {
-          DrawText(value.ShownText, value.Bounds.Left + 2, value.Bounds.Top + 1,
-                   FControl->GetFontValue());
-        }
+        if (!editing && value.EditViewInfo) value.EditViewInfo->Paint(canvas);
         const bool last = index == values.ValueCount() - 1;
         if (condition->IsBetweenKind() && !last) {
           DrawText(values.FSeparatorText, value.Bounds.Right + 4, value.Bounds.Top + 1,
@@ -417,6 +414,7 @@ void TcxCustomFilterControl::CreateInternalControls() {
   FListCombo->OnKeyPress = {this, &Self::ListComboKeyPress};
   FValueStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
   FValueStyle->SetFont(GetFontValue());
+  FValueStyle->GetLookAndFeel()->SetMasterLookAndFeel(GetLookAndFeel());
   FValueStyle->SetButtonTransparency(ebtHideUnselected);
   FRowMenu = New<TPopupMenu>(this);
   for (int index = 0; index < 4; ++index) {

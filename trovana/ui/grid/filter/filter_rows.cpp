@@ -6,7 +6,9 @@
 #include "trovana/platform/core/text/text.h"
 #include "trovana/ui/data/filter/filter_strings.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
+#include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/editors/edit/inplace_edit_list.h"
+#include "trovana/ui/editors/edit/view/view_data.h"
 #include "trovana/ui/editors/filter/filter_control_strings.h"
 #include "trovana/ui/editors/filter/text_filter_helpers.h"
 #include "trovana/ui/editors/text/text_properties.h"
@@ -70,6 +72,27 @@ std::vector<std::wstring> DisplayTokens(const std::wstring& text) {
   }
   return tokens;
 }
+
+// While a value is laid out its properties are cut off from the column's data source, and the
+// properties report nothing of it.
+class DetachedValuesProvider {
+ public:
+  explicit DetachedValuesProvider(TcxCustomEditProperties& properties)
+      : FProperties(properties), FProvider(properties.GetDefaultValuesProvider()) {
+    FProperties.BeginUpdate();
+    FProperties.SetDefaultValuesProvider(nullptr);
+  }
+  ~DetachedValuesProvider() {
+    FProperties.SetDefaultValuesProvider(FProvider);
+    FProperties.EndUpdate(false);
+  }
+  DetachedValuesProvider(const DetachedValuesProvider&) = delete;
+  DetachedValuesProvider& operator=(const DetachedValuesProvider&) = delete;
+
+ private:
+  TcxCustomEditProperties& FProperties;
+  IcxEditDefaultValuesProvider* FProvider;
+};
 
 }  // namespace
 
@@ -224,28 +247,21 @@ void TcxValuesViewInfo::CalculateValues() {
   const TcxFilterControlHitInfo& focus = control.GetFocus();
   const TcxFilterControlHitInfo& hot = control.GetHot();
   for (int index = 0; index < ValueCount(); ++index) {
-    TcxValueInfo& value = *FValueInfoList[index];
-    if (value.FFilterValue.IsNull()) {
-      value.ShownText = control.GetNullString();
-    } else if (!value.FDisplayText.empty() || FOwnerRow->GetHelperClass()->PrefersDisplayText()) {
-      value.ShownText = value.FDisplayText;
-    } else {
-      value.ShownText = value.FFilterValue.ToString();
-    }
-    const bool selected = (control.CanHotTrack() && hot.Row == FOwnerRow && hot.Kind == fhkValue &&
-                           hot.ValueIndex == index && control.GetPopupMode() == fpmNone) ||
-                          (control.Focused() && focus.Row == FOwnerRow && focus.Kind == fhkValue &&
-                           focus.ValueIndex == index);
-    canvas.SetFont(control.GetFontValue());
-    const TSize size = canvas.TextSize(value.ShownText);
-    int width = size.cx + 4;
-    if (selected) width = std::max(width, control.GetViewInfo().GetMinValueWidth());
-    value.Bounds = CentredIn(row, x, width, size.cy + 2);
+    const bool hotValue = control.CanHotTrack() && hot.Row == FOwnerRow && hot.Kind == fhkValue &&
+                          hot.ValueIndex == index && control.GetPopupMode() == fpmNone;
+    const bool focusedValue = control.Focused() && focus.Row == FOwnerRow &&
+                              focus.Kind == fhkValue && focus.ValueIndex == index;
+    const int width = CalculateValue(*FValueInfoList[index], x, hotValue || focusedValue,
+                                     hotValue ? hot.Position : kNoMousePoint);
     x += width + 4;
-    if (IsBetween(kind) || IsInList(kind)) x += canvas.TextWidth(FSeparatorText) + kSpacing - 4;
+    if (IsBetween(kind) || IsInList(kind)) {
+      canvas.SetFont(control.GetFontValue());
+      x += canvas.TextWidth(FSeparatorText) + kSpacing - 4;
+    }
   }
   FAddValueBounds = TRect();
   if (IsInList(kind) && ValueCount() > 0) {
+    canvas.SetFont(control.GetFontValue());
     const int left = FValueInfoList.back()->Bounds.Right + canvas.TextWidth(L")0");
     FAddValueBounds = CentredIn(row, left, canvas.TextWidth(L"000"), row.Height() - 4);
     FAddValueDrawState = cxbsNormal;
@@ -257,6 +273,44 @@ void TcxValuesViewInfo::CalculateValues() {
       FAddValueDrawState = cxbsHot;
     }
   }
+}
+
+int TcxValuesViewInfo::CalculateValue(TcxValueInfo& value, int left, bool selected, TPoint mouse) {
+  TcxCustomFilterControl& control = *FOwnerRow->GetControl();
+  TcxCanvas& canvas = control.GetViewInfo().GetCanvas();
+  const TcxCustomFilterEditHelperClass helper = FOwnerRow->GetHelperClass();
+  // A blank value is shown as the control's null string, in a plain text editor.
+  const bool blank = value.FFilterValue.IsNull();
+  TcxCustomEditProperties& properties =
+      blank ? *control.GetDefaultEditProperties() : *FOwnerRow->GetEditProperties();
+  Variant shown = value.FFilterValue;
+  if (blank) {
+    shown = Variant(control.GetNullString());
+  } else if (helper->PrefersDisplayText()) {
+    shown = Variant(value.FDisplayText);
+  }
+  const DetachedValuesProvider detached(properties);
+  TcxEditStyle& style = control.GetValueStyle();
+  style.SetTextColor(control.GetEnabled() ? control.GetFontValue().GetColor() : clBtnShadow);
+  style.SetButtonTransparency(selected ? ebtNone : ebtHideInactive);
+  style.SetColor(selected ? clWindow : control.GetViewInfo().GetPainter().GetBackgroundColor());
+  const Owned<TcxCustomEditViewData> viewData = properties.CreateViewData(&style, true);
+  viewData->Enabled = control.GetEnabled();
+  TcxEditSizeProperties limits;
+  limits.MaxLineCount = 1;
+  const TSize size = viewData->CalculateEditSize(canvas, shown, limits);
+  int width = size.cx;
+  if (selected) width = std::max(width, control.GetViewInfo().GetMinValueWidth());
+  value.Bounds = CentredIn(FOwnerRow->FRowBounds, left, width, size.cy);
+  value.EditViewInfo = properties.GetViewInfoClass().New();
+  value.EditViewInfo->IsInplace = true;
+  // Only an editor whose filter keeps its buttons shows them hot under the mouse.
+  const TcxCustomFilterEditHelperClass registered =
+      FilterEditsController().LookupHelper(ClassOf(properties));
+  if (!registered || !registered->KeepsButtons()) mouse = kNoMousePoint;
+  viewData->EditValueToDrawValue(canvas, shown, *value.EditViewInfo);
+  viewData->Calculate(canvas, value.Bounds, mouse, cmbNone, {}, *value.EditViewInfo, false);
+  return width;
 }
 
 int TcxValuesViewInfo::GetValuesWidth() const {
@@ -430,8 +484,10 @@ void TcxConditionViewInfo::CalculateLayout(const TRect& bounds) {
   if (ShowsDisplayValues()) {
     FValueInfos->CalculateValues();
   } else {
-    for (int index = 0; index < FValueInfos->ValueCount(); ++index)
+    for (int index = 0; index < FValueInfos->ValueCount(); ++index) {
       FValueInfos->GetValue(index).Bounds = TRect();
+      FValueInfos->GetValue(index).EditViewInfo.reset();
+    }
     FValueInfos->FAddValueBounds = TRect();
   }
 }

@@ -8,6 +8,7 @@
 #include "trovana/platform/controls/input/shift_state.h"
 #include "trovana/ui/data/filter/criteria_items.h"
 #include "trovana/ui/data/storage/value_type.h"
+#include "trovana/ui/editors/edit/view/view_info.h"
 #include "trovana/ui/editors/filter/filter_edit_helper.h"
 #include "trovana/ui/foundation/base/geometry.h"
 #include "trovana/ui/foundation/painters/painter_types.h"
@@ -106,8 +107,8 @@ class TcxValueInfo : public TObject {
   Variant FFilterValue = Variant::Null();
   std::wstring FDisplayText;
   TRect Bounds;
-  // The text that is drawn: the display text, or the control's null string.
-  std::wstring ShownText;
+  // The value as its editor draws it; made anew by each layout of the row.
+  Owned<TcxCustomEditViewInfo> EditViewInfo;
 };
 
 class TcxConditionViewInfo;
@@ -132,6 +133,9 @@ class TcxValuesViewInfo : public TObject {
   std::wstring FSeparatorText;
 
  private:
+  // Lays the value out from `left` in its editor's look, and answers its width.
+  int CalculateValue(TcxValueInfo& value, int left, bool selected, TPoint mouse);
+
   TcxConditionViewInfo* FOwnerRow = nullptr;
   std::vector<Owned<TcxValueInfo>> FValueInfoList;
 };
