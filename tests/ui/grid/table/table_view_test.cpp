@@ -117,6 +117,51 @@ TEST_F(GridTableViewTest, ThePreviewColumnKeepsItsOwnVisibilityThroughFormText) 
   EXPECT_EQ(view->GetVisibleColumnCount(), 3);
 }
 
+TEST_F(GridTableViewTest, TheLevelsSayOnExpandButtonsIsNotWrittenAsTheViewsOwn) {
+  Form().SetName(L"Source");
+  View().SetName(L"lvFilesTableView1");
+  TcxGridLevel* level = View().GetLevel();
+  level->SetName(L"lvFilesLevel1");
+  level->GetOptions()->SetTabsForEmptyDetails(false);
+  EXPECT_FALSE(View().GetOptionsView()->GetExpandButtonsForEmptyDetails());
+  const std::wstring text = ComponentToText(Form());
+  EXPECT_EQ(text.find(L"ExpandButtonsForEmptyDetails"), std::wstring::npos);
+
+  Owned<TForm> copy = New<TForm>(nullptr);
+  LoadComponentFromText(text, *copy);
+  auto* view = dynamic_cast<TcxGridTableView*>(copy->FindComponent(L"lvFilesTableView1"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->GetOptionsView()->GetExpandButtonsForEmptyDetails());
+  view->GetLevel()->GetOptions()->SetTabsForEmptyDetails(true);
+  EXPECT_TRUE(view->GetOptionsView()->GetExpandButtonsForEmptyDetails());
+  // A view that turns them off itself still says so.
+  view->GetOptionsView()->SetExpandButtonsForEmptyDetails(false);
+  EXPECT_NE(ComponentToText(*copy).find(L"OptionsView.ExpandButtonsForEmptyDetails = False"),
+            std::wstring::npos);
+}
+
+TEST_F(GridTableViewTest, AFixedWidthColumnKeepsItsOwnMinimumThroughFormText) {
+  Form().SetName(L"Source");
+  View().SetName(L"lvFilesTableView1");
+  TcxGridColumn& column = Column(1);
+  column.SetName(L"ColFPS");
+  column.SetMinWidth(30);
+  column.GetOptions()->SetHorzSizing(false);
+  // A column that cannot be sized is as narrow as it is wide.
+  EXPECT_EQ(column.GetMinWidth(), 80);
+  const std::wstring text = ComponentToText(Form());
+  EXPECT_NE(text.find(L"MinWidth = 30"), std::wstring::npos);
+
+  Owned<TForm> copy = New<TForm>(nullptr);
+  LoadComponentFromText(text, *copy);
+  auto* copied = dynamic_cast<TcxGridColumn*>(copy->FindComponent(L"ColFPS"));
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->GetMinWidth(), 80);
+  EXPECT_EQ(ComponentToText(*copy), text);
+  copied->GetOptions()->SetHorzSizing(true);
+  EXPECT_EQ(copied->GetMinWidth(), 30);
+}
+
 TEST_F(GridTableViewTest, FooterAlignmentFollowsTheEditorUntilSet) {
   TcxGridColumn& column = Column(0);
   EXPECT_EQ(column.GetFooterAlignmentHorz(), taLeftJustify);

@@ -62,7 +62,12 @@ void TcxCustomGridTableItem::Publish(PropertyTable<Self>& table) {
       .Default(taLeftJustify);
   table.Offer("HeaderAlignmentVert", &Self::GetHeaderAlignmentVert, &Self::SetHeaderAlignmentVert)
       .Default(vaTop);
-  table.Offer("MinWidth", &Self::GetMinWidth, &Self::SetMinWidth).Default(kDefaultMinWidth);
+  // The minimum of the item's own, which a fixed width only hides for a while.
+  table
+      .Offer(
+          "MinWidth", [](const Self& item) { return item.FMinWidth; },
+          [](Self& item, int value) { item.SetMinWidth(value); })
+      .Default(kDefaultMinWidth);
   table.Offer("Options", &Self::GetOptions, &Self::SetOptions);
   // The class first, so that the properties that follow it in a form have an object to go to.
   table.Add("PropertiesClassName", &Self::GetPropertiesClassName, &Self::SetPropertiesClassName);

@@ -183,10 +183,11 @@ void TcxGridTableOptionsView::Publish(PropertyTable<Self>& table) {
                 "ScrollBars"});
   table.Add("ColumnAutoWidth", &Self::GetColumnAutoWidth, &Self::SetColumnAutoWidth).Default(false);
   table.Add("DataRowHeight", &Self::GetDataRowHeight, &Self::SetDataRowHeight).Default(0);
+  // Written only when the view itself turns them off, not when its level does.
   table
       .Add("ExpandButtonsForEmptyDetails", &Self::GetExpandButtonsForEmptyDetails,
            &Self::SetExpandButtonsForEmptyDetails)
-      .Default(true);
+      .Stored(&Self::IsExpandButtonsForEmptyDetailsStored);
   table.Add("Footer", &Self::GetFooter, &Self::SetFooter).Default(false);
   table.Add("FooterAutoHeight", &Self::GetFooterAutoHeight, &Self::SetFooterAutoHeight)
       .Default(false);

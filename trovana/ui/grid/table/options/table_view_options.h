@@ -185,6 +185,7 @@ class TcxGridTableOptionsView : public TcxCustomGridTableOptionsView {
 
  private:
   static void Publish(PropertyTable<Self>& table);
+  bool IsExpandButtonsForEmptyDetailsStored() const { return !FExpandButtonsForEmptyDetails; }
 
   bool FColumnAutoWidth = false;
   int FDataRowHeight = 0;
