@@ -158,3 +158,28 @@ TEST_F(RecordLayoutTest, ScrollingToTheEndShowsTheLastRecordAtTheBottom) {
 
 }  // namespace
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+// Until the layout runs again, the cells of a freed item stay; they must not reach into it.
+TEST_F(RecordLayoutTest, TheCellsOfAFreedItemAnswerWithoutItUntilTheNextLayout) {
+  // Properties of its own, which go with the item.
+  View().GetItem(1)->SetPropertiesClassName(L"TcxTextEditProperties");
+  AppendRecords(3);
+  Settle();
+  TcxGridTableDataCellViewInfo& cell = *Row(0).GetCell(1);
+  View().BeginUpdate();
+  View().GetItem(1)->Free();
+  EXPECT_EQ(cell.GetItem(), nullptr);
+  EXPECT_EQ(cell.GetProperties(), nullptr);
+  EXPECT_FALSE(cell.GetHotTrack());
+  test::MoveMouse(test::At(*View().GetSite(), cell.Bounds.Center()));
+  test::Pump();
+  View().EndUpdate();
+  Settle();
+  EXPECT_EQ(Row(0).GetCellCount(), 1);
+}
+
+}  // namespace
+}  // namespace trovana::ui

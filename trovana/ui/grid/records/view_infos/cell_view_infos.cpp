@@ -133,12 +133,14 @@ void TcxGridTableDataCellViewInfo::Destroy() {
 }
 
 TcxCustomEditProperties* TcxGridTableDataCellViewInfo::GetProperties() {
-  if (FItem && FProperties) FItem->InitProperties(FProperties);
+  // Properties of the item's own have gone with it.
+  if (!FItem) return nullptr;
+  if (FProperties) FItem->InitProperties(FProperties);
   return FProperties;
 }
 
 Owned<TcxCustomEditViewInfo> TcxGridTableDataCellViewInfo::CreateEditViewInfo() {
-  if (!FProperties) return nullptr;
+  if (!FItem || !FProperties) return nullptr;
   Owned<TcxCustomEditViewInfo> viewInfo = FProperties->GetViewInfoClass().New();
   viewInfo->IsInplace = true;
   return viewInfo;

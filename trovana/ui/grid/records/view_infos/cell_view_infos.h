@@ -66,7 +66,8 @@ class TcxGridTableDataCellViewInfo : public TcxGridTableCellViewInfo {
 
   // Null once the item has been freed.
   TcxCustomGridTableItem* GetItem() const { return FItem; }
-  // The properties for this cell's record, as the item has prepared them.
+  // The properties for this cell's record, as the item has prepared them; null, like the item,
+  // once the item has been freed.
   TcxCustomEditProperties* GetProperties();
   // What the painter draws: the result of the last calculation.
   TcxCustomEditViewInfo* GetEditViewInfo() const { return FEditViewInfo.get(); }
