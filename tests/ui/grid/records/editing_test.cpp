@@ -255,6 +255,25 @@ TEST_F(GridEditingTest, WithImmediateEditorTheFirstClickReachesTheEditorsButton)
       << "the press on the button opened the list";
   test::PressKey(VK_ESCAPE);
   test::Pump();
+
+  // With AlwaysShowEditor the press on another row's button opens the editor once, for the
+  // press: the focus that moves with it does not open one by itself first.
+  View().GetOptionsBehavior()->SetAlwaysShowEditor(true);
+  test::Click(CellPoint(3, 0));
+  ASSERT_TRUE(
+      test::WaitUntil([&] { return Editing().GetEditingItem() == View().GetVisibleItem(0); }));
+  Settle();
+  int shows = 0;
+  View().OnEditing = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*, bool&) { ++shows; };
+  const TRect other = Row(4).GetCell(1)->Bounds;
+  test::Click(test::At(*View().GetSite(), {other.Right - 6, other.Top + other.Height() / 2}));
+  ASSERT_TRUE(test::WaitUntil([&] { return Controller().GetFocusedRecordIndex() == 4; }));
+  auto* moved = As<TcxCustomDropDownEdit>(Editing().GetEdit());
+  ASSERT_NE(moved, nullptr);
+  EXPECT_TRUE(test::WaitUntil([&] { return moved->GetDroppedDown(); }));
+  EXPECT_EQ(shows, 1);
+  test::PressKey(VK_ESCAPE);
+  test::Pump();
 }
 
 TEST_F(GridEditingTest, TheButtonOfACellTurnsHotUnderTheMouse) {

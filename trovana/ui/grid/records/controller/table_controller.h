@@ -181,9 +181,6 @@ class TcxCustomGridTableController : public TcxCustomGridController {
   // Whether the mouse-up of a press that focused a cell is to open the editor.
   bool GetShowEditorOnMouseUp() const { return FShowEditorOnMouseUp; }
   void SetShowEditorOnMouseUp(bool value) { FShowEditorOnMouseUp = value; }
-  // Whether focusing a cell may move the editor; a press on a cell withdraws it for its length.
-  bool IsEditorOnFocusAllowed() const { return FEditorOnFocusAllowed; }
-  void SetEditorOnFocusAllowed(bool value) { FEditorOnFocusAllowed = value; }
   // Keys that an open editor passes on to KeyDown.
   virtual bool IsKeyForController(WORD key, TShiftState shift) const;
 
@@ -346,7 +343,6 @@ class TcxCustomGridTableController : public TcxCustomGridController {
   bool FAppendAllowed = true;
   bool FEditorRefreshAllowed = true;
   bool FEditorRefreshPending = false;
-  bool FEditorOnFocusAllowed = true;
   bool FProcessingEditorEnter = false;
   bool FShowEditorOnMouseUp = false;
   bool FInCheckTopRecordIndex = false;

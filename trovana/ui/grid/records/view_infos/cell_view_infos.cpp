@@ -462,15 +462,16 @@ bool TcxGridTableDataCellViewInfo::MouseDown(TcxCustomGridHitTest* hitTest, TMou
   const bool showEditor = ShowEditorOnMouseDown(button);
   const bool hotTrack = GetHotTrack();
 
-  controller->SetEditorOnFocusAllowed(false);
+  // The focusing that this press causes must not bring the editor up by itself.
+  controller->SetEditorRefreshAllowed(false);
   view->FSuppressMasterRecordReveal = true;
   bool refreshRequested = false;
   bool result = false;
   const auto cleanUp = [&] {
     if (!guard.IsViewAlive()) return;
     view->FSuppressMasterRecordReveal = false;
-    controller->SetEditorOnFocusAllowed(true);
-    if (refreshRequested) editing->UpdateEditPosition();
+    controller->SetEditorRefreshAllowed(true);
+    if (refreshRequested) controller->PostRefreshEditor();
   };
 
   if (shift.Contains(ssDouble)) {
