@@ -2,10 +2,12 @@
 #include <utility>
 
 #include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/platform/standard/buttons/button.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/rows/master_data_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/view_infos/master_row_view_info.h"
+#include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
 namespace {
@@ -146,6 +148,45 @@ TEST_F(MasterRowsTest, ADetailThatForgetsItsSizesMakesItsMasterRowForgetItsOwnUn
   EXPECT_FALSE(masterItem(1)->IsHeightAssigned());
   EXPECT_FALSE(masterItem(1)->IsDetailsSiteHeightAssigned());
   EXPECT_TRUE(masterItem(0)->IsHeightAssigned()) << "the other rows keep theirs";
+}
+
+// Alt+letter in a detail view goes first to the tabs of its master row's details: the letter of a
+// tab shows that tab, with the focus, and goes no further; any other letter stays the form's.
+TEST_F(MasterRowsTest, AnAcceleratorInADetailChoosesATabOfItsMasterRow) {
+  View();
+  AddDetail().GetLevel()->SetCaption(L"&Jobs");
+  TcxGridLevel* filesLevel = AddDetail().GetLevel();
+  filesLevel->SetCaption(L"&Files");
+  View().GetLevel()->GetOptions()->SetDetailTabsPosition(dtpTop);
+  AppendRecords(2);
+  TcxGridTableView& detail = OpenDetail(0, 1);
+  // Choosing another detail makes the rows anew.
+  const auto activeDetail = [&] {
+    return As<TcxGridMasterDataRow>(View().GetViewData()->RecordAt(0))->GetActiveDetailIndex();
+  };
+  ASSERT_EQ(activeDetail(), 0);
+
+  int files = 0;
+  int quits = 0;
+  auto& filesButton = Add<TButton>({10, 300, 90, 325});
+  filesButton.SetCaption(L"&Files");
+  filesButton.OnClick = [&](TObject*) { ++files; };
+  auto& quitButton = Add<TButton>({100, 300, 180, 325});
+  quitButton.SetCaption(L"&Quit");
+  quitButton.OnClick = [&](TObject*) { ++quits; };
+
+  detail.GetSite()->SetFocus();
+  Settle();
+  ASSERT_EQ(Grid().GetFocusedView(), &detail);
+  test::PressKey('F', {ssAlt});
+  Settle();
+  EXPECT_EQ(activeDetail(), 1);
+  EXPECT_EQ(files, 0) << "the details' tab took the letter";
+  ASSERT_NE(Grid().GetFocusedView(), nullptr);
+  EXPECT_EQ(Grid().GetFocusedView()->GetLevel(), filesLevel) << "the focus goes with the tab";
+  test::PressKey('Q', {ssAlt});
+  Settle();
+  EXPECT_EQ(quits, 1) << "no tab has that letter";
 }
 
 }  // namespace

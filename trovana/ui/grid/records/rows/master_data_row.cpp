@@ -69,13 +69,13 @@ int TcxGridMasterDataRow::GetStoredActiveDetailIndex() const {
   return GetDataController()->GetDetailActiveRelationIndex(GetRecordIndex());
 }
 
+// Another detail rebuilds the rows and may free this one: what the event needs is taken first.
 void TcxGridMasterDataRow::SetActiveDetailIndex(int index) {
   if (index == GetStoredActiveDetailIndex()) return;
+  const Link<TcxGridLevel> level(GetGridViewLevel());
+  const Link<TcxCustomGrid> grid(GetGridView()->GetControl());
   GetDataController()->SetDetailActiveRelationIndex(GetRecordIndex(), index);
-  TcxGridLevel* level = GetGridViewLevel();
-  if (TcxCustomGrid* grid = GetGridView()->GetControl(); grid && level) {
-    grid->DoActiveTabChanged(level->GetChild(index));
-  }
+  if (grid && level) grid->DoActiveTabChanged(level->GetChild(index));
 }
 
 void TcxGridMasterDataRow::ActivateDetailLevel(TcxGridLevel* level) {

@@ -6,6 +6,7 @@
 #include "trovana/ui/grid/control/level.h"
 #include "trovana/ui/grid/control/level_options.h"
 #include "trovana/ui/grid/records/rows/master_data_row.h"
+#include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/controller/grid_table_controller.h"
 #include "trovana/ui/grid/table/painters/row_painters.h"
 #include "trovana/ui/grid/table/table_view.h"
@@ -390,10 +391,17 @@ TcxGridLevel* TcxGridDetailsSiteViewInfo::GetActiveLevel() {
   return FMasterRowViewInfo->GetGridRecord()->GetActiveDetailLevel();
 }
 
+// The row may be made anew, and this view info freed, once the other detail is chosen: the row is
+// found again by its record.
 void TcxGridDetailsSiteViewInfo::ChangeActiveTab(TcxGridLevel* level, bool focusView) {
   TcxGridMasterDataRow* row = FMasterRowViewInfo->GetGridRecord();
+  const Link<TcxGridTableView> view(row->GetGridView());
+  const int recordIndex = row->GetRecordIndex();
   row->SetActiveDetailIndex(level->GetIndex());
-  if (!focusView) return;
+  if (!focusView || !view) return;
+  row =
+      dynamic_cast<TcxGridMasterDataRow*>(view->GetViewData()->GetRecordByRecordIndex(recordIndex));
+  if (!row) return;
   if (TcxCustomGridView* detail = row->GetActiveDetailGridView()) detail->SetFocused(true);
 }
 
