@@ -1,6 +1,7 @@
 #include "trovana/ui/grid/view/site.h"
 
 #include "tests/ui/grid/view/test_view.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/text/edit.h"
@@ -27,6 +28,30 @@ TEST_F(GridSiteTest, ArrowsGoToTheControllerAndTabLeavesTheGrid) {
   EXPECT_EQ(View().GetTestController()->Keys, std::vector<WORD>{VK_DOWN});
   PressKey(VK_TAB);
   EXPECT_TRUE(next.Focused());
+}
+
+// The view's popup menu is the site's: a right click and the keyboard's menu key show it, and its
+// commands see the site as the component that it popped up for.
+TEST_F(GridSiteTest, TheViewsPopupMenuShowsOnTheSite) {
+  ShowView({});
+  auto* menu = NewIn<TPopupMenu>(&Form());
+  std::vector<TComponent*> chosenFor;
+  menu->GetItems().AddItem(L"Open",
+                           [&](TObject*) { chosenFor.push_back(menu->GetPopupComponent()); });
+  View().SetPopupMenu(menu);
+  EXPECT_EQ(Site().GetPopupMenu(), menu);
+  Click(OnSite(kBlank));
+  {
+    MenuAnswer choose([](HWND) { PressKey(VK_DOWN), PressKey(VK_RETURN); });
+    Click(OnSite(kBlank), mbRight);
+  }
+  Pump();
+  {
+    MenuAnswer choose([](HWND) { PressKey(VK_DOWN), PressKey(VK_RETURN); });
+    PressKey(VK_APPS);
+  }
+  Pump();
+  EXPECT_EQ(chosenFor, (std::vector<TComponent*>{&Site(), &Site()}));
 }
 
 TEST_F(GridSiteTest, AKeyHandlerThatClearsTheKeyKeepsItFromTheGrid) {
