@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <commdlg.h>
+#include <uxtheme.h>
 
 #include <optional>
 #include <vector>
@@ -195,6 +196,10 @@ TEST_F(DialogHookTest, ADialogsChildrenGetAdaptersByClassAndStyle) {
   }
   EXPECT_TRUE(::GetWindowLongW(dialog, GWL_STYLE) & WS_SYSMENU);
   EXPECT_TRUE(ProviderList().empty());
+  // The push button draws with its visual style again.
+  const HTHEME theme = ::OpenThemeData(item(kPush), L"BUTTON");
+  EXPECT_NE(theme, nullptr);
+  if (theme) ::CloseThemeData(theme);
 }
 
 TEST_F(DialogHookTest, AMessageBoxIsSkinnedPlacedAndClosedByItsTitleButton) {
