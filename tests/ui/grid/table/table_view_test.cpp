@@ -469,6 +469,26 @@ TEST_F(GridTableViewTest, SpecialRowSeparatorsAreAtLeastTwoPixels) {
   }
 }
 
+TEST_F(GridTableViewTest, ARestoredColumnWidthThatNoScreenHoldsIsIgnored) {
+  AppendRecords(3);
+  TcxGridColumn& column = Column(1);
+  const struct {
+    Variant value;
+    int width;
+  } cases[] = {
+      {Variant(120), 120},
+      {Variant(2147483647), 120},
+      {Variant(-5), 120},
+      {Variant(10), column.GetMinWidth()},
+  };
+  for (const auto& [value, width] : cases) {
+    column.SetStoredPropertyValue(L"Width", value);
+    Settle();
+    EXPECT_EQ(column.GetWidth(), width) << value.ToString();
+  }
+  EXPECT_EQ(Header().GetItem(1)->GetWidth(), column.GetMinWidth());
+}
+
 TEST_F(GridTableViewTest, StoredGroupFootersTakeTextsAndModes) {
   const struct {
     Variant value;

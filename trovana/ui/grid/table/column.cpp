@@ -22,6 +22,11 @@
 #include "trovana/ui/grid/table/view_infos/rows_view_info.h"
 
 namespace trovana::ui {
+namespace {
+
+constexpr int kMaxStoredWidth = 32767;
+
+}  // namespace
 
 // TcxGridColumnOptions
 
@@ -550,7 +555,10 @@ void TcxGridColumn::GetStoredPropertyValue(std::wstring_view name, Variant& valu
 
 void TcxGridColumn::SetStoredPropertyValue(std::wstring_view name, const Variant& value) {
   if (name == L"Width") {
-    SetWidth(value.ToInteger());
+    // A store is read as found: a width that no screen holds is damage, and would overflow the
+    // sums of the layout.
+    const int width = value.ToInteger();
+    if (width >= 0 && width <= kMaxStoredWidth) SetWidth(width);
   } else if (name == L"GroupIndex") {
     // A position that no column can have is left alone.
     const int index = value.ToInteger();
