@@ -6,6 +6,7 @@
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/rows/master_data_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
+#include "trovana/ui/grid/table/view_infos/header_view_info.h"
 #include "trovana/ui/grid/table/view_infos/master_row_view_info.h"
 #include "trovana/ui/grid/view/site.h"
 
@@ -80,6 +81,23 @@ TEST_F(MasterRowsTest, AnExpandedRowShowsItsDetailsBelowItsCellsAndCollapsingRem
   EXPECT_EQ(row->GetDetailsSiteViewInfo(), nullptr);
   EXPECT_NE(row->GetExpandButtonCellViewInfo(), nullptr);
   EXPECT_EQ(row->Bounds.Height(), collapsedHeight);
+}
+
+TEST_F(MasterRowsTest, ADetailLevelAddedToAViewWithRecordsShowsItsDetailsInTheirRow) {
+  View();
+  AppendRecords(3);
+  AddDetail();
+  TcxGridTableView& detail = OpenDetail(0, 2);
+  TcxGridMasterDataRowViewInfo* row = MasterRow(0);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->GetDetailsSiteViewInfo(), nullptr);
+  ASSERT_EQ(row->GetDetailsSiteViewInfo()->GetShownView(), &detail);
+  EXPECT_EQ(detail.GetColumnCount(), 1) << "the detail has its pattern's column";
+  TcxGridSite* site = detail.GetSite();
+  ASSERT_NE(site, nullptr);
+  EXPECT_NE(site->GetLeft(), kGridParkingLeft) << "the details stand in their row, not parked";
+  EXPECT_TRUE(row->GetDetailsSiteViewInfo()->GetBounds().Contains(site->GetBoundsRect()));
+  EXPECT_EQ(detail.GetViewInfo()->GetHeaderViewInfo()->GetCount(), 1);
 }
 
 TEST_F(MasterRowsTest, TheKeypadsMultiplyOpensTheFocusedRowWithoutTypingIntoIt) {

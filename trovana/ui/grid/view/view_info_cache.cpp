@@ -28,11 +28,14 @@ TcxCustomGridViewInfoCacheItem* TcxCustomGridViewInfoCache::GetItem(int index) c
   return found == FItems.end() ? nullptr : found->second.get();
 }
 
+// The records may be made again as another kind with the same count, as when a view gains its
+// first detail level: an item of the old kind would lack what the new kind keeps.
 TcxCustomGridViewInfoCacheItem* TcxCustomGridViewInfoCache::Items(int index) {
   CheckIndex(index, FCount);
   auto& item = FItems[index];
-  if (!item) {
-    item = GetItemClass(index).NewWith(&TcxCustomGridViewInfoCacheItem::Create, this, index);
+  const ClassRef<TcxCustomGridViewInfoCacheItem> itemClass = GetItemClass(index);
+  if (!item || ClassOf(*item) != itemClass) {
+    item = itemClass.NewWith(&TcxCustomGridViewInfoCacheItem::Create, this, index);
   }
   return item.get();
 }

@@ -37,7 +37,8 @@ class TcxCustomGridViewInfoCache : public TcxGridViewHandler {
   void Clear() { SetCount(0); }
   // Null when the row has none yet.
   TcxCustomGridViewInfoCacheItem* GetItem(int index) const;
-  // Makes the item if need be. Raises EListError for an index out of range.
+  // Makes the item if need be, or makes it again for a record of another kind. Raises EListError
+  // for an index out of range.
   TcxCustomGridViewInfoCacheItem* Items(int index);
 
   // Forgets all sizes and, without `keepMaster`, those of the master rows around the view.
