@@ -14,6 +14,7 @@
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/items/item_data_binding.h"
 #include "trovana/ui/grid/records/options/date_time_handling.h"
+#include "trovana/ui/grid/records/rows/master_data_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/column.h"
 #include "trovana/ui/grid/table/controller/grid_table_controller.h"
@@ -323,6 +324,40 @@ void OpenQuickCustomization(TWinControl& page) {
   popup->Popup(nullptr);
 }
 
+struct Variety {
+  const wchar_t* Name;
+  const wchar_t* Grown;
+};
+
+constexpr Variety kVarieties[] = {{L"Cox", L"Kent"}, {L"Braeburn", L"Otago"}, {L"Gala", L"Kent"}};
+
+// The sorted fruits become master rows: each opens onto its varieties.
+void ShowVarieties(TWinControl& page) {
+  TcxGridTableView& view = static_cast<TTableViewPage&>(page).Fruits();
+  auto* varieties = NewIn<TcxGridTableView>(&page);
+  view.GetControl()->AddView(varieties);
+  for (const wchar_t* caption : {L"Variety", L"Grown in"}) {
+    TcxGridColumn* column = varieties->CreateColumn();
+    column->SetCaption(caption);
+    column->SetWidth(120);
+  }
+  auto* level = NewIn<TcxGridLevel>(&page);
+  view.GetLevel()->AddChild(level);
+  level->SetGridView(varieties);
+  // The apple, first in the sorted list.
+  view.GetViewData()->RecordAt(0)->ChangeExpanded(true);
+  auto* apple = As<TcxGridMasterDataRow>(view.GetViewData()->RecordAt(0));
+  auto* shown = As<TcxGridTableView>(apple->GetActiveDetailGridView());
+  TcxGridDataController* data = shown->GetDataController();
+  shown->BeginUpdate();
+  for (const Variety& variety : kVarieties) {
+    const int record = data->AppendRecord();
+    data->SetValue(record, 0, Variant(variety.Name));
+    data->SetValue(record, 1, Variant(variety.Grown));
+  }
+  shown->EndUpdate();
+}
+
 const Registration kPage(Page{.Title = L"Table view",
                               .Order = 82,
                               .Create = MakePage<TTableViewPage>,
@@ -331,7 +366,8 @@ const Registration kPage(Page{.Title = L"Table view",
                                          {L"dates grouped relative to today", GroupByPickingDate},
                                          {L"date filter popup", OpenDateFilterPopup},
                                          {L"customization form", OpenCustomizationForm},
-                                         {L"quick customization", OpenQuickCustomization}}});
+                                         {L"quick customization", OpenQuickCustomization},
+                                         {L"master rows with details", ShowVarieties}}});
 
 }  // namespace
 }  // namespace trovana::gallery
