@@ -13,6 +13,7 @@
 #include "trovana/ui/grid/records/rows/row.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
+#include "trovana/ui/grid/table/view_infos/group_by_box_view_info.h"
 #include "trovana/ui/grid/view/hit_tests/record_hit_tests.h"
 #include "trovana/ui/grid/view/registered_views.h"
 #include "trovana/ui/grid/view/site.h"
@@ -724,6 +725,30 @@ TEST_F(GridTableViewTest, TheScrollBarOfTheSiteScrollsTheRows) {
     Settle();
   }
   clickOn(sbpLineDown, 50 - page);
+}
+
+// A header dragged into the group-by box groups by its column, and dragged back out of the box
+// onto the header ungroups it again.
+TEST_F(GridTableViewTest, DraggingAHeaderToTheGroupByBoxGroupsByItsColumn) {
+  View().GetOptionsView()->SetGroupByBox(true);
+  AppendRecords(4);
+  const TRect header = Header().GetItem(1)->Bounds;
+  const TRect box = ViewInfo().GetGroupByBoxViewInfo()->Bounds;
+  ASSERT_FALSE(box.IsEmpty());
+  const int y = (header.Top + header.Bottom) / 2;
+  test::Drag(ScreenPoint({header.Center().X, y}), ScreenPoint({box.Left + 20, box.Center().Y}));
+  Settle();
+  EXPECT_EQ(Column(1).GetGroupIndex(), 0);
+  EXPECT_EQ(Column(0).GetGroupIndex(), -1);
+
+  TcxGridGroupByBoxViewInfo* groupByBox = ViewInfo().GetGroupByBoxViewInfo();
+  ASSERT_EQ(groupByBox->GetCount(), 1);
+  const TRect grouped = groupByBox->GetItem(0)->Bounds;
+  const TRect target = Header().GetItem(0)->Bounds;
+  test::Drag(ScreenPoint(grouped.Center()), ScreenPoint({target.Left + 5, target.Center().Y}));
+  Settle();
+  EXPECT_EQ(Column(1).GetGroupIndex(), -1);
+  EXPECT_TRUE(Column(1).GetVisible());
 }
 
 // A record's hit test names it by view data, kind and index, so it answers the record of its row
