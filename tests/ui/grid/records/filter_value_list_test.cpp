@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/ui/grid/records/date_column_fixture.h"
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
@@ -173,6 +175,68 @@ TEST_F(FilterValueListTest, AllRemovesTheColumnsConditionsAndLeavesTheFilterAsIt
   EXPECT_TRUE(condition->GetOperand().IsNull());
   EXPECT_EQ(condition->GetDisplayValue(), L"blank");
   EXPECT_TRUE(Filter().GetActive());
+}
+
+TEST_F(FilterValueListTest, AHandlerMayFreeTheGridWhileTheListIsFilledOrApplied) {
+  // Each case raises handlers that count themselves and free the grid, on a grid of its own.
+  using TFreeing = std::function<void()>;
+  const struct {
+    const char* Name;
+    std::function<void(TcxCustomGridTableItem&, TcxGridFilterValueList&, TFreeing)> Run;
+  } cases[] = {
+      {"the criteria's list handler",
+       [](TcxCustomGridTableItem& item, TcxGridFilterValueList& values, TFreeing freeing) {
+         item.GetGridView()->GetDataController()->GetFilter().OnGetValueList =
+             [freeing](TcxFilterCriteria*, int, TcxDataFilterValueList*) { freeing(); };
+         item.GetDataBinding()->GetFilterValues(values, false);
+       }},
+      {"the item's list handler",
+       [](TcxCustomGridTableItem& item, TcxGridFilterValueList& values, TFreeing freeing) {
+         item.OnGetFilterValues = [freeing](TcxCustomGridTableItem*, TcxDataFilterValueList*) {
+           freeing();
+         };
+         item.GetDataBinding()->GetFilterValues(values, false);
+       }},
+      {"a text of the list",
+       [](TcxCustomGridTableItem& item, TcxGridFilterValueList& values, TFreeing freeing) {
+         item.OnGetFilterDisplayText = [freeing](TcxCustomGridTableItem*, const Variant&,
+                                                 std::wstring&) { freeing(); };
+         item.GetDataBinding()->GetFilterStrings(values);
+       }},
+      {"the text of a chosen value",
+       [](TcxCustomGridTableItem& item, TcxGridFilterValueList& values, TFreeing freeing) {
+         item.GetDataBinding()->GetFilterValues(values, false);
+         item.OnGetFilterDisplayText = [freeing](TcxCustomGridTableItem*, const Variant&,
+                                                 std::wstring&) { freeing(); };
+         values.ApplyFilterValue(&item, IndexOfText(values, L"avi"), true);
+       }},
+      {"the first of two chosen entries of the application",
+       [](TcxCustomGridTableItem& item, TcxGridFilterValueList& values, TFreeing freeing) {
+         item.OnGetFilterValues = [](TcxCustomGridTableItem*, TcxDataFilterValueList* list) {
+           list->AddValueItem(vkUser, 1, false, L"first");
+           list->AddValueItem(vkUser, 2, false, L"second");
+         };
+         item.GetDataBinding()->GetFilterValues(values, false);
+         item.OnUserFiltering = [freeing](TcxCustomGridTableItem*, const Variant&,
+                                          const std::wstring&) { freeing(); };
+         item.GetDataBinding()->ApplyFilterValueIndexes(
+             values, {IndexOfText(values, L"first"), IndexOfText(values, L"second")});
+       }},
+  };
+  for (const auto& [name, run] : cases) {
+    auto& grid = Add<TcxGrid>({10, 10, 300, 200});
+    auto* view = NewIn<TTestTableView>(&Form());
+    grid.AddView(view);
+    TcxCustomGridTableItem& item = *view->CreateItem();
+    view->GetDataController()->SetValue(view->GetDataController()->AppendRecord(), 0, L"avi");
+    const Owned<TcxGridFilterValueList> values = view->GetViewData()->CreateFilterValueList();
+    int handled = 0;
+    run(item, *values, [&handled, &grid] {
+      ++handled;
+      grid.Free();
+    });
+    EXPECT_EQ(handled, 1) << name;
+  }
 }
 
 }  // namespace

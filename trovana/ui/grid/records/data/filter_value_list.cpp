@@ -49,7 +49,10 @@ TROVANA_DEFINE_CLASS(TcxGridFilterValueList)
 
 void TcxGridFilterValueList::Load(TcxCustomGridTableItem* item, bool sortByDisplayText,
                                   bool filteredRecordsOnly) {
+  // The criteria's value-list handler may free the grid.
+  const Link<TcxCustomGridTableItem> alive(item);
   Load(item->GetIndex(), sortByDisplayText, filteredRecordsOnly);
+  if (!alive) return;
   if (item->ShowsDateTimeFilters(true)) AddRelativeDateFilters(item);
   if (item->ShowsDateTimeFilters(false)) AddFilteringDateRanges(item);
 }

@@ -151,7 +151,10 @@ TcxFilterCriteriaItem* TcxCustomGridTableViewData::AddItemFilterCondition(
     TcxFilterCriteriaItemList* parent, TcxCustomGridTableItem* item, TcxFilterOperatorKind kind,
     const Variant& value, std::wstring displayText, bool replace) {
   if (displayText.empty() && !value.IsNull() && !value.IsArray()) displayText = value.ToString();
+  // The handler may free the grid; then there is no condition to add.
+  const Link<TcxCustomGridTableViewData> alive(this);
   item->DoGetFilterDisplayText(value, displayText);
+  if (!alive) return nullptr;
   TcxDataFilterCriteria& filter = GetDataController()->GetFilter();
   if (replace) filter.RemoveItemsByItemLink(item);
   if (!parent) parent = filter.GetRootList();

@@ -45,7 +45,8 @@ class TcxCustomGridTableViewData : public TcxCustomGridViewData {
   virtual void CollapseAll(bool recurse);
   virtual void ExpandAll(bool recurse);
 
-  // Filtering. A null parent is the filter's root.
+  // Filtering. A null parent is the filter's root. No condition is added, and null is the answer,
+  // when the item's text handler frees the grid.
   TcxFilterCriteriaItem* AddItemFilterCondition(TcxFilterCriteriaItemList* parent,
                                                 TcxCustomGridTableItem* item,
                                                 TcxFilterOperatorKind kind, const Variant& value,

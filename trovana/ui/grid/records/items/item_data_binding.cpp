@@ -136,11 +136,16 @@ void TcxGridItemDataBinding::DoGetFilterDisplayText(const Variant& value,
   FItem->DoGetFilterDisplayText(value, text);
 }
 
+// The handlers that filling and applying raise may free the grid, and this binding with it; the
+// list, which is the caller's, then keeps what it had.
 void TcxGridItemDataBinding::GetFilterValues(TcxGridFilterValueList& valueList, bool valuesOnly,
                                              bool useFilteredRecords, bool sortByDisplayText) {
+  const Link<TcxGridItemDataBinding> alive(this);
   useFilteredRecords = useFilteredRecords && FItem->IsFilteredItemsListUsed();
   valueList.Load(FItem, sortByDisplayText, useFilteredRecords);
+  if (!alive) return;
   FItem->DoGetFilterValues(&valueList);
+  if (!alive) return;
   if (valuesOnly) {
     for (int index = valueList.GetCount() - 1; index >= 0; --index) {
       if (valueList.GetItem(index).ItemKind != vkValue) valueList.Delete(index);
@@ -152,10 +157,11 @@ void TcxGridItemDataBinding::GetFilterValues(TcxGridFilterValueList& valueList, 
 
 std::vector<std::wstring> TcxGridItemDataBinding::GetFilterStrings(
     TcxGridFilterValueList& valueList) {
+  const Link<TcxGridItemDataBinding> alive(this);
   GetFilterValues(valueList, false, true, true);
   std::vector<std::wstring> strings;
   strings.reserve(valueList.GetCount());
-  for (int index = 0; index < valueList.GetCount(); ++index) {
+  for (int index = 0; alive && index < valueList.GetCount(); ++index) {
     const TcxFilterValueItem& entry = valueList.GetItem(index);
     std::wstring text = entry.ItemText;
     DoGetFilterDisplayText(entry.ItemValue, text);
@@ -198,7 +204,11 @@ void TcxGridItemDataBinding::ApplyFilterValueIndexes(TcxGridFilterValueList& val
   const bool rootTakesThem =
       root->GetBoolOperator() == boOr || (root->GetBoolOperator() == boAnd && indexes.size() == 1);
   if (!rootTakesThem) target = root->AddSubList(boOr);
-  for (const int index : indexes) valueList.ApplyFilterValue(FItem, index, false, false, target);
+  const Link<TcxGridItemDataBinding> alive(this);
+  for (const int index : indexes) {
+    valueList.ApplyFilterValue(FItem, index, false, false, target);
+    if (!alive) return;
+  }
 }
 
 }  // namespace trovana::ui
