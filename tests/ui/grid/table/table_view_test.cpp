@@ -490,6 +490,19 @@ TEST_F(GridTableViewTest, ARestoredColumnWidthThatNoScreenHoldsIsIgnored) {
   EXPECT_EQ(Header().GetItem(1)->GetWidth(), column.GetMinWidth());
 }
 
+TEST_F(GridTableViewTest, ARestoredGroupPositionThatNoColumnCanHaveIsIgnored) {
+  AppendRecords(3);
+  TcxGridColumn& column = Column(1);
+  const struct {
+    int value;
+    int groupIndex;
+  } cases[] = {{99, -1}, {-7, -1}, {3, -1}, {0, 0}, {-1, -1}};
+  for (const auto& [value, groupIndex] : cases) {
+    column.SetStoredPropertyValue(L"GroupIndex", Variant(value));
+    EXPECT_EQ(column.GetGroupIndex(), groupIndex) << value;
+  }
+}
+
 TEST_F(GridTableViewTest, StoredGroupFootersTakeTextsAndModes) {
   const struct {
     Variant value;
