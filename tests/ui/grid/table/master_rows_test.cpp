@@ -100,6 +100,21 @@ TEST_F(MasterRowsTest, ADetailLevelAddedToAViewWithRecordsShowsItsDetailsInTheir
   EXPECT_EQ(detail.GetViewInfo()->GetHeaderViewInfo()->GetCount(), 1);
 }
 
+TEST_F(MasterRowsTest, ADetailShowsThePreviewOfItsPattern) {
+  View();
+  TcxGridTableView& pattern = AddDetail();
+  TcxGridColumn* note = pattern.CreateColumn();
+  note->SetCaption(L"Note");
+  pattern.GetPreview()->SetColumn(note);
+  pattern.GetPreview()->SetVisible(true);
+  AppendRecords(2);
+  TcxGridTableView& detail = OpenDetail(0, 1);
+  ASSERT_EQ(detail.GetColumnCount(), 2);
+  EXPECT_EQ(detail.GetPreview()->GetColumn(), detail.GetColumn(1));
+  EXPECT_TRUE(detail.GetPreview()->GetVisible());
+  EXPECT_EQ(detail.GetVisibleColumnCount(), 1) << "the preview's column is no column";
+}
+
 TEST_F(MasterRowsTest, TheKeypadsMultiplyOpensTheFocusedRowWithoutTypingIntoIt) {
   View();
   AddDetail();

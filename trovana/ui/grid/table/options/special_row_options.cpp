@@ -135,12 +135,10 @@ void TcxGridPreview::SetColumn(TcxGridColumn* value) {
 void TcxGridPreview::Assign(const TPersistent* source) {
   if (const auto* other = dynamic_cast<const Self*>(source)) {
     SetAutoHeight(other->GetAutoHeight());
+    // A clone has its pattern's columns under the same IDs, so it finds its own one too.
     TcxGridTableView* view = GetTableView();
-    if (!view->IsAssigningPattern()) {
-      TcxGridColumn* column = other->GetColumn();
-      SetColumn(column ? static_cast<TcxGridColumn*>(view->FindItemByID(column->GetID()))
-                       : nullptr);
-    }
+    TcxGridColumn* column = other->GetColumn();
+    SetColumn(column ? static_cast<TcxGridColumn*>(view->FindItemByID(column->GetID())) : nullptr);
     SetLeftIndent(other->GetLeftIndent());
     SetMaxLineCount(other->GetMaxLineCount());
     SetPlace(other->GetPlace());
