@@ -48,6 +48,12 @@ void GridTableViewTest::AppendRecord(const std::wstring& first) {
   Settle();
 }
 
+void GridTableViewTest::NameForFormText(const wchar_t* viewName) {
+  Form().SetName(L"Source");
+  Grid().SetName(L"lvFiles");
+  View().SetName(viewName);
+}
+
 void GridTableViewTest::Settle() {
   test::Pump();
   if (FView && FView->GetSite()) FView->GetSite()->Update();

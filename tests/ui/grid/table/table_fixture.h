@@ -36,6 +36,8 @@ class GridTableViewTest : public test::WindowTest {
   // Records whose cells read "r<record>c<column>", or the given text in the first column.
   void AppendRecords(int count);
   void AppendRecord(const std::wstring& first);
+  // Names the form, the grid and the view, as form text wants them named.
+  void NameForFormText(const wchar_t* viewName);
   // Lets the waiting layouts and paints run.
   void Settle();
   // A point of the site in screen coordinates.

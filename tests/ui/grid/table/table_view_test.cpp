@@ -20,6 +20,24 @@
 
 namespace trovana::ui {
 
+namespace {
+
+constexpr const wchar_t* kViewName = L"lvFilesTableView1";
+
+// A new form read from form text.
+Owned<TForm> ReadForm(const std::wstring& text) {
+  Owned<TForm> form = New<TForm>(nullptr);
+  LoadComponentFromText(text, *form);
+  return form;
+}
+
+template <class T>
+T* FindIn(TForm& form, const wchar_t* name) {
+  return dynamic_cast<T*>(form.FindComponent(name));
+}
+
+}  // namespace
+
 TEST_F(GridTableViewTest, RowsStandUnderTheirHeaderCells) {
   View().GetOptionsView()->SetDataRowHeight(24);
   View().GetOptionsView()->SetHeaderHeight(24);
@@ -94,8 +112,7 @@ TEST_F(GridTableViewTest, ThePreviewColumnIsNoColumn) {
 }
 
 TEST_F(GridTableViewTest, ThePreviewColumnKeepsItsOwnVisibilityThroughFormText) {
-  Form().SetName(L"Source");
-  View().SetName(L"lvFilesTableView1");
+  NameForFormText(kViewName);
   for (int index = 0; index < 3; ++index) Column(index).SetName(L"Col" + std::to_wstring(index));
   View().GetPreview()->SetColumn(&Column(2));
   View().GetPreview()->SetVisible(true);
@@ -105,9 +122,8 @@ TEST_F(GridTableViewTest, ThePreviewColumnKeepsItsOwnVisibilityThroughFormText) 
   const std::wstring block = text.substr(preview, text.find(L"end\n", preview) - preview);
   EXPECT_EQ(block.find(L"Visible = "), std::wstring::npos) << block;
 
-  Owned<TForm> copy = New<TForm>(nullptr);
-  LoadComponentFromText(text, *copy);
-  auto* view = dynamic_cast<TcxGridTableView*>(copy->FindComponent(L"lvFilesTableView1"));
+  const Owned<TForm> copy = ReadForm(text);
+  auto* view = FindIn<TcxGridTableView>(*copy, kViewName);
   ASSERT_NE(view, nullptr);
   TcxGridColumn* column = view->GetColumn(2);
   EXPECT_EQ(view->GetPreview()->GetColumn(), column);
@@ -119,8 +135,7 @@ TEST_F(GridTableViewTest, ThePreviewColumnKeepsItsOwnVisibilityThroughFormText) 
 }
 
 TEST_F(GridTableViewTest, TheLevelsSayOnExpandButtonsIsNotWrittenAsTheViewsOwn) {
-  Form().SetName(L"Source");
-  View().SetName(L"lvFilesTableView1");
+  NameForFormText(kViewName);
   TcxGridLevel* level = View().GetLevel();
   level->SetName(L"lvFilesLevel1");
   level->GetOptions()->SetTabsForEmptyDetails(false);
@@ -128,9 +143,8 @@ TEST_F(GridTableViewTest, TheLevelsSayOnExpandButtonsIsNotWrittenAsTheViewsOwn) 
   const std::wstring text = ComponentToText(Form());
   EXPECT_EQ(text.find(L"ExpandButtonsForEmptyDetails"), std::wstring::npos);
 
-  Owned<TForm> copy = New<TForm>(nullptr);
-  LoadComponentFromText(text, *copy);
-  auto* view = dynamic_cast<TcxGridTableView*>(copy->FindComponent(L"lvFilesTableView1"));
+  const Owned<TForm> copy = ReadForm(text);
+  auto* view = FindIn<TcxGridTableView>(*copy, kViewName);
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->GetOptionsView()->GetExpandButtonsForEmptyDetails());
   view->GetLevel()->GetOptions()->SetTabsForEmptyDetails(true);
@@ -142,8 +156,7 @@ TEST_F(GridTableViewTest, TheLevelsSayOnExpandButtonsIsNotWrittenAsTheViewsOwn) 
 }
 
 TEST_F(GridTableViewTest, AFixedWidthColumnKeepsItsOwnMinimumThroughFormText) {
-  Form().SetName(L"Source");
-  View().SetName(L"lvFilesTableView1");
+  NameForFormText(kViewName);
   TcxGridColumn& column = Column(1);
   column.SetName(L"ColFPS");
   column.SetMinWidth(30);
@@ -153,9 +166,8 @@ TEST_F(GridTableViewTest, AFixedWidthColumnKeepsItsOwnMinimumThroughFormText) {
   const std::wstring text = ComponentToText(Form());
   EXPECT_NE(text.find(L"MinWidth = 30"), std::wstring::npos);
 
-  Owned<TForm> copy = New<TForm>(nullptr);
-  LoadComponentFromText(text, *copy);
-  auto* copied = dynamic_cast<TcxGridColumn*>(copy->FindComponent(L"ColFPS"));
+  const Owned<TForm> copy = ReadForm(text);
+  auto* copied = FindIn<TcxGridColumn>(*copy, L"ColFPS");
   ASSERT_NE(copied, nullptr);
   EXPECT_EQ(copied->GetMinWidth(), 80);
   EXPECT_EQ(ComponentToText(*copy), text);
@@ -197,17 +209,15 @@ TEST_F(GridTableViewTest, SummaryKindsLiveInTheDataController) {
 }
 
 TEST_F(GridTableViewTest, SummariesAreStoredOnceWithTheDataControllerAndNotWithTheColumn) {
-  Form().SetName(L"Source");
-  View().SetName(L"lvFilesTableView1");
+  NameForFormText(kViewName);
   Column(1).SetName(L"ColFileSize");
   Column(1).GetSummary()->SetFooterKind(skSum);
   Column(1).GetSummary()->SetGroupKind(skCount);
   const std::wstring text = ComponentToText(Form());
   EXPECT_EQ(text.find(L"Summary.FooterKind"), std::wstring::npos);
 
-  Owned<TForm> copy = New<TForm>(nullptr);
-  LoadComponentFromText(text, *copy);
-  auto* view = dynamic_cast<TcxGridTableView*>(copy->FindComponent(L"lvFilesTableView1"));
+  const Owned<TForm> copy = ReadForm(text);
+  auto* view = FindIn<TcxGridTableView>(*copy, kViewName);
   ASSERT_NE(view, nullptr);
   TcxDataSummary& summary = view->GetDataController()->GetSummary();
   EXPECT_EQ(summary.GetFooterSummaryItems().GetCount(), 1);
@@ -233,9 +243,7 @@ TEST_F(GridTableViewTest, CellMultiSelectKeepsTheSelectionSettingsItNeeds) {
 }
 
 TEST_F(GridTableViewTest, OldFormsSetThePopupAndTheNewItemRowUnderTheirOldNames) {
-  Form().SetName(L"Source");
-  Grid().SetName(L"lvFiles");
-  View().SetName(L"lvFilesTableView1");
+  NameForFormText(kViewName);
   std::wstring text = ComponentToText(Form());
   const std::wstring viewLine = L"object lvFilesTableView1: TcxGridTableView\n";
   const size_t at = text.find(viewLine);
@@ -248,9 +256,8 @@ TEST_F(GridTableViewTest, OldFormsSetThePopupAndTheNewItemRowUnderTheirOldNames)
               L"OptionsView.NewItemRowSeparatorColor = clRed\n"
               L"OptionsView.NewItemRowSeparatorWidth = 4\n");
 
-  Owned<TForm> copy = New<TForm>(nullptr);
-  LoadComponentFromText(text, *copy);
-  auto* view = dynamic_cast<TcxGridTableView*>(copy->FindComponent(L"lvFilesTableView1"));
+  const Owned<TForm> copy = ReadForm(text);
+  auto* view = FindIn<TcxGridTableView>(*copy, kViewName);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GetFiltering()->GetColumnPopup()->GetDropDownWidth(), 140);
   EXPECT_EQ(view->GetFiltering()->GetColumnPopup()->GetMaxDropDownItemCount(), 7);
@@ -268,8 +275,7 @@ TEST_F(GridTableViewTest, OldFormsSetThePopupAndTheNewItemRowUnderTheirOldNames)
 }
 
 TEST_F(GridTableViewTest, TheFormHoldsOnlyTheSelectionSettingsThatCellMultiSelectLeavesOpen) {
-  Form().SetName(L"Source");
-  View().SetName(L"lvFilesTableView1");
+  NameForFormText(kViewName);
   TcxGridTableOptionsSelection* selection = View().GetOptionsSelection();
   const auto written = [&] {
     const std::wstring text = ComponentToText(Form());
@@ -440,9 +446,7 @@ TEST_F(GridTableViewTest, AColumnDrawsItsHeaderAndFooterCellsBeforeTheView) {
 }
 
 TEST_F(GridTableViewTest, GroupPositionsSurviveFormTextWhateverTheOrderOfTheColumns) {
-  Form().SetName(L"Source");
-  Grid().SetName(L"lvFiles");
-  View().SetName(L"lvFilesTableView1");
+  NameForFormText(kViewName);
   const wchar_t* names[] = {L"ColFile", L"ColSize", L"ColStatus"};
   for (int index = 0; index < 3; ++index) Column(index).SetName(names[index]);
   AppendRecords(2);
@@ -452,9 +456,8 @@ TEST_F(GridTableViewTest, GroupPositionsSurviveFormTextWhateverTheOrderOfTheColu
   Column(0).SetGroupIndex(2);
   const std::wstring text = ComponentToText(Form());
 
-  Owned<TForm> copy = New<TForm>(nullptr);
-  LoadComponentFromText(text, *copy);
-  auto* view = dynamic_cast<TcxGridTableView*>(copy->FindComponent(L"lvFilesTableView1"));
+  const Owned<TForm> copy = ReadForm(text);
+  auto* view = FindIn<TcxGridTableView>(*copy, kViewName);
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->GetGroupedColumnCount(), 3);
   EXPECT_EQ(view->GetGroupedColumn(0)->GetName(), L"ColStatus");
