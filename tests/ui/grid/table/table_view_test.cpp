@@ -1,5 +1,6 @@
 #include "tests/support/dialogs.h"
 #include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/platform/controls/input/mouse.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/clipboard.h"
 #include "trovana/ui/data/controller/data_controller.h"
@@ -741,6 +742,44 @@ TEST_F(GridTableViewTest, TheScrollBarOfTheSiteScrollsTheRows) {
     Settle();
   }
   clickOn(sbpLineDown, 50 - page);
+}
+
+// A notch of the wheel over the rows scrolls them by the system's number of wheel lines.
+TEST_F(GridTableViewTest, TheWheelScrollsTheRowsByTheSystemsLines) {
+  AppendRecords(50);
+  const int lines = Mouse().GetWheelScrollLines();
+  ASSERT_GT(lines, 0);
+  ASSERT_LT(lines, 50 - ViewInfo().GetVisibleRecordCount());
+  test::MoveMouse(ScreenPoint(Row(1).Bounds.Center()));
+  test::TurnWheel(-1);
+  Settle();
+  EXPECT_EQ(Controller().GetTopRecordIndex(), lines);
+  test::TurnWheel(1);
+  Settle();
+  EXPECT_EQ(Controller().GetTopRecordIndex(), 0);
+}
+
+// The horizontal bar scrolls the columns: an arrow by ten pixels, the track by the width that
+// scrolls, and never past the data's end.
+TEST_F(GridTableViewTest, TheHorizontalScrollBarOfTheSiteScrollsTheColumns) {
+  AppendRecords(2);
+  Column(2).SetWidth(ViewInfo().GetClientWidth());
+  Settle();
+  TcxControlScrollBar* bar = View().GetSite()->GetHScrollBar();
+  ASSERT_TRUE(bar && bar->GetVisible());
+  const int excess = ViewInfo().GetDataWidth() - ViewInfo().GetClientWidth();
+  ASSERT_GT(excess, 20);
+  const auto clickOn = [&](TcxScrollBarPart part, int leftPos) {
+    test::Click(test::At(*bar, bar->GetPartBounds(part).Center()));
+    Settle();
+    EXPECT_EQ(Controller().GetLeftPos(), leftPos) << Ord(part);
+    EXPECT_EQ(bar->GetPosition(), leftPos) << Ord(part);
+    EXPECT_EQ(Header().GetItem(0)->Bounds.Left, ViewInfo().GetClientBounds().Left - leftPos);
+  };
+  clickOn(sbpLineDown, 10);
+  clickOn(sbpPageDown, excess);
+  clickOn(sbpLineUp, excess - 10);
+  clickOn(sbpPageUp, 0);
 }
 
 // A header dragged into the group-by box groups by its column, and dragged back out of the box
