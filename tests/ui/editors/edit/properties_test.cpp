@@ -5,6 +5,8 @@
 #include "trovana/ui/data/storage/value_types.h"
 #include "trovana/ui/editors/edit/edit_data.h"
 #include "trovana/ui/editors/filter/filter_edit_helper.h"
+#include "trovana/ui/editors/masks/mask_properties.h"
+#include "trovana/ui/editors/text/text_properties.h"
 
 namespace trovana::ui {
 namespace {
@@ -17,6 +19,12 @@ class TLockedColumn : public TcxCustomEditDefaultValuesProvider {
   bool DefaultReadOnly() const override { return true; }
 };
 TROVANA_DEFINE_CLASS(TLockedColumn)
+
+// Properties of a text editor that has no filter helper of its own.
+class TNoteEditProperties : public TcxTextEditProperties {
+  TROVANA_CLASS(TNoteEditProperties, TcxTextEditProperties)
+};
+TROVANA_DEFINE_CLASS(TNoteEditProperties)
 
 class EditPropertiesTest : public testing::Test {
  protected:
@@ -159,6 +167,37 @@ TEST(FilterEditHelperTest, ValueIsCheckedUnlessBlankOrAPattern) {
   EXPECT_TRUE(validated(L"12", fokEqual).IsOrdinal());
   EXPECT_EQ(validated(L"abc", fokLike).ToString(), L"abc");
   EXPECT_THROW(validated(L"abc", fokEqual), EcxFilterControlError);
+}
+
+TEST(FilterEditHelperTest, AHelperIsFiledUnderTheParentOfTheClassNamed) {
+  struct TextHelper : TcxCustomFilterEditHelper {};
+  struct MaskHelper : TcxCustomFilterEditHelper {};
+  const auto text = FilterEditHelperOf<TextHelper>();
+  const auto mask = FilterEditHelperOf<MaskHelper>();
+  TcxFilterEditsController controller;
+  controller.AddPair(ClassOf<TcxTextEditProperties>(), text);
+  controller.AddPair(ClassOf<TcxMaskEditProperties>(), mask);
+  EXPECT_EQ(controller.LookupHelper(ClassOf<TcxTextEditProperties>()), text);
+  EXPECT_EQ(controller.LookupHelper(ClassOf<TNoteEditProperties>()), text);
+  EXPECT_EQ(controller.LookupHelper(ClassOf<TcxMaskEditProperties>()), mask);
+  EXPECT_EQ(controller.LookupHelper(ClassOf<TWordEditProperties>()), nullptr);
+  controller.RemovePair(ClassOf<TcxMaskEditProperties>(), mask);
+  EXPECT_EQ(controller.LookupHelper(ClassOf<TcxMaskEditProperties>()), text);
+  controller.RemovePair(ClassOf<TcxTextEditProperties>(), text);
+  EXPECT_EQ(controller.GetCount(), 0);
+  EXPECT_EQ(controller.LookupHelper(ClassOf<TcxTextEditProperties>()), nullptr);
+}
+
+TEST(FilterEditHelperTest, PatternsAreOfferedForTextOnly) {
+  struct Helper : TcxCustomFilterEditHelper {};
+  const auto helper = FilterEditHelperOf<Helper>();
+  const TcxFilterControlOperatorKinds plain =
+      TcxFilterControlOperatorKinds::Range(fokEqual, fokGreaterEqual) + fokBlank + fokNotBlank;
+  EXPECT_EQ(helper->GetAllowedOperators(nullptr, ValueTypeOf<TcxIntegerValueType>(), false), plain);
+  EXPECT_EQ(helper->GetAllowedOperators(nullptr, nullptr, true),
+            plain + TcxFilterControlOperatorKinds::Range(fokBetween, fokNotInList));
+  EXPECT_EQ(helper->GetAllowedOperators(nullptr, ValueTypeOf<TcxStringValueType>(), true),
+            TcxFilterControlOperatorKinds::Range(fokEqual, fokNotInList));
 }
 
 }  // namespace
