@@ -5,8 +5,10 @@
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/filter/filter_source_fixture.h"
 #include "trovana/platform/controls/screen.h"
+#include "trovana/platform/core/io/stream.h"
 #include "trovana/ui/data/filter/criteria_items.h"
 #include "trovana/ui/editors/button/button.h"
+#include "trovana/ui/editors/dropdown/combo/combo_box.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
 
 namespace trovana::ui {
@@ -90,6 +92,71 @@ TEST_F(FilterControlDialogTest, AnInvalidValueKeepsTheDialogOpen) {
   });
   EXPECT_FALSE(ShowFilterControlDialog(Source, nullptr, clDefault, nullptr, L""));
   EXPECT_EQ(Source->Criteria->GetRootList()->GetCount(), 0);
+}
+
+TEST_F(FilterControlDialogTest, EscFirstClosesAnOpenListThenTheDialog) {
+  Form();
+  test::ModalFormAnswer answer([&](TCustomForm& form) {
+    auto& dialog = static_cast<TfmFilterControlDialog&>(form);
+    TcxCustomFilterControl& control = *dialog.GetFilterControl();
+    ASSERT_TRUE(test::WaitUntil([&] { return control.Focused(); }));
+    test::PressKey(VK_INSERT);
+    test::PressKey(VK_RETURN);
+    ASSERT_TRUE(test::WaitUntil([&] { return control.GetListCombo().GetDroppedDown(); }));
+    test::PressKey(VK_ESCAPE);
+    EXPECT_FALSE(control.GetListCombo().GetDroppedDown());
+    EXPECT_TRUE(dialog.GetVisible());
+    EXPECT_EQ(dialog.GetModalResult(), mrNone);
+    test::PressKey(VK_ESCAPE);
+  });
+  EXPECT_FALSE(ShowFilterControlDialog(Source, nullptr, clDefault, nullptr, L""));
+  EXPECT_EQ(Source->Criteria->GetRootList()->GetCount(), 0);
+}
+
+TEST_F(FilterControlDialogTest, SaveAsAndOpenGoThroughFilesAndNameThemInTheCaption) {
+  Form();
+  const std::wstring file = L"C:\\filter-builder-test.flt";
+  const std::wstring damaged = L"C:\\filter-builder-damaged.flt";
+  test::ModalFormAnswer answer([&](TCustomForm& form) {
+    auto& dialog = static_cast<TfmFilterControlDialog&>(form);
+    TcxCustomFilterControl& control = *dialog.GetFilterControl();
+    control.AddCondition(nullptr);
+    control.AddCondition(nullptr);
+    {
+      const test::SystemDialogAnswer save([&](HWND) { test::Type(file + L"\n"); });
+      test::Click(dialog.GetButton(L"btSave"));
+    }
+    EXPECT_EQ(dialog.GetCaption(), L"Filter builder - [" + file + L"]");
+    ASSERT_NE(::GetFileAttributesW(file.c_str()), INVALID_FILE_ATTRIBUTES);
+
+    TMemoryStream saved;
+    saved.LoadFromFile(file);
+    const std::span<const uint8_t> bytes = saved.GetBytes();
+    // A file cut short is refused, and the filter being edited stays as it was.
+    TMemoryStream cut{TBytes(bytes.begin(), bytes.begin() + bytes.size() / 2)};
+    cut.SaveToFile(damaged);
+    control.Clear();
+    control.AddCondition(nullptr);
+    {
+      const test::SystemDialogAnswer open([&](HWND) { test::Type(damaged + L"\n"); });
+      test::MessageBoxAnswer box;
+      test::Click(dialog.GetButton(L"btOpen"));
+      EXPECT_FALSE(box.GetText().empty());
+    }
+    EXPECT_EQ(control.GetRowCount(), 2);
+    EXPECT_EQ(dialog.GetCaption(), L"Filter builder - [" + file + L"]");
+
+    {
+      const test::SystemDialogAnswer open([&](HWND) { test::Type(file + L"\n"); });
+      test::Click(dialog.GetButton(L"btOpen"));
+    }
+    EXPECT_EQ(control.GetRowCount(), 3);
+    EXPECT_EQ(dialog.GetCaption(), L"Filter builder - [" + file + L"]");
+    test::Click(dialog.GetButton(L"btCancel"));
+  });
+  EXPECT_FALSE(ShowFilterControlDialog(Source, nullptr, clDefault, nullptr, L"C:\\"));
+  ::DeleteFileW(file.c_str());
+  ::DeleteFileW(damaged.c_str());
 }
 
 }  // namespace
