@@ -107,6 +107,8 @@ class TFilterDialogsPage : public TCustomControl {
   void ShowFilterBuilder();
   // Focuses a value of the filter control, which then shows it in its editor's look.
   void FocusFilterValue();
+  // Drops down the list of the fields for the first condition.
+  void OpenFieldList();
 
  private:
   void UpdateText();
@@ -212,6 +214,12 @@ void TFilterDialogsPage::FocusFilterValue() {
   FFilterControl->FocusElement(rows.at(4), fhkValue, 1);
 }
 
+void TFilterDialogsPage::OpenFieldList() {
+  FFilterControl->SetFocus();
+  FFilterControl->FocusElement(FFilterControl->GetRowList().at(1), fhkField);
+  FFilterControl->EditField();
+}
+
 void TFilterDialogsPage::UpdateText() {
   FText->SetCaption(L"Filter: " + FData->GetFilter().FilterCaption());
 }
@@ -226,7 +234,9 @@ const Registration kPage(Page{
         {.Name = L"filter builder",
          .Open = [](TWinControl& page) { As<TFilterDialogsPage>(&page)->ShowFilterBuilder(); }},
         {.Name = L"focused value",
-         .Open = [](TWinControl& page) { As<TFilterDialogsPage>(&page)->FocusFilterValue(); }}}});
+         .Open = [](TWinControl& page) { As<TFilterDialogsPage>(&page)->FocusFilterValue(); }},
+        {.Name = L"field list",
+         .Open = [](TWinControl& page) { As<TFilterDialogsPage>(&page)->OpenFieldList(); }}}});
 
 }  // namespace
 }  // namespace trovana::gallery

@@ -13,6 +13,7 @@
 #include "trovana/ui/editors/dropdown/combo/combo_box.h"
 #include "trovana/ui/editors/dropdown/combo/combo_properties.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
+#include "trovana/ui/editors/text/lookup_data.h"
 #include "trovana/ui/editors/text/text_properties.h"
 #include "trovana/ui/editors/text/text_view_info.h"
 
@@ -186,6 +187,9 @@ TEST_F(FilterControlTest, TheFieldListIsChosenFromWithTheKeyboard) {
   Press(VK_RETURN);
   ASSERT_TRUE(test::WaitUntil([&] { return control.GetListCombo().GetDroppedDown(); }));
   EXPECT_EQ(control.GetPopupMode(), fpmFieldList);
+  const TWinControl* list = control.GetListCombo().GetLookupData()->GetListControl();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->GetFont().GetStyle().IsEmpty()) << "the field's font without its underline";
   Press(VK_DOWN);
   Press(VK_RETURN);
   ASSERT_TRUE(test::WaitUntil([&] { return control.GetPopupMode() == fpmNone; }));

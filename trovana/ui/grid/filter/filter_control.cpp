@@ -18,6 +18,8 @@
 #include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/editors/edit/inplace_edit_list.h"
 #include "trovana/ui/editors/filter/filter_control_strings.h"
+#include "trovana/ui/editors/text/edit_list_box.h"
+#include "trovana/ui/editors/text/lookup_data.h"
 #include "trovana/ui/editors/text/text_properties.h"
 #include "trovana/ui/foundation/base/resource_strings.h"
 #include "trovana/ui/foundation/painters/painter.h"
@@ -405,9 +407,12 @@ bool TcxCustomFilterControl::CanHotTrack() const {
 
 void TcxCustomFilterControl::CreateInternalControls() {
   FListCombo = New<TcxComboBox>(this);
+  FListCombo->GetStyle()->GetLookAndFeel()->SetMasterLookAndFeel(GetLookAndFeel());
   FListCombo->SetVisible(false);
   FListCombo->SetParentColor(true);
+  FListCombo->GetProperties()->GetButtons()->GetItem(0)->SetVisible(false);
   FListCombo->GetProperties()->SetDropDownListStyle(lsFixedList);
+  FListCombo->GetProperties()->OnPopup = {this, &Self::ListComboPopup};
   FListCombo->GetProperties()->OnCloseUp = {this, &Self::ListComboCloseUp};
   FListCombo->OnExit = {this, &Self::ListComboExit};
   FListCombo->OnKeyDown = {this, &Self::ListComboKeyDown};
@@ -1338,6 +1343,15 @@ void TcxCustomFilterControl::ListComboCloseUp(TObject*) {
     FListCombo->SetVisible(false);
     if (CanFocus()) TWinControl::SetFocus();
   }
+}
+
+void TcxCustomFilterControl::ListComboPopup(TObject*) {
+  // The list shows plain names, whatever the underlined font of the element.
+  TWinControl* list = FListCombo->GetLookupData()->GetListControl();
+  if (!list) return;
+  list->GetFont().SetStyle({});
+  if (auto* listBox = dynamic_cast<TcxCustomEditListBox*>(list))
+    listBox->GetCanvas().SetFont(listBox->GetFont());
 }
 
 void TcxCustomFilterControl::ListComboExit(TObject*) {

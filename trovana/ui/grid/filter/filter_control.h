@@ -240,6 +240,7 @@ class TcxCustomFilterControl : public TcxControl,
   TcxGroupViewInfo* GroupAtOrAbove(TcxCustomRowViewInfo* row) const;
   void ShowListCombo(TcxFilterControlPopupMode mode, const TRect& bounds, const TFont& font,
                      const std::wstring& caption);
+  void ListComboPopup(TObject* sender);
   void ListComboCloseUp(TObject* sender);
   void ListComboExit(TObject* sender);
   void ListComboKeyDown(TObject* sender, WORD& key, TShiftState shift);
