@@ -93,6 +93,29 @@ TEST_F(FilterControlTest, RowsAreBuiltFromTheLinkedFilterAndWrittenBackWhenAppli
   EXPECT_EQ(Item(nested, 1).GetDisplayValue(), L"7;8;9");
 }
 
+TEST_F(FilterControlTest, AnEmptyTextIsStoredAsBlankExceptByEquality) {
+  TcxFilterControl& control = Control();
+  control.AddCondition(nullptr);
+  const struct {
+    TcxFilterControlOperatorKind kind;
+    Variant value;
+    const wchar_t* stored;
+  } cases[] = {
+      {fokEqual, Variant(L""), L""},         {fokNotEqual, Variant(L""), L""},
+      {fokEqual, Variant::Null(), L"blank"}, {fokLike, Variant(L""), L"blank"},
+      {fokLess, Variant::Null(), L"blank"},  {fokNotBlank, Variant::Null(), L"blank"},
+      {fokGreater, Variant(L"m"), L"m"},
+  };
+  for (const auto& [kind, value, stored] : cases) {
+    Condition(1).SetOperator(kind);
+    Condition(1).GetValues().GetValue(0).FFilterValue = value;
+    Condition(1).GetValues().GetValue(0).FDisplayText = value.IsNull() ? L"" : value.ToString();
+    control.BuildCriteria();
+    EXPECT_EQ(Item(*control.GetCriteria().GetRootList(), 0).GetDisplayValue(), stored)
+        << GetFilterControlOperatorText(kind);
+  }
+}
+
 TEST_F(FilterControlTest, TheKeyboardAddsEditsAndRemovesConditions) {
   TcxFilterControl& control = Control();
   EXPECT_EQ(control.GetFocus().Kind, fhkJoinOperator);

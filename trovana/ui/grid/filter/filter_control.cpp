@@ -740,8 +740,10 @@ void TcxCustomFilterControl::AddConditionCriteria(const TcxConditionViewInfo& co
   } else if (values.ValueCount() > 0) {
     const TcxValueInfo& value = values.GetValue(0);
     operand = value.FFilterValue;
-    const bool empty = value.FFilterValue.IsNull() ||
-                       (value.FFilterValue.IsString() && value.FFilterValue.ToString().empty());
+    // An empty text is a value that equality can test; the other comparisons show it as blank.
+    const bool equality = kind == fokEqual || kind == fokNotEqual;
+    const bool empty = value.FFilterValue.IsNull() || (!equality && value.FFilterValue.IsString() &&
+                                                       value.FFilterValue.ToString().empty());
     display = empty ? blank : value.FDisplayText;
   } else {
     display = blank;
