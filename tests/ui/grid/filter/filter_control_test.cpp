@@ -221,6 +221,19 @@ TEST_F(FilterControlTest, TheFieldListIsChosenFromWithTheKeyboard) {
   EXPECT_FALSE(control.GetListCombo().GetVisible());
 }
 
+TEST_F(FilterControlTest, ALeftListChangesNothing) {
+  TcxFilterControl& control = Control();
+  Press(VK_INSERT);
+  Press(VK_RIGHT);
+  Press(VK_RETURN);
+  ASSERT_TRUE(test::WaitUntil([&] { return control.GetListCombo().GetDroppedDown(); }));
+  EXPECT_EQ(control.GetPopupMode(), fpmOperatorList);
+  Press(VK_ESCAPE);
+  ASSERT_TRUE(test::WaitUntil([&] { return control.GetPopupMode() == fpmNone; }));
+  EXPECT_EQ(control.GetFocus().Kind, fhkOperator);
+  EXPECT_EQ(Condition(1).GetOperatorKind(), fokLike);
+}
+
 TEST_F(FilterControlTest, RemovingTheOnlyConditionOfAGroupRemovesTheGroup) {
   TcxFilterControl& control = Control();
   control.FocusElement(&control.GetRootGroup(), fhkJoinOperator);

@@ -1273,7 +1273,8 @@ void TcxCustomFilterControl::ShowListCombo(TcxFilterControlPopupMode mode, const
   FListCombo->GetProperties()->SetDropDownRows(std::min(kMaxDropDownRows, list.GetCount()));
   FListCombo->SetBounds(bounds.Left, bounds.Top, std::max(bounds.Width() + 24, 80),
                         bounds.Height());
-  FListCombo->SetItemIndex(items.IndexOf(caption));
+  FListShownIndex = items.IndexOf(caption);
+  FListCombo->SetItemIndex(FListShownIndex);
   FListCombo->SetVisible(true);
   FListCombo->SetFocus();
   FListCombo->SetDroppedDown(true);
@@ -1338,7 +1339,8 @@ void TcxCustomFilterControl::ListComboCloseUp(TObject*) {
   const int index = FListCombo->GetItemIndex();
   const TcxFilterControlPopupMode mode = FPopupMode;
   if (mode == fpmNone) return;
-  if (index >= 0 && index < static_cast<int>(FListIndexes.size())) {
+  // Only another entry than the one shown is a choice.
+  if (index >= 0 && index < static_cast<int>(FListIndexes.size()) && index != FListShownIndex) {
     ListChosen(FListIndexes[index]);
   } else {
     FPopupMode = fpmNone;

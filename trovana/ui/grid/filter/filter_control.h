@@ -276,6 +276,7 @@ class TcxCustomFilterControl : public TcxControl,
   bool FWantTabs = false;
   bool FValueRejected = false;
   std::vector<int> FListIndexes;
+  int FListShownIndex = -1;
 };
 
 // Lets a filter control be linked to the view that the filter builder edits.
