@@ -8,6 +8,7 @@
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/filter/filter_source_fixture.h"
 #include "trovana/platform/core/io/stream.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/ui/data/filter/criteria_items.h"
 #include "trovana/ui/data/storage/value_types.h"
 #include "trovana/ui/editors/dropdown/combo/combo_box.h"
@@ -354,6 +355,27 @@ TEST_F(FilterControlTest, TheFourFontsFollowFontAndAreStoredOnlyWhenTheyDiffer) 
   control.GetFontCondition().SetHeight(control.GetFont().GetHeight() - 4);
   EXPECT_TRUE(control.IsFontStored(2));
   EXPECT_FALSE(control.IsFontStored(0));
+}
+
+TEST_F(FilterControlTest, AFormStoresWhatDiffersFromTheDefaultsAndReadsItBack) {
+  TcxFilterControl& control = *NewIn<TcxFilterControl>(&Form());
+  control.SetSortItems(true);
+  control.SetShowLevelLines(false);
+  control.SetDragMode(dmAutomatic);
+  control.GetFontValue().SetStyle(TFontStyles{fsItalic});
+  const std::wstring text = ComponentToText(control);
+  for (const wchar_t* stored :
+       {L"SortItems = True", L"ShowLevelLines = False", L"DragMode = dmAutomatic", L"FontValue."}) {
+    EXPECT_NE(text.find(stored), std::wstring::npos) << stored;
+  }
+  for (const wchar_t* left : {L"NullString", L"HotTrackOnUnfocused", L"FontItem", L" Color ="})
+    EXPECT_EQ(text.find(left), std::wstring::npos) << left;
+  TcxFilterControl& read = *NewIn<TcxFilterControl>(&Form());
+  LoadComponentFromText(text, read);
+  EXPECT_TRUE(read.GetSortItems());
+  EXPECT_FALSE(read.GetShowLevelLines());
+  EXPECT_EQ(read.GetDragMode(), dmAutomatic);
+  EXPECT_EQ(read.GetFontValue().GetStyle(), TFontStyles{fsItalic});
 }
 
 TEST_F(FilterControlTest, RowsAreDrawnWithTheirFontsAndLevelLines) {

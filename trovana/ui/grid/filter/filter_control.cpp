@@ -6,6 +6,7 @@
 
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
+#include "trovana/platform/controls/property_groups.h"
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/string_list.h"
@@ -357,29 +358,6 @@ void TcxCustomFilterControl::Destroy() {
   FCriteria.reset();
   for (Owned<TFont>& font : FFontList) font.reset();
   Inherited::Destroy();
-}
-
-void TcxCustomFilterControl::Publish(PropertyTable<Self>& table) {
-  table.Expose("Align");
-  table.Expose("Anchors");
-  table.Expose("Color").Default(clBtnFace);
-  table.Expose("Enabled");
-  table.Expose("Font");
-  table.Expose("ParentColor").Default(false);
-  table.Expose("ParentFont");
-  table.Expose("ParentShowHint");
-  table.Expose("ShowHint");
-  table.Expose("TabOrder");
-  table.Expose("TabStop");
-  table.Expose("Visible");
-  table.Add("HotTrackOnUnfocused", &Self::GetHotTrackOnUnfocused, &Self::SetHotTrackOnUnfocused)
-      .Default(true);
-  table.Add("NullString", &Self::GetNullString, &Self::SetNullString)
-      .Default(std::wstring(cxSFilterControlNullString.Text));
-  table.Add("ShowLevelLines", &Self::GetShowLevelLines, &Self::SetShowLevelLines).Default(true);
-  table.Add("SortItems", &Self::GetSortItems, &Self::SetSortItems).Default(false);
-  table.Add("WantTabs", &Self::GetWantTabs, &Self::SetWantTabs).Default(false);
-  table.Add("OnApplyFilter", &Self::OnApplyFilter);
 }
 
 ClassRef<TcxFilterControlCriteria> TcxCustomFilterControl::GetCriteriaClass() const {
@@ -1592,25 +1570,37 @@ void TcxCustomFilterControl::MouseLeave(TControl* control) {
 void TcxFilterControl::Create(TComponent* owner) { Inherited::Create(owner); }
 
 void TcxFilterControl::Publish(PropertyTable<Self>& table) {
+  table.Expose({"Align", "Anchors"});
+  table.Expose("Color").Default(clBtnFace);
+  table.Expose({"Enabled", "Font"});
   table.Add("FontBoolOperator", &Self::GetFontBoolOperator, &Self::SetFontBoolOperator)
       .Stored(&Self::IsFont0Stored);
   table.Add("FontCondition", &Self::GetFontCondition, &Self::SetFontCondition)
       .Stored(&Self::IsFont2Stored);
   table.Add("FontItem", &Self::GetFontItem, &Self::SetFontItem).Stored(&Self::IsFont1Stored);
   table.Add("FontValue", &Self::GetFontValue, &Self::SetFontValue).Stored(&Self::IsFont3Stored);
+  table.Add("HotTrackOnUnfocused", &Self::GetHotTrackOnUnfocused, &Self::SetHotTrackOnUnfocused)
+      .Default(true);
   table.Add("LinkComponent", &Self::GetLinkComponent, &Self::SetLinkComponent);
   table.Expose("LookAndFeel");
+  table.Add("NullString", &Self::GetNullString, &Self::SetNullString)
+      .Default(std::wstring(cxSFilterControlNullString.Text));
+  table.Expose("ParentColor").Default(false);
+  table.Expose("ParentFont");
+  table.Expose(kHintProperties);
   table.Expose("PopupMenu");
-  table.Expose("OnClick");
-  table.Expose("OnContextPopup");
-  table.Expose("OnEnter");
-  table.Expose("OnExit");
-  table.Expose("OnKeyDown");
-  table.Expose("OnKeyPress");
-  table.Expose("OnKeyUp");
-  table.Expose("OnMouseDown");
-  table.Expose("OnMouseMove");
-  table.Expose("OnMouseUp");
+  table.Add("ShowLevelLines", &Self::GetShowLevelLines, &Self::SetShowLevelLines).Default(true);
+  table.Add("SortItems", &Self::GetSortItems, &Self::SetSortItems).Default(false);
+  table.Expose(kTabProperties);
+  table.Expose("Visible");
+  table.Add("WantTabs", &Self::GetWantTabs, &Self::SetWantTabs).Default(false);
+  table.Expose(kDragProperties);
+  table.Add("OnApplyFilter", &Self::OnApplyFilter);
+  table.Expose({"OnClick", "OnContextPopup"});
+  table.Expose(kDragEvents);
+  table.Expose(kFocusEvents);
+  table.Expose(kKeyEvents);
+  table.Expose({"OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 bool TcxCustomFilterControl::IsFontStored(int index) const {

@@ -224,8 +224,6 @@ class TcxCustomFilterControl : public TcxControl,
   void LinkChanged();
 
  private:
-  static void Publish(PropertyTable<Self>& table);
-
   void SetFontByIndex(int index, const TFont* value);
   void FontListChanged(TObject* sender);
   void RebuildRowList();
