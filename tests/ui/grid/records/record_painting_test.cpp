@@ -124,6 +124,25 @@ TEST_F(RecordPaintingTest, ADoubleClickHandlerMayFreeTheGrid) {
   EXPECT_TRUE(called);
 }
 
+TEST_F(RecordPaintingTest, AClickHandlerMayFreeTheGrid) {
+  View().GetOptionsData()->SetEditing(false);
+  AppendRecords(8);
+  Settle();
+  const TPoint point = test::At(Site(), Row(3).GetCell(0)->Bounds.Center());
+  test::Click(point);
+  test::Pump();
+  bool called = false;
+  View().OnCellClick = [&](TcxCustomGridTableView*, TcxGridTableDataCellViewInfo*, TMouseButton,
+                           TShiftState, bool&) {
+    called = true;
+    Grid().Free();
+  };
+  std::this_thread::sleep_for(std::chrono::milliseconds(cxDoubleClickTime() + 100));
+  test::Click(point);
+  test::Pump();
+  EXPECT_TRUE(called);
+}
+
 }  // namespace
 }  // namespace trovana::ui
 
