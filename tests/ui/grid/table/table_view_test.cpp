@@ -900,3 +900,28 @@ TEST_F(GridTableViewTest, HeaderColoursComeFromTheColumnBeforeTheView) {
 }
 
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+
+TEST_F(GridTableViewTest, TheNavigatorStandsLeftOfTheHorizontalScrollBar) {
+  AppendRecords(30);
+  for (int index = 0; index < 3; ++index) Column(index).SetWidth(kGridWidth / 4);
+  Settle();
+  TcxGridSite& site = *View().GetSite();
+  ASSERT_FALSE(site.IsHScrollBarVisible()) << "the columns fit";
+  // The bar is kept while the navigator shows, and the navigator takes the start of its line.
+  View().GetOptionsView()->SetNavigator(true);
+  Settle();
+  ASSERT_TRUE(site.IsHScrollBarVisible());
+  const TRect bar = site.GetHScrollBar()->GetBoundsRect();
+  TcxNavigatorSiteViewInfo& navigator = *ViewInfo().GetNavigatorSiteViewInfo();
+  EXPECT_EQ(navigator.Bounds.Top, bar.Top);
+  EXPECT_EQ(navigator.Bounds.Height(), bar.Height());
+  EXPECT_EQ(navigator.Bounds.Right, bar.Left);
+  EXPECT_EQ(navigator.Bounds.Left, site.GetClientBounds().Left);
+  EXPECT_EQ(navigator.Bounds.Width(),
+            View().GetOptionsView()->GetNavigatorOffset() + ViewInfo().GetNavigatorSize().cx);
+  EXPECT_GT(ViewInfo().GetNavigatorSize().cx, 0);
+}
+
+}  // namespace trovana::ui
