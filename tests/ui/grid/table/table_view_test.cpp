@@ -102,6 +102,31 @@ TEST_F(GridTableViewTest, AHeaderClickSortsAscendingThenDescending) {
   EXPECT_EQ(data->GetDisplayText(data->GetRowInfo(0).RecordIndex, 0), L"c");
 }
 
+TEST_F(GridTableViewTest, WithGroupBySortingAHeaderClickGroupsByThatColumnAlone) {
+  AppendRecords(3);
+  View().GetOptionsCustomize()->SetGroupBySorting(true);
+  View().GetOptionsCustomize()->SetColumnHidingOnGrouping(true);
+  const auto clickHeader = [&](int index) {
+    const TRect header = Header().GetItem(index)->Bounds;
+    test::Click(ScreenPoint({header.Left + 10, (header.Top + header.Bottom) / 2}));
+    Settle();
+  };
+  clickHeader(0);
+  ASSERT_EQ(View().GetGroupedColumnCount(), 1);
+  EXPECT_EQ(View().GetGroupedColumn(0), &Column(0));
+  // Grouped again through the group-by box, it hides; a click on another header shows it again
+  // and groups by that column instead.
+  Column(0).GroupBy(-1);
+  Column(0).GroupBy(0);
+  ASSERT_FALSE(Column(0).GetVisible());
+  ASSERT_EQ(Header().GetItem(0)->GetColumn(), &Column(1));
+  clickHeader(0);
+  ASSERT_EQ(View().GetGroupedColumnCount(), 1);
+  EXPECT_EQ(View().GetGroupedColumn(0), &Column(1));
+  EXPECT_TRUE(Column(0).GetVisible());
+  EXPECT_EQ(Column(1).GetSortOrder(), soAscending);
+}
+
 TEST_F(GridTableViewTest, ThePreviewColumnIsNoColumn) {
   TcxGridTableView& view = View();
   view.GetPreview()->SetColumn(&Column(1));

@@ -813,6 +813,15 @@ void TcxGridTableController::MouseUp(TMouseButton button, TShiftState shift, int
   SetPressedColumn(nullptr);
 }
 
+void TcxGridTableController::Ungroup() {
+  TcxGridTableView* view = GetGridView();
+  const UpdateLock<TcxCustomGridView> lock(*view);
+  for (int level = view->GetGroupedColumnCount() - 1; level >= 0; --level) {
+    view->GetGroupedColumn(level)->SetVisible(true);
+  }
+  view->GetDataController()->GetGroups().ClearGrouping();
+}
+
 void TcxGridTableController::SortByHeaderClick(TcxGridColumn* column, TShiftState shift) {
   if (!column->CanSort()) return;
   TcxGridTableView* view = GetGridView();
@@ -841,14 +850,7 @@ void TcxGridTableController::SortByHeaderClick(TcxGridColumn* column, TShiftStat
         // The order is read before the sorting is cleared, so that a plain click alternates.
         const TcxDataSortOrder order = column->GetSortOrder();
         if (!shift.Contains(ssShift) && column->GetGroupIndex() == -1) {
-          if (groupBySorting && column->CanGroup()) {
-            view->BeginUpdate();
-            for (int i = view->GetGroupedItemCount() - 1; i >= 0; --i) {
-              view->GetGroupedItem(i)->SetVisible(true);
-            }
-            data->GetGroups().ClearGrouping();
-            view->EndUpdate();
-          }
+          if (groupBySorting && column->CanGroup()) Ungroup();
           data->ClearSorting(true);
         }
         column->SetSortOrder(order == soAscending ? soDescending : soAscending);

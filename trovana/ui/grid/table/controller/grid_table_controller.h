@@ -51,6 +51,9 @@ class TcxGridTableController : public TcxCustomGridTableController {
   void SelectColumns(TcxGridColumn* fromColumn, TcxGridColumn* toColumn);
   void SelectAllColumns() { SelectColumns(nullptr, nullptr); }
 
+  // Shows every grouped column again and clears the grouping.
+  void Ungroup();
+
   // The special rows.
   bool IsFilterRowFocused() const;
   bool IsNewItemRowRecordFocused() const;

@@ -1,15 +1,14 @@
 #include "trovana/ui/grid/table/options/table_view_options.h"
 
 #include "trovana/platform/core/property_table.h"
-#include "trovana/platform/core/scope.h"
 #include "trovana/platform/core/streaming/filer.h"
 #include "trovana/platform/core/streaming/value_type.h"
 #include "trovana/platform/graphics/color.h"
 #include "trovana/ui/data/controller/data_controller.h"
-#include "trovana/ui/data/rows/controller_groups.h"
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/grid/control/level.h"
 #include "trovana/ui/grid/control/level_options.h"
+#include "trovana/ui/grid/table/controller/grid_table_controller.h"
 #include "trovana/ui/grid/table/table_view.h"
 #include "trovana/ui/grid/table/view_infos/grid_table_view_info.h"
 #include "trovana/ui/grid/table/view_infos/rows_view_info.h"
@@ -80,13 +79,9 @@ void TcxGridTableOptionsCustomize::SetGroupBySorting(bool value) {
   FGroupBySorting = value;
   TcxGridTableView* view = TableViewOf(*this);
   {
-    view->BeginUpdate();
-    const auto end = ScopeExit([view] { view->EndUpdate(); });
     // Grouping and sorting no longer follow each other: both start again from nothing.
-    for (int level = view->GetGroupedColumnCount() - 1; level >= 0; --level) {
-      view->GetGroupedColumn(level)->SetVisible(true);
-    }
-    view->GetDataController()->GetGroups().ClearGrouping();
+    const UpdateLock<TcxCustomGridView> lock(*view);
+    view->GetController()->Ungroup();
     view->GetDataController()->ClearSorting(false);
   }
   Changed(gcsProperty);
