@@ -1,7 +1,6 @@
 #include "trovana/ui/grid/table/options/special_row_options.h"
 
 #include "trovana/platform/core/property_table.h"
-#include "trovana/platform/core/scope.h"
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/foundation/base/resource_strings.h"
 #include "trovana/ui/foundation/painters/painter.h"
@@ -125,10 +124,9 @@ void TcxGridPreview::SetColumn(TcxGridColumn* value) {
   TcxGridTableView* view = GetTableView();
   view->SaveItemVisibilities();
   FColumn = value;
-  view->BeginUpdate();
-  const auto end = ScopeExit([view] { view->EndUpdate(); });
   // The preview column is no ordinary column: the old one shows as a column again, the new one
   // leaves the columns.
+  const UpdateLock<TcxCustomGridView> lock(*view);
   view->NotifyItemVisibilityChanges();
 }
 
