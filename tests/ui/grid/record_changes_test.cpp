@@ -2,6 +2,7 @@
 
 #include "tests/ui/grid/records/layout_fixture.h"
 #include "trovana/ui/editors/edit/properties/default_values_provider.h"
+#include "trovana/ui/editors/text/text_view_info.h"
 #include "trovana/ui/grid/control/details_site.h"
 #include "trovana/ui/grid/control/details_site_tabs.h"
 #include "trovana/ui/grid/control/grid_handlers.h"
@@ -78,6 +79,27 @@ TEST_F(RecordChangesTest, RecordChangesCompareWhatTheyName) {
   EXPECT_TRUE(change.IsCoveredBy(TcxGridDataChange(&View())));
   EXPECT_TRUE(change.IsCoveredBy(TcxGridSizeChange(&View(), false, false)));
   EXPECT_FALSE(change.IsCoveredBy(TcxGridLayoutChange(nullptr))) << "a view-less change does not";
+}
+
+TEST_F(RecordChangesTest, ARecordChangeRecalculatesItsRecordOnlyForAShownItem) {
+  View(3).GetItem(2)->SetVisible(false);
+  AppendRecords(3);
+  std::wstring mark;
+  View().GetItem(0)->OnGetDataText = [&mark](TcxCustomGridTableItem*, int, std::wstring& text) {
+    text += mark;
+  };
+  Settle();
+  const auto shownText = [this] {
+    return As<TcxCustomTextEditViewInfo>(Row(1).GetCell(0)->GetEditViewInfo())->DisplayText;
+  };
+  ASSERT_EQ(shownText(), L"r1c0");
+  // The texts change without the data telling anyone, so only a recalculation shows them.
+  mark = L"!";
+  TcxCustomGridRecord* record = Row(1).GetGridRecord();
+  TcxGridRecordChange(&View(), View().GetItem(2), 1, record).Execute(&Grid());
+  EXPECT_EQ(shownText(), L"r1c0") << "the item is hidden";
+  TcxGridRecordChange(&View(), View().GetItem(1), 1, record).Execute(&Grid());
+  EXPECT_EQ(shownText(), L"r1c0!");
 }
 
 TEST_F(RecordChangesTest, FocusingARowBringsItIntoSightAndTellsTheHandlers) {
