@@ -27,6 +27,25 @@ TEST(CheckBoxImages, RadioStylesTakeTheRadioImages) {
   }
 }
 
+// A skin whose checked box is a 12 x 12 green glyph of the master bitmap, its image count left
+// at 0.
+Owned<TsSkinManager> ManagerWithUncountedBox() {
+  const Owned<TBitmap> master = CreateBitmap24(12, 12);
+  FillSolidRect(master->GetCanvas().GetBareHandle(), master->GetBounds(), kGreen);
+  TMemoryStream masterFile;
+  master->SaveToStream(masterFile);
+  constexpr std::string_view kOptions =
+      "[GLOBALINFO]\r\nMASTERBITMAP=MASTER.BMP\r\nBOXCHECKED=@0000 0000 0012 0012 0 0\r\n"
+      "[EDIT]\r\nCOLOR=16777215\r\nFONTCOLOR=255\r\n";
+  Owned<TsSkinManager> manager = New<TsSkinManager>(nullptr);
+  manager->SetSkinningRules({srStdDialogs, srThirdParty});
+  TsStoredSkin* stored = manager->GetInternalSkins().Add();
+  stored->GetPackedData().WriteBytes(PackedSkin(
+      {{"Options.dat", std::string(kOptions)}, {"MASTER.BMP", AsText(masterFile.GetBytes())}}));
+  manager->SetSkinName(L"");
+  return manager;
+}
+
 class CheckBoxAdapterTest : public WindowTest {
  protected:
   void SetUp() override {
@@ -76,6 +95,23 @@ TEST_F(CheckBoxAdapterTest, CaptionSitsBesideTheGlyph) {
   EXPECT_EQ(threeAdapter->CheckState(), 2);
   ::SendMessageW(three, BM_SETCHECK, BST_CHECKED, 0);
   EXPECT_EQ(threeAdapter->CheckState(), 1);
+}
+
+TEST_F(CheckBoxAdapterTest, AGlyphWithoutACountIsOneStateImage) {
+  const Owned<TsSkinManager> manager = ManagerWithUncountedBox();
+  const int image = manager->GetStdIndexes().CheckBoxChecked;
+  ASSERT_GE(image, 0);
+  const HWND box = Box(BS_AUTOCHECKBOX);
+  ::SendMessageW(box, BM_SETCHECK, BST_CHECKED, 0);
+  Owned<TacCheckBoxWnd> adapter = New<TacCheckBoxWnd>(box, nullptr, manager.get(), L"EDIT", true);
+  ::SendMessageW(box, WM_PAINT, 0, 0);
+  TBitmap& cache = *adapter->GetCommonData()->GetCacheBmp();
+  // The glyph fills the left 12 pixels, the caption follows 4 pixels on, and the skin keeps the 1.
+  EXPECT_EQ(ColorToRGB(cache.GetCanvas().GetPixel(6, 10)), ColorToRGB(kGreen));
+  const int text = FirstTextColumn(cache);
+  EXPECT_GE(text, 16);
+  EXPECT_LT(text, 20);
+  EXPECT_EQ(manager->GetImages().at(image).ImageCount, 1);
 }
 
 }  // namespace

@@ -381,6 +381,25 @@ TEST_F(SkinLoadingTest, SkinDirectoriesAreFoundFromTheProgramsFolder) {
   }
 }
 
+TEST(SkinDirectoryTest, IsMadeAbsoluteAgainstTheProgramsFolder) {
+  const struct {
+    std::wstring_view Directory, Program, Full;
+  } cases[] = {
+      {L"..\\Skins", L"C:\\App\\Bin\\", L"C:\\App\\Skins"},
+      {L"Skins", L"C:\\App\\Bin\\", L"C:\\App\\Bin\\Skins"},
+      {L"./Skins", L"C:\\App\\Bin\\", L"C:\\App\\Bin\\Skins"},
+      {L"D:\\Skins", L"C:\\App\\Bin\\", L"D:\\Skins"},
+      {L"\\\\server\\share", L"C:\\App\\Bin\\", L"\\\\server\\share"},
+      // A program at a drive's root has no folder above it.
+      {L"..\\Skins", L"C:\\", L"C:\\Skins"},
+      {L"..\\Skins", L"C:\\Bin\\", L"C:\\Skins"},
+  };
+  for (const auto& [directory, program, full] : cases) {
+    EXPECT_EQ(FullSkinDirectory(directory, program), full)
+        << std::wstring(directory) << " from " << std::wstring(program);
+  }
+}
+
 // The options file and the master bitmap of the library's skin, damaged and packed again, so that
 // the damage reaches the loader past zlib's checksums.
 TEST_F(SkinLoadingTest, DamagedSkinsLoadOrRaise) {

@@ -109,8 +109,10 @@ TEST_F(SkinManagerTest, OnlyOneManagerIsTheDefault) {
 TEST_F(SkinManagerTest, ListsStoredFolderAndPackedSkins) {
   SkinFolder folder;
   folder.Write(L"Plain\\Options.dat", std::string_view("[GLOBALINFO]\r\n"));
+  folder.Write(L"alpha\\Options.dat", std::string_view("[GLOBALINFO]\r\n"));
   folder.Write(L"Empty\\readme.txt", std::string_view("nothing"));
   folder.Write(L"My.Skin.vmz", HarbourSkin());
+  folder.Write(L"Plain.vmz", HarbourSkin());
   folder.Write(L"Loud.VMZ", HarbourSkin());
   folder.Write(L".Hidden.vmz", HarbourSkin());
   FManager->SetSkinDirectory(folder.Path());
@@ -118,9 +120,10 @@ TEST_F(SkinManagerTest, ListsStoredFolderAndPackedSkins) {
     TacSkinKind Kind;
     std::vector<std::wstring> Names;
   } cases[] = {
-      {TacSkinKind::kFolders, {L"Plain", L"TEST"}},
-      {TacSkinKind::kPacked, {L"My.Skin", L"TEST"}},
-      {TacSkinKind::kBoth, {L"My.Skin", L"Plain", L"TEST"}},
+      // Sorted without regard to case; a folder and a packed file of one name are one skin.
+      {TacSkinKind::kFolders, {L"alpha", L"Plain", L"TEST"}},
+      {TacSkinKind::kPacked, {L"My.Skin", L"Plain", L"TEST"}},
+      {TacSkinKind::kBoth, {L"alpha", L"My.Skin", L"Plain", L"TEST"}},
   };
   for (const auto& [kind, names] : cases) {
     Owned<TStringList> list = New<TStringList>();

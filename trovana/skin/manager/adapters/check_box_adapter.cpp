@@ -155,8 +155,11 @@ void TacCheckBoxWnd::RenderCache() {
 }
 
 TRect TacCheckBoxWnd::GlyphBounds(int image) const {
-  if (image < 0 || !FCommonData->GetSkinManager()) return {};
-  const TPoint size = FCommonData->GetSkinManager()->ImageFrameSize(image);
+  TsSkinManager* manager = FCommonData->GetSkinManager();
+  if (image < 0 || !manager) return {};
+  // A glyph whose count the skin left at 0 is one state image, and is kept so in the skin.
+  manager->NormalizeImageCount(image);
+  const TPoint size = manager->ImageFrameSize(image);
   const int y = (FWindowSize.cy - size.Y) / 2;
   if (FPaintStyle & kTextOnLeft) return {FWindowSize.cx - size.X, y, FWindowSize.cx, y + size.Y};
   return {0, y, size.X, y + size.Y};

@@ -208,10 +208,12 @@ void TsSkinManager::RemoveSkin() {
 std::wstring TsSkinManager::ListSkins(TStrings& list, TacSkinKind kind) const {
   std::wstring first;
   list.Clear();
-  std::vector<std::wstring> names;
+  // In the order a user looks for them, and a folder and a packed file of one name once.
+  const Owned<TStringList> names = New<TStringList>();
+  names->SetSorted(true);
   const auto add = [&](const std::wstring& name) {
     if (first.empty()) first = name;
-    names.push_back(name);
+    names->Add(name);
   };
   for (int i = 0; i < FInternalSkins->GetCount(); ++i) add(FInternalSkins->GetItem(i)->Name);
   const std::wstring folder = NormalDir(GetFullSkinDirectory());
@@ -235,8 +237,7 @@ std::wstring TsSkinManager::ListSkins(TStrings& list, TacSkinKind kind) const {
       }
     }
   }
-  std::ranges::sort(names);
-  for (const std::wstring& name : names) list.Add(name);
+  for (const std::wstring& name : names->GetLines()) list.Add(name);
   return first;
 }
 

@@ -152,23 +152,27 @@ void TsSkinManager::SetSkinDirectory(std::wstring_view value) {
   FSkinData.SkinPath = GetFullSkinDirectory();
 }
 
-// ".." climbs from the program's folder, but never past its root.
 std::wstring TsSkinManager::GetFullSkinDirectory() const {
-  const std::wstring_view folder = FSkinDirectory;
-  const std::wstring program = ApplicationDirectory();
-  if (folder.starts_with(L"..")) {
-    std::wstring parent = program.substr(0, program.size() - 1);
-    const size_t separator = parent.find_last_of(L"\\/");
-    if (separator != std::wstring::npos) parent.resize(separator + 1);
-    return parent + std::wstring(folder.substr(std::min<size_t>(3, folder.size())));
+  return FullSkinDirectory(FSkinDirectory, ApplicationDirectory());
+}
+
+std::wstring FullSkinDirectory(std::wstring_view directory, std::wstring_view programFolder) {
+  const std::wstring program(programFolder);
+  if (directory.starts_with(L"..")) {
+    // The program's folder loses its last name, unless it is a drive's root.
+    const size_t end = program.size() < 2 ? 0 : program.size() - 2;
+    const size_t separator = program.find_last_of(L"\\/", end);
+    const std::wstring parent =
+        separator == std::wstring::npos ? program : program.substr(0, separator + 1);
+    return parent + std::wstring(directory.substr(std::min<size_t>(3, directory.size())));
   }
-  if (folder.starts_with(L".\\") || folder.starts_with(L"./")) {
-    return program + std::wstring(folder.substr(2));
+  if (directory.starts_with(L".\\") || directory.starts_with(L"./")) {
+    return program + std::wstring(directory.substr(2));
   }
-  if (folder.find(L':') == std::wstring_view::npos && !folder.starts_with(L'\\')) {
-    return program + std::wstring(folder);
+  if (directory.find(L':') == std::wstring_view::npos && !directory.starts_with(L'\\')) {
+    return program + std::wstring(directory);
   }
-  return std::wstring(folder);
+  return std::wstring(directory);
 }
 
 // The same skin in other colours: the windows keep their indexes and are only repainted.

@@ -55,10 +55,9 @@ class TsSkinManager : public TComponent {
   static constexpr TacSkinningRules kAllRules = {srStdForms, srStdDialogs, srThirdParty};
 
   // While the manager is active, choosing a skin loads it and announces it to every skinned
-  // window: it loads: the packed file SkinName + ".vmz" in
-  // the skin directory, else the folder SkinName with its "Options.dat", else the stored skin of
-  // that name, else the first stored skin. With none of them the manager ends up inactive and the
-  // skin is removed.
+  // window. It is the packed file SkinName + ".vmz" in the skin directory, else the folder
+  // SkinName with its "Options.dat", else the stored skin of that name, else the first stored
+  // skin. With none of them the manager ends up inactive and the skin is removed.
   const std::wstring& GetSkinName() const { return FSkinName; }
   void SetSkinName(std::wstring_view value);
   bool GetActive() const { return FActive; }
@@ -136,9 +135,12 @@ class TsSkinManager : public TComponent {
   TColor GlobalColor() const;
   TColor GlobalFontColor() const;
 
-  // The size of one state image; (0, 0) for an index that is not valid.
+  // The size of one state image; (0, 0) for an index that is not valid. An image whose count a
+  // skin left at 0 has states of no width.
   TPoint ImageFrameSize(int imageIndex) const;
-  // An image count below 1 becomes 1 in the record.
+  // An image count below 1 becomes 1 in the record: the side border widths and check-box glyphs
+  // take such an image as one state image.
+  void NormalizeImageCount(int imageIndex);
   int BorderWidthLeft(int imageIndex);
   int BorderWidthRight(int imageIndex);
   int BorderWidthBottom(int imageIndex) const;
@@ -267,6 +269,10 @@ inline Owned<TIcon> AppLargeIcon;
 inline bool SkinRemoving = false;
 // True while the default manager's forms are locked for an animated skin change.
 inline bool SkinChangeAnimating = false;
+
+// `directory` made absolute against `programFolder`, which ends in a backslash: "..\" climbs from
+// it, but not past a drive's root; ".\" and a name without a drive or share are inside it.
+std::wstring FullSkinDirectory(std::wstring_view directory, std::wstring_view programFolder);
 
 // The forms that have a form skin provider, which adds and removes them.
 const std::vector<TCustomForm*>& ProviderForms();

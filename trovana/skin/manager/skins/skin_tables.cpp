@@ -118,11 +118,17 @@ TPoint TsSkinManager::ImageFrameSize(int imageIndex) const {
           bands > 0 ? image.MR.Height() / bands : 0};
 }
 
+void TsSkinManager::NormalizeImageCount(int imageIndex) {
+  if (ImageIndexValid(imageIndex) && FImages[imageIndex].ImageCount < 1) {
+    FImages[imageIndex].ImageCount = 1;
+  }
+}
+
 // The width given for the side, else the one for all sides, else a third of a frame.
 int TsSkinManager::SideBorderWidth(int imageIndex, int16_t TsMaskData::*side) {
   if (!ImageIndexValid(imageIndex)) return 0;
-  TsMaskData& image = FImages[imageIndex];
-  if (image.ImageCount < 1) image.ImageCount = 1;
+  NormalizeImageCount(imageIndex);
+  const TsMaskData& image = FImages[imageIndex];
   if (image.*side > 0) return image.*side;
   if (image.BorderWidth > 0) return image.BorderWidth;
   return image.MR.Width() / (image.ImageCount * kThirds);
