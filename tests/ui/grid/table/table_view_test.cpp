@@ -950,3 +950,30 @@ TEST_F(GridTableViewTest, TheNavigatorStandsLeftOfTheHorizontalScrollBar) {
 }
 
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+
+TEST_F(GridTableViewTest, WithCellAutoHeightALongTextWrapsUpToTheLineLimit) {
+  Column(0).SetWidth(60);
+  AppendRecord(L"one two three four five six seven eight");
+  AppendRecord(L"one");
+  Settle();
+  const int single = Row(1).Bounds.Height();
+  EXPECT_EQ(Row(0).Bounds.Height(), single) << "no wrapping without the option";
+
+  View().GetOptionsView()->SetCellAutoHeight(true);
+  Settle();
+  const int wrapped = Row(0).Bounds.Height();
+  const int line = ViewInfo().GetCanvas().TextHeight(L"Qq");
+  EXPECT_GE(wrapped, single + 2 * line) << "at least three lines";
+  EXPECT_EQ(Row(1).Bounds.Height(), single);
+
+  View().GetOptionsView()->SetCellTextMaxLineCount(2);
+  Settle();
+  const int twoLines = Row(0).Bounds.Height();
+  EXPECT_GT(twoLines, single);
+  EXPECT_LT(twoLines, wrapped);
+  EXPECT_LT(twoLines, single + 2 * line);
+}
+
+}  // namespace trovana::ui
