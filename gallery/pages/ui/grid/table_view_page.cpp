@@ -6,6 +6,7 @@
 #include "trovana/platform/core/values/date_time.h"
 #include "trovana/platform/graphics/font.h"
 #include "trovana/platform/standard/display/label.h"
+#include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/editors-extra/progress/progress_properties.h"
 #include "trovana/ui/foundation/styles/style.h"
 #include "trovana/ui/grid/control/grid.h"
@@ -14,6 +15,7 @@
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/items/item_data_binding.h"
 #include "trovana/ui/grid/records/options/date_time_handling.h"
+#include "trovana/ui/grid/records/options/filtering.h"
 #include "trovana/ui/grid/records/rows/master_data_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/column.h"
@@ -324,6 +326,20 @@ void OpenQuickCustomization(TWinControl& page) {
   popup->Popup(nullptr);
 }
 
+// The sorted fruits filtered by colour in the filter box, with an earlier filter to drop down.
+void ShowFilterBox(TWinControl& page) {
+  TcxGridTableView& view = static_cast<TTableViewPage&>(page).Fruits();
+  view.GetFilterBox()->SetVisible(fvAlways);
+  TcxDataFilterCriteria& filter = view.GetDataController()->GetFilter();
+  for (const wchar_t* colour : {L"green", L"red"}) {
+    filter.Clear();
+    view.GetColumn(1)->GetDataBinding()->AddFilterCondition(nullptr, okEqual, Variant(colour),
+                                                            colour);
+    filter.SetActive(true);
+    view.GetFiltering()->AddFilterToMRUItems();
+  }
+}
+
 struct Variety {
   const wchar_t* Name;
   const wchar_t* Grown;
@@ -367,7 +383,8 @@ const Registration kPage(Page{.Title = L"Table view",
                                          {L"date filter popup", OpenDateFilterPopup},
                                          {L"customization form", OpenCustomizationForm},
                                          {L"quick customization", OpenQuickCustomization},
-                                         {L"master rows with details", ShowVarieties}}});
+                                         {L"master rows with details", ShowVarieties},
+                                         {L"filter box", ShowFilterBox}}});
 
 }  // namespace
 }  // namespace trovana::gallery
