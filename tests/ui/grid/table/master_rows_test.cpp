@@ -115,6 +115,30 @@ TEST_F(MasterRowsTest, ADetailShowsThePreviewOfItsPattern) {
   EXPECT_EQ(detail.GetVisibleColumnCount(), 1) << "the preview's column is no column";
 }
 
+TEST_F(MasterRowsTest, HidingTheShownDetailsLevelShowsTheNextOneInTheSameRow) {
+  View();
+  TcxGridLevel* jobs = AddDetail().GetLevel();
+  TcxGridLevel* files = AddDetail().GetLevel();
+  AppendRecords(2);
+  OpenDetail(0, 1);
+  auto* row = As<TcxGridMasterDataRow>(View().GetViewData()->RecordAt(0));
+  ASSERT_EQ(row->GetActiveDetailLevel(), jobs);
+  const Link<TcxCustomGridRecord> held(row);
+
+  jobs->SetVisible(false);
+  Settle();
+  ASSERT_TRUE(held) << "turning to another detail keeps the rows";
+  EXPECT_EQ(row->GetActiveDetailIndex(), files->GetIndex());
+  EXPECT_EQ(row->GetActiveDetailLevel(), files);
+  EXPECT_TRUE(row->GetExpanded());
+  TcxGridMasterDataRowViewInfo* shown = MasterRow(0);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(shown->GetDetailsSiteViewInfo(), nullptr);
+  TcxCustomGridView* detail = shown->GetDetailsSiteViewInfo()->GetShownView();
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->GetLevel(), files);
+}
+
 TEST_F(MasterRowsTest, TheKeypadsMultiplyOpensTheFocusedRowWithoutTypingIntoIt) {
   View();
   AddDetail();

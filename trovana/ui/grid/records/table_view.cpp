@@ -684,7 +684,12 @@ void TcxCustomGridTableView::DataChanged() {
 }
 
 void TcxCustomGridTableView::DataLayoutChanged() {
-  GetViewData()->Refresh(GetDataController()->GetRowCount());
+  TcxCustomGridTableViewData* viewData = GetViewData();
+  if (viewData->GetKeepsRecords()) {
+    viewData->RefreshRecords();
+  } else {
+    viewData->Refresh(GetDataController()->GetRowCount());
+  }
   SizeChanged(false, false);
   RefreshEditorValue();
   SynchronizeClones(true);

@@ -41,6 +41,10 @@ class TcxCustomGridTableViewData : public TcxCustomGridViewData {
   virtual void Refresh(int recordCount);
   // Keeps the objects, and has them ask for their rows again.
   void RefreshRecords();
+  // Set while the rows are known to stay as they are, as when a master row turns to another of its
+  // details: a change of the data controller's layout then keeps the records and refreshes them.
+  bool GetKeepsRecords() const { return FKeepsRecords; }
+  void SetKeepsRecords(bool value) { FKeepsRecords = value; }
 
   virtual void CollapseAll(bool recurse);
   virtual void ExpandAll(bool recurse);
@@ -86,6 +90,7 @@ class TcxCustomGridTableViewData : public TcxCustomGridViewData {
   int FRecordCount = 0;
   Owned<TcxCustomGridRecord> FNewItemRecord;
   Link<TcxCustomGridRecord> FEditingRecord;
+  bool FKeepsRecords = false;
 };
 
 }  // namespace trovana::ui

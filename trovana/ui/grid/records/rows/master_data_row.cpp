@@ -107,6 +107,15 @@ int TcxGridMasterDataRow::GetActiveDetailIndex() {
   if (stored == -1 || view->IsDestroying()) return stored;
   const int chosen = ChooseActiveDetailIndex(stored);
   if (chosen == stored) return stored;
+  // The rows stay as they are, so their objects are kept: the caller of this query, and whoever
+  // holds this row, may go on with it.
+  TcxGridViewData* viewData = GetViewData();
+  const bool keeps = viewData->GetKeepsRecords();
+  const TcxGridListenerLink alive(view);
+  viewData->SetKeepsRecords(true);
+  const ScopeExit restore([&] {
+    if (alive) viewData->SetKeepsRecords(keeps);
+  });
   const UpdateLock<TcxCustomGridView> lock(*view);
   SetActiveDetailIndex(chosen);
   return chosen;
