@@ -14,6 +14,7 @@
 #include "trovana/ui/editors/dropdown/combo/combo_box.h"
 #include "trovana/ui/editors/dropdown/combo/combo_properties.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
+#include "trovana/ui/editors/masks/mask_properties.h"
 #include "trovana/ui/editors/text/lookup_data.h"
 #include "trovana/ui/editors/text/text_properties.h"
 #include "trovana/ui/editors/text/text_view_info.h"
@@ -186,6 +187,31 @@ TEST_F(FilterControlTest, ANumberFieldStartsWithEqualsAndChangingTheOperatorKeep
   EXPECT_THROW(control.CloseValueEditor(true), EcxFilterControlError);
   EXPECT_NE(control.GetValueEditor(), nullptr);
   control.CloseValueEditor(false);
+}
+
+TEST_F(FilterControlTest, AValueThatTheEditorRefusesKeepsItOpenAndTheFocusWhereItWas) {
+  auto mask = New<TcxMaskEditProperties>(nullptr);
+  mask->SetEditMask(L"00");
+  Source->Properties = std::move(mask);
+  TcxFilterControl& control = Control();
+  Press(VK_INSERT);
+  Press(VK_RIGHT);
+  Press(VK_RIGHT);
+  ASSERT_EQ(control.GetFocus().Kind, fhkValue);
+  test::Type(L"1");
+  ASSERT_NE(control.GetValueEditor(), nullptr);
+  // The click takes the focus from the editor, whose text the mask refuses.
+  {
+    test::MessageBoxAnswer box;
+    test::Click(test::At(control, control.GetViewInfo().GetAddConditionBounds().Center()));
+    EXPECT_EQ(box.GetText(), L"The edit value is invalid");
+  }
+  EXPECT_EQ(control.GetRowCount(), 2);
+  EXPECT_EQ(control.GetFocus().Row, &Condition(1));
+  EXPECT_EQ(control.GetPopupMode(), fpmValueEditor);
+  ASSERT_NE(control.GetValueEditor(), nullptr);
+  control.CloseValueEditor(false);
+  EXPECT_EQ(control.GetPopupMode(), fpmNone);
 }
 
 TEST_F(FilterControlTest, TheMouseAddsConditionsAndTheRowMenuAddsGroups) {
