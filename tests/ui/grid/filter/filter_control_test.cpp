@@ -214,6 +214,19 @@ TEST_F(FilterControlTest, AValueThatTheEditorRefusesKeepsItOpenAndTheFocusWhereI
   EXPECT_EQ(control.GetPopupMode(), fpmNone);
 }
 
+TEST_F(FilterControlTest, WithTabsWantedTabMovesWithinTheControlAndCtrlTabLeavesIt) {
+  TcxFilterControl& control = Control();
+  control.SetWantTabs(true);
+  auto& next = Add<TcxFilterControl>({10, 270, 210, 320});
+  control.SetFocus();
+  Press(VK_INSERT);
+  Press(VK_TAB);
+  EXPECT_EQ(control.GetFocus().Kind, fhkOperator);
+  EXPECT_TRUE(control.Focused());
+  Press(VK_TAB, {ssCtrl});
+  EXPECT_TRUE(test::WaitUntil([&] { return next.Focused(); }));
+}
+
 TEST_F(FilterControlTest, TheMouseAddsConditionsAndTheRowMenuAddsGroups) {
   TcxFilterControl& control = Control();
   test::Click(test::At(control, control.GetViewInfo().GetAddConditionBounds().Center()));

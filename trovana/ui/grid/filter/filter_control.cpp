@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/controls/property_groups.h"
@@ -1488,7 +1489,12 @@ void TcxCustomFilterControl::KeyDown(WORD& key, TShiftState shift) {
   Inherited::KeyDown(key, shift);
   switch (key) {
     case VK_TAB:
-      if (shift.Contains(ssCtrl)) return;
+      if (shift.Contains(ssCtrl)) {
+        // Ctrl+Tab leaves the control, as Tab does where the control wants no tabs.
+        if (TCustomForm* form = GetParentForm(this))
+          form->SelectNext(this, !shift.Contains(ssShift), true);
+        break;
+      }
       if (shift.Contains(ssShift)) {
         FocusPrevious(true);
       } else {
