@@ -287,6 +287,26 @@ TEST_F(FilterControlTest, RemovingTheOnlyConditionOfAGroupRemovesTheGroup) {
   EXPECT_EQ(control.GetFocus().Row, control.GetRowList()[1]);
 }
 
+TEST_F(FilterControlTest, TheFocusIsScrolledIntoViewAndRowsComeBackWhenOthersGo) {
+  for (int index = 0; index < 20; ++index)
+    Source->Criteria->AddCondition(nullptr, Source->Size(), okEqual, Variant(index), L"");
+  TcxFilterControl& control = Control();
+  const int lineHeight = control.GetViewInfo().GetLineHeight();
+  control.FocusElement(control.GetRowList().back(), fhkField);
+  EXPECT_GT(control.GetTopRowIndex(), 0);
+  EXPECT_LE(control.GetRowList().back()->FRowBounds.Bottom, control.GetClientBounds().Bottom);
+  while (control.GetRowCount() > 3) {
+    Press(VK_DELETE, {ssCtrl});
+    const int below =
+        control.GetClientBounds().Bottom - control.GetViewInfo().GetAddConditionBounds().Bottom;
+    ASSERT_TRUE(control.GetTopRowIndex() == 0 || below < lineHeight + 2)
+        << control.GetRowCount() << " rows, top " << control.GetTopRowIndex();
+  }
+  EXPECT_EQ(control.GetTopRowIndex(), 0);
+  Press(VK_UP);
+  EXPECT_EQ(control.GetFocus().Row, control.GetRowList()[1]);
+}
+
 TEST_F(FilterControlTest, AnIncompleteRowKeepsTheLastBuiltCriteria) {
   TcxFilterControl& control = Control();
   control.AddCondition(nullptr);
