@@ -352,6 +352,27 @@ TEST_F(FilterControlTest, AFileIsReadBackAndADamagedOneChangesNothing) {
   ::DeleteFileW(file.c_str());
 }
 
+TEST_F(FilterControlTest, AFileReadForFewerFieldsDropsTheirConditionsAndEmptiedGroups) {
+  Source->Criteria->AddCondition(nullptr, Source->Name(), okLike, Variant(L"a%"), L"a%");
+  TcxFilterCriteriaItemList* group = Source->Criteria->GetRootList()->AddSubList(boOr);
+  Source->Criteria->AddCondition(group, Source->Size(), okEqual, Variant(1), L"1");
+  Source->Criteria->AddCondition(group, Source->Size(), okEqual, Variant(2), L"2");
+  TcxFilterControl& control = Control();
+  ASSERT_EQ(control.GetRowCount(), 5);
+  TMemoryStream written;
+  control.SaveToStream(written);
+
+  Source->FieldCount = 1;
+  written.SetPosition(0);
+  control.LoadFromStream(written);
+  ASSERT_EQ(control.GetRowCount(), 2);
+  EXPECT_EQ(Condition(1).FFieldCaption, L"Name");
+  TMemoryStream rewritten;
+  control.SaveToStream(rewritten);
+  EXPECT_LT(rewritten.GetSize(), written.GetSize());
+  EXPECT_EQ(control.GetCriteria().GetRootList()->GetCount(), 1);
+}
+
 TEST_F(FilterControlTest, AFailedSaveLeavesTheFileAsItWas) {
   TcxFilterControl& control = Control();
   control.AddCondition(nullptr);
