@@ -155,6 +155,20 @@ TEST_F(CustomFilterDialogTest, AnInvalidValueKeepsTheDialogOpen) {
   EXPECT_TRUE(Criteria().HasNoConditions());
 }
 
+TEST_F(CustomFilterDialogTest, TheValueOfAnEmptySecondConditionIsNotChecked) {
+  EXPECT_TRUE(Show(
+      [&](TcxFilterDialog& dialog) {
+        dialog.GetValueEditor(0).SetEditValue(Variant(L"5"));
+        dialog.GetValueEditor(1).SetEditValue(Variant(L"abc"));
+        dialog.SetModalResult(mrOk);
+      },
+      ValueTypeOf<TcxIntegerValueType>()));
+  const TcxFilterCriteriaItem* condition = Criteria().FindConditionByLink(Column(0));
+  ASSERT_NE(condition, nullptr);
+  EXPECT_EQ(condition->GetOperand(), Variant(5));
+  EXPECT_EQ(condition->GetParent(), Criteria().GetRootList());
+}
+
 TEST_F(CustomFilterDialogTest, AnEditorWithoutHelperOpensNothing) {
   // Editor properties that no helper knows: the base class itself.
   const Owned<TcxCustomEditProperties> bare = New<TcxCustomEditProperties>(nullptr);

@@ -284,8 +284,9 @@ void TcxFilterDialog::FormCloseQuery(TObject*, bool& canClose) {
     for (Owned<TcxCustomEdit>& editor : FEditors) editor->ValidateEditValue(true);
     Find<TcxButton>(L"btnOK").SetFocus();
     for (int index = 0; index < kConditionCount; ++index) {
-      FValues[index] = {};
-      if (GetOperatorCombo(index).GetItemIndex() >= 0) {
+      FValues[index] = {Variant::Null(), L""};
+      // The value of a condition that is not chosen is neither read nor checked.
+      if (GetOperatorKind(index) != fokNone) {
         FValues[index] = FHelper->ReadFilterValue(FEditors[index].get(), FProperties);
       }
       ValidateFilterValue(FValues[index].Value, GetOperatorKind(index), FHelper, FValueType);
