@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/ui/grid/records/layout_fixture.h"
 #include "trovana/ui/editors/text/text_view_info.h"
 #include "trovana/ui/grid/control/grid_cursors.h"
@@ -141,6 +143,71 @@ TEST_F(TableControllerTest, AFocusOrKeyHandlerMayFreeTheGrid) {
   test::PressKey(VK_NEXT);
   test::Pump();
   EXPECT_TRUE(freed);
+}
+
+// The input changes the selection or the focus, and the handler of that change frees the grid
+// while the controller is still at work on the input.
+class FreeingHandlerTest : public TableControllerTest {
+ protected:
+  enum class Change { kSelection, kFocus };
+
+  void ExpectInputSurvivesFreeing(Change change, const std::function<void()>& input) {
+    View().GetOptionsSelection()->SetMultiSelect(true);
+    View().GetOptionsBehavior()->SetIncSearch(true);
+    test::Click(RowPoint(1));
+    test::Pump();
+    bool freed = false;
+    const auto freeGrid = [&] {
+      if (freed) return;
+      freed = true;
+      Grid().Free();
+    };
+    if (change == Change::kSelection) {
+      View().OnSelectionChanged = [freeGrid](TcxCustomGridTableView*) { freeGrid(); };
+    } else {
+      View().OnFocusedRecordChanged = [freeGrid](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                                 TcxCustomGridRecord*, bool) { freeGrid(); };
+    }
+    input();
+    test::Pump();
+    EXPECT_TRUE(freed);
+  }
+};
+
+TEST_F(FreeingHandlerTest, CtrlSpace) {
+  ExpectInputSurvivesFreeing(Change::kSelection, [] { test::PressKey(VK_SPACE, {ssCtrl}); });
+}
+
+TEST_F(FreeingHandlerTest, CtrlA) {
+  ExpectInputSurvivesFreeing(Change::kSelection, [] { test::PressKey('A', {ssCtrl}); });
+}
+
+TEST_F(FreeingHandlerTest, ShiftPageDown) {
+  ExpectInputSurvivesFreeing(Change::kSelection, [] { test::PressKey(VK_NEXT, {ssShift}); });
+}
+
+TEST_F(FreeingHandlerTest, CtrlClick) {
+  ExpectInputSurvivesFreeing(Change::kSelection,
+                             [this] { test::Click(RowPoint(4), mbLeft, {ssCtrl}); });
+}
+
+TEST_F(FreeingHandlerTest, ReleaseOfAPressOnASelectedRow) {
+  View().GetOptionsSelection()->SetMultiSelect(true);
+  test::Click(RowPoint(1));
+  test::Click(RowPoint(3), mbLeft, {ssShift});
+  test::Pump();
+  ExpectInputSurvivesFreeing(Change::kSelection, [this] { test::Click(RowPoint(2)); });
+}
+
+TEST_F(FreeingHandlerTest, ASearchedLetter) {
+  ExpectInputSurvivesFreeing(Change::kFocus, [] { test::Type(L"r3"); });
+}
+
+TEST_F(FreeingHandlerTest, TheNextMatch) {
+  ExpectInputSurvivesFreeing(Change::kFocus, [] {
+    test::Type(L"r");
+    test::PressKey(VK_DOWN, {ssCtrl});
+  });
 }
 
 TEST_F(TableControllerTest, AnOnKeyDownHandlerThatFreesTheGridStopsTheKey) {

@@ -21,13 +21,16 @@ bool TcxDataControllerSearch::Locate(int itemIndex, std::wstring_view text) {
   const TcxCustomDataField& field = FController->GetItemField(itemIndex);
   if (text.empty() || FController->GetDataControllerInfo().GetRecordListCount() == 0) return false;
   FField = &field;
+  // Focusing the match is heard by the controller's owner, which may free the controller and
+  // this search with it.
+  const Link<TcxDataControllerSearch> alive(this);
   const bool found = FController->IsGridMode() ? FController->GridModeFindText(text, true, false)
                                                : FocusFirstMatch(text);
-  if (!found) return false;
+  if (!found || !alive) return found;
   FSearching = true;
   FText = text;
   FController->Change(dccSearch);
-  FController->ReselectFocusedRow();
+  if (alive) FController->ReselectFocusedRow();
   return true;
 }
 
@@ -36,9 +39,10 @@ bool TcxDataControllerSearch::LocateNext(bool forward) {
       FController->GetDataControllerInfo().GetRecordListCount() == 0) {
     return false;
   }
+  const Link<TcxDataControllerSearch> alive(this);
   const bool found = FController->IsGridMode() ? FController->GridModeFindText(FText, forward, true)
                                                : FocusNextMatch(forward);
-  if (found) FController->ReselectFocusedRow();
+  if (found && alive) FController->ReselectFocusedRow();
   return found;
 }
 
@@ -75,11 +79,14 @@ int TcxDataControllerSearch::FindInRange(int from, int to, bool forward,
 }
 
 void TcxDataControllerSearch::FocusRecordListPosition(int position) {
+  const Link<TcxDataControllerSearch> alive(this);
   Lock();
-  ScopeExit unlock([this] { Unlock(); });
+  ScopeExit unlock([this, &alive] {
+    if (alive) Unlock();
+  });
   FController->ChangeFocusedRecordIndex(
       FController->GetDataControllerInfo().GetRecordIndexAt(position));
-  FController->SelectFocusedOnly();
+  if (alive) FController->SelectFocusedOnly();
 }
 
 void TcxDataControllerSearch::Cancel() {
