@@ -306,6 +306,9 @@ TEST_F(SkinLoadingTest, AFormPlacesAManagerByItsClassName) {
   manager->SetName(L"Skins");
   manager->SetActive(false);
   manager->SetHueOffset(30);
+  // A class list stored empty takes its default again; one with another name keeps only that.
+  manager->GetThirdParty().SetListText(1, L"");
+  manager->GetThirdParty().SetListText(2, L"TMyButton");
   const std::wstring text = ComponentToText(*form);
   EXPECT_NE(text.find(L"TsSkinManager"), std::wstring::npos);
   const Owned<TForm> copy = New<TForm>(nullptr);
@@ -314,6 +317,8 @@ TEST_F(SkinLoadingTest, AFormPlacesAManagerByItsClassName) {
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->GetHueOffset(), 30);
   EXPECT_FALSE(read->GetActive());
+  EXPECT_EQ(read->GetThirdList(1).GetLines(), std::vector<std::wstring>{L"TButton"});
+  EXPECT_EQ(read->GetThirdList(2).GetLines(), std::vector<std::wstring>{L"TMyButton"});
 
   // Its skin is loaded once all of it has been read, whatever the order of the properties.
   manager->SetSkinName(L"Stored");

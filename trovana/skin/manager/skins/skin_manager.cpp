@@ -175,18 +175,20 @@ std::wstring FullSkinDirectory(std::wstring_view directory, std::wstring_view pr
   return std::wstring(directory);
 }
 
-// The same skin in other colours: the windows keep their indexes and are only repainted.
 void TsSkinManager::SetHueOffset(int value) {
   if (value == FHueOffset) return;
   FHueOffset = value;
-  if (!FSkinData.Active || IsLoading()) return;
-  LoadChosenSkin();
-  if (!GetComponentState().Contains(csReading)) RepaintForms();
+  RecolorLoadedSkin();
 }
 
 void TsSkinManager::SetSaturation(int value) {
   if (value == FSaturation) return;
   FSaturation = value;
+  RecolorLoadedSkin();
+}
+
+// The same skin in other colours: the windows keep their indexes and are only repainted.
+void TsSkinManager::RecolorLoadedSkin() {
   if (!FSkinData.Active || IsLoading()) return;
   LoadChosenSkin();
   if (!GetComponentState().Contains(csReading)) RepaintForms();

@@ -196,6 +196,8 @@ class TsSkinManager : public TComponent {
   bool IsLoading() const;
   // Loads the skin that SkinName chooses; leaves the manager inactive when there is none.
   void LoadChosenSkin();
+  // Loads the skin again, after HueOffset or Saturation changed.
+  void RecolorLoadedSkin();
   // Of the main window; on behalf of popup menus.
   void MainWindowHook(TMessage& message, bool& handled);
   std::wstring PackedSkinFile() const;
