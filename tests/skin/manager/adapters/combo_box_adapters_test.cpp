@@ -73,14 +73,26 @@ TEST_F(ComboAdapterTest, ButtonSitsAtTheReadingEndOfStylesThatDropDown) {
   }
 }
 
-TEST_F(ComboAdapterTest, SimpleComboBoxCachesOnlyItsEditStrip) {
+TEST_F(ComboAdapterTest, SimpleComboBoxFramesItsEditStripDownToTheList) {
   const HWND combo = Combo(CBS_SIMPLE);
   Owned<TacComboBoxWnd> adapter = Skin(combo);
-  ::RedrawWindow(combo, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ::RedrawWindow(combo, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   const TBitmap* cache = adapter->GetCommonData()->GetCacheBmp();
   ASSERT_NE(cache, nullptr);
   EXPECT_EQ(cache->GetWidth(), 150);
-  EXPECT_EQ(cache->GetHeight(), ::SendMessageW(combo, CB_GETITEMHEIGHT, -1, 0) + 8);
+  // Just above the list the strip's ring shows, not the light lines that the platform draws
+  // round its edit.
+  RECT box{};
+  RECT list{};
+  ::GetWindowRect(combo, &box);
+  ::GetWindowRect(ListOf(combo), &list);
+  const int listTop = list.top - box.top;
+  ASSERT_LE(listTop, cache->GetHeight());
+  const Pixels shown = Pixels::OfWindow(combo);
+  const Pixels cached = Pixels::Of(*cache);
+  for (int y = listTop - 2; y < listTop; ++y) {
+    EXPECT_EQ(shown.At({75, y}), cached.At({75, y})) << y;
+  }
 }
 
 TEST_F(ComboAdapterTest, PrintShowsFrameButtonAndArrow) {
@@ -149,6 +161,26 @@ TEST_F(ComboAdapterTest, FirstListColourRequestMakesTheListAdapterAndItsBrush) {
   EXPECT_EQ(description.lbColor, ColorToRGB(kEditColor));
   EXPECT_EQ(::GetTextColor(dc), ColorToRGB(kEditFontColor));
   ::DeleteDC(dc);
+}
+
+TEST_F(ComboAdapterTest, ListIsPaintedByTheCombosOwnManager) {
+  // A second manager, not the default one, whose edits are another colour.
+  constexpr TColor kOtherEditColor = RGBColor(40, 60, 90);
+  std::string options = EditSkinOptions();
+  const std::string own = "COLOR=" + EditSkinColor(kEditColor);
+  options.replace(options.find(own), own.size(), "COLOR=" + EditSkinColor(kOtherEditColor));
+  Owned<TsSkinManager> other = ManagerWithEditSkin(options);
+  ASSERT_NE(DefaultManager, other.get());
+  const HWND combo = Combo(CBS_DROPDOWNLIST);
+  Owned<TacComboBoxWnd> adapter = New<TacComboBoxWnd>(combo, nullptr, other.get(), L"EDIT", true);
+  ::SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  const HWND list = ListOf(combo);
+  ::RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ASSERT_NE(adapter->GetListAdapter(), nullptr);
+  EXPECT_EQ(adapter->GetListAdapter()->GetCommonData()->GetSkinManager(), other.get());
+  // The list's frame is filled with that manager's colour.
+  EXPECT_EQ(adapter->GetListAdapter()->GetFillColor(), kOtherEditColor);
+  ::SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
 }
 
 TEST_F(ComboAdapterTest, ListsOfSimpleAndDialogCombosAreToldApart) {

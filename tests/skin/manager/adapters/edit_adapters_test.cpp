@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/skin/manager/adapters/edit_skin.h"
@@ -20,6 +21,7 @@
 #include "trovana/skin/manager/adapters/adapter_choice.h"
 #include "trovana/skin/manager/adapters/combo_box_adapters.h"
 #include "trovana/skin/manager/adapters/header_adapters.h"
+#include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/library.h"
@@ -231,6 +233,34 @@ TEST_F(EditAdapterTest, GridColoursAreSetAndGivenBackByName) {
   EXPECT_EQ(grid.GetTitleFont()->GetColor(), clPurple);
   // Columns take the grid's own colour.
   EXPECT_EQ(column->GetColor(), grid.GetColor());
+}
+
+TEST_F(EditAdapterTest, DataGridTakesTheDraggedThumbsPlaceWhenTheDragEnds) {
+  auto& grid = Add<TStandInDataGrid>({10, 10, 210, 160});
+  SCROLLINFO range{
+      .cbSize = sizeof range, .fMask = SIF_RANGE | SIF_PAGE | SIF_POS, .nMax = 99, .nPage = 10};
+  ::SetScrollInfo(grid.GetHandle(), SB_VERT, &range, TRUE);
+  Owned<TsCommonData> data = New<TsCommonData>(&grid, true);
+  Owned<TacGridWnd> adapter = Skin<TacGridWnd>(grid.GetHandle(), data.get());
+  Pump();
+  TacScrollBar& bar = *GetScrollBarOf(grid.GetHandle(), SB_VERT);
+  bar.ReadInfo(grid.GetHandle());
+  TRect rect;
+  ASSERT_TRUE(BarRect(*adapter, SB_VERT, grid.GetHandle(), rect));
+  int length = 0;
+  int start = 0;
+  GetThumbExtent(bar, rect, length, start);
+  const TPoint thumb(rect.Center().X, start + length / 2);
+  Drag(thumb, thumb + TPoint(0, rect.Height() / 3));
+  ResetInput();
+
+  // The grid stayed on its record while the thumb moved; the end puts it one past the thumb.
+  const auto& seen = grid.Scrolls;
+  const auto end = std::find_if(seen.begin(), seen.end(),
+                                [](const auto& scroll) { return scroll.Code == SB_THUMBPOSITION; });
+  ASSERT_NE(end, seen.end());
+  ASSERT_GT(end->Position, 1);
+  EXPECT_EQ(end->BarPosition, end->Position + 1);
 }
 
 TEST_F(EditAdapterTest, OneGridClassKeepsItsFixedAndColumnFonts) {

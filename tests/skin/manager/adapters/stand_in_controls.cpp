@@ -1,11 +1,14 @@
 #include "tests/skin/manager/adapters/stand_in_controls.h"
 
+#include <windows.h>
+
 #include "trovana/platform/core/property_table.h"
 
 namespace trovana::skin::test {
 
 TROVANA_DEFINE_CLASS(TStandInColumn)
 TROVANA_DEFINE_CLASS(TStandInGrid)
+TROVANA_DEFINE_CLASS(TStandInDataGrid)
 TROVANA_DEFINE_CLASS(TDBAdvGrid)
 TROVANA_DEFINE_CLASS(TStandInHeader)
 TROVANA_DEFINE_CLASS(TStandInTreeColors)
@@ -27,6 +30,19 @@ void TStandInGrid::Publish(PropertyTable<Self>& table) {
   table.Add("TitleFont", &Self::GetTitleFont);
   table.Add("FixedFont", &Self::GetFixedFont);
   table.Add("Columns", &Self::GetColumns);
+}
+
+void TStandInDataGrid::Publish(PropertyTable<Self>& table) {
+  table.Add("DataSource", &Self::GetDataSource);
+}
+
+void TStandInDataGrid::WndProc(TMessage& message) {
+  if (message.Msg == WM_VSCROLL && HandleAllocated()) {
+    const int code = LOWORD(message.WParam);
+    Scrolls.push_back({code, HIWORD(message.WParam), ::GetScrollPos(GetHandle(), SB_VERT)});
+    if (code == SB_THUMBTRACK) ::SetScrollPos(GetHandle(), SB_VERT, RecordPosition, FALSE);
+  }
+  Inherited::WndProc(message);
 }
 
 void TStandInHeader::Publish(PropertyTable<Self>& table) {

@@ -2,6 +2,8 @@
 // properties and events they publish.
 #pragma once
 
+#include <vector>
+
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/collection.h"
 #include "trovana/platform/core/set.h"
@@ -48,6 +50,29 @@ class TStandInGrid : public TCustomControl {
   Owned<TFont> FTitleFont = New<TFont>();
   Owned<TFont> FFixedFont = New<TFont>();
   Owned<TCollection> FColumns = New<TCollection>(ClassOf<TStandInColumn>());
+};
+
+// A grid bound to data, which a grid adapter tells by its "DataSource" property. While its thumb
+// is dragged it stays on its record and puts its bar's position back there.
+class TStandInDataGrid : public TStandInGrid {
+  TROVANA_CLASS(TStandInDataGrid, TStandInGrid)
+
+ public:
+  static void Publish(PropertyTable<Self>& table);
+
+  TObject* GetDataSource() const { return nullptr; }
+
+  struct TScrollSeen {
+    int Code;
+    int Position;
+    // The bar's position when the message arrived.
+    int BarPosition;
+  };
+  std::vector<TScrollSeen> Scrolls;
+  int RecordPosition = 0;
+
+ protected:
+  void WndProc(TMessage& message) override;
 };
 
 // A grid of the one class whose fixed and column fonts the adapter leaves alone.

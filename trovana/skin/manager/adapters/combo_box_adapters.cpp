@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kButtonInset = 2;
 constexpr int kDefaultComboGlyphHeight = 16;
-// The simple combo box's edit strip is this much higher than its selection field.
+// The simple combo box's edit strip is this much higher than its list's items.
 constexpr int kSimpleStripExtra = 8;
 constexpr int kListFrameWidth = 2;
 // The platform combo box tells its list that tracking of the open list starts and ends.
@@ -159,8 +159,9 @@ void TacComboBoxWnd::PaintSimpleComboFrame() {
     FCommonData->InitCacheBmp();
     cache = FCommonData->GetCacheBmp();
   }
-  const int fieldHeight = static_cast<int>(::SendMessageW(FHandle, CB_GETITEMHEIGHT, -1, 0));
-  cache->SetSize(FWindowSize.cx, std::max(fieldHeight, 0) + kSimpleStripExtra);
+  // The strip reaches down to the list, which begins this far below the items' height.
+  const int itemHeight = static_cast<int>(::SendMessageW(FHandle, CB_GETITEMHEIGHT, 0, 0));
+  cache->SetSize(FWindowSize.cx, std::max(itemHeight, 0) + kSimpleStripExtra);
   const TRect whole{0, 0, cache->GetWidth(), cache->GetHeight()};
   const TColor border = DefaultManager ? DefaultManager->GetSkinData().BorderColor : clFuchsia;
   if (FDialogChild && border != clFuchsia) {
@@ -336,8 +337,10 @@ void TacComboListWnd::Create(HWND handle, TsCommonData* commonData, TsSkinManage
                              std::wstring_view skinSection, bool repaint) {
   TacEditWnd::Create(handle, commonData, skinManager, skinSection, repaint);
   if (!FCommonData) {
+    FSkinManager = skinManager;
     FOwnsCommonData = true;
     FOwnCommonData = New<TsCommonData>(nullptr, true);
+    if (skinManager) FOwnCommonData->SetSkinManager(skinManager);
     FCommonData = FOwnCommonData.get();
   }
   FSimpleList = false;

@@ -81,30 +81,7 @@ TROVANA_DEFINE_CLASS(TacGridEhWnd)
 void TacEditWnd::Create(HWND handle, TsCommonData* commonData, TsSkinManager* skinManager,
                         std::wstring_view skinSection, bool repaint) {
   if (!handle) return;
-  if (SetWindowThemeProc && TakesVisualStyle(repaint) && skinSection != L"DIALOG") {
-    SetWindowThemeProc(handle, L" ", L" ");
-  }
-  FHandle = handle;
-  FSkinManager = skinManager;
-  FHookRemoved = false;
-  if (commonData) {
-    FCommonData = commonData;
-    if (!FSkinManager) FSkinManager = commonData->GetSkinManager();
-  } else {
-    FOwnsCommonData = true;
-    FOwnCommonData = New<TsCommonData>(nullptr, true);
-    FCommonData = FOwnCommonData.get();
-  }
-  if (FCommonData->GetSkinSection().empty()) FCommonData->SetSkinSection(skinSection);
-  SaveOwnColors();
-  FParamsSet = false;
-  FDialogChild = DialogAdapterMode;
-  Attach(handle, repaint);
-  if (TControl* owner = FCommonData->GetOwnerControl()) {
-    TControlStyle style = owner->GetControlStyle();
-    style.Include(csOpaque);
-    owner->SetControlStyle(style);
-  }
+  TacBaseWnd::Create(handle, commonData, skinManager, skinSection, repaint);
 }
 
 void TacEditWnd::SaveOwnColors() {
@@ -461,11 +438,13 @@ void TacGridWnd::AdapterWndProc(TMessage& message) {
       FCommonData->SetUpdating(FCommonData->Updating());
       return;
     case WM_VSCROLL:
-      if (const TObject* grid = Grid(); grid && HasProperty(*grid, L"DataSource")) {
+      if (const TObject* grid = Grid(); grid && FVertBar && HasProperty(*grid, L"DataSource")) {
         const int code = LOWORD(message.WParam);
         if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
-          SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_ALL};
-          ::GetScrollInfo(FHandle, SB_VERT, &info);
+          // The skinned bar knows where its thumb is dragged; the window's own bar does not.
+          SCROLLINFO info = FVertBar->FInfo;
+          info.cbSize = sizeof info;
+          info.fMask = SIF_ALL;
           info.nPos = info.nTrackPos + (code == SB_THUMBPOSITION ? 1 : 0);
           ::SetScrollInfo(FHandle, SB_VERT, &info, FALSE);
         }

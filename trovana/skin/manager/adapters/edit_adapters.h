@@ -29,8 +29,8 @@ class TacEditWnd : public TacBaseWnd {
   TColor GetLineColor() const { return FLineColor; }
 
  protected:
-  // Whether making the adapter takes the window's visual style away.
-  virtual bool TakesVisualStyle(bool /*repaint*/) const { return true; }
+  // The window's text may be long and is not kept.
+  bool ReadsCaption() const override { return false; }
   // Both bars and the corner on `dc`, or on the window's own DC for null.
   LRESULT PaintBars(HDC dc);
   // Reads the bars' scroll information again; with `repaint` paints them too.

@@ -33,7 +33,9 @@ TROVANA_DEFINE_CLASS(TacMainWnd)
 void TacMainWnd::Create(HWND handle, TsCommonData* commonData, TsSkinManager* skinManager,
                         std::wstring_view skinSection, bool repaint) {
   FHandle = handle;
-  if (SetWindowThemeProc && skinSection != L"DIALOG") SetWindowThemeProc(handle, L" ", L" ");
+  if (SetWindowThemeProc && TakesVisualStyle(repaint) && skinSection != L"DIALOG") {
+    SetWindowThemeProc(handle, L" ", L" ");
+  }
   FSkinManager = skinManager;
   FHookRemoved = false;
   if (commonData) {
@@ -52,7 +54,7 @@ void TacMainWnd::Create(HWND handle, TsCommonData* commonData, TsSkinManager* sk
   FParamsSet = false;
   FSavedWindowProc = nullptr;
   FSavedWndProc = nullptr;
-  ReadCaption();
+  if (ReadsCaption()) ReadCaption();
   Attach(handle, repaint);
   if (TControl* owner = FCommonData->GetOwnerControl()) {
     TControlStyle style = owner->GetControlStyle();

@@ -72,6 +72,10 @@ class TacMainWnd : public TObject {
 
   // Hooks the window; scroll adapters set up their bars here and hook it themselves.
   virtual void Attach(HWND handle, bool repaint);
+  // Whether making the adapter takes the window's visual style away (never for "DIALOG").
+  virtual bool TakesVisualStyle(bool /*repaint*/) const { return true; }
+  // Whether the window text is copied when the adapter is made.
+  virtual bool ReadsCaption() const { return true; }
   void Destroy() override;
   // The control or form whose WindowProc the hook took, or null for a raw window.
   TControl* HookTarget() const;
