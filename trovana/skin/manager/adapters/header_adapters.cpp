@@ -59,14 +59,6 @@ int ArrowImage(const TsSkinManager& manager, bool down) {
 // The glyph's frame height: the image's height divided among its mask bands.
 int GlyphHeight(const TsSkinManager& manager, int image) { return manager.ImageFrameSize(image).Y; }
 
-void UseWindowFont(TCanvas& canvas, HWND window) {
-  const auto font = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
-  LOGFONTW description{};
-  if (font && ::GetObjectW(font, sizeof description, &description)) {
-    canvas.GetFont().SetLogFont(description);
-  }
-}
-
 TRect ItemBounds(HWND listView, int item) {
   RECT bounds{.left = LVIR_BOUNDS};
   if (!::SendMessageW(listView, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&bounds))) {
@@ -368,7 +360,7 @@ void TacListViewWnd::PaintHeaderItem(const TRect& rect, int index, HDC dc) {
   PaintSection(sectionIndex, sectionName, behind, -1, -1, manager, *bitmap, {0, 0}, whole, state,
                true);
 
-  UseWindowFont(canvas, FHandle);
+  TakeWindowFont(canvas, FHandle);
   canvas.GetBrush().SetStyle(bsClear);
   TRect text{kCaptionLeft, whole.Top + 1, whole.Right - kCaptionRightGap, whole.Bottom - 1};
   if (state == kPressed) {
