@@ -186,7 +186,10 @@ TEST_F(FilterControlTest, ANumberFieldStartsWithEqualsAndChangingTheOperatorKeep
   control.GetValueEditor()->SetEditValue(Variant(L"abc"));
   EXPECT_THROW(control.CloseValueEditor(true), EcxFilterControlError);
   EXPECT_NE(control.GetValueEditor(), nullptr);
-  control.CloseValueEditor(false);
+  // Another field starts the values anew, and the editor goes without saving.
+  condition.SetField(0);
+  EXPECT_EQ(control.GetValueEditor(), nullptr);
+  EXPECT_TRUE(condition.GetValues().GetValue(0).FFilterValue.IsNull());
 }
 
 TEST_F(FilterControlTest, AValueThatTheEditorRefusesKeepsItOpenAndTheFocusWhereItWas) {

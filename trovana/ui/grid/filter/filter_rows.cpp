@@ -429,8 +429,10 @@ void TcxConditionViewInfo::SetField(int index) {
     }
   }
   if (index >= link->GetCount()) return;
-  if (TcxCustomEdit* editor = FControl->GetValueEditor(); editor && FEditProperties)
-    FControl->GetInplaceEdits().RemoveEdit(FEditProperties.get());
+  // The values start anew, so an editor open on one of them goes without saving; the next edit
+  // sets one up for the new field.
+  if (FControl->GetValueEditor() && FControl->GetFocus().Row == this)
+    FControl->CloseValueEditor(false);
   FFieldIndex = index;
   FFieldLink = link->GetItemLink(index);
   FFieldCaption = link->GetCaption(index);
