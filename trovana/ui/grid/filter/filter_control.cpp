@@ -1232,11 +1232,7 @@ void TcxCustomFilterControl::ShowListCombo(TcxFilterControlPopupMode mode, const
       break;
     default:
       for (int kind = Ord(boAnd); kind <= Ord(boNotOr); ++kind) {
-        const TcxFilterBoolOperatorKind boolKind = static_cast<TcxFilterBoolOperatorKind>(kind);
-        const TResourceString* const texts[] = {&cxSFilterBoolOperatorAnd, &cxSFilterBoolOperatorOr,
-                                                &cxSFilterBoolOperatorNotAnd,
-                                                &cxSFilterBoolOperatorNotOr};
-        list.AddObject(cxGetLocalizedResString(*texts[Ord(boolKind)]),
+        list.AddObject(GetFilterBoolOperatorText(static_cast<TcxFilterBoolOperatorKind>(kind)),
                        reinterpret_cast<TObject*>(static_cast<intptr_t>(kind)));
       }
   }

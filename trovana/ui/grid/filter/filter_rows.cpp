@@ -40,19 +40,6 @@ TRect TextBounds(TcxCanvas& canvas, const TFont& font, const std::wstring& text,
   return CentredIn(row, left, size.cx + 2, size.cy + 2);
 }
 
-std::wstring JoinOperatorCaption(TcxFilterBoolOperatorKind kind) {
-  switch (kind) {
-    case boOr:
-      return cxGetLocalizedResString(cxSFilterBoolOperatorOr);
-    case boNotAnd:
-      return cxGetLocalizedResString(cxSFilterBoolOperatorNotAnd);
-    case boNotOr:
-      return cxGetLocalizedResString(cxSFilterBoolOperatorNotOr);
-    default:
-      return cxGetLocalizedResString(cxSFilterBoolOperatorAnd);
-  }
-}
-
 bool IsBetween(TcxFilterControlOperatorKind kind) {
   return kind == fokBetween || kind == fokNotBetween;
 }
@@ -96,6 +83,13 @@ class DetachedValuesProvider {
 
 }  // namespace
 
+std::wstring GetFilterBoolOperatorText(TcxFilterBoolOperatorKind kind) {
+  static constexpr const TResourceString* kTexts[] = {
+      &cxSFilterBoolOperatorAnd, &cxSFilterBoolOperatorOr, &cxSFilterBoolOperatorNotAnd,
+      &cxSFilterBoolOperatorNotOr};
+  return cxGetLocalizedResString(*kTexts[Ord(kind)]);
+}
+
 // TcxCustomRowViewInfo
 
 void TcxCustomRowViewInfo::Create(TcxCustomFilterControl* control,
@@ -115,8 +109,7 @@ bool TcxCustomRowViewInfo::IsLastInGroup() const {
   return !FParentGroup || FParentGroup->ChildRow(FParentGroup->ChildRowCount() - 1) == this;
 }
 
-TcxButtonState TcxCustomRowViewInfo::ElementState(TcxFilterControlHitKind kind,
-                                                  int valueIndex) const {
+TcxButtonState TcxCustomRowViewInfo::ElementState(TcxFilterControlHitKind kind) const {
   if (!FControl->GetViewInfo().GetEnabledState()) return cxbsDisabled;
   const TcxFilterControlHitInfo& focus = FControl->GetFocus();
   if (focus.Row == this && focus.Kind == kind) return cxbsDefault;
@@ -187,7 +180,7 @@ int TcxGroupViewInfo::GetRowWidth() const {
 void TcxGroupViewInfo::CalculateLayout(const TRect& bounds) {
   Inherited::CalculateLayout(bounds);
   TcxCanvas& canvas = FControl->GetViewInfo().GetCanvas();
-  FJoinOperatorCaption = JoinOperatorCaption(FJoinOperator);
+  FJoinOperatorCaption = GetFilterBoolOperatorText(FJoinOperator);
   FJoinOperatorBounds = TextBounds(canvas, FControl->GetFontBoolOperator(), FJoinOperatorCaption,
                                    bounds, FButtonBounds.Right + kSpacing);
   FGroupCaptionBounds = TextBounds(canvas, FControl->GetFont(), FGroupCaption, bounds,
@@ -264,14 +257,7 @@ void TcxValuesViewInfo::CalculateValues() {
     canvas.SetFont(control.GetFontValue());
     const int left = FValueInfoList.back()->Bounds.Right + canvas.TextWidth(L")0");
     FAddValueBounds = CentredIn(row, left, canvas.TextWidth(L"000"), row.Height() - 4);
-    FAddValueDrawState = cxbsNormal;
-    if (!control.GetViewInfo().GetEnabledState()) {
-      FAddValueDrawState = cxbsDisabled;
-    } else if (focus.Row == FOwnerRow && focus.Kind == fhkAddValue) {
-      FAddValueDrawState = cxbsDefault;
-    } else if (control.CanHotTrack() && hot.Row == FOwnerRow && hot.Kind == fhkAddValue) {
-      FAddValueDrawState = cxbsHot;
-    }
+    FAddValueDrawState = FOwnerRow->ElementState(fhkAddValue);
   }
 }
 

@@ -25,6 +25,9 @@ TROVANA_ENUM(TcxFilterControlHitKind, fhkNone, fhkRowButton, fhkJoinOperator, fh
 
 class TcxCustomRowViewInfo;
 
+// "AND", "OR", "NOT AND" or "NOT OR".
+std::wstring GetFilterBoolOperatorText(TcxFilterBoolOperatorKind kind);
+
 struct TcxFilterControlHitInfo {
   TcxFilterControlHitKind Kind = fhkNone;
   TPoint Position;
@@ -60,9 +63,10 @@ class TcxCustomRowViewInfo : public TObject {
   TcxButtonState FButtonDrawState = cxbsNormal;
   TRect FRowBounds;
 
- protected:
-  TcxButtonState ElementState(TcxFilterControlHitKind kind, int valueIndex = -1) const;
+  // How a button of the row is drawn: disabled, focused, hot or normal.
+  TcxButtonState ElementState(TcxFilterControlHitKind kind) const;
 
+ protected:
   TcxCustomFilterControl* FControl = nullptr;
   TcxCustomFilterCriteriaItem* FSourceItem = nullptr;
   int FLevel = 0;
