@@ -128,6 +128,17 @@ TEST_F(GridEditingTest, AnInvalidValueKeepsTheEditorOpenAndTwoEscapesCancelTheRe
   ASSERT_TRUE(Editing().IsEditing()) << "the editor stays for the correction";
   EXPECT_TRUE(Editing().GetEdit()->Focused());
   EXPECT_EQ(Text(2, 0), L"r2c0");
+  // A click on another record says so once, and moves nothing.
+  {
+    test::MessageBoxAnswer box(IDOK);
+    test::Click(CellPoint(4, 1));
+    EXPECT_TRUE(test::WaitUntil([&] { return !box.GetText().empty(); }));
+    test::Pump();
+  }
+  ASSERT_TRUE(Editing().IsEditing());
+  EXPECT_TRUE(Editing().GetEdit()->Focused());
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 2);
+  EXPECT_EQ(Text(2, 0), L"r2c0");
 
   test::PressKey(VK_ESCAPE);
   test::Pump();

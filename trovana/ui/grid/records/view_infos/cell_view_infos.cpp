@@ -1,5 +1,6 @@
 #include "trovana/ui/grid/records/view_infos/cell_view_infos.h"
 
+#include "trovana/ui/editors/edit/custom_edit.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/editors/edit/view/view_data.h"
@@ -481,8 +482,16 @@ bool TcxGridTableDataCellViewInfo::MouseDown(TcxCustomGridHitTest* hitTest, TMou
       return false;
     }
   }
+  // Leaving the editor failed on this press: the editor refused its value and kept the focus,
+  // whether the failure came from the grid (error on exit) or from the editor's own exit. The
+  // press then focuses no record, whose move would only report the same error again.
+  const TcxCustomEdit* edit = editing->GetEdit();
+  if (editing->IsErrorOnExit() || (edit && edit->Focused())) {
+    cleanUp();
+    return false;
+  }
   result = Inherited::MouseDown(hitTest, button, shift);
-  if (result && guard.IsCellAlive() && !editing->IsErrorOnExit() && FItem) {
+  if (result && guard.IsCellAlive() && FItem) {
     TcxCustomGridTableItem* item = FItem;
     item->SetFocused(true);
     if (guard.IsCellAlive() && guard.IsViewAlive()) {
