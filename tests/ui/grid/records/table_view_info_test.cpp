@@ -183,3 +183,42 @@ TEST_F(TableViewInfoTest, TheHintOfACutCellShowsUnderTheMouseAndGoesWhenItLeaves
 
 }  // namespace
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+// A press on a button of the filter box runs handlers that may free the grid.
+class FilterBoxFreeingTest : public RecordLayoutTest {
+ protected:
+  void ExpectPressSurvivesFreeing(int button) {
+    AppendRecords(6);
+    View().GetFilterBox()->SetVisible(fvAlways);
+    View().GetItem(0)->GetDataBinding()->AddFilterCondition(nullptr, okEqual, Variant(L"r1c0"),
+                                                            L"r1c0");
+    Data().GetFilter().SetActive(true);
+    Settle();
+    bool freed = false;
+    const auto freeGrid = [&] {
+      if (freed) return;
+      freed = true;
+      Grid().Free();
+    };
+    View().OnFocusedRecordChanged = [freeGrid](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                               TcxCustomGridRecord*, bool) { freeGrid(); };
+    View().OnFilterCustomization = [freeGrid](TcxCustomGridTableView*, bool& done) {
+      done = true;
+      freeGrid();
+    };
+    TcxGridFilterButtonsViewInfo& buttons = *ViewInfo().GetFilterViewInfo()->GetButtonsViewInfo();
+    test::Click(test::At(*View().GetSite(), buttons.GetItem(button)->Bounds.Center()));
+    test::Pump();
+    EXPECT_TRUE(freed);
+  }
+};
+
+TEST_F(FilterBoxFreeingTest, TheCloseButton) { ExpectPressSurvivesFreeing(0); }
+TEST_F(FilterBoxFreeingTest, TheCheckButton) { ExpectPressSurvivesFreeing(1); }
+TEST_F(FilterBoxFreeingTest, TheCustomizeButton) { ExpectPressSurvivesFreeing(2); }
+
+}  // namespace
+}  // namespace trovana::ui

@@ -159,8 +159,10 @@ void TcxDataFilterCriteria::NotifyChanged() {
     return;
   }
   if (!FController->IsGridMode()) FController->CancelEditInProgress();
+  // The controller's owner hears of the change first, and may free the controller and this.
+  const Link<TcxDataFilterCriteria> alive(this);
   FController->FilterChanged();
-  Inherited::NotifyChanged();
+  if (alive) Inherited::NotifyChanged();
 }
 
 void TcxDataFilterCriteria::AssignFrom(const TPersistent* source, bool ignoreNames) {

@@ -264,7 +264,10 @@ void TcxGridDataController::DoValueTypeClassChanged(int itemIndex) {
 }
 
 void TcxGridDataController::FilterChanged() {
+  // Refiltering moves the focus, and a handler of that may free the view and this with it.
+  const Link<TcxGridDataController> alive(this);
   Inherited::FilterChanged();
+  if (!alive) return;
   if (TcxCustomGridTableView* view = GetGridView()) view->FilterChanged();
 }
 
