@@ -118,6 +118,18 @@ TEST_F(FilterControlTest, AnEmptyTextIsStoredAsBlankExceptByEquality) {
   }
 }
 
+TEST_F(FilterControlTest, AListConditionWithTooFewValuesGetsTheOnesItNeeds) {
+  Source->Criteria->AddCondition(nullptr, Source->Size(), okBetween, Variant(3), L"3");
+  Source->Criteria->AddCondition(nullptr, Source->Size(), okInList, Variant::Array({}), L"");
+  TcxFilterControl& control = Control();
+  ASSERT_EQ(Condition(1).GetValues().ValueCount(), 2);
+  EXPECT_EQ(Condition(2).GetValues().ValueCount(), 1);
+  control.FocusElement(&Condition(1), fhkValue, 1);
+  control.EditValue(0, 0);
+  EXPECT_NE(control.GetValueEditor(), nullptr);
+  control.CloseValueEditor(false);
+}
+
 TEST_F(FilterControlTest, TheKeyboardAddsEditsAndRemovesConditions) {
   TcxFilterControl& control = Control();
   EXPECT_EQ(control.GetFocus().Kind, fhkJoinOperator);

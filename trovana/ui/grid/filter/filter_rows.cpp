@@ -340,6 +340,8 @@ void TcxConditionViewInfo::Create(TcxCustomFilterControl* control,
         if (index < texts.size()) value->FDisplayText = texts[index];
       }
     }
+    // An operand that is no list, or too short a list, still leaves values to edit.
+    ResetValues(true);
   } else {
     TcxValueInfo* value = FValueInfos->AddValue();
     value->FFilterValue = operand;
