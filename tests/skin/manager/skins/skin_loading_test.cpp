@@ -300,6 +300,26 @@ TEST_F(SkinLoadingTest, StoredSkinsSurviveTheFormAndLoad) {
   EXPECT_GE(read->FindSection(L"SCROLLSLIDERV"), 0);
 }
 
+TEST_F(SkinLoadingTest, AStoredSkinCopiesWhatItIsGiven) {
+  const Owned<TsSkinManager> manager = New<TsSkinManager>(nullptr);
+  TsStoredSkin& stored = *manager->GetInternalSkins().Add();
+  TsStoredSkin& other = *manager->GetInternalSkins().Add();
+  other.GetMasterBitmap().SetSize(8, 4);
+  stored.SetMasterBitmap(other.GetMasterBitmap());
+  EXPECT_NE(&stored.GetMasterBitmap(), &other.GetMasterBitmap());
+  EXPECT_EQ(stored.GetMasterBitmap().GetWidth(), 8);
+  // The items have no copying of their own, so only an empty collection can be given.
+  stored.SetImages(other.GetImages());
+  other.GetGeneralData().Add();
+  EXPECT_THROW(stored.SetGeneralData(other.GetGeneralData()), EConvertError);
+  EXPECT_EQ(other.GetGeneralData().GetCount(), 1);
+
+  // The manager's stored skins change only through the collection itself.
+  const Owned<TsSkinManager> elsewhere = New<TsSkinManager>(nullptr);
+  manager->SetInternalSkins(elsewhere->GetInternalSkins());
+  EXPECT_EQ(manager->GetInternalSkins().GetCount(), 2);
+}
+
 TEST_F(SkinLoadingTest, AFormPlacesAManagerByItsClassName) {
   const Owned<TForm> form = New<TForm>(nullptr);
   auto* manager = NewIn<TsSkinManager>(form.get());
