@@ -199,6 +199,28 @@ TEST_F(FreeingHandlerTest, ReleaseOfAPressOnASelectedRow) {
   ExpectInputSurvivesFreeing(Change::kSelection, [this] { test::Click(RowPoint(2)); });
 }
 
+TEST_F(FreeingHandlerTest, ADropThatFocusesTheRowUnderIt) {
+  View().SetDragMode(dmAutomatic);
+  View().GetOptionsBehavior()->SetDragFocusing(dfDragDrop);
+  View().SetOnDragOver(
+      [](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; });
+  test::HoldMouse(RowPoint(2));
+  test::MoveMouse(RowPoint(3));
+  test::MoveMouse(RowPoint(5));
+  test::Pump();
+  ASSERT_EQ(Controller().GetFocusedRecordIndex(), 2);
+  bool freed = false;
+  View().OnFocusedRecordChanged = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                      TcxCustomGridRecord*, bool) {
+    if (freed) return;
+    freed = true;
+    Grid().Free();
+  };
+  test::ReleaseMouse();
+  test::Pump();
+  EXPECT_TRUE(freed);
+}
+
 TEST_F(FreeingHandlerTest, ASearchedLetter) {
   ExpectInputSurvivesFreeing(Change::kFocus, [] { test::Type(L"r3"); });
 }
