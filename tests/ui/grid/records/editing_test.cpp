@@ -407,3 +407,33 @@ TEST_F(GridEditingTest, DeletingAsksAboutTheSelectionOnlyWhenItIsMoreThanTheFocu
 
 }  // namespace
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+TEST_F(GridEditingTest, AnEditingHandlerOfAClickMayFreeTheGrid) {
+  bool freed = false;
+  View().OnEditing = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*, bool&) {
+    if (freed) return;
+    freed = true;
+    Grid().Free();
+  };
+  test::Click(CellPoint(2, 1));
+  test::Pump();
+  EXPECT_TRUE(freed);
+}
+
+TEST_F(GridEditingTest, AnInitEditHandlerOfAClickMayFreeTheGrid) {
+  bool freed = false;
+  View().OnInitEdit = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*, TcxCustomEdit*) {
+    if (freed) return;
+    freed = true;
+    Grid().Free();
+  };
+  test::Click(CellPoint(2, 1));
+  test::Pump();
+  EXPECT_TRUE(freed);
+}
+
+}  // namespace
+}  // namespace trovana::ui

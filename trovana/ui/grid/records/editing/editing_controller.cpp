@@ -110,7 +110,9 @@ bool TcxGridEditingController::DoShowEdit(TcxCustomGridTableItem* item, bool byM
       if (alive) item->SetEditing(false);
       throw;
     }
+    // Placing the editor over its recalculated cell raises OnInitEdit, which may free the grid.
     if (TcxGridTableDataCellViewInfo* cell = item->GetFocusedCellViewInfo()) cell->Invalidate(true);
+    if (!alive) return false;
     InitEdit();
     answer = true;
   }
@@ -144,7 +146,9 @@ void TcxGridEditingController::InitEdit() {
     FEdit->InplacePosition = cell->GetEditingPosition();
   }
   FEdit->SetParent(GetGridView()->GetSite());
+  TcxGridListenerLink alive(GetGridView());
   UpdateEditPosition();
+  if (!alive) return;
   InitEditValue();
   HookEditEvents();
 }
