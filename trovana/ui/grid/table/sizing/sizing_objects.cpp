@@ -134,12 +134,12 @@ void TcxGridColumnHorzSizingObject::DoEndDragAndDrop(bool accepted) {
   int size = GetCurrentSize();
   if (size == GetStartSize()) return;
   TcxGridColumn* column = GetSizedColumn();
-  // The first column's cell also carries the indent of the groups; the column's own width does
-  // not.
-  int additional = 0;
-  if (TcxGridColumnHeaderViewInfo* cell = GetSizedHeaderCell())
-    additional = cell->GetAdditionalWidthAtLeft();
-  column->ForceWidth(size - additional);
+  // The first column's cell also carries the indents of the groups; the column's own width does
+  // not. (The cell's width already leaves out the pixel it takes over from its left neighbour.)
+  if (TcxGridColumnHeaderViewInfo* cell = GetSizedHeaderCell()) {
+    size -= cell->GetContainer()->GetColumnIndent(column);
+  }
+  column->ForceWidth(size);
   GetGridView()->DoColumnSizeChanged(column);
 }
 
