@@ -1,10 +1,12 @@
 // Moving and sizing columns, and sizing rows, with the real mouse.
+#include <cstdint>
 #include <vector>
 
 #include "tests/support/input.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/grid/table/table_fixture.h"
-#include "trovana/ui/grid/table/sizing/sizing_objects.h"
+#include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
+#include "trovana/ui/grid/table/view_infos/indicator_view_info.h"
 #include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
@@ -12,6 +14,23 @@ namespace trovana::ui {
 namespace {
 
 int MiddleY(const TRect& bounds) { return (bounds.Top + bounds.Bottom) / 2; }
+
+// The pixels of a site from one point to another along a row or a column, ends included.
+std::vector<TColor> Strip(const test::Pixels& pixels, TPoint from, TPoint to) {
+  std::vector<TColor> colors;
+  const TPoint step{to.X > from.X ? 1 : 0, to.Y > from.Y ? 1 : 0};
+  for (TPoint point = from;; point = {point.X + step.X, point.Y + step.Y}) {
+    colors.push_back(pixels.At(point));
+    if (point == to) break;
+  }
+  return colors;
+}
+
+std::vector<TColor> Inverted(std::vector<TColor> colors) {
+  for (TColor& color : colors)
+    color = static_cast<TColor>(static_cast<uint32_t>(color) ^ 0xFFFFFFu);
+  return colors;
+}
 
 }  // namespace
 
@@ -118,6 +137,60 @@ TEST_F(GridTableViewTest, SizingAColumnTellsOfItOnceAndAutoWidthKeepsTheColumnsT
     total += Header().GetItem(index)->GetWidth();
   }
   EXPECT_EQ(total, ViewInfo().GetClientWidth());
+}
+
+// While an edge is dragged, the new edge shows as an inverted line: a column's from the header down
+// to the footer, a row's across the whole view. A repaint under the line while the mouse is held
+// (a timer setting values) leaves no second line behind when the mouse moves on.
+TEST_F(GridTableViewTest, TheSizingLineIsInvertedOverTheViewAndSurvivesARepaint) {
+  View().GetOptionsView()->SetFooter(true);
+  View().GetOptionsView()->SetIndicator(true);
+  View().GetOptionsCustomize()->SetDataRowSizing(true);
+  AppendRecords(3);
+  TcxGridSite& site = *View().GetSite();
+  const TRect footer = ViewInfo().GetFooterViewInfo()->Bounds;
+  const TRect cell = Header().GetItem(0)->Bounds;
+  const int lineBottom = ViewInfo().GetBounds().Bottom - ViewInfo().GetPartsBottomHeight();
+  ASSERT_EQ(lineBottom, footer.Top);
+  const auto columnAt = [&](const test::Pixels& pixels, int x) {
+    return Strip(pixels, {x, cell.Top}, {x, lineBottom - 1});
+  };
+  const test::Pixels before = test::Pixels::Of(site);
+  const int y = MiddleY(cell);
+  test::HoldMouse(ScreenPoint({cell.Right - 1, y}));
+  test::MoveMouse(ScreenPoint({cell.Right + 19, y}));
+  test::Pump();
+  const int first = cell.Right + 20 - 1;
+  test::Pixels during = test::Pixels::Of(site);
+  EXPECT_EQ(columnAt(during, first), Inverted(columnAt(before, first)));
+  EXPECT_EQ(during.At({first, lineBottom}), before.At({first, lineBottom}));
+
+  site.Invalidate();
+  site.Update();
+  test::MoveMouse(ScreenPoint({cell.Right + 39, y}));
+  test::Pump();
+  const int second = cell.Right + 40 - 1;
+  during = test::Pixels::Of(site);
+  EXPECT_EQ(columnAt(during, first), columnAt(before, first));
+  EXPECT_EQ(columnAt(during, second), Inverted(columnAt(before, second)));
+  test::ReleaseMouse();
+  Settle();
+  EXPECT_EQ(Column(0).GetWidth(), 120);
+
+  // A row's bottom edge, sized at the indicator.
+  const TRect row = Row(1).Bounds;
+  const TRect view = ViewInfo().GetBounds();
+  const test::Pixels unsized = test::Pixels::Of(site);
+  const int x = ViewInfo().GetIndicatorViewInfo()->Bounds.Center().X;
+  test::HoldMouse(ScreenPoint({x, row.Bottom - 1}));
+  test::MoveMouse(ScreenPoint({x, row.Bottom + 9}));
+  test::Pump();
+  const int lineY = row.Bottom + 10 - 1;
+  EXPECT_EQ(Strip(test::Pixels::Of(site), {view.Left, lineY}, {view.Right - 1, lineY}),
+            Inverted(Strip(unsized, {view.Left, lineY}, {view.Right - 1, lineY})));
+  test::ReleaseMouse();
+  Settle();
+  EXPECT_EQ(Row(1).Bounds.Height(), row.Height() + 10);
 }
 
 }  // namespace trovana::ui

@@ -78,6 +78,15 @@ void TcxCustomGridSizingObject::DirtyStateChanged() {
   GetCanvas().InvertRect(GetSizingLineBounds());
 }
 
+// The line shows while the object is not dirty.
+void TcxCustomGridSizingObject::BeforePaint() {
+  if (!GetDirty()) GetCanvas().InvertRect(GetSizingLineBounds());
+}
+
+void TcxCustomGridSizingObject::AfterPaint() {
+  if (!GetDirty()) GetCanvas().InvertRect(GetSizingLineBounds());
+}
+
 TCursor TcxCustomGridSizingObject::GetDragAndDropCursor(bool) {
   return IsHorizontalSizing() ? crGridHorzSize : crGridVertSize;
 }

@@ -32,6 +32,10 @@ class TcxCustomGridSizingObject : public TcxCustomGridDragAndDropObject {
 
   // TcxCustomGridDragAndDropObject
   void Init(TPoint point, TcxCustomGridHitTest* hitTest) override;
+  // A paint under the line would take it away, and the next inversion would draw it where it
+  // was: the line is taken away before each paint and drawn again after it.
+  void BeforePaint() override;
+  void AfterPaint() override;
 
   // TcxDragAndDropObject
   // It begins on the press itself.
