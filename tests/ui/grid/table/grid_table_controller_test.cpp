@@ -308,6 +308,32 @@ TEST_F(GridTableControllerTest, WithCellMultiSelectAPressOnARowsIndicatorSelects
   EXPECT_EQ(Controller().GetFocusedRecordIndex(), 2);
   EXPECT_EQ(Controller().GetSelectedRecordCount(), 1);
   EXPECT_EQ(Controller().GetSelectedColumnCount(), 3);
+
+  // A right click on one of the selected cells keeps the selection.
+  test::Click(test::At(*View().GetSite(), {(header.Left + header.Right) / 2,
+                                           Laid().GetRowsViewInfo()->GetItem(2)->Bounds.Top + 3}),
+              mbRight);
+  Settle();
+  EXPECT_EQ(Controller().GetSelectedRecordCount(), 1);
+  EXPECT_EQ(Controller().GetSelectedColumnCount(), 3);
+
+  // Shift on a cell takes the columns from the anchor to the cell; on an indicator, all of them.
+  const TRect firstCell = Laid().GetHeaderViewInfo()->GetItem(0)->Bounds;
+  test::Click(test::At(*View().GetSite(), {(firstCell.Left + firstCell.Right) / 2, first.Top + 3}));
+  Settle();
+  test::Click(test::At(*View().GetSite(), {(header.Left + header.Right) / 2,
+                                           Laid().GetRowsViewInfo()->GetItem(1)->Bounds.Top + 3}),
+              mbLeft, {ssShift});
+  Settle();
+  EXPECT_EQ(Controller().GetSelectedRecordCount(), 2);
+  EXPECT_EQ(Controller().GetSelectedColumnCount(), 2);
+  TcxCustomGridRecord* last = Laid().GetRowsViewInfo()->GetRowViewInfo(2)->GetGridRecord();
+  test::Click(
+      test::At(*View().GetSite(), Laid().GetIndicatorViewInfo()->GetRowItemBounds(last).Center()),
+      mbLeft, {ssShift});
+  Settle();
+  EXPECT_EQ(Controller().GetSelectedRecordCount(), 3);
+  EXPECT_EQ(Controller().GetSelectedColumnCount(), 3);
 }
 
 TEST_F(GridTableControllerTest, ADragShowsItsTextHighlightsTheTargetAndScrollsAtTheEdgeRows) {
