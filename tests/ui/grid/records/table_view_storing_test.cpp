@@ -90,6 +90,30 @@ TEST_F(TableViewStoringTest, RestoredPlacesAreTakenAtTheEnd) {
   EXPECT_EQ(View().GetItem(0), &a);
 }
 
+// A store that makes the items as it reads them gives an item its place before the items that
+// follow it exist: the place still counts once they all do.
+TEST_F(TableViewStoringTest, ItemsMadeByTheStoreTakeTheirRestoredPlaces) {
+  auto& a = AddItem();
+  View().BeforeRestoring();
+  const auto made = [this](int index) {
+    auto* item = static_cast<TcxCustomGridTableItem*>(
+        View().CreateStoredChild(L"", View().GetItemClass().Name()));
+    item->SetStoredPropertyValue(L"Index", index);
+    return item;
+  };
+  a.SetStoredPropertyValue(L"Index", 3);
+  TcxCustomGridTableItem* b = made(2);
+  TcxCustomGridTableItem* c = made(0);
+  TcxCustomGridTableItem* d = made(1);
+  made(7);  // No such place among five items: it stays last.
+  View().EndRestoring();
+  ASSERT_EQ(View().GetItemCount(), 5);
+  EXPECT_EQ(View().GetItem(0), c);
+  EXPECT_EQ(View().GetItem(1), d);
+  EXPECT_EQ(View().GetItem(2), b);
+  EXPECT_EQ(View().GetItem(3), &a);
+}
+
 TEST_F(TableViewStoringTest, TheFilterAndItsHistoryAreStoredAsHexText) {
   auto& item = AddItem();
   for (const wchar_t* text : {L"avi", L"mpg"}) AppendRecord({text});

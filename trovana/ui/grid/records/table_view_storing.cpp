@@ -156,12 +156,13 @@ void TcxCustomGridTableView::AssignItems(const TcxCustomGridTableView& source) {
 
 // Restoring
 
+// A place that no item can have is ignored. While settings are restored, the store may still be
+// making the items that follow, so the places are weighed against the items there are at the end.
 void TcxCustomGridTableView::RestoreItemIndex(TcxCustomGridTableItem* item, int index) {
-  // A place that no item can have is ignored.
-  if (index < 0 || index >= GetItemCount()) return;
+  if (index < 0) return;
   if (FRestoredItemOrder) {
     FRestoredItemOrder->emplace_back(index, item);
-  } else {
+  } else if (index < GetItemCount()) {
     item->SetIndex(index);
   }
 }
@@ -182,7 +183,7 @@ void TcxCustomGridTableView::EndRestoring() {
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [index, item] : order) {
-    if (item) ChangeItemIndex(item.get(), index);
+    if (item && index < GetItemCount()) ChangeItemIndex(item.get(), index);
   }
   EndAssignItems();
 }
