@@ -1,13 +1,17 @@
 // Master rows: a data row that expands to show its detail view in a details site below its cells.
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/platform/standard/buttons/button.h"
+#include "trovana/ui/grid/control/level_options.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/rows/master_data_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/view_infos/header_view_info.h"
 #include "trovana/ui/grid/table/view_infos/master_row_view_info.h"
+#include "trovana/ui/grid/view/hit_tests/hit_test.h"
 #include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
@@ -137,6 +141,48 @@ TEST_F(MasterRowsTest, HidingTheShownDetailsLevelShowsTheNextOneInTheSameRow) {
   TcxCustomGridView* detail = shown->GetDetailsSiteViewInfo()->GetShownView();
   ASSERT_NE(detail, nullptr);
   EXPECT_EQ(detail->GetLevel(), files);
+}
+
+TEST_F(MasterRowsTest, ADragRestingOnADetailsTabShowsThatDetailUnlessTheRowsWereRebuilt) {
+  View();
+  AddDetail().GetLevel()->SetCaption(L"Jobs");
+  TcxGridLevel* files = AddDetail().GetLevel();
+  files->SetCaption(L"Files");
+  View().GetLevel()->GetOptions()->SetDetailTabsPosition(dtpTop);
+  AppendRecords(2);
+  OpenDetail(0, 1);
+  Grid().SetDragOpeningWaitTime(50);
+  const auto activeDetail = [&] {
+    return As<TcxGridMasterDataRow>(View().GetViewData()->RecordAt(0))->GetActiveDetailIndex();
+  };
+  // A point of the tab of the Files level in the first row's details.
+  const auto filesTab = [&] {
+    const TRect site = MasterRow(0)->GetDetailsSiteViewInfo()->GetBounds();
+    for (int y = site.Top; y < site.Bottom; ++y) {
+      for (int x = site.Left; x < site.Right; ++x) {
+        auto* tab = dynamic_cast<TcxGridDetailsSiteTabHitTest*>(ViewInfo().GetHitTest(x, y));
+        if (tab && tab->TabLevel == files) return TPoint{x, y};
+      }
+    }
+    return TPoint{-1, -1};
+  };
+  ASSERT_EQ(activeDetail(), 0);
+
+  TPoint tab = filesTab();
+  ASSERT_NE(tab.X, -1);
+  bool accept = false;
+  Controller().DragOver(nullptr, tab.X, tab.Y, dsDragMove, accept);
+  View().GetDataController()->Refresh();
+  Settle();
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  test::Pump();
+  EXPECT_EQ(activeDetail(), 0) << "the row the drag rested on has gone";
+
+  tab = filesTab();
+  ASSERT_NE(tab.X, -1);
+  Controller().DragOver(nullptr, tab.X, tab.Y, dsDragMove, accept);
+  EXPECT_TRUE(test::WaitUntil([&] { return activeDetail() == files->GetIndex(); }));
+  Controller().DragOver(nullptr, tab.X, tab.Y, dsDragLeave, accept);
 }
 
 TEST_F(MasterRowsTest, TheKeypadsMultiplyOpensTheFocusedRowWithoutTypingIntoIt) {
