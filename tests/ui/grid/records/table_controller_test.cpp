@@ -221,6 +221,30 @@ TEST_F(FreeingHandlerTest, ADropThatFocusesTheRowUnderIt) {
   EXPECT_TRUE(freed);
 }
 
+// The handler empties the data instead: every record object goes at once.
+TEST_F(FreeingHandlerTest, AClickWhoseFocusHandlerDeletesEveryRecord) {
+  View().GetOptionsSelection()->SetMultiSelect(true);
+  View().GetOptionsBehavior()->SetPullFocusing(true);
+  test::Click(RowPoint(1));
+  test::Pump();
+  bool emptied = false;
+  View().OnFocusedRecordChanged = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                      TcxCustomGridRecord*, bool) {
+    if (emptied) return;
+    emptied = true;
+    Data().SetRecordCount(0);
+  };
+  const TPoint pressed = RowPoint(3);
+  const TPoint pulled = RowPoint(4);
+  test::HoldMouse(pressed);
+  test::MoveMouse(pulled);
+  test::ReleaseMouse();
+  test::Pump();
+  EXPECT_TRUE(emptied);
+  EXPECT_EQ(Data().GetRecordCount(), 0);
+  EXPECT_EQ(Rows().GetCount(), 0);
+}
+
 TEST_F(FreeingHandlerTest, ASearchedLetter) {
   ExpectInputSurvivesFreeing(Change::kFocus, [] { test::Type(L"r3"); });
 }
