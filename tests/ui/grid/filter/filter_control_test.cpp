@@ -11,6 +11,7 @@
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/ui/data/filter/criteria_items.h"
 #include "trovana/ui/data/storage/value_types.h"
+#include "trovana/ui/editors-extra/spin/spin_properties.h"
 #include "trovana/ui/editors/dropdown/combo/combo_box.h"
 #include "trovana/ui/editors/dropdown/combo/combo_properties.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
@@ -240,6 +241,33 @@ TEST_F(FilterControlTest, WithTabsWantedTabMovesWithinTheControlAndCtrlTabLeaves
   EXPECT_TRUE(control.Focused());
   Press(VK_TAB, {ssCtrl});
   EXPECT_TRUE(test::WaitUntil([&] { return next.Focused(); }));
+}
+
+TEST_F(FilterControlTest, UpAndDownSpinASpinEditorAndLeaveATextEditor) {
+  Source->Properties = New<TcxSpinEditProperties>(nullptr);
+  TcxFilterControl& control = Control();
+  Press(VK_INSERT);
+  control.EditField();
+  control.ListChosen(1);
+  control.FocusElement(&Condition(1), fhkValue, 0);
+  test::Type(L"5");
+  ASSERT_NE(control.GetValueEditor(), nullptr);
+  Press(VK_UP);
+  ASSERT_NE(control.GetValueEditor(), nullptr) << "the spin editor takes Up";
+  Press(VK_RETURN);
+  EXPECT_EQ(Condition(1).GetValues().GetValue(0).FFilterValue, Variant(6));
+
+  // A text editor has no use for Down: the value is kept and the focus goes down to the footer.
+  Source->Properties = New<TcxTextEditProperties>(nullptr);
+  control.EditField();
+  control.ListChosen(0);
+  control.FocusElement(&Condition(1), fhkValue, 0);
+  test::Type(L"ab");
+  ASSERT_NE(control.GetValueEditor(), nullptr);
+  Press(VK_DOWN);
+  EXPECT_EQ(control.GetValueEditor(), nullptr);
+  EXPECT_EQ(Condition(1).GetValues().GetValue(0).FFilterValue, Variant(L"ab"));
+  EXPECT_EQ(control.GetFocus().Kind, fhkAddCondition);
 }
 
 TEST_F(FilterControlTest, TheMouseAddsConditionsAndTheRowMenuAddsGroups) {

@@ -1381,6 +1381,7 @@ void TcxCustomFilterControl::EditValue(int mode, wchar_t key) {
   editor->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
   editor->OnExit = {this, &Self::ValueEditorExit};
   editor->OnKeyDown = {this, &Self::ValueEditorKeyDown};
+  editor->OnAfterKeyDown = {this, &Self::ValueEditorAfterKeyDown};
   editor->SendToBack();
   if (mode == 1) {
     editor->ActivateByKey(key, FValueEditData);
@@ -1418,6 +1419,7 @@ void TcxCustomFilterControl::CloseValueEditor(bool save) {
   }
   editor->OnExit = nullptr;
   editor->OnKeyDown = nullptr;
+  editor->OnAfterKeyDown = nullptr;
   if (editor->Focused()) editor->SetModifiedAfterEnter(false);
   FValueEditor = nullptr;
   editor->SetParent(nullptr);
@@ -1433,22 +1435,23 @@ void TcxCustomFilterControl::ValueEditorExit(TObject*) {
   }
 }
 
+void TcxCustomFilterControl::LeaveValueEditor(WORD& key, bool save) {
+  TcxCustomEdit* editor = FValueEditor;
+  try {
+    CloseValueEditor(save);
+  } catch (...) {
+    if (editor && editor->CanFocus()) editor->SetFocus();
+    key = 0;
+    throw;
+  }
+  if (CanFocus()) TWinControl::SetFocus();
+}
+
 void TcxCustomFilterControl::ValueEditorKeyDown(TObject*, WORD& key, TShiftState shift) {
-  const auto backToControl = [&](bool save) {
-    TcxCustomEdit* editor = FValueEditor;
-    try {
-      CloseValueEditor(save);
-    } catch (...) {
-      if (editor && editor->CanFocus()) editor->SetFocus();
-      key = 0;
-      throw;
-    }
-    if (CanFocus()) TWinControl::SetFocus();
-  };
   switch (key) {
     case VK_TAB:
       if (!FWantTabs) return;
-      backToControl(true);
+      LeaveValueEditor(key, true);
       if (shift.Contains(ssShift)) {
         FocusPrevious(true);
       } else {
@@ -1456,26 +1459,28 @@ void TcxCustomFilterControl::ValueEditorKeyDown(TObject*, WORD& key, TShiftState
       }
       break;
     case VK_RETURN:
-      backToControl(true);
+      LeaveValueEditor(key, true);
       break;
     case VK_ESCAPE:
-      backToControl(false);
+      LeaveValueEditor(key, false);
       break;
     case VK_DELETE:
       if (!shift.Contains(ssCtrl)) return;
-      backToControl(false);
+      LeaveValueEditor(key, false);
       RemoveFocused();
       break;
-    case VK_UP:
-    case VK_DOWN: {
-      WORD passed = key;
-      backToControl(true);
-      KeyDown(passed, {});
-      break;
-    }
     default:
       return;
   }
+  key = 0;
+}
+
+// Up and Down that the editor has no use for (a spin or combo editor has) move the focus on.
+void TcxCustomFilterControl::ValueEditorAfterKeyDown(TObject*, WORD& key, TShiftState) {
+  if (key != VK_UP && key != VK_DOWN) return;
+  WORD passed = key;
+  LeaveValueEditor(key, true);
+  KeyDown(passed, {});
   key = 0;
 }
 

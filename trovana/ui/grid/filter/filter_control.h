@@ -246,6 +246,10 @@ class TcxCustomFilterControl : public TcxControl,
   void RowMenuClick(TObject* sender);
   void ValueEditorExit(TObject* sender);
   void ValueEditorKeyDown(TObject* sender, WORD& key, TShiftState shift);
+  void ValueEditorAfterKeyDown(TObject* sender, WORD& key, TShiftState shift);
+  // Closes the value editor and focuses the control; on a refused value the editor keeps the
+  // focus and the error goes on.
+  void LeaveValueEditor(WORD& key, bool save);
   TcxConditionViewInfo* FocusedCondition() const;
 
   Owned<TPopupMenu> FRowMenu;
