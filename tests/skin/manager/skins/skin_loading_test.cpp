@@ -64,7 +64,8 @@ constexpr std::string_view kFolderOptions =
     "TEXTURE=~0010 0020 0030 0040 01 1\r\nSHORT=~0010 0020 0030 0040 01\r\n"
     "GLYPH=@0000 0000 0030 0010 3 1\r\n"
     "FRAME=^0000 0000 0060 0040 0005 0006 0007 0008 3 1 1 0\r\n"
-    "[EDIT]\r\nCOLOR=0xFF0000\r\nFADINGITERATIONS=3\r\nOWN=!BTN.BMP!3!1!0\r\n"
+    "[EDIT]\r\nCOLOR=0xFF0000\r\nFADINGITERATIONS=3\r\nGRADIENTDATA=255;8421504;100;0;0\r\n"
+    "OWN=!BTN.BMP!3!1!0\r\n"
     "LOWER=!btn.bmp!3!1!0\r\nPLAIN=btn.bmp\r\nHASH=#(0,0,60,20)(3,1,4)\r\n"
     "[BUTTON]\r\nPARENTCLASS=EDIT\r\nFADINGITERATIONS=-1\r\n"
     "[PANEL]\r\nPARENTCLASS=PANEL\r\n"
@@ -195,9 +196,12 @@ TEST_F(SkinLoadingTest, HueAndSaturationRecolourAllButGreyAndKey) {
   EXPECT_EQ(pixel(40, 40), RGBColor(93, 93, 93));
   EXPECT_EQ(pixel(2, 2), clFuchsia);
   EXPECT_EQ(Section(L"EDIT").Color, RGBColor(85, 85, 85));
+  EXPECT_EQ(Section(L"EDIT").GradientArray.at(0).Color1, RGBColor(85, 85, 85));
   manager.SetSaturation(0);
   manager.SetHueOffset(-120);
   EXPECT_EQ(pixel(40, 40), RGBColor(40, 40, 200));
+  EXPECT_EQ(Section(L"EDIT").GradientArray.at(0).Color1, clBlue);
+  EXPECT_EQ(Section(L"EDIT").GradientArray.at(0).Color2, RGBColor(128, 128, 128));
   EXPECT_EQ(pixel(10, 2), RGBColor(90, 90, 90));
   EXPECT_EQ(Section(L"GLOBALINFO").Color, clRed);
   EXPECT_EQ(Section(L"GLOBALINFO").FontColor[1], -1);
