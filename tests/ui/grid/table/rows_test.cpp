@@ -6,9 +6,12 @@
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/ui/data/filter/criteria_items.h"
 #include "trovana/ui/data/filter/data_filter.h"
+#include "trovana/ui/foundation/styles/style.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/rows/group_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
+#include "trovana/ui/grid/table/styles/table_styles.h"
+#include "trovana/ui/grid/table/view_infos/group_row_view_info.h"
 #include "trovana/ui/grid/view/hit_tests/hit_test.h"
 #include "trovana/ui/grid/view/site.h"
 
@@ -193,6 +196,32 @@ TEST_F(GridRowsTest, ADragRestingOnAnExpandButtonOpensTheRowUnlessTheRowsWereReb
   test::Pump();
   EXPECT_FALSE(ViewData().RecordAt(0)->GetExpanded());
   Controller().DragOver(nullptr, first.X, first.Y, dsDragLeave, accept);
+}
+
+// Under an open group's expand button the row separator gives way to the indent of the group's
+// rows, in the colour of the group's level, as the line above it does.
+TEST_F(GridRowsTest, AnOpenGroupsSeparatorContinuesTheIndentOfItsRows) {
+  Fill({{L"1", L"x"}, {L"1", L"y"}});
+  View().GetOptionsView()->SetRowSeparatorWidth(6);
+  auto* levelStyle = NewIn<TcxStyle>(&Form());
+  levelStyle->SetColor(clRed);
+  View().GetStyles()->OnGetGroupStyle = [&](TcxGridTableView*, TcxCustomGridRecord*, int level,
+                                            TcxStyle*& style) {
+    if (level == 0) style = levelStyle;
+  };
+  Column(0).SetGroupIndex(0);
+  ViewData().RecordAt(0)->ChangeExpanded(true);
+  Settle();
+  auto* group = dynamic_cast<TcxGridGroupRowViewInfo*>(Rows().GetRowViewInfo(0));
+  ASSERT_NE(group, nullptr);
+  ASSERT_TRUE(group->GetExpanded());
+  const TRect part = group->GetSeparatorIndentBounds();
+  ASSERT_FALSE(part.IsEmpty());
+  const test::Pixels pixels = test::Pixels::Of(*View().GetSite());
+  EXPECT_EQ(pixels.At({part.Left + 2, part.Top + 2}), clRed);
+  // The indent of the group's first row, right below, has the same colour.
+  const TRect child = Rows().GetRowViewInfo(1)->Bounds;
+  EXPECT_EQ(pixels.At({part.Left + 2, child.Top + 2}), clRed);
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ void TcxGridGroupRowPainter::DrawSummaryCells() {
 void TcxGridGroupRowPainter::DrawSeparator() {
   TcxGridGroupRowViewInfo* row = GetViewInfo();
   const TRect indent = row->GetSeparatorIndentBounds();
-  if (!indent.IsEmpty()) DrawIndentPart(row->GetVisualLevel() - 1, indent);
+  if (!indent.IsEmpty()) DrawIndentPart(row->GetVisualLevel(), indent);
   Inherited::DrawSeparator();
 }
 
