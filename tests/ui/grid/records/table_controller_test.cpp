@@ -245,6 +245,19 @@ TEST_F(FreeingHandlerTest, AClickWhoseFocusHandlerDeletesEveryRecord) {
   EXPECT_EQ(Rows().GetCount(), 0);
 }
 
+TEST_F(FreeingHandlerTest, InsInsertingARecord) {
+  ExpectInputSurvivesFreeing(Change::kFocus, [] { test::PressKey(VK_INSERT); });
+}
+
+TEST_F(FreeingHandlerTest, EscCancellingAnInsertedRecord) {
+  View().GetOptionsSelection()->SetMultiSelect(true);
+  test::Click(RowPoint(1));
+  test::PressKey(VK_INSERT);
+  test::Pump();
+  ASSERT_TRUE(Data().IsEditing());
+  ExpectInputSurvivesFreeing(Change::kFocus, [] { test::PressKey(VK_ESCAPE); });
+}
+
 TEST_F(FreeingHandlerTest, ASearchedLetter) {
   ExpectInputSurvivesFreeing(Change::kFocus, [] { test::Type(L"r3"); });
 }

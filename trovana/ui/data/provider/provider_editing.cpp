@@ -64,7 +64,11 @@ void TcxCustomDataProvider::DoInsert(bool append) {
     if (IsChanging()) UpdateDataAndReset();
     if (IsEditing() && touched) Post(false);
   }
+  // The events, and the owner's hearing of the new record and of the focus, may free the
+  // controller and this provider with it.
+  const Link<TcxCustomDataProvider> alive(this);
   FController->DoBeforeInsert();
+  if (!alive) return;
   {
     UpdateLock lock(*FController);
     ResetEditing();
@@ -78,8 +82,9 @@ void TcxCustomDataProvider::DoInsert(bool append) {
     });
     AssignNewRecordValues(FEditingRecordIndex, groupValues);
   }
+  if (!alive) return;
   if (FEditingRecordIndex >= 0) FController->ChangeFocusedRecordIndex(FEditingRecordIndex);
-  FController->DoAfterInsert();
+  if (alive) FController->DoAfterInsert();
 }
 
 // The record whose groups the new one joins, or -1.
