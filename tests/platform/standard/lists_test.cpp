@@ -112,6 +112,36 @@ TEST_F(ListsTest, ComboBoxCountsItsEditBoxAsItself) {
   EXPECT_TRUE(before.Focused());
 }
 
+TEST_F(ListsTest, ComboBoxListsTakeTheComboBoxsColours) {
+  for (const TComboBoxStyle style : {csDropDownList, csSimple}) {
+    SCOPED_TRACE(Ord(style));
+    auto& combo = Add<TComboBox>({10, 10, 200, 120});
+    combo.SetStyle(style);
+    combo.SetHeight(120);
+    combo.GetItems().SetLines({L"north", L"south"});
+    combo.SetColor(clYellow);
+    combo.GetFont().SetColor(clMaroon);
+    if (style != csSimple) combo.SetDroppedDown(true);
+    COMBOBOXINFO info{.cbSize = sizeof info};
+    ASSERT_TRUE(::GetComboBoxInfo(combo.GetHandle(), &info));
+    ::RedrawWindow(info.hwndList, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // The lines are written in the font's colour on the combo box's, inside the list's frame.
+    RECT frame{};
+    RECT client{};
+    POINT origin{};
+    ::GetWindowRect(info.hwndList, &frame);
+    ::GetClientRect(info.hwndList, &client);
+    ::ClientToScreen(info.hwndList, &origin);
+    const TRect inside = TRect(client).Moved(origin.x - frame.left, origin.y - frame.top);
+    const Pixels pixels = Pixels::OfWindow(info.hwndList);
+    EXPECT_GT(pixels.Count(clYellow, inside), 0);
+    EXPECT_EQ(pixels.Count(clWhite, inside), 0);
+    EXPECT_GT(pixels.Count(clMaroon, inside), 0);
+    if (style != csSimple) combo.SetDroppedDown(false);
+    combo.Free();
+  }
+}
+
 TEST_F(ListsTest, ListViewSelectionFollowsItsItem) {
   auto& view = Add<TListView>();
   view.SetViewStyle(vsReport);

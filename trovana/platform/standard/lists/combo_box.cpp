@@ -69,6 +69,12 @@ void TCustomComboBox::HandleCommand(WORD code) {
 
 void TCustomComboBox::Dispatch(TMessage& message) {
   if (message.Msg == CN_COMMAND) return HandleCommand(message.WParamHi());
+  // The list asks the combo box for its colours. A dropped-down list lies outside the form, so
+  // the question, passed on to the parent, would find no control to hand it back to.
+  if (message.Msg == WM_CTLCOLORLISTBOX && HandleAllocated()) {
+    message.Result = Perform(CN_BASE + message.Msg, message.WParam, message.LParam);
+    return;
+  }
   Inherited::Dispatch(message);
   if (message.Msg == WM_GETDLGCODE && FStyle != csSimple && GetDroppedDown()) {
     message.Result |= DLGC_WANTALLKEYS;
