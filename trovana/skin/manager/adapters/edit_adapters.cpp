@@ -59,18 +59,6 @@ void ForEachColumn(TObject& grid, Visit visit) {
   for (int i = 0; i < columns->GetCount(); ++i) visit(*columns->GetItem(i));
 }
 
-TRect PrintedClientRectOf(const TacScrollWnd& adapter, const TBitmap* cache) {
-  if (!cache) return {};
-  const int edges = 2 * adapter.GetLeftEdge();
-  const TacScrollBar* vert = adapter.GetVertBar();
-  const TacScrollBar* horz = adapter.GetHorzBar();
-  const int vertWidth =
-      vert && vert->FVisible ? ScrollBarMetric(*vert, kMetricThickness, false) : 0;
-  const int horzHeight =
-      horz && horz->FVisible ? ScrollBarMetric(*horz, kMetricThickness, false) : 0;
-  return {0, 0, cache->GetWidth() - edges - vertWidth, cache->GetHeight() - edges - horzHeight};
-}
-
 }  // namespace
 
 TROVANA_DEFINE_CLASS(TacEditWnd)
@@ -135,34 +123,43 @@ void TacEditWnd::CopyBorderFromCache(HDC dc, int border) {
                  cache->GetCanvas().GetBareHandle(), 0, 0, border);
 }
 
-TRect TacEditWnd::PrintedClientRect() const {
-  return PrintedClientRectOf(*this, FCommonData ? FCommonData->GetCacheBmp() : nullptr);
+void TacEditWnd::EnterPrintedClientArea(HDC dc) {
+  const TBitmap* cache = FCommonData ? FCommonData->GetCacheBmp() : nullptr;
+  const auto thickness = [](const TacScrollBar* bar) {
+    return bar && bar->FVisible ? ScrollBarMetric(*bar, kMetricThickness, false) : 0;
+  };
+  const int vertWidth = thickness(FVertBar.get());
+  const int left = FLeftEdge + (FBarsOnLeft ? vertWidth : 0);
+  ::OffsetViewportOrgEx(dc, left, FLeftEdge, nullptr);
+  // The client area's size follows from the cache's; without a cache nothing is printed.
+  const int edges = 2 * FLeftEdge;
+  const int width = cache ? cache->GetWidth() - edges - vertWidth : 0;
+  const int height = cache ? cache->GetHeight() - edges - thickness(FHorzBar.get()) : 0;
+  ::IntersectClipRect(dc, 0, 0, width, height);
 }
 
 void TacEditWnd::PrintClientArea(HDC dc) {
-  const int saved = ::SaveDC(dc);
-  const int edge = FBarsOnLeft && FVertBar && FVertBar->FVisible
-                       ? FLeftEdge + ScrollBarMetric(*FVertBar, kMetricThickness, false)
-                       : FLeftEdge;
-  ::OffsetViewportOrgEx(dc, edge, FLeftEdge, nullptr);
-  const TRect client = PrintedClientRect();
-  ::IntersectClipRect(dc, client.Left, client.Top, client.Right, client.Bottom);
   const auto dcParam = reinterpret_cast<WPARAM>(dc);
-  ::SendMessageW(FHandle, WM_ERASEBKGND, dcParam, 0);
-  ::SendMessageW(FHandle, WM_PAINT, dcParam, 0);
-  ::SendMessageW(FHandle, WM_PRINTCLIENT, dcParam, kClientPrintFlags | PRF_CHILDREN);
-  ::RestoreDC(dc, saved);
+  InPrintedClientArea(dc, [&] {
+    ::SendMessageW(FHandle, WM_ERASEBKGND, dcParam, 0);
+    ::SendMessageW(FHandle, WM_PAINT, dcParam, 0);
+    ::SendMessageW(FHandle, WM_PRINTCLIENT, dcParam, kClientPrintFlags | PRF_CHILDREN);
+  });
 }
 
-void TacEditWnd::PaintFrame() {
-  if (FormAnimating) return;
+bool TacEditWnd::PrepareFrameCache() {
   ReadGeometry();
   FCommonData->SetUpdating(FCommonData->Updating());
-  if (FCommonData->GetUpdating()) return;
+  if (FCommonData->GetUpdating()) return false;
   if (FCommonData->BGChanged) {
     if (!FParamsSet) SetSkinColors();
     PrepareAdapterCache(FCommonData, FHandle, FDialogChild);
   }
+  return true;
+}
+
+void TacEditWnd::PaintFrame() {
+  if (FormAnimating || !PrepareFrameCache()) return;
   WindowDC dc(FHandle);
   ScopedDCState state(dc);
   CopyBorderFromCache(dc, FLeftEdge);
@@ -452,13 +449,9 @@ void TacGridWnd::AdapterWndProc(TMessage& message) {
       break;
     case WM_PRINT: {
       TacEditWnd::AdapterWndProc(message);
-      const auto dc = reinterpret_cast<HDC>(message.WParam);
-      const int saved = ::SaveDC(dc);
-      ::OffsetViewportOrgEx(dc, FLeftEdge, FLeftEdge, nullptr);
-      const TRect client = PrintedClientRect();
-      ::IntersectClipRect(dc, client.Left, client.Top, client.Right, client.Bottom);
-      ::SendMessageW(FHandle, WM_PAINT, message.WParam, message.LParam);
-      ::RestoreDC(dc, saved);
+      InPrintedClientArea(reinterpret_cast<HDC>(message.WParam), [&] {
+        ::SendMessageW(FHandle, WM_PAINT, message.WParam, message.LParam);
+      });
       return;
     }
     default:

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "trovana/platform/core/object.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
 
 namespace trovana::skin {
@@ -37,16 +38,26 @@ class TacEditWnd : public TacBaseWnd {
   void RefreshBars(bool repaint);
   // The border ring, as wide as the left edge, from the cache onto `dc`.
   void CopyBorderFromCache(HDC dc, int border);
-  // The client area's rectangle in the coordinates of the window, from the cache's size.
-  TRect PrintedClientRect() const;
+  // Runs `paint` with `dc` moved into the client area, inside the border and a left-hand bar, and
+  // clipped to it: where the control prints its own part.
+  template <class Paint>
+  void InPrintedClientArea(HDC dc, Paint paint) {
+    const ScopedDCState state(dc);
+    EnterPrintedClientArea(dc);
+    paint();
+  }
   // WM_PRINT's own part: the client area, painted by the control into `dc` moved by the border.
   void PrintClientArea(HDC dc);
+  // Reads the geometry and rebuilds a changed cache, taking the section's colours first; false,
+  // with nothing done, while the window is updating.
+  bool PrepareFrameCache();
   bool IsVisible() const { return ::IsWindowVisible(FHandle) != FALSE; }
 
   TColor FFillColor = clWindow;
   TColor FLineColor = clBlack;
 
  private:
+  void EnterPrintedClientArea(HDC dc);
   void PaintFrame();
   void Print(TMessage& message);
 };

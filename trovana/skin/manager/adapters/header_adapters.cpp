@@ -268,12 +268,7 @@ void TacListViewWnd::AfterMessage(const TMessage& message) {
     case WM_PRINT: {
       if (GetViewKind() != TacListViewKind::kDetails || FHookRemoved) return;
       const auto dc = reinterpret_cast<HDC>(message.WParam);
-      const int saved = ::SaveDC(dc);
-      ::OffsetViewportOrgEx(dc, FLeftEdge, FLeftEdge, nullptr);
-      const TRect client = PrintedClientRect();
-      ::IntersectClipRect(dc, client.Left, client.Top, client.Right, client.Bottom);
-      PaintHeader(dc);
-      ::RestoreDC(dc, saved);
+      InPrintedClientArea(dc, [&] { PaintHeader(dc); });
       return;
     }
     default:
@@ -563,13 +558,7 @@ void TacVirtualTreeViewWnd::DrawTreeHeader(TObject* /*sender*/, HeaderPaintRecor
 }
 
 void TacVirtualTreeViewWnd::PaintFrame() {
-  ReadGeometry();
-  FCommonData->SetUpdating(FCommonData->Updating());
-  if (FCommonData->GetUpdating()) return;
-  if (FCommonData->BGChanged) {
-    if (!FParamsSet) SetSkinColors();
-    PrepareAdapterCache(FCommonData, FHandle, FDialogChild);
-  }
+  if (!PrepareFrameCache()) return;
   PaintBorderCorners(FCommonData, 0, *this);
   WindowDC dc(FHandle);
   ScopedDCState state(dc);
