@@ -3,21 +3,28 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/input.h"
+#include "tests/support/pixels.h"
 #include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/ui/foundation/base/system.h"
 #include "trovana/ui/grid/customization/column_customization.h"
 #include "trovana/ui/grid/customization/grid_popups.h"
 #include "trovana/ui/grid/records/options/table_options.h"
+#include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
 namespace {
+
+using namespace test;
 
 // Stands for the header's quick-customization button: a cell at the top left of the site.
 class TestPopupOwner : public IcxGridPopupOwner {
  public:
   bool ClosePopupOnOwnerRelease() override { return true; }
-  TRect GetPopupOwnerBounds() override { return {0, 0, 20, 20}; }
+  TRect GetPopupOwnerBounds() override { return Bounds; }
   void PopupClosed() override { ++Closings; }
 
+  TRect Bounds{0, 0, 20, 20};
   int Closings = 0;
 };
 
@@ -35,6 +42,27 @@ class QuickCustomizationTest : public GridTableViewTest {
     return *FPopup;
   }
   TcxCheckListBox& List() { return *FPopup->GetCheckList(); }
+  TcxCustomInnerCheckListBox& Inner() { return *List().GetInnerCheckListBox(); }
+  // A point on the text of an entry, away from its check box, on the screen.
+  TPoint OnEntry(int index, int dy = 0) {
+    const TRect entry = Inner().ItemRect(index);
+    return At(Inner(), {entry.Right - 4, entry.Top + entry.Height() / 2 + dy});
+  }
+  // Lime pixels of the drop arrows near the top of an entry.
+  int ArrowPixelsAt(int index) {
+    const TRect entry = Inner().ItemRect(index);
+    const TRect band(entry.Left, entry.Top - 6, entry.Right, entry.Top + 6);
+    return Pixels::Of(Inner()).Count(clLime, band.Intersection(Inner().GetClientRect()));
+  }
+  // Columns with captions long enough to make the popup wide.
+  void UseLongCaptions() {
+    for (int i = 0; i < View().GetColumnCount(); ++i) {
+      Column(i).SetAlternateCaption(
+          L"A column with a caption long enough to take up a good part of "
+          L"the screen's width, number " +
+          std::to_wstring(i));
+    }
+  }
   std::vector<std::wstring> Entries() {
     std::vector<std::wstring> texts;
     for (int i = 0; i < List().GetCount(); ++i)
@@ -161,6 +189,115 @@ TEST_F(QuickCustomizationTest, EscapeClosesThePopup) {
   List().GetInnerCheckListBox()->OnKeyDown(List().GetInnerCheckListBox(), key, {});
   EXPECT_FALSE(popup.GetVisible());
   EXPECT_EQ(Owner.Closings, 1);
+}
+
+TEST_F(QuickCustomizationTest, DraggingAnEntryShowsArrowsAtItsPlaceAndMovesItsColumn) {
+  TcxCustomGridItemsCustomizationPopup& popup = Open(4);
+  Settle();
+  ASSERT_EQ(ArrowPixelsAt(2), 0);
+  HoldMouse(OnEntry(0));
+  MoveMouse(OnEntry(0, 3));
+  MoveMouse(OnEntry(2, -3));
+  MoveMouse(OnEntry(2, -2));
+  ASSERT_EQ(popup.GetDropIndex(), 2);
+  EXPECT_GT(ArrowPixelsAt(2), 0);
+  // Each arrow stands inside the list, at one end of the line above the entry.
+  const TRect entry = Inner().ItemRect(2);
+  const TRect left = popup.GetDropArrowBounds(2, apLeft);
+  const TRect right = popup.GetDropArrowBounds(2, apRight);
+  EXPECT_GE(left.Left, entry.Left);
+  EXPECT_LE(right.Right, entry.Right);
+  EXPECT_EQ(left.Center().Y, entry.Top);
+
+  // Below the middle of entry 2 the place is before entry 3; the old arrows go.
+  MoveMouse(OnEntry(2, 3));
+  MoveMouse(OnEntry(2, 4));
+  ASSERT_EQ(popup.GetDropIndex(), 3);
+  Settle();
+  EXPECT_EQ(ArrowPixelsAt(2), 0);
+  EXPECT_GT(ArrowPixelsAt(3), 0);
+  ReleaseMouse();
+  EXPECT_EQ(ColumnOrder(), L"BCAD");
+  EXPECT_EQ(popup.GetDropIndex(), -1);
+}
+
+TEST_F(QuickCustomizationTest, WithReorderingDisabledAnEntryCannotBeDragged) {
+  View(4);
+  View().GetOptionsCustomize()->SetColumnsQuickCustomizationReordering(qcrDisabled);
+  TcxCustomGridItemsCustomizationPopup& popup = Open(4);
+  Settle();
+  HoldMouse(OnEntry(0));
+  MoveMouse(OnEntry(0, 3));
+  MoveMouse(OnEntry(2, 3));
+  EXPECT_EQ(popup.GetDropIndex(), -1);
+  ReleaseMouse();
+  EXPECT_EQ(ColumnOrder(), L"ABCD");
+}
+
+TEST_F(QuickCustomizationTest, AListTallerThanTheScreenTakesColumnsThatShowEveryEntry) {
+  constexpr int kCount = 150;
+  TcxCustomGridItemsCustomizationPopup& popup = Open(kCount);
+  const TRect area = cxWorkAreaAtPoint(popup.GetBoundsRect().TopLeft());
+  ASSERT_GT(List().GetHeight(kCount), area.Height()) << "the list must be taller than the screen";
+  const int columns = List().GetColumns();
+  EXPECT_GT(columns, 1);
+  EXPECT_GE(popup.GetTop(), area.Top);
+  EXPECT_LE(popup.GetBoundsRect().Bottom, area.Bottom);
+  // One column fewer would not fit.
+  const int rows = (kCount + columns - 1) / columns;
+  const int fewerRows = (kCount + columns - 2) / (columns - 1);
+  EXPECT_GT(List().GetHeight(fewerRows) + popup.GetBordersHeight(), area.Bottom - popup.GetTop());
+  EXPECT_EQ(Inner().GetClientHeight(), rows * Inner().ItemRect(0).Height());
+  // The last entry is in sight without scrolling.
+  EXPECT_TRUE(Inner().GetClientRect().Contains(Inner().ItemRect(kCount - 1).TopLeft()));
+  EXPECT_EQ(Inner().GetClientWidth(), columns * (List().GetBestFitWidth() + 10));
+
+  popup.ClosePopup();
+  EXPECT_EQ(List().GetColumns(), 0);
+}
+
+TEST_F(QuickCustomizationTest, ColumnsThatDoNotFitSideBySideScrollWhileAnEntryIsDraggedToTheEdge) {
+  constexpr int kCount = 200;
+  View(kCount);
+  UseLongCaptions();
+  TcxCustomGridItemsCustomizationPopup& popup = Open(kCount);
+  const TRect area = cxWorkAreaAtPoint(popup.GetBoundsRect().TopLeft());
+  const int columnWidth = List().GetBestFitWidth() + 10;
+  const int needed = (List().GetHeight(kCount) + area.Height() - 1) / area.Height();
+  ASSERT_GT(needed * columnWidth, area.Width()) << "the columns must not fit side by side";
+  EXPECT_TRUE(area.Contains(popup.GetBoundsRect()));
+  EXPECT_EQ(List().GetColumns(),
+            (area.Right - popup.GetLeft() - popup.GetBordersWidth()) / columnWidth);
+  EXPECT_EQ(Inner().GetClientWidth(), List().GetColumns() * columnWidth);
+  EXPECT_FALSE(Inner().GetClientRect().Contains(Inner().ItemRect(kCount - 1).TopLeft()));
+  Settle();
+
+  HoldMouse(OnEntry(0));
+  MoveMouse(OnEntry(0, 3));
+  const TPoint edge = At(Inner(), {Inner().GetClientWidth() - 5, Inner().GetClientHeight() / 2});
+  MoveMouse(edge - TPoint(1, 0));
+  MoveMouse(edge);
+  EXPECT_EQ(popup.GetScrollDirection(),
+            TcxCustomGridCustomizationPopup::ScrollDirection::TowardsEnd);
+  EXPECT_TRUE(WaitUntil([&] { return Inner().GetTopIndex() > 0; }));
+  // The arrows went along with the scrolling: they stand only where the mouse is, on the right.
+  Settle();
+  const TRect leftHalf(0, 0, Inner().GetClientWidth() / 2, Inner().GetClientHeight());
+  EXPECT_EQ(Pixels::Of(Inner()).Count(clLime, leftHalf), 0);
+  EXPECT_GT(Pixels::Of(Inner()).Count(clLime), 0);
+  // Away from the edges the scrolling stops.
+  const TPoint middle = At(Inner(), {Inner().GetClientWidth() / 2, Inner().GetClientHeight() / 2});
+  MoveMouse(middle);
+  MoveMouse(middle + TPoint(1, 0));
+  EXPECT_EQ(popup.GetScrollDirection(), TcxCustomGridCustomizationPopup::ScrollDirection::None);
+  const int top = Inner().GetTopIndex();
+  const TPoint start = At(Inner(), {5, Inner().GetClientHeight() / 2});
+  MoveMouse(start + TPoint(1, 0));
+  MoveMouse(start);
+  EXPECT_TRUE(WaitUntil([&] { return Inner().GetTopIndex() < top; }));
+  PressKey(VK_ESCAPE);
+  ReleaseMouse();
+  EXPECT_EQ(popup.GetScrollDirection(), TcxCustomGridCustomizationPopup::ScrollDirection::None);
 }
 
 }  // namespace

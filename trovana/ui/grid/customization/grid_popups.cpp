@@ -1,8 +1,13 @@
 #include "trovana/ui/grid/customization/grid_popups.h"
 
+#include <algorithm>
+
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/editors/button/button.h"
+#include "trovana/ui/foundation/base/system.h"
 #include "trovana/ui/foundation/controls/cursors.h"
+#include "trovana/ui/foundation/drawing/canvas.h"
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/control/grid_strings.h"
@@ -24,6 +29,14 @@ TROVANA_DEFINE_CLASS(TcxGridFilterPopup)
 TROVANA_DEFINE_CLASS(TcxGridFilterMRUItemsPopup)
 TROVANA_DEFINE_CLASS(TcxCustomGridCustomizationPopup)
 TROVANA_DEFINE_CLASS(TcxCustomGridItemsCustomizationPopup)
+
+namespace {
+
+// Dragging this near the left or right edge of a list of columns scrolls it, a step each interval.
+constexpr int kAutoScrollMargin = 15;
+constexpr int kAutoScrollInterval = 400;
+
+}  // namespace
 
 void TcxCustomGridPopup::Create(TWinControl* ownerControl) {
   Inherited::Create(ownerControl);
@@ -354,29 +367,46 @@ void TcxCustomGridCustomizationPopup::CreateCheckList() {
       ClosePopup();
     }
   };
-  list->OnStartDrag = [this](TObject*, Owned<TDragObject>&) {
+  // The check list is what a press on an entry drags, and where the drag arrives; its points are
+  // turned into the inner list's.
+  FCheckList->OnStartDrag = [this](TObject*, Owned<TDragObject>&) {
     TcxCustomInnerCheckListBox* inner = FCheckList->GetInnerCheckListBox();
-    POINT cursor{};
-    ::GetCursorPos(&cursor);
-    const TPoint point = inner->ScreenToClient(TPoint{cursor.x, cursor.y});
-    if (inner->ItemAtPos(point, true) == -1) {
-      inner->EndDrag(false);
+    if (inner->ItemAtPos(inner->ScreenToClient(cxCursorPosition()), true) == -1) {
+      FCheckList->EndDrag(false);
       return;
     }
     FDropIndex = -1;
   };
-  list->OnDragOver = [this](TObject*, TObject* source, int x, int y, TDragState state,
-                            bool& accept) {
-    const int index = state == dsDragLeave ? -1 : GetDropIndexAt(x, y);
-    accept = source == FCheckList->GetInnerCheckListBox() && index != -1;
-    SetDropIndex(accept ? index : -1);
+  FCheckList->OnDragOver = [this](TObject*, TObject* source, int x, int y, TDragState state,
+                                  bool& accept) {
+    const TPoint point = ToInnerList({x, y});
+    DragOverList(point.X, point.Y, state == dsDragLeave, accept);
+    accept = accept && IsOwnDragSource(source);
   };
-  list->OnDragDrop = [this](TObject*, TObject*, int x, int y) {
-    const int index = GetDropIndexAt(x, y);
+  FCheckList->OnDragDrop = [this](TObject*, TObject* source, int x, int y) {
+    const TPoint point = ToInnerList({x, y});
+    const int index = IsOwnDragSource(source) ? GetDropIndexAt(point.X, point.Y) : -1;
+    SetScrollDirection(ScrollDirection::None);
     SetDropIndex(-1);
     DropSelectedEntries(index);
   };
-  list->OnEndDrag = [this](TObject*, TObject*, int, int) { SetDropIndex(-1); };
+  FCheckList->OnEndDrag = [this](TObject*, TObject*, int, int) {
+    SetScrollDirection(ScrollDirection::None);
+    SetDropIndex(-1);
+  };
+}
+
+TPoint TcxCustomGridCustomizationPopup::ToInnerList(TPoint point) const {
+  return point - FCheckList->GetInnerCheckListBox()->GetBoundsRect().TopLeft();
+}
+
+bool TcxCustomGridCustomizationPopup::IsOwnDragSource(const TObject* source) const {
+  return source == FCheckList || source == FCheckList->GetInnerCheckListBox();
+}
+
+void TcxCustomGridCustomizationPopup::Destroy() {
+  FScrollTimer.reset();
+  Inherited::Destroy();
 }
 
 TObject* TcxCustomGridCustomizationPopup::EntryItem(int index) const {
@@ -392,6 +422,8 @@ void TcxCustomGridCustomizationPopup::Popup(TWinControl* controlToFocus) {
 
 void TcxCustomGridCustomizationPopup::ClosePopup() {
   Inherited::ClosePopup();
+  SetScrollDirection(ScrollDirection::None);
+  FDropIndex = -1;
   FCheckList->ClearItems();
   FCheckList->SetColumns(0);
 }
@@ -434,6 +466,37 @@ void TcxCustomGridCustomizationPopup::AdjustListSize(bool allRows) {
   SetClientSize({width, height});
 }
 
+void TcxCustomGridCustomizationPopup::FitToWorkArea(TPoint& position) {
+  const TRect area = cxWorkAreaAtPoint(position);
+  if (position.Y >= area.Top && position.Y + GetHeight() <= area.Bottom) return;
+  const int count = FCheckList->GetCount();
+  if (count < 2) return;
+  // Below the owner the room reaches the work area's bottom; above it, the work area's top.
+  const int room =
+      (position.Y >= area.Top ? area.Bottom - position.Y : position.Y + GetHeight() - area.Top) -
+      GetBordersHeight();
+  // Never more columns than entries, and never fewer than one.
+  int columns = room > 0 ? (FCheckList->GetHeight() + room - 1) / room : count;
+  columns = std::clamp(columns, 2, count);
+  LayOutInColumns(columns, false, position);
+  while (columns < count && (position.Y < area.Top || position.Y + GetHeight() > area.Bottom)) {
+    LayOutInColumns(++columns, false, position);
+  }
+  if (position.X + GetWidth() <= area.Right) return;
+  // Fewer columns side by side; the rest are scrolled to.
+  columns = std::max((area.Right - position.X - GetBordersWidth()) / GetColumnWidth(), 1);
+  LayOutInColumns(columns, true, position);
+  position = cxFitRectIntoWorkArea(GetBoundsRect().MovedTo(position), position).TopLeft();
+}
+
+void TcxCustomGridCustomizationPopup::LayOutInColumns(int columns, bool allRows, TPoint& position) {
+  RestoreControlsBounds();
+  FCheckList->SetColumns(columns);
+  AdjustListSize(allRows);
+  CalculateSize();
+  position = CalculatePosition();
+}
+
 void TcxCustomGridCustomizationPopup::CheckEntry(int index, bool checked) {
   if (index < 0 || index >= FCheckList->GetCount()) return;
   SetItemChecked(EntryItem(index), checked);
@@ -452,8 +515,98 @@ int TcxCustomGridCustomizationPopup::GetDropIndexAt(int x, int y) const {
   return y >= list->ItemRect(count - 1).Bottom ? count : -1;
 }
 
-// The arrows that mark the drop place are not drawn: only the place is kept.
-void TcxCustomGridCustomizationPopup::SetDropIndex(int value) { FDropIndex = value; }
+void TcxCustomGridCustomizationPopup::DragOverList(int x, int y, bool leaving, bool& accept) {
+  const int index = leaving ? -1 : GetDropIndexAt(x, y);
+  accept = index != -1;
+  SetDropIndex(index);
+  // Only a list of several columns runs out sideways.
+  ScrollDirection direction = ScrollDirection::None;
+  if (!leaving && FCheckList->GetColumns() > 1) {
+    if (x < kAutoScrollMargin) {
+      direction = ScrollDirection::TowardsStart;
+    } else if (x >= FCheckList->GetInnerCheckListBox()->GetClientWidth() - kAutoScrollMargin) {
+      direction = ScrollDirection::TowardsEnd;
+    }
+  }
+  SetScrollDirection(direction);
+}
+
+// A line along the top of the entry, or along the bottom of the last one for the end of the list,
+// with an arrow at each end pointing along it.
+TRect TcxCustomGridCustomizationPopup::GetDropArrowBounds(int dropIndex,
+                                                          TcxArrowPlace place) const {
+  TcxCustomInnerCheckListBox* list = FCheckList->GetInnerCheckListBox();
+  const int count = list->GetCount();
+  if (dropIndex < 0 || dropIndex > count || count == 0) return {};
+  TRect line;
+  if (dropIndex < count) {
+    const TRect entry = list->ItemRect(dropIndex);
+    line = TRect(entry.Left, entry.Top, entry.Right, entry.Top);
+  } else {
+    const TRect entry = list->ItemRect(count - 1);
+    line = TRect(entry.Left, entry.Bottom, entry.Right, entry.Bottom);
+  }
+  TRect arrow = cxCalcDragArrowBounds(line, {}, place);
+  // Each arrow stands inside the list, just within the line's end.
+  const int inwards = arrow.Width() + 1;
+  return arrow.Moved(place == apLeft ? inwards : -inwards, 0);
+}
+
+void TcxCustomGridCustomizationPopup::SetDropIndex(int value) {
+  if (value == FDropIndex) return;
+  EraseDropArrows(std::exchange(FDropIndex, value));
+  DrawDropArrows(FDropIndex);
+}
+
+void TcxCustomGridCustomizationPopup::EraseDropArrows(int dropIndex) {
+  TcxCustomInnerCheckListBox* list = FCheckList->GetInnerCheckListBox();
+  if (dropIndex == -1 || !list->HandleAllocated()) return;
+  for (const TcxArrowPlace place : {apLeft, apRight}) {
+    const RECT bounds = GetDropArrowBounds(dropIndex, place);
+    ::InvalidateRect(list->GetHandle(), &bounds, true);
+  }
+  list->Update();
+}
+
+// Drawn straight onto the list: they go with the next paint of the entries below them.
+void TcxCustomGridCustomizationPopup::DrawDropArrows(int dropIndex) {
+  TcxCustomInnerCheckListBox* list = FCheckList->GetInnerCheckListBox();
+  if (dropIndex == -1 || !list->HandleAllocated()) return;
+  const ClientDC dc(list->GetHandle());
+  TcxCanvas canvas(dc);
+  for (const TcxArrowPlace place : {apLeft, apRight}) {
+    cxPaintDragArrow(canvas, GetDropArrowBounds(dropIndex, place), place);
+  }
+}
+
+void TcxCustomGridCustomizationPopup::SetScrollDirection(ScrollDirection value) {
+  if (value == FScrollDirection) return;
+  FScrollDirection = value;
+  FScrollTimer.reset();
+  if (value != ScrollDirection::None) {
+    FScrollTimer = cxStartTimer(kAutoScrollInterval, {this, &Self::ScrollTimerTick});
+  }
+}
+
+void TcxCustomGridCustomizationPopup::ScrollTimerTick(TObject* /*sender*/) {
+  TcxCustomInnerCheckListBox* list = FCheckList->GetInnerCheckListBox();
+  const int top = list->GetTopIndex();
+  // The arrows go first: the list moves its pixels along, and theirs with them.
+  EraseDropArrows(std::exchange(FDropIndex, -1));
+  if (FScrollDirection == ScrollDirection::TowardsStart) {
+    if (top > 0) list->SetTopIndex(top - 1);
+  } else {
+    // A list of columns moves by whole columns: the top entry changes only at the next one.
+    for (int index = top + 1; index < list->GetCount() && list->GetTopIndex() == top; ++index) {
+      list->SetTopIndex(index);
+    }
+  }
+  // Then the place under the mouse, which the entries' move has changed.
+  list->Update();
+  bool accept = false;
+  const TPoint point = list->ScreenToClient(cxCursorPosition());
+  DragOverList(point.X, point.Y, false, accept);
+}
 
 void TcxCustomGridCustomizationPopup::DropSelectedEntries(int dropIndex) {
   const int count = FCheckList->GetCount();

@@ -8,6 +8,8 @@
 #include "trovana/platform/core/text/string_list.h"
 #include "trovana/ui/editors-extra/lists/check_list_box.h"
 #include "trovana/ui/editors/container/custom_popup_window.h"
+#include "trovana/ui/foundation/controls/timer.h"
+#include "trovana/ui/foundation/painters/drag_arrow.h"
 #include "trovana/ui/grid/customization/popup_list_box.h"
 
 namespace trovana::ui {
@@ -145,15 +147,25 @@ class TcxGridFilterMRUItemsPopup : public TcxCustomGridPopup {
 };
 
 // A check list that shows and hides things of a view: ticking an entry shows its thing, unticking
-// hides it, and, where reordering is allowed, dragging selected entries moves their things.
+// hides it, and, where reordering is allowed, dragging selected entries moves their things. Two
+// arrows mark where a drag would put them. A list taller than the screen is shown in several
+// columns, as many as fit beside each other; one that still does not fit scrolls sideways, by
+// itself while an entry is dragged near its left or right edge.
 class TcxCustomGridCustomizationPopup : public TcxCustomGridPopup {
   TROVANA_CLASS(TcxCustomGridCustomizationPopup, TcxCustomGridPopup)
 
  public:
+  // Which way a drag scrolls the list.
+  enum class ScrollDirection { None, TowardsStart, TowardsEnd };
+
   void Create(TWinControl* ownerControl) override;
+  void Destroy() override;
 
   TcxCheckListBox* GetCheckList() const { return FCheckList; }
   int GetDropIndex() const { return FDropIndex; }
+  ScrollDirection GetScrollDirection() const { return FScrollDirection; }
+  // Where the arrows for a drop before the entry at dropIndex stand, in the inner list.
+  TRect GetDropArrowBounds(int dropIndex, TcxArrowPlace place) const;
   // The entry before which entries dropped at a point of the inner list go: the entry under it,
   // the next one below its middle, the entry count below the last one, -1 elsewhere.
   int GetDropIndexAt(int x, int y) const;
@@ -183,12 +195,27 @@ class TcxCustomGridCustomizationPopup : public TcxCustomGridPopup {
   // TcxCustomGridPopup
   void InitPopup() override;
 
+  // TcxCustomPopupWindow. Before the popup is placed: more columns while it is taller than the
+  // work area, then fewer while it is wider.
+  void FitToWorkArea(TPoint& position) override;
+
  private:
   TObject* EntryItem(int index) const;
+  // Lays the popup out anew in that many columns, and places it again.
+  void LayOutInColumns(int columns, bool allRows, TPoint& position);
+  TPoint ToInnerList(TPoint point) const;
+  bool IsOwnDragSource(const TObject* source) const;
+  void DragOverList(int x, int y, bool leaving, bool& accept);
   void SetDropIndex(int value);
+  void DrawDropArrows(int dropIndex);
+  void EraseDropArrows(int dropIndex);
+  void SetScrollDirection(ScrollDirection value);
+  void ScrollTimerTick(TObject* sender);
 
   TcxCheckListBox* FCheckList = nullptr;
   int FDropIndex = -1;
+  ScrollDirection FScrollDirection = ScrollDirection::None;
+  Owned<TcxTimer> FScrollTimer;
 };
 
 // The check list of a view's items: one entry for each item visible for customization, ticked
