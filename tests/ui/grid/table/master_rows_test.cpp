@@ -74,6 +74,10 @@ TEST_F(MasterRowsTest, AnExpandedRowShowsItsDetailsBelowItsCellsAndCollapsingRem
   EXPECT_GT(site->GetHeight(), 0);
   EXPECT_EQ(row->Bounds.Height(), row->GetMainPartHeight() + site->GetHeight());
   EXPECT_EQ(row->GetMainPartHeight(), collapsedHeight);
+  // The cells, and the rectangle that stands for them, begin right of the button strip.
+  const TRect strip = row->GetExpandButtonCellViewInfo()->Bounds;
+  EXPECT_EQ(row->GetCellsRect().Left, strip.Right);
+  EXPECT_EQ(row->GetCellsRect().Left, row->ExistingCell(0)->Bounds.Left);
   // The details stand below the cells, right of the button strip.
   EXPECT_EQ(site->GetBounds().Top, row->Bounds.Top + row->GetMainPartHeight());
   EXPECT_EQ(site->GetBounds().Left, row->GetExpandButtonCellViewInfo()->Bounds.Right);

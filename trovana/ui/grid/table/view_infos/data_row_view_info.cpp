@@ -446,9 +446,11 @@ int TcxGridDataRowViewInfo::GetCellWidth(int index) {
 
 // Layout
 
+// The cells begin where the focus rectangle does: right of the level indent, and in a master row
+// right of its expand button strip too, which the cells rectangle must leave to that strip.
 TRect TcxGridDataRowViewInfo::CalculateCellsRect() {
   TRect rect;
-  rect.Left = GetContentLeft();
+  rect.Left = GetFocusRectLeft();
   rect.Right = rect.Left + GetContentAreaWidth();
   rect.Top = Bounds.Top;
   rect.Bottom = rect.Top + GetMainPartHeight();
