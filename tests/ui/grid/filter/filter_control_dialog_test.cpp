@@ -115,8 +115,10 @@ TEST_F(FilterControlDialogTest, EscFirstClosesAnOpenListThenTheDialog) {
 
 TEST_F(FilterControlDialogTest, SaveAsAndOpenGoThroughFilesAndNameThemInTheCaption) {
   Form();
-  const std::wstring file = L"C:\\filter-builder-test.flt";
-  const std::wstring damaged = L"C:\\filter-builder-damaged.flt";
+  wchar_t folder[MAX_PATH];
+  ::GetTempPathW(MAX_PATH, folder);
+  const std::wstring file = std::wstring(folder) + L"filter-builder-test.flt";
+  const std::wstring damaged = std::wstring(folder) + L"filter-builder-damaged.flt";
   test::ModalFormAnswer answer([&](TCustomForm& form) {
     auto& dialog = static_cast<TfmFilterControlDialog&>(form);
     TcxCustomFilterControl& control = *dialog.GetFilterControl();
@@ -154,7 +156,7 @@ TEST_F(FilterControlDialogTest, SaveAsAndOpenGoThroughFilesAndNameThemInTheCapti
     EXPECT_EQ(dialog.GetCaption(), L"Filter builder - [" + file + L"]");
     test::Click(dialog.GetButton(L"btCancel"));
   });
-  EXPECT_FALSE(ShowFilterControlDialog(Source, nullptr, clDefault, nullptr, L"C:\\"));
+  EXPECT_FALSE(ShowFilterControlDialog(Source, nullptr, clDefault, nullptr, folder));
   ::DeleteFileW(file.c_str());
   ::DeleteFileW(damaged.c_str());
 }
