@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "tests/support/dialogs.h"
 #include "tests/ui/grid/records/layout_fixture.h"
+#include "trovana/platform/controls/form.h"
 #include "trovana/ui/editors/text/text_view_info.h"
 #include "trovana/ui/grid/control/grid_cursors.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
@@ -256,6 +258,30 @@ TEST_F(FreeingHandlerTest, EscCancellingAnInsertedRecord) {
   test::Pump();
   ASSERT_TRUE(Data().IsEditing());
   ExpectInputSurvivesFreeing(Change::kFocus, [] { test::PressKey(VK_ESCAPE); });
+}
+
+TEST_F(FreeingHandlerTest, DelDeletingTheSelectedRecords) {
+  test::ModalFormAnswer ok([](TCustomForm& form) { form.SetModalResult(mrOk); });
+  ExpectInputSurvivesFreeing(Change::kFocus, [] { test::PressKey(VK_DELETE); });
+}
+
+TEST_F(FreeingHandlerTest, DelDeletingSeveralSelectedRecords) {
+  View().GetOptionsSelection()->SetMultiSelect(true);
+  test::Click(RowPoint(1));
+  test::Click(RowPoint(3), mbLeft, {ssShift});
+  test::Pump();
+  ASSERT_EQ(Controller().GetSelectedRecordCount(), 3);
+  test::ModalFormAnswer ok([](TCustomForm& form) { form.SetModalResult(mrOk); });
+  bool freed = false;
+  View().OnFocusedRecordChanged = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                      TcxCustomGridRecord*, bool) {
+    if (freed) return;
+    freed = true;
+    Grid().Free();
+  };
+  test::PressKey(VK_DELETE);
+  test::Pump();
+  EXPECT_TRUE(freed);
 }
 
 TEST_F(FreeingHandlerTest, ASearchedLetter) {

@@ -121,13 +121,15 @@ bool TcxCustomDataController::SetEditValue(int itemIndex, const Variant& value,
 void TcxCustomDataController::DeleteFocused() {
   const int rowIndex = GetFocusedRowIndex();
   if (rowIndex == -1 || !FProvider->CanDelete()) return;
+  // A handler of the deletion may free this controller.
+  const TcxDataListenerLink alive(this);
   RunDeletion([&] {
     if (!FInfo->IsGroupRow(GetRowInfo(rowIndex))) return DeleteFocusedRecord();
     std::vector<int> recordIndexes;
     FGroups->CollectRecordIndexesOfRow(recordIndexes, rowIndex);
     DeleteRecordList(std::move(recordIndexes));
   });
-  ClearSelection();
+  if (alive) ClearSelection();
 }
 
 void TcxCustomDataController::DeleteSelection() {
@@ -140,7 +142,10 @@ void TcxCustomDataController::DeleteSelection() {
 
 void TcxCustomDataController::RunDeletion(const std::function<void()>& deletion) {
   FProvider->BeginDelete();
-  ScopeExit end([this] { FProvider->EndDelete(); });
+  const TcxDataListenerLink alive(this);
+  ScopeExit end([this, &alive] {
+    if (alive) FProvider->EndDelete();
+  });
   deletion();
 }
 

@@ -259,14 +259,19 @@ void TcxCustomDataProvider::EndDelete() { FController->FNearestRecordIndex = -1;
 int TcxCustomDataProvider::DeleteFocused() {
   const int recordIndex = FController->GetFocusedRecordIndex();
   if (recordIndex == -1) return -1;
+  // The owner hears of the deletion and of the focus moving on, and may free the controller and
+  // this provider with it.
+  const Link<TcxCustomDataProvider> alive(this);
   FController->DoBeforeDelete(recordIndex);
-  FController->DeleteRecord(recordIndex);
-  FController->FocusNearestRecord();
-  FController->DoAfterDelete();
+  if (alive) FController->DeleteRecord(recordIndex);
+  if (alive) FController->FocusNearestRecord();
+  if (alive) FController->DoAfterDelete();
   return recordIndex;
 }
 
 void TcxCustomDataProvider::DeleteRecords(const std::vector<int>& recordIndexes) {
+  // The owner hears of the deletions when the state is restored, and may free the controller.
+  const Link<TcxCustomDataProvider> alive(this);
   FController->WithSavedState([&] {
     for (auto record = recordIndexes.rbegin(); record != recordIndexes.rend(); ++record) {
       FController->DoBeforeDelete(*record);
@@ -275,7 +280,7 @@ void TcxCustomDataProvider::DeleteRecords(const std::vector<int>& recordIndexes)
     }
     if (FController->FInDeleteSelection) FController->ClearSelection();
   });
-  FController->FocusNearestRecord();
+  if (alive) FController->FocusNearestRecord();
 }
 
 void TcxCustomDataProvider::DeleteSelection() {
