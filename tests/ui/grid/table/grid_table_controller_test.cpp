@@ -287,6 +287,19 @@ TEST_F(GridTableControllerTest, WithCellMultiSelectShiftArrowsSelectARangeOfColu
   EXPECT_TRUE(View().GetColumn(0)->GetSelected());
   EXPECT_TRUE(View().GetColumn(1)->GetSelected());
   EXPECT_FALSE(View().GetColumn(2)->GetSelected());
+
+  // Shift+Down takes the rows from the anchor and keeps the columns.
+  test::PressKey(VK_DOWN, {ssShift});
+  Settle();
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 1);
+  EXPECT_EQ(Controller().GetSelectedRecordCount(), 2);
+  EXPECT_EQ(Controller().GetSelectedColumnCount(), 2);
+  // Down alone leaves the focused cell.
+  test::PressKey(VK_DOWN);
+  Settle();
+  EXPECT_EQ(Controller().GetSelectedRecordCount(), 1);
+  EXPECT_EQ(Controller().GetSelectedColumnCount(), 1);
+  EXPECT_EQ(Controller().GetSelectedColumn(0), View().GetColumn(1));
 }
 
 TEST_F(GridTableControllerTest, WithCellMultiSelectAPressOnARowsIndicatorSelectsTheWholeRow) {

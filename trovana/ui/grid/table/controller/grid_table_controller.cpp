@@ -444,8 +444,9 @@ void TcxGridTableController::DoKeyboardSelection(WORD& key, TShiftState shift) {
     return;
   }
   if (shift.Contains(ssShift)) {
-    ClearSelection();
-    SelectColumns(FSelectionAnchorColumn, GetFocusedColumn());
+    // The rows from the anchor, in place of the ones selected before; the columns follow the
+    // focused column (UpdateCellSelection).
+    Inherited::DoRangeSelection(true, nullptr);
   } else {
     SelectFocusedRecord();
     SetSelectionAnchorToFocused();
