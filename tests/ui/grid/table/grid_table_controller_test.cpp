@@ -302,6 +302,30 @@ TEST_F(GridTableControllerTest, WithCellMultiSelectShiftArrowsSelectARangeOfColu
   EXPECT_EQ(Controller().GetSelectedColumn(0), View().GetColumn(1));
 }
 
+// Pulling the mouse out at the right of the view focuses and selects the cells up to the last one
+// of the row, and goes no further, also where the cells cycle on into the next row for the keys.
+TEST_F(GridTableControllerTest, PullingBeyondTheRightEdgeStopsAtTheLastCellOfTheRow) {
+  Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}, {L"3", L"z", L"r"}});
+  View().GetOptionsSelection()->SetCellMultiSelect(true);
+  View().GetOptionsBehavior()->SetFocusCellOnCycle(true);
+  View().GetOptionsData()->SetEditing(false);
+  FocusGrid();
+  const TRect row = Laid().GetRowsViewInfo()->GetRowViewInfo(0)->Bounds;
+  const TRect header = Laid().GetHeaderViewInfo()->GetItem(0)->Bounds;
+  test::HoldMouse(test::At(*View().GetSite(), {header.Center().X, row.Top + 3}));
+  test::MoveMouse(
+      test::At(*View().GetSite(), {View().GetSite()->GetClientWidth() + 30, row.Top + 3}));
+  for (int step = 0; step < 20; ++step) {
+    Sleep(20);
+    test::Pump();
+  }
+  test::ReleaseMouse();
+  Settle();
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 0);
+  EXPECT_EQ(Controller().GetFocusedColumn(), View().GetColumn(2));
+  EXPECT_EQ(Controller().GetSelectedColumnCount(), 3);
+}
+
 TEST_F(GridTableControllerTest, WithCellMultiSelectAPressOnARowsIndicatorSelectsTheWholeRow) {
   Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}, {L"3", L"z", L"r"}});
   View().GetOptionsSelection()->SetCellMultiSelect(true);

@@ -498,9 +498,10 @@ bool TcxCustomGridTableController::FocusNextItem(int startIndex, bool goForward,
 
 bool TcxCustomGridTableController::FocusFirstItem() { return FocusNextItem(-1, true, true, false); }
 
-bool TcxCustomGridTableController::FocusNextCell(bool goForward, bool processCellsOnly) {
+bool TcxCustomGridTableController::FocusNextCell(bool goForward, bool processCellsOnly,
+                                                 bool honourFocusCellOnCycle) {
   TcxCustomGridTableView* view = GetGridView();
-  const bool onCycle = view->GetOptionsBehavior()->GetFocusCellOnCycle();
+  const bool onCycle = honourFocusCellOnCycle && view->GetOptionsBehavior()->GetFocusCellOnCycle();
   if (CanFocusRecordCells()) {
     return FocusNextItem(GetFocusedItemIndex(), goForward, false, onCycle);
   }
@@ -1331,19 +1332,21 @@ void TcxCustomGridTableController::PullFocusingTimerTick(TObject* sender) {
   if (alive) SavePullFocusingPos();
 }
 
+// Other directions move nothing here, but what a descendant moved for them is selected.
 void TcxCustomGridTableController::PullFocusingScroll(TcxDirection direction) {
-  if (direction != dirUp && direction != dirDown) return;
   TcxGridListenerLink alive(GetGridView());
-  const int target = direction == dirUp
-                         ? FTopRecordIndex
-                         : FTopRecordIndex + GetViewInfo()->GetVisibleRecordCount() - 1;
-  ChangeFocusedRecordIndex(target);
-  if (!alive) return;
-  const bool appendAllowed = FAppendAllowed;
-  FAppendAllowed = false;
-  FocusNextRecord(GetFocusedRecordIndex(), direction == dirDown, false, false, false);
-  if (!alive) return;
-  FAppendAllowed = appendAllowed;
+  if (direction == dirUp || direction == dirDown) {
+    const int target = direction == dirUp
+                           ? FTopRecordIndex
+                           : FTopRecordIndex + GetViewInfo()->GetVisibleRecordCount() - 1;
+    ChangeFocusedRecordIndex(target);
+    if (!alive) return;
+    const bool appendAllowed = FAppendAllowed;
+    FAppendAllowed = false;
+    FocusNextRecord(GetFocusedRecordIndex(), direction == dirDown, false, false, false);
+    if (!alive) return;
+    FAppendAllowed = appendAllowed;
+  }
   if (GetMultiSelect() && IsPullFocusingMoved()) DoRangeSelection(true, FPullStartHitTest);
 }
 

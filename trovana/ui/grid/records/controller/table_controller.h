@@ -100,7 +100,10 @@ class TcxCustomGridTableController : public TcxCustomGridController {
   virtual bool FocusNextItem(int startIndex, bool goForward, bool cycle,
                              bool goToNextRecordOnCycle);
   bool FocusFirstItem();
-  bool FocusNextCell(bool goForward, bool processCellsOnly = true);
+  // At the end of the record's cells the focus goes on into the next record only with
+  // OptionsBehavior.FocusCellOnCycle, and only when that may count.
+  bool FocusNextCell(bool goForward, bool processCellsOnly = true,
+                     bool honourFocusCellOnCycle = true);
   virtual void FocusNextPage(bool syncSelection);
   virtual void FocusPrevPage(bool syncSelection);
   // Writes the editor's value and settles a pending insert; true when the move is done already.

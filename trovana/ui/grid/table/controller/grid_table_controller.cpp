@@ -666,7 +666,10 @@ bool TcxGridTableController::GetPullFocusing() const {
 }
 
 void TcxGridTableController::PullFocusingScroll(TcxDirection direction) {
-  if (direction == dirLeft || direction == dirRight) FocusNextCell(direction == dirRight);
+  // A pull ends at the row's last cell: it does not run on through the rows.
+  if (direction == dirLeft || direction == dirRight) {
+    FocusNextCell(direction == dirRight, true, false);
+  }
   Inherited::PullFocusingScroll(direction);
 }
 
