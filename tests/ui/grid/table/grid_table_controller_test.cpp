@@ -302,6 +302,36 @@ TEST_F(GridTableControllerTest, WithCellMultiSelectShiftArrowsSelectARangeOfColu
   EXPECT_EQ(Controller().GetSelectedColumn(0), View().GetColumn(1));
 }
 
+// Home and End go to the first and the last cell of the row where cells take the focus, and to
+// the first and the last row with Ctrl or where they do not.
+TEST_F(GridTableControllerTest, HomeAndEndGoToTheEndCellsOrTheEndRows) {
+  Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}, {L"3", L"z", L"r"}});
+  View().GetOptionsData()->SetEditing(false);
+  FocusGrid();
+  Controller().ChangeFocusedRecordIndex(1);
+  Controller().SetFocusedColumn(View().GetColumn(1));
+  const struct {
+    bool cellSelect;
+    WORD key;
+    TShiftState shift;
+    int record;
+    int column;
+  } cases[] = {
+      {true, VK_END, {}, 1, 2},        {true, VK_HOME, {}, 1, 0}, {true, VK_END, {ssCtrl}, 2, 0},
+      {true, VK_HOME, {ssCtrl}, 0, 0}, {false, VK_END, {}, 2, 0}, {false, VK_HOME, {}, 0, 0},
+  };
+  for (const auto& [cellSelect, key, shift, record, column] : cases) {
+    View().GetOptionsSelection()->SetCellSelect(cellSelect);
+    Settle();
+    test::PressKey(key, shift);
+    Settle();
+    EXPECT_EQ(Controller().GetFocusedRecordIndex(), record) << cellSelect << " " << key;
+    if (cellSelect) {
+      EXPECT_EQ(Controller().GetFocusedColumn(), View().GetColumn(column)) << key;
+    }
+  }
+}
+
 // Pulling the mouse out at the right of the view focuses and selects the cells up to the last one
 // of the row, and goes no further, also where the cells cycle on into the next row for the keys.
 TEST_F(GridTableControllerTest, PullingBeyondTheRightEdgeStopsAtTheLastCellOfTheRow) {

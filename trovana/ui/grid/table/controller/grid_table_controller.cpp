@@ -765,7 +765,8 @@ void TcxGridTableController::DoKeyDown(WORD& key, TShiftState shift) {
       if (shift.Contains(ssCtrl) || !cellsFocusable) {
         FocusLastRecord(false, false);
       } else {
-        FocusNextItem(-1, false, false, false);
+        // Backwards from before the first item reaches the last one only by cycling.
+        FocusNextItem(-1, false, true, false);
       }
       break;
     case VK_HOME:
