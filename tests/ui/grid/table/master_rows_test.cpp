@@ -147,6 +147,35 @@ TEST_F(MasterRowsTest, HidingTheShownDetailsLevelShowsTheNextOneInTheSameRow) {
   EXPECT_EQ(detail->GetLevel(), files);
 }
 
+TEST_F(MasterRowsTest, TheKeypadsMultiplyOpensARowWithTheRowsOfItsDetails) {
+  View();
+  TcxGridTableView& pattern = AddDetail();
+  auto* inner = NewIn<TcxGridTableView>(&Form());
+  Grid().AddView(inner);
+  inner->CreateColumn()->SetCaption(L"Inner");
+  auto* innerLevel = NewIn<TcxGridLevel>(&Form());
+  pattern.GetLevel()->AddChild(innerLevel);
+  innerLevel->SetGridView(inner);
+  AppendRecords(2);
+  TcxGridTableView& detail = OpenDetail(0, 2);
+  ASSERT_TRUE(detail.IsMaster());
+  View().GetViewData()->RecordAt(0)->ChangeExpanded(false);
+  Grid().SetFocus();
+  test::Pump();
+  Controller().FocusRecordIndex(0, false);
+  Settle();
+
+  test::PressKey(VK_MULTIPLY);
+  Settle();
+  auto* row = As<TcxGridMasterDataRow>(View().GetViewData()->RecordAt(0));
+  EXPECT_TRUE(row->GetExpanded());
+  ASSERT_EQ(row->GetActiveDetailGridView(), &detail);
+  for (int index = 0; index < 2; ++index) {
+    EXPECT_TRUE(detail.GetViewData()->RecordAt(index)->GetExpanded()) << index;
+  }
+  EXPECT_FALSE(View().GetViewData()->RecordAt(1)->GetExpanded()) << "only the focused row";
+}
+
 TEST_F(MasterRowsTest, ADragRestingOnADetailsTabShowsThatDetailUnlessTheRowsWereRebuilt) {
   View();
   AddDetail().GetLevel()->SetCaption(L"Jobs");
