@@ -124,6 +124,26 @@ TEST_F(RecordPaintingTest, ADoubleClickHandlerMayFreeTheGrid) {
   EXPECT_TRUE(called);
 }
 
+TEST_F(RecordPaintingTest, ADoubleClickHandlerMayFreeTheView) {
+  View().GetOptionsData()->SetEditing(false);
+  AppendRecords(8);
+  Settle();
+  const TPoint point = test::At(Site(), Row(3).GetCell(0)->Bounds.Center());
+  test::Click(point);
+  test::Pump();
+  bool called = false;
+  View().OnCellDblClick = [&](TcxCustomGridTableView* view, TcxGridTableDataCellViewInfo*,
+                              TMouseButton, TShiftState, bool&) {
+    called = true;
+    view->Free();
+  };
+  std::this_thread::sleep_for(std::chrono::milliseconds(cxDoubleClickTime() + 100));
+  test::DoubleClick(point);
+  test::Pump();
+  EXPECT_TRUE(called);
+  EXPECT_EQ(Grid().GetViewCount(), 0);
+}
+
 TEST_F(RecordPaintingTest, AClickHandlerMayFreeTheGrid) {
   View().GetOptionsData()->SetEditing(false);
   AppendRecords(8);
