@@ -9,6 +9,7 @@
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/rows/master_data_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
+#include "trovana/ui/grid/table/options/special_row_options.h"
 #include "trovana/ui/grid/table/view_infos/header_view_info.h"
 #include "trovana/ui/grid/table/view_infos/master_row_view_info.h"
 #include "trovana/ui/grid/view/hit_tests/hit_test.h"
@@ -89,6 +90,31 @@ TEST_F(MasterRowsTest, AnExpandedRowShowsItsDetailsBelowItsCellsAndCollapsingRem
   EXPECT_EQ(row->GetDetailsSiteViewInfo(), nullptr);
   EXPECT_NE(row->GetExpandButtonCellViewInfo(), nullptr);
   EXPECT_EQ(row->Bounds.Height(), collapsedHeight);
+}
+
+// A master row's preview stands under its cells, right of the expand button's strip and within the
+// row, and the strip is painted beside them: the text that stood there before the view had details
+// leaves nothing behind.
+TEST_F(MasterRowsTest, APreviewStandsUnderTheCellsAndTheButtonsStripIsPaintedBesideThem) {
+  View();
+  AppendRecords(3);
+  View().GetPreview()->SetColumn(&Column(2));
+  View().GetPreview()->SetVisible(true);
+  Settle();
+  AddDetail();
+  OpenDetail(0, 1);
+  TcxGridMasterDataRowViewInfo* row = MasterRow(0);
+  ASSERT_NE(row, nullptr);
+  const TRect strip = row->GetExpandButtonCellViewInfo()->Bounds;
+  EXPECT_EQ(row->GetCellsRect().Right, row->Bounds.Right);
+  EXPECT_EQ(row->GetPreview()->Bounds.Left, strip.Right);
+  EXPECT_EQ(row->GetPreview()->Bounds.Right, row->Bounds.Right);
+  const test::Pixels pixels = test::Pixels::Of(*View().GetSite());
+  TRect besideCells = strip;
+  besideCells.Bottom = strip.Top + row->GetMainPartHeight();
+  EXPECT_EQ(pixels.Count(clWindowText, besideCells),
+            pixels.Count(clWindowText, row->GetExpandButtonBounds()))
+      << "the text of the rows before";
 }
 
 TEST_F(MasterRowsTest, ADetailLevelAddedToAViewWithRecordsShowsItsDetailsInTheirRow) {

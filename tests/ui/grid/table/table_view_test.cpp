@@ -2,6 +2,7 @@
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/platform/controls/input/mouse.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/clipboard.h"
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/data/summary/data_summary.h"
@@ -893,6 +894,30 @@ TEST_F(GridTableViewTest, CopiedColumnsFollowTheColumnSelectionAndThePreview) {
 }  // namespace trovana::ui
 
 namespace trovana::ui {
+
+// A header cell paints the bitmap of its Header style, unless the view's own header bitmap is set.
+TEST_F(GridTableViewTest, HeaderCellsPaintTheHeaderStylesBitmapUnlessTheViewHasItsOwn) {
+  TcxGridTableView& view = View();
+  AppendRecords(2);
+  const auto solid = [](TColor color) {
+    Owned<TBitmap> bitmap = New<TBitmap>(4, 4);
+    bitmap->GetCanvas().GetBrush().SetColor(color);
+    bitmap->GetCanvas().FillRect({0, 0, 4, 4});
+    return bitmap;
+  };
+  auto* header = NewIn<TcxStyle>(&Form());
+  header->SetColor(clYellow);
+  header->SetBitmap(solid(clLime).get());
+  view.GetStyles()->SetStyle(TcxGridTableViewStyles::kHeader, header);
+  Settle();
+  const TRect cell = Header().GetItem(1)->Bounds;
+  const TPoint inside{cell.Left + 3, cell.Top + 3};
+  EXPECT_EQ(test::Pixels::Of(*view.GetSite()).At(inside), clLime);
+  view.GetBackgroundBitmaps()->SetBitmapValue(TcxGridTableBackgroundBitmaps::kHeader,
+                                              solid(clAqua).get());
+  Settle();
+  EXPECT_EQ(test::Pixels::Of(*view.GetSite()).At(inside), clAqua);
+}
 
 // A header's colour comes from the column's event, the column's style, the view's event, the
 // view's style and the look's default, in that order.

@@ -293,7 +293,10 @@ int TcxGridPreviewCellViewInfo::CalculateHeight() {
   return height;
 }
 
-int TcxGridPreviewCellViewInfo::CalculateWidth() { return GetRecordViewInfo()->GetContentWidth(); }
+// As wide as the cells, which in a master row stand right of the expand button's strip.
+int TcxGridPreviewCellViewInfo::CalculateWidth() {
+  return GetRecordViewInfo()->GetContentAreaWidth();
+}
 
 bool TcxGridPreviewCellViewInfo::GetAutoHeight() {
   return GetGridView()->GetPreview()->GetAutoHeight();
