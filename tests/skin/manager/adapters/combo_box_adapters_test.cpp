@@ -1,6 +1,7 @@
 #include "trovana/skin/manager/adapters/combo_box_adapters.h"
 
 #include <gtest/gtest.h>
+#include <uxtheme.h>
 
 #include "tests/skin/manager/adapters/edit_skin.h"
 #include "tests/support/window_test.h"
@@ -181,6 +182,28 @@ TEST_F(ComboAdapterTest, ListIsPaintedByTheCombosOwnManager) {
   // The list's frame is filled with that manager's colour.
   EXPECT_EQ(adapter->GetListAdapter()->GetFillColor(), kOtherEditColor);
   ::SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+TEST_F(ComboAdapterTest, ListOfAComboWithoutItemsKeepsItsVisualStyle) {
+  const auto drawsWithVisualStyle = [](HWND window) {
+    const HTHEME theme = ::OpenThemeData(window, L"LISTBOX");
+    if (theme) ::CloseThemeData(theme);
+    return theme != nullptr;
+  };
+  for (const int items : {0, 3}) {
+    const HWND combo = Combo(CBS_DROPDOWNLIST, 0, items);
+    const HWND list = ListOf(combo);
+    ASSERT_TRUE(drawsWithVisualStyle(list));
+    Owned<TacComboBoxWnd> adapter = Skin(combo);
+    const HDC dc = ::CreateCompatibleDC(nullptr);
+    ::SendMessageW(combo, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(list));
+    ::DeleteDC(dc);
+    ASSERT_NE(adapter->GetListAdapter(), nullptr);
+    EXPECT_EQ(drawsWithVisualStyle(list), items == 0) << items;
+    adapter.reset();
+    ::DestroyWindow(combo);
+  }
 }
 
 TEST_F(ComboAdapterTest, ListsOfSimpleAndDialogCombosAreToldApart) {
