@@ -95,6 +95,32 @@ TEST_F(HeaderAdapterTest, PrintShowsTheHeaderInsideTheBorder) {
   EXPECT_EQ(pixels.At({kEditBorderWidth + 180, kEditBorderWidth + 2}), kHeaderColor);
 }
 
+TEST_F(HeaderAdapterTest, PrintedHeaderSitsBesideALeftHandBar) {
+  const HWND list =
+      ::CreateWindowExW(WS_EX_CLIENTEDGE | WS_EX_LEFTSCROLLBAR, WC_LISTVIEWW, L"",
+                        WS_CHILD | WS_VISIBLE | WS_VSCROLL | LVS_REPORT, 10, 10, 240, 120,
+                        Form().GetHandle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  LVCOLUMNW column{
+      .mask = LVCF_TEXT | LVCF_WIDTH, .cx = 300, .pszText = const_cast<wchar_t*>(L"Name")};
+  ::SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+  for (int i = 0; i < 60; ++i) {
+    LVITEMW item{.mask = LVIF_TEXT, .iItem = i, .pszText = const_cast<wchar_t*>(L"Row")};
+    ::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  }
+  Owned<TacListViewWnd> adapter = Skin(list);
+  ASSERT_TRUE(adapter->GetVertBar()->FVisible);
+  RECT rect{};
+  ::GetWindowRect(list, &rect);
+  Owned<TBitmap> bitmap = CreateBitmap24(rect.right - rect.left, rect.bottom - rect.top);
+  ::SendMessageW(list, WM_PRINT, reinterpret_cast<WPARAM>(bitmap->GetCanvas().GetBareHandle()),
+                 PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN);
+  const Pixels pixels = Pixels::Of(*bitmap);
+  const int bar = ScrollBarMetric(*adapter->GetVertBar(), kMetricThickness, false);
+  // The bar's top arrow keeps its place; the header begins right of it.
+  EXPECT_NE(pixels.At({kEditBorderWidth + bar / 2, kEditBorderWidth + 2}), kHeaderColor);
+  EXPECT_EQ(pixels.At({kEditBorderWidth + bar + 20, kEditBorderWidth + 2}), kHeaderColor);
+}
+
 TEST_F(HeaderAdapterTest, PressedItemLooksPressedUntilReleaseButNotOnADivider) {
   const HWND list = ListView({{L"Name", 80}, {L"Size", 60}});
   Owned<TacListViewWnd> adapter = Skin(list);
