@@ -1002,3 +1002,31 @@ TEST_F(GridTableViewTest, WithCellAutoHeightALongTextWrapsUpToTheLineLimit) {
 }
 
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+
+// A tiled bitmap behind the rows would be copied out of step: such a view repaints when it scrolls.
+TEST_F(GridTableViewTest, ScrollingOverABackgroundBitmapLooksLikeAFullRepaint) {
+  View().GetOptionsView()->SetDataRowHeight(20);
+  AppendRecords(40);
+  const auto tile = New<TBitmap>();
+  tile->SetSize(3, 3);
+  tile->GetCanvas().GetBrush().SetColor(clWhite);
+  tile->GetCanvas().FillRect({0, 0, 3, 3});
+  tile->GetCanvas().SetPixel(0, 0, clLime);
+  View().GetBackgroundBitmaps()->SetContent(tile.get());
+  Settle();
+  TcxGridSite& site = *View().GetSite();
+  ASSERT_GT(test::Pixels::Of(site).Count(clLime), 100) << "the tiles show between the texts";
+  for (const int count : {1, 2}) {
+    Controller().ScrollRecords(true, count);
+    Settle();
+    const test::Pixels scrolled = test::Pixels::Of(site);
+    site.Invalidate();
+    Settle();
+    EXPECT_TRUE(scrolled == test::Pixels::Of(site)) << count;
+  }
+  EXPECT_EQ(Controller().GetTopRecordIndex(), 3);
+}
+
+}  // namespace trovana::ui

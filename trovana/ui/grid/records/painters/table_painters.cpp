@@ -187,7 +187,9 @@ TcxGridTableDataCellViewInfo* TcxGridTableDataCellPainter::GetViewInfo() const {
 
 void TcxGridTableDataCellPainter::DrawBackgroundAndText() {
   TcxGridTableDataCellViewInfo* viewInfo = GetViewInfo();
-  if (viewInfo->HasBackgroundBitmap()) DrawBackground();
+  // Over its record's bitmap a cell draws one only when it has one of its own; the editor paints
+  // transparently over whichever shows.
+  if (viewInfo->HasBackgroundBitmap() && viewInfo->GetBackgroundBitmap()) DrawBackground();
   if (TcxCustomEditViewInfo* editViewInfo = viewInfo->GetEditViewInfo()) {
     editViewInfo->Paint(GetCanvas());
   }
