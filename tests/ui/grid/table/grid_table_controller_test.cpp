@@ -3,6 +3,8 @@
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/ui/data/summary/data_summary.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
+#include "trovana/ui/editors/text/text_edit.h"
+#include "trovana/ui/editors/text/text_properties.h"
 #include "trovana/ui/grid/control/grid_cursors.h"
 #include "trovana/ui/grid/records/rows/group_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
@@ -265,6 +267,36 @@ TEST_F(GridTableControllerTest, TypingInTheFilterRowFiltersAtEachKeyWhenAskedTo)
   // The editor shows what was typed, without the wildcard.
   ASSERT_NE(Controller().GetEditingController()->GetEdit(), nullptr);
   EXPECT_EQ(Controller().GetEditingController()->GetEdit()->GetEditingValue().ToString(), L"apr");
+
+  // Escape takes the typed text back, and with it the filter, and closes the editor.
+  test::PressKey(VK_ESCAPE);
+  Settle();
+  EXPECT_EQ(View().GetViewData()->GetRecordCount(), 3);
+  EXPECT_FALSE(Controller().GetEditingController()->IsEditing());
+}
+
+// Where the filter row filters once its cell is left, its text editor offers the column's values.
+TEST_F(GridTableControllerTest, TheFilterRowsTextEditorOffersTheColumnsValues) {
+  Fill({{L"pear", L"x", L""}, {L"apple", L"y", L""}, {L"pear", L"z", L""}});
+  View().GetFilterRow()->SetVisible(true);
+  FocusGrid();
+  View().GetViewData()->GetFilterRow()->SetFocused(true);
+  Controller().SetFocusedItem(View().GetColumn(0));
+  Settle();
+  test::Type(L"a");
+  Settle();
+  auto* edit = dynamic_cast<TcxCustomTextEdit*>(Controller().GetEditingController()->GetEdit());
+  ASSERT_NE(edit, nullptr);
+  const TStringList& offered = edit->GetActiveProperties()->GetLookupItems();
+  ASSERT_EQ(offered.GetCount(), 2);
+  EXPECT_EQ(offered.Get(0), L"apple");
+  EXPECT_EQ(offered.Get(1), L"pear");
+  // Nothing is filtered before the cell is left.
+  EXPECT_EQ(View().GetViewData()->GetRecordCount(), 3);
+  // The column's own editor properties are not touched.
+  auto* own = dynamic_cast<TcxCustomTextEditProperties*>(View().GetColumn(0)->GetProperties());
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->GetLookupItems().GetCount(), 0);
 }
 
 TEST_F(GridTableControllerTest, WithCellMultiSelectShiftArrowsSelectARangeOfColumns) {
