@@ -1,10 +1,11 @@
-// Moving and sizing columns, and sizing rows, with the real mouse.
+// Moving and sizing columns and rows with the real mouse, and the header's height and clicks.
 #include <cstdint>
 #include <vector>
 
 #include "tests/support/input.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
 #include "trovana/ui/grid/table/view_infos/indicator_view_info.h"
 #include "trovana/ui/grid/view/site.h"
@@ -191,6 +192,48 @@ TEST_F(GridTableViewTest, TheSizingLineIsInvertedOverTheViewAndSurvivesARepaint)
   test::ReleaseMouse();
   Settle();
   EXPECT_EQ(Row(1).Bounds.Height(), row.Height() + 10);
+}
+
+// Without a set height the header is as high as its font's text and the cells' borders and
+// margins, also when no column is shown; a set height wins. Hidden, it still sizes the columns.
+TEST_F(GridTableViewTest, TheHeaderTakesItsHeightFromItsFontUnlessOneIsSet) {
+  AppendRecords(2);
+  const TcxPaintParams params = View().GetStyles()->GetHeaderParams(nullptr);
+  ASSERT_NE(params.Font, nullptr);
+  const int natural = ViewInfo().GetCanvas().FontHeight(*params.Font) + 6;
+  EXPECT_EQ(Header().Bounds.Height(), natural);
+  for (int index = 0; index < 3; ++index) Column(index).SetVisible(false);
+  Settle();
+  EXPECT_EQ(Header().Bounds.Height(), natural);
+  for (int index = 0; index < 3; ++index) Column(index).SetVisible(true);
+  View().GetOptionsView()->SetHeaderHeight(40);
+  Settle();
+  EXPECT_EQ(Header().Bounds.Height(), 40);
+
+  View().GetOptionsView()->SetHeader(false);
+  Column(1).SetWidth(50);
+  Settle();
+  EXPECT_TRUE(Header().Bounds.IsEmpty());
+  EXPECT_EQ(Row(0).ExistingCell(1)->Bounds.Width(), 50);
+}
+
+// A press on a header tells of the click at once, before the button is let go; a press on its
+// sizing edge does not.
+TEST_F(GridTableViewTest, AHeaderPressIsAClickAtOnceButNotOnItsSizingEdge) {
+  AppendRecords(2);
+  int clicks = 0;
+  View().OnColumnHeaderClick = [&](TcxGridTableView*, TcxGridColumn* column) {
+    EXPECT_EQ(column, &Column(1));
+    ++clicks;
+  };
+  const TRect cell = Header().GetItem(1)->Bounds;
+  test::HoldMouse(ScreenPoint({cell.Left + 10, MiddleY(cell)}));
+  EXPECT_EQ(clicks, 1);
+  test::ReleaseMouse();
+  Settle();
+  test::Click(ScreenPoint({cell.Right - 1, MiddleY(cell)}));
+  Settle();
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace trovana::ui

@@ -72,6 +72,34 @@ TEST_F(GridTableViewTest, ColumnAutoWidthFillsTheClientWidthExactly) {
   for (int index = 0; index < 8; ++index) total += Header().GetItem(index)->GetWidth();
   EXPECT_EQ(total, client);
   EXPECT_GT(Header().GetItem(0)->GetWidth(), Header().GetItem(7)->GetWidth());
+
+  // The shares are rounded so that they add up; a column whose share would not exceed its
+  // minimum keeps the minimum, and the others share the rest.
+  const struct {
+    int clientWidth;
+    std::vector<int> widths;
+    std::vector<int> shown;
+  } cases[] = {
+      {812, {252, 77, 78, 77, 79, 45, 187, 50}, {242, 74, 75, 74, 76, 43, 180, 48}},
+      {105, {100, 10, 100}, {43, 20, 42}},
+  };
+  for (const auto& [clientWidth, widths, shown] : cases) {
+    for (int index = 0; index < view.GetColumnCount(); ++index) {
+      Column(index).SetVisible(index < CountOf(widths));
+      if (index < CountOf(widths)) {
+        Column(index).SetMinWidth(20);
+        Column(index).SetWidth(widths[index]);
+      }
+    }
+    Grid().SetWidth(Grid().GetWidth() + clientWidth - ViewInfo().GetClientWidth());
+    Settle();
+    ASSERT_EQ(ViewInfo().GetClientWidth(), clientWidth);
+    std::vector<int> result;
+    for (int index = 0; index < Header().GetCount(); ++index) {
+      result.push_back(Header().GetItem(index)->GetWidth());
+    }
+    EXPECT_EQ(result, shown) << clientWidth;
+  }
 }
 
 TEST_F(GridTableViewTest, PaintsCellTextsAndSilverGridLines) {
