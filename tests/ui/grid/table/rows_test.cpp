@@ -224,5 +224,23 @@ TEST_F(GridRowsTest, AnOpenGroupsSeparatorContinuesTheIndentOfItsRows) {
   EXPECT_EQ(pixels.At({part.Left + 2, child.Top + 2}), clRed);
 }
 
+// In the Office 2003 style a group's caption stands at the bottom of its row, and so does the
+// expand button, in the caption's line.
+TEST_F(GridRowsTest, AnOffice2003GroupRowHasItsExpandButtonInTheCaptionsLine) {
+  Fill({{L"1", L"x"}, {L"2", L"y"}});
+  Column(0).SetGroupIndex(0);
+  View().GetOptionsView()->SetGroupRowStyle(grsOffice11);
+  Settle();
+  auto* group = dynamic_cast<TcxGridGroupRowViewInfo*>(Rows().GetRowViewInfo(0));
+  ASSERT_NE(group, nullptr);
+  TcxGridGroupCellViewInfo* caption = group->GetGroupCell();
+  const TRect line = caption->GetTextBounds(true, true);
+  const TRect button = group->GetExpandButtonBounds();
+  ASSERT_FALSE(button.IsEmpty());
+  EXPECT_GT(line.Top, caption->ContentBounds().Center().Y) << "the caption sits low";
+  EXPECT_GE(button.Top, caption->ContentBounds().Bottom - (caption->TextHeight() + 4));
+  EXPECT_LE(button.Bottom, caption->ContentBounds().Bottom);
+}
+
 }  // namespace
 }  // namespace trovana::ui

@@ -195,8 +195,9 @@ TRect TcxCustomGridRowViewInfo::GetBoundsForItem(TcxCustomGridTableItem* item) {
   return bounds;
 }
 
+// The rows that have a button give the rectangle it is placed in.
 void TcxCustomGridRowViewInfo::CalculateExpandButtonBounds(TRect& bounds) {
-  const TRect area = GetExpandButtonAreaBounds();
+  const TRect area = bounds;
   if (area.IsEmpty()) {
     bounds = {};
     return;
