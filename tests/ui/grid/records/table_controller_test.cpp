@@ -295,6 +295,17 @@ TEST_F(FreeingHandlerTest, TheNextMatch) {
   });
 }
 
+TEST_F(TableControllerTest, ATopRecordHandlerMayFreeTheGridWhileItScrolls) {
+  bool freed = false;
+  View().OnTopRecordIndexChanged = [&](TObject*) {
+    freed = true;
+    Grid().Free();
+  };
+  Controller().ScrollRecords(true, 3);
+  test::Pump();
+  EXPECT_TRUE(freed);
+}
+
 TEST_F(TableControllerTest, AnOnKeyDownHandlerThatFreesTheGridStopsTheKey) {
   test::Click(RowPoint(1));
   test::Pump();

@@ -244,6 +244,27 @@ TEST_F(MasterRowsTest, ADragRestingOnADetailsTabShowsThatDetailUnlessTheRowsWere
   Controller().DragOver(nullptr, tab.X, tab.Y, dsDragLeave, accept);
 }
 
+TEST_F(MasterRowsTest, AMasterFocusHandlerMayFreeTheGridWhenADetailTakesTheFocus) {
+  View();
+  AddDetail();
+  AppendRecords(3);
+  TcxGridTableView& detail = OpenDetail(1, 2);
+  Grid().SetFocus();
+  test::Pump();
+  Controller().FocusRecordIndex(0, false);
+  Settle();
+  bool freed = false;
+  View().OnFocusedRecordChanged = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                      TcxCustomGridRecord*, bool) {
+    freed = true;
+    Grid().Free();
+  };
+  // Focusing the detail focuses its master row first.
+  test::Click(test::At(*detail.GetSite(), {20, detail.GetSite()->GetClientHeight() - 4}));
+  test::Pump();
+  EXPECT_TRUE(freed);
+}
+
 TEST_F(MasterRowsTest, TheKeypadsMultiplyOpensTheFocusedRowWithoutTypingIntoIt) {
   View();
   AddDetail();

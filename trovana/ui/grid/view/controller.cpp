@@ -54,6 +54,8 @@ void TcxCustomGridController::Destroy() {
 // Focus.
 
 void TcxCustomGridController::SetFocus(bool notifyMaster) {
+  // A focus handler may free the view and this controller: the flag is put back into kept memory.
+  const KeepAlive pin(this);
   const ScopedValue focusing(FFocusing, true);
   DoSetFocus(notifyMaster);
 }

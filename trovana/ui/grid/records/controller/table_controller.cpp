@@ -706,7 +706,11 @@ void TcxCustomGridTableController::ScrollPage(bool forward) {
 void TcxCustomGridTableController::ScrollRecords(bool forward, int count) {
   const bool appendAllowed = FAppendAllowed;
   FAppendAllowed = false;
-  const ScopeExit restore([this, appendAllowed] { FAppendAllowed = appendAllowed; });
+  // OnTopRecordIndexChanged may free the view, and this controller with it.
+  TcxGridListenerLink alive(GetGridView());
+  const ScopeExit restore([this, appendAllowed, &alive] {
+    if (alive) FAppendAllowed = appendAllowed;
+  });
   if (IcxGridItemServices* services = GridServicesOf(GetDataController())) {
     if (services->ScrollRecords(forward)) return;
   }
@@ -1595,7 +1599,10 @@ void TcxCustomGridTableController::DoExit() {
 
 void TcxCustomGridTableController::DoSetFocus(bool notifyMaster) {
   if (!FEditingController->CanProcessSetFocus()) return;
+  // Telling the master focuses its record, whose handlers may free the grid.
+  TcxGridListenerLink alive(GetGridView());
   Inherited::DoSetFocus(notifyMaster);
+  if (!alive) return;
   InvalidateFocusedRecord();
   PostRefreshEditor();
 }
@@ -1648,7 +1655,11 @@ bool TcxCustomGridTableController::CanFocusOnClick(int x, int y) {
 void TcxCustomGridTableController::DetailFocused(TcxCustomGridView* detail) {
   Inherited::DetailFocused(detail);
   FFocusViewOnRecordFocus = false;
-  const ScopeExit restore([this] { FFocusViewOnRecordFocus = true; });
+  // The focus handlers may free the view, and this controller with it.
+  TcxGridListenerLink alive(GetGridView());
+  const ScopeExit restore([this, &alive] {
+    if (alive) FFocusViewOnRecordFocus = true;
+  });
   ChangeFocusedRecordIndex(detail->GetMasterRowIndex());
 }
 

@@ -242,7 +242,10 @@ void TcxGridTableController::FocusRecord(TcxCustomGridRecord* record) {
 void TcxGridTableController::FocusedRecordChanged(int prevRowIndex, int rowIndex,
                                                   bool newItemRowChanged) {
   if (IsFilterRowFocused() && FApplyingFilterRowValue) return;
+  // OnFocusedRecordChanged may free the view, and this controller with it.
+  TcxGridListenerLink alive(GetGridView());
   Inherited::FocusedRecordChanged(prevRowIndex, rowIndex, newItemRowChanged);
+  if (!alive) return;
   auto* viewData = static_cast<TcxGridViewData*>(GetViewData());
   if (viewData->HasFilterRow() && (newItemRowChanged || prevRowIndex != rowIndex) &&
       viewData->GetFilterRow()) {
