@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "tests/support/dialogs.h"
@@ -411,28 +412,37 @@ TEST_F(GridEditingTest, DeletingAsksAboutTheSelectionOnlyWhenItIsMoreThanTheFocu
 namespace trovana::ui {
 namespace {
 
-TEST_F(GridEditingTest, AnEditingHandlerOfAClickMayFreeTheGrid) {
-  bool freed = false;
-  View().OnEditing = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*, bool&) {
-    if (freed) return;
-    freed = true;
-    Grid().Free();
-  };
-  test::Click(CellPoint(2, 1));
-  test::Pump();
-  EXPECT_TRUE(freed);
+// A click that opens the editor runs the handler that arm sets, and that handler frees the grid.
+class EditorFreeingTest : public GridEditingTest {
+ protected:
+  using Arm = std::function<void(const std::function<void()>& freeGrid)>;
+
+  void ExpectClickSurvivesFreeing(const Arm& arm) {
+    bool freed = false;
+    arm([this, &freed] {
+      if (freed) return;
+      freed = true;
+      Grid().Free();
+    });
+    test::Click(CellPoint(2, 1));
+    test::Pump();
+    EXPECT_TRUE(freed);
+  }
+};
+
+TEST_F(EditorFreeingTest, OnEditing) {
+  ExpectClickSurvivesFreeing([this](const std::function<void()>& freeGrid) {
+    View().OnEditing = [freeGrid](TcxCustomGridTableView*, TcxCustomGridTableItem*, bool&) {
+      freeGrid();
+    };
+  });
 }
 
-TEST_F(GridEditingTest, AnInitEditHandlerOfAClickMayFreeTheGrid) {
-  bool freed = false;
-  View().OnInitEdit = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*, TcxCustomEdit*) {
-    if (freed) return;
-    freed = true;
-    Grid().Free();
-  };
-  test::Click(CellPoint(2, 1));
-  test::Pump();
-  EXPECT_TRUE(freed);
+TEST_F(EditorFreeingTest, OnInitEdit) {
+  ExpectClickSurvivesFreeing([this](const std::function<void()>& freeGrid) {
+    View().OnInitEdit = [freeGrid](TcxCustomGridTableView*, TcxCustomGridTableItem*,
+                                   TcxCustomEdit*) { freeGrid(); };
+  });
 }
 
 }  // namespace

@@ -104,63 +104,55 @@ TEST_F(RecordPaintingTest, AClickFocusesTheRowUnderTheMouse) {
   EXPECT_EQ(Controller().GetFocusedRecordIndex(), 4);
 }
 
-TEST_F(RecordPaintingTest, ADoubleClickHandlerMayFreeTheGrid) {
-  // Without editing, so that no editor opens under the mouse between the two presses.
-  View().GetOptionsData()->SetEditing(false);
-  AppendRecords(8);
-  Settle();
-  const TPoint point = test::At(Site(), Row(3).GetCell(0)->Bounds.Center());
-  test::Click(point);
-  test::Pump();
-  bool called = false;
-  View().OnCellDblClick = [&](TcxCustomGridTableView*, TcxGridTableDataCellViewInfo*, TMouseButton,
-                              TShiftState, bool&) {
-    called = true;
-    Grid().Free();
-  };
-  std::this_thread::sleep_for(std::chrono::milliseconds(cxDoubleClickTime() + 100));
-  test::DoubleClick(point);
-  test::Pump();
-  EXPECT_TRUE(called);
+// A click or a double click on a focused cell whose handler frees the grid or the view.
+class CellClickFreeingTest : public RecordPaintingTest {
+ protected:
+  enum class Press { kClick, kDoubleClick };
+  enum class Freed { kGrid, kView };
+
+  void ExpectPressSurvivesFreeing(Press press, Freed freed) {
+    // Without editing, so that no editor opens under the mouse between the presses.
+    View().GetOptionsData()->SetEditing(false);
+    AppendRecords(8);
+    Settle();
+    const TPoint point = test::At(Site(), Row(3).GetCell(0)->Bounds.Center());
+    test::Click(point);
+    test::Pump();
+    bool called = false;
+    const auto handler = [&](TcxCustomGridTableView* view, TcxGridTableDataCellViewInfo*,
+                             TMouseButton, TShiftState, bool&) {
+      called = true;
+      if (freed == Freed::kGrid) {
+        Grid().Free();
+      } else {
+        view->Free();
+      }
+    };
+    (press == Press::kClick ? View().OnCellClick : View().OnCellDblClick) = handler;
+    std::this_thread::sleep_for(std::chrono::milliseconds(cxDoubleClickTime() + 100));
+    if (press == Press::kClick) {
+      test::Click(point);
+    } else {
+      test::DoubleClick(point);
+    }
+    test::Pump();
+    EXPECT_TRUE(called);
+    if (freed == Freed::kView) {
+      EXPECT_EQ(Grid().GetViewCount(), 0);
+    }
+  }
+};
+
+TEST_F(CellClickFreeingTest, ADoubleClickFreeingTheGrid) {
+  ExpectPressSurvivesFreeing(Press::kDoubleClick, Freed::kGrid);
 }
 
-TEST_F(RecordPaintingTest, ADoubleClickHandlerMayFreeTheView) {
-  View().GetOptionsData()->SetEditing(false);
-  AppendRecords(8);
-  Settle();
-  const TPoint point = test::At(Site(), Row(3).GetCell(0)->Bounds.Center());
-  test::Click(point);
-  test::Pump();
-  bool called = false;
-  View().OnCellDblClick = [&](TcxCustomGridTableView* view, TcxGridTableDataCellViewInfo*,
-                              TMouseButton, TShiftState, bool&) {
-    called = true;
-    view->Free();
-  };
-  std::this_thread::sleep_for(std::chrono::milliseconds(cxDoubleClickTime() + 100));
-  test::DoubleClick(point);
-  test::Pump();
-  EXPECT_TRUE(called);
-  EXPECT_EQ(Grid().GetViewCount(), 0);
+TEST_F(CellClickFreeingTest, ADoubleClickFreeingTheView) {
+  ExpectPressSurvivesFreeing(Press::kDoubleClick, Freed::kView);
 }
 
-TEST_F(RecordPaintingTest, AClickHandlerMayFreeTheGrid) {
-  View().GetOptionsData()->SetEditing(false);
-  AppendRecords(8);
-  Settle();
-  const TPoint point = test::At(Site(), Row(3).GetCell(0)->Bounds.Center());
-  test::Click(point);
-  test::Pump();
-  bool called = false;
-  View().OnCellClick = [&](TcxCustomGridTableView*, TcxGridTableDataCellViewInfo*, TMouseButton,
-                           TShiftState, bool&) {
-    called = true;
-    Grid().Free();
-  };
-  std::this_thread::sleep_for(std::chrono::milliseconds(cxDoubleClickTime() + 100));
-  test::Click(point);
-  test::Pump();
-  EXPECT_TRUE(called);
+TEST_F(CellClickFreeingTest, AClickFreeingTheGrid) {
+  ExpectPressSurvivesFreeing(Press::kClick, Freed::kGrid);
 }
 
 }  // namespace

@@ -153,15 +153,11 @@ class FreeingHandlerTest : public TableControllerTest {
  protected:
   enum class Change { kSelection, kFocus };
 
-  void ExpectInputSurvivesFreeing(Change change, const std::function<void()>& input) {
-    View().GetOptionsSelection()->SetMultiSelect(true);
-    View().GetOptionsBehavior()->SetIncSearch(true);
-    test::Click(RowPoint(1));
-    test::Pump();
-    bool freed = false;
-    const auto freeGrid = [&] {
-      if (freed) return;
-      freed = true;
+  // From now on the first such change frees the grid; Freed tells whether it has.
+  void FreeTheGridOn(Change change) {
+    const auto freeGrid = [this] {
+      if (Freed) return;
+      Freed = true;
       Grid().Free();
     };
     if (change == Change::kSelection) {
@@ -170,10 +166,20 @@ class FreeingHandlerTest : public TableControllerTest {
       View().OnFocusedRecordChanged = [freeGrid](TcxCustomGridTableView*, TcxCustomGridRecord*,
                                                  TcxCustomGridRecord*, bool) { freeGrid(); };
     }
+  }
+
+  void ExpectInputSurvivesFreeing(Change change, const std::function<void()>& input) {
+    View().GetOptionsSelection()->SetMultiSelect(true);
+    View().GetOptionsBehavior()->SetIncSearch(true);
+    test::Click(RowPoint(1));
+    test::Pump();
+    FreeTheGridOn(change);
     input();
     test::Pump();
-    EXPECT_TRUE(freed);
+    EXPECT_TRUE(Freed);
   }
+
+  bool Freed = false;
 };
 
 TEST_F(FreeingHandlerTest, CtrlSpace) {
@@ -211,16 +217,10 @@ TEST_F(FreeingHandlerTest, ADropThatFocusesTheRowUnderIt) {
   test::MoveMouse(RowPoint(5));
   test::Pump();
   ASSERT_EQ(Controller().GetFocusedRecordIndex(), 2);
-  bool freed = false;
-  View().OnFocusedRecordChanged = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
-                                      TcxCustomGridRecord*, bool) {
-    if (freed) return;
-    freed = true;
-    Grid().Free();
-  };
+  FreeTheGridOn(Change::kFocus);
   test::ReleaseMouse();
   test::Pump();
-  EXPECT_TRUE(freed);
+  EXPECT_TRUE(Freed);
 }
 
 // The handler empties the data instead: every record object goes at once.
@@ -272,16 +272,10 @@ TEST_F(FreeingHandlerTest, DelDeletingSeveralSelectedRecords) {
   test::Pump();
   ASSERT_EQ(Controller().GetSelectedRecordCount(), 3);
   test::ModalFormAnswer ok([](TCustomForm& form) { form.SetModalResult(mrOk); });
-  bool freed = false;
-  View().OnFocusedRecordChanged = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
-                                      TcxCustomGridRecord*, bool) {
-    if (freed) return;
-    freed = true;
-    Grid().Free();
-  };
+  FreeTheGridOn(Change::kFocus);
   test::PressKey(VK_DELETE);
   test::Pump();
-  EXPECT_TRUE(freed);
+  EXPECT_TRUE(Freed);
 }
 
 TEST_F(FreeingHandlerTest, ASearchedLetter) {
