@@ -67,6 +67,38 @@ TEST_F(GridTableControllerTest, RightAndLeftScrollTheColumnsByTenPixelsWithinThe
             Laid().GetClientBounds().Left - 90);
 }
 
+// A focused column is brought into view with the least scrolling: one cut off at the right comes
+// to the right edge, one cut off at the left or wider than the view to the left edge.
+TEST_F(GridTableControllerTest, AFocusedColumnScrollsIntoViewTheShortestWay) {
+  Fill({{L"1", L"x", L"p"}});
+  View().GetOptionsSelection()->SetCellSelect(true);
+  View().GetOptionsData()->SetEditing(false);
+  const int client = Laid().GetClientWidth();
+  View().GetColumn(0)->SetWidth(client - 100);
+  View().GetColumn(1)->SetWidth(150);
+  View().GetColumn(2)->SetWidth(client + 50);
+  FocusGrid();
+  // Where the header cells and the scrolled area stand while nothing is scrolled.
+  const TRect area = Laid().GetHScrollAreaBounds();
+  const auto cell = [&](int index) { return Laid().GetHeaderViewInfo()->GetItem(index)->Bounds; };
+  const TRect second = cell(1);
+  const TRect third = cell(2);
+  const struct {
+    int column;
+    int leftPos;
+  } cases[] = {
+      {1, second.Right - area.Right},  // Its right edge at the view's right edge.
+      {0, 0},                          // Its left edge at the view's left edge.
+      {2, third.Left - area.Left},     // Too wide: from its left edge.
+      {1, second.Left - area.Left},    // Cut off at the left.
+  };
+  for (const auto& [column, leftPos] : cases) {
+    Controller().SetFocusedColumn(View().GetColumn(column));
+    Settle();
+    EXPECT_EQ(Controller().GetLeftPos(), leftPos) << column;
+  }
+}
+
 TEST_F(GridTableControllerTest, AHeaderClickSortsAscendingThenDescendingAndCtrlClickRemovesIt) {
   Fill({{L"2", L"b", L""}, {L"3", L"a", L""}, {L"1", L"c", L""}});
   TcxGridColumn* first = View().GetColumn(0);
