@@ -154,6 +154,22 @@ TEST_F(GridTableViewTest, WithGroupBySortingAHeaderClickGroupsByThatColumnAlone)
   EXPECT_EQ(View().GetGroupedColumn(0), &Column(1));
   EXPECT_TRUE(Column(0).GetVisible());
   EXPECT_EQ(Column(1).GetSortOrder(), soAscending);
+
+  // Shift adds a sort key; Ctrl takes the grouping column out of the sorting, and the next sort
+  // key groups in its place.
+  const TRect third = Header().GetItem(Column(2).GetVisibleIndex())->Bounds;
+  test::Click(ScreenPoint({third.Left + 10, (third.Top + third.Bottom) / 2}), mbLeft, {ssShift});
+  Settle();
+  EXPECT_EQ(Column(2).GetSortOrder(), soAscending);
+  ASSERT_EQ(View().GetGroupedColumnCount(), 1);
+  ASSERT_TRUE(Column(1).GetVisible());
+  const TRect grouped = Header().GetItem(Column(1).GetVisibleIndex())->Bounds;
+  test::Click(ScreenPoint({grouped.Left + 10, (grouped.Top + grouped.Bottom) / 2}), mbLeft,
+              {ssCtrl});
+  Settle();
+  EXPECT_EQ(Column(1).GetSortOrder(), soNone);
+  ASSERT_EQ(View().GetGroupedColumnCount(), 1);
+  EXPECT_EQ(View().GetGroupedColumn(0), &Column(2));
 }
 
 TEST_F(GridTableViewTest, ThePreviewColumnIsNoColumn) {
