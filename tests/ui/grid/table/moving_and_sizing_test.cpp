@@ -184,6 +184,25 @@ TEST_F(GridTableViewTest, SizingAColumnTellsOfItOnceAndAutoWidthKeepsTheColumnsT
   EXPECT_EQ(total, ViewInfo().GetClientWidth());
 }
 
+// A double click on a header's edge makes the column as wide as its widest text, and keeps the
+// width through the next layout.
+TEST_F(GridTableViewTest, ADoubleClickOnAHeaderEdgeFitsTheColumnToItsTexts) {
+  const std::wstring text = L"a text rather longer than the column";
+  AppendRecord(text);
+  const TRect cell = Header().GetItem(0)->Bounds;
+  test::DoubleClick(ScreenPoint({cell.Right - 1, MiddleY(cell)}));
+  Settle();
+  const TcxPaintParams params = Row(0).ExistingCell(0)->Params;
+  ASSERT_NE(params.Font, nullptr);
+  ViewInfo().GetCanvas().SetFont(*params.Font);
+  const int textWidth = ViewInfo().GetCanvas().TextWidth(text);
+  EXPECT_GE(Column(0).GetWidth(), textWidth);
+  EXPECT_LE(Column(0).GetWidth(), textWidth + 16);
+  View().LayoutChanged();
+  Settle();
+  EXPECT_GE(Row(0).ExistingCell(0)->Bounds.Width(), textWidth);
+}
+
 // While an edge is dragged, the new edge shows as an inverted line: a column's from the header down
 // to the footer, a row's across the whole view. A repaint under the line while the mouse is held
 // (a timer setting values) leaves no second line behind when the mouse moves on.
