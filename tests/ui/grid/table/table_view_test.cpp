@@ -12,7 +12,9 @@
 #include "trovana/ui/foundation/controls/control_parts.h"
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/foundation/styles/style.h"
+#include "trovana/ui/grid/records/rows/group_row.h"
 #include "trovana/ui/grid/records/rows/row.h"
+#include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
 #include "trovana/ui/grid/table/view_infos/group_by_box_view_info.h"
@@ -961,6 +963,43 @@ TEST_F(GridTableViewTest, HeaderCellsPaintTheHeaderStylesBitmapUnlessTheViewHasI
                                               solid(clAqua).get());
   Settle();
   EXPECT_EQ(test::Pixels::Of(*view.GetSite()).At(inside), clAqua);
+}
+
+// A group summary's style comes from the sorted-summary style when that summary orders the groups,
+// else from its column, else from the view; an unset sorted style falls back on that same chain.
+TEST_F(GridTableViewTest, GroupSummaryStylesComeFromTheSortedStyleTheColumnAndTheView) {
+  TcxGridTableView& view = View();
+  AppendRecords(3);
+  Column(1).GetSummary()->SetGroupKind(skCount);
+  Column(2).GetSummary()->SetGroupKind(skCount);
+  Column(0).SetGroupIndex(0);
+  Settle();
+  auto* row = dynamic_cast<TcxGridGroupRow*>(view.GetViewData()->RecordAt(0));
+  ASSERT_NE(row, nullptr);
+  TcxDataGroupSummaryItems* items = row->GetGroupSummaryItems();
+  ASSERT_EQ(items->GetCount(), 2);
+  const auto style = [this](TColor color) {
+    auto* made = NewIn<TcxStyle>(&Form());
+    made->SetColor(color);
+    return made;
+  };
+  TcxGridTableViewStyles& styles = *view.GetStyles();
+  styles.SetStyle(TcxGridTableViewStyles::kGroupSummary, style(clBlue));
+  Column(2).GetStyles()->SetStyle(TcxGridColumnStyles::kGroupSummary, style(clRed));
+  TcxDataSummaryItem* byB = items->GetItem(0);
+  TcxDataSummaryItem* byC = items->GetItem(1);
+  EXPECT_EQ(styles.GetGroupSummaryParams(row, byB).Color, clBlue);
+  EXPECT_EQ(styles.GetGroupSummaryParams(row, byC).Color, clRed);
+  // Ordering the groups by the second summary, which makes the rows anew: unset, the sorted style
+  // gives its column's.
+  byC->SetSorted(true);
+  Settle();
+  row = dynamic_cast<TcxGridGroupRow*>(view.GetViewData()->RecordAt(0));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(styles.GetGroupSummaryParams(row, byC).Color, clRed);
+  styles.SetStyle(TcxGridTableViewStyles::kGroupSortedSummary, style(clLime));
+  EXPECT_EQ(styles.GetGroupSummaryParams(row, byC).Color, clLime);
+  EXPECT_EQ(styles.GetGroupSummaryParams(row, byB).Color, clBlue);
 }
 
 // A header's colour comes from the column's event, the column's style, the view's event, the
