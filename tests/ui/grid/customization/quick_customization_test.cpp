@@ -10,6 +10,7 @@
 #include "trovana/ui/grid/customization/column_customization.h"
 #include "trovana/ui/grid/customization/grid_popups.h"
 #include "trovana/ui/grid/records/options/table_options.h"
+#include "trovana/ui/grid/view/design_support.h"
 #include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
@@ -298,6 +299,40 @@ TEST_F(QuickCustomizationTest, ColumnsThatDoNotFitSideBySideScrollWhileAnEntryIs
   PressKey(VK_ESCAPE);
   ReleaseMouse();
   EXPECT_EQ(popup.GetScrollDirection(), TcxCustomGridCustomizationPopup::ScrollDirection::None);
+}
+
+// A form designer that keeps one selection.
+class TTestDesigner : public TObject, public IcxGridDesigner {
+  TROVANA_CLASS(TTestDesigner, TObject)
+
+ public:
+  bool IsObjectSelected(const TObject* object) const override {
+    return std::ranges::find(Selection, object) != Selection.end();
+  }
+  void SelectObject(TObject* object, bool) override { Selection = {object}; }
+  void SelectObjects(const std::vector<TObject*>& objects) override { Selection = objects; }
+  void UnselectObject(TObject* object) override { std::erase(Selection, object); }
+  void Modified() override {}
+
+  std::vector<TObject*> Selection;
+};
+
+TROVANA_DEFINE_CLASS(TTestDesigner)
+
+TEST_F(QuickCustomizationTest, AtDesignTimeAClickedEntrySelectsItsColumnInTheDesigner) {
+  const Owned<TTestDesigner> designer = New<TTestDesigner>();
+  View(3);
+  Grid().SetDesigner(designer.get());
+  Open(3);
+  Settle();
+  Click(OnEntry(1));
+  EXPECT_TRUE(designer->Selection.empty()) << "a running program has no designer";
+
+  View().SetDesigning(true);
+  Click(OnEntry(2));
+  EXPECT_EQ(designer->Selection, (std::vector<TObject*>{&Column(2)}));
+  View().SetDesigning(false);
+  Grid().SetDesigner(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "trovana/platform/core/scope.h"
 #include "trovana/platform/graphics/gdi.h"
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/editors/button/button.h"
@@ -19,6 +20,8 @@
 #include "trovana/ui/grid/records/options/filtering.h"
 #include "trovana/ui/grid/records/table_view.h"
 #include "trovana/ui/grid/view/cells/cell_view_info.h"
+#include "trovana/ui/grid/view/controller.h"
+#include "trovana/ui/grid/view/design_support.h"
 #include "trovana/ui/grid/view/site.h"
 #include "trovana/ui/grid/view/view.h"
 
@@ -180,17 +183,11 @@ bool TcxGridFilterPopup::IsApplyImmediately() const {
 void TcxGridFilterPopup::InitPopup() {
   auto* owner = dynamic_cast<IcxGridFilterPopupOwner*>(GetPopupOwner());
   FItem = owner ? owner->GetFilterPopupItem() : nullptr;
-  cxShowWaitCursor();
-  try {
-    Inherited::InitPopup();
-    FillList();
-    AdjustControls();
-    SetModified(false);
-  } catch (...) {
-    cxHideWaitCursor();
-    throw;
-  }
-  cxHideWaitCursor();
+  const ScopedWaitCursor wait;
+  Inherited::InitPopup();
+  FillList();
+  AdjustControls();
+  SetModified(false);
 }
 
 void TcxGridFilterPopup::FillValues() {
@@ -214,11 +211,12 @@ void TcxGridFilterPopup::FillList() {
     return;
   }
   InitListBox();
-  TStrings& items = FListBox->GetItems();
-  items.BeginUpdate();
-  items.Clear();
-  for (const std::wstring& text : FStrings) items.Add(text);
-  items.EndUpdate();
+  {
+    TStrings& items = FListBox->GetItems();
+    const UpdateLock lock(items);
+    items.Clear();
+    for (const std::wstring& text : FStrings) items.Add(text);
+  }
   std::vector<int> checked;
   if (FListBox->GetMultiSelect()) checked = GetCheckedIndexes();
   FListBox->SetItemIndex(checked.empty() ? GetSelectedIndex() : -1);
@@ -309,11 +307,12 @@ void TcxGridFilterMRUItemsPopup::InitPopup() {
   if (TcxCustomGridTableView* view = TableViewOf(*this)) {
     FListBox->SetMaxVisibleCount(view->GetFilterBox()->GetMRUItemsListDropDownCount());
   }
-  TStrings& items = FListBox->GetItems();
-  items.BeginUpdate();
-  items.Clear();
-  FillMRUItems(items);
-  items.EndUpdate();
+  {
+    TStrings& items = FListBox->GetItems();
+    const UpdateLock lock(items);
+    items.Clear();
+    FillMRUItems(items);
+  }
   FListBox->AdjustSize();
 }
 
@@ -361,6 +360,11 @@ void TcxCustomGridCustomizationPopup::CreateCheckList() {
     CheckEntry(index, state == cbsChecked);
   };
   TcxCustomInnerCheckListBox* list = FCheckList->GetInnerCheckListBox();
+  // At design time the chosen entries' things become the designer's selection.
+  list->OnClick = [this](TObject*) { SelectEntriesInDesigner(); };
+  list->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int, int) {
+    if (button == mbLeft) SelectEntriesInDesigner();
+  };
   list->OnKeyDown = [this](TObject*, WORD& key, TShiftState) {
     if (key == VK_ESCAPE) {
       key = 0;
@@ -394,6 +398,18 @@ void TcxCustomGridCustomizationPopup::CreateCheckList() {
     SetScrollDirection(ScrollDirection::None);
     SetDropIndex(-1);
   };
+}
+
+void TcxCustomGridCustomizationPopup::SelectEntriesInDesigner() {
+  TcxCustomGridView* view = GetGridView();
+  if (!view || !view->IsDesigning()) return;
+  std::vector<TObject*> items;
+  for (int index = 0; index < FCheckList->GetCount(); ++index) {
+    if (FCheckList->GetSelected(index)) items.push_back(EntryItem(index));
+  }
+  if (TcxGridViewDesignController* designer = view->GetController()->GetDesignController()) {
+    designer->SelectObjects(std::move(items));
+  }
 }
 
 TPoint TcxCustomGridCustomizationPopup::ToInnerList(TPoint point) const {
@@ -619,14 +635,14 @@ void TcxCustomGridCustomizationPopup::DropSelectedEntries(int dropIndex) {
     if (FCheckList->GetSelected(index)) moved.emplace_back(EntryItem(index));
   }
   if (moved.empty()) return;
-  TcxCustomGridView* view = GetGridView();
-  if (view) view->BeginUpdate();
-  for (Link<TObject>& item : moved) {
-    if (!item) continue;
-    SetItemIndex(item, position);
-    position = GetItemIndex(item) + 1;
+  if (TcxCustomGridView* view = GetGridView()) {
+    const UpdateLock lock(*view);
+    for (Link<TObject>& item : moved) {
+      if (!item) continue;
+      SetItemIndex(item, position);
+      position = GetItemIndex(item) + 1;
+    }
   }
-  if (view) view->EndUpdate();
   RefreshItems();
   FCheckList->SetItemIndex(std::min(target, FCheckList->GetCount() - 1));
   for (int index = 0; index < FCheckList->GetCount(); ++index) {
@@ -642,7 +658,7 @@ void TcxCustomGridCustomizationPopup::DropSelectedEntries(int dropIndex) {
 void TcxCustomGridItemsCustomizationPopup::RefreshItems() {
   TcxCustomGridTableView* view = TableViewOf(*this);
   TcxCheckListBoxItems& entries = GetCheckList()->GetItems();
-  entries.BeginUpdate();
+  const UpdateLock lock(entries);
   entries.Clear();
   if (view) {
     for (int index = 0; index < view->GetItemCount(); ++index) {
@@ -651,11 +667,10 @@ void TcxCustomGridItemsCustomizationPopup::RefreshItems() {
       TcxCheckListBoxItem* entry = entries.Add();
       entry->SetChecked(item->GetVisible());
       entry->SetItemObject(item);
-      entry->SetText(item->GetAlternateCaption().empty() ? item->GetDefaultAlternateCaption()
-                                                         : item->GetAlternateCaption());
+      // The alternate caption, or its default.
+      entry->SetText(item->GetFilterCaption());
     }
   }
-  entries.EndUpdate();
 }
 
 int TcxCustomGridItemsCustomizationPopup::GetMaxDropDownCount() {

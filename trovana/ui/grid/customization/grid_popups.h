@@ -203,6 +203,7 @@ class TcxCustomGridCustomizationPopup : public TcxCustomGridPopup {
   TObject* EntryItem(int index) const;
   // Lays the popup out anew in that many columns, and places it again.
   void LayOutInColumns(int columns, bool allRows, TPoint& position);
+  void SelectEntriesInDesigner();
   TPoint ToInnerList(TPoint point) const;
   bool IsOwnDragSource(const TObject* source) const;
   void DragOverList(int x, int y, bool leaving, bool& accept);

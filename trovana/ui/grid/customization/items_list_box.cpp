@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "trovana/platform/controls/input/mouse.h"
+#include "trovana/platform/core/scope.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/grid/customization/customization_form.h"
 #include "trovana/ui/grid/view/controller.h"
@@ -54,14 +56,10 @@ void TcxCustomGridItemsListBox::RefreshList() {
   GetItemsInnerListBox()->UpdateItemHeight();
   const int itemIndex = GetItemIndex();
   const int topIndex = GetTopIndex();
-  GetItems().BeginUpdate();
-  try {
+  {
+    const UpdateLock lock(GetItems());
     RefreshItems();
-  } catch (...) {
-    GetItems().EndUpdate();
-    throw;
   }
-  GetItems().EndUpdate();
   SetTopIndex(topIndex);
   SetItemIndex(std::min(itemIndex, GetCount() - 1));
 }
@@ -176,10 +174,9 @@ void TcxCustomGridItemsInnerListBox::WndProc(TMessage& message) {
     case WM_NCPAINT:
       Inherited::WndProc(message);
       if (GetBorderStyle() == bsNone) {
-        HDC dc = ::GetWindowDC(GetHandle());
+        const WindowDC dc(GetHandle());
         RECT bounds{0, 0, GetWidth(), GetHeight()};
         ::DrawEdge(dc, &bounds, BDR_SUNKENOUTER, BF_RECT);
-        ::ReleaseDC(GetHandle(), dc);
       }
       return;
   }

@@ -330,7 +330,6 @@ class TcxCustomGridTableItem : public TcxComponent,
  private:
   // The view keeps the indexes and the ID.
   friend class TcxCustomGridTableView;
-  friend class TcxCustomGridItemsCustomizationPopup;
 
   static void Publish(PropertyTable<Self>& table);
   static void PropertiesHandlerChanged(TObject* item);
