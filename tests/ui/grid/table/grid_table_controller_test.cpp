@@ -505,5 +505,29 @@ TEST_F(GridTableControllerTest, ADragShowsItsTextHighlightsTheTargetAndScrollsAt
   EXPECT_EQ(Controller().GetDragHighlightedRecord(), nullptr);
 }
 
+TEST_F(GridTableControllerTest, ADragScrollingStepWhoseHandlerFreesTheGrid) {
+  AppendRecords(40);
+  View().SetDragMode(dmAutomatic);
+  View().SetOnDragOver(
+      [](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; });
+  const int last = Laid().GetVisibleRecordCount() - 1;
+  const TPoint start =
+      test::At(*View().GetSite(), Laid().GetRowsViewInfo()->GetItem(2)->Bounds.Center());
+  const TPoint edge =
+      test::At(*View().GetSite(), Laid().GetRowsViewInfo()->GetItem(last)->Bounds.Center());
+  bool freed = false;
+  View().OnTopRecordIndexChanged = [&](TObject*) {
+    if (freed) return;
+    freed = true;
+    Grid().Free();
+  };
+  test::HoldMouse(start);
+  test::MoveMouse({start.X, start.Y + 8});
+  test::MoveMouse(edge);
+  EXPECT_TRUE(test::WaitUntil([&] { return freed; }));
+  test::ReleaseMouse();
+  test::Pump();
+}
+
 }  // namespace
 }  // namespace trovana::ui

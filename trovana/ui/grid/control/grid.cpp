@@ -444,6 +444,8 @@ void TcxCustomGrid::Paint() {
 }
 
 TCursor TcxCustomGrid::GetCursor(int x, int y) {
+  // The window may still ask while the grid is being freed, after its controller has gone.
+  if (!FController) return Inherited::GetCursor(x, y);
   const TCursor cursor = FController->GetCursor(x, y);
   return cursor == crDefault ? Inherited::GetCursor(x, y) : cursor;
 }

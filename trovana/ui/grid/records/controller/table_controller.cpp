@@ -1507,8 +1507,10 @@ void TcxCustomGridTableController::StopDragScrolling() { FDragScrollingTimer.res
 void TcxCustomGridTableController::DragScrollingTimerTick(TObject* sender) {
   TcxGridSite* site = GetSite();
   if (!site) return;
+  // A handler of the scrolling may free the grid, and the site and this controller with it.
+  const Link<TcxGridSite> alive(site);
   site->ScrollContent(FDragScrollDirection);
-  site->Update();
+  if (alive) site->Update();
 }
 
 void TcxCustomGridTableController::SetDragHighlightedRecord(TcxCustomGridRecord* record) {

@@ -482,6 +482,8 @@ void TcxGridTableController::InitScrollBarsParameters() {
 }
 
 void TcxGridTableController::Scroll(TScrollBarKind kind, TScrollCode code, int& pos) {
+  // A handler of the scrolling (OnTopRecordIndexChanged) may free the grid.
+  TcxGridListenerLink alive(GetGridView());
   if (kind == sbHorizontal) {
     const int page = GetViewInfo()->GetHScrollAreaBounds().Width();
     switch (code) {
@@ -503,7 +505,7 @@ void TcxGridTableController::Scroll(TScrollBarKind kind, TScrollCode code, int& 
       default:
         break;
     }
-    pos = FLeftPos;
+    if (alive) pos = FLeftPos;
     return;
   }
   const bool gridMode = GetDataController()->IsGridMode();
@@ -529,7 +531,7 @@ void TcxGridTableController::Scroll(TScrollBarKind kind, TScrollCode code, int& 
     default:
       break;
   }
-  pos = GetScrollBarPos();
+  if (alive) pos = GetScrollBarPos();
 }
 
 void TcxGridTableController::ScrollPageDown() {
