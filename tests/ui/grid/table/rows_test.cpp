@@ -1,5 +1,5 @@
-// The rows of the table view: group rows opened and closed by keys, the filter row's conditions,
-// and a drag that rests on an expand button.
+// The rows of the table view: group rows opened and closed by keys, and where their separator and
+// expand button are drawn; the filter row's conditions; a drag that rests on an expand button.
 #include <chrono>
 #include <thread>
 
