@@ -1,7 +1,10 @@
 #include "trovana/skin/manager/provider/skin_provider.h"
 
 #include "tests/skin/manager/provider/provider_fixture.h"
+#include "trovana/platform/standard/containers/panel.h"
 #include "trovana/platform/standard/display/label.h"
+#include "trovana/skin/manager/adapters/scroll_bars.h"
+#include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 
 namespace trovana::skin {
@@ -339,6 +342,32 @@ TEST_F(SkinProviderTest, DraggingTheCaptionMovesTheOutlineAndThenTheForm) {
   ::SendMessageW(Form().GetHandle(), WM_LBUTTONUP, 0, 0);
   EXPECT_FALSE(OutlineDragActive());
   EXPECT_EQ(Form().GetBoundsRect(), before.Moved(40, 25));
+}
+
+// The form's own skinned bars lie outside its client area, as the system's would: the client
+// area's picture starts where the client area does, and a child window that comes makes the bars
+// read what they scroll again.
+TEST_F(SkinProviderTest, TheFormsOwnBarsLieBesideItsClientArea) {
+  Form().SetAutoScroll(true);
+  Add<TPanel>({0, 0, 2 * Form().GetClientWidth(), 2 * Form().GetClientHeight()});
+  FProvider->UpdateFormScrollBars();
+  Pump();
+  const TacScrollWnd* bars = FProvider->GetScrollAdapter();
+  ASSERT_TRUE(bars);
+  ASSERT_TRUE(bars->GetHorzBar()->FVisible && bars->GetVertBar()->FVisible);
+  POINT origin{};
+  ::ClientToScreen(Form().GetHandle(), &origin);
+  RECT frame{};
+  ::GetWindowRect(Form().GetHandle(), &frame);
+  EXPECT_EQ(FProvider->ClientShiftX(), origin.x - frame.left);
+  EXPECT_EQ(FProvider->ClientShiftY(), origin.y - frame.top);
+
+  SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_POS, .nPos = 7};
+  ::SetScrollInfo(Form().GetHandle(), SB_VERT, &info, FALSE);
+  const HWND child = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10,
+                                       Form().GetHandle(), nullptr, nullptr, nullptr);
+  EXPECT_EQ(bars->GetVertBar()->FInfo.nPos, 7);
+  ::DestroyWindow(child);
 }
 
 // The manager's show animation runs when a skinned form is first shown, and leaves it painted.

@@ -52,7 +52,7 @@ int TsSkinProvider::TopAreaHeight() const {
       SystemCaptionHeight() > 0 ? outer - FrameThicknessY() - FForm->GetBorderWidth() : outer;
   height = std::max(height, 0);
   if (FormWindow() && ::IsIconic(FormWindow())) height += FrameThicknessY();
-  return height;
+  return height - SkinnedBarsSize().cy;
 }
 
 bool TsSkinProvider::BorderImageSingle() const {

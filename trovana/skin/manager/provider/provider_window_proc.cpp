@@ -9,6 +9,8 @@
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/graphics/gdi.h"
+#include "trovana/skin/manager/adapters/scroll_bars.h"
+#include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/controls/form_animation.h"
@@ -786,6 +788,8 @@ void TsSkinProvider::HandleParentNotify(TMessage& message) {
   if (event == WM_CREATE && FControlAdapter) FControlAdapter->AddAllItems(nullptr);
   TMessage cacheState{SkinCommandMessage, MakeSkinCommand(SKC_CACHE_STATE), 1, 0};
   BroadcastToControls(*FForm, cacheState);
+  // A child that came or went may have changed what the form's own bars scroll.
+  if (FScrollAdapter && !FScrollAdapter->GetHookRemoved()) RefreshScrollInfo(FScrollAdapter, true);
 }
 
 void TsSkinProvider::HandleControlListChange(TMessage& message) {

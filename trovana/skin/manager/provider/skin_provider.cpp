@@ -6,6 +6,7 @@
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/property_table.h"
+#include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/common/message_boxes.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
@@ -494,14 +495,28 @@ int TsSkinProvider::OuterWidth() const {
   return FForm ? FForm->GetWidth() : 0;
 }
 
+// The form's own skinned bars lie outside its client area, as the system's would.
+TSize TsSkinProvider::SkinnedBarsSize() const {
+  const TacScrollWnd* scroll = FScrollAdapter;
+  if (!scroll || scroll->GetHookRemoved() || !FSkinData->Skinned()) return {};
+  const TacScrollBar* horizontal = scroll->GetHorzBar();
+  const TacScrollBar* vertical = scroll->GetVertBar();
+  return {vertical && vertical->FVisible ? ScrollBarMetric(*vertical, kMetricThickness, false) : 0,
+          horizontal && horizontal->FVisible ? ScrollBarMetric(*horizontal, kMetricThickness, false)
+                                             : 0};
+}
+
 int TsSkinProvider::ClientShiftX() const {
-  return FForm ? (FForm->GetWidth() - FForm->GetClientWidth()) / 2 : 0;
+  if (!FForm) return 0;
+  const int bar = SkinnedBarsSize().cx;
+  const bool barOnLeft = FScrollAdapter && FScrollAdapter->GetBarsOnLeft();
+  return (FForm->GetWidth() - FForm->GetClientWidth() - bar) / 2 + (barOnLeft ? bar : 0);
 }
 
 int TsSkinProvider::ClientShiftY() const {
   if (!FForm) return 0;
   return FForm->GetHeight() - FForm->GetClientHeight() -
-         (SystemCaptionHeight() > 0 ? EdgeWidth() : 0);
+         (SystemCaptionHeight() > 0 ? EdgeWidth() : 0) - SkinnedBarsSize().cy;
 }
 
 bool TsSkinProvider::IconShown() const { return SingleOrSizeable() && FShowAppIcon; }

@@ -182,6 +182,9 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   friend class TacMDIWnd;
 
   bool IsSkinned() const;
+  // The thickness of the form's own skinned bars that show: the vertical bar's width and the
+  // horizontal bar's height.
+  TSize SkinnedBarsSize() const;
   TsSkinManager* Manager() const { return FSkinData->GetSkinManager(); }
   HWND FormWindow() const;
   bool FormShowing() const;
