@@ -370,6 +370,36 @@ TEST_F(SkinProviderTest, TheFormsOwnBarsLieBesideItsClientArea) {
   ::DestroyWindow(child);
 }
 
+// A button that turns hot or pressed and then normal again is painted over what lay under it: the
+// frame looks as it did before the mouse came.
+TEST_F(SkinProviderTest, AButtonLooksAsBeforeOnceTheMouseHasLeftIt) {
+  const TBitmap& cache = *FProvider->GetSkinData().GetCacheBmp();
+  const Pixels before = Pixels::Of(cache);
+  const Pixels window = Pixels::OfWindow(Form().GetHandle());
+  const TPoint client(Form().GetWidth() / 2, Form().GetHeight() / 2);
+  for (const int code : {HTCLOSE, HTMAXBUTTON, HTMINBUTTON}) {
+    const TRect place = FProvider->GetButton(code).Rect;
+    ASSERT_EQ(HitTestAt(place.Center()), code);
+    EXPECT_EQ(FProvider->GetButton(code).State, 1) << code;
+    ::SendMessageW(Form().GetHandle(), WM_NCLBUTTONDOWN, code, ScreenPoint(Form(), place.Center()));
+    EXPECT_EQ(FProvider->GetButton(code).State, 2) << code;
+    HitTestAt(client);
+    EXPECT_EQ(FProvider->GetButton(code).State, 0) << code;
+    const Pixels after = Pixels::Of(cache);
+    const Pixels shown = Pixels::OfWindow(Form().GetHandle());
+    int changed = 0;
+    int changedOnWindow = 0;
+    for (int y = place.Top; y < place.Bottom; ++y) {
+      for (int x = place.Left - 1; x <= place.Right; ++x) {
+        changed += before.At({x, y}) != after.At({x, y});
+        changedOnWindow += window.At({x, y}) != shown.At({x, y});
+      }
+    }
+    EXPECT_EQ(changed, 0) << code;
+    EXPECT_EQ(changedOnWindow, 0) << code;
+  }
+}
+
 // The manager's show animation runs when a skinned form is first shown, and leaves it painted.
 TEST_F(SkinProviderTest, AShownFormFadesIn) {
   FManager->GetAnimEffects().GetFormShow().Time = 40;

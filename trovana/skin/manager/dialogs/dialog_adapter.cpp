@@ -19,6 +19,7 @@
 #include "trovana/skin/manager/painting/section_painting.h"
 #include "trovana/skin/manager/painting/skinned_text.h"
 #include "trovana/skin/manager/provider/desktop_composition.h"
+#include "trovana/skin/manager/provider/title_button_painting.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::skin {
@@ -336,13 +337,8 @@ void TacDialogWnd::RenderFrame() {
                       true, true, state, manager->GetImages()[mask], MakeParentCache(&cache, 0, 0));
       }
     }
-    const int backupWidth = ButtonsWidth() + FrameWidth();
-    const int backupHeight = TopHeight();
-    FButtonsBackground->SetSize(std::max(backupWidth, 0), std::max(backupHeight, 0));
-    if (backupWidth > 0 && backupHeight > 0) {
-      ::BitBlt(FButtonsBackground->GetCanvas().GetBareHandle(), 0, 0, backupWidth, backupHeight,
-               cache.GetCanvas().GetBareHandle(), FWindowSize.cx - backupWidth - 1, 0, SRCCOPY);
-    }
+    SaveTitleButtonsBackground(*FButtonsBackground, cache,
+                               {ButtonsWidth() + FrameWidth(), TopHeight()}, TopHeight());
     LayOutButtons(cache);
     DrawCaption(cache);
   }
@@ -579,11 +575,8 @@ void TacDialogWnd::RedrawButton(int code) {
   TsSkinManager* manager = FCommonData ? FCommonData->GetSkinManager() : nullptr;
   if (!button || !cache || !manager) return;
   if (button->Rect.Left <= ::GetSystemMetrics(SM_CXSMICON) + FrameWidth()) return;
-  const int width = ButtonWidth(*button);
-  const int height = ButtonHeight(button->ImageIndex);
-  const int sourceX = FButtonsBackground->GetWidth() + button->Rect.Left - cache->GetWidth();
-  ::BitBlt(cache->GetCanvas().GetBareHandle(), button->Rect.Left, button->Rect.Top, width, height,
-           FButtonsBackground->GetCanvas().GetBareHandle(), sourceX, button->Rect.Top, SRCCOPY);
+  const TRect place = TRect::FromBounds(button->Rect.TopLeft(),
+                                        {ButtonWidth(*button), ButtonHeight(button->ImageIndex)});
   int image = button->ImageIndex;
   bool disabled = false;
   if (code == HTMAXBUTTON && IsMaximized()) {
@@ -596,14 +589,10 @@ void TacDialogWnd::RedrawButton(int code) {
     }
   }
   if (code == HTCLOSE) disabled = !CloseEnabled();
-  if (manager->ImageIndexValid(image)) {
-    const int mode = disabled || (button->State == 0 && !FWindowActive) ? 2 : 1;
-    PaintStateGlyph(*cache, button->Rect.TopLeft(), button->State, MakeParentCache(cache, 0, 0),
-                    manager->GetImages()[image], mode);
-  }
-  const WindowDC dc(FHandle);
-  ::BitBlt(dc, button->Rect.Left, button->Rect.Top, button->Rect.Width(), button->Rect.Height(),
-           cache->GetCanvas().GetBareHandle(), button->Rect.Left, button->Rect.Top, SRCCOPY);
+  RepaintTitleButton(*cache, *FButtonsBackground, place,
+                     manager->ImageIndexValid(image) ? &manager->GetImages()[image] : nullptr,
+                     button->State, disabled || (button->State == 0 && !FWindowActive) ? 2 : 1);
+  ShowFramePart(FHandle, *cache, button->Rect);
 }
 
 void TacDialogWnd::ShowSystemMenu(int x, int y) {

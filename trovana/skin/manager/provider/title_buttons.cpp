@@ -14,6 +14,7 @@
 #include "trovana/skin/manager/pixels/blends.h"
 #include "trovana/skin/manager/pixels/keyed_copies.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
+#include "trovana/skin/manager/provider/title_button_painting.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::skin {
@@ -181,22 +182,15 @@ int TsSkinProvider::ButtonsAreaWidth() const {
 void TsSkinProvider::SaveButtonsBackground(bool wholeHeight) {
   TBitmap* cache = FSkinData->GetCacheBmp();
   if (!cache || !FButtonsBackground) return;
-  const int width = ButtonsAreaWidth() + FrameThicknessX() + kBackgroundMargin;
   const int height = TopAreaHeight();
-  const int rows = wholeHeight ? height : SystemCaptionHeight() + FrameThicknessY();
-  FButtonsBackground->SetPixelFormat(pf24bit);
-  FButtonsBackground->SetSize(width, height);
-  ::BitBlt(FButtonsBackground->GetCanvas().GetBareHandle(), 0, 0, width, rows,
-           cache->GetCanvas().GetBareHandle(), OuterWidth() - width - 1, 0, SRCCOPY);
+  SaveTitleButtonsBackground(*FButtonsBackground, *cache,
+                             {ButtonsAreaWidth() + FrameThicknessX() + kBackgroundMargin, height},
+                             wholeHeight ? height : SystemCaptionHeight() + FrameThicknessY());
 }
 
 void TsSkinProvider::RestoreButtonsBackground() {
   TBitmap* cache = FSkinData->GetCacheBmp();
-  if (!cache || !FButtonsBackground || FButtonsBackground->IsEmpty()) return;
-  const int width = FButtonsBackground->GetWidth();
-  ::BitBlt(cache->GetCanvas().GetBareHandle(), OuterWidth() - width - 1, 0, width,
-           FButtonsBackground->GetHeight(), FButtonsBackground->GetCanvas().GetBareHandle(), 0, 0,
-           SRCCOPY);
+  if (cache && FButtonsBackground) RestoreTitleButtonsBackground(*cache, *FButtonsBackground);
 }
 
 void TsSkinProvider::PlaceTitleButton(TTitleButtonState& button, int imageIndex,
@@ -356,11 +350,9 @@ void TsSkinProvider::RedrawButton(int code) {
   const bool child = code == kHitChildClose || code == kHitChildRestore || code == kHitChildMin;
   const TsSystemMenu* childMenu =
       ActiveChildProvider ? ActiveChildProvider->FSystemMenu.get() : nullptr;
-  const TSize size = child ? ChildButtonSize() : TSize{button->Rect.Width(), ButtonHeight()};
-  ::BitBlt(cache->GetCanvas().GetBareHandle(), button->Rect.Left, button->Rect.Top, size.cx,
-           size.cy, FButtonsBackground->GetCanvas().GetBareHandle(),
-           FButtonsBackground->GetWidth() + button->Rect.Left - OuterWidth(), button->Rect.Top,
-           SRCCOPY);
+  const TRect place =
+      TRect::FromBounds(button->Rect.TopLeft(),
+                        child ? ChildButtonSize() : TSize{button->Rect.Width(), ButtonHeight()});
   int image = button->ImageIndex;
   bool disabled = false;
   const HWND window = FormWindow();
@@ -376,20 +368,16 @@ void TsSkinProvider::RedrawButton(int code) {
     if (code == HTMINBUTTON && NormalImage() >= 0) image = NormalImage();
     if (code == HTMAXBUTTON) disabled = !(FSystemMenu && FSystemMenu->EnabledMax());
   }
-  if (manager->ImageIndexValid(image)) {
-    const bool faint = button->State < 1 && !FFormActive;
-    if (!user || FTitleButtons->GetItem(code - kHitFirstTitleButton)->GetUseSkinData()) {
-      PaintStateGlyph(*cache, button->Rect.TopLeft(), button->State, MakeParentCache(cache, 0, 0),
-                      manager->GetImages()[image], disabled || faint ? 2 : 1);
-    }
-  }
+  // An extra button shows the skin's image only when it asks for it.
+  if (user && !FTitleButtons->GetItem(code - kHitFirstTitleButton)->GetUseSkinData()) image = -1;
+  const bool faint = button->State < 1 && !FFormActive;
+  RepaintTitleButton(*cache, *FButtonsBackground, place,
+                     manager->ImageIndexValid(image) ? &manager->GetImages()[image] : nullptr,
+                     button->State, disabled || faint ? 2 : 1);
   if (user) {
     DrawUserGlyph(*FTitleButtons->GetItem(code - kHitFirstTitleButton), button->State == 2);
   }
-  const HDC dc = ::GetWindowDC(window);
-  ::BitBlt(dc, button->Rect.Left, button->Rect.Top, size.cx, size.cy,
-           cache->GetCanvas().GetBareHandle(), button->Rect.Left, button->Rect.Top, SRCCOPY);
-  ::ReleaseDC(window, dc);
+  ShowFramePart(window, *cache, place);
 }
 
 void TsSkinProvider::SetHotButton(int code, bool repaint) {
