@@ -445,5 +445,12 @@ TEST_F(EditorFreeingTest, OnInitEdit) {
   });
 }
 
+TEST_F(EditorFreeingTest, OnInitEditValue) {
+  ExpectClickSurvivesFreeing([this](const std::function<void()>& freeGrid) {
+    View().OnInitEditValue = [freeGrid](TcxCustomGridTableView*, TcxCustomGridTableItem*,
+                                        TcxCustomEdit*, Variant&) { freeGrid(); };
+  });
+}
+
 }  // namespace
 }  // namespace trovana::ui

@@ -150,17 +150,22 @@ void TcxGridEditingController::InitEdit() {
   UpdateEditPosition();
   if (!alive) return;
   InitEditValue();
+  if (!alive || !FEdit) return;
   HookEditEvents();
 }
 
+// OnInitEditValue may free the grid, and with it the editor and this controller.
 void TcxGridEditingController::InitEditValue() {
   if (!CanUpdateEditValue()) return;
-  TcxCustomEdit* edit = FEdit;
+  const KeepAlive pin(this);
+  const Link<TcxCustomEdit> edit(FEdit.get());
   edit->LockChangeEvents(true);
-  const ScopeExit unlock([edit] { edit->LockChangeEvents(false); });
+  const ScopeExit unlock([&edit] {
+    if (edit) edit->LockChangeEvents(false);
+  });
   Variant value = FEditingItem->GetEditValue();
   GetGridView()->DoInitEditValue(FEditingItem, edit, value);
-  if (!FEdit) return;
+  if (!edit || FEdit.get() != edit.get()) return;
   edit->SetEditValue(value);
   edit->SelectAll();
 }
