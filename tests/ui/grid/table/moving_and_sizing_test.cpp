@@ -1,5 +1,7 @@
-// Moving and sizing columns and rows with the real mouse, and the header's height and clicks.
+// Moving and sizing columns and rows with the real mouse, the header's height and clicks, and the
+// views that repaint instead of moving pixels.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tests/support/input.h"
@@ -297,6 +299,52 @@ TEST_F(GridTableViewTest, AHeaderPressIsAClickAtOnceButNotOnItsSizingEdge) {
   test::Click(ScreenPoint({cell.Right - 1, MiddleY(cell)}));
   Settle();
   EXPECT_EQ(clicks, 1);
+}
+
+// Where moved pixels would not be what a repaint draws, the view repaints as it scrolls: a special
+// row's info text (centred in the visible part) across, merged cells (whose text is centred in
+// what is shown of them) down.
+TEST_F(GridTableViewTest, ScrollingRepaintsWhereMovedPixelsWouldBeWrong) {
+  View(6);
+  for (int index = 0; index < 6; ++index) Column(index).SetWidth(100);
+  TcxGridDataController* data = View().GetDataController();
+  View().BeginUpdate();
+  for (int record = 0; record < 30; ++record) {
+    data->AppendRecord();
+    data->SetValue(record, 0, Variant(std::wstring(record < 20 ? L"same" : L"other")));
+    for (int column = 1; column < 6; ++column) {
+      data->SetValue(record, column, Variant(L"r" + std::to_wstring(record)));
+    }
+  }
+  View().EndUpdate();
+  const struct {
+    const char* name;
+    std::function<void(bool)> set;
+    bool across;
+  } cases[] = {
+      {"filter row info text", [&](bool on) { View().GetFilterRow()->SetVisible(on); }, true},
+      {"merged cells", [&](bool on) { Column(0).GetOptions()->SetCellMerging(on); }, false},
+  };
+  TcxGridSite& site = *View().GetSite();
+  for (const auto& [name, set, across] : cases) {
+    set(true);
+    Controller().SetLeftPos(0);
+    Controller().SetTopRecordIndex(0);
+    Settle();
+    for (const int step : {1, 2, 3}) {
+      if (across) {
+        Controller().SetLeftPos(step * 37);
+      } else {
+        Controller().ScrollRecords(true, 1);
+      }
+      Settle();
+      const test::Pixels scrolled = test::Pixels::Of(site);
+      site.Invalidate();
+      Settle();
+      EXPECT_TRUE(scrolled == test::Pixels::Of(site)) << name << " " << step;
+    }
+    set(false);
+  }
 }
 
 }  // namespace trovana::ui
