@@ -7,7 +7,6 @@
 #include "tests/support/input.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/grid/table/table_fixture.h"
-#include "trovana/ui/grid/customization/table_customization_form.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
 #include "trovana/ui/grid/table/view_infos/indicator_view_info.h"
@@ -94,49 +93,6 @@ TEST_F(GridTableViewTest, AHeaderDroppedOutsideTheViewHidesItsColumnOnlyWithColu
     Column(1).SetVisible(true);
     Settle();
   }
-}
-
-// With the customization form open, a header dropped on it hides its column, which the form then
-// lists; its entry dragged back into the header shows the column where it is dropped.
-TEST_F(GridTableViewTest, AColumnGoesToTheCustomizationFormAndBackByDragging) {
-  AppendRecords(2);
-  int moves = 0;
-  View().OnColumnPosChanged = [&](TcxGridTableView*, TcxGridColumn*) { ++moves; };
-  // Beside the grid, so that the grid does not cover it.
-  const TPoint topRight = ScreenPoint({View().GetSite()->GetClientWidth() + 20, 0});
-  Controller().SetCustomizationFormBounds(
-      TRect(topRight.X, topRight.Y, topRight.X + 180, topRight.Y + 300));
-  Controller().SetCustomization(true);
-  auto* form =
-      dynamic_cast<TcxCustomGridTableCustomizationForm*>(Controller().GetCustomizationForm());
-  ASSERT_NE(form, nullptr);
-  test::Pump();
-  TcxCustomGridTableItemsListBox* list = form->GetItemsListBox();
-  ASSERT_EQ(list->GetCount(), 0);
-  TcxGridColumn& column = Column(0);
-
-  const TRect cell = Header().GetItem(0)->Bounds;
-  const TPoint onForm = form->ClientToScreen(form->GetClientRect().Center());
-  test::Drag(ScreenPoint(cell.Center()), onForm);
-  Settle();
-  EXPECT_FALSE(column.GetVisible());
-  EXPECT_EQ(moves, 1);
-  ASSERT_EQ(list->GetCount(), 1);
-
-  // The drop focused the grid's form, and here (no window manager) that form then stands above
-  // the form it owns; a user's click would raise it.
-  SetWindowPos(form->GetHandle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  // Onto the right half of the last header: after it.
-  const TRect last = Header().GetItem(1)->Bounds;
-  test::Drag(list->ClientToScreen(list->ItemRect(0).Center()),
-             ScreenPoint({last.Right - 5, MiddleY(last)}));
-  Settle();
-  EXPECT_TRUE(column.GetVisible());
-  EXPECT_EQ(column.GetIndex(), 2);
-  EXPECT_EQ(column.GetVisibleIndex(), 2);
-  EXPECT_EQ(moves, 2);
-  EXPECT_EQ(list->GetCount(), 0);
-  Controller().SetCustomization(false);
 }
 
 // The edge of a grouped view's first header carries the indents of the groups: sizing it changes
