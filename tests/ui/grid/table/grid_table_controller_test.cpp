@@ -529,5 +529,26 @@ TEST_F(GridTableControllerTest, ADragScrollingStepWhoseHandlerFreesTheGrid) {
   test::Pump();
 }
 
+TEST_F(GridTableControllerTest, APullFocusingStepWhoseHandlerFreesTheGrid) {
+  AppendRecords(40);
+  View().GetOptionsBehavior()->SetPullFocusing(true);
+  View().GetOptionsData()->SetEditing(false);
+  TcxGridSite& site = *View().GetSite();
+  const TRect rows = Laid().GetRowsViewInfo()->GetBounds();
+  const TPoint start = test::At(site, Laid().GetRowsViewInfo()->GetItem(2)->Bounds.Center());
+  const TPoint below = test::At(site, {start.X - site.ClientToScreen({0, 0}).X, rows.Bottom + 4});
+  bool freed = false;
+  View().OnTopRecordIndexChanged = [&](TObject*) {
+    if (freed) return;
+    freed = true;
+    Grid().Free();
+  };
+  test::HoldMouse(start);
+  test::MoveMouse(below);
+  EXPECT_TRUE(test::WaitUntil([&] { return freed; }));
+  test::ReleaseMouse();
+  test::Pump();
+}
+
 }  // namespace
 }  // namespace trovana::ui
