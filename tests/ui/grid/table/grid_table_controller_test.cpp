@@ -550,5 +550,25 @@ TEST_F(GridTableControllerTest, APullFocusingStepWhoseHandlerFreesTheGrid) {
   test::Pump();
 }
 
+TEST_F(GridTableControllerTest, APageDownWhoseScrollingHandlerFreesTheGrid) {
+  AppendRecords(40);
+  View().GetOptionsData()->SetEditing(false);
+  FocusGrid();
+  const TPoint cell =
+      test::At(*View().GetSite(), Laid().GetRowsViewInfo()->GetItem(1)->Bounds.Center());
+  test::Click(cell);
+  test::Pump();
+  bool freed = false;
+  View().OnTopRecordIndexChanged = [&](TObject*) {
+    if (freed) return;
+    freed = true;
+    Grid().Free();
+  };
+  test::PressKey(VK_NEXT);
+  test::PressKey(VK_NEXT);
+  test::Pump();
+  EXPECT_TRUE(freed);
+}
+
 }  // namespace
 }  // namespace trovana::ui
