@@ -372,6 +372,15 @@ TEST_F(MenuPainterTest, TheMenuBarOfASkinnedFormIsPaintedByThePainter) {
   editItem->OnAdvancedDrawItem(editItem, hot->GetCanvas(), edit, TOwnerDrawState{odSelected});
   EXPECT_GT(Pixels::Of(*hot).Count(SectionColor(L"MENUITEM", true), edit), edit.Width());
   EXPECT_GE(provider->GetMenuLineBitmap().GetHeight(), edit.Height());
+  // Disabled, it keeps its look at rest when the system lights it.
+  editItem->SetEnabled(false);
+  const Owned<TBitmap> rest = CreateBitmap24(Form().GetWidth(), Form().GetHeight());
+  const Owned<TBitmap> lit = CreateBitmap24(Form().GetWidth(), Form().GetHeight());
+  editItem->OnAdvancedDrawItem(editItem, rest->GetCanvas(), edit, TOwnerDrawState{});
+  editItem->OnAdvancedDrawItem(editItem, lit->GetCanvas(), edit,
+                               TOwnerDrawState{odSelected, odHotLight});
+  EXPECT_TRUE(Pixels::Of(*lit) == Pixels::Of(*rest));
+  editItem->SetEnabled(true);
   printed.Save(L"skinned-menu-bar");
 
   // Without the skin the bar is the system's again.

@@ -505,13 +505,12 @@ void TsSkinableMenus::DrawLineItem(TObject* sender, TCanvas& canvas, const TRect
   const TPoint inLine(rect.Left, rect.Top - titleOffset);
   const int itemSection = manager.FindSection(L"MENUITEM");
   if (manager.SectionIndexValid(itemSection)) {
-    const int paintState = state.ContainsAny({odSelected, odHotLight}) ? 1 : 0;
     if (picture) {
       PaintSection(itemSection, L"MENUITEM", parent, -1, -1, &manager, *picture, inLine, work,
-                   paintState, true);
+                   hot ? 1 : 0, true);
     } else {
       PaintSectionToDC(itemSection, L"MENUITEM", parent, &manager, canvas.GetHandle(), inLine, work,
-                       paintState, true);
+                       hot ? 1 : 0, true);
     }
   }
 
