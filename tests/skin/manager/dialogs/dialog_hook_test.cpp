@@ -269,6 +269,44 @@ TEST_F(DialogHookTest, AMessageBoxShowsItsOwnSystemMenu) {
   EXPECT_EQ(shown, (std::vector<std::wstring>{L"Move", L"-", L"Close"}));
 }
 
+TEST_F(DialogHookTest, AMessageBoxTakesRealKeysAndClicks) {
+  bool skinned = false;
+  bool menuByKeys = false;
+  bool menuByClick = false;
+  bool closedByClick = false;
+  SystemDialogAnswer answer([&](HWND box) {
+    TacDialogWnd* adapter = DialogAdapterOf(box);
+    skinned = adapter != nullptr;
+    if (!adapter) return (void)::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    RECT frame{};
+    ::GetWindowRect(box, &frame);
+    const TPoint origin(frame.left, frame.top);
+    {
+      MenuAnswer menu([&](HWND) {
+        menuByKeys = true;
+        ::EndMenu();
+      });
+      PressKey(VK_SPACE, {ssAlt});
+    }
+    {
+      MenuAnswer menu([&](HWND) {
+        menuByClick = true;
+        ::EndMenu();
+      });
+      Click(origin + TPoint((frame.right - frame.left) / 2, 10), mbRight);
+    }
+    Click(adapter->GetButton(HTCLOSE).Rect.Center() + origin);
+    // Ended: the box is hidden and goes when its loop sees that.
+    closedByClick = !::IsWindowVisible(box);
+    if (!closedByClick) ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  });
+  ::MessageBoxW(nullptr, L"Printed.", L"Trovana", MB_OK);
+  ASSERT_TRUE(skinned);
+  EXPECT_TRUE(menuByKeys);
+  EXPECT_TRUE(menuByClick);
+  EXPECT_TRUE(closedByClick);
+}
+
 TEST_F(DialogHookTest, RoundsOfSkinsDialogsAndMenusLeaveNothingBehind) {
   auto* popup = NewIn<TPopupMenu>(&Form());
   popup->GetItems().AddItem(L"Open");
@@ -463,6 +501,18 @@ TEST_F(DialogHookTest, HitTestsAnswerTheButtonUnderThePoint) {
     const LPARAM at = PointToLParam(rect.Center() + TPoint(frame.left, frame.top));
     EXPECT_EQ(::SendMessageW(window, WM_NCHITTEST, 0, at), code);
   }
+}
+
+TEST_F(DialogHookTest, APopupDialogWithoutCaptionHasNoTitleToHit) {
+  const HWND window = ShowDialog(DialogTemplate(WS_POPUP | WS_SYSMENU | WS_BORDER, L"", 120, 60));
+  TacDialogWnd* adapter = DialogAdapterOf(window);
+  ASSERT_TRUE(adapter);
+  ASSERT_EQ(adapter->GetFrameKind(), TacDialogWnd::kNoFrame);
+  // The client's top-left corner lies where a caption's icon would be.
+  POINT corner{4, 4};
+  ::ClientToScreen(window, &corner);
+  const LPARAM at = MAKELPARAM(corner.x, corner.y);
+  EXPECT_EQ(::SendMessageW(window, WM_NCHITTEST, 0, at), HTCLIENT);
 }
 
 TEST_F(DialogHookTest, FormsWithoutAProviderGetOneUnlessTheyOptOut) {

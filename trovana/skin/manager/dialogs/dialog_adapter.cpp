@@ -35,6 +35,8 @@ constexpr int kStripWidth = 3;
 constexpr int kMaximizedEdgeNear = 2;
 constexpr int kMaximizedEdgeFar = 4;
 constexpr WPARAM kMoveByCaption = 0xF012;
+// The low four bits of a system command are the system's own.
+constexpr WPARAM kSysCommandMask = 0xFFF0;
 constexpr UINT kSizeRedraw = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 constexpr UINT kActivationRedraw = RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN;
 constexpr UINT kChildrenRedraw = RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW;
@@ -601,6 +603,12 @@ void TacDialogWnd::ShowSystemMenu(int x, int y) {
   FSystemMenu->Popup(x, y);
 }
 
+void TacDialogWnd::ShowSystemMenuUnderIcon() {
+  ReadGeometry();
+  ShowSystemMenu(FWindowRect.Left + FrameWidth(),
+                 FWindowRect.Top + FrameHeight() + ::GetSystemMetrics(SM_CYSMICON));
+}
+
 // The button under the point is found in the order in which the buttons were laid out, so that
 // each answers its own code whichever others the dialog shows.
 int TacDialogWnd::TitleHitTest(TPoint screenPoint) {
@@ -608,7 +616,8 @@ int TacDialogWnd::TitleHitTest(TPoint screenPoint) {
   const TPoint point = screenPoint - FWindowRect.TopLeft();
   const int top = (CaptionHeight() - ButtonHeight(FButtonClose.ImageIndex) + FrameHeight()) / 2;
   const int bottom = top + ButtonHeight(FButtonClose.ImageIndex);
-  if (point.Y >= top && point.Y <= bottom) {
+  // Without a caption the band would lie over the client area.
+  if (CaptionHeight() != 0 && point.Y >= top && point.Y <= bottom) {
     if (point.X >= FrameWidth() && point.X <= FrameWidth() + ::GetSystemMetrics(SM_CXSMICON)) {
       SetHotButton(HTSYSMENU, true);
       return HTSYSMENU;
@@ -662,8 +671,7 @@ void TacDialogWnd::HandleButtonDown(TMessage& message) {
   switch (code) {
     case HTSYSMENU:
       SetHotButton(0, true);
-      ShowSystemMenu(FWindowRect.Left + FrameWidth(),
-                     FWindowRect.Top + FrameHeight() + ::GetSystemMetrics(SM_CYSMICON));
+      ShowSystemMenuUnderIcon();
       return;
     case HTMINBUTTON:
     case HTMAXBUTTON:
@@ -913,6 +921,13 @@ void TacDialogWnd::AdapterWndProc(TMessage& message) {
       break;
     case WM_MOUSELEAVE:
       SetHotButton(0, true);
+      break;
+    case WM_SYSCOMMAND:
+      // Alt+Space: the system opens its own menu only for the style that the frame took away.
+      if ((message.WParam & kSysCommandMask) == SC_KEYMENU && message.LParam == VK_SPACE &&
+          HasSysMenu()) {
+        return ShowSystemMenuUnderIcon();
+      }
       break;
     case kChildrenCreated:
       passOn();

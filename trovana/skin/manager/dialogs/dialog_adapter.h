@@ -82,6 +82,8 @@ class TacDialogWnd : public TacScrollWnd {
   void SetPressedButton(int code);
   void RedrawButton(int code);
   void ShowSystemMenu(int x, int y);
+  // Where the system shows a window's menu: under the icon.
+  void ShowSystemMenuUnderIcon();
 
   static std::wstring ReadWindowText(HWND handle);
   // To every direct child window; the answers are dropped.
