@@ -329,6 +329,20 @@ TEST_F(SkinProviderTest, APaintedControlIsPaintedAlone) {
   EXPECT_LT(shown.Count(FProvider->ClientColor(), place), place.Width() * place.Height());
 }
 
+// A move or size chosen from the system menu has no press on the frame for an outline to follow:
+// the system tracks it, and the mouse is free again once it ends.
+TEST_F(SkinProviderTest, MovingFromTheSystemMenuLeavesTheMouseFree) {
+  FProvider->SetResizeMode(rmBorder);
+  for (const WPARAM command : {SC_MOVE, SC_SIZE}) {
+    ::PostMessageW(Form().GetHandle(), WM_KEYDOWN, VK_ESCAPE, 0);
+    ::SendMessageW(Form().GetHandle(), WM_SYSCOMMAND, command, 0);
+    EXPECT_NE(::GetCapture(), Form().GetHandle()) << command;
+    EXPECT_FALSE(OutlineDragActive()) << command;
+    ::ReleaseCapture();
+    Pump();
+  }
+}
+
 TEST_F(SkinProviderTest, DraggingTheCaptionMovesTheOutlineAndThenTheForm) {
   FProvider->SetResizeMode(rmBorder);
   Form().SetBounds(100, 100, 400, 300);

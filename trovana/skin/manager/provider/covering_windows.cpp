@@ -40,6 +40,8 @@ struct TOutlineDrag {
   int StartY = 0;
   int MinWidth = 0;
   int MinHeight = 0;
+  // A press on the frame is sending the SC_MOVE or SC_SIZE that prepares the drag.
+  bool Pressed = false;
 };
 TOutlineDrag Drag;
 
@@ -260,12 +262,31 @@ void TsSkinProvider::EndOutlineDrag() {
   Drag.StartPending = false;
 }
 
-void TsSkinProvider::PrepareOutlineDrag(bool move) {
-  if (Drag.Active) return;
+bool TsSkinProvider::PrepareOutlineDrag(bool move) {
+  // A move or size chosen from the system menu or with the keys has no press to follow.
+  if (Drag.Active || !Drag.Pressed) return false;
   ::SetCapture(FormWindow());
   Drag.StartPending = true;
   Drag.IsMove = move;
   if (!move) Drag.Code = 0;
+  return true;
+}
+
+void TsSkinProvider::StartOutlineDrag(TMessage& message) {
+  const auto code = static_cast<int>(message.WParam);
+  const bool sizing = code >= HTLEFT && code <= HTBOTTOMRIGHT;
+  Drag.Pressed = true;
+  try {
+    if (code == HTCAPTION) PassOn(message);
+    SendSysCommand(sizing ? SC_SIZE : SC_MOVE);
+  } catch (...) {
+    Drag.Pressed = false;
+    throw;
+  }
+  Drag.Pressed = false;
+  // SC_SIZE forgets the edge of the last hit test; the drag sizes by the one pressed.
+  if (sizing) RecordDragCode(code);
+  BeginOutlineDrag(message.Pos());
 }
 
 void TsSkinProvider::RecordDragCode(LRESULT code) {

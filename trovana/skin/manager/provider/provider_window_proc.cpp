@@ -807,10 +807,11 @@ void TsSkinProvider::HandleControlListChange(TMessage& message) {
 void TsSkinProvider::HandleSysCommand(TMessage& message) {
   if (message.WParam == kMoveByCaption) FForm->Repaint();
   const WPARAM command = message.WParam & 0xFFF0;
-  if (FResizeMode == rmBorder && !OutlineDragActive() &&
-      (command == SC_MOVE || command == SC_SIZE)) {
-    // The provider's outline moves and sizes the form; the system's own tracking stays out.
-    return PrepareOutlineDrag(command == SC_MOVE);
+  // After a press on the frame the provider's outline moves and sizes the form; the system's own
+  // tracking stays out.
+  if (FResizeMode == rmBorder && (command == SC_MOVE || command == SC_SIZE) &&
+      PrepareOutlineDrag(command == SC_MOVE)) {
+    return;
   }
   if (IsMDIChild()) return HandleMDIChildSysCommand(message);
   PassOn(message);

@@ -303,8 +303,11 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   void ShowIconsWindow();
   void PaintIconsWindow(TObject* sender);
   void HideIconsWindow();
-  // SC_MOVE or SC_SIZE in rmBorder: the mouse is captured and the drag waits for its start.
-  void PrepareOutlineDrag(bool move);
+  // SC_MOVE or SC_SIZE in rmBorder, sent by a press on the frame: the mouse is captured and the
+  // drag waits for its start. False for any other, which the system tracks.
+  bool PrepareOutlineDrag(bool move);
+  // A press on the caption or a border in rmBorder starts an outline drag.
+  void StartOutlineDrag(TMessage& message);
   // The hit-test code that the next outline drag sizes by.
   static void RecordDragCode(LRESULT code);
   void BeginOutlineDrag(TPoint point);

@@ -591,12 +591,7 @@ void TsSkinProvider::HandleNcButtonDown(TMessage& message) {
     return;
   }
   if (FResizeMode == rmStandard || code == HTMENU) return PassOn(message);
-  if (code == HTCAPTION) PassOn(message);
-  const bool sizing = code >= HTLEFT && code <= HTBOTTOMRIGHT;
-  SendSysCommand(sizing ? SC_SIZE : SC_MOVE);
-  // SC_SIZE forgets the edge of the last hit test; the drag sizes by the one pressed.
-  if (sizing) RecordDragCode(code);
-  BeginOutlineDrag(message.Pos());
+  StartOutlineDrag(message);
 }
 
 void TsSkinProvider::HandleNcButtonUp(TMessage& message) {
