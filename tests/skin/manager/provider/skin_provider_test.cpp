@@ -343,6 +343,58 @@ TEST_F(SkinProviderTest, MovingFromTheSystemMenuLeavesTheMouseFree) {
   }
 }
 
+// The skinned frame under the real mouse: a title button turns hot under it and normal when it
+// leaves, clicks on the buttons minimize, maximize and restore, and dragging the caption and the
+// bottom-right corner moves and sizes the form, with the system's tracking and with the outline.
+TEST_F(SkinProviderTest, TheRealMouseDrivesTheFrame) {
+  ShowAndActivate(Form());
+  Form().SetBounds(120, 120, 400, 300);
+  Pump();
+  RECT frame{};
+  const auto onScreen = [&](TPoint windowPoint) {
+    ::GetWindowRect(Form().GetHandle(), &frame);
+    return TPoint{frame.left + windowPoint.X, frame.top + windowPoint.Y};
+  };
+  const auto centreOf = [&](int code) {
+    return onScreen(FProvider->GetButton(code).Rect.Center());
+  };
+
+  MoveMouse(centreOf(HTCLOSE));
+  Pump();
+  EXPECT_EQ(FProvider->GetButton(HTCLOSE).State, 1);
+  MoveMouse(onScreen({150, 150}));
+  Pump();
+  EXPECT_EQ(FProvider->GetButton(HTCLOSE).State, 0);
+
+  Click(centreOf(HTMAXBUTTON));
+  ASSERT_TRUE(WaitUntil([&] { return ::IsZoomed(Form().GetHandle()) != FALSE; }));
+  Click(centreOf(HTMAXBUTTON));
+  ASSERT_TRUE(WaitUntil([&] { return !::IsZoomed(Form().GetHandle()); }));
+  EXPECT_EQ(Form().GetBoundsRect(), TRect(120, 120, 520, 420));
+  Click(centreOf(HTMINBUTTON));
+  ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(Form().GetHandle()) != FALSE; }));
+  ::ShowWindow(Form().GetHandle(), SW_RESTORE);
+  ShowAndActivate(Form());
+  Pump();
+
+  for (const TsResizeMode mode : {rmStandard, rmBorder}) {
+    FProvider->SetResizeMode(mode);
+    Form().SetBounds(120, 120, 400, 300);
+    Pump();
+    const TPoint caption = onScreen({200, FProvider->FrameThicknessY() + 4});
+    Drag(caption, caption + TPoint{30, 20});
+    Pump();
+    EXPECT_EQ(Form().GetBoundsRect(), TRect(150, 140, 550, 440)) << int(mode);
+    const TPoint corner = onScreen({Form().GetWidth() - 2, Form().GetHeight() - 2});
+    ASSERT_EQ(::SendMessageW(Form().GetHandle(), WM_NCHITTEST, 0, PointToLParam(corner)),
+              HTBOTTOMRIGHT);
+    Drag(corner, corner + TPoint{40, 30});
+    Pump();
+    EXPECT_EQ(Form().GetBoundsRect(), TRect(150, 140, 590, 470)) << int(mode);
+    EXPECT_FALSE(OutlineDragActive());
+  }
+}
+
 TEST_F(SkinProviderTest, DraggingTheCaptionMovesTheOutlineAndThenTheForm) {
   FProvider->SetResizeMode(rmBorder);
   Form().SetBounds(100, 100, 400, 300);

@@ -133,12 +133,15 @@ void TsSkinProvider::BeginOutlineDrag(TPoint point) {
   Drag.FrameTop = FForm->GetTop();
   Drag.FrameLeft = FForm->GetLeft();
   ::SetROP2(Drag.DC, R2_NOT);
+  // The outline follows the mouse from where it was pressed, so that the form ends where the
+  // mouse lets go however far its first move went.
+  Drag.StartX = point.X;
+  Drag.StartY = point.Y;
   if (Drag.IsMove) {
-    Drag.StartX = point.X;
-    Drag.StartY = point.Y;
     DrawOutline(Drag.FrameLeft, Drag.FrameTop);
     return;
   }
+  Drag.StartPending = false;
   Drag.MinHeight = FForm->GetConstraints().GetMinHeight();
   Drag.MinWidth = FForm->GetConstraints().GetMinWidth();
   Drag.FrameBottom = FForm->GetTop() + FForm->GetHeight();
