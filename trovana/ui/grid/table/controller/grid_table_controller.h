@@ -51,6 +51,10 @@ class TcxGridTableController : public TcxCustomGridTableController {
   void SelectColumns(TcxGridColumn* fromColumn, TcxGridColumn* toColumn);
   void SelectAllColumns() { SelectColumns(nullptr, nullptr); }
 
+  // Where the filter popup was last opened: from a cell of the header, or of the group-by box.
+  bool IsFilterPopupInHeader() const { return FFilterPopupInHeader; }
+  void SetFilterPopupInHeader(bool value) { FFilterPopupInHeader = value; }
+
   // Shows every grouped column again and clears the grouping.
   void Ungroup();
 
@@ -156,6 +160,7 @@ class TcxGridTableController : public TcxCustomGridTableController {
   std::vector<TcxGridColumn*> FSelectedColumns;
   Link<TcxGridColumn> FSelectionAnchorColumn;
   bool FApplyingFilterRowValue = false;
+  bool FFilterPopupInHeader = true;
   // The scroll bar's answers ask IsLastDetailsSitePartlyVisible, which asks them.
   bool FCheckingLastDetailsSite = false;
 };

@@ -156,23 +156,37 @@ ClassRef<TcxCustomGridCellPainter> TcxGridColumnHeaderFilterButtonViewInfo::GetP
 }
 
 TcxCustomGridPopup* TcxGridColumnHeaderFilterButtonViewInfo::GetPopup() {
-  return static_cast<TcxGridTableController*>(GetController())->GetFilterPopup();
+  return GetTableController()->GetFilterPopup();
 }
 
 TcxCustomGridTableItem* TcxGridColumnHeaderFilterButtonViewInfo::GetFilterPopupItem() {
   return GetColumn();
 }
 
+TcxGridTableController* TcxGridColumnHeaderFilterButtonViewInfo::GetTableController() const {
+  return static_cast<TcxGridTableController*>(GetController());
+}
+
 bool TcxGridColumnHeaderFilterButtonViewInfo::OwnsPopup() { return GetPopup() != nullptr; }
 
-bool TcxGridColumnHeaderFilterButtonViewInfo::IsPopupFree() { return Inherited::IsPopupFree(); }
+bool TcxGridColumnHeaderFilterButtonViewInfo::IsPopupFree() {
+  // After a layout only the button of the same column in the same place takes the open popup
+  // over; the buttons of other columns, and of this column in the other place, leave it be.
+  if (!Inherited::IsPopupFree()) return false;
+  TcxGridTableController* controller = GetTableController();
+  return controller->GetFilterPopup()->GetItem() == GetColumn() &&
+         controller->IsFilterPopupInHeader() == GetColumnHeaderViewInfo()->IsInHeader();
+}
 
 TRect TcxGridColumnHeaderFilterButtonViewInfo::GetPopupOwnerBounds() {
   const TRect& header = GetColumnHeaderViewInfo()->Bounds;
   return {header.Left, Bounds.Top, header.Right, Bounds.Bottom};
 }
 
-void TcxGridColumnHeaderFilterButtonViewInfo::DropDown() { Inherited::DropDown(); }
+void TcxGridColumnHeaderFilterButtonViewInfo::DropDown() {
+  GetTableController()->SetFilterPopupInHeader(GetColumnHeaderViewInfo()->IsInHeader());
+  Inherited::DropDown();
+}
 
 bool TcxGridColumnHeaderFilterButtonViewInfo::MouseMove(TcxCustomGridHitTest* hitTest,
                                                         TShiftState shift) {

@@ -9,6 +9,7 @@ namespace trovana::ui {
 
 class TcxGridColumn;
 class TcxGridColumnHeaderViewInfo;
+class TcxGridTableController;
 
 class TcxGridColumnHeaderAreaViewInfo : public TcxCustomGridViewCellViewInfo {
   TROVANA_CLASS(TcxGridColumnHeaderAreaViewInfo, TcxCustomGridViewCellViewInfo)
@@ -96,6 +97,9 @@ class TcxGridColumnHeaderFilterButtonViewInfo : public TcxGridColumnHeaderAreaVi
   bool OwnsPopup() override;
   bool IsPopupFree() override;
   void StateChanged(TcxCellDrawState prevState) override;
+
+ private:
+  TcxGridTableController* GetTableController() const;
 };
 
 // The mark that tells the column's sort order.
