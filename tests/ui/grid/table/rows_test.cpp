@@ -242,5 +242,43 @@ TEST_F(GridRowsTest, AnOffice2003GroupRowHasItsExpandButtonInTheCaptionsLine) {
   EXPECT_LE(button.Bottom, caption->ContentBounds().Bottom);
 }
 
+// Rows of a fixed height fill the rows area: those that fit wholly are visible, one more is
+// partly visible, and a single row taller than the area still counts as visible.
+TEST_F(GridRowsTest, TheRowsThatFitAreVisibleAndOneMoreIsPartlyVisible) {
+  View().GetOptionsView()->SetDataRowHeight(24);
+  Settle();
+  EXPECT_EQ(Rows().GetCount(), 0);
+  EXPECT_EQ(Rows().GetVisibleCount(), 0);
+  AppendRecords(20);
+  struct Case {
+    int contentHeight, visible, partVisible;
+    bool firstFullyVisible;
+  };
+  for (const Case& c : {Case{155, 6, 7, true}, Case{144, 6, 6, true}, Case{10, 1, 1, false}}) {
+    Grid().SetHeight(Grid().GetHeight() + c.contentHeight - Rows().GetContentBounds().Height());
+    Settle();
+    ASSERT_EQ(Rows().GetContentBounds().Height(), c.contentHeight);
+    EXPECT_EQ(Rows().GetVisibleCount(), c.visible) << c.contentHeight;
+    EXPECT_EQ(Rows().GetPartVisibleCount(), c.partVisible) << c.contentHeight;
+    EXPECT_EQ(Rows().IsFirstRowFullyVisible(), c.firstFullyVisible) << c.contentHeight;
+    EXPECT_EQ(Row(0).Bounds.Height(), 24);
+  }
+}
+
+// A computed row height has room for the horizontal grid line only where one is drawn; a row
+// separator adds to the height by which rows scroll.
+TEST_F(GridRowsTest, RowHeightsAllowForTheGridLinesAndTheSeparator) {
+  AppendRecords(3);
+  const int withLine = Rows().GetDataRowHeight();
+  View().GetOptionsView()->SetGridLines(glNone);
+  Settle();
+  EXPECT_EQ(Rows().GetDataRowHeight(), withLine - 1);
+  View().GetOptionsView()->SetGridLines(glBoth);
+  View().GetOptionsView()->SetDataRowHeight(24);
+  View().GetOptionsView()->SetRowSeparatorWidth(2);
+  Settle();
+  EXPECT_EQ(Rows().GetRowScrollHeight(), 26);
+}
+
 }  // namespace
 }  // namespace trovana::ui

@@ -122,6 +122,34 @@ TEST_F(TablePartsTest, AClickUnderAColumnInTheFooterNamesTheColumn) {
   EXPECT_EQ(hitTest->SummaryItem.get(), nullptr);
 }
 
+// A footer cell whose column scrolls out of sight is neither painted nor hit, and comes back
+// with its column.
+TEST_F(TablePartsTest, FooterCellsFollowTheirColumnsOutOfSightAndBack) {
+  Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}});
+  View().GetOptionsView()->SetFooter(true);
+  for (int column = 0; column < 3; ++column) View().GetColumn(column)->SetWidth(200);
+  auto* item = static_cast<TcxDataSummaryItem*>(Data().GetSummary().GetFooterSummaryItems().Add());
+  item->SetItemLink(View().GetColumn(0));
+  item->SetKind(skCount);
+  TcxGridFooterViewInfo* footer = Laid().GetFooterViewInfo();
+  ASSERT_EQ(footer->GetCount(), 1);
+  ASSERT_TRUE(footer->GetItem(0)->Calculated);
+  const TPoint point = footer->GetItem(0)->Bounds.Center();
+
+  Controller().SetLeftPos(250);
+  footer = Laid().GetFooterViewInfo();
+  EXPECT_FALSE(Laid().GetHeaderViewInfo()->GetItem(0)->Visible);
+  EXPECT_FALSE(footer->GetItem(0)->Calculated);
+
+  Controller().SetLeftPos(0);
+  footer = Laid().GetFooterViewInfo();
+  ASSERT_TRUE(footer->GetItem(0)->Calculated);
+  EXPECT_EQ(footer->GetItem(0)->Bounds.Center(), point);
+  auto* hitTest = dynamic_cast<TcxGridFooterCellHitTest*>(Laid().GetHitTest(point));
+  ASSERT_NE(hitTest, nullptr);
+  EXPECT_EQ(hitTest->SummaryItem.get(), item);
+}
+
 TEST_F(TablePartsTest, TheIndicatorShowsTheStateOfEachRow) {
   Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}, {L"3", L"z", L"r"}});
   EXPECT_EQ(Laid().GetIndicatorViewInfo()->GetWidth(), 0);
