@@ -438,6 +438,22 @@ TEST_F(EditorFreeingTest, OnEditing) {
   });
 }
 
+TEST_F(EditorFreeingTest, OnInitEditOfATypedCharacter) {
+  View().GetOptionsBehavior()->SetImmediateEditor(false);
+  test::Click(CellPoint(2, 1));
+  test::Pump();
+  ASSERT_FALSE(Editing().IsEditing());
+  bool freed = false;
+  View().OnInitEdit = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*, TcxCustomEdit*) {
+    if (freed) return;
+    freed = true;
+    Grid().Free();
+  };
+  test::Type(L"x");
+  test::Pump();
+  EXPECT_TRUE(freed);
+}
+
 TEST_F(EditorFreeingTest, OnInitEdit) {
   ExpectClickSurvivesFreeing([this](const std::function<void()>& freeGrid) {
     View().OnInitEdit = [freeGrid](TcxCustomGridTableView*, TcxCustomGridTableItem*,

@@ -225,8 +225,11 @@ void TcxGridTableDataCellViewInfo::UpdateEditorPosition() {
 void TcxGridTableDataCellViewInfo::Invalidate(bool recalculate) {
   if (IsDestroying()) return;
   if (recalculate) {
+    // Calculating an edited cell places the editor, whose OnInitEdit may free the grid.
+    const Link<TcxGridTableDataCellViewInfo> alive(this);
     BeforeRecalculation();
     Calculate(Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height());
+    if (!alive) return;
   }
   Inherited::Invalidate();
 }
