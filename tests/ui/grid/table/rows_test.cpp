@@ -1,6 +1,7 @@
 // The rows of the table view: group rows opened and closed by keys, and where their separator and
 // expand button are drawn; the filter row's conditions; a drag that rests on an expand button.
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "tests/ui/grid/table/table_fixture.h"
@@ -55,6 +56,20 @@ class GridRowsTest : public GridTableViewTest {
       }
     }
     return {-1, -1};
+  }
+  using FreeGrid = std::function<void()>;
+  void ExpectFilterRowValueSurvivesFreeing(
+      const std::function<void(TcxGridColumn&, const FreeGrid&)>& arm) {
+    Fill({{L"apple"}, {L"banana"}});
+    View().GetFilterRow()->SetVisible(true);
+    Settle();
+    Link<TcxGrid> grid(&Grid());
+    arm(Column(0), [this, &grid] {
+      if (grid) Grid().Free();
+    });
+    ViewData().GetFilterRow()->SetValue(0, Variant(L"apple"));
+    EXPECT_FALSE(grid) << "the handler ran";
+    test::Pump();
   }
   TcxFilterCriteriaItem* ConditionOf(int column) {
     return Column(column).GetDataBinding()->GetFilterCriteriaItem();
@@ -156,6 +171,21 @@ TEST_F(GridRowsTest, TheFilterRowMakesOneConditionForEachColumn) {
   Settle();
   EXPECT_EQ(ConditionOf(0), nullptr) << "an empty cell removes the condition";
   EXPECT_EQ(ViewData().GetRecordCount(), 3);
+}
+
+// A handler of the column that the filter row asks frees the grid.
+TEST_F(GridRowsTest, AFilterValuesHandlerMayFreeTheGridWhileTheFilterRowSetsAValue) {
+  ExpectFilterRowValueSurvivesFreeing([](TcxGridColumn& column, const FreeGrid& free) {
+    column.OnGetFilterValues = [free](TcxCustomGridTableItem*, TcxDataFilterValueList*) { free(); };
+  });
+}
+
+TEST_F(GridRowsTest, AFilterTextHandlerMayFreeTheGridWhileTheFilterRowSetsAValue) {
+  ExpectFilterRowValueSurvivesFreeing([](TcxGridColumn& column, const FreeGrid& free) {
+    column.OnGetFilterDisplayText = [free](TcxCustomGridTableItem*, const Variant&, std::wstring&) {
+      free();
+    };
+  });
 }
 
 TEST_F(GridRowsTest, EscapeLeavesTheFilterRowAndKeepsTheFilter) {

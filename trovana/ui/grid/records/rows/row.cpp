@@ -109,8 +109,10 @@ void TcxGridFilterRow::SetDisplayText(int itemIndex, std::wstring_view text) {
   }
 }
 
+// The column's value list handler may free the grid: nothing of it is used afterwards.
 void TcxGridFilterRow::SetValue(int itemIndex, const Variant& value) {
   TcxGridTableView* view = GetGridView();
+  const TcxGridListenerLink alive(view);
   const Link<TcxGridTableController> controller(view->GetController());
   controller->SetApplyingFilterRowValue(true);
   const auto applied = ScopeExit([&controller] {
@@ -122,11 +124,13 @@ void TcxGridFilterRow::SetValue(int itemIndex, const Variant& value) {
     binding.SetFiltered(false);
     return;
   }
+  const std::wstring displayText = GetFilterDisplayText(itemIndex, value);
+  if (!alive) return;
+  const TcxFilterOperatorKind kind = GetFilterOperatorKind(value, true);
   TcxDataFilterCriteria& filter = GetDataController()->GetFilter();
   const UpdateLock<TcxDataFilterCriteria> lock(filter);
   filter.SetActive(true);
-  binding.AddFilterCondition(nullptr, GetFilterOperatorKind(value, true), value,
-                             GetFilterDisplayText(itemIndex, value), true);
+  binding.AddFilterCondition(nullptr, kind, value, displayText, true);
 }
 
 void TcxGridFilterRow::SetSelected(bool value) {
@@ -146,9 +150,11 @@ void TcxGridFilterRow::KeyDown(WORD& key, TShiftState shift) {
 }
 
 std::wstring TcxGridFilterRow::GetFilterDisplayText(int itemIndex, const Variant& value) {
+  const TcxGridListenerLink alive(GetGridView());
   TcxCustomGridTableItem* item = GetGridView()->GetItem(itemIndex);
   const Owned<TcxGridFilterValueList> values = GetViewData()->CreateFilterValueList();
   item->GetDataBinding()->GetFilterValues(*values, true);
+  if (!alive) return {};
   const int index = values->IndexOfValue(value);
   if (index != -1) return values->GetItem(index).ItemText;
   TcxCustomEditProperties* properties = item->GetPropertiesForRecord(this);
