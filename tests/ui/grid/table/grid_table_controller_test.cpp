@@ -138,30 +138,33 @@ TEST_F(GridTableControllerTest, AHeaderPressReleasedElsewhereDoesNotSort) {
   EXPECT_EQ(Controller().GetPressedColumn(), nullptr);
 }
 
+// Up and Page Up go from the first row into the new item row and then the filter row, and no
+// further; Down and Page Down come back the same way.
 TEST_F(GridTableControllerTest, UpAndDownPassThroughTheFilterRowAndTheNewItemRow) {
   Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}, {L"3", L"z", L"r"}});
   View().GetFilterRow()->SetVisible(true);
   View().GetNewItemRow()->SetVisible(true);
   auto* viewData = View().GetViewData();
   FocusGrid();
-  Controller().SetFocusedRecordIndex(0);
+  for (const auto& [up, down] : {std::pair{VK_UP, VK_DOWN}, std::pair{VK_PRIOR, VK_NEXT}}) {
+    Controller().SetFocusedRecordIndex(0);
+    test::PressKey(up);
+    EXPECT_TRUE(Controller().IsNewItemRowRecordFocused()) << up;
+    EXPECT_EQ(Controller().GetFocusedRecord(), viewData->GetNewItemRow()) << up;
+    test::PressKey(up);
+    EXPECT_TRUE(Controller().IsFilterRowFocused()) << up;
+    EXPECT_EQ(Controller().GetFocusedRecord(), viewData->GetFilterRow()) << up;
+    test::PressKey(up);
+    EXPECT_TRUE(Controller().IsFilterRowFocused()) << up;
 
-  test::PressKey(VK_UP);
-  EXPECT_TRUE(Controller().IsNewItemRowRecordFocused());
-  EXPECT_EQ(Controller().GetFocusedRecord(), viewData->GetNewItemRow());
-  test::PressKey(VK_UP);
-  EXPECT_TRUE(Controller().IsFilterRowFocused());
-  EXPECT_EQ(Controller().GetFocusedRecord(), viewData->GetFilterRow());
-  test::PressKey(VK_UP);
-  EXPECT_TRUE(Controller().IsFilterRowFocused());
-
-  test::PressKey(VK_DOWN);
-  EXPECT_TRUE(Controller().IsNewItemRowRecordFocused());
-  EXPECT_FALSE(Controller().IsFilterRowFocused());
-  test::PressKey(VK_DOWN);
-  EXPECT_FALSE(Controller().IsSpecialRowFocused());
-  EXPECT_EQ(Controller().GetTopRecordIndex(), 0);
-  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 0);
+    test::PressKey(down);
+    EXPECT_TRUE(Controller().IsNewItemRowRecordFocused()) << down;
+    EXPECT_FALSE(Controller().IsFilterRowFocused()) << down;
+    test::PressKey(down);
+    EXPECT_FALSE(Controller().IsSpecialRowFocused()) << down;
+    EXPECT_EQ(Controller().GetTopRecordIndex(), 0) << down;
+    EXPECT_EQ(Controller().GetFocusedRecordIndex(), 0) << down;
+  }
 }
 
 TEST_F(GridTableControllerTest, TheSpecialRowsShowTheirInfoTextsWhileTheyAreNotFocused) {
