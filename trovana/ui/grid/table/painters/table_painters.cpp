@@ -313,10 +313,6 @@ void TcxGridIndicatorFooterItemPainter::DrawBorders() {
   painter.DrawFooterBorder(GetCanvas(), item->GetBorderBounds(bTop));
 }
 
-void TcxGridIndicatorFooterItemPainter::DrawBackgroundAndText() {
-  Inherited::DrawBackgroundAndText();
-}
-
 TROVANA_DEFINE_CLASS(TcxGridIndicatorPainter)
 
 TcxGridIndicatorViewInfo* TcxGridIndicatorPainter::GetViewInfo() const {

@@ -161,7 +161,6 @@ class TcxGridIndicatorFooterItemPainter : public TcxCustomGridIndicatorItemPaint
 
  protected:
   void DrawBorders() override;
-  void DrawBackgroundAndText() override;
 };
 
 class TcxGridIndicatorPainter : public TcxCustomGridCellPainter {
