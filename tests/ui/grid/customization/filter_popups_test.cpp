@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tests/support/input.h"
 #include "tests/ui/grid/records/record_view_fixture.h"
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/editors/button/button.h"
@@ -13,6 +14,8 @@
 
 namespace trovana::ui {
 namespace {
+
+using namespace test;
 
 // Stands for the filter button of the first item: a cell 100 pixels wide at the top of the site.
 class TestPopupOwner : public IcxGridPopupOwner, public IcxGridFilterPopupOwner {
@@ -164,6 +167,45 @@ TEST_F(FilterPopupTest, TheMRUPopupListsEarlierFiltersAndAppliesOneAgain) {
   EXPECT_EQ(ShownRecords(), 2);
   EXPECT_NE(MRU().GetItem(0).GetCaption().find(L"avi"), std::wstring::npos);
   mru->SetPopupOwner(nullptr);
+}
+
+TEST_F(FilterPopupTest, AnEntryActsWhereTheMouseIsReleasedOnlyIfItWasPressedThereOrCannotTick) {
+  TcxGridFilterPopup& popup = Open();
+  Pump();
+  const auto onEntry = [&](const wchar_t* text) {
+    return At(*List().GetInnerListBox(), List().ItemRect(EntryOf(text)).Center() -
+                                             List().GetInnerListBox()->GetBoundsRect().TopLeft());
+  };
+  // Pressed on one value, released on another: nothing ticks.
+  HoldMouse(onEntry(L"avi"));
+  MoveMouse(onEntry(L"mpg"));
+  ReleaseMouse();
+  EXPECT_TRUE(List().GetCheckedIndexes().empty());
+  EXPECT_TRUE(popup.GetVisible());
+  EXPECT_EQ(ShownRecords(), 4);
+
+  Click(onEntry(L"avi"));
+  EXPECT_TRUE(List().IsChecked(EntryOf(L"avi")));
+  EXPECT_EQ(ShownRecords(), 2);
+
+  // "(All)" cannot tick: released there, it acts and closes the popup.
+  HoldMouse(onEntry(L"mpg"));
+  MoveMouse(onEntry(L"(All)"));
+  ReleaseMouse();
+  EXPECT_FALSE(popup.GetVisible());
+  EXPECT_EQ(ShownRecords(), 4);
+}
+
+TEST_F(FilterPopupTest, EscapeClosesThePopupWithoutAnAction) {
+  View().GetItem(0)->GetOptions()->SetFilteringPopupMultiSelect(false);
+  TcxGridFilterPopup& popup = Open();
+  Pump();
+  List().SetItemIndex(EntryOf(L"mpg"));
+  PressKey(VK_ESCAPE);
+  EXPECT_FALSE(popup.GetVisible());
+  EXPECT_EQ(Owner->Closings, 1);
+  EXPECT_EQ(ShownRecords(), 4);
+  EXPECT_EQ(MRU().GetCount(), 0);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "tests/support/input.h"
 #include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/screen.h"
+#include "trovana/platform/core/scope.h"
 #include "trovana/ui/grid/control/grid_cursors.h"
 #include "trovana/ui/grid/customization/column_customization.h"
 #include "trovana/ui/grid/records/items/item_options.h"
@@ -118,6 +120,21 @@ TEST_F(TableCustomizationFormTest, TheFormGoesWhenItsViewCanNoLongerBeSeen) {
   Grid().SetVisible(false);
   EXPECT_TRUE(WaitUntil([&] { return Controller().GetCustomizationForm() == nullptr; }));
   EXPECT_FALSE(Controller().GetCustomization());
+}
+
+TEST_F(TableCustomizationFormTest, TheFormHidesWhileTheProgramIsMinimisedAndComesBackInactive) {
+  View(3);
+  TcxGridTableCustomizationForm& form = OpenForm();
+  const Link<TCustomForm> mainForm(Application().GetMainForm());
+  Application().SetMainForm(&Form());
+  const ScopeExit restore([&] { Application().SetMainForm(mainForm.get()); });
+  ::ShowWindow(Form().GetHandle(), SW_MINIMIZE);
+  EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(form.GetHandle()); }));
+  EXPECT_EQ(Controller().GetCustomizationForm(), &form) << "hidden, not closed";
+  ::ShowWindow(Form().GetHandle(), SW_RESTORE);
+  Form().SetFocus();
+  EXPECT_TRUE(WaitUntil([&] { return ::IsWindowVisible(form.GetHandle()) != 0; }));
+  EXPECT_NE(::GetActiveWindow(), form.GetHandle());
 }
 
 }  // namespace
