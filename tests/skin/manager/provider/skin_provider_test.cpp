@@ -32,6 +32,32 @@ TEST_F(SkinProviderTest, ANewProviderSkinsItsForm) {
   EXPECT_EQ(second->GetForm(), nullptr);
 }
 
+// A window of another kind that answers the skin command message with what it likes.
+LRESULT CALLBACK ForeignWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  static const uintptr_t junk[4]{};
+  if (msg == SkinCommandMessage) return reinterpret_cast<LRESULT>(&junk);
+  return ::DefWindowProcW(window, msg, wParam, lParam);
+}
+
+TEST_F(SkinProviderTest, OnlyALiveProviderIsTakenFromAWindowsAnswer) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = ForeignWindowProc;
+  windowClass.hInstance = ::GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"TForeignAnswerer";
+  ::RegisterClassW(&windowClass);
+  const HWND foreign = ::CreateWindowExW(0, L"TForeignAnswerer", L"", WS_POPUP, 0, 0, 20, 20,
+                                         nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(foreign);
+  EXPECT_NE(::SendMessageW(foreign, SkinCommandMessage, 0, 0), 0);
+  EXPECT_EQ(ProviderOfWindow(foreign), nullptr);
+  ::DestroyWindow(foreign);
+
+  EXPECT_EQ(ProviderOfWindow(Form().GetHandle()), FProvider);
+  FProvider->Free();
+  FProvider = nullptr;
+  EXPECT_EQ(ProviderOfWindow(Form().GetHandle()), nullptr);
+}
+
 TEST_F(SkinProviderTest, AManagerMadeAfterTheProviderSkinsTheForm) {
   FManager.reset();
   ASSERT_FALSE(FProvider->GetSkinData().Skinned());

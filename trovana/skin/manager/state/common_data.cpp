@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
@@ -87,10 +88,27 @@ TColor MixBy256(TColor color, TColor parent, int transparency) {
 
 TROVANA_DEFINE_CLASS(TsCommonData)
 
+namespace {
+
+std::vector<IacFormProvider*>& LiveFormProviders() {
+  static std::vector<IacFormProvider*> providers;
+  return providers;
+}
+
+}  // namespace
+
+IacFormProvider::IacFormProvider() { LiveFormProviders().push_back(this); }
+
+IacFormProvider::~IacFormProvider() { std::erase(LiveFormProviders(), this); }
+
 IacFormProvider* ProviderOfWindow(HWND window) {
   if (!window) return nullptr;
-  auto* provider = reinterpret_cast<TObject*>(SendSkinCommand(window, SKC_GET_PROVIDER));
-  return dynamic_cast<IacFormProvider*>(provider);
+  const LRESULT answer = SendSkinCommand(window, SKC_GET_PROVIDER);
+  if (!answer) return nullptr;
+  for (IacFormProvider* provider : LiveFormProviders()) {
+    if (reinterpret_cast<LRESULT>(dynamic_cast<TObject*>(provider)) == answer) return provider;
+  }
+  return nullptr;
 }
 
 bool IsNoHotKind(int kind) {

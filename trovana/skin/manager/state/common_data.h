@@ -27,10 +27,13 @@ namespace trovana::skin {
 class TsSkinManager;
 
 // What the skin state and the manager ask of a form skin provider. A form's window answers
-// SKC_GET_PROVIDER with the provider object.
+// SKC_GET_PROVIDER with the provider object. Every provider is listed from its construction to its
+// destruction, so that an answer can be checked against the providers that are alive.
 class IacFormProvider {
  public:
-  virtual ~IacFormProvider() = default;
+  IacFormProvider(const IacFormProvider&) = delete;
+  IacFormProvider& operator=(const IacFormProvider&) = delete;
+  virtual ~IacFormProvider();
   virtual TCustomForm* GetProviderForm() const = 0;
   virtual TsSkinManager* GetProviderManager() const = 0;
   // The title bar's picture is to be built again.
@@ -39,9 +42,14 @@ class IacFormProvider {
   virtual void UpdateRegion() = 0;
   // A region of the shape that the form's window has, which the caller frees; null for none.
   virtual HRGN CreateFormRegion() const = 0;
+
+ protected:
+  IacFormProvider();
 };
 
-// The provider of the form whose window this is, or null.
+// The provider of the form whose window this is, or null. The window's answer is taken only when
+// it is a provider that is alive: a window of another kind may use the message number for
+// something else and answer anything.
 IacFormProvider* ProviderOfWindow(HWND window);
 
 // Bits of BGType.
