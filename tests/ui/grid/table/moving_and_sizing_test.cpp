@@ -9,6 +9,7 @@
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
+#include "trovana/ui/grid/table/view_infos/group_by_box_view_info.h"
 #include "trovana/ui/grid/table/view_infos/indicator_view_info.h"
 #include "trovana/ui/grid/view/site.h"
 
@@ -93,6 +94,35 @@ TEST_F(GridTableViewTest, AHeaderDroppedOutsideTheViewHidesItsColumnOnlyWithColu
     Column(1).SetVisible(true);
     Settle();
   }
+}
+
+// A grouped column dragged out of the group-by box is ungrouped and shown again; a header held
+// near the right edge of a view wider than the grid scrolls the columns along.
+TEST_F(GridTableViewTest, AGroupDraggedOutOfTheBoxEndsAndAHeaderHeldAtTheEdgeScrolls) {
+  View().GetOptionsView()->SetGroupByBox(true);
+  AppendRecords(4);
+  Column(1).GroupBy(0);
+  Settle();
+  ASSERT_FALSE(Column(1).GetVisible());
+  const TRect grouped = ViewInfo().GetGroupByBoxViewInfo()->GetItem(0)->Bounds;
+  test::Drag(ScreenPoint(grouped.Center()), ScreenPoint({grouped.Center().X, kGridHeight + 40}));
+  Settle();
+  EXPECT_EQ(Column(1).GetGroupIndex(), -1);
+  EXPECT_TRUE(Column(1).GetVisible());
+
+  Column(2).SetWidth(ViewInfo().GetClientWidth());
+  Settle();
+  ASSERT_GT(ViewInfo().GetDataWidth(), ViewInfo().GetClientWidth());
+  const TRect cell = Header().GetItem(0)->Bounds;
+  const TRect area = ViewInfo().GetHScrollAreaBounds();
+  test::HoldMouse(ScreenPoint(cell.Center()));
+  test::MoveMouse(ScreenPoint({cell.Center().X + 20, MiddleY(cell)}));
+  test::MoveMouse(ScreenPoint({area.Right - 5, MiddleY(cell)}));
+  EXPECT_TRUE(test::WaitUntil([&] { return Controller().GetLeftPos() > 0; }));
+  test::PressKey(VK_ESCAPE);
+  test::ReleaseMouse();
+  Settle();
+  EXPECT_EQ(Column(0).GetVisibleIndex(), 0);
 }
 
 // The edge of a grouped view's first header carries the indents of the groups: sizing it changes
