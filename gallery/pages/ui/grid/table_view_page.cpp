@@ -7,6 +7,7 @@
 #include "trovana/platform/graphics/font.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/data/filter/data_filter.h"
+#include "trovana/ui/data/summary/data_summary.h"
 #include "trovana/ui/editors-extra/progress/progress_properties.h"
 #include "trovana/ui/foundation/styles/style.h"
 #include "trovana/ui/grid/control/grid.h"
@@ -340,6 +341,31 @@ void ShowFilterBox(TWinControl& page) {
   }
 }
 
+// The sorted grid with its parts switched on: the empty group-by box with its prompt, a filter
+// button on every header, and a footer whose count column shows two summaries, one above the other.
+void ShowPartsOfTheSortedGrid(TcxGridTableView& view) {
+  view.BeginUpdate();
+  TcxGridTableOptionsView* options = view.GetOptionsView();
+  options->SetGroupByBox(true);
+  options->SetFooter(true);
+  options->SetFooterMultiSummaries(true);
+  options->SetShowColumnFilterButtons(sfbAlways);
+  TcxDataFooterSummaryItems& items = view.GetDataController()->GetSummary().GetFooterSummaryItems();
+  for (TcxSummaryKind kind : {skSum, skMax}) {
+    auto* item = static_cast<TcxDataSummaryItem*>(items.Add());
+    item->SetItemLink(view.GetColumn(2));
+    item->SetKind(kind);
+  }
+  auto* count = static_cast<TcxDataSummaryItem*>(items.Add());
+  count->SetItemLink(view.GetColumn(0));
+  count->SetKind(skCount);
+  view.EndUpdate();
+}
+
+void ShowParts(TWinControl& page) {
+  ShowPartsOfTheSortedGrid(static_cast<TTableViewPage&>(page).Fruits());
+}
+
 struct Variety {
   const wchar_t* Name;
   const wchar_t* Grown;
@@ -374,17 +400,19 @@ void ShowVarieties(TWinControl& page) {
   shown->EndUpdate();
 }
 
-const Registration kPage(Page{.Title = L"Table view",
-                              .Order = 82,
-                              .Create = MakePage<TTableViewPage>,
-                              .FollowsLook = true,
-                              .Scenes = {{L"filter popup", OpenFilterPopup},
-                                         {L"dates grouped relative to today", GroupByPickingDate},
-                                         {L"date filter popup", OpenDateFilterPopup},
-                                         {L"customization form", OpenCustomizationForm},
-                                         {L"quick customization", OpenQuickCustomization},
-                                         {L"master rows with details", ShowVarieties},
-                                         {L"filter box", ShowFilterBox}}});
+const Registration kPage(Page{
+    .Title = L"Table view",
+    .Order = 82,
+    .Create = MakePage<TTableViewPage>,
+    .FollowsLook = true,
+    .Scenes = {{L"filter popup", OpenFilterPopup},
+               {L"dates grouped relative to today", GroupByPickingDate},
+               {L"date filter popup", OpenDateFilterPopup},
+               {L"customization form", OpenCustomizationForm},
+               {L"quick customization", OpenQuickCustomization},
+               {L"master rows with details", ShowVarieties},
+               {L"filter box", ShowFilterBox},
+               {L"group-by box prompt and stacked footer summaries", ShowParts}}});
 
 }  // namespace
 }  // namespace trovana::gallery
