@@ -12,6 +12,7 @@
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/controls/screen.h"
+#include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/manager/adapters/menu_window_adapter.h"
@@ -160,6 +161,28 @@ TEST_F(MenuPainterTest, ItemsAreMeasuredByTheMenuFontAndTheirGlyphs) {
               DT_CALCRECT | DT_NOCLIP | DT_EXPANDTABS | DT_SINGLELINE);
   EXPECT_EQ(width, 2 * 16 + 3 * margin + Painter().GetSpacing() + (empty.right - empty.left));
   EXPECT_TRUE(MenuItemsMeasured);
+}
+
+TEST_F(MenuPainterTest, APublishedHandlerDrawsOverEachPaintedItem) {
+  ASSERT_NE(ClassOf<TsSkinableMenus>().Properties().Find(L"OnDrawItem"), nullptr);
+  TPopupMenu& popup = HookedPopup();
+  std::vector<std::pair<TObject*, TsMenuItemType>> drawn;
+  TRect area;
+  Painter().OnDrawItem = [&](TObject* sender, TCanvas& canvas, const TRect& rect,
+                             TOwnerDrawState, TsMenuItemType kind) {
+    drawn.emplace_back(sender, kind);
+    area = rect;
+    canvas.GetBrush().SetColor(clRed);
+    canvas.FillRect({0, 0, 4, 4});
+  };
+  TMenuItem* open = popup.GetItems().GetItem(0);
+  const Owned<TBitmap> target = CreateBitmap24(120, 30);
+  open->OnAdvancedDrawItem(open, target->GetCanvas(), {0, 2, 100, 26}, TOwnerDrawState{});
+  Painter().OnDrawItem = nullptr;
+  EXPECT_EQ(drawn, (std::vector<std::pair<TObject*, TsMenuItemType>>{{open, smNormal}}));
+  // The handler draws on the item's own picture, which then goes to the item's place.
+  EXPECT_EQ(area, TRect(0, 0, 100, 24));
+  EXPECT_EQ(Pixels::Of(*target).At({1, 3}), clRed);
 }
 
 TEST_F(MenuPainterTest, TheSkinBorderWidthIsReadOnceFromTheSkin) {

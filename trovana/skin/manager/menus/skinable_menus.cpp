@@ -107,6 +107,7 @@ void TsSkinableMenus::Publish(PropertyTable<Self>& table) {
   table.Add("SkinBorderWidth", &Self::GetSkinBorderWidth, &Self::SetSkinBorderWidth).Default(0);
   table.Add("Margin", &Self::GetMargin, &Self::SetMargin).Default(kDefaultMargin);
   table.Add("Spacing", &Self::GetSpacing, &Self::SetSpacing).Default(kDefaultSpacing);
+  table.Add("OnDrawItem", &Self::OnDrawItem);
 }
 
 void TsSkinableMenus::Create(TsSkinManager* owner) {
