@@ -168,8 +168,8 @@ TEST_F(MenuPainterTest, APublishedHandlerDrawsOverEachPaintedItem) {
   TPopupMenu& popup = HookedPopup();
   std::vector<std::pair<TObject*, TsMenuItemType>> drawn;
   TRect area;
-  Painter().OnDrawItem = [&](TObject* sender, TCanvas& canvas, const TRect& rect,
-                             TOwnerDrawState, TsMenuItemType kind) {
+  Painter().OnDrawItem = [&](TObject* sender, TCanvas& canvas, const TRect& rect, TOwnerDrawState,
+                             TsMenuItemType kind) {
     drawn.emplace_back(sender, kind);
     area = rect;
     canvas.GetBrush().SetColor(clRed);
@@ -346,6 +346,33 @@ TEST_F(MenuPainterTest, PopupItemsArePaintedFromTheSkin) {
 }
 
 // The system stands another font in for a face it lacks, and that one shows the letters.
+TEST_F(MenuPainterTest, APaintedPopupTakesRealKeysAndClicks) {
+  TPopupMenu& popup = HookedPopup();
+  TMenuItem* print = popup.GetItems().AddItem(L"&Print");
+  Painter().HookItem(*print, true);
+  ASSERT_TRUE(Painter().IsPopupHooked(*print));
+  std::vector<std::wstring> chosen;
+  for (TMenuItem* item : popup.GetItems().GetItems()) {
+    item->OnClick = [&chosen, item](TObject*) { chosen.push_back(item->GetCaption()); };
+  }
+  {
+    // Up from no selection comes to the last item.
+    MenuAnswer keys([](HWND) { PressKey(VK_UP), PressKey(VK_RETURN); });
+    popup.Popup(100, 100);
+    Pump();
+  }
+  {
+    MenuAnswer mouse([&](HWND) {
+      RECT item{};
+      ::GetMenuItemRect(nullptr, popup.GetItems().GetHandle(), 0, &item);
+      Click(TRect(item).Center());
+    });
+    popup.Popup(100, 100);
+    Pump();
+  }
+  EXPECT_EQ(chosen, (std::vector<std::wstring>{L"&Print", L"&Open"}));
+}
+
 TEST_F(MenuPainterTest, SystemCommandGlyphsComeFromASymbolFontTheSystemHas) {
   const std::wstring& face = TsSkinableMenus::SystemCommandFont();
   LOGFONTW wanted{};
