@@ -185,6 +185,27 @@ TEST_F(MenuPainterTest, APublishedHandlerDrawsOverEachPaintedItem) {
   EXPECT_EQ(Pixels::Of(*target).At({1, 3}), clRed);
 }
 
+TEST_F(MenuPainterTest, ACaptionItemShowsItsWordInTheColoursOfItsPaintersSkin) {
+  // A manager beside the default one, with the dark skin.
+  Owned<TsSkinManager> dusk = New<TsSkinManager>(nullptr);
+  TsStoredSkin* stored = dusk->GetInternalSkins().Add();
+  stored->Name = L"Dusk";
+  stored->GetPackedData().WriteBytes(LibrarySkin(L"DUSK"));
+  dusk->SetSkinName(L"Dusk");
+  ASSERT_EQ(DefaultManager, FManager.get());
+  auto* popup = NewIn<TPopupMenu>(&Form());
+  TMenuItem* title = popup->GetItems().AddItem(L"-Files-");
+  popup->GetItems().AddItem(L"Open");
+  dusk->GetSkinableMenus().HookPopupMenu(*popup, true);
+  const Owned<TBitmap> target = CreateBitmap24(160, 24);
+  title->OnAdvancedDrawItem(title, target->GetCanvas(), {0, 0, 160, 24}, TOwnerDrawState{});
+  const TsGeneralData& bar = dusk->GetSections()[dusk->FindSection(L"TOOLBAR")];
+  const Pixels shown = Pixels::Of(*target);
+  EXPECT_GT(shown.Count(ResolveColor(ToColor(bar.FontColor[0]))), 0);
+  EXPECT_GT(shown.Count(ResolveColor(bar.Color)), 160 * 24 / 2);
+  TsSkinableMenus::ClearMenuInfos();
+}
+
 TEST_F(MenuPainterTest, TheSkinBorderWidthIsReadOnceFromTheSkin) {
   Painter().SetSkinBorderWidth(0);
   EXPECT_EQ(Painter().GetSkinBorderWidth(), 0);

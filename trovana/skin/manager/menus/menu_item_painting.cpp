@@ -449,7 +449,8 @@ void TsSkinableMenus::DrawCaptionItem(TCanvas& canvas, const TRect& rect, const 
   if (start != std::wstring::npos) {
     text = caption.substr(start, caption.find(L'-', start) - start);
   }
-  WriteSectionText(target, text, true, nullptr, false, section,
+  // The section is the painter's skin's, so are the colours.
+  WriteSectionText(target, text, true, &manager, false, section,
                    DT_CENTER | DT_VCENTER | DT_SINGLELINE, {extra, 0, rect.Width(), rect.Height()});
   Copy(dc, rect, *picture, {0, 0});
 }
