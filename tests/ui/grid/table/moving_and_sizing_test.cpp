@@ -170,6 +170,15 @@ TEST_F(GridTableViewTest, SizingAColumnTellsOfItOnceAndAutoWidthKeepsTheColumnsT
     total += Header().GetItem(index)->GetWidth();
   }
   EXPECT_EQ(total, ViewInfo().GetClientWidth());
+
+  // Dragged far beyond the view, the first column stops where the others keep their minimums.
+  const TRect first = Header().GetItem(0)->Bounds;
+  test::Drag(ScreenPoint({first.Right - 1, y}), ScreenPoint({kGridWidth + 100, y}));
+  Settle();
+  EXPECT_EQ(Header().GetItem(0)->GetWidth(), ViewInfo().GetClientWidth() -
+                                                 Header().GetItem(1)->GetMinWidth() -
+                                                 Header().GetItem(2)->GetMinWidth());
+  EXPECT_EQ(Header().GetItem(2)->GetWidth(), Header().GetItem(2)->GetMinWidth());
 }
 
 // A double click on a header's edge makes the column as wide as its widest text, and keeps the
