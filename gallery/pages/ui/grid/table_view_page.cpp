@@ -1,6 +1,8 @@
 // The table view: a list of conversion jobs made like the program's own, a plain sorted table with
 // an indicator, and a grouped table with its group-by box, summaries, footer and special rows, in
 // the look that is chosen. The rows are samples.
+#include <string>
+
 #include "gallery/catalog.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/values/date_time.h"
@@ -327,6 +329,20 @@ void OpenQuickCustomization(TWinControl& page) {
   popup->Popup(nullptr);
 }
 
+// A list of columns taller than the screen comes in several columns.
+void OpenQuickCustomizationInColumns(TWinControl& page) {
+  TcxGridTableView& view = static_cast<TTableViewPage&>(page).Fruits();
+  constexpr int kNoteColumns = 80;
+  view.BeginUpdate();
+  for (int index = 1; index <= kNoteColumns; ++index) {
+    TcxGridColumn* column = view.CreateColumn();
+    column->SetCaption(L"Tasting note " + std::to_wstring(index));
+    column->SetVisible(false);
+  }
+  view.EndUpdate();
+  OpenQuickCustomization(page);
+}
+
 // The sorted fruits filtered by colour in the filter box, with an earlier filter to drop down.
 void ShowFilterBox(TWinControl& page) {
   TcxGridTableView& view = static_cast<TTableViewPage&>(page).Fruits();
@@ -410,6 +426,7 @@ const Registration kPage(Page{
                {L"date filter popup", OpenDateFilterPopup},
                {L"customization form", OpenCustomizationForm},
                {L"quick customization", OpenQuickCustomization},
+               {L"quick customization in columns", OpenQuickCustomizationInColumns},
                {L"master rows with details", ShowVarieties},
                {L"filter box", ShowFilterBox},
                {L"group-by box prompt and stacked footer summaries", ShowParts}}});
