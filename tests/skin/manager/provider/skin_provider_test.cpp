@@ -492,6 +492,25 @@ TEST_F(SkinProviderTest, AButtonLooksAsBeforeOnceTheMouseHasLeftIt) {
   }
 }
 
+// A frameless form that the system lets size prints the thin edge of its picture that its frame
+// paint shows.
+TEST_F(SkinProviderTest, AFramelessSizeableFormPrintsItsEdge) {
+  Form().SetBorderStyle(bsNone);
+  const HWND window = Form().GetHandle();
+  ::SetWindowLongW(window, GWL_STYLE, ::GetWindowLongW(window, GWL_STYLE) | WS_THICKFRAME);
+  ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  FProvider->RequestFullRepaint();
+  const Pixels printed = Pixels::Of(*Printed());
+  const Pixels cache = Pixels::Of(*FProvider->GetSkinData().GetCacheBmp());
+  const int width = Form().GetWidth();
+  const int height = Form().GetHeight();
+  for (const TPoint at : {TPoint{1, height / 2}, TPoint{width - 2, height / 2},
+                          TPoint{width / 2, height - 2}, TPoint{width / 2, 1}}) {
+    EXPECT_EQ(printed.At(at), cache.At(at)) << at.X << "," << at.Y;
+  }
+}
+
 // The manager's show animation runs when a skinned form is first shown, and leaves it painted.
 TEST_F(SkinProviderTest, AShownFormFadesIn) {
   FManager->GetAnimEffects().GetFormShow().Time = 40;

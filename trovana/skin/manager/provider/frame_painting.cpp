@@ -401,26 +401,29 @@ void TsSkinProvider::PaintNonClient() {
     ApplyWindowRegion(false);
   }
   FSkinData->SetUpdating(false);
-  const HDC dc = ::GetWindowDC(window);
   {
-    ScopedDCState saved(dc);
-    if (HasFrame() || !thick || iconic) {
-      CopyFrameToWindow(dc);
-    } else {
-      if (FSkinData->BGChanged) RenderFrame();
-      if (const TBitmap* cache = FSkinData->GetCacheBmp(); cache && !cache->IsEmpty()) {
-        const int strip = FForm->GetBorderWidth() + kFramelessStrip;
-        const int width = FForm->GetWidth();
-        const int height = FForm->GetHeight();
-        Copy(dc, *cache, {0, 0, width, strip});
-        Copy(dc, *cache, {0, strip, strip, height});
-        Copy(dc, *cache, {strip, height - strip, width, height});
-        Copy(dc, *cache, {width - strip, strip, width, height - strip});
-      }
-    }
+    const WindowDC dc(window);
+    const ScopedDCState saved(dc);
+    PaintFrameOn(dc);
   }
-  ::ReleaseDC(window, dc);
   FSizing = false;
+}
+
+// A frameless form that the system lets size has only a thin edge of the picture around it.
+void TsSkinProvider::PaintFrameOn(HDC dc) {
+  const HWND window = FormWindow();
+  const bool thick = ::GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME;
+  if (HasFrame() || !thick || ::IsIconic(window)) return CopyFrameToWindow(dc);
+  if (FSkinData->BGChanged) RenderFrame();
+  const TBitmap* cache = FSkinData->GetCacheBmp();
+  if (!cache || cache->IsEmpty()) return;
+  const int strip = FForm->GetBorderWidth() + kFramelessStrip;
+  const int width = FForm->GetWidth();
+  const int height = FForm->GetHeight();
+  Copy(dc, *cache, {0, 0, width, strip});
+  Copy(dc, *cache, {0, strip, strip, height});
+  Copy(dc, *cache, {strip, height - strip, width, height});
+  Copy(dc, *cache, {width - strip, strip, width, height - strip});
 }
 
 void TsSkinProvider::PaintNonClientNow() {
@@ -440,10 +443,11 @@ void TsSkinProvider::PaintPrinted(HDC dc) {
       FForm->GetControlState().Contains(csCreating) || HiddenBehindMaximizedChild()) {
     return;
   }
+  if (!FMenuRebuilt && RebuildMainMenu()) FMenuRebuilt = true;
   FSkinData->SetUpdating(false);
   {
     ScopedDCState saved(dc);
-    CopyFrameToWindow(dc);
+    PaintFrameOn(dc);
   }
   ScopedDCState saved(dc);
   ::OffsetViewportOrgEx(dc, ClientShiftX(), ClientShiftY(), nullptr);

@@ -257,6 +257,8 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   void DrawFormIcon(TBitmap& cache);
   void DrawCaption(TBitmap& cache, int top = 0, int right = -1);
   void CopyFrameToWindow(HDC dc);
+  // The frame on a DC of the whole window, as the window's style asks for it.
+  void PaintFrameOn(HDC dc);
   void DrawGrip(HDC dc);
   void PaintNonClient();
   void PaintPrinted(HDC dc);
