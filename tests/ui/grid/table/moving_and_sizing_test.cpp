@@ -234,9 +234,19 @@ TEST_F(GridTableViewTest, TheSizingLineIsInvertedOverTheViewAndSurvivesARepaint)
   during = test::Pixels::Of(site);
   EXPECT_EQ(columnAt(during, first), columnAt(before, first));
   EXPECT_EQ(columnAt(during, second), Inverted(columnAt(before, second)));
+  // A repaint of one row only, as a changed value makes.
+  const TRect row0 = Row(0).Bounds;
+  site.InvalidateRect(row0, false);
+  site.Update();
+  test::MoveMouse(ScreenPoint({cell.Right + 29, y}));
+  test::Pump();
+  const int third = cell.Right + 30 - 1;
+  during = test::Pixels::Of(site);
+  EXPECT_EQ(columnAt(during, second), columnAt(before, second));
+  EXPECT_EQ(columnAt(during, third), Inverted(columnAt(before, third)));
   test::ReleaseMouse();
   Settle();
-  EXPECT_EQ(Column(0).GetWidth(), 120);
+  EXPECT_EQ(Column(0).GetWidth(), 110);
 
   // A row's bottom edge, sized at the indicator.
   const TRect row = Row(1).Bounds;
