@@ -10,6 +10,7 @@
 #include "trovana/ui/grid/customization/column_customization.h"
 #include "trovana/ui/grid/customization/grid_popups.h"
 #include "trovana/ui/grid/records/options/table_options.h"
+#include "trovana/ui/grid/table/view_infos/indicator_view_info.h"
 #include "trovana/ui/grid/view/design_support.h"
 #include "trovana/ui/grid/view/site.h"
 
@@ -299,6 +300,28 @@ TEST_F(QuickCustomizationTest, ColumnsThatDoNotFitSideBySideScrollWhileAnEntryIs
   PressKey(VK_ESCAPE);
   ReleaseMouse();
   EXPECT_EQ(popup.GetScrollDirection(), TcxCustomGridCustomizationPopup::ScrollDirection::None);
+}
+
+TEST_F(QuickCustomizationTest, TheIndicatorsHeaderButtonOpensTheListOfColumns) {
+  View(3);
+  View().GetOptionsCustomize()->SetColumnsQuickCustomization(true);
+  Settle();
+  TcxGridIndicatorViewInfo& indicator = *ViewInfo().GetIndicatorViewInfo();
+  TcxGridIndicatorHeaderItemViewInfo* button = nullptr;
+  for (int i = 0; i < indicator.GetItemCount() && !button; ++i) {
+    button = dynamic_cast<TcxGridIndicatorHeaderItemViewInfo*>(indicator.GetItem(i));
+  }
+  ASSERT_TRUE(button);
+  Click(ScreenPoint(button->Bounds.Center()));
+  TcxCustomGridItemsCustomizationPopup* popup = Controller().GetItemsCustomizationPopup();
+  ASSERT_TRUE(WaitUntil([&] { return popup->GetVisible(); }));
+  EXPECT_EQ(popup->GetCheckList()->GetCount(), 3);
+  // Below the button, and no narrower than it.
+  const TRect shown = popup->GetBoundsRect();
+  EXPECT_EQ(shown.Top, ScreenPoint({0, button->Bounds.Bottom}).Y);
+  EXPECT_GE(shown.Width(), button->Bounds.Width());
+  PressKey(VK_ESCAPE);
+  EXPECT_FALSE(popup->GetVisible());
 }
 
 // A form designer that keeps one selection.
