@@ -206,6 +206,24 @@ TEST_F(MenuPainterTest, ACaptionItemShowsItsWordInTheColoursOfItsPaintersSkin) {
   TsSkinableMenus::ClearMenuInfos();
 }
 
+TEST_F(MenuPainterTest, AnItemInALaterColumnShowsItsShortCut) {
+  auto* popup = NewIn<TPopupMenu>(&Form());
+  popup->GetItems().AddItem(L"Open");
+  TMenuItem* convert = popup->GetItems().AddItem(L"Convert");
+  convert->SetBreak(mbBreak);
+  convert->SetShortCut(ShortCut(L'R', {ssCtrl}));
+  Painter().HookPopupMenu(*popup, true);
+  const TRect place(150, 0, 300, 24);
+  const Owned<TBitmap> target = CreateBitmap24(320, 48);
+  convert->OnAdvancedDrawItem(convert, target->GetCanvas(), place, TOwnerDrawState{});
+  const TsGeneralData& item = FManager->GetSections()[FManager->FindSection(L"MENUITEM")];
+  const TColor text = ResolveColor(ToColor(item.FontColor[0]));
+  // The caption stands at the left of the item, the short cut at its right.
+  const Pixels shown = Pixels::Of(*target);
+  EXPECT_GT(shown.Count(text, {place.Left, 0, place.Left + 90, 24}), 0);
+  EXPECT_GT(shown.Count(text, {place.Right - 60, 0, place.Right, 24}), 0);
+}
+
 TEST_F(MenuPainterTest, TheSkinBorderWidthIsReadOnceFromTheSkin) {
   Painter().SetSkinBorderWidth(0);
   EXPECT_EQ(Painter().GetSkinBorderWidth(), 0);
@@ -366,7 +384,6 @@ TEST_F(MenuPainterTest, PopupItemsArePaintedFromTheSkin) {
   shown->Save(L"skinned-popup");
 }
 
-// The system stands another font in for a face it lacks, and that one shows the letters.
 TEST_F(MenuPainterTest, APaintedPopupTakesRealKeysAndClicks) {
   TPopupMenu& popup = HookedPopup();
   TMenuItem* print = popup.GetItems().AddItem(L"&Print");
@@ -377,8 +394,8 @@ TEST_F(MenuPainterTest, APaintedPopupTakesRealKeysAndClicks) {
     item->OnClick = [&chosen, item](TObject*) { chosen.push_back(item->GetCaption()); };
   }
   {
-    // Up from no selection comes to the last item.
-    MenuAnswer keys([](HWND) { PressKey(VK_UP), PressKey(VK_RETURN); });
+    // An item's letter chooses it, wherever the mouse has put the selection.
+    MenuAnswer keys([](HWND) { PressKey(L'P'); });
     popup.Popup(100, 100);
     Pump();
   }
@@ -394,6 +411,7 @@ TEST_F(MenuPainterTest, APaintedPopupTakesRealKeysAndClicks) {
   EXPECT_EQ(chosen, (std::vector<std::wstring>{L"&Print", L"&Open"}));
 }
 
+// The system stands another font in for a face it lacks, and that one shows the letters.
 TEST_F(MenuPainterTest, SystemCommandGlyphsComeFromASymbolFontTheSystemHas) {
   const std::wstring& face = TsSkinableMenus::SystemCommandFont();
   LOGFONTW wanted{};

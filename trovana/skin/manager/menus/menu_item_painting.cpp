@@ -373,7 +373,9 @@ void TsSkinableMenus::DrawItem(TObject* sender, TCanvas& canvas, const TRect& re
   if (!shortCut.empty()) {
     const int width = TextWidthBy(target, shortCut, kShortCutMeasureFlags);
     TRect shortCutRect(0, 0, rect.Width(), height);
-    shortCutRect.Left = rightToLeft ? kShortCutLeftGap : rect.Right - width - kShortCutRightGap;
+    // From the item's own right edge: in a later column the item's right in the popup lies
+    // beyond its picture.
+    shortCutRect.Left = rightToLeft ? kShortCutLeftGap : rect.Width() - width - kShortCutRightGap;
     shortCutRect.Right -= kShortCutRightGap;
     shortCutRect = shortCutRect.Moved(-extra, 0);
     WriteSectionText(target, shortCut, enabled, &manager, textHot, section,
