@@ -73,6 +73,10 @@ TEST_F(HeaderAreasTest, AFilterButtonShownOnHoverTakesRoomOnlyWhileTheHeaderIsHo
   EXPECT_EQ(cell.GetTextAreaBounds(), PlainTextArea(cell));
   cell.SetState(cdsHot);
   EXPECT_TRUE(button->OccupiesSpace());
+  EXPECT_EQ(cell.GetTextAreaBounds().Right, button->Bounds.Left - 2);
+  // The caption has its room back once the header is left.
+  cell.SetState(cdsNormal);
+  EXPECT_EQ(cell.GetTextAreaBounds(), PlainTextArea(cell));
 }
 
 TEST_F(HeaderAreasTest, ACentredGlyphAndACentredCaptionAreCentredAsOneBlock) {

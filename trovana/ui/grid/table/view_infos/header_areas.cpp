@@ -196,7 +196,11 @@ bool TcxGridColumnHeaderFilterButtonViewInfo::MouseMove(TcxCustomGridHitTest* hi
 }
 
 void TcxGridColumnHeaderFilterButtonViewInfo::StateChanged(TcxCellDrawState prevState) {
-  if (!IsDestroying() && !GetVisible()) GetColumnHeaderViewInfo()->Invalidate();
+  if (!IsDestroying() && !GetVisible()) {
+    // The caption has the room back.
+    GetColumnHeaderViewInfo()->CalculateTextAreaBounds();
+    GetColumnHeaderViewInfo()->Invalidate();
+  }
   Inherited::StateChanged(prevState);
 }
 

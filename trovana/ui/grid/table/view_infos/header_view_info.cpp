@@ -403,7 +403,11 @@ void TcxGridColumnHeaderViewInfo::InitHitTest(TcxCustomGridHitTest* hitTest) {
 }
 
 void TcxGridColumnHeaderViewInfo::StateChanged(TcxCellDrawState prevState) {
-  if (!IsDestroying() && NeedsContainerHotTrack()) Invalidate();
+  if (!IsDestroying() && NeedsContainerHotTrack()) {
+    // A filter button that shows on hover takes its room from the caption now, or gives it back.
+    CalculateTextAreaBounds();
+    Invalidate();
+  }
   Inherited::StateChanged(prevState);
 }
 

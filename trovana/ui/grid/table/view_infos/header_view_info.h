@@ -125,6 +125,10 @@ class TcxGridColumnHeaderViewInfo : public TcxCustomGridViewCellViewInfo {
   // For the auto width of the header.
   void AutoWidthItemInit(TcxAutoWidthItem& item);
 
+  // Places the areas and what they leave of the text area for the caption; again whenever an
+  // area that shows only at times comes or goes.
+  virtual void CalculateTextAreaBounds();
+
   // TcxCustomGridCellViewInfo
   int CalculateHeight() override;
   int CalculateWidth() override;
@@ -164,7 +168,6 @@ class TcxGridColumnHeaderViewInfo : public TcxCustomGridViewCellViewInfo {
 
  protected:
   virtual void CreateAreaViewInfos();
-  virtual void CalculateTextAreaBounds();
   virtual std::wstring GetCaptionText();
   // The border width that a header cell of the look has; a footer cell's is another.
   virtual int GetCellBorderWidth(const TcxCustomLookAndFeelPainter& painter) const;
