@@ -9,6 +9,7 @@
 #include "trovana/ui/grid/table/view_infos/header_view_info.h"
 #include "trovana/ui/grid/table/view_infos/indicator_view_info.h"
 #include "trovana/ui/grid/table/view_infos/rows_view_info.h"
+#include "trovana/ui/grid/table/view_infos/special_row_view_infos.h"
 #include "trovana/ui/grid/view/hit_tests/table_hit_tests.h"
 
 namespace trovana::ui {
@@ -173,6 +174,36 @@ TEST_F(TablePartsTest, TheIndicatorShowsTheStateOfEachRow) {
     EXPECT_EQ(item.Top, rows->GetRowViewInfo(i)->Bounds.Top);
     EXPECT_EQ(item.Width(), 12);
   }
+}
+
+// The special rows show their own images, and so does a row while its record is edited or
+// inserted.
+TEST_F(TablePartsTest, TheIndicatorShowsTheSpecialRowsAndTheEditedRow) {
+  Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}});
+  View().GetOptionsView()->SetIndicator(true);
+  View().GetFilterRow()->SetVisible(true);
+  View().GetNewItemRow()->SetVisible(true);
+  Controller().SetFocusedRecordIndex(0);
+  TcxGridRowsViewInfo* rows = Laid().GetRowsViewInfo();
+  EXPECT_EQ(rows->GetFilterRowViewInfo()->GetIndicatorItem()->GetIndicatorKind(), ikFilter);
+  EXPECT_EQ(rows->GetNewItemRowViewInfo()->GetIndicatorItem()->GetIndicatorKind(), ikInsert);
+  EXPECT_EQ(rows->GetRowViewInfo(0)->GetIndicatorItem()->GetIndicatorKind(), ikArrow);
+
+  Data().Edit();
+  rows = Laid().GetRowsViewInfo();
+  EXPECT_EQ(rows->GetRowViewInfo(0)->GetIndicatorItem()->GetIndicatorKind(), ikEdit);
+  Data().Cancel();
+  // A record inserted among the data rows, not in the new-item row.
+  View().GetNewItemRow()->SetVisible(false);
+  Data().Insert();
+  rows = Laid().GetRowsViewInfo();
+  TcxCustomGridRecord* focused = Controller().GetFocusedRecord();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_FALSE(focused->IsNewItemRecord());
+  auto* row = static_cast<TcxCustomGridRowViewInfo*>(rows->GetRecordViewInfo(focused));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->GetIndicatorItem()->GetIndicatorKind(), ikInsert);
+  Data().Cancel();
 }
 
 TEST_F(TablePartsTest, QuickCustomizationShowsTheIndicatorForItsHeaderCell) {
