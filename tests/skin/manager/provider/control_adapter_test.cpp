@@ -172,6 +172,23 @@ TEST_F(ControlAdapterTest, ControlsMadeLaterAreAdaptedAndGoneOnesDropped) {
   EXPECT_EQ(Adapter().Count(), adapted);
 }
 
+TEST_F(ControlAdapterTest, AControlAddedWithoutASectionKeepsItsOwn) {
+  // Inside a container that has no adapter, nobody tells the form of a window made again.
+  auto* edit = NewIn<TEdit>(&Form());
+  edit->SetBoundsRect({2, 2, 70, 22});
+  edit->SetParent(FUnlisted);
+  Reapply();
+  ASSERT_TRUE(Is<TacEditWnd>(GetAdapterOf(edit->GetHandle())));
+  edit->RecreateWnd();
+  edit->HandleNeeded();
+  Adapter().AddItem(edit);
+  const TacMainWnd* adapter = GetAdapterOf(edit->GetHandle());
+  ASSERT_TRUE(Is<TacEditWnd>(adapter));
+  EXPECT_EQ(adapter->GetCommonData()->GetSkinSection(), L"EDIT");
+  EXPECT_TRUE(adapter->GetCommonData()->Skinned());
+  EXPECT_TRUE(Skinned(*edit));
+}
+
 TEST_F(ControlAdapterTest, RemovingTheSkinGivesTheControlsBack) {
   const TWndMethod buttonProc = FButton->WindowProc;
   const TColor labelColor = FLabel->GetFont().GetColor();

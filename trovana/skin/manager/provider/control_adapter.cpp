@@ -18,8 +18,6 @@
 namespace trovana::skin {
 namespace {
 
-// Components with this Tag are never given an adapter.
-
 bool AnswersSkinned(TControl& control) { return ControlSkinCommand(control, SKC_IS_SKINNED) != 0; }
 
 bool Listed(const TsSkinManager& manager, std::wstring_view className) {
@@ -148,7 +146,9 @@ void TacCtrlAdapter::AddNewItem(TComponent* component, std::wstring_view section
     index = Count() - 1;
   }
   TacAdapterItem& item = *FItems[static_cast<size_t>(index)];
-  item.SkinData->SetSkinSection(chosen);
+  // No section named keeps the one the item has: an edit added again after its window was made
+  // again would otherwise lose "EDIT" for "UNKNOWN" and stay unskinned.
+  if (!chosen.empty()) item.SkinData->SetSkinSection(chosen);
 
   if (!isNew) {
     if (item.WindowAdapter && item.WindowAdapter->GetHookRemoved()) {
@@ -163,7 +163,9 @@ void TacCtrlAdapter::AddNewItem(TComponent* component, std::wstring_view section
     }
   }
   // A section that OnSkinItem chose holds over the one that the adapter's kind sets.
-  if (chosen != offered && item.WindowAdapter) item.SkinData->SetSkinSection(chosen);
+  if (!chosen.empty() && chosen != offered && item.WindowAdapter) {
+    item.SkinData->SetSkinSection(chosen);
+  }
 }
 
 void TacCtrlAdapter::RemoveItem(int index) {

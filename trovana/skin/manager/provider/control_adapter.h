@@ -64,8 +64,9 @@ class TacCtrlAdapter : public TPersistent {
   // Null outside 0 .. Count() - 1.
   virtual TacAdapterItem* GetItem(int index) const;
   void AddItem(TComponent* component) { AddNewItem(component, L""); }
-  // Adapts one control with that section, after OnSkinItem had its say; a frame gets a frame
-  // adapter. A control keeps one item, whose dead window adapter is replaced.
+  // Adapts one control with that section (an empty one keeps the item's), after OnSkinItem had
+  // its say; a frame gets a frame adapter. A control keeps one item, whose dead window adapter is
+  // replaced.
   virtual void AddNewItem(TComponent* component, std::wstring_view section);
   // Frees the item; the last one takes its place. An index outside the items does nothing.
   virtual void RemoveItem(int index);
