@@ -8,6 +8,7 @@
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/skin/manager/adapters/window_adapter.h"
+#include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
@@ -66,6 +67,21 @@ TEST_F(FrameAdapterTest, AFrameIsPaintedFromItsSection) {
   // Its children hear the section's colour as what lies behind them.
   EXPECT_EQ(ToColor(static_cast<uint32_t>(Ask(SKC_GET_BG_COLOR))),
             ResolveColor(FAdapter->GetSkinData().GetBGColor(0)));
+}
+
+TEST_F(FrameAdapterTest, TheFrameTellsItsChildrenWhatColourLiesBehindThem) {
+  const auto answer = [&] { return ToColor(static_cast<uint32_t>(Ask(SKC_GET_BG_COLOR))); };
+  // While the form's look changes, the frame's look depends on what lies behind it.
+  FormAnimating = true;
+  EXPECT_EQ(answer(), KeyColor);
+  FormAnimating = false;
+
+  // A skin without the frame's section leaves it in its own colour, and says so.
+  FAdapter->GetSkinData().SetSkinSection(L"NO SUCH SECTION");
+  ASSERT_FALSE(FAdapter->GetSkinData().Skinned());
+  EXPECT_EQ(answer(), clAqua);
+  FManager->SetActive(false);
+  EXPECT_EQ(answer(), clAqua);
 }
 
 TEST_F(FrameAdapterTest, TheFramesPopupMenusAreSkinned) {

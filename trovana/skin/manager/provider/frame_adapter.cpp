@@ -211,6 +211,12 @@ bool TsFrameAdapter::HandleFirstCommand(TMessage& message) {
     case SKC_GET_APPLICATION:
       message.Result = ToLParam(&Application());
       return true;
+    case SKC_GET_BG_COLOR:
+      // An unskinned frame shows its own colour behind its children; its own handling knows
+      // nothing of the question and would answer black.
+      if (IsSkinned()) return false;
+      message.Result = static_cast<LRESULT>(ColorToRGB(FFrame->GetColor()));
+      return true;
     default:
       return false;
   }
