@@ -515,6 +515,24 @@ TEST_F(DialogHookTest, APopupDialogWithoutCaptionHasNoTitleToHit) {
   EXPECT_EQ(::SendMessageW(window, WM_NCHITTEST, 0, at), HTCLIENT);
 }
 
+TEST_F(DialogHookTest, ATitleButtonIsHotOnlyWhileTheMouseIsOverIt) {
+  const HWND window = ShowDialog(DialogTemplate(
+      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX, L"Hover", 120, 80));
+  TacDialogWnd* adapter = DialogAdapterOf(window);
+  ASSERT_TRUE(adapter);
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  const TPoint origin(frame.left, frame.top);
+  MoveMouse(adapter->GetButton(HTCLOSE).Rect.Center() + origin);
+  EXPECT_EQ(adapter->GetButton(HTCLOSE).State, 1);
+  MoveMouse(adapter->GetButton(HTMAXBUTTON).Rect.Center() + origin);
+  EXPECT_EQ(adapter->GetButton(HTCLOSE).State, 0);
+  EXPECT_EQ(adapter->GetButton(HTMAXBUTTON).State, 1);
+  // Straight out of the window.
+  MoveMouse({frame.right + 200, frame.bottom + 200});
+  EXPECT_TRUE(WaitUntil([&] { return adapter->GetButton(HTMAXBUTTON).State == 0; }));
+}
+
 TEST_F(DialogHookTest, FormsWithoutAProviderGetOneUnlessTheyOptOut) {
   Owned<TForm> plain = New<TForm>(nullptr);
   plain->SetBounds(50, 50, 200, 120);

@@ -551,7 +551,13 @@ void TacDialogWnd::SetHotButton(int code, bool repaint) {
     if (repaint) RedrawButton(FHotCode);
   }
   FHotCode = code;
-  if (TTitleButtonState* hot = ButtonOf(code)) hot->State = 1;
+  if (TTitleButtonState* hot = ButtonOf(code)) {
+    hot->State = 1;
+    // The buttons lie in the frame: the system tells when the mouse leaves it only when asked.
+    TRACKMOUSEEVENT track{
+        .cbSize = sizeof(track), .dwFlags = TME_LEAVE | TME_NONCLIENT, .hwndTrack = FHandle};
+    ::TrackMouseEvent(&track);
+  }
   TitleButtonPressed = false;
   if (repaint) RedrawButton(code);
 }
@@ -920,6 +926,7 @@ void TacDialogWnd::AdapterWndProc(TMessage& message) {
       if (::IsWindowEnabled(FHandle) && DefaultManager) DefaultManager->SetHotWindow(nullptr);
       break;
     case WM_MOUSELEAVE:
+    case WM_NCMOUSELEAVE:
       SetHotButton(0, true);
       break;
     case WM_SYSCOMMAND:
