@@ -11,6 +11,7 @@
 #include "trovana/ui/grid/table/view_infos/rows_view_info.h"
 #include "trovana/ui/grid/table/view_infos/special_row_view_infos.h"
 #include "trovana/ui/grid/view/hit_tests/table_hit_tests.h"
+#include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
 namespace {
@@ -204,6 +205,42 @@ TEST_F(TablePartsTest, TheIndicatorShowsTheSpecialRowsAndTheEditedRow) {
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->GetIndicatorItem()->GetIndicatorKind(), ikInsert);
   Data().Cancel();
+}
+
+// The view's handler draws every indicator cell, beside the header, the rows and the footer;
+// done leaves the grid's own drawing out, and a handler that is not done is drawn over.
+TEST_F(TablePartsTest, TheIndicatorCellsAreCustomDrawnByTheView) {
+  Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}});
+  View().GetOptionsView()->SetIndicator(true);
+  View().GetOptionsView()->SetFooter(true);
+  Controller().SetFocusedRecordIndex(0);
+  bool done = true;
+  int calls = 0;
+  View().OnCustomDrawIndicatorCell = [&](TcxGridTableView*, TcxCanvas& canvas,
+                                         TcxCustomGridIndicatorItemViewInfo* cell, bool& isDone) {
+    ++calls;
+    canvas.FillRectByColor(cell->Bounds, clRed);
+    isDone = done;
+  };
+  for (const bool handlerDone : {true, false}) {
+    done = handlerDone;
+    calls = 0;
+    View().Changed(gcsLayout);
+    TcxGridIndicatorViewInfo* indicator = Laid().GetIndicatorViewInfo();
+    const test::Pixels pixels = test::Pixels::Of(*View().GetSite());
+    // The header's cell, the footer's cell and one for each row.
+    EXPECT_GE(calls, 4) << handlerDone;
+    const TRect focused = Laid().GetRowsViewInfo()->GetRowViewInfo(0)->GetIndicatorItem()->Bounds;
+    const TRect inner{focused.Left + 1, focused.Top + 1, focused.Right - 1, focused.Bottom - 1};
+    const int red = pixels.Count(clRed, inner);
+    if (handlerDone) {
+      EXPECT_EQ(red, inner.Width() * inner.Height());
+    } else {
+      // The grid draws the focused row's arrow over what the handler drew.
+      EXPECT_LT(red, inner.Width() * inner.Height());
+    }
+    EXPECT_EQ(indicator->GetItemCount(), 4) << handlerDone;
+  }
 }
 
 TEST_F(TablePartsTest, QuickCustomizationShowsTheIndicatorForItsHeaderCell) {
