@@ -391,6 +391,12 @@ TEST_F(SkinProviderTest, TheRealMouseDrivesTheFrame) {
   MoveMouse(onScreen({150, 150}));
   Pump();
   EXPECT_EQ(FProvider->GetButton(HTCLOSE).State, 0);
+  // Off the window straight from the button.
+  MoveMouse(centreOf(HTCLOSE));
+  Pump();
+  ASSERT_EQ(FProvider->GetButton(HTCLOSE).State, 1);
+  MoveMouse(onScreen({Form().GetWidth() + 40, -40}));
+  EXPECT_TRUE(WaitUntil([&] { return FProvider->GetButton(HTCLOSE).State == 0; }));
 
   Click(centreOf(HTMAXBUTTON));
   ASSERT_TRUE(WaitUntil([&] { return ::IsZoomed(Form().GetHandle()) != FALSE; }));
