@@ -517,6 +517,53 @@ TEST_F(SkinProviderTest, AFramelessSizeableFormPrintsItsEdge) {
   }
 }
 
+// What the form's own handling still hears while the provider skins it, and once the skin is gone.
+TEST_F(SkinProviderTest, ASkinnedFormKeepsSomeMessagesFromItsOwnHandling) {
+  std::vector<UINT> reached;  // Outlives the form, whose last messages it hears too.
+  const Owned<TForm> form = New<TForm>(nullptr);
+  form->WindowProc = [&reached, own = form->WindowProc](TMessage& message) {
+    reached.push_back(message.Msg);
+    own(message);
+  };
+  auto* provider = NewIn<TsSkinProvider>(form.get());
+  provider->GetSkinData().SetSkinManager(FManager.get());
+  form->HandleNeeded();
+  ASSERT_TRUE(provider->GetSkinData().Skinned());
+  const auto reaches = [&](UINT msg, WPARAM wParam = 0) {
+    reached.clear();
+    form->Perform(msg, wParam, 0);
+    return std::find(reached.begin(), reached.end(), msg) != reached.end();
+  };
+  constexpr WPARAM kUnknownCommand = MakeSkinCommand(static_cast<TSkinCommand>(200));
+  const struct {
+    UINT Msg;
+    WPARAM WParam;
+    bool Reaches;
+  } cases[] = {
+      {WM_NCPAINT, 0, false},
+      {CM_INVALIDATE, 0, false},
+      {CM_COLORCHANGED, 0, false},
+      {CM_CONTROLLISTCHANGING, 0, false},
+      {WM_ENTERIDLE, 0, false},
+      {0xBC4D, 0, false},
+      {SkinCommandMessage, kUnknownCommand, false},
+      {WM_STYLECHANGED, 0, true},
+      {CM_MOUSEENTER, 0, true},
+  };
+  for (const auto& [msg, wParam, expected] : cases) {
+    EXPECT_EQ(reaches(msg, wParam), expected) << std::hex << msg;
+  }
+  EXPECT_EQ(SendSkinCommand(form->GetHandle(), SKC_GET_PROVIDER),
+            reinterpret_cast<LRESULT>(static_cast<TObject*>(provider)));
+
+  FManager->SetActive(false);
+  EXPECT_TRUE(reaches(SkinCommandMessage, kUnknownCommand));
+  EXPECT_TRUE(reaches(CM_COLORCHANGED));
+  EXPECT_EQ(SendSkinCommand(form->GetHandle(), SKC_GET_PROVIDER),
+            reinterpret_cast<LRESULT>(static_cast<TObject*>(provider)));
+  EXPECT_EQ(SendSkinCommand(form->GetHandle(), SKC_IS_SKINNED), 1);
+}
+
 // The manager's show animation runs when a skinned form is first shown, and leaves it painted.
 TEST_F(SkinProviderTest, AShownFormFadesIn) {
   FManager->GetAnimEffects().GetFormShow().Time = 40;
