@@ -5,6 +5,7 @@
 #include <commdlg.h>
 #include <uxtheme.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -270,41 +271,54 @@ TEST_F(DialogHookTest, AMessageBoxShowsItsOwnSystemMenu) {
 }
 
 TEST_F(DialogHookTest, AMessageBoxTakesRealKeysAndClicks) {
-  bool skinned = false;
-  bool menuByKeys = false;
-  bool menuByClick = false;
-  bool closedByClick = false;
-  SystemDialogAnswer answer([&](HWND box) {
-    TacDialogWnd* adapter = DialogAdapterOf(box);
-    skinned = adapter != nullptr;
-    if (!adapter) return (void)::PostMessageW(box, WM_COMMAND, IDOK, 0);
-    RECT frame{};
-    ::GetWindowRect(box, &frame);
-    const TPoint origin(frame.left, frame.top);
-    {
-      MenuAnswer menu([&](HWND) {
-        menuByKeys = true;
-        ::EndMenu();
-      });
-      PressKey(VK_SPACE, {ssAlt});
-    }
-    {
-      MenuAnswer menu([&](HWND) {
-        menuByClick = true;
-        ::EndMenu();
-      });
-      Click(origin + TPoint((frame.right - frame.left) / 2, 10), mbRight);
-    }
-    Click(adapter->GetButton(HTCLOSE).Rect.Center() + origin);
-    // Ended: the box is hidden and goes when its loop sees that.
-    closedByClick = !::IsWindowVisible(box);
-    if (!closedByClick) ::PostMessageW(box, WM_COMMAND, IDOK, 0);
-  });
-  ::MessageBoxW(nullptr, L"Printed.", L"Trovana", MB_OK);
-  ASSERT_TRUE(skinned);
-  EXPECT_TRUE(menuByKeys);
-  EXPECT_TRUE(menuByClick);
-  EXPECT_TRUE(closedByClick);
+  // Each way of closing the box, after its system menu was opened by a right click on the caption.
+  const struct {
+    const wchar_t* way;
+    std::function<void(HWND, TacDialogWnd&)> close;
+  } cases[] = {
+      {L"close button",
+       [](HWND box, TacDialogWnd& adapter) {
+         RECT frame{};
+         ::GetWindowRect(box, &frame);
+         Click(adapter.GetButton(HTCLOSE).Rect.Center() + TPoint(frame.left, frame.top));
+       }},
+      {L"system menu by keys",
+       [](HWND, TacDialogWnd&) {
+         // Up from no selection comes to the last item, Close.
+         MenuAnswer menu([](HWND) { PressKey(VK_UP), PressKey(VK_RETURN); });
+         PressKey(VK_SPACE, {ssAlt});
+       }},
+      {L"Alt+F4", [](HWND, TacDialogWnd&) { PressKey(VK_F4, {ssAlt}); }},
+  };
+  for (const auto& [way, close] : cases) {
+    bool skinned = false;
+    bool menuByClick = false;
+    bool closed = false;
+    SystemDialogAnswer answer([&](HWND box) {
+      TacDialogWnd* adapter = DialogAdapterOf(box);
+      skinned = adapter != nullptr;
+      if (!adapter) return (void)::PostMessageW(box, WM_COMMAND, IDOK, 0);
+      RECT frame{};
+      ::GetWindowRect(box, &frame);
+      {
+        MenuAnswer menu([&](HWND) {
+          menuByClick = true;
+          ::EndMenu();
+        });
+        Click({(frame.left + frame.right) / 2, frame.top + 10}, mbRight);
+      }
+      // Away from where the menus show.
+      MoveMouse({frame.right + 100, frame.bottom + 100});
+      close(box, *adapter);
+      // Ended: the box is hidden and goes when its loop sees that.
+      closed = !::IsWindowVisible(box);
+      if (!closed) ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    ::MessageBoxW(nullptr, L"Printed.", L"Trovana", MB_OK);
+    ASSERT_TRUE(skinned) << way;
+    EXPECT_TRUE(menuByClick) << way;
+    EXPECT_TRUE(closed) << way;
+  }
 }
 
 TEST_F(DialogHookTest, RoundsOfSkinsDialogsAndMenusLeaveNothingBehind) {
