@@ -1,0 +1,434 @@
+// The orders of a trading firm: a hundred thousand records made from a fixed seed, with typed
+// columns edited in place, grouped by country with summaries, and each order opening onto its lines
+// and its payments. The records are generated.
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "gallery/catalog.h"
+#include "trovana/platform/controls/custom_control.h"
+#include "trovana/platform/core/values/currency.h"
+#include "trovana/platform/core/values/date_time.h"
+#include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/graphics/image_list.h"
+#include "trovana/platform/standard/display/label.h"
+#include "trovana/ui/data/storage/value_types.h"
+#include "trovana/ui/data/summary/data_summary.h"
+#include "trovana/ui/editors-extra/spin/spin_properties.h"
+#include "trovana/ui/editors/dropdown/combo/combo_properties.h"
+#include "trovana/ui/editors/dropdown/image_combo/image_combo_items.h"
+#include "trovana/ui/editors/dropdown/image_combo/image_combo_properties.h"
+#include "trovana/ui/foundation/drawing/canvas.h"
+#include "trovana/ui/grid/control/grid.h"
+#include "trovana/ui/grid/control/level.h"
+#include "trovana/ui/grid/control/level_options.h"
+#include "trovana/ui/grid/records/data/data_controller.h"
+#include "trovana/ui/grid/records/items/item_data_binding.h"
+#include "trovana/ui/grid/records/items/item_options.h"
+#include "trovana/ui/grid/records/options/filtering.h"
+#include "trovana/ui/grid/records/rows/view_data.h"
+#include "trovana/ui/grid/table/column.h"
+#include "trovana/ui/grid/table/options/special_row_options.h"
+#include "trovana/ui/grid/table/table_view.h"
+
+namespace trovana::gallery {
+namespace {
+
+using namespace ui;
+
+constexpr int kMargin = 8;
+constexpr int kLabelHeight = 22;
+constexpr int kOrderCount = 100'000;
+constexpr int kImageSize = 16;
+
+// The same orders at every start.
+class TOrderDice {
+ public:
+  explicit TOrderDice(uint32_t seed) : FState(seed) {}
+  // A number from 0 to count - 1.
+  int Next(int count) {
+    FState = FState * 1664525u + 1013904223u;
+    return static_cast<int>((FState >> 8) % static_cast<uint32_t>(count));
+  }
+
+ private:
+  uint32_t FState;
+};
+
+struct Customer {
+  const wchar_t* Name;
+  const wchar_t* Country;
+};
+
+constexpr Customer kCustomers[] = {
+    {L"Alder & Finch", L"United Kingdom"},
+    {L"Brightwater Foods", L"Ireland"},
+    {L"Casa Montijo", L"Portugal"},
+    {L"Delvaux Frères", L"Belgium"},
+    {L"Eikenhof Handel", L"Netherlands"},
+    {L"Fjordline Supply", L"Norway"},
+    {L"Grünwald Markt", L"Germany"},
+    {L"Hollis Provisions", L"United Kingdom"},
+    {L"Isola Verde", L"Italy"},
+    {L"Jansson Livs", L"Sweden"},
+    {L"Korhonen Tukku", L"Finland"},
+    {L"La Huerta Norte", L"Spain"},
+    {L"Maison Aubert", L"France"},
+    {L"Nordkap Import", L"Norway"},
+    {L"Oakridge Pantry", L"Ireland"},
+    {L"Pajari & Poika", L"Finland"},
+    {L"Quinta do Vale", L"Portugal"},
+    {L"Rheinufer Kontor", L"Germany"},
+    {L"Sant'Elmo Alimentari", L"Italy"},
+    {L"Tuinderij De Kas", L"Netherlands"},
+    {L"Ulrika Delikatess", L"Sweden"},
+    {L"Val d'Orge Épicerie", L"France"},
+    {L"Westbrook Grocers", L"United Kingdom"},
+    {L"Xanthe Trading", L"Belgium"},
+    {L"Ybarra Ultramarinos", L"Spain"},
+    {L"Zeeland Versmarkt", L"Netherlands"},
+    {L"Aurora Kauppa", L"Finland"},
+    {L"Bellwood Stores", L"United Kingdom"},
+    {L"Costa Brava Mercat", L"Spain"},
+    {L"Donau Feinkost", L"Germany"},
+};
+
+struct Product {
+  const wchar_t* Name;
+  int PriceCents;
+};
+
+constexpr Product kProducts[] = {
+    {L"Arabica beans, 1 kg", 1890},  {L"Assam tea, 500 g", 940},
+    {L"Basmati rice, 5 kg", 1275},   {L"Cane sugar, 1 kg", 310},
+    {L"Dark chocolate, 100 g", 245}, {L"Dried apricots, 500 g", 560},
+    {L"Durum pasta, 1 kg", 290},     {L"Extra virgin olive oil, 1 l", 1150},
+    {L"Hazelnuts, 250 g", 485},      {L"Honey, 450 g", 720},
+    {L"Maple syrup, 250 ml", 895},   {L"Oat flakes, 1 kg", 265},
+    {L"Paprika, 100 g", 330},        {L"Pistachios, 250 g", 790},
+    {L"Rolled cinnamon, 50 g", 415}, {L"Sea salt, 500 g", 199},
+    {L"Sultanas, 500 g", 385},       {L"Sunflower seeds, 1 kg", 440},
+    {L"Vanilla pods, 10 pcs", 2450}, {L"Wholemeal flour, 2 kg", 360},
+};
+
+// The states of an order, each with its coloured mark.
+struct OrderState {
+  const wchar_t* Name;
+  TColor Color;
+};
+
+constexpr OrderState kStates[] = {
+    {L"New", TColor(0xD08030)},
+    {L"Packed", TColor(0x20A0E8)},
+    {L"Shipped", TColor(0x3C9E3C)},
+    {L"On hold", TColor(0x3030D0)},
+};
+constexpr int kShipped = 2;
+
+const wchar_t* const kPaymentMethods[] = {L"Bank transfer", L"Card", L"Direct debit", L"Cheque"};
+
+enum OrderColumn {
+  kNumberColumn,
+  kDateColumn,
+  kCustomerColumn,
+  kCountryColumn,
+  kProductColumn,
+  kQuantityColumn,
+  kPriceColumn,
+  kAmountColumn,
+  kPaidColumn,
+  kStateColumn,
+};
+
+Currency Cents(int64_t cents) { return Currency{cents * (Currency::kScale / 100)}; }
+
+class TOrdersPage : public TCustomControl {
+  TROVANA_CLASS(TOrdersPage, TCustomControl)
+
+ public:
+  void Create(TComponent* owner) override;
+
+  TcxGrid& Grid() const { return *FGrid; }
+  TcxGridTableView& Orders() const { return *FOrders; }
+
+ private:
+  TImageList* MakeStateImages();
+  TcxGridColumn& AddColumn(TcxGridTableView& view, const wchar_t* caption, int width,
+                           TcxValueTypeClass valueType);
+  void MakeOrders();
+  TcxGridTableView& AddDetail(const wchar_t* caption);
+  void MakeDetails();
+  void GenerateOrders();
+  void NewOrder(int recordIndex);
+  void FillDetails(int recordIndex);
+
+  TcxGrid* FGrid = nullptr;
+  TcxGridTableView* FOrders = nullptr;
+  TImageList* FStateImages = nullptr;
+  int FLastNumber = 0;
+};
+
+TROVANA_DEFINE_CLASS(TOrdersPage)
+
+void TOrdersPage::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  SetBorderWidth(kMargin);
+  auto* label = NewIn<TLabel>(this);
+  label->SetCaption(
+      L"Orders of Harbourline Trading: 100,000 generated records. Drag a column header into the "
+      L"box above the columns to group by it; open an order to see its lines and payments.");
+  label->SetAutoSize(false);
+  label->SetLayout(tlCenter);
+  label->SetHeight(kLabelHeight);
+  label->SetAlign(alTop);
+  label->SetParent(this);
+  FGrid = NewIn<TcxGrid>(this);
+  FGrid->SetAlign(alClient);
+  FGrid->SetParent(this);
+  FStateImages = MakeStateImages();
+  MakeOrders();
+  MakeDetails();
+  GenerateOrders();
+}
+
+TImageList* TOrdersPage::MakeStateImages() {
+  constexpr int count = static_cast<int>(std::size(kStates));
+  auto strip = New<TBitmap>(kImageSize * count, kImageSize, pf24bit);
+  TCanvas& plain = strip->GetCanvas();
+  TcxCanvas(plain).FillRectByColor(strip->GetBounds(), clFuchsia);
+  for (int index = 0; index < count; ++index) {
+    plain.GetBrush().SetColor(kStates[index].Color);
+    plain.GetPen().SetColor(TColor(0x404040));
+    const int left = index * kImageSize;
+    plain.Ellipse({left + 3, 3, left + 13, 13});
+  }
+  auto* images = NewIn<TImageList>(this);
+  images->SetSize(kImageSize, kImageSize);
+  images->AddMasked(strip.get(), clFuchsia);
+  return images;
+}
+
+TcxGridColumn& TOrdersPage::AddColumn(TcxGridTableView& view, const wchar_t* caption, int width,
+                                      TcxValueTypeClass valueType) {
+  TcxGridColumn* column = view.CreateColumn();
+  column->SetCaption(caption);
+  column->SetWidth(width);
+  column->GetDataBinding()->SetValueTypeClass(valueType);
+  return *column;
+}
+
+// A combo box whose list holds the given texts.
+template <class Entry, size_t Count, class Text>
+void ChooseFrom(TcxGridColumn& column, const Entry (&entries)[Count], Text text) {
+  column.SetPropertiesClass(ClassOf<TcxComboBoxProperties>());
+  auto* combo = As<TcxComboBoxProperties>(column.GetProperties());
+  combo->SetSorted(true);
+  combo->SetDropDownRows(12);
+  for (const Entry& entry : entries) {
+    if (combo->GetItems().IndexOf(text(entry)) < 0) combo->GetItems().Add(text(entry));
+  }
+}
+
+void TOrdersPage::MakeOrders() {
+  FOrders = NewIn<TcxGridTableView>(this);
+  FGrid->AddView(FOrders);
+  auto* level = NewIn<TcxGridLevel>(this);
+  FGrid->GetRootLevel()->AddChild(level);
+  level->SetGridView(FOrders);
+  level->GetOptions()->SetDetailTabsPosition(dtpTop);
+
+  TcxGridTableView& view = *FOrders;
+  view.BeginUpdate();
+  TcxGridTableOptionsView* options = view.GetOptionsView();
+  options->SetIndicator(true);
+  options->SetGroupByBox(true);
+  options->SetFooter(true);
+  options->SetNavigator(true);
+  options->SetShowColumnFilterButtons(sfbAlways);
+  options->SetColumnAutoWidth(true);
+  view.GetOptionsCustomize()->SetColumnsQuickCustomization(true);
+  view.GetOptionsCustomize()->SetColumnHidingOnGrouping(true);
+  view.GetFilterBox()->SetVisible(fvNonEmpty);
+  view.GetFilterRow()->SetVisible(true);
+  view.GetNewItemRow()->SetVisible(true);
+
+  TcxGridColumn& number = AddColumn(view, L"Order", 70, ValueTypeOf<TcxIntegerValueType>());
+  number.GetOptions()->SetEditing(false);
+  number.GetSummary()->SetFooterKind(skCount);
+  number.GetSummary()->SetFooterFormat(L"0 orders");
+  number.GetSummary()->SetGroupKind(skCount);
+  number.GetSummary()->SetGroupFormat(L"0 orders");
+  AddColumn(view, L"Date", 86, ValueTypeOf<TcxDateTimeValueType>());
+  ChooseFrom(AddColumn(view, L"Customer", 150, ValueTypeOf<TcxStringValueType>()), kCustomers,
+             [](const Customer& customer) { return customer.Name; });
+  TcxGridColumn& country = AddColumn(view, L"Country", 110, ValueTypeOf<TcxStringValueType>());
+  ChooseFrom(country, kCustomers, [](const Customer& customer) { return customer.Country; });
+  As<TcxComboBoxProperties>(country.GetProperties())->SetDropDownListStyle(lsFixedList);
+  TcxGridColumn& product = AddColumn(view, L"Product", 170, ValueTypeOf<TcxStringValueType>());
+  ChooseFrom(product, kProducts, [](const Product& entry) { return entry.Name; });
+  As<TcxComboBoxProperties>(product.GetProperties())->SetDropDownListStyle(lsFixedList);
+  TcxGridColumn& quantity = AddColumn(view, L"Quantity", 64, ValueTypeOf<TcxIntegerValueType>());
+  quantity.SetPropertiesClass(ClassOf<TcxSpinEditProperties>());
+  auto* spin = As<TcxSpinEditProperties>(quantity.GetProperties());
+  spin->SetMinValue(1);
+  spin->SetMaxValue(9999);
+  spin->SetValueType(vtInt);
+  AddColumn(view, L"Unit price", 76, ValueTypeOf<TcxCurrencyValueType>());
+  TcxGridColumn& amount = AddColumn(view, L"Amount", 90, ValueTypeOf<TcxCurrencyValueType>());
+  amount.GetOptions()->SetEditing(false);
+  amount.GetSummary()->SetFooterKind(skSum);
+  amount.GetSummary()->SetGroupKind(skSum);
+  amount.GetSummary()->SetGroupFormat(L"$,0.00");
+  amount.GetSummary()->SetFooterFormat(L"$,0.00");
+  AddColumn(view, L"Paid", 44, ValueTypeOf<TcxBooleanValueType>());
+  TcxGridColumn& state = AddColumn(view, L"State", 84, ValueTypeOf<TcxIntegerValueType>());
+  state.SetPropertiesClass(ClassOf<TcxImageComboBoxProperties>());
+  auto* states = As<TcxImageComboBoxProperties>(state.GetProperties());
+  states->SetImages(FStateImages);
+  for (int index = 0; index < static_cast<int>(std::size(kStates)); ++index) {
+    TcxImageComboBoxItem& item = *states->GetItems()->Add();
+    item.SetValue(index);
+    item.SetDescription(kStates[index].Name);
+    item.SetImageIndex(index);
+  }
+  country.SetGroupIndex(0);
+  view.GetColumn(kDateColumn)->SetSortOrder(soDescending);
+  number.SetSortOrder(soDescending);
+  view.EndUpdate();
+
+  TcxGridDataController* data = view.GetDataController();
+  data->OnNewRecord = [this](TcxCustomDataController*, int record) { NewOrder(record); };
+  data->OnDetailExpanded = [this](TcxCustomDataController*, int record) { FillDetails(record); };
+}
+
+TcxGridTableView& TOrdersPage::AddDetail(const wchar_t* caption) {
+  auto* detail = NewIn<TcxGridTableView>(this);
+  FGrid->AddView(detail);
+  detail->GetOptionsView()->SetGroupByBox(false);
+  detail->GetOptionsView()->SetFooter(true);
+  detail->GetOptionsView()->SetColumnAutoWidth(true);
+  auto* level = NewIn<TcxGridLevel>(this);
+  FOrders->GetLevel()->AddChild(level);
+  level->SetCaption(caption);
+  level->SetGridView(detail);
+  return *detail;
+}
+
+void TOrdersPage::MakeDetails() {
+  TcxGridTableView& lines = AddDetail(L"Lines");
+  AddColumn(lines, L"Line", 40, ValueTypeOf<TcxIntegerValueType>());
+  AddColumn(lines, L"Lot", 90, ValueTypeOf<TcxStringValueType>());
+  AddColumn(lines, L"Product", 170, ValueTypeOf<TcxStringValueType>());
+  AddColumn(lines, L"Quantity", 64, ValueTypeOf<TcxIntegerValueType>())
+      .GetSummary()
+      ->SetFooterKind(skSum);
+  AddColumn(lines, L"Amount", 90, ValueTypeOf<TcxCurrencyValueType>())
+      .GetSummary()
+      ->SetFooterKind(skSum);
+
+  TcxGridTableView& payments = AddDetail(L"Payments");
+  AddColumn(payments, L"Date", 86, ValueTypeOf<TcxDateTimeValueType>());
+  AddColumn(payments, L"Method", 120, ValueTypeOf<TcxStringValueType>());
+  AddColumn(payments, L"Reference", 110, ValueTypeOf<TcxStringValueType>());
+  AddColumn(payments, L"Amount", 90, ValueTypeOf<TcxCurrencyValueType>())
+      .GetSummary()
+      ->SetFooterKind(skSum);
+}
+
+void TOrdersPage::GenerateOrders() {
+  TOrderDice dice(20260401);
+  TcxGridDataController* data = FOrders->GetDataController();
+  const TDateTime first = EncodeDate(2024, 1, 1);
+  constexpr int kDays = 3 * 365 - 4;
+  FOrders->BeginUpdate();
+  for (int index = 0; index < kOrderCount; ++index) {
+    const Customer& customer = kCustomers[dice.Next(std::size(kCustomers))];
+    const Product& product = kProducts[dice.Next(std::size(kProducts))];
+    const int quantity = 1 + dice.Next(6) * dice.Next(20) + dice.Next(5);
+    const int state = index > kOrderCount - 600 ? dice.Next(2) : (dice.Next(25) == 0 ? 3 : 2);
+    const bool paid = state == kShipped ? dice.Next(12) != 0 : dice.Next(5) == 0;
+    const int record = data->AppendRecord();
+    FLastNumber = 240001 + index;
+    data->SetValue(record, kNumberColumn, Variant(FLastNumber));
+    data->SetValue(record, kDateColumn, Variant::Date(first + index * kDays / kOrderCount));
+    data->SetValue(record, kCustomerColumn, Variant(customer.Name));
+    data->SetValue(record, kCountryColumn, Variant(customer.Country));
+    data->SetValue(record, kProductColumn, Variant(product.Name));
+    data->SetValue(record, kQuantityColumn, Variant(quantity));
+    data->SetValue(record, kPriceColumn, Variant(Cents(product.PriceCents)));
+    data->SetValue(record, kAmountColumn,
+                   Variant(Cents(static_cast<int64_t>(product.PriceCents) * quantity)));
+    data->SetValue(record, kPaidColumn, Variant(paid));
+    data->SetValue(record, kStateColumn, Variant(state));
+  }
+  FOrders->EndUpdate();
+  // The first country's orders are open, newest first.
+  FOrders->GetViewData()->RecordAt(0)->ChangeExpanded(true);
+  data->ChangeFocusedRow(1);
+}
+
+// An order typed into the new-item row gets the next number, today's date and the state "New".
+void TOrdersPage::NewOrder(int recordIndex) {
+  TcxGridDataController* data = FOrders->GetDataController();
+  data->SetValue(recordIndex, kNumberColumn, Variant(++FLastNumber));
+  data->SetValue(recordIndex, kDateColumn, Variant::Date(Today()));
+  data->SetValue(recordIndex, kQuantityColumn, Variant(1));
+  data->SetValue(recordIndex, kPaidColumn, Variant(false));
+  data->SetValue(recordIndex, kStateColumn, Variant(0));
+}
+
+// The lines split the order's quantity into lots; the payments pay it off, wholly once it is paid.
+void TOrdersPage::FillDetails(int recordIndex) {
+  TcxGridDataController* data = FOrders->GetDataController();
+  const Variant number = data->GetValue(recordIndex, kNumberColumn);
+  if (number.IsNull() || number.IsEmpty()) return;
+  TOrderDice dice(static_cast<uint32_t>(number.ToInteger()));
+  const int quantity = static_cast<int>(data->GetValue(recordIndex, kQuantityColumn).ToInteger());
+  const Currency price = data->GetValue(recordIndex, kPriceColumn).ToCurrency();
+  const Currency amount = data->GetValue(recordIndex, kAmountColumn).ToCurrency();
+  const TDateTime date = data->GetValue(recordIndex, kDateColumn).ToDateTime();
+
+  if (auto* lines = data->GetDetailDataController(recordIndex, 0);
+      lines && lines->GetRecordCount() == 0) {
+    lines->BeginUpdate();
+    int left = quantity;
+    for (int line = 1; left > 0; ++line) {
+      const int taken = left > 3 && dice.Next(3) == 0 ? 1 + dice.Next(left - 1) : left;
+      left -= taken;
+      const int record = lines->AppendRecord();
+      lines->SetValue(record, 0, Variant(line));
+      lines->SetValue(record, 1, Variant(L"L" + std::to_wstring(20000 + dice.Next(80000))));
+      lines->SetValue(record, 2, data->GetValue(recordIndex, kProductColumn));
+      lines->SetValue(record, 3, Variant(taken));
+      lines->SetValue(record, 4, Variant(Currency{price.Scaled * taken}));
+    }
+    lines->EndUpdate();
+  }
+  if (auto* payments = data->GetDetailDataController(recordIndex, 1);
+      payments && payments->GetRecordCount() == 0) {
+    const bool paid = data->GetValue(recordIndex, kPaidColumn).ToBoolean();
+    payments->BeginUpdate();
+    const int parts = paid ? 1 + dice.Next(2) : dice.Next(2);
+    int64_t left = amount.Scaled;
+    for (int part = 0; part < parts; ++part) {
+      const bool last = paid && part == parts - 1;
+      const int64_t paidNow = last ? left : left / 100 * (30 + dice.Next(30));
+      left -= paidNow;
+      const int record = payments->AppendRecord();
+      payments->SetValue(record, 0, Variant::Date(date + 3 + part * 14 + dice.Next(10)));
+      payments->SetValue(record, 1,
+                         Variant(kPaymentMethods[dice.Next(std::size(kPaymentMethods))]));
+      payments->SetValue(
+          record, 2,
+          Variant(L"P-" + std::to_wstring(number.ToInteger()) + L"-" + std::to_wstring(part + 1)));
+      payments->SetValue(record, 3, Variant(Currency{paidNow}));
+    }
+    payments->EndUpdate();
+  }
+}
+
+const Registration kPage(Page{
+    .Title = L"Orders", .Order = 83, .Create = MakePage<TOrdersPage>, .FollowsLook = true});
+
+}  // namespace
+}  // namespace trovana::gallery
