@@ -103,6 +103,13 @@ TEST_F(SkinProviderTest, TitleButtonsAnswerHitTests) {
   const TTitleButtonState& help = FProvider->GetButton(HTHELP);
   ASSERT_FALSE(help.Rect.IsEmpty());
   EXPECT_EQ(HitTestAt(help.Rect.Center()), HTHELP);
+  // A dialog shows close and help only, help second from the right.
+  Form().SetBorderStyle(bsDialog);
+  Form().SetBorderIcons({biSystemMenu, biHelp});
+  FProvider->RequestFullRepaint();
+  EXPECT_LT(FProvider->GetButton(HTHELP).Rect.Right, FProvider->GetButton(HTCLOSE).Rect.Left + 1);
+  EXPECT_EQ(HitTestAt(FProvider->GetButton(HTHELP).Rect.Center()), HTHELP);
+  EXPECT_EQ(HitTestAt(FProvider->GetButton(HTCLOSE).Rect.Center()), HTCLOSE);
 
   // A click on the close button closes the form.
   bool closed = false;
