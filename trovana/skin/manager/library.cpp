@@ -16,6 +16,7 @@
 #include "trovana/skin/manager/images/glyph_list.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/png/png_graphic.h"
+#include "trovana/skin/manager/provider/desktop_composition.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/shell/shell_folders.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
@@ -50,6 +51,7 @@ void StartSkinManager(Startup& startup) {
   startup.RegisterClasses<TsSkinManager, TsSkinProvider, TsAlphaImageList>();
   StartProgramIcons(startup);
   startup.OnShutdown(StopSkinableMenus);
+  startup.OnShutdown(StopDesktopComposition);
   StartPageAdapters(startup);
   startup.OnShutdown(StopDialogHook);
   TPicture::RegisterFileFormat(L"png", L"Portable network graphics (Velmora)",

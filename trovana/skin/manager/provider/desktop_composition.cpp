@@ -1,5 +1,7 @@
 #include "trovana/skin/manager/provider/desktop_composition.h"
 
+#include <utility>
+
 #include "trovana/skin/manager/controls/control_utilities.h"
 
 namespace trovana::skin {
@@ -17,7 +19,7 @@ HMODULE CompositionLibrary = nullptr;
 TSetAttribute SetAttributeEntry = nullptr;
 TIsEnabled IsEnabledEntry = nullptr;
 
-// The library stays loaded once loaded.
+// The library stays loaded once loaded, until shut-down.
 FARPROC CompositionEntry(const char* name) {
   if (!CompositionLibrary) CompositionLibrary = ::LoadLibraryW(L"DWMAPI.DLL");
   return CompositionLibrary ? ::GetProcAddress(CompositionLibrary, name) : nullptr;
@@ -58,6 +60,12 @@ void SetCompositionFrame(HWND window, bool on) {
   DwmSetAttribute(window, kAllowNonClientPaint, &allow, sizeof allow);
   ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+}
+
+void StopDesktopComposition() {
+  SetAttributeEntry = nullptr;
+  IsEnabledEntry = nullptr;
+  if (CompositionLibrary) ::FreeLibrary(std::exchange(CompositionLibrary, nullptr));
 }
 
 }  // namespace trovana::skin

@@ -17,4 +17,7 @@ bool CompositionFramingOn();
 // for a maximized window.
 void SetCompositionFrame(HWND window, bool on);
 
+// Releases the composition library, when it was loaded, at shut-down.
+void StopDesktopComposition();
+
 }  // namespace trovana::skin
