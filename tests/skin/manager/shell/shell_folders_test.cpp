@@ -51,6 +51,30 @@ TEST(ShellFolders, IDListsAreMeasuredCopiedAndJoined) {
   for (LPITEMIDLIST list : {copy, alone, joined}) FreeIDList(list);
 }
 
+// The bytes that the shell's allocator gave for a list.
+size_t BlockSize(LPCITEMIDLIST list) {
+  IMalloc* malloc = nullptr;
+  EXPECT_EQ(::SHGetMalloc(&malloc), S_OK);
+  const size_t size = malloc->GetSize(const_cast<LPITEMIDLIST>(list));
+  malloc->Release();
+  return size;
+}
+
+TEST(ShellFolders, AMissingListAddsNoItemsButKeepsTheTerminator) {
+  EXPECT_EQ(CopyIDList(nullptr), nullptr);
+  const auto first = IDList({20, 14});
+  const struct {
+    LPCITEMIDLIST First;
+    std::vector<BYTE> Expected;
+  } cases[] = {{AsList(first), first}, {nullptr, IDList({})}};
+  for (const auto& [firstList, expected] : cases) {
+    LPITEMIDLIST joined = ConcatIDLists(firstList, nullptr);
+    ASSERT_GE(BlockSize(joined), expected.size()) << expected.size();
+    EXPECT_EQ(BytesOf(joined), expected);
+    FreeIDList(joined);
+  }
+}
+
 TEST(ShellFolders, FoldersCountTheirDepthBelowTheDesktop) {
   Startup startup;
   StartSkinManager(startup);

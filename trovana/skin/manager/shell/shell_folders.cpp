@@ -1,5 +1,6 @@
 #include "trovana/skin/manager/shell/shell_folders.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <ole2.h>
@@ -8,6 +9,9 @@
 
 namespace trovana::skin {
 namespace {
+
+// Every list ends in an item whose 16-bit count is 0.
+constexpr size_t kTerminatorSize = sizeof(uint16_t);
 
 Owned<TacShellFolder> TheDesktopRoot;
 CRITICAL_SECTION ShellSection;
@@ -44,22 +48,25 @@ LPITEMIDLIST NextItemID(LPCITEMIDLIST item) {
 
 size_t IDListSize(LPCITEMIDLIST list) {
   if (!list) return 0;
-  size_t size = sizeof(uint16_t);
+  size_t size = kTerminatorSize;
   for (; ItemCount(list) != 0; list = NextItemID(list)) size += ItemCount(list);
   return size;
 }
 
 LPITEMIDLIST CopyIDList(LPCITEMIDLIST list) {
+  if (!list) return nullptr;
   const size_t size = IDListSize(list);
   LPITEMIDLIST copy = AllocIDList(size);
-  if (copy && size) std::memcpy(copy, list, size);
+  if (copy) std::memcpy(copy, list, size);
   return copy;
 }
 
 LPITEMIDLIST ConcatIDLists(LPCITEMIDLIST first, LPCITEMIDLIST second) {
-  const size_t firstSize = first ? IDListSize(first) - sizeof(uint16_t) : 0;
+  const size_t firstSize = first ? IDListSize(first) - kTerminatorSize : 0;
   const size_t secondSize = IDListSize(second);
-  LPITEMIDLIST list = AllocIDList(firstSize + secondSize);
+  // A missing second list adds no items, but the result still needs its terminator, which the
+  // zero-filled block supplies.
+  LPITEMIDLIST list = AllocIDList(firstSize + std::max(secondSize, kTerminatorSize));
   if (!list) return nullptr;
   auto* bytes = reinterpret_cast<BYTE*>(list);
   if (firstSize) std::memcpy(bytes, first, firstSize);

@@ -13,9 +13,9 @@ namespace trovana::skin {
 // allocator.
 LPITEMIDLIST AllocIDList(size_t size);  // Zero-filled; null when no memory was given.
 LPITEMIDLIST NextItemID(LPCITEMIDLIST item);
-size_t IDListSize(LPCITEMIDLIST list);  // With the terminator; 0 for null.
-LPITEMIDLIST CopyIDList(LPCITEMIDLIST list);
-// The items of the first, then the whole second list; a null first adds nothing.
+size_t IDListSize(LPCITEMIDLIST list);        // With the terminator; 0 for null.
+LPITEMIDLIST CopyIDList(LPCITEMIDLIST list);  // Null for null.
+// The items of the first, then the whole second list; a null list adds no items.
 LPITEMIDLIST ConcatIDLists(LPCITEMIDLIST first, LPCITEMIDLIST second);
 void FreeIDList(LPITEMIDLIST list);
 
