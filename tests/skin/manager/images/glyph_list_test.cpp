@@ -56,7 +56,8 @@ TEST(GlyphList, PngToIconHonoursTheAlpha) {
 }
 
 TEST(GlyphList, AMissingResourceStopsTheStartUp) {
-  EXPECT_THROW(TResourceStream(L"NO GLYPH", RT_RCDATA), EResNotFound);
+  const wchar_t* const names[] = {L"SF", L"NO GLYPH", L"SR"};
+  EXPECT_THROW(MakeGlyphList(names), EResNotFound);
 }
 
 }  // namespace

@@ -16,8 +16,7 @@ namespace trovana::skin {
 
 namespace {
 
-// ILC_COLOR32, ILC_MASK and ILC_PERITEMMIRROR.
-constexpr UINT kAlphaListFlags = 0x821;
+constexpr UINT kAlphaListFlags = ILC_COLOR32 | ILC_MASK | ILC_PALETTE;
 
 void AddAndDestroy(ImageListHandle list, UniqueIcon icon) {
   if (icon) ::ImageList_ReplaceIcon(list, -1, icon.get());

@@ -11,6 +11,9 @@
 namespace trovana::skin {
 namespace {
 
+constexpr int kGlyphWidth = 48;
+constexpr int kGlyphHeight = 16;
+
 Owned<TsAlphaImageList> TheGlyphList;
 
 }  // namespace
@@ -27,11 +30,10 @@ UniqueIcon PngToIcon(const TPNGGraphic& picture) {
   return UniqueIcon(::CreateIconIndirect(&info));
 }
 
-void StartGlyphList() {
-  if (TheGlyphList) return;
+Owned<TsAlphaImageList> MakeGlyphList(std::span<const wchar_t* const> names) {
   auto list = New<TsAlphaImageList>(nullptr);
-  list->SetSize(48, 16);
-  for (const wchar_t* name : kGlyphResourceNames) {
+  list->SetSize(kGlyphWidth, kGlyphHeight);
+  for (const wchar_t* name : names) {
     TResourceStream stream(name, RT_RCDATA);
     const auto picture = New<TPNGGraphic>();
     picture->LoadFromStream(stream);
@@ -39,7 +41,11 @@ void StartGlyphList() {
       ::ImageList_ReplaceIcon(list->GetHandle(), -1, icon.get());
     }
   }
-  TheGlyphList = std::move(list);
+  return list;
+}
+
+void StartGlyphList() {
+  if (!TheGlyphList) TheGlyphList = MakeGlyphList(kGlyphResourceNames);
 }
 
 void StopGlyphList() { TheGlyphList = nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/manager/images/alpha_image_list.h"
@@ -18,6 +19,10 @@ TsAlphaImageList* GlyphList();
 
 // An icon of the picture that is opaque by its mask, so that a 32-bit picture's alpha decides.
 UniqueIcon PngToIcon(const TPNGGraphic& picture);
+
+// A list of 48 x 16 pictures from the program's PNG resources of these names, in order; a
+// missing resource raises EResNotFound.
+Owned<TsAlphaImageList> MakeGlyphList(std::span<const wchar_t* const> names);
 
 // A missing glyph resource stops the start-up with EResNotFound.
 void StartGlyphList();
