@@ -9,6 +9,7 @@
 
 #include "gallery/catalog.h"
 #include "gallery/pages/skin/manager/program_skin.h"
+#include "gallery/pages/skin/manager/small_glyphs.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
@@ -37,42 +38,32 @@ using namespace skin;
 
 constexpr int kMargin = 24;
 constexpr int kCaptionHeight = 20;
-constexpr int kGlyphSize = 16;
 
-// Four small glyphs of their own colours: a square, a ring, a bar and a dot.
+// Four small glyphs of their own colours: a square, a ring, a bar and a dot; the bright ones are
+// the hot images.
 TImageList* MakeGlyphs(TComponent* owner, bool bright) {
-  auto* list = NewIn<TImageList>(owner);
-  list->SetSize(kGlyphSize, kGlyphSize);
-  const TColor colours[] = {bright ? RGBColor(64, 140, 230) : RGBColor(40, 100, 180),
-                            bright ? RGBColor(60, 180, 100) : RGBColor(40, 140, 70),
-                            bright ? RGBColor(230, 150, 40) : RGBColor(190, 110, 20),
-                            bright ? RGBColor(210, 70, 80) : RGBColor(170, 40, 50)};
-  for (int i = 0; i < 4; ++i) {
-    const Owned<TBitmap> picture = New<TBitmap>(kGlyphSize, kGlyphSize, pf24bit);
-    TCanvas& canvas = picture->GetCanvas();
-    canvas.GetBrush().SetColor(clFuchsia);
-    canvas.FillRect(picture->GetBounds());
-    canvas.GetBrush().SetColor(colours[i]);
-    canvas.GetPen().SetColor(colours[i]);
-    switch (i) {
-      case 0:
-        canvas.FillRect({3, 3, 13, 13});
-        break;
-      case 1:
-        canvas.Ellipse({2, 2, 14, 14});
-        canvas.GetBrush().SetColor(clFuchsia);
-        canvas.Ellipse({6, 6, 10, 10});
-        break;
-      case 2:
-        canvas.FillRect({2, 6, 14, 10});
-        break;
-      default:
-        canvas.Ellipse({4, 4, 12, 12});
-        break;
-    }
-    list->AddMasked(picture.get(), clFuchsia);
-  }
-  return list;
+  const auto tone = [bright](TColor light, TColor dark) { return bright ? light : dark; };
+  const SmallGlyph glyphs[] = {
+      {tone(RGBColor(64, 140, 230), RGBColor(40, 100, 180)),
+       [](TCanvas& canvas) {
+         canvas.FillRect({3, 3, 13, 13});
+       }},
+      {tone(RGBColor(60, 180, 100), RGBColor(40, 140, 70)),
+       [](TCanvas& canvas) {
+         canvas.Ellipse({2, 2, 14, 14});
+         canvas.GetBrush().SetColor(kGlyphGround);
+         canvas.Ellipse({6, 6, 10, 10});
+       }},
+      {tone(RGBColor(230, 150, 40), RGBColor(190, 110, 20)),
+       [](TCanvas& canvas) {
+         canvas.FillRect({2, 6, 14, 10});
+       }},
+      {tone(RGBColor(210, 70, 80), RGBColor(170, 40, 50)),
+       [](TCanvas& canvas) {
+         canvas.Ellipse({4, 4, 12, 12});
+       }},
+  };
+  return MakeSmallGlyphs(owner, glyphs);
 }
 
 class TContainersPage : public TCustomControl {

@@ -3,6 +3,7 @@
 // message box and a file dialog of the system with the skin's frame.
 #include "gallery/catalog.h"
 #include "gallery/pages/skin/manager/program_skin.h"
+#include "gallery/pages/skin/manager/small_glyphs.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
@@ -17,38 +18,28 @@ namespace trovana::gallery {
 namespace {
 
 constexpr int kMargin = 24;
-constexpr int kGlyphSize = 16;
 constexpr TPoint kPopupPoint{kMargin + 40, kMargin + 90};
 
 // Three small glyphs: a page, a disk and a printer's tray.
 TImageList* MakeGlyphs(TComponent* owner) {
-  auto* list = NewIn<TImageList>(owner);
-  list->SetSize(kGlyphSize, kGlyphSize);
-  const TColor colours[] = {RGBColor(64, 120, 200), RGBColor(60, 150, 90), RGBColor(200, 120, 40)};
-  for (int i = 0; i < 3; ++i) {
-    const Owned<TBitmap> picture = New<TBitmap>(kGlyphSize, kGlyphSize, pf24bit);
-    TCanvas& canvas = picture->GetCanvas();
-    canvas.GetBrush().SetColor(clFuchsia);
-    canvas.FillRect(picture->GetBounds());
-    canvas.GetBrush().SetColor(colours[i]);
-    canvas.GetPen().SetColor(colours[i]);
-    switch (i) {
-      case 0:
-        canvas.FillRect({4, 2, 12, 14});
-        break;
-      case 1:
-        canvas.FillRect({2, 2, 14, 14});
-        canvas.GetBrush().SetColor(clWhite);
-        canvas.FillRect({5, 3, 11, 7});
-        break;
-      default:
-        canvas.FillRect({2, 6, 14, 12});
-        canvas.FillRect({5, 2, 11, 6});
-        break;
-    }
-    list->AddMasked(picture.get(), clFuchsia);
-  }
-  return list;
+  const SmallGlyph glyphs[] = {
+      {RGBColor(64, 120, 200),
+       [](TCanvas& canvas) {
+         canvas.FillRect({4, 2, 12, 14});
+       }},
+      {RGBColor(60, 150, 90),
+       [](TCanvas& canvas) {
+         canvas.FillRect({2, 2, 14, 14});
+         canvas.GetBrush().SetColor(clWhite);
+         canvas.FillRect({5, 3, 11, 7});
+       }},
+      {RGBColor(200, 120, 40),
+       [](TCanvas& canvas) {
+         canvas.FillRect({2, 6, 14, 12});
+         canvas.FillRect({5, 2, 11, 6});
+       }},
+  };
+  return MakeSmallGlyphs(owner, glyphs);
 }
 
 class TMenusPage : public TCustomControl {
