@@ -440,26 +440,24 @@ void TsCommonData::InitCacheBmp() {
   }
 }
 
-void TsCommonData::BeginUpdate() {
-  FUpdating = true;
+void TsCommonData::AnnounceUpdate(TSkinCommand code) {
   if (FOwnerControl) {
-    FOwnerControl->Perform(SkinCommandMessage, MakeSkinCommand(SKC_BEGIN_UPDATE), 0);
+    FOwnerControl->Perform(SkinCommandMessage, MakeSkinCommand(code), 0);
   } else if (IacFormProvider* provider = Provider();
              provider && provider->GetProviderForm() &&
              provider->GetProviderForm()->HandleAllocated()) {
-    SendSkinCommand(provider->GetProviderForm()->GetHandle(), SKC_BEGIN_UPDATE);
+    SendSkinCommand(provider->GetProviderForm()->GetHandle(), code);
   }
+}
+
+void TsCommonData::BeginUpdate() {
+  FUpdating = true;
+  AnnounceUpdate(SKC_BEGIN_UPDATE);
 }
 
 void TsCommonData::EndUpdate() {
   FUpdating = false;
-  if (FOwnerControl) {
-    FOwnerControl->Perform(SkinCommandMessage, MakeSkinCommand(SKC_END_UPDATE), 0);
-  } else if (IacFormProvider* provider = Provider();
-             provider && provider->GetProviderForm() &&
-             provider->GetProviderForm()->HandleAllocated()) {
-    SendSkinCommand(provider->GetProviderForm()->GetHandle(), SKC_END_UPDATE);
-  }
+  AnnounceUpdate(SKC_END_UPDATE);
 }
 
 void TsCommonData::FillBGInfo(TacBackgroundInfo& info, int state, HWND parentWindow) {

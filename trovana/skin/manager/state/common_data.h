@@ -167,6 +167,8 @@ class TsCommonData : public TPersistent {
   bool ManagerHasSections(const TsSkinManager* manager) const;
   bool ManagerAccepts(const TsSkinManager* manager) const;
   void TellOwner(TsSkinManager* manager);
+  // SKC_BEGIN_UPDATE or SKC_END_UPDATE to the owner control, or to a provider's form window.
+  void AnnounceUpdate(TSkinCommand code);
   void TakeSectionColors();
   void SendDeepBgChange(bool redrawNow);
   void AnswerBgColor(TMessage& message);
