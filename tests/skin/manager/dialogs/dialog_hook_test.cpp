@@ -151,6 +151,8 @@ TEST_F(DialogHookTest, ADialogsChildrenGetAdaptersByClassAndStyle) {
     kRadio,
     kGroup,
     kOwnerDrawn,
+    kSplit,
+    kLink,
     kBar,
     kGrip,
     kSpin
@@ -164,6 +166,8 @@ TEST_F(DialogHookTest, ADialogsChildrenGetAdaptersByClassAndStyle) {
       .Add(L"BUTTON", BS_AUTORADIOBUTTON, kRadio, 5, 65, 60, 10, L"Radio")
       .Add(L"BUTTON", BS_GROUPBOX, kGroup, 70, 30, 80, 50, L"Group")
       .Add(L"BUTTON", BS_OWNERDRAW, kOwnerDrawn, 5, 80, 50, 14, L"Own")
+      .Add(L"BUTTON", 0xC, kSplit, 60, 85, 40, 12, L"Split")
+      .Add(L"BUTTON", 0xE, kLink, 105, 85, 60, 12, L"Link")
       .Add(L"SCROLLBAR", SBS_HORZ, kBar, 5, 100, 100, 10)
       .Add(L"SCROLLBAR", SBS_SIZEGRIP, kGrip, 180, 140, 10, 10)
       .Add(L"msctls_updown32", 0, kSpin, 120, 100, 10, 14);
@@ -181,8 +185,10 @@ TEST_F(DialogHookTest, ADialogsChildrenGetAdaptersByClassAndStyle) {
   EXPECT_TRUE(HasAdapter<TacCheckBoxWnd>(item(kCheck)));
   EXPECT_TRUE(HasAdapter<TacCheckBoxWnd>(item(kRadio)));
   EXPECT_TRUE(HasAdapter<TacGroupBoxWnd>(item(kGroup)));
-  // An owner-drawn button and a real scroll bar keep working as their own.
-  EXPECT_EQ(GetAdapterOf(item(kOwnerDrawn)), nullptr);
+  // Owner-drawn buttons, split buttons, command links and a real scroll bar keep working as
+  // their own.
+  for (const WORD id : {kOwnerDrawn, kSplit, kLink})
+    EXPECT_EQ(GetAdapterOf(item(id)), nullptr) << id;
   EXPECT_EQ(GetAdapterOf(item(kBar)), nullptr);
   EXPECT_TRUE(HasAdapter<TacSizerWnd>(item(kGrip)));
   EXPECT_TRUE(HasAdapter<TacSpinWnd>(item(kSpin)));

@@ -37,6 +37,9 @@ constexpr TSize kRefusedTabSize{470, 349};
 // Button types.
 constexpr DWORD kButtonTypeMask = 0xF;
 constexpr DWORD kOwnerDrawButton = BS_OWNERDRAW;
+// Split buttons (0xC, 0xD) and command links (0xE, 0xF): a drop-down part or a note of their own,
+// which neither the push-button nor the check-box adapter draws.
+constexpr DWORD kFirstCompoundButton = 0xC;
 constexpr DWORD kStaticTypeMask = 0x1F;
 
 std::wstring Lower(std::wstring text) {
@@ -76,8 +79,8 @@ Owned<TacMainWnd> ChooseAdapter(HWND window, const std::wstring& name, TsSkinMan
   if (name == L"button") {
     const DWORD type = style & kButtonTypeMask;
     if (type == BS_GROUPBOX) return Make<TacGroupBoxWnd>(window, manager, L"GROUPBOX");
-    // An owner-drawn button draws itself.
-    if (type == kOwnerDrawButton) return nullptr;
+    // An owner-drawn button draws itself; the compound ones have parts the adapters do not know.
+    if (type == kOwnerDrawButton || type >= kFirstCompoundButton) return nullptr;
     if ((style & 6) != 0 || (style & 9) == 9)
       return Make<TacCheckBoxWnd>(window, manager, L"CHECKBOX");
     return Make<TacBtnWnd>(window, manager, L"BUTTON");
