@@ -73,9 +73,15 @@ TEST_F(MDITest, TheClientWindowIsAdaptedWhileTheSkinIsActive) {
   FManager->SetActive(false);
   EXPECT_FALSE(FFrameProvider->GetMDIForm());
   EXPECT_FALSE(GetAdapterOf(client));
+  const LONG_PTR ownProcedure = ::GetWindowLongPtrW(client, GWLP_WNDPROC);
   FManager->SetActive(true);
   ASSERT_TRUE(FFrameProvider->GetMDIForm());
   EXPECT_TRUE(FFrameProvider->GetMDIForm()->GetClientAdapter());
+  EXPECT_NE(::GetWindowLongPtrW(client, GWLP_WNDPROC), ownProcedure);
+  // Each removal gives the client window its own procedure back.
+  FManager->SetActive(false);
+  EXPECT_EQ(::GetWindowLongPtrW(client, GWLP_WNDPROC), ownProcedure);
+  FManager->SetActive(true);
 }
 
 TEST_F(MDITest, AMaximizedChildShowsItsButtonsInTheMenuLine) {
