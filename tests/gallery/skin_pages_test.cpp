@@ -4,6 +4,8 @@
 
 #include "gallery/catalog.h"
 #include "tests/support/window_test.h"
+#include "trovana/platform/core/io/files.h"
+#include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::gallery {
 namespace {
@@ -36,6 +38,70 @@ std::vector<HWND> RawChildren(const TWinControl& page, const wchar_t* windowClas
     if (std::wstring_view(name) == windowClass && !FindControl(child)) found.push_back(child);
   }
   return found;
+}
+
+skin::TsSkinManager& ManagerOf(const TComponent& form) {
+  for (TComponent* component : form.GetComponents()) {
+    if (auto* manager = dynamic_cast<skin::TsSkinManager*>(component)) return *manager;
+  }
+  throw std::out_of_range("The form has no skin manager");
+}
+
+// The program's manager comes with the window's form data, which stores the dark skin; the light
+// skin it loads from the packed file in the folder beside the program, and both ways back again.
+TEST_F(SkinPagesTest, TheProgramsManagerTakesHarbourFromItsFolderAndDuskFromTheForm) {
+  wchar_t program[MAX_PATH] = {};
+  ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+  const std::wstring skins = ExtractFilePath(program) + L"Skins";
+  ASSERT_TRUE(FileExists(skins + L"\\Harbour.vmz"));
+  // Dusk is in no folder: it can only come from the form.
+  ASSERT_FALSE(FileExists(skins + L"\\Dusk.vmz"));
+  ASSERT_FALSE(DirectoryExists(skins + L"\\Dusk"));
+
+  FindSkin(L"manager", L"Harbour").Apply(Form());
+  skin::TsSkinManager& manager = ManagerOf(Form());
+  EXPECT_EQ(manager.GetName(), L"SkinManager");
+  ASSERT_EQ(manager.GetInternalSkins().GetCount(), 1);
+  const skin::TsStoredSkin& stored = *manager.GetInternalSkins().GetItem(0);
+  EXPECT_EQ(stored.Name, L"Dusk");
+  EXPECT_GT(stored.GetPackedData().GetBytes().size(), 1000u);
+
+  const auto expectSkin = [&](const wchar_t* name, const wchar_t* description,
+                              const std::wstring& path) {
+    SCOPED_TRACE(testing::Message() << "skin " << name);
+    EXPECT_TRUE(manager.GetSkinData().Active);
+    // An unknown name would have fallen back to the stored skin.
+    EXPECT_EQ(manager.GetSkinName(), name);
+    EXPECT_EQ(manager.GetSkinData().Description, description);
+    EXPECT_TRUE(manager.IsPackedSkin());
+    EXPECT_EQ(manager.GetSkinData().SkinPath, path);
+  };
+  EXPECT_EQ(manager.GetFullSkinDirectory(), skins);
+  expectSkin(L"Harbour", L"Quiet light blue-grey", skins + L"\\");
+  const TColor harbour = manager.GlobalColor();
+
+  // Recolouring reloads the skin from where it came.
+  manager.SetHueOffset(120);
+  expectSkin(L"Harbour", L"Quiet light blue-grey", skins + L"\\");
+  EXPECT_NE(manager.GlobalColor(), harbour);
+  manager.SetHueOffset(0);
+  EXPECT_EQ(manager.GlobalColor(), harbour);
+
+  FindScene(FindSkin(L"manager", L"Harbour").Scenes, L"Changed to Dusk").Open(Form());
+  expectSkin(L"Dusk", L"Quiet dark slate", L"");
+  const TColor dusk = manager.GlobalColor();
+  EXPECT_NE(dusk, harbour);
+  manager.SetSaturation(-100);
+  expectSkin(L"Dusk", L"Quiet dark slate", L"");
+  const COLORREF grey = ColorToRGB(manager.GlobalColor());
+  EXPECT_NE(grey, ColorToRGB(dusk));
+  EXPECT_TRUE(GetRValue(grey) == GetGValue(grey) && GetGValue(grey) == GetBValue(grey));
+  manager.SetSaturation(0);
+  EXPECT_EQ(manager.GlobalColor(), dusk);
+
+  manager.SetSkinName(L"Harbour");
+  expectSkin(L"Harbour", L"Quiet light blue-grey", skins + L"\\");
+  EXPECT_EQ(manager.GlobalColor(), harbour);
 }
 
 // The windows that a standard dialog would hold take a new skin of the program as its controls do.

@@ -342,7 +342,7 @@ def packed(entries):
 
 
 def main(folder):
-    skins = {"harbour": (HARBOUR, "Quiet light blue-grey"), "dusk": (DUSK, "Quiet dark slate")}
+    skins = {"Harbour": (HARBOUR, "Quiet light blue-grey"), "Dusk": (DUSK, "Quiet dark slate")}
     for name, (palette, description) in skins.items():
         options, master = skin(palette, description)
         Path(folder, f"{name}.vmz").write_bytes(

@@ -61,8 +61,8 @@ class TSkinPage : public TCustomControl {
       const wchar_t* Caption;
       void (*Act)(TsSkinManager& manager);
     } commands[] = {
-        {L"Harbour", [](TsSkinManager& manager) { manager.SetSkinName(L"HARBOUR"); }},
-        {L"Dusk", [](TsSkinManager& manager) { manager.SetSkinName(L"DUSK"); }},
+        {L"Harbour", [](TsSkinManager& manager) { manager.SetSkinName(L"Harbour"); }},
+        {L"Dusk", [](TsSkinManager& manager) { manager.SetSkinName(L"Dusk"); }},
         {L"Hue +60",
          [](TsSkinManager& manager) { manager.SetHueOffset((manager.GetHueOffset() + 60) % 360); }},
         {L"Greyer",
