@@ -12,6 +12,7 @@
 #include "trovana/ui/foundation/controls/control_parts.h"
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/foundation/styles/style.h"
+#include "trovana/ui/grid/navigator/navigator_view_info.h"
 #include "trovana/ui/grid/records/rows/group_row.h"
 #include "trovana/ui/grid/records/rows/row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
@@ -1055,6 +1056,17 @@ TEST_F(GridTableViewTest, TheNavigatorStandsLeftOfTheHorizontalScrollBar) {
   EXPECT_EQ(navigator.Bounds.Width(),
             View().GetOptionsView()->GetNavigatorOffset() + ViewInfo().GetNavigatorSize().cx);
   EXPECT_GT(ViewInfo().GetNavigatorSize().cx, 0);
+
+  // Growing the grid moves the bar only after the layout; the buttons still go with it.
+  Grid().SetBounds(Grid().GetLeft(), Grid().GetTop(), kGridWidth + 60, kGridHeight + 90);
+  Settle();
+  const TRect moved = site.GetHScrollBar()->GetBoundsRect();
+  ASSERT_GT(moved.Top, bar.Top);
+  EXPECT_EQ(ViewInfo().GetNavigatorSiteViewInfo()->Bounds.Top, moved.Top);
+  TcxNavigatorViewInfo& buttons = *ViewInfo().GetNavigatorViewInfo();
+  ASSERT_GT(buttons.GetButtonCount(), 0);
+  EXPECT_EQ(buttons.GetButtonInfo(0).Bounds.Top, moved.Top);
+  EXPECT_LE(buttons.GetButtonInfo(buttons.GetButtonCount() - 1).Bounds.Right, moved.Left);
 }
 
 }  // namespace trovana::ui

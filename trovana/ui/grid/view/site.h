@@ -30,6 +30,8 @@ class TcxGridSite : public TcxControl {
 
   // TcxControl
   TRect GetClientBounds() const override;
+  // Where the horizontal scroll bar belongs at the present size, right of the view's navigator.
+  TRect GetHScrollBarBounds() const override;
   bool IsDesigning() const override;
   bool IsFocused() const override;
   bool MayFocus() const override;
@@ -79,7 +81,6 @@ class TcxGridSite : public TcxControl {
   void Scroll(TScrollBarKind kind, TScrollCode code, int& pos) override;
   TcxMouseWheelScrollingKind GetMouseWheelScrollingKind() const override;
   bool IsScrollBarEndCheckNeeded(TScrollBarKind kind) const override;
-  TRect GetHScrollBarBounds() const override;
   bool StartDragAndDrop(TPoint point) override;
   void EndDragAndDrop(bool accepted) override;
   bool CanDrag(int x, int y) override;

@@ -330,9 +330,11 @@ TRect TcxCustomGridTableViewInfo::GetNavigatorSiteBounds() {
   TcxGridSite* site = GetSite();
   TRect bounds;
   if (!site) return bounds;
-  if (site->IsHScrollBarVisible() && site->GetHScrollBar()) {
-    // The navigator stands left of the horizontal scroll bar, which leaves it that room.
-    bounds = site->GetHScrollBar()->GetBoundsRect();
+  if (site->IsHScrollBarVisible()) {
+    // The navigator stands left of the horizontal scroll bar, which leaves it that room. The bar's
+    // place is taken from the site's present size: the bar itself is moved there only after the
+    // layout.
+    bounds = site->GetHScrollBarBounds();
     bounds.Right = bounds.Left;
     bounds.Left = bounds.Right - FNavigatorSiteViewInfo->GetWidth();
   } else {
