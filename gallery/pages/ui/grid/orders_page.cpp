@@ -1,6 +1,7 @@
 // The orders of a trading firm: a hundred thousand records made from a fixed seed, with typed
 // columns edited in place, grouped by country with summaries, and each order opening onto its lines
 // and its payments. The records are generated.
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -12,6 +13,7 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/image_list.h"
 #include "trovana/platform/standard/display/label.h"
+#include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/data/storage/value_types.h"
 #include "trovana/ui/data/summary/data_summary.h"
 #include "trovana/ui/editors-extra/spin/spin_properties.h"
@@ -23,13 +25,19 @@
 #include "trovana/ui/grid/control/level.h"
 #include "trovana/ui/grid/control/level_options.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
+#include "trovana/ui/grid/records/filter_box/filter_box_view_infos.h"
 #include "trovana/ui/grid/records/items/item_data_binding.h"
 #include "trovana/ui/grid/records/items/item_options.h"
 #include "trovana/ui/grid/records/options/filtering.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/column.h"
+#include "trovana/ui/grid/table/controller/grid_table_controller.h"
 #include "trovana/ui/grid/table/options/special_row_options.h"
 #include "trovana/ui/grid/table/table_view.h"
+#include "trovana/ui/grid/table/view_infos/grid_table_view_info.h"
+#include "trovana/ui/grid/table/view_infos/header_areas.h"
+#include "trovana/ui/grid/table/view_infos/header_view_info.h"
+#include "trovana/ui/grid/table/view_infos/indicator_view_info.h"
 
 namespace trovana::gallery {
 namespace {
@@ -40,6 +48,8 @@ constexpr int kMargin = 8;
 constexpr int kLabelHeight = 22;
 constexpr int kOrderCount = 100'000;
 constexpr int kImageSize = 16;
+// The day of the newest orders, and the latest payment.
+const TDateTime kLastOrderDay = EncodeDate(2026, 12, 28);
 
 // The same orders at every start.
 class TOrderDice {
@@ -248,7 +258,7 @@ void TOrdersPage::MakeOrders() {
   options->SetColumnAutoWidth(true);
   view.GetOptionsCustomize()->SetColumnsQuickCustomization(true);
   view.GetOptionsCustomize()->SetColumnHidingOnGrouping(true);
-  view.GetFilterBox()->SetVisible(fvNonEmpty);
+  view.GetFilterBox()->SetVisible(fvAlways);
   view.GetFilterRow()->SetVisible(true);
   view.GetNewItemRow()->SetVisible(true);
 
@@ -259,15 +269,15 @@ void TOrdersPage::MakeOrders() {
   number.GetSummary()->SetGroupKind(skCount);
   number.GetSummary()->SetGroupFormat(L"0 orders");
   AddColumn(view, L"Date", 86, ValueTypeOf<TcxDateTimeValueType>());
-  ChooseFrom(AddColumn(view, L"Customer", 150, ValueTypeOf<TcxStringValueType>()), kCustomers,
+  ChooseFrom(AddColumn(view, L"Customer", 140, ValueTypeOf<TcxStringValueType>()), kCustomers,
              [](const Customer& customer) { return customer.Name; });
   TcxGridColumn& country = AddColumn(view, L"Country", 110, ValueTypeOf<TcxStringValueType>());
   ChooseFrom(country, kCustomers, [](const Customer& customer) { return customer.Country; });
   As<TcxComboBoxProperties>(country.GetProperties())->SetDropDownListStyle(lsFixedList);
-  TcxGridColumn& product = AddColumn(view, L"Product", 170, ValueTypeOf<TcxStringValueType>());
+  TcxGridColumn& product = AddColumn(view, L"Product", 160, ValueTypeOf<TcxStringValueType>());
   ChooseFrom(product, kProducts, [](const Product& entry) { return entry.Name; });
   As<TcxComboBoxProperties>(product.GetProperties())->SetDropDownListStyle(lsFixedList);
-  TcxGridColumn& quantity = AddColumn(view, L"Quantity", 64, ValueTypeOf<TcxIntegerValueType>());
+  TcxGridColumn& quantity = AddColumn(view, L"Quantity", 72, ValueTypeOf<TcxIntegerValueType>());
   quantity.SetPropertiesClass(ClassOf<TcxSpinEditProperties>());
   auto* spin = As<TcxSpinEditProperties>(quantity.GetProperties());
   spin->SetMinValue(1);
@@ -280,7 +290,7 @@ void TOrdersPage::MakeOrders() {
   amount.GetSummary()->SetGroupKind(skSum);
   amount.GetSummary()->SetGroupFormat(L"$,0.00");
   amount.GetSummary()->SetFooterFormat(L"$,0.00");
-  AddColumn(view, L"Paid", 44, ValueTypeOf<TcxBooleanValueType>());
+  AddColumn(view, L"Paid", 52, ValueTypeOf<TcxBooleanValueType>());
   TcxGridColumn& state = AddColumn(view, L"State", 84, ValueTypeOf<TcxIntegerValueType>());
   state.SetPropertiesClass(ClassOf<TcxImageComboBoxProperties>());
   auto* states = As<TcxImageComboBoxProperties>(state.GetProperties());
@@ -292,6 +302,7 @@ void TOrdersPage::MakeOrders() {
     item.SetImageIndex(index);
   }
   country.SetGroupIndex(0);
+  country.SetVisible(false);
   view.GetColumn(kDateColumn)->SetSortOrder(soDescending);
   number.SetSortOrder(soDescending);
   view.EndUpdate();
@@ -339,7 +350,7 @@ void TOrdersPage::GenerateOrders() {
   TOrderDice dice(20260401);
   TcxGridDataController* data = FOrders->GetDataController();
   const TDateTime first = EncodeDate(2024, 1, 1);
-  constexpr int kDays = 3 * 365 - 4;
+  const int days = static_cast<int>(kLastOrderDay - first);
   FOrders->BeginUpdate();
   for (int index = 0; index < kOrderCount; ++index) {
     const Customer& customer = kCustomers[dice.Next(std::size(kCustomers))];
@@ -350,7 +361,8 @@ void TOrdersPage::GenerateOrders() {
     const int record = data->AppendRecord();
     FLastNumber = 240001 + index;
     data->SetValue(record, kNumberColumn, Variant(FLastNumber));
-    data->SetValue(record, kDateColumn, Variant::Date(first + index * kDays / kOrderCount));
+    data->SetValue(record, kDateColumn,
+                   Variant::Date(first + static_cast<int64_t>(index + 1) * days / kOrderCount));
     data->SetValue(record, kCustomerColumn, Variant(customer.Name));
     data->SetValue(record, kCountryColumn, Variant(customer.Country));
     data->SetValue(record, kProductColumn, Variant(product.Name));
@@ -364,7 +376,6 @@ void TOrdersPage::GenerateOrders() {
   FOrders->EndUpdate();
   // The first country's orders are open, newest first.
   FOrders->GetViewData()->RecordAt(0)->ChangeExpanded(true);
-  data->ChangeFocusedRow(1);
 }
 
 // An order typed into the new-item row gets the next number, today's date and the state "New".
@@ -415,7 +426,8 @@ void TOrdersPage::FillDetails(int recordIndex) {
       const int64_t paidNow = last ? left : left / 100 * (30 + dice.Next(30));
       left -= paidNow;
       const int record = payments->AppendRecord();
-      payments->SetValue(record, 0, Variant::Date(date + 3 + part * 14 + dice.Next(10)));
+      const TDateTime paidOn = date + 3 + part * 14 + dice.Next(10);
+      payments->SetValue(record, 0, Variant::Date(std::min(paidOn, kLastOrderDay)));
       payments->SetValue(record, 1,
                          Variant(kPaymentMethods[dice.Next(std::size(kPaymentMethods))]));
       payments->SetValue(
@@ -427,8 +439,118 @@ void TOrdersPage::FillDetails(int recordIndex) {
   }
 }
 
-const Registration kPage(Page{
-    .Title = L"Orders", .Order = 83, .Create = MakePage<TOrdersPage>, .FollowsLook = true});
+TcxGridTableView& OrdersOf(TWinControl& page) { return As<TOrdersPage>(&page)->Orders(); }
+
+TcxGridColumnHeaderViewInfo* HeaderOf(TcxGridTableView& view, int columnIndex) {
+  return view.GetViewInfo()->GetHeaderViewInfo()->GetItem(
+      view.GetColumn(columnIndex)->GetVisibleIndex());
+}
+
+// Drops down the filter list of a column, as a click on its header's filter button does.
+void DropDownColumnFilter(TcxGridTableView& view, int columnIndex) {
+  TcxGridColumnHeaderViewInfo* header = HeaderOf(view, columnIndex);
+  for (int index = 0; index < header->GetAreaViewInfoCount(); ++index) {
+    if (auto* button = dynamic_cast<TcxGridColumnHeaderFilterButtonViewInfo*>(
+            header->GetAreaViewInfo(index))) {
+      button->DropDown();
+      return;
+    }
+  }
+}
+
+// Orders of more than forty pieces that are not yet paid.
+void FilterLargeUnpaidOrders(TcxGridTableView& view) {
+  TcxDataFilterCriteria& filter = view.GetDataController()->GetFilter();
+  filter.BeginUpdate();
+  filter.Clear();
+  view.GetColumn(kQuantityColumn)
+      ->GetDataBinding()
+      ->AddFilterCondition(nullptr, okGreater, Variant(40), L"40");
+  view.GetColumn(kPaidColumn)
+      ->GetDataBinding()
+      ->AddFilterCondition(nullptr, okEqual, Variant(false), L"Unchecked");
+  filter.SetActive(true);
+  filter.EndUpdate();
+}
+
+void OpenStateFilter(TWinControl& page) { DropDownColumnFilter(OrdersOf(page), kStateColumn); }
+
+void OpenCustomFilterDialog(TWinControl& page) {
+  TcxGridTableView& view = OrdersOf(page);
+  FilterLargeUnpaidOrders(view);
+  view.GetFiltering()->ShowFilterDialog(view.GetColumn(kQuantityColumn));
+}
+
+void OpenFilterBuilder(TWinControl& page) {
+  TcxGridTableView& view = OrdersOf(page);
+  FilterLargeUnpaidOrders(view);
+  view.GetFiltering()->ShowFilterDialog(nullptr);
+}
+
+// Two filters used one after the other; the earlier one is offered in the filter box's list.
+void OpenEarlierFilters(TWinControl& page) {
+  TcxGridTableView& view = OrdersOf(page);
+  TcxDataFilterCriteria& filter = view.GetDataController()->GetFilter();
+  for (int state : {3, 0}) {
+    filter.Clear();
+    view.GetColumn(kStateColumn)
+        ->GetDataBinding()
+        ->AddFilterCondition(nullptr, okEqual, Variant(state), kStates[state].Name);
+    filter.SetActive(true);
+    view.GetFiltering()->AddFilterToMRUItems();
+  }
+  FilterLargeUnpaidOrders(view);
+  view.GetFiltering()->AddFilterToMRUItems();
+  TcxGridFilterViewInfo* box = view.GetViewInfo()->GetFilterViewInfo();
+  box->GetButtonsViewInfo()->GetDropDownButtonViewInfo()->DropDown();
+}
+
+void OpenQuickCustomization(TWinControl& page) {
+  TcxGridTableView& view = OrdersOf(page);
+  view.GetColumn(kPriceColumn)->SetVisible(false);
+  TcxGridIndicatorViewInfo& indicator = *view.GetViewInfo()->GetIndicatorViewInfo();
+  for (int index = 0; index < indicator.GetItemCount(); ++index) {
+    if (auto* button =
+            dynamic_cast<TcxGridIndicatorHeaderItemViewInfo*>(indicator.GetItem(index))) {
+      button->DropDown();
+      return;
+    }
+  }
+}
+
+void OpenCustomizationForm(TWinControl& page) {
+  TcxGridTableView& view = OrdersOf(page);
+  view.GetColumn(kPriceColumn)->SetVisible(false);
+  view.GetColumn(kPaidColumn)->SetVisible(false);
+  view.GetController()->SetCustomization(true);
+}
+
+// The first order of the first country, opened on its lines.
+void OpenOrderDetails(TWinControl& page) {
+  TcxGridTableView& view = OrdersOf(page);
+  view.GetViewData()->RecordAt(1)->ChangeExpanded(true);
+}
+
+void OpenOrderPayments(TWinControl& page) {
+  TcxGridTableView& view = OrdersOf(page);
+  TcxGridDataController* data = view.GetDataController();
+  const int row = 3;
+  view.GetViewData()->RecordAt(row)->ChangeExpanded(true);
+  data->SetDetailActiveRelationIndex(view.GetViewData()->RecordAt(row)->GetRecordIndex(), 1);
+}
+
+const Registration kPage(Page{.Title = L"Orders",
+                              .Order = 83,
+                              .Create = MakePage<TOrdersPage>,
+                              .FollowsLook = true,
+                              .Scenes = {{L"state filter drop-down", OpenStateFilter},
+                                         {L"custom filter dialog", OpenCustomFilterDialog},
+                                         {L"filter builder", OpenFilterBuilder},
+                                         {L"earlier filters", OpenEarlierFilters},
+                                         {L"quick customization", OpenQuickCustomization},
+                                         {L"customization form", OpenCustomizationForm},
+                                         {L"order lines", OpenOrderDetails},
+                                         {L"order payments", OpenOrderPayments}}});
 
 }  // namespace
 }  // namespace trovana::gallery
