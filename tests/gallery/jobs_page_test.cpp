@@ -18,6 +18,7 @@
 #include "trovana/ui/grid/table/table_view.h"
 #include "trovana/ui/grid/table/view_infos/grid_table_view_info.h"
 #include "trovana/ui/grid/table/view_infos/header_view_info.h"
+#include "trovana/ui/grid/view/site.h"
 
 namespace trovana::gallery {
 namespace {
@@ -64,7 +65,7 @@ class JobsPageTest : public WindowTest {
   // The middle of a row's cell in a visible column, in the site's client coordinates.
   TPoint CellPoint(int row, int visibleColumn) const {
     const TRect header = View().GetViewInfo()->GetHeaderViewInfo()->GetItem(visibleColumn)->Bounds;
-    return {header.CenterPoint().x, header.Bottom + row * kRowHeight + kRowHeight / 2};
+    return {header.Center().X, header.Bottom + row * kRowHeight + kRowHeight / 2};
   }
   std::wstring Cell(int record, int column) const {
     return Data().GetValue(record, column).ToString();
@@ -148,7 +149,7 @@ TEST_F(JobsPageTest, IsTheFirstPageAndIsReadFromItsFormText) {
   EXPECT_EQ(styles->GetSelection()->GetFont().GetName(), L"MS Sans Serif");
   TcxStyle* header = styles->GetStyle(TcxGridTableViewStyles::kHeader);
   EXPECT_EQ(header->GetColor(), static_cast<TColor>(0xF3F3F3));
-  EXPECT_FALSE(header->GetBitmap().Empty());
+  EXPECT_FALSE(header->GetBitmap().IsEmpty());
   EXPECT_EQ(Data().GetRecordCount(), 8);
 }
 
@@ -227,7 +228,7 @@ TEST_F(JobsPageTest, TheSelectedRowIsPaintedOnlyWhileTheGridHasTheFocus) {
   const TPoint below = CellPoint(4, 5);
   const auto colourAt = [&](TPoint point) {
     Settle();
-    return Pixels::Of(Site()).At({point.x - 15, point.y - 8});
+    return Pixels::Of(Site()).At({point.X - 15, point.Y - 8});
   };
 
   Click(At(Site(), fps));
