@@ -35,9 +35,11 @@
 #include "trovana/ui/grid/table/options/special_row_options.h"
 #include "trovana/ui/grid/table/table_view.h"
 #include "trovana/ui/grid/table/view_infos/grid_table_view_info.h"
+#include "trovana/ui/grid/table/view_infos/group_by_box_view_info.h"
 #include "trovana/ui/grid/table/view_infos/header_areas.h"
 #include "trovana/ui/grid/table/view_infos/header_view_info.h"
 #include "trovana/ui/grid/table/view_infos/indicator_view_info.h"
+#include "trovana/ui/grid/view/site.h"
 
 namespace trovana::gallery {
 namespace {
@@ -539,6 +541,28 @@ void OpenOrderPayments(TWinControl& page) {
   data->SetDetailActiveRelationIndex(view.GetViewData()->RecordAt(row)->GetRecordIndex(), 1);
 }
 
+// The Customer header held by the mouse over the group-by box, after the country: the button is
+// pressed on the header and the mouse moved in steps, and the scene ends before it is released.
+void DragCustomerHeader(TWinControl& page) {
+  TcxGridTableView& view = OrdersOf(page);
+  TcxGridSite& site = *view.GetSite();
+  const TRect header = HeaderOf(view, kCustomerColumn)->Bounds;
+  const TRect country = view.GetViewInfo()->GetGroupByBoxViewInfo()->GetItem(0)->Bounds;
+  const TPoint from = header.Center();
+  const TPoint to{country.Right + 60, country.Top + country.Height() / 2};
+  const auto at = [](TPoint point) { return MAKELPARAM(point.X, point.Y); };
+  ::SendMessageW(site.GetHandle(), WM_LBUTTONDOWN, MK_LBUTTON, at(from));
+  constexpr int kSteps = 8;
+  for (int step = 1; step <= kSteps + 1; ++step) {
+    // The last step is taken twice: the drop place follows the mouse once it rests.
+    const int done = std::min(step, kSteps);
+    const TPoint point{from.X + (to.X - from.X) * done / kSteps,
+                       from.Y + (to.Y - from.Y) * done / kSteps};
+    ::SetCursorPos(site.ClientToScreen(point).X, site.ClientToScreen(point).Y);
+    ::SendMessageW(site.GetHandle(), WM_MOUSEMOVE, MK_LBUTTON, at(point));
+  }
+}
+
 const Registration kPage(Page{.Title = L"Orders",
                               .Order = 83,
                               .Create = MakePage<TOrdersPage>,
@@ -549,6 +573,7 @@ const Registration kPage(Page{.Title = L"Orders",
                                          {L"earlier filters", OpenEarlierFilters},
                                          {L"quick customization", OpenQuickCustomization},
                                          {L"customization form", OpenCustomizationForm},
+                                         {L"customer header dragged", DragCustomerHeader},
                                          {L"order lines", OpenOrderDetails},
                                          {L"order payments", OpenOrderPayments}}});
 
