@@ -19,6 +19,7 @@
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/table/column.h"
 #include "trovana/ui/grid/table/table_view.h"
+#include "trovana/ui/grid/view/site.h"
 
 namespace trovana::gallery {
 namespace {
@@ -257,7 +258,15 @@ void TJobsPage::ShowFullPath(TcxCustomGridTableView* sender, TcxGridTableDataCel
   ShowSelectedPath(sender);
 }
 
-const Registration kPage(Page{.Title = L"Jobs", .Order = 1, .Create = MakePage<TJobsPage>});
+// The list as the user works in it: the grid has the focus, so its selected row shows.
+void FocusTheList(TWinControl& page) {
+  As<TcxGridTableView>(page.FindComponent(L"lvFilesTableView1"))->GetSite()->SetFocus();
+}
+
+const Registration kPage(Page{.Title = L"Jobs",
+                              .Order = 1,
+                              .Create = MakePage<TJobsPage>,
+                              .Scenes = {{L"Selected row", FocusTheList}}});
 
 }  // namespace
 }  // namespace trovana::gallery

@@ -1,6 +1,6 @@
-// The table view: a list of conversion jobs made like the program's own, a plain sorted table with
-// an indicator, and a grouped table with its group-by box, summaries, footer and special rows, in
-// the look that is chosen. The rows are samples.
+// The table view: a table whose equal neighbouring cells merge, a plain sorted table with an
+// indicator, and a grouped table with its group-by box, summaries, footer and special rows, in the
+// look that is chosen. The rows are samples. The converter's job list has a page of its own.
 #include <string>
 
 #include "gallery/catalog.h"
@@ -10,7 +10,6 @@
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/data/summary/data_summary.h"
-#include "trovana/ui/editors-extra/progress/progress_properties.h"
 #include "trovana/ui/foundation/styles/style.h"
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/control/level.h"
@@ -35,39 +34,24 @@ using namespace ui;
 
 constexpr int kMargin = 10;
 constexpr int kLabelHeight = 18;
-constexpr int kJobsHeight = 260;
+constexpr int kTopHeight = 260;
 constexpr int kTableWidth = 460;
 constexpr int kTableHeight = 300;
 constexpr int kGroupedHeight = 370;
 
-struct JobColumn {
-  const wchar_t* Caption;
-  int Width;
-  bool Centred;
+struct Delivery {
+  const wchar_t* Region;
+  const wchar_t* Depot;
+  const wchar_t* Product;
+  int Crates;
 };
 
-constexpr JobColumn kJobColumns[] = {
-    {L" File", 252, false},      {L"Total Time", 77, true}, {L"File Size", 78, true},
-    {L"Current Time", 77, true}, {L"File Size", 79, true},  {L"FPS", 45, true},
-    {L" Progress", 187, false},
-};
-constexpr int kProgressColumn = 6;
-
-struct SampleJob {
-  const wchar_t* File;
-  const wchar_t* Total;
-  const wchar_t* Size;
-  const wchar_t* Current;
-  const wchar_t* Output;
-  const wchar_t* Fps;
-  int Progress;
-};
-
-constexpr SampleJob kJobs[] = {
-    {L"C:\\Samples\\holiday.avi", L"00:12:40", L"412 MB", L"00:12:40", L"198 MB", L"0", 100},
-    {L"C:\\Samples\\lecture.mkv", L"01:05:12", L"1.3 GB", L"00:21:07", L"231 MB", L"48", 32},
-    {L"C:\\Samples\\garden.mov", L"00:03:55", L"96 MB", L"00:00:00", L"0 MB", L"0", 0},
-    {L"C:\\Samples\\concert.mp4", L"00:47:30", L"880 MB", L"00:40:02", L"402 MB", L"51", 84},
+// Sorted by region and depot, so that equal neighbours meet and merge.
+constexpr Delivery kDeliveries[] = {
+    {L"North", L"Aldbury", L"Apples", 40},  {L"North", L"Aldbury", L"Pears", 12},
+    {L"North", L"Brenton", L"Apples", 25},  {L"North", L"Brenton", L"Plums", 8},
+    {L"South", L"Carrow", L"Cherries", 30}, {L"South", L"Carrow", L"Apples", 18},
+    {L"South", L"Carrow", L"Lemons", 6},    {L"West", L"Dunmore", L"Grapes", 44},
 };
 
 struct Fruit {
@@ -93,7 +77,7 @@ class TTableViewPage : public TCustomControl {
  private:
   TcxGrid& AddGrid(const TRect& bounds, const wchar_t* title);
   TcxGridTableView& AddView(TcxGrid& grid);
-  void MakeJobs();
+  void MakeDeliveries();
   void MakeFruits();
   void MakeGroupedFruits();
   void FillFruits(TcxGridTableView& view);
@@ -105,7 +89,7 @@ TROVANA_DEFINE_CLASS(TTableViewPage)
 
 void TTableViewPage::Create(TComponent* owner) {
   Inherited::Create(owner);
-  MakeJobs();
+  MakeDeliveries();
   MakeFruits();
   MakeGroupedFruits();
 }
@@ -131,69 +115,38 @@ TcxGridTableView& TTableViewPage::AddView(TcxGrid& grid) {
   return *view;
 }
 
-void TTableViewPage::MakeJobs() {
-  const TRect bounds = TRect::FromBounds(kMargin, kMargin, kPageSize.cx - 2 * kMargin, kJobsHeight);
-  TcxGrid& grid = AddGrid(bounds, L"Conversion jobs (sample rows), set up like the program's list");
+// Equal neighbouring cells of the region and depot columns merge into one; the rows are banded.
+void TTableViewPage::MakeDeliveries() {
+  const TRect bounds = TRect::FromBounds(kMargin, kMargin, kPageSize.cx - 2 * kMargin, kTopHeight);
+  TcxGrid& grid = AddGrid(bounds, L"Deliveries: equal neighbouring cells merged, odd rows shaded");
   TcxGridTableView& view = AddView(grid);
-  TcxGridTableOptionsView* options = view.GetOptionsView();
-  options->SetColumnAutoWidth(true);
-  options->SetDataRowHeight(24);
-  options->SetHeaderHeight(24);
-  options->SetGridLineColor(clSilver);
-  options->SetGroupByBox(false);
-  options->SetNoDataToDisplayInfoText(L" ");
-  TcxGridTableOptionsCustomize* customize = view.GetOptionsCustomize();
-  customize->SetColumnFiltering(false);
-  customize->SetColumnGrouping(false);
-  customize->SetColumnMoving(false);
-  customize->SetColumnSorting(false);
-  view.GetOptionsData()->SetEditing(false);
-  view.GetOptionsSelection()->SetCellSelect(false);
-  view.GetOptionsSelection()->SetInvertSelect(false);
-
-  auto* background = NewIn<TcxStyle>(this);
-  background->SetColor(static_cast<TColor>(0xDDDDDD));
-  view.GetStyles()->SetBackground(background);
-  auto* selection = NewIn<TcxStyle>(this);
-  selection->SetColor(static_cast<TColor>(0xEFEFEF));
-  selection->SetTextColor(clBlack);
-  view.GetStyles()->SetSelection(selection);
-  auto* header = NewIn<TcxStyle>(this);
-  header->SetColor(static_cast<TColor>(0xF3F3F3));
-  view.GetStyles()->SetStyle(TcxGridTableViewStyles::kHeader, header);
-
-  for (const JobColumn& layout : kJobColumns) {
-    TcxGridColumn* column = view.CreateColumn();
-    column->SetCaption(layout.Caption);
-    column->SetWidth(layout.Width);
-    if (layout.Centred) column->SetHeaderAlignmentHorz(taCenter);
+  view.GetOptionsView()->SetColumnAutoWidth(true);
+  view.GetOptionsView()->SetGroupByBox(false);
+  view.GetOptionsCustomize()->SetColumnSorting(false);
+  auto* odd = NewIn<TcxStyle>(this);
+  odd->SetColor(static_cast<TColor>(0xF6EFE8));
+  view.GetStyles()->SetContentOdd(odd);
+  for (const wchar_t* caption : {L"Region", L"Depot", L"Product", L"Crates"}) {
+    view.CreateColumn()->SetCaption(caption);
   }
-  TcxGridColumn* progress = view.GetColumn(kProgressColumn);
-  progress->SetPropertiesClassName(L"TcxProgressBarProperties");
-  if (auto* bar = dynamic_cast<TcxProgressBarProperties*>(progress->GetOwnProperties())) {
-    bar->SetBarBevelOuter(cxbvRaised);
-    bar->SetBeginColor(static_cast<TColor>(16360823));
-    bar->SetEndColor(static_cast<TColor>(16360823));
-    bar->SetPeakColor(static_cast<TColor>(8404992));
-    bar->SetSolidTextColor(true);
-  }
-
+  view.GetColumn(0)->GetOptions()->SetCellMerging(true);
+  view.GetColumn(1)->GetOptions()->SetCellMerging(true);
   TcxGridDataController* data = view.GetDataController();
   view.BeginUpdate();
-  for (const SampleJob& job : kJobs) {
+  for (const Delivery& delivery : kDeliveries) {
     const int record = data->AppendRecord();
-    const wchar_t* texts[] = {job.File, job.Total, job.Size, job.Current, job.Output, job.Fps};
-    for (int column = 0; column < 6; ++column)
-      data->SetValue(record, column, Variant(texts[column]));
-    data->SetValue(record, kProgressColumn, Variant(job.Progress));
+    data->SetValue(record, 0, Variant(delivery.Region));
+    data->SetValue(record, 1, Variant(delivery.Depot));
+    data->SetValue(record, 2, Variant(delivery.Product));
+    data->SetValue(record, 3, Variant(delivery.Crates));
   }
   view.EndUpdate();
-  data->ChangeFocusedRow(1);
+  data->ChangeFocusedRow(2);
 }
 
 void TTableViewPage::MakeFruits() {
   const TRect bounds =
-      TRect::FromBounds(kMargin, 2 * kMargin + kJobsHeight, kTableWidth, kTableHeight);
+      TRect::FromBounds(kMargin, 2 * kMargin + kTopHeight, kTableWidth, kTableHeight);
   TcxGrid& grid = AddGrid(bounds, L"Sorted by the first column, with an indicator");
   TcxGridTableView& view = AddView(grid);
   FFruits = &view;
@@ -223,7 +176,7 @@ void TTableViewPage::FillFruits(TcxGridTableView& view) {
 
 void TTableViewPage::MakeGroupedFruits() {
   const int left = 2 * kMargin + kTableWidth;
-  const TRect bounds = TRect::FromBounds(left, 2 * kMargin + kJobsHeight,
+  const TRect bounds = TRect::FromBounds(left, 2 * kMargin + kTopHeight,
                                          kPageSize.cx - kMargin - left, kGroupedHeight);
   TcxGrid& grid = AddGrid(bounds, L"Grouped by colour, with summaries, a footer and special rows");
   TcxGridTableView& view = AddView(grid);
