@@ -249,5 +249,16 @@ TEST_F(JobsPageTest, DoubleClickingAJobShowsItsFullPath) {
   EXPECT_EQ(Cell(4, kPathColumn), L"E:\\Camera\\DCIM\\MVI_0412.MP4");
 }
 
+TEST_F(JobsPageTest, TheViewsPopupMenuActsOnTheSelectedJob) {
+  ShowPage();
+  Click(At(Site(), CellPoint(6, kFileColumn)));
+  const MenuAnswer menu([](HWND) { Type(L"f"); });
+  Click(At(Site(), CellPoint(6, kFileColumn)), mbRight);
+  EXPECT_TRUE(WaitUntil([&] {
+    return Find<TStatusBar>(L"Status").GetPanels().GetItem(0)->GetText() ==
+           L"D:\\Video\\Concerts\\spring_recital_full.mp4";
+  }));
+}
+
 }  // namespace
 }  // namespace trovana::gallery
