@@ -154,8 +154,8 @@ void TJobsPage::AddSampleJobs() {
   TcxDataController* data = View().GetDataController();
   for (const SampleJob& job : kSampleJobs) {
     const int record = data->AppendRecord();
-    const auto set = [&](std::wstring_view column, Variant value) {
-      data->SetValue(record, ColumnIndex(column), std::move(value));
+    const auto set = [&](std::wstring_view column, const Variant& value) {
+      data->SetValue(record, ColumnIndex(column), value);
     };
     set(L"ColFile", Variant(job.File));
     set(L"ColTotalTime", Variant(Clock(job.Seconds)));
