@@ -7,7 +7,7 @@ import sys
 import zlib
 from pathlib import Path
 
-from pictures import MASK_COLOUR, Picture, colour
+from pictures import MASK_COLOUR, Picture, colour, jpeg_file
 
 WHITE = (255, 255, 255, 255)
 
@@ -95,6 +95,63 @@ def framed_states(width, height, states, radius=3):
                 picture[index * width + x, y] = pixel
                 level = round(255 * (1 - outer))
                 picture[index * width + x, height + y] = (level, level, level, 255)
+    return picture
+
+
+def title_edges(width, height, states, radius=4):
+    """The outline of a title band in state images side by side, open at the bottom: only the
+    line is drawn, so the title's own shading shows through; the key colour outside the rounded
+    corners cuts the window's corners."""
+    picture = Picture(width * len(states), height * 2, WHITE)
+    for index, edge in enumerate(states):
+        for y in range(height):
+            for x in range(width):
+                outer = rounded_cover(x, y, width, height * 4, radius)
+                inner = rounded_cover(x - 1, y - 1, width - 2, height * 4, radius - 1)
+                picture[index * width + x, y] = edge if outer else MASK_COLOUR
+                level = round(255 * (1 - max(0.0, outer - inner)))
+                picture[index * width + x, height + y] = (level, level, level, 255)
+    return picture
+
+
+def fading_bar(width, height, inks, right):
+    """A short band under a title's top edge that fades away from its corner, one state an ink;
+    its mask lies underneath."""
+    picture = Picture(width * len(inks), height * 2, WHITE)
+    for index, (ink, strength) in enumerate(inks):
+        for y in range(height):
+            for x in range(width):
+                along = (width - 1 - x) if right else x
+                # Clear of the rounded corner and the edge line, then fading out.
+                cover = 0.0 if along < 5 or y == 0 else strength * (1 - (along - 5) / (width - 5)) ** 1.5
+                picture[index * width + x, y] = ink
+                level = round(255 * (1 - cover))
+                picture[index * width + x, height + y] = (level, level, level, 255)
+    return picture
+
+
+def strip(length, thickness, first, second, across):
+    """A shaded strip to be stretched over a part: from `first` to `second` across the part's
+    thickness, so that a horizontal part is shaded from top to bottom."""
+    width, height = (thickness, length) if across else (length, thickness)
+    picture = Picture(width, height, WHITE)
+    for y in range(height):
+        for x in range(width):
+            share = (x if across else y) / max(1, thickness - 1)
+            picture[x, y] = mix(first, second, share)
+    return picture
+
+
+def harbour_waters(p, size=300):
+    """The ground of a multiple-document area: slow swells of the skin's shade, seamless when
+    tiled, as a JPEG picture large enough to stay a pattern."""
+    picture = Picture(size, size, WHITE)
+    light, dark = mix(p.shade, p.face, 0.35), mix(p.shade, p.line, 0.3)
+    for y in range(size):
+        for x in range(size):
+            swell = math.sin(2 * math.pi * (4 * y / size + 0.12 * math.sin(2 * math.pi * 2 * x / size)
+                                            + 0.05 * math.sin(2 * math.pi * 3 * (x + y) / size)))
+            picture[x, y] = mix(dark, light, 0.5 + 0.5 * swell)
     return picture
 
 
@@ -234,6 +291,14 @@ def skin(p, description):
         for mark, picture in zip(("UNCHECKED", "CHECKED", "GRAYED"), check_states(size, p, round_box)):
             options.append(f"{prefix}{mark}=" + fixed("@", picture, "2", "0"))
 
+    def texture(picture, mode=1):
+        left, top, right, bottom = sheet.place(picture)
+        return "~" + " ".join(f"{n:04d}" for n in (left, top, right, bottom)) + f" {mode:02d} 0"
+
+    def textured(normal, hot):
+        return ["IMAGEPERCENT=100", "HOTIMAGEPERCENT=100", f"PATTERN={texture(normal)}",
+                f"HOTPATTERN={texture(hot)}"]
+
     def section(name, fill, font=p.ink, hot=None, parent=None, gradient=None, border=None, extra=()):
         options.append(f"[{name}]")
         if parent:
@@ -260,9 +325,12 @@ def skin(p, description):
                     (p.field, p.field, p.accent_dark)]
     section("FORM", p.ground, border=(framed_states(24, 24, [(p.ground, p.ground, p.line)] * 2, 2), 2, 4),
             extra=["SHOWFOCUS=TRUE"])
-    section("FORMTITLE", p.title1, gradient=vertical(p.title1, p.title2))
+    section("FORMTITLE", p.title1, gradient=vertical(p.title1, p.title2),
+            border=(title_edges(24, 24, [p.line, p.line]), 2, 4),
+            extra=[f"IMGTOPLEFT={fixed('@', fading_bar(120, 3, [(p.line, 0.8), (p.accent, 1.0)], False), '2', '1')}",
+                   f"IMGTOPRIGHT={fixed('@', fading_bar(120, 3, [(p.line, 0.8), (p.accent, 1.0)], True), '2', '1')}"])
     section("MENULINE", p.ground)
-    section("MDIAREA", p.shade)
+    section("MDIAREA", p.shade, extra=["IMAGEPERCENT=100", "PATTERN=MDIAREA.JPG"])
     section("BUTTON", p.face, hot=p.hot, gradient=vertical(p.face, p.ground),
             border=(framed_states(24, 22, control_states), 3, 4),
             extra=["FADINGENABLED=TRUE", "FADINGITERATIONS=5", "SHOWFOCUS=TRUE"])
@@ -271,7 +339,8 @@ def skin(p, description):
     section("EDIT", p.field, border=(framed_states(16, 16, field_states, 2), 3, 3))
     section("COMBOBOX", p.field, parent="EDIT",
             extra=["GLYPHMASK=" + fixed("@", glyph(9, 9, arrow(9, "DOWN"), [p.muted, p.accent, p.accent_dark], 3), "3", "0")])
-    section("COMBOBTN", p.face, hot=p.hot, border=(framed_states(16, 18, control_states, 2), 3, 3))
+    section("COMBOBTN", p.face, hot=p.hot, border=(framed_states(16, 18, control_states, 2), 3, 3),
+            extra=textured(strip(8, 18, p.face, p.ground, False), strip(8, 18, p.field, p.hot, False)))
     section("PANEL", p.ground, border=(framed_states(12, 12, [(p.ground, p.ground, p.line)] * 3, 2), 3, 2))
     section("GROUPBOX", p.ground, parent="PANEL")
     section("CHECKBOX", p.ground, hot=p.ground)
@@ -281,13 +350,27 @@ def skin(p, description):
     for side, direction in (("TOP", "UP"), ("BOTTOM", "DOWN"), ("LEFT", "LEFT"), ("RIGHT", "RIGHT")):
         section(f"SCROLLBTN{side}", p.ground, hot=p.hot,
                 border=(framed_states(16, 16, control_states, 2), 3, 3),
-                extra=["GLYPHMASK=" + fixed("@", glyph(9, 9, arrow(9, direction), [p.muted, p.accent, p.accent_dark], 3), "3", "0")])
+                extra=["GLYPHMASK=" + fixed("@", glyph(9, 9, arrow(9, direction), [p.muted, p.accent, p.accent_dark], 3), "3", "0"),
+                       *textured(strip(8, 16, p.face, p.ground, side in ("LEFT", "RIGHT")),
+                                 strip(8, 16, p.field, p.hot, side in ("LEFT", "RIGHT")))])
     for axis in ("H", "V"):
+        across = axis == "V"
+        # Three short ridges in the middle of the thumb, along the bar's length.
+        ridges = glyph(9, 9, (lambda x, y: x in (2, 4, 6) and 1 <= y <= 7) if axis == "H"
+                       else (lambda x, y: y in (2, 4, 6) and 1 <= x <= 7),
+                       [p.muted, p.field, p.field], 3)
         section(f"SCROLLSLIDER{axis}", p.shade, hot=p.line,
                 border=(framed_states(16, 16, [(p.shade, p.shade, p.line), (p.line, p.line, p.muted),
-                                               (p.muted, p.muted, p.accent_dark)], 4), 3, 4))
+                                               (p.muted, p.muted, p.accent_dark)], 4), 3, 4),
+                extra=["GLYPHMASK=" + fixed("@", ridges, "3", "0"),
+                       *textured(strip(8, 16, mix(p.shade, p.face, 0.3), p.shade, across),
+                                 strip(8, 16, mix(p.line, p.shade, 0.4), p.line, across))])
         for number in ("1", "2"):
-            section(f"SCROLLBAR{number}{axis}", p.face)
+            # The track: a faint hollow, darker at the edge the light comes from.
+            section(f"SCROLLBAR{number}{axis}", p.face,
+                    border=(framed_states(12, 12, [(p.face, p.face, mix(p.face, p.line, 0.5))] * 3, 0), 3, 1),
+                    extra=textured(strip(8, 16, mix(p.face, p.shade, 0.6), p.face, across),
+                                   strip(8, 16, mix(p.face, p.shade, 0.8), p.face, across)))
     title_strip = framed_states(12, 12, [(p.title1, p.title2, p.title2)] * 3, 1)
     section("DIALOG", p.ground, parent="FORM",
             border=(framed_states(24, 24, [(p.ground, p.ground, p.line)] * 2, 2), 2, 4),
@@ -329,7 +412,7 @@ def skin(p, description):
     section("ALPHAEDIT", p.field, parent="EDIT")
 
     master = sheet.picture()
-    return "\r\n".join(options) + "\r\n", master.bmp()
+    return "\r\n".join(options) + "\r\n", master.bmp(), jpeg_file(harbour_waters(p))
 
 
 def packed(entries):
@@ -344,9 +427,9 @@ def packed(entries):
 def main(folder):
     skins = {"Harbour": (HARBOUR, "Quiet light blue-grey"), "Dusk": (DUSK, "Quiet dark slate")}
     for name, (palette, description) in skins.items():
-        options, master = skin(palette, description)
-        Path(folder, f"{name}.vmz").write_bytes(
-            packed([("Options.dat", options.encode("ascii")), ("Master.bmp", master)]))
+        options, master, waters = skin(palette, description)
+        Path(folder, f"{name}.vmz").write_bytes(packed([
+            ("Options.dat", options.encode("ascii")), ("Master.bmp", master), ("MdiArea.jpg", waters)]))
 
 
 if __name__ == "__main__":
