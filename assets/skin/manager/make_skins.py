@@ -123,7 +123,7 @@ def fading_bar(width, height, inks, right):
             for x in range(width):
                 along = (width - 1 - x) if right else x
                 # Clear of the rounded corner and the edge line, then fading out.
-                cover = 0.0 if along < 5 or y == 0 else strength * (1 - (along - 5) / (width - 5)) ** 1.5
+                cover = 0.0 if along < 5 or y == 0 else strength * (1 - (along - 5) / (width - 5))
                 picture[index * width + x, y] = ink
                 level = round(255 * (1 - cover))
                 picture[index * width + x, height + y] = (level, level, level, 255)
@@ -152,6 +152,18 @@ def harbour_waters(p, size=300):
             swell = math.sin(2 * math.pi * (4 * y / size + 0.12 * math.sin(2 * math.pi * 2 * x / size)
                                             + 0.05 * math.sin(2 * math.pi * 3 * (x + y) / size)))
             picture[x, y] = mix(dark, light, 0.5 + 0.5 * swell)
+    return picture
+
+
+def title_ground(p, active, size=300, band=30):
+    """The ground of a title: the title's shading over the height of a caption, with faint swells
+    drifting across it while the window is active; a JPEG picture large enough to stay a pattern."""
+    picture = Picture(size, size, WHITE)
+    for y in range(size):
+        shade = mix(p.title1, p.title2, y / (band - 1))
+        for x in range(size):
+            swell = math.sin(2 * math.pi * (x / size * 3 + 0.2 * math.sin(2 * math.pi * y / band)))
+            picture[x, y] = mix(shade, p.face if active else shade, 0.12 * (0.5 + 0.5 * swell))
     return picture
 
 
@@ -325,10 +337,11 @@ def skin(p, description):
                     (p.field, p.field, p.accent_dark)]
     section("FORM", p.ground, border=(framed_states(24, 24, [(p.ground, p.ground, p.line)] * 2, 2), 2, 4),
             extra=["SHOWFOCUS=TRUE"])
-    section("FORMTITLE", p.title1, gradient=vertical(p.title1, p.title2),
-            border=(title_edges(24, 24, [p.line, p.line]), 2, 4),
-            extra=[f"IMGTOPLEFT={fixed('@', fading_bar(120, 3, [(p.line, 0.8), (p.accent, 1.0)], False), '2', '1')}",
-                   f"IMGTOPRIGHT={fixed('@', fading_bar(120, 3, [(p.line, 0.8), (p.accent, 1.0)], True), '2', '1')}"])
+    section("FORMTITLE", p.title1, border=(title_edges(24, 24, [p.line, p.line]), 2, 4),
+            extra=[f"IMGTOPLEFT={fixed('@', fading_bar(160, 3, [(p.line, 0.8), (p.accent, 1.0)], False), '2', '1')}",
+                   f"IMGTOPRIGHT={fixed('@', fading_bar(160, 3, [(p.line, 0.8), (p.accent, 1.0)], True), '2', '1')}",
+                   "IMAGEPERCENT=100", "HOTIMAGEPERCENT=100", "PATTERN=TITLE.JPG",
+                   "HOTPATTERN=ACTIVETITLE.JPG"])
     section("MENULINE", p.ground)
     section("MDIAREA", p.shade, extra=["IMAGEPERCENT=100", "PATTERN=MDIAREA.JPG"])
     section("BUTTON", p.face, hot=p.hot, gradient=vertical(p.face, p.ground),
@@ -412,7 +425,9 @@ def skin(p, description):
     section("ALPHAEDIT", p.field, parent="EDIT")
 
     master = sheet.picture()
-    return "\r\n".join(options) + "\r\n", master.bmp(), jpeg_file(harbour_waters(p))
+    pictures = {"MdiArea.jpg": harbour_waters(p), "Title.jpg": title_ground(p, False),
+                "ActiveTitle.jpg": title_ground(p, True)}
+    return "\r\n".join(options) + "\r\n", master.bmp(), pictures
 
 
 def packed(entries):
@@ -427,9 +442,10 @@ def packed(entries):
 def main(folder):
     skins = {"Harbour": (HARBOUR, "Quiet light blue-grey"), "Dusk": (DUSK, "Quiet dark slate")}
     for name, (palette, description) in skins.items():
-        options, master, waters = skin(palette, description)
+        options, master, pictures = skin(palette, description)
         Path(folder, f"{name}.vmz").write_bytes(packed([
-            ("Options.dat", options.encode("ascii")), ("Master.bmp", master), ("MdiArea.jpg", waters)]))
+            ("Options.dat", options.encode("ascii")), ("Master.bmp", master),
+            *((file, jpeg_file(picture, 95)) for file, picture in pictures.items())]))
 
 
 if __name__ == "__main__":

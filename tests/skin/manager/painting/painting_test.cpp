@@ -227,6 +227,12 @@ TEST_F(PaintingTest, SectionsMixColourTextureAndParent) {
     EXPECT_NEAR(GreenOf(color), 128, 8);
     EXPECT_NEAR(BlueOf(color), 128, 8);
   }
+  // Drawing beside the tiles afterwards is not cut away.
+  const auto beside = Ground(30, 30);
+  PaintSectionBackground(Section(L"TILED"), L"TILED", EmptyParentCache, 0, {0, 0, 30, 10}, {},
+                         *beside, nullptr, -1, -1);
+  FillSolidRect(beside->GetCanvas().GetBareHandle(), {0, 20, 30, 30}, clNavy);
+  EXPECT_EQ(At(*beside, 15, 25), clNavy);
 
   // Invisible over itself: nothing. A custom colour: nothing else.
   const auto itself = Ground(10, 10);

@@ -166,15 +166,20 @@ TEST_P(LibrarySkinsTest, TexturesAreShownAndPatternsArePictures) {
     EXPECT_EQ(section.HotImagePercent, 100) << image.SectionName;
   }
 
-  // The multiple-document area is covered by a JPEG picture large enough to stay a pattern.
-  const int area = manager.FindSection(L"MDIAREA");
-  const int pattern = manager.FindPattern(area, L"MDIAREA", L"PATTERN");
-  ASSERT_GE(pattern, 0);
-  const TJPEGImage* picture = manager.GetPatterns()[pattern].Image.get();
-  ASSERT_NE(picture, nullptr);
-  EXPECT_GE(picture->GetWidth() * picture->GetHeight(), 90000);
-  EXPECT_EQ(manager.FindImage(area, L"MDIAREA", L"PATTERN"), -1);
-  EXPECT_GT(manager.GetSections()[area].ImagePercent, 0);
+  // The title and the multiple-document area are covered by JPEG pictures large enough to stay
+  // patterns, which their sections show wholly.
+  for (const auto& [section, name] : {ImageName{L"FORMTITLE", L"PATTERN"},
+                                      {L"FORMTITLE", L"HOTPATTERN"},
+                                      {L"MDIAREA", L"PATTERN"}}) {
+    const int index = manager.FindSection(section);
+    const int pattern = manager.FindPattern(index, section, name);
+    ASSERT_GE(pattern, 0) << section << " " << name;
+    const TJPEGImage* picture = manager.GetPatterns()[pattern].Image.get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GE(picture->GetWidth() * picture->GetHeight(), 90000);
+    EXPECT_EQ(manager.FindImage(index, section, name), -1) << section << " " << name;
+    EXPECT_EQ(manager.GetSections()[index].ImagePercent, 100) << section;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSkins, LibrarySkinsTest, testing::Values(L"Harbour", L"Dusk"),

@@ -407,6 +407,8 @@ void TileImage(TCanvas& canvas, const TRect& rect, const TGraphic* graphic) {
                0, SRCCOPY);
     });
   } else if (dynamic_cast<const TJPEGImage*>(graphic)) {
+    // The clip is the tiles' own; what is drawn on the canvas afterwards is not cut by it.
+    const ScopedDCState saved(canvas.GetBareHandle());
     ::IntersectClipRect(canvas.GetBareHandle(), rect.Left, rect.Top, rect.Right, rect.Bottom);
     ForEachTile(rect, size, [&](int x, int y) { canvas.Draw(x, y, graphic); });
   }
