@@ -110,6 +110,10 @@ SystemDialogAnswer::SystemDialogAnswer(std::function<void(HWND)> action)
         });
         EXPECT_TRUE(focused) << "The dialog never took the focus";
         action(dialog);
+        // Left open, it would keep its loop running, and the test would hang there.
+        const bool closed = WaitUntil([dialog] { return !::IsWindowVisible(dialog); });
+        EXPECT_TRUE(closed) << "The dialog stayed open, the focus on \""
+                            << WideToUtf8(TextOf(::GetFocus())) << "\"";
       }) {}
 
 MenuAnswer::MenuAnswer(std::function<void(HWND)> action)

@@ -88,15 +88,17 @@ void Play() {
   }
 }
 
-// Inside a dialog of the system, its keys must be handled as its own loop would.
-void PumpSystemDialog() {
+// Inside a dialog of the system, its keys must be handled as its own loop would: Enter reaches
+// the default button only through the dialog's message handling. Returns whether one was active.
+bool PumpSystemDialog() {
   const HWND dialog = ::GetActiveWindow();
-  if (!IsSystemDialog(dialog)) return;
+  if (!IsSystemDialog(dialog)) return false;
   for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
     if (::IsDialogMessageW(dialog, &message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }
+  return true;
 }
 
 void AddKey(WORD key, bool down) {
@@ -164,11 +166,12 @@ void AddRelease(TMouseButton button) {
 
 bool IsInputPending() { return !script.empty(); }
 
+// A key sent may come in only after the dialog's messages have been looked at. Were the
+// application's loop to take it then, an Enter typed into the dialog would be lost.
 void Pump() {
-  PumpSystemDialog();
-  Application().ProcessMessages();
+  if (!PumpSystemDialog()) Application().ProcessMessages();
   Application().DoIdle();
-  Application().ProcessMessages();
+  if (!PumpSystemDialog()) Application().ProcessMessages();
 }
 
 bool WaitUntil(const std::function<bool()>& condition) {

@@ -119,6 +119,9 @@ TEST_F(FilterControlDialogTest, SaveAsAndOpenGoThroughFilesAndNameThemInTheCapti
   ::GetTempPathW(MAX_PATH, folder);
   const std::wstring file = std::wstring(folder) + L"filter-builder-test.flt";
   const std::wstring damaged = std::wstring(folder) + L"filter-builder-damaged.flt";
+  // Left by an earlier run, the file would make the save dialog ask whether to replace it.
+  ::DeleteFileW(file.c_str());
+  ::DeleteFileW(damaged.c_str());
   test::ModalFormAnswer answer([&](TCustomForm& form) {
     auto& dialog = static_cast<TfmFilterControlDialog&>(form);
     TcxCustomFilterControl& control = *dialog.GetFilterControl();
