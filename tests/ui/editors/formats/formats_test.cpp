@@ -294,6 +294,58 @@ TEST_F(FormatsTest, WritesCalendarCaptions) {
       << "a Latin name keeps its first letter";
 }
 
+// The system writes no date before 1601. The calendars that have such dates then write their own
+// fields by the short date format, and the text reads back to the same date.
+TEST_F(FormatsTest, WritesEarlyDatesInTheCalendarsOwnFields) {
+  FormatSettings().Eras = {{L"\xB2E8\xAE30", -2333}};
+  const struct {
+    CALID id;
+    const wchar_t* format;
+    wchar_t separator;
+    CalendarDate date;
+    const wchar_t* text;
+  } cases[] = {
+      {CAL_THAI, L"d/M/yyyy", L'/', {0, 2043, 3, 5}, L"5/3/2043"},
+      {CAL_THAI, L"d'/'M'/'yyyy", L'/', {0, 544, 1, 1}, L"1/1/0544"},
+      {CAL_KOREA, L"gg yyyy-MM-dd", L'-', {0, 3833, 3, 5}, L"\xB2E8\xAE30 3833-03-05"},
+      {CAL_KOREA, L"yy/M/d", L'.', {0, 2334, 1, 1}, L"2334.1.1"},
+      {CAL_HIJRI, L"dd/MM/yy", L'/', {kDefaultEra, 5, 12, 30}, L"30/12/005"},
+      {CAL_HIJRI, L"d MMMM yyyy", L' ', {kDefaultEra, 1008, 2, 9}, L"9 02 1008"},
+      {CAL_HEBREW, L"dd.MM.yyyy", L'.', {kDefaultEra, 5350, 12, 29}, L"29.12.5350"},
+      {CAL_HEBREW, L"yyyy/M/d", L'/', {kDefaultEra, 5343, 4, 7}, L"5343/4/7"},
+  };
+  for (const auto& [id, format, separator, fields, text] : cases) {
+    SCOPED_TRACE(testing::PrintToString(format));
+    const auto table = CalendarTableForId(id);
+    FormatSettings().DateSeparator = separator;
+    UseFormats(format);
+    const TDateTime date = table->Compose(fields);
+    ASSERT_LT(date, EncodeDate(1601, 1, 1));
+    ASSERT_EQ(LocaleDateText(date, {}), std::nullopt);
+    EXPECT_EQ(DateTimeToLocaleText(date, *table), text);
+    EXPECT_EQ(ParseCalendarDateText(text, *table), date);
+    const std::wstring withTime = DateTimeToLocaleText(CombineDateAndTime(date, 0.75), *table);
+    EXPECT_EQ(withTime, std::wstring(text) + L" 6:00:00 PM");
+    EXPECT_EQ(ParseCalendarDateText(withTime, *table), CombineDateAndTime(date, 0.75));
+  }
+
+  UseFormats(L"ddd d/M/yyyy");
+  const auto thai = CalendarTableForId(CAL_THAI);
+  EXPECT_EQ(CalendarDateText(EncodeDate(1500, 3, 5), *thai, L"ddd d/M/yyyy"), L"Mon 5/3/2043");
+  EXPECT_EQ(CalendarDateText(EncodeDate(1500, 3, 5), *thai, L"yyyy 'd''M' M"), L"2043 d'M 3");
+  // Days the calendar does not have are left empty rather than moved into its range.
+  EXPECT_EQ(DateTimeToLocaleText(EncodeDate(1582, 12, 31), *CalendarTableForId(CAL_HEBREW)), L"");
+  EXPECT_EQ(DateTimeToLocaleText(EncodeDate(622, 7, 15), *CalendarTableForId(CAL_HIJRI)), L"");
+
+  // What the system can write stays as it writes it.
+  for (const CALID id : {CAL_JAPAN, CAL_TAIWAN, CAL_KOREA, CAL_HIJRI, CAL_THAI, CAL_HEBREW}) {
+    const TDateTime date = EncodeDate(2008, 6, 15) + 0.25;
+    const std::optional<std::wstring> system = LocaleDateText(date, {});
+    ASSERT_TRUE(system && !system->empty());
+    EXPECT_EQ(DateTimeToLocaleText(date, *CalendarTableForId(id)), *system + L" 6:00:00 AM") << id;
+  }
+}
+
 // Day texts read as month numbers must be those of the calendar's own days, not of the Gregorian
 // dates underneath, in whatever calendar the locale shows.
 TEST_F(FormatsTest, ReadsHebrewMonthsWrittenAsDayNumbers) {

@@ -20,6 +20,43 @@ TDateTime MonthStart(TDateTime date, const TcxCustomCalendarTable& table) {
   return DatePartOf(date) - table.Decompose(date).Day + 1;
 }
 
+std::wstring Padded(int number, size_t width) {
+  std::wstring text = IntToStr(number);
+  return text.insert(0, width - std::min(width, text.size()), L'0');
+}
+
+// The name the locale gives the date's era; none for a calendar without eras.
+std::wstring EraName(const CalendarDate& date, const TcxCustomCalendarTable& table) {
+  const int offset = table.ToGregorianYear(0, date.Era);
+  for (const TEra& era : FormatSettings().Eras) {
+    if (era.YearOffset == offset) return era.Name;
+  }
+  return {};
+}
+
+// The text of one field of a date picture, whose letter is repeated `length` times.
+std::wstring FieldText(wchar_t letter, size_t length, TDateTime date,
+                       const TcxCustomCalendarTable& table, const CalendarDate& fields) {
+  const TFormatSettings& settings = FormatSettings();
+  switch (letter) {
+    case L'g':
+      return EraName(fields, table);
+    case L'y':
+    case L'e':
+      // Whole, and never as short as two digits, which would be read with a guessed century.
+      return Padded(fields.Year, length >= 4 ? 4 : 3);
+    case L'm':
+      return Padded(fields.Month, std::min<size_t>(length, 2));
+    case L'd':
+      if (length <= 2) return Padded(fields.Day, length);
+      return (length == 3 ? settings.ShortDayNames : settings.LongDayNames)[table.WeekdayOf(date)];
+    case L'/':
+      return std::wstring(length, settings.DateSeparator);
+    default:
+      return std::wstring(length, letter);
+  }
+}
+
 }  // namespace
 
 std::wstring FormatDateForEditor(TDateTime date, bool masked, bool withTime, bool fourDigitYear) {
@@ -38,8 +75,36 @@ std::wstring DateToEditText(TDateTime date, bool fourDigitYear) {
 }
 
 std::wstring DateTimeToLocaleText(TDateTime date) {
-  return WithTime(IsGregorianCalendar() ? DateToStr(date) : LocaleDateText(date, {}).value_or(L""),
-                  date);
+  if (IsGregorianCalendar()) return WithTime(DateToStr(date), date);
+  return DateTimeToLocaleText(date, *CreateCurrentCalendarTable());
+}
+
+std::wstring DateTimeToLocaleText(TDateTime date, const TcxCustomCalendarTable& table) {
+  std::optional<std::wstring> text = LocaleDateText(date, {});
+  if (!text) text = CalendarDateText(date, table, FormatSettings().ShortDateFormat);
+  return WithTime(*text, date);
+}
+
+std::wstring CalendarDateText(TDateTime date, const TcxCustomCalendarTable& table,
+                              std::wstring_view picture) {
+  const CalendarDate fields = table.Decompose(date);
+  if (table.ClampDate(date) != date || !table.AcceptsDay(fields)) return {};
+  std::wstring text;
+  for (size_t at = 0; at < picture.size();) {
+    if (picture[at] == L'\'') {
+      // A quoted text, in which two quotes stand for one.
+      for (++at; at < picture.size(); ++at) {
+        if (picture[at] == L'\'' && (++at == picture.size() || picture[at] != L'\'')) break;
+        text += picture[at];
+      }
+      continue;
+    }
+    const wchar_t letter = picture[at];
+    const size_t end = std::min(picture.find_first_not_of(letter, at), picture.size());
+    text += FieldText(LowerCase(std::wstring(1, letter))[0], end - at, date, table, fields);
+    at = end;
+  }
+  return text;
 }
 
 std::wstring EditDateFormat(bool fourDigitYear) {

@@ -23,6 +23,14 @@ std::wstring FormatDateForEditor(TDateTime date, bool masked, bool withTime, boo
 // The short date, and the time unless it is midnight.
 std::wstring DateToEditText(TDateTime date, bool fourDigitYear);
 std::wstring DateTimeToLocaleText(TDateTime date);
+// As the locale writes the date in the table's calendar; where the system cannot write it (it
+// formats no date before 1601), CalendarDateText by the short date format.
+std::wstring DateTimeToLocaleText(TDateTime date, const TcxCustomCalendarTable& table);
+// The era, year, month and day of the date in the table's calendar, in the order and with the
+// separators of a short date picture, so that ParseCalendarDateText reads the text back. Empty
+// for a date that the calendar does not have.
+std::wstring CalendarDateText(TDateTime date, const TcxCustomCalendarTable& table,
+                              std::wstring_view picture);
 std::wstring EditDateFormat(bool fourDigitYear);
 
 // The captions of a calendar. Without a table the locale's is used.
