@@ -21,6 +21,9 @@ namespace trovana::test {
 
 bool IsSystemDialog(HWND window);
 
+// Whether a menu's loop is taking this thread's input.
+bool IsInMenuLoop();
+
 // Runs an action, once, when a window that `wanted` accepts is showing. The action must close it.
 class WindowAnswer {
  public:

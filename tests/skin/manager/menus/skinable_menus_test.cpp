@@ -384,7 +384,7 @@ TEST_F(MenuPainterTest, PopupItemsArePaintedFromTheSkin) {
   shown->Save(L"skinned-popup");
 }
 
-TEST_F(MenuPainterTest, APaintedPopupTakesRealClicks) {
+TEST_F(MenuPainterTest, APaintedPopupTakesRealKeysAndClicks) {
   TPopupMenu& popup = HookedPopup();
   TMenuItem* print = popup.GetItems().AddItem(L"&Print");
   Painter().HookItem(*print, true);
@@ -393,14 +393,22 @@ TEST_F(MenuPainterTest, APaintedPopupTakesRealClicks) {
   for (TMenuItem* item : popup.GetItems().GetItems()) {
     item->OnClick = [&chosen, item](TObject*) { chosen.push_back(item->GetCaption()); };
   }
-  MenuAnswer mouse([&](HWND) {
-    RECT item{};
-    ::GetMenuItemRect(nullptr, popup.GetItems().GetHandle(), 3, &item);
-    Click(TRect(item).Center());
-  });
-  popup.Popup(100, 100);
-  Pump();
-  EXPECT_EQ(chosen, std::vector<std::wstring>{L"&Print"});
+  {
+    // An item's letter chooses it, wherever the mouse has put the selection.
+    MenuAnswer keys([](HWND) { PressKey(L'P'); });
+    popup.Popup(100, 100);
+    Pump();
+  }
+  {
+    MenuAnswer mouse([&](HWND) {
+      RECT item{};
+      ::GetMenuItemRect(nullptr, popup.GetItems().GetHandle(), 0, &item);
+      Click(TRect(item).Center());
+    });
+    popup.Popup(100, 100);
+    Pump();
+  }
+  EXPECT_EQ(chosen, (std::vector<std::wstring>{L"&Print", L"&Open"}));
 }
 
 // The system stands another font in for a face it lacks, and that one shows the letters.

@@ -57,6 +57,11 @@ void Dismiss(HWND window) {
 
 bool IsSystemDialog(HWND window) { return ::GetClassWord(window, GCW_ATOM) == kDialogClass; }
 
+bool IsInMenuLoop() {
+  GUITHREADINFO info{.cbSize = sizeof info};
+  return ::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE);
+}
+
 WindowAnswer::WindowAnswer(std::function<bool(HWND)> wanted, std::function<void(HWND)> action)
     : FWanted(std::move(wanted)), FAction(std::move(action)) {
   waiting_answers.push_back(this);
@@ -116,8 +121,11 @@ SystemDialogAnswer::SystemDialogAnswer(std::function<void(HWND)> action)
                             << WideToUtf8(TextOf(::GetFocus())) << "\"";
       }) {}
 
+// A menu's window is shown, and may pump messages while it paints, before its loop takes the input;
+// a click or key handled then would be lost to the loop, which would wait for it for ever.
 MenuAnswer::MenuAnswer(std::function<void(HWND)> action)
-    : WindowAnswer(IsMenu, std::move(action)) {}
+    : WindowAnswer([](HWND window) { return IsMenu(window) && IsInMenuLoop(); },
+                   std::move(action)) {}
 
 MessageBoxAnswer::MessageBoxAnswer(int button)
     : WindowAnswer(IsMessageBox, [this, button](HWND box) {

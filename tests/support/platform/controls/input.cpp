@@ -72,17 +72,12 @@ void SendNext() {
   ::SendInput(1, &input, sizeof input);
 }
 
-bool IsMenuOpen() {
-  GUITHREADINFO info{.cbSize = sizeof info};
-  return ::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE);
-}
-
 // Sends the events one by one, each when the one before has been handled. Where another message
 // loop must take them, a handler's or a menu's, the timer goes on in our place.
 void Play() {
   script_timer = ::SetTimer(nullptr, script_timer, USER_TIMER_MINIMUM,
                             [](HWND, UINT, UINT_PTR, DWORD) { SendNext(); });
-  while (!script.empty() && !IsMenuOpen()) {
+  while (!script.empty() && !IsInMenuLoop()) {
     SendNext();
     Pump();
   }
