@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gallery/catalog.h"
+#include "gallery/pages/ui/editors/order_states.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
@@ -60,19 +61,6 @@ constexpr Country kCountries[] = {
     {L"Netherlands", L"NL", {TColor(0x3A1CAE), clWhite, TColor(0x8B4621)}, false},
 };
 
-// The states of an order, each a coloured disc.
-struct OrderState {
-  const wchar_t* Name;
-  TColor Color;
-};
-
-constexpr OrderState kStates[] = {
-    {L"New", TColor(0xD08030)},
-    {L"Packed", TColor(0x20A0E8)},
-    {L"Shipped", TColor(0x3C9E3C)},
-    {L"On hold", TColor(0x3030D0)},
-};
-
 TImageList* FlagImages(TComponent* owner) {
   constexpr int count = static_cast<int>(std::size(kCountries));
   auto strip = New<TBitmap>(kImageSize * count, kImageSize, pf24bit);
@@ -97,28 +85,11 @@ TImageList* FlagImages(TComponent* owner) {
   return images;
 }
 
-TImageList* StateImages(TComponent* owner) {
-  constexpr int count = static_cast<int>(std::size(kStates));
-  auto strip = New<TBitmap>(kImageSize * count, kImageSize, pf24bit);
-  TCanvas& plain = strip->GetCanvas();
-  TcxCanvas(plain).FillRectByColor(strip->GetBounds(), clFuchsia);
-  for (int index = 0; index < count; ++index) {
-    plain.GetBrush().SetColor(kStates[index].Color);
-    plain.GetPen().SetColor(TColor(0x404040));
-    const int left = index * kImageSize;
-    plain.Ellipse({left + 3, 3, left + 13, 13});
-  }
-  auto* images = NewIn<TImageList>(owner);
-  images->SetSize(kImageSize, kImageSize);
-  images->AddMasked(strip.get(), clFuchsia);
-  return images;
-}
-
 void AddStateItems(TcxCustomImageComboBoxProperties& properties) {
-  for (int index = 0; index < static_cast<int>(std::size(kStates)); ++index) {
+  for (int index = 0; index < static_cast<int>(std::size(kOrderStates)); ++index) {
     TcxImageComboBoxItem& item = *properties.GetItems()->Add();
     item.SetValue(index);
-    item.SetDescription(kStates[index].Name);
+    item.SetDescription(kOrderStates[index].Name);
     item.SetImageIndex(index);
   }
 }
@@ -145,7 +116,7 @@ class TRecentOrders : public TCustomControl {
     for (TcxCustomEditProperties* properties : {FText.get(), FAmount.get()})
       properties->GetAlignment()->SetVert(taVCenter);
     FState = New<TcxImageComboBoxProperties>(nullptr);
-    FState->SetImages(StateImages(this));
+    FState->SetImages(OrderStateImages(this));
     FState->GetAlignment()->SetVert(taVCenter);
     AddStateItems(*FState);
   }
@@ -229,7 +200,7 @@ class TEditorsPage : public TFrame {
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
     FFlags = FlagImages(this);
-    FStateImages = StateImages(this);
+    FStateImages = OrderStateImages(this);
     AddCustomer(kMargin);
     AddOrder(kMargin);
     AddRecentOrders();

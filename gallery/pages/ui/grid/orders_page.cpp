@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gallery/catalog.h"
+#include "gallery/pages/ui/editors/order_states.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/values/currency.h"
 #include "trovana/platform/core/values/date_time.h"
@@ -49,7 +50,6 @@ using namespace ui;
 constexpr int kMargin = 8;
 constexpr int kLabelHeight = 22;
 constexpr int kOrderCount = 100'000;
-constexpr int kImageSize = 16;
 // The day of the newest orders, and the latest payment.
 const TDateTime kLastOrderDay = EncodeDate(2026, 12, 28);
 
@@ -123,18 +123,6 @@ constexpr Product kProducts[] = {
     {L"Vanilla pods, 10 pcs", 2450}, {L"Wholemeal flour, 2 kg", 360},
 };
 
-// The states of an order, each with its coloured mark.
-struct OrderState {
-  const wchar_t* Name;
-  TColor Color;
-};
-
-constexpr OrderState kStates[] = {
-    {L"New", TColor(0xD08030)},
-    {L"Packed", TColor(0x20A0E8)},
-    {L"Shipped", TColor(0x3C9E3C)},
-    {L"On hold", TColor(0x3030D0)},
-};
 constexpr int kShipped = 2;
 
 const wchar_t* const kPaymentMethods[] = {L"Bank transfer", L"Card", L"Direct debit", L"Cheque"};
@@ -164,7 +152,6 @@ class TOrdersPage : public TCustomControl {
   TcxGridTableView& Orders() const { return *FOrders; }
 
  private:
-  TImageList* MakeStateImages();
   TcxGridColumn& AddColumn(TcxGridTableView& view, const wchar_t* caption, int width,
                            TcxValueTypeClass valueType);
   void MakeOrders();
@@ -197,27 +184,10 @@ void TOrdersPage::Create(TComponent* owner) {
   FGrid = NewIn<TcxGrid>(this);
   FGrid->SetAlign(alClient);
   FGrid->SetParent(this);
-  FStateImages = MakeStateImages();
+  FStateImages = OrderStateImages(this);
   MakeOrders();
   MakeDetails();
   GenerateOrders();
-}
-
-TImageList* TOrdersPage::MakeStateImages() {
-  constexpr int count = static_cast<int>(std::size(kStates));
-  auto strip = New<TBitmap>(kImageSize * count, kImageSize, pf24bit);
-  TCanvas& plain = strip->GetCanvas();
-  TcxCanvas(plain).FillRectByColor(strip->GetBounds(), clFuchsia);
-  for (int index = 0; index < count; ++index) {
-    plain.GetBrush().SetColor(kStates[index].Color);
-    plain.GetPen().SetColor(TColor(0x404040));
-    const int left = index * kImageSize;
-    plain.Ellipse({left + 3, 3, left + 13, 13});
-  }
-  auto* images = NewIn<TImageList>(this);
-  images->SetSize(kImageSize, kImageSize);
-  images->AddMasked(strip.get(), clFuchsia);
-  return images;
 }
 
 TcxGridColumn& TOrdersPage::AddColumn(TcxGridTableView& view, const wchar_t* caption, int width,
@@ -297,10 +267,10 @@ void TOrdersPage::MakeOrders() {
   state.SetPropertiesClass(ClassOf<TcxImageComboBoxProperties>());
   auto* states = As<TcxImageComboBoxProperties>(state.GetProperties());
   states->SetImages(FStateImages);
-  for (int index = 0; index < static_cast<int>(std::size(kStates)); ++index) {
+  for (int index = 0; index < static_cast<int>(std::size(kOrderStates)); ++index) {
     TcxImageComboBoxItem& item = *states->GetItems()->Add();
     item.SetValue(index);
-    item.SetDescription(kStates[index].Name);
+    item.SetDescription(kOrderStates[index].Name);
     item.SetImageIndex(index);
   }
   country.SetGroupIndex(0);
@@ -497,7 +467,7 @@ void OpenEarlierFilters(TWinControl& page) {
     filter.Clear();
     view.GetColumn(kStateColumn)
         ->GetDataBinding()
-        ->AddFilterCondition(nullptr, okEqual, Variant(state), kStates[state].Name);
+        ->AddFilterCondition(nullptr, okEqual, Variant(state), kOrderStates[state].Name);
     filter.SetActive(true);
     view.GetFiltering()->AddFilterToMRUItems();
   }
