@@ -33,6 +33,34 @@ TEST(StandardMaskTest, PlacesTextAndGivesTheValue) {
   }
 }
 
+TEST(StandardMaskTest, EachPositionTakesItsOwnCharacters) {
+  // Each character comes out as the position converts it, or as ~ when it is refused.
+  const struct {
+    const wchar_t *mask, *typed, *taken;
+  } cases[] = {
+      {L"0", L"09a+ ", L"09~~~"},
+      {L"#", L"09+-a.", L"09+-~~"},
+      {L"L", L"azAZ0_", L"azAZ~~"},
+      {L"a", L"aZ5-", L"aZ5~"},
+      {L"C", L"a -\u0416", L"a -\u0416"},
+      {L">L", L"aZ1", L"AZ~"},
+      {L"<c", L"Ab\u00c4", L"ab\u00c4"},
+      {L"\\0", L"01", L"0~"},
+      {L"/", L"/.", L"/~"},
+  };
+  for (const auto& [maskText, typed, taken] : cases) {
+    SCOPED_TRACE(testing::PrintToString(maskText));
+    TcxStandardMask mask;
+    mask.Compile(maskText);
+    ASSERT_EQ(mask.GetCount(), 1);
+    std::wstring result;
+    for (wchar_t character : std::wstring_view(typed)) {
+      result += mask.GetItem(0).Accepts(character) ? character : L'~';
+    }
+    EXPECT_EQ(result, taken);
+  }
+}
+
 TEST(RegExprTest, FollowsTheTypedText) {
   const struct {
     const wchar_t *pattern, *typed, *taken;

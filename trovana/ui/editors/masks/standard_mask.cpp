@@ -8,33 +8,47 @@
 namespace trovana::ui {
 namespace {
 
-using Kind = TcxStandardMaskItem::Kind;
-using CaseConversion = TcxStandardMaskItem::CaseConversion;
+using CaseConversion = TcxStandardMaskManyItem::CaseConversion;
+using ItemPtr = std::unique_ptr<const TcxStandardMaskCustomItem>;
+
+template <class Item>
+ItemPtr MakeInput(CaseConversion conversion, bool optional) {
+  return std::make_unique<Item>(conversion, optional);
+}
 
 constexpr struct {
   wchar_t Symbol;
-  Kind Type;
+  ItemPtr (*Make)(CaseConversion, bool);
   bool Optional;
 } kInputSymbols[] = {
-    {L'0', Kind::kNumeric, false},      {L'9', Kind::kNumeric, true},
-    {L'#', Kind::kNumericSymbol, true}, {L'L', Kind::kAlpha, false},
-    {L'l', Kind::kAlpha, true},         {L'A', Kind::kAlphaNumeric, false},
-    {L'a', Kind::kAlphaNumeric, true},  {L'C', Kind::kAny, false},
-    {L'c', Kind::kAny, true},
+    {L'0', MakeInput<TcxStandardMaskNumericItem>, false},
+    {L'9', MakeInput<TcxStandardMaskNumericItem>, true},
+    {L'#', MakeInput<TcxStandardMaskNumericSymbolItem>, true},
+    {L'L', MakeInput<TcxStandardMaskAlphaItem>, false},
+    {L'l', MakeInput<TcxStandardMaskAlphaItem>, true},
+    {L'A', MakeInput<TcxStandardMaskAlphaNumericItem>, false},
+    {L'a', MakeInput<TcxStandardMaskAlphaNumericItem>, true},
+    {L'C', MakeInput<TcxStandardMaskASCIIItem>, false},
+    {L'c', MakeInput<TcxStandardMaskASCIIItem>, true},
 };
 
 constexpr int kCaseDistance = L'a' - L'A';
 
 bool IsUpper(wchar_t character) { return character >= L'A' && character <= L'Z'; }
 bool IsLower(wchar_t character) { return character >= L'a' && character <= L'z'; }
+bool IsLetter(wchar_t character) { return IsUpper(character) || IsLower(character); }
 
-TcxStandardMaskItem ItemFor(wchar_t symbol, CaseConversion conversion) {
+ItemPtr Literal(wchar_t character) {
+  return std::make_unique<TcxStandardMaskLiteralItem>(character);
+}
+
+ItemPtr ItemFor(wchar_t symbol, CaseConversion conversion) {
   for (const auto& input : kInputSymbols) {
-    if (input.Symbol == symbol) return {input.Type, 0, input.Optional, conversion};
+    if (input.Symbol == symbol) return input.Make(conversion, input.Optional);
   }
-  if (symbol == L'/') return {.Literal = FormatSettings().DateSeparator};
-  if (symbol == L':') return {.Literal = FormatSettings().TimeSeparator};
-  return {.Literal = symbol};
+  if (symbol == L'/') return Literal(FormatSettings().DateSeparator);
+  if (symbol == L':') return Literal(FormatSettings().TimeSeparator);
+  return Literal(symbol);
 }
 
 bool Skip(std::wstring_view& text, wchar_t character) {
@@ -45,25 +59,26 @@ bool Skip(std::wstring_view& text, wchar_t character) {
 
 }  // namespace
 
-bool TcxStandardMaskItem::Accepts(wchar_t& character) const {
-  if (Conversion == CaseConversion::kUpper && IsLower(character)) character -= kCaseDistance;
-  if (Conversion == CaseConversion::kLower && IsUpper(character)) character += kCaseDistance;
-  const bool letter = IsUpper(character) || IsLower(character);
-  switch (Type) {
-    case Kind::kLiteral:
-      return character == Literal;
-    case Kind::kAlpha:
-      return letter;
-    case Kind::kAlphaNumeric:
-      return letter || IsDigit(character);
-    case Kind::kNumeric:
-      return IsDigit(character);
-    case Kind::kNumericSymbol:
-      return IsDigit(character) || character == L'+' || character == L'-';
-    case Kind::kAny:
-      break;
-  }
-  return true;
+bool TcxStandardMaskManyItem::Accepts(wchar_t& character) const {
+  if (FConversion == CaseConversion::kUpper && IsLower(character)) character -= kCaseDistance;
+  if (FConversion == CaseConversion::kLower && IsUpper(character)) character += kCaseDistance;
+  return AcceptsConverted(character);
+}
+
+bool TcxStandardMaskAlphaItem::AcceptsConverted(wchar_t character) const {
+  return IsLetter(character);
+}
+
+bool TcxStandardMaskAlphaNumericItem::AcceptsConverted(wchar_t character) const {
+  return IsLetter(character) || IsDigit(character);
+}
+
+bool TcxStandardMaskNumericItem::AcceptsConverted(wchar_t character) const {
+  return IsDigit(character);
+}
+
+bool TcxStandardMaskNumericSymbolItem::AcceptsConverted(wchar_t character) const {
+  return IsDigit(character) || character == L'+' || character == L'-';
 }
 
 void TcxStandardMask::Compile(std::wstring_view mask) {
@@ -78,8 +93,7 @@ void TcxStandardMask::Compile(std::wstring_view mask) {
     } else {
       const bool escaped = Skip(mask, L'\\');
       if (mask.empty()) return;
-      FItems.push_back(escaped ? TcxStandardMaskItem{.Literal = mask.front()}
-                               : ItemFor(mask.front(), conversion));
+      FItems.push_back(escaped ? Literal(mask.front()) : ItemFor(mask.front(), conversion));
       mask.remove_prefix(1);
     }
   }
@@ -99,6 +113,10 @@ bool TcxStandardMask::ReadSettings(std::wstring_view rest) {
   return true;
 }
 
+const TcxStandardMaskLiteralItem* TcxStandardMask::GetLiteralItem(int index) const {
+  return dynamic_cast<const TcxStandardMaskLiteralItem*>(FItems[index].get());
+}
+
 std::wstring TcxStandardMask::FormatText(std::wstring_view text, bool useConverted,
                                          bool textHasLiterals) const {
   const auto inReadingOrder = [this](size_t step, size_t count) {
@@ -111,12 +129,12 @@ std::wstring TcxStandardMask::FormatText(std::wstring_view text, bool useConvert
     const wchar_t character = text[inReadingOrder(read, text.size())];
     for (size_t step = firstFree; step < FItems.size(); ++step) {
       const size_t position = inReadingOrder(step, FItems.size());
-      const TcxStandardMaskItem& item = FItems[position];
-      if (item.IsLiteral() && skipsLiterals) continue;
+      const bool literal = GetLiteralItem(static_cast<int>(position));
+      if (literal && skipsLiterals) continue;
       wchar_t converted = character;
-      if (item.Accepts(converted)) {
+      if (FItems[position]->Accepts(converted)) {
         result[position] = useConverted ? converted : character;
-      } else if (item.IsLiteral() || !IsBlank(character)) {
+      } else if (literal || !IsBlank(character)) {
         continue;
       }
       firstFree = step + 1;
@@ -129,8 +147,9 @@ std::wstring TcxStandardMask::FormatText(std::wstring_view text, bool useConvert
 bool TcxStandardMask::IsFullValid(std::wstring& text) const {
   if (text.size() != FItems.size()) return false;
   for (size_t position = 0; position < text.size(); ++position) {
-    const TcxStandardMaskItem& item = FItems[position];
-    if (!item.Accepts(text[position]) && !(item.Optional && IsBlank(text[position]))) return false;
+    if (FItems[position]->Accepts(text[position])) continue;
+    const auto* input = dynamic_cast<const TcxStandardMaskManyItem*>(FItems[position].get());
+    if (!input || !input->GetOptional() || !IsBlank(text[position])) return false;
   }
   return true;
 }
@@ -138,7 +157,7 @@ bool TcxStandardMask::IsFullValid(std::wstring& text) const {
 std::wstring TcxStandardMask::GetValueText(std::wstring_view text) const {
   std::wstring value;
   for (size_t position = 0; position < std::min(text.size(), FItems.size()); ++position) {
-    if (!FItems[position].IsLiteral()) {
+    if (!GetLiteralItem(static_cast<int>(position))) {
       value += text[position] == FBlankChar ? L' ' : text[position];
     } else if (FStoresLiterals) {
       value += text[position];
@@ -149,7 +168,10 @@ std::wstring TcxStandardMask::GetValueText(std::wstring_view text) const {
 
 std::wstring TcxStandardMask::GetEmptyText() const {
   std::wstring text;
-  for (const auto& item : FItems) text += item.IsLiteral() ? item.Literal : FBlankChar;
+  for (int index = 0; index < GetCount(); ++index) {
+    const TcxStandardMaskLiteralItem* literal = GetLiteralItem(index);
+    text += literal ? literal->GetLiteral() : FBlankChar;
+  }
   return text;
 }
 

@@ -29,7 +29,7 @@ bool TcxMaskEditStandardMode::IsTextValid(std::wstring& text) {
 }
 
 bool TcxMaskEditStandardMode::IsLiteral(int index) const {
-  return index >= 0 && index < FMask.GetCount() && FMask.GetItems()[index].IsLiteral();
+  return index >= 0 && index < FMask.GetCount() && FMask.GetLiteralItem(index);
 }
 
 int TcxMaskEditStandardMode::SkipLiterals(int index) const {
@@ -56,7 +56,7 @@ bool TcxMaskEditStandardMode::PressChar(wchar_t& character) {
   if (start >= length) return false;
 
   const int position = SkipLiterals(start);
-  const bool accepted = position < length && FMask.GetItems()[position].Accepts(character) &&
+  const bool accepted = position < length && FMask.GetItem(position).Accepts(character) &&
                         Edit().IsCharAllowed(character, position + 1);
   if (accepted && !character) BeepIfAllowed();
   const bool typed = accepted && character;
