@@ -7,7 +7,9 @@ namespace {
 // Types and takes back a character many times, behind a text of the given length.
 bench::Work TypingAfter(TcxRegExpr& expression, int length) {
   constexpr int kKeystrokes = 20'000;
-  expression.Compile(L"(a|aa|b)*");
+  TMemoryStream pattern;
+  pattern.WriteWideChars(L"(a|aa|b)*");
+  expression.CompileFromStream(&pattern);
   expression.AdvanceText(std::wstring(length, L'a'));
   return {[&expression] {
     for (int count = 0; count < kKeystrokes; ++count) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "tests/ui/editors/masks/reg_expr_text.h"
 #include "trovana/platform/core/values/date_format.h"
 #include "trovana/ui/data/support/data_utils.h"
 #include "trovana/ui/editors/formats/date_texts.h"
 #include "trovana/ui/editors/formats/date_words.h"
 #include "trovana/ui/editors/formats/format_controller.h"
 #include "trovana/ui/editors/formats/locale_info.h"
-#include "trovana/ui/editors/masks/reg_expr.h"
 
 namespace trovana::ui {
 namespace {
@@ -30,7 +30,7 @@ class FormatsTest : public testing::Test {
 
   static bool Completes(const std::wstring& pattern, const std::wstring& text) {
     TcxRegExpr expression;
-    expression.Compile(pattern);
+    CompilePattern(expression, pattern);
     return expression.AdvanceText(text) == text && expression.AtFinalState();
   }
 };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/mutator.h"
+#include "tests/ui/editors/masks/reg_expr_text.h"
 #include "trovana/platform/core/values/format_settings.h"
-#include "trovana/ui/editors/masks/reg_expr.h"
 #include "trovana/ui/editors/masks/standard_mask.h"
 
 namespace trovana::ui {
@@ -88,7 +88,7 @@ TEST(RegExprTest, FollowsTheTypedText) {
   for (const auto& [pattern, typed, taken, complete] : cases) {
     SCOPED_TRACE(testing::PrintToString(pattern));
     TcxRegExpr expression;
-    expression.Compile(pattern);
+    CompilePattern(expression, pattern);
     EXPECT_EQ(expression.AdvanceText(typed), taken);
     EXPECT_EQ(expression.AtFinalState(), complete);
   }
@@ -115,7 +115,7 @@ TEST(RegExprTest, ReportsTheFirstFaultWithItsPlace) {
   for (const auto& [pattern, expected] : cases) {
     TcxRegExpr expression;
     try {
-      expression.Compile(pattern);
+      CompilePattern(expression, pattern);
       ADD_FAILURE() << testing::PrintToString(pattern);
     } catch (const EcxRegExprError& error) {
       EXPECT_EQ(error.GetErrors().front().FormatErrorText(), expected);
@@ -124,13 +124,36 @@ TEST(RegExprTest, ReportsTheFirstFaultWithItsPlace) {
   }
 }
 
+// The mask modes compile a second expression from the first one's pattern.
+TEST(RegExprTest, ASecondExpressionCompilesFromTheSourceStream) {
+  TcxRegExpr expression;
+  CompilePattern(expression, L"\\d-\x044F");
+  TcxRegExpr copy;
+  copy.CompileFromStream(expression.SourceStream());
+  expression.CompileFromStream(expression.SourceStream());
+  for (TcxRegExpr* each : {&expression, &copy}) {
+    EXPECT_EQ(each->AdvanceText(L"1-\x044F"), L"1-\x044F");
+    EXPECT_TRUE(each->AtFinalState());
+  }
+
+  try {
+    expression.CompileFromStream(nullptr);
+    ADD_FAILURE();
+  } catch (const EcxRegExprError& error) {
+    EXPECT_EQ(error.GetErrors().front().FormatErrorText(), L"The source stream is not assigned");
+  }
+  EXPECT_FALSE(expression.Compiled());
+  EXPECT_EQ(expression.SourceStream(), nullptr);
+  EXPECT_TRUE(copy.Compiled());
+}
+
 TEST(RegExprTest, ForcedLiteralsComeAndGoWithTheirCharacter) {
   std::wstring text;
   TcxRegExpr expression;
   expression.OnLiteralAdded = [&](wchar_t literal) { text += literal; };
   expression.OnLiteralRemoved = [&] { text.pop_back(); };
   expression.SetAutoComplete(true);
-  expression.Compile(L"\\(\\d\\)/\\d");
+  CompilePattern(expression, L"\\(\\d\\)/\\d");
   FormatSettings().DateSeparator = L'.';
 
   wchar_t digit = L'7';
@@ -144,7 +167,7 @@ TEST(RegExprTest, ForcedLiteralsComeAndGoWithTheirCharacter) {
 
 TEST(RegExprTest, IgnoringCaseGivesThePatternsLetter) {
   TcxRegExpr expression;
-  expression.Compile(L"ab");
+  CompilePattern(expression, L"ab");
   wchar_t letter = L'A';
   EXPECT_FALSE(expression.Advance(letter));
   expression.CaseInsensitive = true;
@@ -173,7 +196,7 @@ TEST(RegExprTest, LargePatternsWorkAndDeeperOnesRaise) {
     int literals = 0;
     expression.OnLiteralAdded = [&literals](wchar_t) { ++literals; };
     expression.SetAutoComplete(true);
-    expression.Compile(pattern);
+    CompilePattern(expression, pattern);
     EXPECT_EQ(literals, forced);
     expression.SetAutoComplete(false);
     expression.Restart();
@@ -181,7 +204,7 @@ TEST(RegExprTest, LargePatternsWorkAndDeeperOnesRaise) {
   }
 
   TcxRegExpr expression;
-  EXPECT_THROW(expression.Compile(L"a" + std::wstring(600, L'?')), EcxRegExprError);
+  EXPECT_THROW(CompilePattern(expression, L"a" + std::wstring(600, L'?')), EcxRegExprError);
 }
 
 TEST(RegExprTest, DamagedPatternsCompileOrRaise) {
@@ -191,7 +214,7 @@ TEST(RegExprTest, DamagedPatternsCompileOrRaise) {
                             TcxRegExpr expression;
                             expression.SetAutoComplete(true);
                             try {
-                              expression.Compile(pattern);
+                              CompilePattern(expression, pattern);
                               expression.AdvanceText(L"(123) abc(123)a!");
                             } catch (const EcxRegExprError& error) {
                               EXPECT_FALSE(error.GetErrors().empty());

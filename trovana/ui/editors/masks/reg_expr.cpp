@@ -6,19 +6,26 @@
 
 namespace trovana::ui {
 
-void TcxRegExpr::Compile(std::wstring_view pattern) {
-  std::wstring source(pattern);  // The view may be of the pattern that is about to be cleared.
+void TcxRegExpr::CompileFromStream(TStream* source) {
+  // The source may be this expression's own, which clearing empties.
+  auto pattern = source ? std::make_unique<TMemoryStream>() : nullptr;
+  if (pattern) pattern->LoadFromStream(*source);
   ClearAll();
-  if (std::all_of(source.begin(), source.end(), IsRegExprSpace)) {
+  if (!pattern) {
+    throw EcxRegExprError(
+        {{.Message = cxGetLocalizedResString(scxRegExprNotAssignedSourceStream)}});
+  }
+  const std::wstring text = pattern->ReadWideChars(pattern->GetSize() / sizeof(wchar_t));
+  if (std::all_of(text.begin(), text.end(), IsRegExprSpace)) {
     throw EcxRegExprError({{.Message = cxGetLocalizedResString(scxRegExprEmptySourceStream)}});
   }
-  FAutomat.emplace(ParseExpression(ScanRegExpr(source)));
-  FPattern = std::move(source);
+  FAutomat.emplace(ParseExpression(ScanRegExpr(text)));
+  FSource = std::move(pattern);
   AutoComplete();
 }
 
 void TcxRegExpr::ClearAll() {
-  FPattern.clear();
+  FSource.reset();
   FAutomat.reset();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "trovana/platform/core/event.h"
+#include "trovana/platform/core/io/stream.h"
 #include "trovana/ui/editors/masks/reg_expr_automat.h"
 #include "trovana/ui/editors/masks/reg_expr_error.h"
 
@@ -21,12 +23,13 @@ namespace trovana::ui {
 // A copy is an independent expression of the same pattern, with the same handlers.
 class TcxRegExpr {
  public:
-  // Raises EcxRegExprError and is then not compiled.
-  void Compile(std::wstring_view pattern);
+  // Reads the pattern, as UTF-16 text, from the whole of the source. Raises EcxRegExprError, and
+  // the expression is then not compiled.
+  void CompileFromStream(TStream* source);
   void ClearAll();
-  bool IsCompiled() const { return FAutomat.has_value(); }
-  // Empty unless compiled.
-  const std::wstring& GetPattern() const { return FPattern; }
+  bool Compiled() const { return FAutomat.has_value(); }
+  // The pattern when compiled, else null; another expression compiles the same pattern from it.
+  TStream* SourceStream() { return FSource.get(); }
 
   // With auto-completion the expression takes by itself the literals that the pattern forces, at
   // the start and after each character, and gives them up again before a step back.
@@ -52,7 +55,7 @@ class TcxRegExpr {
   TcxRegExprAutomat& Automat();
   void AutoComplete();
 
-  std::wstring FPattern;
+  std::unique_ptr<TMemoryStream> FSource;
   std::optional<TcxRegExprAutomat> FAutomat;
   bool FAutoComplete = false;
 };

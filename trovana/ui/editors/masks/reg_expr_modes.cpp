@@ -17,7 +17,9 @@ void TcxMaskEditRegExprMode::Compile(std::wstring_view mask) {
   FTaken.clear();
   if (IsMaskBlank(mask)) return;
   try {
-    FExpression.Compile(mask);
+    TMemoryStream source;
+    source.WriteWideChars(mask);
+    FExpression.CompileFromStream(&source);
   } catch (const EcxRegExprError& failure) {
     std::wstring message = cxGetLocalizedResString(scxMaskEditRegExprError);
     for (const auto& error : failure.GetErrors()) message += kLineBreak + error.FormatErrorText();

@@ -28,7 +28,7 @@ class TcxMaskEditRegExprMode : public TcxMaskEditCustomMode {
   void RefreshEditValue() override;
 
  protected:
-  bool IsCompiled() const { return FExpression.IsCompiled(); }
+  bool IsCompiled() const { return FExpression.Compiled(); }
   // The head is the text that the expression has been led over. Only the part in which the new head
   // differs is walked again, so a key costs the same however long the text is.
   const std::wstring& Head() const { return FHead; }
