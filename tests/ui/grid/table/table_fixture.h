@@ -44,8 +44,9 @@ class GridTableViewTest : public test::WindowTest {
   TPoint ScreenPoint(TPoint client);
 
  private:
-  TcxGrid* FGrid = nullptr;
-  TcxGridTableView* FView = nullptr;
+  // A test may free the grid, and with it the view; the next call then makes them again.
+  Link<TcxGrid> FGrid;
+  Link<TcxGridTableView> FView;
 };
 
 }  // namespace trovana::ui

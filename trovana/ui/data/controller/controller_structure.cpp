@@ -186,18 +186,22 @@ void TcxCustomDataController::LoadTimeDelete(int recordIndex) {
 }
 
 void TcxCustomDataController::WithSavedState(const std::function<void()>& operation) {
+  // The operation may run handlers that free this controller; nothing of it is touched then.
+  const TcxDataListenerLink alive(this);
   if (FStateSaved) {
     operation();
-    ApplyStructureChange();
+    if (alive) ApplyStructureChange();
     return;
   }
   CompleteUpdateLock lock(*this);
   TcxSaveObject state;
   state.Save(*this);
-  ScopeExit restore([&] { state.Restore(*this); });
-  ScopedValue saved(FStateSaved, true);
+  ScopeExit restore([&] {
+    if (alive) state.Restore(*this);
+  });
+  ScopedValue saved(FStateSaved, true, this);
   operation();
-  ApplyStructureChange();
+  if (alive) ApplyStructureChange();
 }
 
 }  // namespace trovana::ui

@@ -270,13 +270,17 @@ int TcxCustomDataProvider::DeleteFocused() {
 }
 
 void TcxCustomDataProvider::DeleteRecords(const std::vector<int>& recordIndexes) {
-  // The owner hears of the deletions when the state is restored, and may free the controller.
+  // The owner hears of each deletion, and of all of them when the state is restored, and may free
+  // the controller and this provider with it; the deletion then ends there.
   const Link<TcxCustomDataProvider> alive(this);
   FController->WithSavedState([&] {
     for (auto record = recordIndexes.rbegin(); record != recordIndexes.rend(); ++record) {
       FController->DoBeforeDelete(*record);
+      if (!alive) return;
       FController->DeleteRecord(*record);
+      if (!alive) return;
       FController->DoAfterDelete();
+      if (!alive) return;
     }
     if (FController->FInDeleteSelection) FController->ClearSelection();
   });

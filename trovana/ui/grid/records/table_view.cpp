@@ -678,7 +678,10 @@ void TcxCustomGridTableView::React(const TcxUpdateControlInfo& info) {
 void TcxCustomGridTableView::DataChanged() {
   GetController()->ForgetDragHighlightedRecord();
   for (TcxCustomGridTableItem* item : TItems(FItems)) item->DataChanged();
+  // The change runs at once, and the texts of its layout may come from handlers that free the grid.
+  const TcxGridListenerLink alive(this);
   PostChange(std::make_unique<TcxGridDataChange>(this));
+  if (!alive) return;
   RefreshEditorValue();
   SynchronizeClones(true);
 }
@@ -690,7 +693,9 @@ void TcxCustomGridTableView::DataLayoutChanged() {
   } else {
     viewData->Refresh(GetDataController()->GetRowCount());
   }
+  const TcxGridListenerLink alive(this);
   SizeChanged(false, false);
+  if (!alive) return;
   RefreshEditorValue();
   SynchronizeClones(true);
 }

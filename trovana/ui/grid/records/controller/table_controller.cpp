@@ -1556,7 +1556,10 @@ void TcxCustomGridTableController::ScrollTimerTick(TObject* sender) {
   if (!CanScroll(FScrollDirection)) return;
   TcxCustomGridDragAndDropObject* object = GetDragAndDropObject();
   if (object) object->BeforeScrolling();
+  // A handler of the scrolling may free the grid, and this controller and its timer with it.
+  const TcxGridListenerLink alive(GetGridView());
   ScrollStep(FScrollDirection);
+  if (!alive) return;
   object = GetDragAndDropObject();
   TcxGridSite* site = GetSite();
   if (!object || !site) return;

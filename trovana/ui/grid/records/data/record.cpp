@@ -170,7 +170,13 @@ void TcxCustomGridRecord::OpenEditorByKey(WORD& key, TShiftState shift) {
   if (!item) return;
   const bool shiftAllowed = shift.IsEmpty() || (key == VK_RETURN && shift == TShiftState{ssShift});
   if (!shiftAllowed) return;
+  // The editor's handlers may free the grid, and this record with it; the key is then spent.
+  const Link<TcxCustomGridRecord> alive(this);
   item->SetEditing(true);
+  if (!alive) {
+    key = 0;
+    return;
+  }
   if (item->IsEditing() && key != kImeProcessKey) key = 0;
 }
 

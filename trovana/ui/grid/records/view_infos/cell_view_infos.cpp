@@ -413,7 +413,10 @@ void TcxGridTableDataCellViewInfo::BeforeRecalculation() {
 
 void TcxGridTableDataCellViewInfo::Calculate(int left, int top, int width, int height) {
   Inherited::Calculate(left, top, width, height);
+  // The value's text comes from the item's handlers, which may free the grid.
+  const Link<TcxGridTableDataCellViewInfo> alive(this);
   if (FEditViewInfo && FItem) InitEditViewInfo(*FEditViewInfo, GetMousePos());
+  if (!alive) return;
   Text = GetText();
   if (!GetGridViewInfo()->IsInternalUse() && IsEditing()) UpdateEditorPosition();
 }
@@ -422,9 +425,12 @@ void TcxGridTableDataCellViewInfo::InitEditViewInfo(TcxCustomEditViewInfo& editV
                                                     TPoint mousePos) {
   InitStyle();
   TcxCustomEditViewData& viewData = GetEditViewData();
+  // A cell freed by a handler of its value has let its view data go with it.
   struct Release {
-    TcxGridTableDataCellViewInfo* Cell;
-    ~Release() { Cell->ReleaseEditViewData(); }
+    Link<TcxGridTableDataCellViewInfo> Cell;
+    ~Release() {
+      if (Cell) Cell->ReleaseEditViewData();
+    }
   } release{this};
   viewData.PaintFlags = {};
   viewData.EditContentParams.Offsets = GetEditViewDataContentOffsets();
@@ -437,8 +443,10 @@ void TcxGridTableDataCellViewInfo::InitEditViewInfo(TcxCustomEditViewInfo& editV
   editViewInfo.Transparent = HasBackgroundBitmap();
   InitTextSelection(viewData);
   viewData.InplacePosition = GetEditingPosition();
+  const Variant displayValue = GetDisplayValue();
+  if (!release.Cell) return;
   TcxCanvas& canvas = GetCanvas();
-  viewData.EditValueToDrawValue(canvas, GetDisplayValue(), editViewInfo);
+  viewData.EditValueToDrawValue(canvas, displayValue, editViewInfo);
   viewData.Calculate(canvas, GetEditViewDataBounds(), mousePos, cmbLeft, {}, editViewInfo, false);
 }
 

@@ -86,14 +86,17 @@ bool TcxCustomGridRecordViewInfo::CalculateSelected() {
 
 void TcxCustomGridRecordViewInfo::CalculatePosition(int left, int top) {
   FSelectedCalculated = false;
+  const Link<TcxCustomGridRecordViewInfo> alive(this);
   Calculate(left, top, GetWidth(), GetHeight());
+  if (!alive) return;
   if (FRecord && FRecord->GetExpandable()) CalculateExpandButtonBounds(FExpandButtonBounds);
 }
 
 void TcxCustomGridRecordViewInfo::Recalculate() {
   BeforeRecalculation();
+  const Link<TcxCustomGridRecordViewInfo> alive(this);
   CalculatePosition(Bounds.Left, Bounds.Top);
-  AfterRecalculation();
+  if (alive) AfterRecalculation();
 }
 
 TRect TcxCustomGridRecordViewInfo::GetBoundsForItem(TcxCustomGridTableItem* item) {
@@ -287,8 +290,9 @@ TcxGridTableDataCellViewInfo* TcxCustomGridRecordsViewInfo::CalculateIncSearchin
 
 void TcxCustomGridRecordsViewInfo::MainCalculate() {
   BeforeCalculate();
+  const Link<TcxCustomGridRecordsViewInfo> alive(this);
   Calculate();
-  AfterCalculate();
+  if (alive) AfterCalculate();
 }
 
 void TcxCustomGridRecordsViewInfo::BeforeCalculate() {

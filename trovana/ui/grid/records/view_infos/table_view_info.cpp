@@ -442,7 +442,9 @@ void TcxCustomGridTableViewInfo::DestroyViewInfos(bool recreating) {
 }
 
 void TcxCustomGridTableViewInfo::Calculate() {
+  const Link<TcxCustomGridTableViewInfo> alive(this);
   FRecordsViewInfo->MainCalculate();
+  if (!alive) return;
   Inherited::Calculate();
   if (IsNavigatorSiteVisible()) CalculateNavigator();
 }

@@ -120,7 +120,9 @@ void TcxGridDataCellViewInfo::BeforeRecalculation() {
 }
 
 void TcxGridDataCellViewInfo::Calculate(int left, int top, int width, int height) {
+  const Link<TcxGridDataCellViewInfo> alive(this);
   Inherited::Calculate(left, top, width, height);
+  if (!alive) return;
   if (!FSpansBelow) {
     FOwnBounds = Bounds;
     FOwnHeight = Bounds.Height();
@@ -481,8 +483,11 @@ void TcxGridDataRowViewInfo::Calculate(int left, int top, int width, int height)
     FPreview->Calculate(FCellsRect.Left, onTop ? Bounds.Top : FCellsRect.Bottom);
   }
   FRowCellHeight = CalculateRowCellHeight();
+  // A cell's text may come from a handler that frees the grid.
+  const Link<TcxGridDataRowViewInfo> alive(this);
   for (int index = 0; index < CellCount(); ++index) {
     if (IsCellVisible(index)) CalculateCell(index);
+    if (!alive) return;
   }
   if (FCellsArea->Visible) FCellsArea->CalculateInRect(FCellsRect);
 }

@@ -441,23 +441,29 @@ TBitmap* TcxGridRowsViewInfo::CalculateBackgroundBitmap() {
 }
 
 void TcxGridRowsViewInfo::Calculate() {
+  // The texts of the cells may come from handlers that free the grid.
+  const Link<TcxGridRowsViewInfo> alive(this);
   CalculateRowHeights();
   Inherited::Calculate();
+  if (!alive) return;
   const bool down = GetGridViewInfo()->GetCalculateDown();
   if (down) {
     int top = GetBounds().Top;
     const int left = GetContentBounds().Left;
     if (FFilterRowViewInfo) {
       FFilterRowViewInfo->CalculatePosition(left, top);
+      if (!alive) return;
       top += FFilterRowViewInfo->GetHeight();
     }
     if (FNewItemRowViewInfo) FNewItemRowViewInfo->CalculatePosition(left, top);
+    if (!alive) return;
   }
   CalculateVisibleCount();
   if (!down || GetFirstRecordIndex() == -1) return;
   for (int position = 0; position < FPartVisibleCount; ++position) {
     TcxCustomGridRecordViewInfo* row = GetItem(position);
     if (row) row->CalculatePosition(GetItemLeftBound(position), GetItemTopBound(position));
+    if (!alive) return;
   }
 }
 

@@ -35,9 +35,12 @@ bool TcxCustomGridViewChange::IsObsolete() const { return FNamesView && !FGridVi
 
 void TcxGridLayoutChange::Execute(TcxCustomGrid* grid) {
   TcxCustomGridView* view = GetGridView();
+  // The layout asks the views' handlers for texts and sizes, and they may free the grid.
+  const Link<TcxCustomGrid> gridAlive(grid);
   if (!view) {
     if (!grid) return;
     grid->GetViewInfo()->Calculate();
+    if (!gridAlive) return;
     grid->GetPainter()->Invalidate(true);
   } else {
     if (!view->CanProcessChanges()) return;
@@ -49,7 +52,7 @@ void TcxGridLayoutChange::Execute(TcxCustomGrid* grid) {
       view->GetPainter()->Invalidate();
     }
   }
-  if (grid) grid->DoLayoutChanged(view);
+  if (gridAlive) grid->DoLayoutChanged(view);
 }
 
 bool TcxGridLayoutChange::IsCoveredBy(const TcxCustomGridChange& other) const {

@@ -47,7 +47,11 @@ void TcxGridRecordChange::Execute(TcxCustomGrid* /*grid*/) {
   TcxCustomGridTableItem* item = FItem;
   if (item && (item->GetVisibleIndex() == -1 || !item->GetVisible())) return;
   if (!view->CanProcessChanges()) return;
+  // The cells' texts may come from handlers that free the grid.
+  const TcxGridListenerLink alive(view);
+  const Link<TcxCustomGridRecordViewInfo> recordAlive(recordViewInfo);
   recordViewInfo->Recalculate();
+  if (!alive || !recordAlive) return;
   view->ViewChangedRect(recordViewInfo->GetBoundsForItem(item));
 }
 

@@ -1,0 +1,131 @@
+// Handlers that free the grid while the table view is still at work: during a layout, a deletion
+// of several records, the editor's opening by F2 and the scrolling of a held header.
+#include <functional>
+
+#include "tests/support/dialogs.h"
+#include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/platform/controls/form.h"
+#include "trovana/ui/grid/records/data/data_controller.h"
+#include "trovana/ui/grid/records/editing/editing_controller.h"
+#include "trovana/ui/grid/view/site.h"
+
+namespace trovana::ui {
+namespace {
+
+class FreeingHandlersTest : public GridTableViewTest {
+ protected:
+  void SetUp() override {
+    AppendRecords(8);
+    Settle();
+  }
+
+  TcxGridDataController& Data() { return *View().GetDataController(); }
+  TPoint CellPoint(int row, int column) {
+    return ScreenPoint(Row(row).GetCellViewInfoByItem(&Column(column))->Bounds.Center());
+  }
+  // Frees the grid the first time that it runs; Freed tells whether it has.
+  std::function<void()> FreeGridOnce() {
+    return [this] {
+      if (Freed) return;
+      Freed = true;
+      Grid().Free();
+    };
+  }
+
+  bool Freed = false;
+};
+
+// The text handler runs while a cell is calculated: in a layout of the view, or of one record.
+TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhileACellIsCalculated) {
+  const std::function<void()> changes[] = {
+      [this] { Column(0).SetWidth(120); },
+      [this] { Data().SetValue(2, 1, Variant(L"changed")); },
+  };
+  for (const auto& change : changes) {
+    Freed = false;
+    View();
+    AppendRecords(8);
+    bool armed = false;
+    const auto freeGrid = FreeGridOnce();
+    Column(1).OnGetDataText = [&armed, freeGrid](TcxCustomGridTableItem*, int, std::wstring&) {
+      if (armed) freeGrid();
+    };
+    armed = true;
+    change();
+    test::Pump();
+    EXPECT_TRUE(Freed);
+  }
+}
+
+// Del deletes the three selected records; the handler runs at the first of them.
+class DeletionFreeingTest : public FreeingHandlersTest {
+ protected:
+  void ExpectDeletionSurvivesFreeing() {
+    View().GetOptionsSelection()->SetMultiSelect(true);
+    test::Click(CellPoint(1, 0));
+    test::Click(CellPoint(3, 0), mbLeft, {ssShift});
+    test::Pump();
+    ASSERT_EQ(Controller().GetSelectedRecordCount(), 3);
+    test::ModalFormAnswer ok([](TCustomForm& form) { form.SetModalResult(mrOk); });
+    test::PressKey(VK_DELETE);
+    test::Pump();
+    EXPECT_TRUE(Freed);
+  }
+};
+
+TEST_F(DeletionFreeingTest, OnBeforeDelete) {
+  const auto freeGrid = FreeGridOnce();
+  Data().OnBeforeDelete = [freeGrid](TcxCustomDataController*, int) { freeGrid(); };
+  ExpectDeletionSurvivesFreeing();
+}
+
+TEST_F(DeletionFreeingTest, OnAfterDelete) {
+  const auto freeGrid = FreeGridOnce();
+  Data().OnAfterDelete = [freeGrid](TcxCustomDataController*) { freeGrid(); };
+  ExpectDeletionSurvivesFreeing();
+}
+
+// F2, a typed letter and a click each open the editor of the focused cell, and placing the editor
+// over its cell runs OnInitEdit.
+TEST_F(FreeingHandlersTest, AnOnInitEditHandlerFreesTheGridWhileTheEditorOpens) {
+  const std::function<void()> openings[] = {
+      [] { test::PressKey(VK_F2); },
+      [] { test::Type(L"x"); },
+      [this] { test::Click(CellPoint(2, 1)); },
+  };
+  for (const auto& open : openings) {
+    Freed = false;
+    View().GetOptionsBehavior()->SetImmediateEditor(false);
+    AppendRecords(8);
+    test::Click(CellPoint(2, 1));
+    test::Pump();
+    ASSERT_FALSE(Controller().GetEditingController()->IsEditing());
+    View().GetOptionsBehavior()->SetImmediateEditor(true);
+    const auto freeGrid = FreeGridOnce();
+    View().OnInitEdit = [freeGrid](TcxCustomGridTableView*, TcxCustomGridTableItem*,
+                                   TcxCustomEdit*) { freeGrid(); };
+    open();
+    test::Pump();
+    EXPECT_TRUE(Freed);
+  }
+}
+
+TEST_F(FreeingHandlersTest, AScrollingHandlerFreesTheGridWhileAHeldHeaderScrollsTheColumns) {
+  Column(2).SetWidth(ViewInfo().GetClientWidth());
+  Settle();
+  ASSERT_GT(ViewInfo().GetDataWidth(), ViewInfo().GetClientWidth());
+  const auto freeGrid = FreeGridOnce();
+  View().OnLeftPosChanged = [freeGrid](TObject*) { freeGrid(); };
+  const TRect cell = Header().GetItem(0)->Bounds;
+  const int y = (cell.Top + cell.Bottom) / 2;
+  const TRect area = ViewInfo().GetHScrollAreaBounds();
+  test::HoldMouse(ScreenPoint(cell.Center()));
+  test::MoveMouse(ScreenPoint({cell.Center().X + 20, y}));
+  test::MoveMouse(ScreenPoint({area.Right - 5, y}));
+  EXPECT_TRUE(test::WaitUntil([&] { return Freed; }));
+  test::ReleaseMouse();
+  test::Pump();
+}
+
+}  // namespace
+}  // namespace trovana::ui
