@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/platform/graphics/samples.h"
 #include "trovana/platform/core/component.h"
 #include "trovana/platform/core/property_table.h"
@@ -40,27 +42,138 @@ Owned<TPNGGraphic> Bands() {
   return png;
 }
 
-TEST(PngGraphicTest, APictureFromAFormDrawsWithItsAlphaAtAnySize) {
+// The options picture: 80 x 80 in four by four blocks, each of its own colour and straight alpha.
+constexpr int kSide = 80;
+constexpr int kBlocks = 4;
+
+RGBQUAD BlockPixel(int column, int row) {
+  const int block = row * kBlocks + column;
+  return {ClampByte(block * 16), ClampByte(255 - block * 13), ClampByte(block * block),
+          ClampByte(block * 17)};
+}
+
+// A 32-bit bitmap file as a designer's form holds it: a 40-byte header, then the rows from the
+// bottom up with the alpha in the fourth byte.
+TBytes OptionsBitmapFile() {
+  TBytes file = {'B', 'M'};
+  const auto put = [&](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) file.push_back(static_cast<uint8_t>(value >> 8 * i));
+  };
+  constexpr uint32_t kHeaders = 14 + 40;
+  constexpr uint32_t kPixelBytes = kSide * kSide * 4;
+  put(kHeaders + kPixelBytes, 4), put(0, 4), put(kHeaders, 4);
+  put(40, 4), put(kSide, 4), put(kSide, 4), put(1, 2), put(32, 2), put(BI_RGB, 4);
+  put(kPixelBytes, 4);
+  for (int unused = 0; unused < 4; ++unused) put(0, 4);  // Resolution and colour counts.
+  for (int y = kSide - 1; y >= 0; --y) {
+    for (int x = 0; x < kSide; ++x) {
+      const RGBQUAD pixel = BlockPixel(x * kBlocks / kSide, y * kBlocks / kSide);
+      file.insert(file.end(), {pixel.rgbBlue, pixel.rgbGreen, pixel.rgbRed, pixel.rgbReserved});
+    }
+  }
+  return file;
+}
+
+// A form whose picture holds that file under the class name TPNGGraphic.
+std::wstring OptionsForm() {
+  const std::string_view className = "TPNGGraphic";
+  TBytes data = {static_cast<uint8_t>(className.size())};
+  data.insert(data.end(), className.begin(), className.end());
+  const TBytes file = OptionsBitmapFile();
+  for (int i = 0; i < 4; ++i) data.push_back(static_cast<uint8_t>(file.size() >> 8 * i));
+  data.insert(data.end(), file.begin(), file.end());
+  std::wstring text = L"object Holder: TPictureHolder\n  Picture.Data = {";
+  for (size_t at = 0; at < data.size(); ++at) {
+    if (at % 32 == 0) text += L"\n    ";
+    text += L"0123456789ABCDEF"[data[at] >> 4];
+    text += L"0123456789ABCDEF"[data[at] & 0xF];
+  }
+  return text + L"}\nend\n";
+}
+
+uint8_t Blended(uint8_t picture, uint8_t ground, uint8_t alpha) {
+  return static_cast<uint8_t>(((picture - ground) * alpha + ground * 256) >> 8);
+}
+
+// How many pixels of `area` are not `picture` laid over its ground, and the first of them.
+std::string Misblended(const TBitmap& drawn, const TRect& area, RGBQUAD picture, TColor ground) {
+  const uint8_t alpha = picture.rgbReserved;
+  const COLORREF below = ColorToRGB(ground);
+  const TColor expected = RGBColor(Blended(picture.rgbRed, GetRValue(below), alpha),
+                                   Blended(picture.rgbGreen, GetGValue(below), alpha),
+                                   Blended(picture.rgbBlue, GetBValue(below), alpha));
+  int count = 0;
+  std::string first;
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    for (int x = area.Left; x < area.Right; ++x) {
+      const TColor pixel = PixelOf(drawn, x, y);
+      if (pixel == expected || count++ > 0) continue;
+      first = std::to_string(x) + "," + std::to_string(y) + " is " +
+              std::to_string(ColorToRGB(pixel)) + " for " + std::to_string(ColorToRGB(expected));
+    }
+  }
+  return count == 0 ? "" : std::to_string(count) + " pixels, from " + first;
+}
+
+TEST(PngGraphicTest, TheOptionsPictureFromAFormDrawsWithItsAlphaAtAnySize) {
   Startup startup;
   StartSkinManager(startup);
   EXPECT_EQ(TPicture::FindClassByExtension(L"png"), ClassOf<TPNGGraphic>());
-  const auto written = New<TPictureHolder>(nullptr);
-  written->GetPicture().SetGraphic(Bands().get());
-  const auto holder = New<TPictureHolder>(nullptr);
-  LoadComponentFromText(ComponentToText(*written), *holder);
-  ASSERT_TRUE(Is<TPNGGraphic>(holder->GetPicture().GetGraphic()));
+  EXPECT_EQ(OptionsBitmapFile().size(), 25654u);
+  const auto read = New<TPictureHolder>(nullptr);
+  LoadComponentFromText(OptionsForm(), *read);
+  const auto again = New<TPictureHolder>(nullptr);
+  LoadComponentFromText(ComponentToText(*read), *again);
+  for (const TPictureHolder* holder : {read.get(), again.get()}) {
+    const auto* png = dynamic_cast<const TPNGGraphic*>(holder->GetPicture().GetGraphic());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->GetPixelFormat(), pf32bit);
+    ASSERT_EQ(png->GetSize(), TSize(kSide, kSide));
+    int changed = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const RGBQUAD stored = BlockPixel(x * kBlocks / kSide, y * kBlocks / kSide);
+        changed += std::memcmp(&png->GetScanLine<RGBQUAD>(y)[x], &stored, sizeof stored) != 0;
+      }
+    }
+    EXPECT_EQ(changed, 0);
+  }
 
-  for (int side : {80, 40, 200}) {
-    SCOPED_TRACE(side);
-    const auto ground = New<TBitmap>(side + 5, side + 5);
-    ground->GetCanvas().StretchDraw({5, 5, side + 5, side + 5}, holder->GetPicture().GetGraphic());
-    const auto band = [&](int number) {
-      return PixelOf(*ground, 5 + side * (2 * number + 1) / 8, 20);
+  // Over squares of two colours, one under each block, inside a margin that must stay as it is.
+  const TColor grounds[] = {RGBColor(200, 40, 90), RGBColor(20, 160, 220)};
+  const TPoint corner(7, 5);
+  for (const TSize size : {TSize(80, 80), TSize(40, 40), TSize(160, 160), TSize(120, 60)}) {
+    SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+    const TRect target = TRect::FromBounds(corner, size);
+    const auto ground = New<TBitmap>(target.Right + corner.X, target.Bottom + corner.Y);
+    HDC dc = ground->GetCanvas().GetBareHandle();
+    FillSolidRect(dc, ground->GetBounds(), clLime);
+    const auto blockRect = [&](int column, int row) {
+      return TRect(target.Left + column * size.cx / kBlocks, target.Top + row * size.cy / kBlocks,
+                   target.Left + (column + 1) * size.cx / kBlocks,
+                   target.Top + (row + 1) * size.cy / kBlocks);
     };
-    EXPECT_EQ(band(0), clBlack);
-    EXPECT_EQ(band(1), RGBColor(127, 127, 127));
-    EXPECT_EQ(band(3), RGBColor(254, 254, 254));
-    EXPECT_EQ(PixelOf(*ground, side, 4), clBlack);
+    for (int row = 0; row < kBlocks; ++row) {
+      for (int column = 0; column < kBlocks; ++column) {
+        FillSolidRect(dc, blockRect(column, row), grounds[(row + column) % 2]);
+      }
+    }
+    ground->GetCanvas().StretchDraw(target, read->GetPicture().GetGraphic());
+
+    // Stretching blurs the blocks' edges, so only their insides are compared then.
+    const int blur = size == TSize(kSide, kSide) ? 0 : 2;
+    for (int row = 0; row < kBlocks; ++row) {
+      for (int column = 0; column < kBlocks; ++column) {
+        EXPECT_EQ(Misblended(*ground, blockRect(column, row).Inflated(-blur, -blur),
+                             BlockPixel(column, row), grounds[(row + column) % 2]),
+                  "")
+            << column << " " << row;
+      }
+    }
+    for (const TPoint outside : {corner - TPoint(1, 1), target.BottomRight(),
+                                 TPoint(target.Right, corner.Y), TPoint(corner.X, target.Bottom)}) {
+      EXPECT_EQ(PixelOf(*ground, outside.X, outside.Y), clLime);
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include "tests/platform/graphics/samples.h"
 #include "tests/skin/manager/png/png_builder.h"
 #include "tests/support/mutator.h"
@@ -27,6 +30,33 @@ PngPicture Plain(PngColorType type, int depth, unsigned sample) {
   return {.ColorType = type, .Depth = depth, .Sample = [=](int, int, int) { return sample; }};
 }
 
+// Where two pictures of one size and format first differ, as "x, y: ours theirs", else nothing.
+std::string FirstDifference(const TBitmap& ours, const TBitmap& theirs) {
+  const int bytes = ours.GetPixelFormat() == pf32bit ? 4 : 3;
+  const auto hex = [&](const uint8_t* pixel) {
+    char text[9] = {};
+    for (int i = 0; i < bytes; ++i) std::snprintf(text + 2 * i, 3, "%02X", pixel[i]);
+    return std::string(text);
+  };
+  for (int y = 0; y < ours.GetHeight(); ++y) {
+    const uint8_t* mine = ours.GetScanLine(y);
+    const uint8_t* other = theirs.GetScanLine(y);
+    for (int x = 0; x < ours.GetWidth(); ++x) {
+      const int at = x * bytes;
+      if (std::memcmp(mine + at, other + at, bytes) == 0) continue;
+      return std::to_string(x) + ", " + std::to_string(y) + ": " + hex(mine + at) + " " +
+             hex(other + at);
+    }
+  }
+  return {};
+}
+
+// Few levels in no order: neighbours are often equal, so every filter meets its ties.
+unsigned Coarse(int x, int y, int channel) {
+  const unsigned hash = (x * 73856093u ^ y * 19349663u ^ channel * 83492791u) * 2654435761u;
+  return (hash >> 29) % 5 * 63 * 257;
+}
+
 TEST(PngReaderTest, EveryKindOfFileEqualsTheSystemsReading) {
   const struct {
     PngColorType Type;
@@ -37,20 +67,33 @@ TEST(PngReaderTest, EveryKindOfFileEqualsTheSystemsReading) {
                {kRgb, 16, pf24bit},      {kIndexed, 1, pf1bit}, {kIndexed, 2, pf4bit},
                {kIndexed, 4, pf4bit},    {kIndexed, 8, pf8bit}, {kGreyAlpha, 8, pf8bit},
                {kGreyAlpha, 16, pf8bit}, {kRgba, 8, pf32bit},   {kRgba, 16, pf32bit}};
-  const std::pair<bool, int> layouts[] = {{false, 13}, {true, 13}, {true, 1}, {true, 3}};
+  // Narrow pictures leave some of the interlaced passes empty.
+  const struct {
+    bool Interlaced;
+    int Width;
+    int Height;
+  } layouts[] = {{false, 13, 11}, {true, 13, 11},  {true, 1, 11},
+                 {true, 3, 11},   {false, 41, 37}, {true, 41, 37}};
+  const std::pair<const char*, std::function<unsigned(int, int, int)>> samples[] = {
+      {"smooth", PngPicture().Sample}, {"coarse", Coarse}};
   for (const auto& [type, depth, format] : kinds) {
-    for (const auto& [interlaced, width] : layouts) {
-      SCOPED_TRACE(testing::Message()
-                   << +type << " " << depth << " " << interlaced << " " << width);
-      const TBytes file = PngFile(PngPicture{type, depth, interlaced, width}.Chunks());
-      const auto ours = Loaded<TPNGGraphic>(file);
-      EXPECT_EQ(ours->GetPixelFormat(), format);
-      const auto theirs = New<TBitmap>();
-      DecodeImage(file, ImageFileFormat::kPng, *theirs);
-      for (TBitmap* bitmap : std::array<TBitmap*, 2>{ours.get(), theirs.get()}) {
-        bitmap->SetPixelFormat(type == kRgba ? pf32bit : pf24bit);
+    for (const auto& [interlaced, width, height] : layouts) {
+      for (const auto& [name, sample] : samples) {
+        const PngPicture picture{type, depth, interlaced, width, height, sample};
+        SCOPED_TRACE(testing::Message()
+                     << +type << " " << depth << " " << interlaced << " " << width << " " << name);
+        const TBytes file = PngFile(picture.Chunks());
+        const auto ours = Loaded<TPNGGraphic>(file);
+        EXPECT_EQ(ours->GetPixelFormat(), format);
+        const auto theirs = New<TBitmap>();
+        DecodeImage(file, ImageFileFormat::kPng, *theirs);
+        // Only RGBA files keep their alpha.
+        for (TBitmap* bitmap : std::array<TBitmap*, 2>{ours.get(), theirs.get()}) {
+          bitmap->SetPixelFormat(type == kRgba ? pf32bit : pf24bit);
+        }
+        ASSERT_EQ(ours->GetSize(), theirs->GetSize());
+        EXPECT_EQ(FirstDifference(*ours, *theirs), "");
       }
-      EXPECT_TRUE(FileOf(*ours) == FileOf(*theirs));
     }
   }
 }
