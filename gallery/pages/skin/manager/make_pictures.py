@@ -1,11 +1,12 @@
-"""Draws the PNG files of the gallery's "Pictures" page."""
+"""Draws the PNG files of the gallery's "Pictures" page, and the form of the page, whose images
+hold a 32-bit picture with alpha as a designer stores one: a bitmap under the class TPNGGraphic."""
 
 import math
 import struct
 import sys
 from pathlib import Path
 
-from pictures import MASK_COLOUR, TRANSPARENT, colour, png_file
+from pictures import MASK_COLOUR, TRANSPARENT, Picture, colour, png_file
 
 SIDE = 80
 GREY, RGB, INDEXED, RGBA = 0, 2, 3, 6
@@ -91,5 +92,39 @@ FILES = {
     "grey2": png(level, 2, GREY),
 }
 
+def porthole(x, y):
+    """A round window on the landscape with a soft rim, casting a soft shadow."""
+    shadow = over(TRANSPARENT, INK, 0.4 * inside(x, y, 42, 44, 33, softness=9))
+    view = over(shadow, mix(INK, WHITE, 0.85) + (255,), inside(x, y, 39.5, 39.5, 34, softness=1.5))
+    return over(view, landscape(x, y), inside(x, y, 39.5, 39.5, 30, softness=1.5))
+
+
+# The page's images: (name, side, stretched). Their places are the page's to choose.
+FORM_IMAGES = (("FormPictureNatural", SIDE, False), ("FormPictureHalf", 40, True),
+               ("FormPictureLarger", 100, True))
+BYTES_PER_LINE = 32
+
+
+def picture_data(samples_at):
+    picture = Picture(SIDE, SIDE)
+    for y in range(SIDE):
+        for x in range(SIDE):
+            picture[x, y] = samples_at(x, y)
+    bitmap, name = picture.bmp(), b"TPNGGraphic"
+    return bytes([len(name)]) + name + struct.pack("<I", len(bitmap)) + bitmap
+
+
+def page_form(data):
+    rows = [data[at:at + BYTES_PER_LINE].hex().upper() for at in range(0, len(data), BYTES_PER_LINE)]
+    lines = ["object PicturesPage: TPicturesPage"]
+    for name, side, stretched in FORM_IMAGES:
+        lines += [f"  object {name}: TImage", f"    Width = {side}", f"    Height = {side}"]
+        lines += ["    Stretch = True"] if stretched else []
+        lines += ["    Picture.Data = {", *(f"      {row}" for row in rows), "      }", "  end"]
+    return "\n".join([*lines, "end", ""])
+
+
 for name, content in FILES.items():
     (Path(sys.argv[1]) / f"picture_{name}.png").write_bytes(content)
+# Named for the page's class, whose form it is.
+(Path(sys.argv[1]) / "TPicturesPage.form").write_text(page_form(picture_data(porthole)))

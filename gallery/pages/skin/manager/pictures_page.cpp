@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <map>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "gallery/catalog.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/io/stream.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/standard/display/image.h"
 #include "trovana/skin/manager/png/png_graphic.h"
 
 namespace trovana::gallery {
@@ -17,6 +21,7 @@ constexpr int kSquareSide = 8;
 constexpr TColor kSquareColor = RGBColor(0xE2, 0xE6, 0xEB);
 
 struct Exhibit {
+  // A PNG file among the resources, or an image of the page's form, which draws itself.
   const wchar_t* Resource;
   const wchar_t* Caption;
   int Side = 80;
@@ -42,12 +47,38 @@ constexpr Exhibit kKinds[] = {
     {L"picture_grey2", L"2-bit grey"},
 };
 
-constexpr Shelf kShelves[] = {{L"Soft alpha, at any size", kStretched},
-                              {L"Colour types and depths", kKinds}};
+// The images of the page's form, each holding one 80 x 80 picture with alpha.
+constexpr Exhibit kFromForm[] = {
+    {L"FormPictureNatural", L"At its size"},
+    {L"FormPictureHalf", L"Half size", 40},
+    {L"FormPictureLarger", L"Larger", 100},
+};
 
-// Shows PNG pictures over a chequered ground, through which their transparency can be seen.
+constexpr Shelf kShelves[] = {{L"Soft alpha, at any size", kStretched},
+                              {L"Colour types and depths", kKinds},
+                              {L"Stored in a form, as 32 bits with alpha", kFromForm}};
+
+// Where an exhibit and its ground lie.
+struct Place {
+  const Exhibit& Shown;
+  TRect Frame;
+};
+
+// Shows PNG pictures, and pictures that its form holds, over a chequered ground, through which
+// their transparency can be seen.
 class TPicturesPage : public TCustomControl {
   TROVANA_CLASS(TPicturesPage, TCustomControl)
+
+ public:
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    LoadComponentResources(*this);
+    for (const Place& place : Places()) {
+      if (auto* image = dynamic_cast<TImage*>(FindComponent(place.Shown.Resource))) {
+        image->SetBoundsRect(place.Frame.Inflated(-kPadding, -kPadding));
+      }
+    }
+  }
 
  protected:
   void Paint() override {
@@ -56,33 +87,49 @@ class TPicturesPage : public TCustomControl {
     canvas.SetFont(GetFont());
     canvas.GetFont().SetColor(clWindowText);
     canvas.GetBrush().SetStyle(bsClear);
-    int top = kMargin;
-    for (const Shelf& shelf : kShelves) top = PaintShelf(shelf, top) + kMargin;
+    canvas.GetFont().SetStyle(fsBold);
+    for (const auto& [shelf, top] : TitlePlaces()) canvas.TextOut(kMargin, top, shelf.Title);
+    canvas.GetFont().SetStyle({});
+    for (const Place& place : Places()) PaintExhibit(place.Shown, place.Frame);
   }
 
  private:
-  // Answers the bottom of what it has painted.
-  int PaintShelf(const Shelf& shelf, int top) {
-    TCanvas& canvas = GetCanvas();
-    canvas.GetFont().SetStyle(fsBold);
-    canvas.TextOut(kMargin, top, shelf.Title);
-    canvas.GetFont().SetStyle({});
-
-    const int height = std::ranges::max(shelf.Exhibits, {}, &Exhibit::Side).Side + 2 * kPadding;
-    const int bottom = top + kLineHeight + height;
-    int left = kMargin;
-    for (const Exhibit& exhibit : shelf.Exhibits) {
-      const int side = exhibit.Side + 2 * kPadding;
-      PaintExhibit(exhibit, TRect::FromBounds(left, bottom - side, side, side));
-      left += side + kPadding;
+  // Each shelf's title line, from the top down.
+  static std::vector<std::pair<const Shelf&, int>> TitlePlaces() {
+    std::vector<std::pair<const Shelf&, int>> places;
+    int top = kMargin;
+    for (const Shelf& shelf : kShelves) {
+      places.emplace_back(shelf, top);
+      top += kLineHeight + HighestGround(shelf) + kLineHeight + kMargin;
     }
-    return bottom + kLineHeight;
+    return places;
+  }
+
+  // The exhibits of each shelf stand side by side on the bottom of its highest ground.
+  static std::vector<Place> Places() {
+    std::vector<Place> places;
+    for (const auto& [shelf, top] : TitlePlaces()) {
+      const int bottom = top + kLineHeight + HighestGround(shelf);
+      int left = kMargin;
+      for (const Exhibit& exhibit : shelf.Exhibits) {
+        const int side = exhibit.Side + 2 * kPadding;
+        places.push_back({exhibit, TRect::FromBounds(left, bottom - side, side, side)});
+        left += side + kPadding;
+      }
+    }
+    return places;
+  }
+
+  static int HighestGround(const Shelf& shelf) {
+    return std::ranges::max(shelf.Exhibits, {}, &Exhibit::Side).Side + 2 * kPadding;
   }
 
   void PaintExhibit(const Exhibit& exhibit, const TRect& frame) {
     TCanvas& canvas = GetCanvas();
     PaintGround(frame);
-    canvas.StretchDraw(frame.Inflated(-kPadding, -kPadding), &PictureOf(exhibit));
+    if (!FindComponent(exhibit.Resource)) {
+      canvas.StretchDraw(frame.Inflated(-kPadding, -kPadding), &PictureOf(exhibit));
+    }
     TRect caption(frame.Left, frame.Bottom, frame.Right, frame.Bottom + kLineHeight);
     canvas.DrawText(exhibit.Caption, caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
