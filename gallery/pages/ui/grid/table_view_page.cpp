@@ -26,6 +26,7 @@
 #include "trovana/ui/grid/table/table_view.h"
 #include "trovana/ui/grid/table/view_infos/grid_table_view_info.h"
 #include "trovana/ui/grid/table/view_infos/header_view_info.h"
+#include "trovana/ui/grid/view/site.h"
 
 namespace trovana::gallery {
 namespace {
@@ -296,6 +297,16 @@ void OpenQuickCustomizationInColumns(TWinControl& page) {
   OpenQuickCustomization(page);
 }
 
+// The sorted fruits searched by typing: the match's first letters are highlighted in its cell.
+void SearchFruits(TWinControl& page) {
+  TcxGridTableView& view = static_cast<TTableViewPage&>(page).Fruits();
+  view.GetOptionsData()->SetEditing(false);
+  view.GetOptionsBehavior()->SetIncSearch(true);
+  view.GetSite()->SetFocus();
+  view.GetController()->SetFocusedColumn(view.GetColumn(0));
+  view.GetController()->DoIncSearch(L"Gr");
+}
+
 // The sorted fruits filtered by colour in the filter box, with an earlier filter to drop down.
 void ShowFilterBox(TWinControl& page) {
   TcxGridTableView& view = static_cast<TTableViewPage&>(page).Fruits();
@@ -382,6 +393,7 @@ const Registration kPage(Page{
                {L"quick customization in columns", OpenQuickCustomizationInColumns},
                {L"master rows with details", ShowVarieties},
                {L"filter box", ShowFilterBox},
+               {L"incremental search", SearchFruits},
                {L"group-by box prompt and stacked footer summaries", ShowParts}}});
 
 }  // namespace

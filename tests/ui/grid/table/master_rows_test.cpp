@@ -374,3 +374,44 @@ TEST_F(MasterRowsTest, AnAcceleratorInADetailChoosesATabOfItsMasterRow) {
 
 }  // namespace
 }  // namespace trovana::ui
+
+namespace trovana::ui {
+namespace {
+
+// A change of a detail pattern reaches the details that are shown at once, and a detail that is
+// hidden behind another tab of its row when that tab is chosen again.
+TEST_F(MasterRowsTest, AChangedPatternReachesShownDetailsAtOnceAndHiddenOnesWhenShown) {
+  View();
+  TcxGridTableView& jobs = AddDetail();
+  AddDetail();
+  View().GetLevel()->GetOptions()->SetDetailTabsPosition(dtpTop);
+  AppendRecords(3);
+  OpenDetail(0, 1);
+  TcxGridTableView& shown = OpenDetail(1, 1);
+  const auto row = [this](int index) {
+    return As<TcxGridMasterDataRow>(View().GetViewData()->RecordAt(index));
+  };
+  const Link<TcxGridTableView> hidden(As<TcxGridTableView>(row(0)->GetDetailGridView(0)));
+  ASSERT_NE(hidden.get(), &shown);
+  row(0)->SetActiveDetailIndex(1);
+  Settle();
+  ASSERT_EQ(row(0)->GetActiveDetailIndex(), 1);
+  ASSERT_TRUE(hidden);
+  ASSERT_FALSE(hidden->GetIsVisible());
+
+  jobs.GetColumn(0)->SetCaption(L"Changed");
+  EXPECT_EQ(shown.GetColumn(0)->GetCaption(), L"Changed");
+  Settle();
+  TcxGridHeaderViewInfo* header = shown.GetViewInfo()->GetHeaderViewInfo();
+  EXPECT_EQ(header->GetItem(0)->GetText(), L"Changed");
+
+  row(0)->SetActiveDetailIndex(0);
+  Settle();
+  ASSERT_TRUE(hidden);
+  ASSERT_TRUE(hidden->GetIsVisible());
+  EXPECT_EQ(hidden->GetColumn(0)->GetCaption(), L"Changed");
+  EXPECT_EQ(hidden->GetViewInfo()->GetHeaderViewInfo()->GetItem(0)->GetText(), L"Changed");
+}
+
+}  // namespace
+}  // namespace trovana::ui
