@@ -78,6 +78,7 @@ TEST(RegExprTest, FollowsTheTypedText) {
       {L"(ab){2}\\1", L"abababab", L"ababab", true},
       {L"(a?){2,}b", L"aaaab", L"aaaab", true},
       {L"a*?", L"", L"", true},
+      {L". \\s\\S:", L"x\tyy:", L"x\ty:", true},
       {L"'\x044F'\\d",
        L"\x044F"
        L"1",
@@ -91,6 +92,7 @@ TEST(RegExprTest, FollowsTheTypedText) {
     CompilePattern(expression, pattern);
     EXPECT_EQ(expression.AdvanceText(typed), taken);
     EXPECT_EQ(expression.AtFinalState(), complete);
+    EXPECT_EQ(expression.AtStartState(), std::wstring_view(taken).empty());
   }
 }
 
@@ -203,8 +205,13 @@ TEST(RegExprTest, LargePatternsWorkAndDeeperOnesRaise) {
     EXPECT_EQ(expression.AdvanceText(std::wstring(typed, L'a')).size(), taken);
   }
 
-  TcxRegExpr expression;
-  EXPECT_THROW(CompilePattern(expression, L"a" + std::wstring(600, L'?')), EcxRegExprError);
+  // Too deep, and too many links between optional items.
+  std::wstring optionals = L"(";
+  for (int count = 0; count < 1000; ++count) optionals += L"a?";
+  for (const std::wstring& pattern : {L"a" + std::wstring(600, L'?'), optionals + L"){48}"}) {
+    TcxRegExpr expression;
+    EXPECT_THROW(CompilePattern(expression, pattern), EcxRegExprError);
+  }
 }
 
 TEST(RegExprTest, DamagedPatternsCompileOrRaise) {

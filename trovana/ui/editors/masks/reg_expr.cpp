@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "trovana/ui/editors/masks/reg_expr_parser.h"
 #include "trovana/ui/editors/support/editor_strings.h"
 
 namespace trovana::ui {
@@ -19,7 +20,7 @@ void TcxRegExpr::CompileFromStream(TStream* source) {
   if (std::all_of(text.begin(), text.end(), IsRegExprSpace)) {
     throw EcxRegExprError({{.Message = cxGetLocalizedResString(scxRegExprEmptySourceStream)}});
   }
-  FAutomat.emplace(ParseExpression(ScanRegExpr(text)));
+  FAutomat = std::make_unique<TcxRegExprAutomat>(*this, ParseExpression(ScanRegExpr(text)));
   FSource = std::move(pattern);
   AutoComplete();
 }
@@ -51,7 +52,7 @@ std::wstring TcxRegExpr::AdvanceText(std::wstring_view text) {
 }
 
 bool TcxRegExpr::StepBack() {
-  if (FAutoComplete) Automat().RemoveCompletedLiterals(OnLiteralRemoved);
+  if (FAutoComplete) Automat().RemoveCompletedLiterals();
   return Automat().StepBack();
 }
 
@@ -61,7 +62,7 @@ TcxRegExprAutomat& TcxRegExpr::Automat() {
 }
 
 void TcxRegExpr::AutoComplete() {
-  if (FAutoComplete && FAutomat) FAutomat->CompleteLiterals(OnLiteralAdded);
+  if (FAutoComplete && FAutomat) FAutomat->CompleteLiterals();
 }
 
 }  // namespace trovana::ui

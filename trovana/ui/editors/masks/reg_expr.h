@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,15 +18,13 @@ namespace trovana::ui {
 //   [a-z] [^0]   a class            ( | )   a group of alternatives, which \1 to \9 repeat
 //   ? * + {n,m}  repetition         / : \p  the locale's date, time and decimal separators
 //   'a b' \( \x41   literals; white space outside apostrophes is ignored
-//
-// A copy is an independent expression of the same pattern, with the same handlers.
 class TcxRegExpr {
  public:
   // Reads the pattern, as UTF-16 text, from the whole of the source. Raises EcxRegExprError, and
   // the expression is then not compiled.
   void CompileFromStream(TStream* source);
   void ClearAll();
-  bool Compiled() const { return FAutomat.has_value(); }
+  bool Compiled() const { return FAutomat != nullptr; }
   // The pattern when compiled, else null; another expression compiles the same pattern from it.
   TStream* SourceStream() { return FSource.get(); }
 
@@ -56,7 +53,7 @@ class TcxRegExpr {
   void AutoComplete();
 
   std::unique_ptr<TMemoryStream> FSource;
-  std::optional<TcxRegExprAutomat> FAutomat;
+  std::unique_ptr<TcxRegExprAutomat> FAutomat;
   bool FAutoComplete = false;
 };
 

@@ -1,53 +1,43 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <vector>
 
-#include "trovana/ui/editors/masks/reg_expr_parser.h"
+#include "trovana/ui/editors/masks/reg_expr_parser_item.h"
 
 namespace trovana::ui {
+
+class TcxRegExpr;
 
 // Walks the graph of a pattern one character at a time, and remembers the way back.
 class TcxRegExprAutomat {
  public:
-  explicit TcxRegExprAutomat(const TcxRegExprParserAlts& alts);
+  // The owner hears of the literals that completion adds and removes.
+  TcxRegExprAutomat(TcxRegExpr& owner, TcxRegExprParserAlts alts);
+  TcxRegExprAutomat(const TcxRegExprAutomat&) = delete;
+  TcxRegExprAutomat& operator=(const TcxRegExprAutomat&) = delete;
 
   // Each answers false, and changes nothing, when the step is not possible.
   bool Advance(wchar_t& character, bool caseInsensitive);
   bool StepBack();
-  void Restart() { FPath.resize(1); }
+  void Restart();
 
-  bool IsAtStart() const { return FPath.size() == 1; }
-  bool IsAtFinal() const { return HasFinal(FPath.back()); }
+  bool IsAtStart() const { return FCurrent.Count() > 0 && &FCurrent.Items(0) == &FStart; }
+  bool IsAtFinal() const { return FCurrent.HasFinal(); }
+  // The states that may take the next character.
+  TcxRegExprStates Candidates() const { return FCurrent.CandidatesOf(); }
 
   // Takes the characters for which the pattern leaves no choice, up to a place where it may end.
-  void CompleteLiterals(const std::function<void(wchar_t)>& added);
+  void CompleteLiterals();
   // Steps back over the characters that CompleteLiterals would take.
-  void RemoveCompletedLiterals(const std::function<void()>& removed);
+  void RemoveCompletedLiterals();
 
  private:
-  using TcxRegExprStates = std::vector<int>;
-
-  // A state without an item is a junction, which the walk passes without a character.
-  struct TcxRegExprState {
-    std::shared_ptr<const TcxRegExprItem> Item;
-    TcxRegExprStates Successors;
-    bool Final = false;
-  };
-
-  int AddState(std::shared_ptr<const TcxRegExprItem> item = nullptr, bool final = false);
-  void Link(int from, int to) { FStates[from].Successors.push_back(to); }
-  int BuildAlternatives(const TcxRegExprParserAlts& alts, int start, bool endsPattern);
-  int BuildItem(const TcxRegExprParserItem& item, int before, bool endsPattern);
-
-  TcxRegExprStates CandidatesOf(const TcxRegExprStates& states) const;
-  bool HasFinal(const TcxRegExprStates& states) const;
-  std::optional<wchar_t> GetUniqueSymbol(const TcxRegExprStates& states) const;
-
-  std::vector<TcxRegExprState> FStates;
-  // The states reached at the start and after each character taken.
-  std::vector<TcxRegExprStates> FPath;
+  TcxRegExpr& FOwner;
+  TcxRegExprParserAlts FAlts;
+  TcxRegExprSimpleState FStart;
+  TcxRegExprStates FCurrent;
+  // The states before each character taken.
+  std::vector<TcxRegExprStates> FHistory;
 };
 
 }  // namespace trovana::ui

@@ -1,5 +1,7 @@
 #include "trovana/ui/editors/masks/reg_expr_item.h"
 
+#include <string_view>
+
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/format_settings.h"
 
@@ -9,45 +11,44 @@ bool IsRegExprSpace(wchar_t character) {
   return character == 0 || std::wstring_view(L" \t\n\f\r").find(character) != std::wstring::npos;
 }
 
-bool TcxRegExprItem::Matches(wchar_t& character, bool caseInsensitive) const {
-  if (!Inverse) return Contains(character, caseInsensitive);
-  wchar_t probe = character;
+bool TcxRegExprSymbol::Matches(wchar_t& character, bool caseInsensitive) const {
+  if (caseInsensitive && LocaleUpperCase(character) == LocaleUpperCase(FSymbol))
+    character = FSymbol;
+  return character == FSymbol;
+}
+
+std::optional<wchar_t> TcxRegExprTimeSeparator::GetSymbol() const {
+  return FormatSettings().TimeSeparator;
+}
+
+std::optional<wchar_t> TcxRegExprDateSeparator::GetSymbol() const {
+  return FormatSettings().DateSeparator;
+}
+
+bool TcxRegExprEnumeration::Matches(wchar_t& character, bool caseInsensitive) const {
+  if (!FInverse) return Contains(character, caseInsensitive);
+  wchar_t probe = character;  // A character that no member matches keeps its case.
   return !Contains(probe, caseInsensitive);
 }
 
-bool TcxRegExprItem::Contains(wchar_t& character, bool caseInsensitive) const {
-  switch (Type) {
-    case Kind::kSymbol:
-      if (caseInsensitive && LocaleUpperCase(character) == LocaleUpperCase(First))
-        character = First;
-      return character == First;
-    case Kind::kDateSeparator:
-    case Kind::kTimeSeparator:
-      return character == GetSymbol();
-    case Kind::kSubrange:
-      return character >= First && character <= Last;
-    case Kind::kDigit:
-      return IsDigit(character);
-    case Kind::kIdLetter:
-      return IsDigit(character) || character == L'_' || (character >= L'a' && character <= L'z') ||
-             (character >= L'A' && character <= L'Z');
-    case Kind::kSpace:
-      return IsRegExprSpace(character);
-    case Kind::kEnumeration:
-      for (const TcxRegExprItem& member : Members) {
-        if (member.Matches(character, caseInsensitive)) return true;
-      }
-      return false;
-    case Kind::kAll:
-      break;
-  }
-  return true;
+std::unique_ptr<TcxRegExprItem> TcxRegExprUserEnumeration::Duplicate() const {
+  auto copy = std::make_unique<TcxRegExprUserEnumeration>(IsInverse());
+  for (const auto& member : FMembers) copy->Add(member->Duplicate());
+  return copy;
 }
 
-std::optional<wchar_t> TcxRegExprItem::GetSymbol() const {
-  if (Type == Kind::kDateSeparator) return FormatSettings().DateSeparator;
-  if (Type == Kind::kTimeSeparator) return FormatSettings().TimeSeparator;
-  return Type == Kind::kSymbol ? std::optional(First) : std::nullopt;
+bool TcxRegExprUserEnumeration::Contains(wchar_t& character, bool caseInsensitive) const {
+  for (const auto& member : FMembers) {
+    if (member->Matches(character, caseInsensitive)) return true;
+  }
+  return false;
+}
+
+bool TcxRegExprDigit::Contains(wchar_t& character, bool) const { return IsDigit(character); }
+
+bool TcxRegExprIdLetter::Contains(wchar_t& character, bool) const {
+  return IsDigit(character) || character == L'_' || (character >= L'a' && character <= L'z') ||
+         (character >= L'A' && character <= L'Z');
 }
 
 }  // namespace trovana::ui

@@ -1,6 +1,7 @@
 #include "trovana/ui/editors/masks/reg_expr_parser.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "trovana/platform/core/text/text.h"
 #include "trovana/ui/editors/masks/reg_expr_error.h"
@@ -9,29 +10,66 @@
 namespace trovana::ui {
 namespace {
 
-using Item = TcxRegExprParserItem;
-using ItemPtr = std::shared_ptr<Item>;
-
-constexpr TcxRegExprQuantifier kQuestion{.AllowsNone = true};
-constexpr TcxRegExprQuantifier kStar{.AllowsNone = true, .AllowsMany = true};
-constexpr TcxRegExprQuantifier kPlus{.AllowsMany = true};
+using ItemPtr = std::unique_ptr<TcxRegExprParserItem>;
+using Code = TcxLexemCode;
 
 // These keep the memory and the stack that a pattern can claim small.
 constexpr int kMaxRepeatCount = 1024;
 constexpr int kMaxSize = 50'000;
-// The depth bounds the recursion of building, matching and freeing a pattern.
+constexpr int64_t kMaxLinks = 1 << 20;
+// The depth bounds the recursion of building, copying and freeing a pattern.
 constexpr int kMaxDepth = 512;
 constexpr int kMaxOpenGroups = 256;
+constexpr int kOptionalRun = 32;
 
 struct RepeatCount {
   int Min = 0;
   std::optional<int> Max = 0;  // Nothing for no limit.
 };
 
-ItemPtr Duplicate(const Item& item, TcxRegExprQuantifier quantifier) {
-  auto copy = std::make_shared<Item>(item);
-  copy->Quantifier = quantifier;
-  return copy;
+std::unique_ptr<TcxRegExprItem> CreateItem(const TcxLexem& lexem) {
+  switch (lexem.Code) {
+    case Code::kAll:
+      return std::make_unique<TcxRegExprAll>();
+    case Code::kIdLetter:
+    case Code::kNotIdLetter:
+      return std::make_unique<TcxRegExprIdLetter>(lexem.Code == Code::kNotIdLetter);
+    case Code::kDigit:
+    case Code::kNotDigit:
+      return std::make_unique<TcxRegExprDigit>(lexem.Code == Code::kNotDigit);
+    case Code::kSpace:
+    case Code::kNotSpace:
+      return std::make_unique<TcxRegExprSpace>(lexem.Code == Code::kNotSpace);
+    case Code::kDateSeparator:
+      return std::make_unique<TcxRegExprDateSeparator>();
+    case Code::kTimeSeparator:
+      return std::make_unique<TcxRegExprTimeSeparator>();
+    default:
+      return std::make_unique<TcxRegExprSymbol>(lexem.Value[0]);
+  }
+}
+
+// At least as many links as building the states of the alternative makes, those inside its
+// groups included. A run of optional items links each to all that follow.
+int64_t CountLinks(const TcxRegExprParserAlt& alt);
+
+int64_t CountLinks(const TcxRegExprParserItem& item) {
+  const auto* group = dynamic_cast<const TcxRegExprParserBlockItem*>(&item);
+  int64_t links = 2;  // A repetition, and the link to a group's finish.
+  if (group) {
+    for (const TcxRegExprParserAlt& alt : group->GetAlts()) links += CountLinks(alt);
+  }
+  return links;
+}
+
+int64_t CountLinks(const TcxRegExprParserAlt& alt) {
+  int64_t links = 0;
+  int64_t reached = 0;  // The items that follow one, up to the first that must occur.
+  for (auto item = alt.rbegin(); item != alt.rend(); ++item) {
+    links += reached + CountLinks(**item);
+    reached = (*item)->AllowsNone() ? reached + 1 : 1;
+  }
+  return links + reached;  // And those from the start.
 }
 
 class Parser {
@@ -39,12 +77,18 @@ class Parser {
   explicit Parser(const TcxLexems& lexems) : FLexems(lexems) {}
 
   TcxRegExprParserAlts Parse() {
-    Item whole;
-    while (ParseAlternative(whole.Alts.emplace_back())) {
+    TcxRegExprParserAlts alts;
+    while (ParseAlternative(alts.emplace_back())) {
     }
-    if (FErrors.empty()) Measure(whole);
     if (!FErrors.empty()) throw EcxRegExprError(std::move(FErrors));
-    return std::move(whole.Alts);
+    int64_t links = 0;
+    for (const TcxRegExprParserAlt& alt : alts) links += CountLinks(alt);
+    if (links > kMaxLinks) GiveUp();
+    for (const TcxRegExprParserAlt& alt : alts) {
+      LinkAlt(alt);
+      MarkFinal(alt);
+    }
+    return alts;
   }
 
  private:
@@ -70,26 +114,41 @@ class Parser {
     throw EcxRegExprError(std::move(FErrors));
   }
 
-  void Measure(Item& group) {
-    group.Size = group.Depth = 1;
-    for (const TcxRegExprParserAlt& alt : group.Alts) {
-      for (const ItemPtr& item : alt) {
-        group.Size += item->Size;
-        group.Depth = std::max(group.Depth, item->Depth + 1);
-        if (group.Size > kMaxSize || group.Depth > kMaxDepth) GiveUp();
-      }
-    }
+  // Counts the items of the pattern, as they are made.
+  void Count(int items) {
+    FSize += items;
+    if (FSize > kMaxSize) GiveUp();
   }
 
-  ItemPtr MakeGroup(TcxRegExprParserAlt items, TcxRegExprQuantifier quantifier = {}) {
-    auto group = std::make_shared<Item>(Item{.Alts = {std::move(items)}, .Quantifier = quantifier});
+  void Measure(TcxRegExprParserBlockItem& group) {
+    group.Measure();
+    if (group.GetDepth() > kMaxDepth) GiveUp();
+  }
+
+  ItemPtr Copy(const TcxRegExprParserItem& item) {
+    Count(item.GetSize());
+    return item.Duplicate();
+  }
+
+  ItemPtr MakeGroup(TcxRegExprParserAlt items, const TcxRegExprQuantifier& quantifier) {
+    Count(1);
+    auto group = std::make_unique<TcxRegExprParserBlockItem>(quantifier);
+    group->AddAlt() = std::move(items);
     Measure(*group);
     return group;
   }
 
-  static ItemPtr MakeSimple(TcxRegExprItem match) {
-    return std::make_shared<Item>(
-        Item{.Match = std::make_shared<TcxRegExprItem>(std::move(match))});
+  ItemPtr MakeGroup(ItemPtr item, const TcxRegExprQuantifier& quantifier) {
+    TcxRegExprParserAlt items;
+    items.push_back(std::move(item));
+    return MakeGroup(std::move(items), quantifier);
+  }
+
+  // An item taken out of the pattern may still be a group that a reference copies, so it is kept
+  // until the end.
+  void Retire(ItemPtr item) {
+    FSize -= item->GetSize();
+    FRetired.push_back(std::move(item));
   }
 
   // True when another alternative follows.
@@ -111,20 +170,31 @@ class Parser {
   }
 
   void ParseElement(TcxRegExprParserAlt& alt, const TcxLexem& lexem) {
-    if (lexem.Code == TcxLexem::Kind::kItem) return alt.push_back(MakeSimple(lexem.Item));
-    if (lexem.Code == TcxLexem::Kind::kNumber) return Fail(scxRegExprIllegalIntegerValue);
-    if (lexem.Code == TcxLexem::Kind::kReference) return ParseReference(alt, lexem.Value[0] - L'0');
-    switch (lexem.Value[0]) {
+    switch (lexem.Code) {
+      case Code::kOperator:
+        return ParseOperator(alt, lexem.Value[0]);
+      case Code::kNumber:
+        return Fail(scxRegExprIllegalIntegerValue);
+      case Code::kReference:
+        return ParseReference(alt, lexem.Value[0] - L'0');
+      default:
+        Count(1);
+        alt.push_back(std::make_unique<TcxRegExprParserSimpleItem>(CreateItem(lexem)));
+    }
+  }
+
+  void ParseOperator(TcxRegExprParserAlt& alt, wchar_t symbol) {
+    switch (symbol) {
       case L'(':
         return alt.push_back(ParseGroup());
       case L'[':
-        return alt.push_back(MakeSimple(ParseCharClass()));
+        return alt.push_back(ParseCharClass());
       case L'?':
-        return Quantify(alt, kQuestion);
+        return Quantify(alt, TcxRegExprQuestionQuantifier::Instance());
       case L'*':
-        return Quantify(alt, kStar);
+        return Quantify(alt, TcxRegExprStarQuantifier::Instance());
       case L'+':
-        return Quantify(alt, kPlus);
+        return Quantify(alt, TcxRegExprPlusQuantifier::Instance());
       case L'{':
         return Repeat(alt);
       case L')':
@@ -135,57 +205,61 @@ class Parser {
     }
   }
 
+  // A group may copy itself while it is still open: the copy holds what has been read of it.
   void ParseReference(TcxRegExprParserAlt& alt, size_t number) {
     if (number > FGroups.size()) return Fail(scxRegExprTooBigReferenceNumber);
-    const Item& group = *FGroups[number - 1];
-    ItemPtr copy = Duplicate(group, group.Quantifier);
-    Measure(*copy);  // The group may still be open.
-    alt.push_back(std::move(copy));
+    TcxRegExprParserBlockItem& group = *FGroups[number - 1];
+    Measure(group);
+    alt.push_back(Copy(group));
   }
 
   ItemPtr ParseGroup() {
     if (++FOpenGroups > kMaxOpenGroups) GiveUp();
-    const ItemPtr group = FGroups.emplace_back(std::make_shared<Item>());
-    while (ParseAlternative(group->Alts.emplace_back())) {
+    Count(1);
+    auto group = std::make_unique<TcxRegExprParserBlockItem>();
+    FGroups.push_back(group.get());
+    while (ParseAlternative(group->AddAlt())) {
     }
     --FOpenGroups;
     Measure(*group);
     return group;
   }
 
-  TcxRegExprItem ParseCharClass() {
-    TcxRegExprItem result{TcxRegExprItem::Kind::kEnumeration, TakeOperator(L'^')};
+  ItemPtr ParseCharClass() {
+    auto members = std::make_unique<TcxRegExprUserEnumeration>(TakeOperator(L'^'));
     while (!AtEnd() && !TakeOperator(L']')) {
       const TcxLexem& first = Take();
       const bool isRange = TakeOperator(L'-') && !AtEnd();
-      result.Members.push_back(isRange ? ParseSubrange(first.Value[0]) : first.Item);
+      members->Add(isRange ? ParseSubrange(first.Value[0]) : CreateItem(first));
     }
-    if (result.Members.empty()) Fail(scxRegExprCantCreateEmptyEnum);
-    return result;
+    if (members->IsEmpty()) Fail(scxRegExprCantCreateEmptyEnum);
+    Count(1);
+    return std::make_unique<TcxRegExprParserSimpleItem>(std::move(members));
   }
 
-  TcxRegExprItem ParseSubrange(wchar_t first) {
+  std::unique_ptr<TcxRegExprItem> ParseSubrange(wchar_t first) {
     const wchar_t last = Take().Value[0];
     if (first >= last) Fail(scxRegExprSubrangeOrder);
     while (TakeOperator(L'-')) Fail(scxRegExprIllegalSymbol);
-    return {.Type = TcxRegExprItem::Kind::kSubrange, .First = first, .Last = last};
+    return std::make_unique<TcxRegExprSubrange>(first, last);
   }
 
-  void Quantify(TcxRegExprParserAlt& alt, TcxRegExprQuantifier quantifier) {
+  // An item that has a quantifier already, as in a*?, goes into a group that takes the new one.
+  void Quantify(TcxRegExprParserAlt& alt, const TcxRegExprQuantifier& quantifier) {
     if (alt.empty()) return Fail(scxRegExprIllegalQuantifier);
     ItemPtr& current = alt.back();
-    if (quantifier.AllowsMany && current->CanMatchEmpty()) {
-      Fail(quantifier.AllowsNone ? scxRegExprCantUseStarQuantifier
-                                 : scxRegExprCantUsePlusQuantifier);
+    if (quantifier.AllowsMany() && current->CanMatchEmpty()) {
+      Fail(quantifier.AllowsNone() ? scxRegExprCantUseStarQuantifier
+                                   : scxRegExprCantUsePlusQuantifier);
     } else if (current->HasPlainQuantifier()) {
-      current->Quantifier = quantifier;
+      current->ReplaceQuantifier(quantifier);
     } else {
-      current = MakeGroup({current}, quantifier);
+      current = MakeGroup(std::move(current), quantifier);
     }
   }
 
   std::optional<int> TakeCount() {
-    if (AtEnd() || Take().Code != TcxLexem::Kind::kNumber) return std::nullopt;
+    if (AtEnd() || Take().Code != Code::kNumber) return std::nullopt;
     const int count = StrToIntDef(Last().Value, kMaxRepeatCount + 1);
     return count <= kMaxRepeatCount ? std::optional(count) : std::nullopt;
   }
@@ -204,42 +278,61 @@ class Parser {
     return RepeatCount{*min, max};
   }
 
-  // a{2,} becomes aaa*, and a{2,4} becomes aaa?a?: the same texts as aa(a(a)?)?, without a level
-  // for each copy.
+  // The optional copy of a{2,4}. A "+" stays, so that a+{0,2} is (a+)?(a+)?.
+  ItemPtr CopyOptional(const TcxRegExprParserItem& item) {
+    ItemPtr copy = Copy(item);
+    if (!copy->HasPlainQuantifier())
+      return MakeGroup(std::move(copy), TcxRegExprQuestionQuantifier::Instance());
+    copy->ReplaceQuantifier(TcxRegExprQuestionQuantifier::Instance());
+    return copy;
+  }
+
+  // The optional copies of a{0,n} in runs, each run followed by a group that may hold the rest:
+  // a run of n optional items links each to all that follow, and a group for each copy would
+  // nest n levels deep.
+  TcxRegExprParserAlt CopyOptionals(const TcxRegExprParserItem& item, int count) {
+    TcxRegExprParserAlt copies;
+    const int run = std::min(count, kOptionalRun);
+    for (int copy = 0; copy < run; ++copy) copies.push_back(CopyOptional(item));
+    if (count > run) {
+      copies.push_back(
+          MakeGroup(CopyOptionals(item, count - run), TcxRegExprQuestionQuantifier::Instance()));
+    }
+    return copies;
+  }
+
+  // a{2,} becomes (aaa*), and a{2,4} becomes (aaa?a?): the same texts as aa(a(a)?)?, with fewer
+  // levels. With no copy required, the group may be left out: a{0,2} is (a?a?)?.
   void Repeat(TcxRegExprParserAlt& alt) {
     const std::optional<RepeatCount> count = alt.empty() ? std::nullopt : ParseRepeatCount();
     if (!count) return Fail(scxRegExprIncorrectParameterQuantifier);
-    const ItemPtr repeated = alt.back();
-    if (repeated->Quantifier.AllowsNone) return Fail(scxRegExprCantUseParameterQuantifier);
+    if (alt.back()->AllowsNone()) return Fail(scxRegExprCantUseParameterQuantifier);
 
-    TcxRegExprParserAlt items(count->Min, repeated);
+    const TcxRegExprParserItem& repeated = *alt.back();
+    Retire(std::move(alt.back()));
+    TcxRegExprParserAlt items;
+    for (int copy = 0; copy < count->Min; ++copy) items.push_back(Copy(repeated));
     if (!count->Max) {
-      items.push_back(Duplicate(*repeated, kStar));
+      items.push_back(Copy(repeated));
+      items.back()->ReplaceQuantifier(TcxRegExprStarQuantifier::Instance());
     } else if (*count->Max > count->Min) {
-      // A "+" stays, so that a+{0,2} is (a+)?(a+)?.
-      const ItemPtr optional = repeated->HasPlainQuantifier() ? Duplicate(*repeated, kQuestion)
-                                                              : MakeGroup({repeated}, kQuestion);
-      items.insert(items.end(), *count->Max - count->Min, optional);
+      for (ItemPtr& copy : CopyOptionals(repeated, *count->Max - count->Min))
+        items.push_back(std::move(copy));
     }
-    alt.back() = MakeGroup(std::move(items));
-    alt.back()->RepeatsFromZero = count->Min == 0;
+    alt.back() = MakeGroup(std::move(items), TcxRegExprSimpleQuantifier::Instance());
+    if (count->Min == 0) alt.back()->ReplaceQuantifier(TcxRegExprQuestionQuantifier::Instance());
   }
 
   const TcxLexems& FLexems;
   size_t FNext = 0;
   int FOpenGroups = 0;
-  std::vector<ItemPtr> FGroups;  // In the order of their opening brackets.
+  int FSize = 0;
+  std::vector<TcxRegExprParserBlockItem*> FGroups;  // In the order of their opening brackets.
+  std::vector<ItemPtr> FRetired;
   TcxRegExprErrors FErrors;
 };
 
 }  // namespace
-
-bool TcxRegExprParserItem::CanMatchEmpty() const {
-  const auto allCanMatchEmpty = [](const TcxRegExprParserAlt& alt) {
-    return std::all_of(alt.begin(), alt.end(), [](auto& item) { return item->CanMatchEmpty(); });
-  };
-  return Quantifier.AllowsNone || std::any_of(Alts.begin(), Alts.end(), allCanMatchEmpty);
-}
 
 TcxRegExprParserAlts ParseExpression(const TcxLexems& lexems) { return Parser(lexems).Parse(); }
 

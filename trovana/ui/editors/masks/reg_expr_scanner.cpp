@@ -1,22 +1,25 @@
 #include "trovana/ui/editors/masks/reg_expr_scanner.h"
 
+#include <utility>
+
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/format_settings.h"
 #include "trovana/ui/editors/masks/reg_expr_error.h"
+#include "trovana/ui/editors/masks/reg_expr_item.h"
 #include "trovana/ui/editors/support/editor_strings.h"
 
 namespace trovana::ui {
 namespace {
 
-using ItemKind = TcxRegExprItem::Kind;
+using Code = TcxLexemCode;
 
 // An apostrophe as the messages show it.
 constexpr wchar_t kShownQuote[] = L" ' ";
 constexpr wchar_t kEscape = 27;
 
-// The capital of each of these letters stands for the complement.
-constexpr std::pair<wchar_t, ItemKind> kClassEscapes[] = {
-    {L'd', ItemKind::kDigit}, {L's', ItemKind::kSpace}, {L'w', ItemKind::kIdLetter}};
+// The capital of each of these letters stands for the complement, whose code follows.
+constexpr std::pair<wchar_t, Code> kClassEscapes[] = {
+    {L'd', Code::kDigit}, {L's', Code::kSpace}, {L'w', Code::kIdLetter}};
 
 constexpr std::pair<wchar_t, wchar_t> kControlEscapes[] = {
     {L'a', L'\a'}, {L'e', kEscape}, {L'f', L'\f'}, {L'n', L'\n'}, {L'r', L'\r'}, {L't', L'\t'}};
@@ -65,13 +68,11 @@ class Scanner {
     return false;
   }
 
-  void Emit(TcxLexem::Kind code, wchar_t value, Place place, ItemKind kind = ItemKind::kSymbol,
-            bool inverse = false) {
-    FLexems.push_back({code, {value}, place.Line, place.Column, {kind, inverse, value}});
+  void Emit(Code code, wchar_t value, Place place) {
+    FLexems.push_back({place.Column, code, place.Line, {value}});
   }
-  void EmitOperator() { Emit(TcxLexem::Kind::kOperator, FCurrent, FPlace); }
-  void EmitItem(ItemKind kind) { Emit(TcxLexem::Kind::kItem, FCurrent, FPlace, kind); }
-  void EmitSymbol(wchar_t symbol, Place place) { Emit(TcxLexem::Kind::kItem, symbol, place); }
+  void Emit(Code code) { Emit(code, FCurrent, FPlace); }
+  void EmitSymbol(wchar_t symbol, Place place) { Emit(Code::kSymbol, symbol, place); }
 
   void Fail(Place place, const TResourceString& message, std::wstring_view detail = {}) {
     FErrors.push_back({place.Line, place.Column, Format(cxGetLocalizedResString(message), detail)});
@@ -88,9 +89,9 @@ class Scanner {
       case L'+':
       case L'?':
       case L'|':
-        return EmitOperator();
+        return Emit(Code::kOperator);
       case L'.':
-        return EmitItem(ItemKind::kAll);
+        return Emit(Code::kAll);
       case L'[':
         return ScanClass();
       case L'{':
@@ -108,11 +109,11 @@ class Scanner {
       case L'\\':
         return ScanEscape();
       case L'/':
-        return EmitItem(ItemKind::kDateSeparator);
+        return Emit(Code::kDateSeparator);
       case L':':
-        return EmitItem(ItemKind::kTimeSeparator);
+        return Emit(Code::kTimeSeparator);
       default:
-        return EmitItem(ItemKind::kSymbol);
+        return Emit(Code::kSymbol);
     }
   }
 
@@ -122,7 +123,7 @@ class Scanner {
         if (!FRest.starts_with(L'\'')) return;
         Next();
       }
-      EmitItem(ItemKind::kSymbol);
+      Emit(Code::kSymbol);
     }
     FailAtEnd(scxRegExprMissing, kShownQuote);
   }
@@ -131,13 +132,13 @@ class Scanner {
     const Place start = FPlace;
     if (!Next()) return;
     if (IsRegExprSpace(FCurrent)) return Fail(FPlace, scxRegExprIncorrectSpace);
-    if (IsDigit(FCurrent) && FCurrent != L'0')
-      return Emit(TcxLexem::Kind::kReference, FCurrent, start);
+    if (IsDigit(FCurrent) && FCurrent != L'0') return Emit(Code::kReference, FCurrent, start);
     if (FCurrent == L'p') return EmitSymbol(FormatSettings().DecimalSeparator, start);
     if (FCurrent == L'x') return ScanHexCode(start);
-    for (const auto& [letter, kind] : kClassEscapes) {
+    for (const auto& [letter, code] : kClassEscapes) {
       if (SameText({&FCurrent, 1}, {&letter, 1})) {
-        return Emit(TcxLexem::Kind::kItem, FCurrent, start, kind, FCurrent != letter);
+        const int complement = FCurrent == letter ? 0 : 1;
+        return Emit(static_cast<Code>(static_cast<int>(code) + complement), FCurrent, start);
       }
     }
     for (const auto& [letter, control] : kControlEscapes) {
@@ -160,21 +161,21 @@ class Scanner {
   }
 
   void ScanClass() {
-    EmitOperator();
+    Emit(Code::kOperator);
     for (bool first = true; NextVisible(); first = false) {
-      if (FCurrent == L']') return EmitOperator();
+      if (FCurrent == L']') return Emit(Code::kOperator);
       const bool isOperator = first ? FCurrent == L'^' : FCurrent == L'-' && !VisibleFollows(L']');
-      isOperator ? EmitOperator() : ScanCharacters();
+      isOperator ? Emit(Code::kOperator) : ScanCharacters();
     }
     FailAtEnd(scxRegExprMissing, L"]");
   }
 
   void ScanRepeatCount() {
-    EmitOperator();
+    Emit(Code::kOperator);
     while (NextVisible()) {
-      if (FCurrent == L'}') return EmitOperator();
+      if (FCurrent == L'}') return Emit(Code::kOperator);
       if (FCurrent == L',') {
-        EmitOperator();
+        Emit(Code::kOperator);
       } else if (IsDigit(FCurrent)) {
         ScanNumber();
       } else {
@@ -186,7 +187,7 @@ class Scanner {
   }
 
   void ScanNumber() {
-    Emit(TcxLexem::Kind::kNumber, FCurrent, FPlace);
+    Emit(Code::kNumber);
     while (!FRest.empty() && IsDigit(FRest.front()) && Next()) FLexems.back().Value += FCurrent;
   }
 

@@ -1,25 +1,39 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "trovana/ui/editors/masks/reg_expr_item.h"
-
 namespace trovana::ui {
+
+// What a lexem of a pattern stands for.
+enum class TcxLexemCode : uint8_t {
+  kSymbol,    // a literal character
+  kOperator,  // ( ) * + ? | [ {, and , } inside a count, and ] ^ - inside a class
+  kNumber,    // the digits of a repeat count
+  kAll,       // .
+  kIdLetter,  // \w, and \W its complement
+  kNotIdLetter,
+  kDigit,  // \d, and \D
+  kNotDigit,
+  kSpace,  // \s, and \S
+  kNotSpace,
+  kReference,      // \1 to \9
+  kDateSeparator,  // /
+  kTimeSeparator,  // :
+};
 
 // One word of a pattern.
 struct TcxLexem {
-  enum class Kind { kItem, kOperator, kNumber, kReference };
+  bool IsOperator(wchar_t symbol) const {
+    return Code == TcxLexemCode::kOperator && Value[0] == symbol;
+  }
 
-  bool IsOperator(wchar_t symbol) const { return Code == Kind::kOperator && Value[0] == symbol; }
-
-  Kind Code = Kind::kItem;
-  std::wstring Value;  // The character, or the digits of a number.
-  int Line = 0;
   int Column = 0;
-  // What the lexem matches when it stands for a character.
-  TcxRegExprItem Item;
+  TcxLexemCode Code = TcxLexemCode::kSymbol;
+  int Line = 0;
+  std::wstring Value;  // The character, or the digits of a number.
 };
 
 using TcxLexems = std::vector<TcxLexem>;
