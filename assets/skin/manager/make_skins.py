@@ -344,6 +344,9 @@ def skin(p, description):
                    "HOTPATTERN=ACTIVETITLE.JPG"])
     section("MENULINE", p.ground)
     section("MDIAREA", p.shade, extra=["IMAGEPERCENT=100", "PATTERN=MDIAREA.JPG"])
+    # For the frames of multiple-document forms. A form of one plain colour fills its MDI client
+    # window with that colour; the waters make this one more, so the client shows MDIAREA.
+    section("MDIFORM", p.ground, parent="FORM", extra=["IMAGEPERCENT=100", "PATTERN=MDIAREA.JPG"])
     section("BUTTON", p.face, hot=p.hot, gradient=vertical(p.face, p.ground),
             border=(framed_states(24, 22, control_states), 3, 4),
             extra=["FADINGENABLED=TRUE", "FADINGITERATIONS=5", "SHOWFOCUS=TRUE"])

@@ -111,10 +111,10 @@ class TSkinPage : public TCustomControl {
     form->ShowModal();
   }
 
-  // An MDI form and its children, each skinned by its provider; with `maximized` the active child
-  // is maximized and the form's menu line shows its buttons.
-  void ShowMDIForm(bool maximized) {
-    TsSkinManager& manager = ManagerFor(L"HARBOUR", 0, 0);
+  // An MDI form and its children, each skinned in the packed skin `skin` by its provider; with
+  // `maximized` the active child is maximized and the form's menu line shows its buttons.
+  void ShowMDIForm(const wchar_t* skin, bool maximized) {
+    TsSkinManager& manager = ManagerFor(skin, 0, 0);
     const Owned<TForm> frame = New<TForm>(nullptr);
     frame->SetFormStyle(fsMDIForm);
     frame->SetCaption(L"Documents - an MDI form");
@@ -125,6 +125,8 @@ class TSkinPage : public TCustomControl {
     }
     auto* provider = NewIn<TsSkinProvider>(frame.get());
     provider->GetSkinData().SetSkinManager(&manager);
+    // The skin's section for such frames, through which the multiple-document area's picture shows.
+    provider->GetSkinData().SetSkinSection(L"MDIFORM");
     TsTitleButton* pin = provider->GetTitleButtons().Add();
     pin->SetName(L"Pin");
     // A small drawn pin: a head and its point, on the key colour that stays out.
@@ -408,8 +410,11 @@ TROVANA_DEFINE_CLASS(TSkinPage)
 
 void OpenSkinnedForm(TWinControl& page) { As<TSkinPage>(&page)->ShowSkinnedForm(); }
 void OpenSystemMenu(TWinControl& page) { As<TSkinPage>(&page)->ShowSkinnedForm(true); }
-void OpenMDIForm(TWinControl& page) { As<TSkinPage>(&page)->ShowMDIForm(false); }
-void OpenMaximizedMDIChild(TWinControl& page) { As<TSkinPage>(&page)->ShowMDIForm(true); }
+void OpenMDIForm(TWinControl& page) { As<TSkinPage>(&page)->ShowMDIForm(L"HARBOUR", false); }
+void OpenDuskMDIForm(TWinControl& page) { As<TSkinPage>(&page)->ShowMDIForm(L"DUSK", false); }
+void OpenMaximizedMDIChild(TWinControl& page) {
+  As<TSkinPage>(&page)->ShowMDIForm(L"HARBOUR", true);
+}
 
 const Registration kPage(Page{.Title = L"Skin",
                               .Order = 91,
@@ -417,6 +422,7 @@ const Registration kPage(Page{.Title = L"Skin",
                               .Scenes = {{L"Skinned form", OpenSkinnedForm},
                                          {L"System menu", OpenSystemMenu},
                                          {L"MDI form", OpenMDIForm},
+                                         {L"MDI form in Dusk", OpenDuskMDIForm},
                                          {L"MDI child maximized", OpenMaximizedMDIChild}}});
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/skin/manager/skins/library_skins.h"
+#include "tests/support/window_test.h"
 #include "trovana/platform/core/startup.h"
+#include "trovana/platform/graphics/jpeg.h"
+#include "trovana/skin/manager/adapters/window_adapter.h"
 #include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/pixels/bitmaps.h"
+#include "trovana/skin/manager/provider/skin_provider.h"
 
 namespace trovana::skin {
 namespace {
@@ -181,6 +188,85 @@ TEST_P(LibrarySkinsTest, TexturesAreShownAndPatternsArePictures) {
     EXPECT_EQ(manager.GetSections()[index].ImagePercent, 100) << section;
   }
 }
+
+// An MDI form skinned through its provider by one of the library's skins.
+class LibrarySkinsOnAnMDIFormTest : public trovana::test::WindowTest,
+                                    public testing::WithParamInterface<const wchar_t*> {
+ protected:
+  void SetUp() override {
+    StartSkinManager(FStartup);
+    FManager = ManagerWithLibrarySkins(GetParam());
+    ASSERT_TRUE(FManager->GetSkinData().Active);
+    // The form gets its provider from the test, not from the dialog hook.
+    FManager->SetSkinningRules({srThirdParty});
+  }
+  void TearDown() override { FFrame.reset(); }
+
+  // The frame's client window as it erases itself, with the frame's provider of `section`.
+  Owned<TBitmap> ErasedClient(std::wstring_view section) {
+    FFrame = New<TForm>(nullptr);
+    FFrame->SetFormStyle(fsMDIForm);
+    FFrame->SetBounds(40, 40, 420, 320);
+    FProvider = NewIn<TsSkinProvider>(FFrame.get());
+    FProvider->GetSkinData().SetSkinManager(FManager.get());
+    FProvider->GetSkinData().SetSkinSection(section);
+    trovana::test::ShowAndActivate(*FFrame);
+    trovana::test::Pump();
+    const HWND client = FFrame->GetClientHandle();
+    EXPECT_NE(GetAdapterOf(client), nullptr);
+    RECT size{};
+    ::GetClientRect(client, &size);
+    Owned<TBitmap> picture = CreateBitmap24(size.right, size.bottom);
+    FillSolidRect(picture->GetCanvas().GetBareHandle(), picture->GetBounds(), clFuchsia);
+    ::SendMessageW(client, WM_ERASEBKGND,
+                   reinterpret_cast<WPARAM>(picture->GetCanvas().GetBareHandle()), 0);
+    return picture;
+  }
+  // The colours of the JPEG picture that the section's "PATTERN" names.
+  std::set<COLORREF> PatternColors(std::wstring_view section) const {
+    const int pattern = FManager->FindPattern(FManager->FindSection(section), section, L"PATTERN");
+    if (pattern < 0) return {};
+    const TJPEGImage& image = *FManager->GetPatterns()[pattern].Image;
+    const Owned<TBitmap> picture = CreateBitmap24(image.GetWidth(), image.GetHeight());
+    picture->GetCanvas().Draw(0, 0, &image);
+    return ColorsOf(*picture);
+  }
+  static std::set<COLORREF> ColorsOf(const TBitmap& picture) {
+    std::set<COLORREF> colors;
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+      for (int x = 0; x < picture.GetWidth(); ++x) {
+        colors.insert(ColorToRGB(picture.GetCanvas().GetPixel(x, y)));
+      }
+    }
+    return colors;
+  }
+
+  Startup FStartup;
+  Owned<TsSkinManager> FManager;
+  Owned<TForm> FFrame;
+  TsSkinProvider* FProvider = nullptr;
+};
+
+// The client window shows the picture of the multiple-document area only through a frame whose
+// section is more than one plain colour: in the skins, the section "MDIFORM".
+TEST_P(LibrarySkinsOnAnMDIFormTest, TheMDIFormSectionShowsTheAreasPicture) {
+  const Owned<TBitmap> plain = ErasedClient(L"FORM");
+  EXPECT_FALSE(FProvider->GetSkinData().DependsOnParent());
+  EXPECT_EQ(ColorsOf(*plain), std::set{ColorToRGB(FProvider->ClientColor())});
+
+  const Owned<TBitmap> shown = ErasedClient(L"MDIFORM");
+  ASSERT_GE(FManager->FindSection(L"MDIFORM"), 0);
+  EXPECT_TRUE(FProvider->GetSkinData().DependsOnParent());
+  const std::set<COLORREF> colors = ColorsOf(*shown);
+  const std::set<COLORREF> pattern = PatternColors(L"MDIAREA");
+  EXPECT_GT(colors.size(), 20u);
+  EXPECT_TRUE(std::ranges::includes(pattern, colors));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSkins, LibrarySkinsOnAnMDIFormTest,
+                         testing::Values(L"Harbour", L"Dusk"), [](const auto& info) {
+                           return info.index == 0 ? std::string("Harbour") : std::string("Dusk");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(BothSkins, LibrarySkinsTest, testing::Values(L"Harbour", L"Dusk"),
                          [](const auto& info) {
