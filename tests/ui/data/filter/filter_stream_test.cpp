@@ -4,6 +4,7 @@
 #include "tests/ui/data/filter/sample_criteria.h"
 #include "tests/ui/data/support/hex_bytes.h"
 #include "trovana/platform/core/values/variant_error.h"
+#include "trovana/ui/data/support/stream_values.h"
 #include "trovana/ui/data/support/variant_compare.h"
 
 namespace trovana::ui {
@@ -135,6 +136,62 @@ TEST_F(FilterStreamTest, ABadItemLeavesOnlyTheCompleteOnesBeforeIt) {
     EXPECT_EQ(Criteria->FilterText(), L"(Price > 5)");
     EXPECT_FALSE(Criteria->IsLocked());
   }
+}
+
+// What a stream says it holds is believed only as far as its bytes go: a count of conditions or
+// of values beyond them, and lists or value arrays nested deeper than the reader's limit, are read
+// errors; up to that limit, and as many as are there, they read.
+TEST_F(FilterStreamTest, CountsAndNestingAreBoundedByTheStreamAndTheNestingLimit) {
+  const auto repeated = [](const std::wstring& part, int times) {
+    std::wstring text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+  };
+  // "Price in (...)" with the given count code and values.
+  const auto inList = [](const wchar_t* count, const std::wstring& values) {
+    return Format(L"00 0A 01 00 00 00 35 05 00 00 00 01 04 %s %s", count, values.c_str());
+  };
+  const auto nestedLists = [&](int depth) {
+    return L"FF FF FF FF 00 01 00 00 00 " + repeated(L"01 00 01 00 00 00 ", depth) + kOldCondition;
+  };
+  const auto nestedArrays = [&](int depth) {
+    return L"FF FF FF FF 00 01 00 00 00 00 00 01 00 00 00 35 05 00 00 00 " +
+           repeated(L"01 02 01 ", depth) + L"02 05";
+  };
+  const int limit = kMaxStreamNesting;
+  const struct {
+    const char* what;
+    std::wstring stream;
+    bool reads;
+  } cases[] = {
+      {"as many conditions as counted", Format(L"FF FF FF FF 00 01 00 00 00 %s", kOldCondition),
+       true},
+      {"more conditions counted than there are",
+       Format(L"FF FF FF FF 00 FF FF FF 7F %s", kOldCondition), false},
+      {"as many values as counted",
+       L"FF FF FF FF 00 01 00 00 00 " + inList(L"02 00 00 00", L"02 01 02 02"), true},
+      {"more values counted than there are",
+       L"FF FF FF FF 00 01 00 00 00 " + inList(L"FF FF FF 7F", L"02 01 02 02"), false},
+      {"a negative count of values",
+       L"FF FF FF FF 00 01 00 00 00 " + inList(L"FE FF FF FF", L"02 01 02 02"), false},
+      {"lists nested to the limit", nestedLists(limit), true},
+      {"lists nested beyond the limit", nestedLists(limit + 1), false},
+      {"value arrays nested to the limit", nestedArrays(limit), true},
+      {"value arrays nested beyond the limit", nestedArrays(limit + 1), false},
+  };
+  for (const auto& [what, stream, reads] : cases) {
+    Criteria->Clear();
+    if (reads) {
+      EXPECT_NO_THROW(Read(stream)) << what;
+      EXPECT_FALSE(Criteria->HasNoConditions()) << what;
+    } else {
+      EXPECT_THROW(Read(stream), EReadError) << what;
+    }
+    EXPECT_FALSE(Criteria->IsLocked()) << what;
+  }
+  // The values read are the ones counted.
+  Read(L"FF FF FF FF 00 01 00 00 00 " + inList(L"02 00 00 00", L"02 01 02 02"));
+  EXPECT_EQ(Criteria->FilterText(), L"(Price IN (1, 2))");
 }
 
 TEST_F(FilterStreamTest, SurvivesDamagedStreams) {

@@ -258,6 +258,37 @@ TEST_F(QuickCustomizationTest, AListTallerThanTheScreenTakesColumnsThatShowEvery
   EXPECT_EQ(List().GetColumns(), 0);
 }
 
+// Reaches the placing step that a popup takes before it is shown.
+struct PlacingStep : TcxCustomGridCustomizationPopup {
+  static void Run(TcxCustomGridCustomizationPopup& popup, TPoint& position) {
+    void (TcxCustomGridCustomizationPopup::*fit)(TPoint&) = &PlacingStep::FitToWorkArea;
+    (popup.*fit)(position);
+  }
+};
+
+// However little room a place leaves, down to none or less under it, the popup keeps at least one
+// column and ends inside the work area.
+TEST_F(QuickCustomizationTest, APlaceWithNoRoomLeftStillGivesAtLeastOneColumnInsideTheWorkArea) {
+  constexpr int kCount = 150;
+  TcxCustomGridItemsCustomizationPopup& popup = Open(kCount);
+  const TRect area = cxWorkAreaAtPoint(popup.GetBoundsRect().TopLeft());
+  const struct {
+    const char* what;
+    int y;
+  } places[] = {
+      {"no room under it", area.Bottom - popup.GetBordersHeight()},
+      {"less than none", area.Bottom + 40},
+      {"above the work area", area.Top - popup.GetHeight() - 40},
+  };
+  for (const auto& [what, y] : places) {
+    TPoint position{popup.GetLeft(), y};
+    PlacingStep::Run(popup, position);
+    EXPECT_GE(List().GetColumns(), 1) << what;
+    EXPECT_LE(List().GetColumns(), kCount) << what;
+    EXPECT_TRUE(area.Contains(popup.GetBoundsRect().MovedTo(position))) << what;
+  }
+}
+
 TEST_F(QuickCustomizationTest, ColumnsThatDoNotFitSideBySideScrollWhileAnEntryIsDraggedToTheEdge) {
   constexpr int kCount = 200;
   View(kCount);

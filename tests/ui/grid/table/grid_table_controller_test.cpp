@@ -261,6 +261,48 @@ TEST_F(GridTableControllerTest, TheLastRowOfAGroupCarriesTheGroupsFooter) {
   EXPECT_EQ(rows->GetRowViewInfo(4)->GetFootersViewInfo()->Items(0)->GetItem(0)->GetText(), L"1");
 }
 
+// A row that closes an inner and an outer group carries both footers: the inner one first, the
+// outer one right below it, each indented by its own level and reaching the right edge.
+TEST_F(GridTableControllerTest, TheFootersOfTheGroupsARowClosesStackWithTheirOwnIndents) {
+  Fill({{L"1", L"x", L"p"}, {L"1", L"x", L"q"}, {L"1", L"y", L"r"}, {L"2", L"z", L"s"}});
+  View().GetColumn(2)->GetSummary()->SetGroupFooterKind(skCount);
+  View().GetOptionsView()->SetGroupFooters(gfVisibleWhenExpanded);
+  View().GetColumn(0)->SetGroupIndex(0);
+  View().GetColumn(1)->SetGroupIndex(1);
+  Settle();
+  View().GetViewData()->ExpandAll(true);
+  TcxGridRowsViewInfo* rows = Laid().GetRowsViewInfo();
+  // 1, x, p, q, y, r (closing y and 1), 2, ...
+  ASSERT_GE(rows->GetCount(), 6);
+  TcxCustomGridRowViewInfo* closing = rows->GetRowViewInfo(5);
+  ASSERT_EQ(closing->GetGridRecord()->GetLevel(), 2);
+  TcxGridRowFootersViewInfo* footers = closing->GetFootersViewInfo();
+  ASSERT_EQ(footers->Count(), 2);
+  TcxGridRowFooterViewInfo* inner = footers->Items(0);
+  TcxGridRowFooterViewInfo* outer = footers->Items(1);
+  EXPECT_EQ(inner->GetGroupLevel(), 1);
+  EXPECT_EQ(outer->GetGroupLevel(), 0);
+  ASSERT_EQ(inner->GetCount(), 1);
+  ASSERT_EQ(outer->GetCount(), 1);
+  EXPECT_EQ(inner->GetItem(0)->GetText(), L"1");  // y
+  EXPECT_EQ(outer->GetItem(0)->GetText(), L"3");  // 1
+
+  const int indent = Laid().GetLevelIndent();
+  ASSERT_GT(indent, 0);
+  const TRect row = closing->Bounds;
+  EXPECT_EQ(inner->Bounds.Left, row.Left + 2 * indent);
+  EXPECT_EQ(outer->Bounds.Left, row.Left + indent);
+  EXPECT_EQ(inner->Bounds.Right, outer->Bounds.Right);
+  EXPECT_EQ(outer->Bounds.Top, inner->Bounds.Bottom);
+  EXPECT_GE(inner->Bounds.Top, row.Top + rows->GetDataRowHeight() - 1);
+  EXPECT_LE(outer->Bounds.Bottom, row.Bottom);
+  // A row that closes only its inner group has that footer alone.
+  TcxGridRowFootersViewInfo* single = rows->GetRowViewInfo(3)->GetFootersViewInfo();
+  ASSERT_EQ(single->Count(), 1);
+  EXPECT_EQ(single->Items(0)->Bounds.Left, row.Left + 2 * indent);
+  EXPECT_EQ(single->Items(0)->GetItem(0)->GetText(), L"2");  // x
+}
+
 TEST_F(GridTableControllerTest, TheFilterRowsWildcardIsAddedToTextsAndTakenAwayAgain) {
   View();
   const struct {

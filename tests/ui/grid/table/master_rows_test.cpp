@@ -1,5 +1,6 @@
 // Master rows: a data row that expands to show its detail view in a details site below its cells.
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -53,6 +54,22 @@ class MasterRowsTest : public GridTableViewTest {
   TcxGridMasterDataRowViewInfo* MasterRow(int position) {
     Settle();
     return dynamic_cast<TcxGridMasterDataRowViewInfo*>(Rows().GetRowViewInfo(position));
+  }
+  // Clicks the expand button of a record on screen.
+  void ClickExpandButton(int record) {
+    TcxGridMasterDataRowViewInfo* row = MasterRow(record - Controller().GetTopRecordIndex());
+    ASSERT_NE(row, nullptr) << record;
+    test::Click(ScreenPoint(row->GetExpandButtonBounds().Center()));
+    Settle();
+  }
+  // Scrolls down a row at a time for as long as the view goes.
+  int ScrollToTheEnd() {
+    for (int top = -1; top != Controller().GetTopRecordIndex();) {
+      top = Controller().GetTopRecordIndex();
+      Controller().ScrollRecords(true, 1);
+      Settle();
+    }
+    return Controller().GetTopRecordIndex();
   }
 };
 
@@ -370,6 +387,62 @@ TEST_F(MasterRowsTest, AnAcceleratorInADetailChoosesATabOfItsMasterRow) {
   test::PressKey('Q', {ssAlt});
   Settle();
   EXPECT_EQ(quits, 1) << "no tab has that letter";
+}
+
+// Expanding and collapsing by the button, and scrolling between, leave what a full repaint gives.
+TEST_F(MasterRowsTest, ExpandingAndScrollingLookLikeAFullRepaint) {
+  View();
+  AddDetail();
+  AppendRecords(12);
+  TcxGridSite& site = *View().GetSite();
+  const struct {
+    const char* what;
+    std::function<void()> step;
+  } steps[] = {
+      {"expanding the second row", [&] { ClickExpandButton(1); }},
+      {"scrolling by one", [&] { Controller().ScrollRecords(true, 1); }},
+      {"expanding the fourth row", [&] { ClickExpandButton(3); }},
+      {"collapsing the second row", [&] { ClickExpandButton(1); }},
+      {"scrolling back", [&] { Controller().ScrollRecords(false, 1); }},
+  };
+  for (const auto& [what, step] : steps) {
+    step();
+    Settle();
+    const test::Pixels shown = test::Pixels::Of(site);
+    site.Invalidate();
+    Settle();
+    EXPECT_TRUE(shown == test::Pixels::Of(site)) << what;
+  }
+  EXPECT_TRUE(View().GetViewData()->RecordAt(3)->GetExpanded());
+  EXPECT_FALSE(View().GetViewData()->RecordAt(1)->GetExpanded());
+}
+
+// The last row's details, cut off at the bottom, let the view scroll on past the place where the
+// last row came into sight, a step at a time, each step showing more of them, until that row is
+// the top one; without them the view stops where the last row comes in.
+TEST_F(MasterRowsTest, ACutOffLastDetailGivesMoreScrollSteps) {
+  View();
+  AddDetail();
+  AppendRecords(20);
+  const int plainEnd = ScrollToTheEnd();
+  ASSERT_LT(plainEnd, 18);
+  OpenDetail(19, 12);
+  const auto shownOfTheDetails = [&] {
+    TcxGridMasterDataRowViewInfo* last = MasterRow(Rows().GetCount() - 1);
+    EXPECT_EQ(last->GetGridRecord()->GetRecordIndex(), 19);
+    return last->GetDetailsSiteViewInfo() ? last->GetDetailsSiteViewInfo()->GetHeight() : 0;
+  };
+  int shown = shownOfTheDetails();
+  for (int top = plainEnd + 1; top <= 19; ++top) {
+    Controller().ScrollRecords(true, 1);
+    Settle();
+    ASSERT_EQ(Controller().GetTopRecordIndex(), top);
+    EXPECT_GT(shownOfTheDetails(), shown) << top;
+    shown = shownOfTheDetails();
+  }
+  Controller().ScrollRecords(true, 1);
+  Settle();
+  EXPECT_EQ(Controller().GetTopRecordIndex(), 19) << "the expanded row at the top is the end";
 }
 
 }  // namespace

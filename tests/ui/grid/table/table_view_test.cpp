@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/support/dialogs.h"
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/platform/controls/input/mouse.h"
@@ -19,6 +21,7 @@
 #include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
 #include "trovana/ui/grid/table/view_infos/group_by_box_view_info.h"
+#include "trovana/ui/grid/table/view_infos/group_row_view_info.h"
 #include "trovana/ui/grid/view/hit_tests/record_hit_tests.h"
 #include "trovana/ui/grid/view/registered_views.h"
 #include "trovana/ui/grid/view/site.h"
@@ -1122,6 +1125,237 @@ TEST_F(GridTableViewTest, ScrollingOverABackgroundBitmapLooksLikeAFullRepaint) {
     EXPECT_TRUE(scrolled == test::Pixels::Of(site)) << count;
   }
   EXPECT_EQ(Controller().GetTopRecordIndex(), 3);
+}
+
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+
+namespace {
+
+// Where two pictures of one control differ: the count and the first place, for a message.
+std::string Differences(const test::Pixels& shown, const test::Pixels& repainted) {
+  int count = 0;
+  TPoint first{-1, -1};
+  const TRect area = repainted.GetBounds();
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    for (int x = area.Left; x < area.Right; ++x) {
+      if (shown.At({x, y}) == repainted.At({x, y})) continue;
+      if (count++ == 0) first = {x, y};
+    }
+  }
+  if (count == 0) return {};
+  return std::to_string(count) + " pixels differ, the first at " + std::to_string(first.X) + "," +
+         std::to_string(first.Y);
+}
+
+}  // namespace
+
+// After a column is sized by its header edge, the picture is the one a full repaint gives: no
+// sizing line, no cell or header piece left at its old place.
+TEST_F(GridTableViewTest, SizingAColumnLooksLikeAFullRepaint) {
+  View(6);
+  AppendRecords(12);
+  TcxGridSite& site = *View().GetSite();
+  const struct {
+    bool autoWidth;
+    int leftPos;
+    int column;
+    int by;
+  } cases[] = {{false, 0, 0, 40}, {false, 60, 2, -30}, {true, 0, 1, 25}, {true, 0, 3, -20}};
+  for (const auto& [autoWidth, leftPos, column, by] : cases) {
+    View().GetOptionsView()->SetColumnAutoWidth(autoWidth);
+    Settle();
+    Controller().SetLeftPos(leftPos);
+    Settle();
+    const int width = Column(column).GetWidth();
+    const TRect header = Header().GetItem(column)->Bounds;
+    const int y = header.Center().Y;
+    test::Drag(ScreenPoint({header.Right - 1, y}), ScreenPoint({header.Right - 1 + by, y}));
+    Settle();
+    ASSERT_NE(Column(column).GetWidth(), width) << column;
+    const test::Pixels shown = test::Pixels::Of(site);
+    site.Invalidate();
+    Settle();
+    EXPECT_EQ(Differences(shown, test::Pixels::Of(site)), "")
+        << "auto width " << autoWidth << ", column " << column << " by " << by;
+  }
+}
+
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+
+// Rows take ContentEven or ContentOdd by the parity of their index, counted from 0, and Content
+// where the style of their parity is not set.
+TEST_F(GridTableViewTest, EvenAndOddRowsTakeTheStyleOfTheirParity) {
+  TcxGridTableView& view = View();
+  view.GetOptionsSelection()->SetHideSelection(true);
+  AppendRecords(4);
+  const auto style = [this](TColor color) {
+    auto* made = NewIn<TcxStyle>(&Form());
+    made->SetColor(color);
+    return made;
+  };
+  TcxGridTableViewStyles& styles = *view.GetStyles();
+  const TColor plain =
+      ResolveColor(view.GetOptionsView()->LookAndFeelPainter().DefaultContentColor());
+  const struct {
+    int index;
+    TColor color;
+    TColor even, odd;
+  } steps[] = {
+      {TcxGridTableViewStyles::kContentEven, clLime, clLime, plain},
+      {TcxGridTableViewStyles::kContent, clAqua, clLime, clAqua},
+      {TcxGridTableViewStyles::kContentOdd, clYellow, clLime, clYellow},
+  };
+  for (const auto& [index, color, even, odd] : steps) {
+    styles.SetStyle(index, style(color));
+    Settle();
+    const test::Pixels pixels = test::Pixels::Of(*view.GetSite());
+    for (int row = 0; row < 4; ++row) {
+      const TRect cell = Row(row).ExistingCell(2)->Bounds;
+      EXPECT_EQ(pixels.At({cell.Right - 3, cell.Top + 2}), row % 2 == 0 ? even : odd)
+          << "row " << row << " after style " << index;
+    }
+  }
+}
+
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+
+// Equal neighbours merge into one cell: a click on any part of it focuses its row there, and the
+// whole merged cell shows the selection, in one piece, while either of its rows is focused; each
+// move of the focus leaves the picture that a full repaint gives.
+TEST_F(GridTableViewTest, AMergedCellIsClickedAndSelectedAsOne) {
+  TcxGridTableView& view = View();
+  view.GetOptionsSelection()->SetCellSelect(false);
+  auto* selection = NewIn<TcxStyle>(&Form());
+  selection->SetColor(clLime);
+  view.GetStyles()->SetSelection(selection);
+  TcxGridDataController* data = view.GetDataController();
+  for (const wchar_t* group : {L"north", L"north", L"south"}) {
+    const int record = data->AppendRecord();
+    data->SetValue(record, 0, Variant(group));
+    data->SetValue(record, 1, Variant(L"r" + std::to_wstring(record)));
+  }
+  Column(0).GetOptions()->SetCellMerging(true);
+  Grid().SetFocus();
+  Settle();
+  TcxGridDataCellViewInfo* merged = Row(0).ExistingCell(0);
+  const TRect below = Row(1).ExistingCell(0)->Bounds;
+  ASSERT_EQ(merged->Bounds.Bottom, below.Bottom) << "the first cell spans the second";
+  ASSERT_FALSE(Row(1).ExistingCell(0)->GetVisible());
+
+  const TRect whole = merged->Bounds;
+  const TPoint other = Row(2).ExistingCell(1)->Bounds.Center();
+  const TPoint lowerHalf{below.Center().X, below.Bottom - 4};
+  const TPoint upperHalf{whole.Center().X, whole.Top + 4};
+  // The grid's lines may cross the cell's edges; the cell's own pixels lie inside them.
+  const TRect inside = whole.Inset({2, 2, 2, 2});
+  const int area = inside.Width() * inside.Height();
+  const struct {
+    std::function<void()> act;
+    const char* what;
+    int focused;
+    bool selected;
+  } steps[] = {
+      {[&] { test::Click(ScreenPoint(other)); }, "a click elsewhere", 2, false},
+      {[&] { test::Click(ScreenPoint(lowerHalf)); }, "a click on the lower half", 1, true},
+      {[&] { test::Click(ScreenPoint(other)); }, "a click elsewhere", 2, false},
+      {[&] { test::Click(ScreenPoint(upperHalf)); }, "a click on the upper half", 0, true},
+      {[] { test::PressKey(VK_DOWN); }, "Down", 1, true},
+      {[] { test::PressKey(VK_DOWN); }, "Down", 2, false},
+  };
+  for (const auto& [act, what, focused, selected] : steps) {
+    act();
+    Settle();
+    EXPECT_EQ(data->GetFocusedRecordIndex(), focused) << what;
+    EXPECT_EQ(Row(0).ExistingCell(0)->Bounds, whole) << what;
+    const test::Pixels shown = test::Pixels::Of(*view.GetSite());
+    // Selected, all of it but the text; else none of it.
+    const int lime = shown.Count(clLime, inside);
+    if (selected) {
+      EXPECT_GT(lime, area * 9 / 10) << what;
+    } else {
+      EXPECT_EQ(lime, 0) << what;
+    }
+    view.GetSite()->Invalidate();
+    Settle();
+    EXPECT_TRUE(shown == test::Pixels::Of(*view.GetSite())) << what << ": as a full repaint";
+  }
+}
+
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+
+// Group rows are custom drawn: the caption cell by the view's handler, a summary by its column's
+// handler before the view's; "done" leaves the grid's own drawing of that cell out.
+TEST_F(GridTableViewTest, GroupCaptionsAndSummariesAreCustomDrawnTheColumnBeforeTheView) {
+  TcxGridTableView& view = View();
+  AppendRecords(3);
+  Column(1).GetSummary()->SetGroupKind(skCount);
+  view.GetOptionsView()->SetGroupSummaryLayout(gslAlignWithColumns);
+  Column(0).SetGroupIndex(0);
+  Settle();
+  std::wstring calls;
+  bool captionDone = true;
+  bool columnDone = true;
+  const auto first = [](TcxCustomGridRecord* row) { return row && row->GetIndex() == 0; };
+  view.OnCustomDrawGroupCell = [&](TcxCustomGridTableView*, TcxCanvas& canvas,
+                                   TcxGridTableCellViewInfo* cell, bool& done) {
+    if (!first(cell->GetGridRecord())) return;
+    calls += L"caption ";
+    canvas.FillRectByColor(cell->Bounds, clYellow);
+    done = captionDone;
+  };
+  const auto summary = [&](const wchar_t* who, TColor color, const bool& answer) {
+    return [&, who, color](TObject*, TcxCanvas& canvas, TcxGridGroupRow* row, TcxGridColumn*,
+                           TcxDataSummaryItem*, TcxCustomGridViewCellViewInfo* cell, bool& done) {
+      if (!first(row)) return;
+      calls += who;
+      canvas.FillRectByColor(cell->Bounds, color);
+      done = answer;
+    };
+  };
+  const bool always = true;
+  Column(1).OnCustomDrawGroupSummaryCell = summary(L"column ", clLime, columnDone);
+  view.OnCustomDrawGroupSummaryCell = summary(L"view ", clAqua, always);
+  const struct {
+    bool captionDone, columnDone;
+    const wchar_t* calls;
+    TColor summary;
+  } cases[] = {
+      {true, true, L"caption column ", clLime},
+      {false, false, L"caption column view ", clAqua},
+  };
+  for (const auto& testCase : cases) {
+    captionDone = testCase.captionDone;
+    columnDone = testCase.columnDone;
+    calls.clear();
+    view.Changed(gcsLayout);
+    Settle();
+    EXPECT_EQ(calls, testCase.calls);
+    auto* row = dynamic_cast<TcxGridGroupRowViewInfo*>(Rows().GetRowViewInfo(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->GetSummaryCellCount(), 1);
+    const test::Pixels pixels = test::Pixels::Of(*view.GetSite());
+    const TRect cell = row->GetSummaryCell(0)->Bounds;
+    EXPECT_EQ(pixels.Count(testCase.summary, cell), cell.Width() * cell.Height());
+    // The caption: left of the summary, inside the borders.
+    const TRect caption = row->GetGroupCell()->GetTextBounds(true, false);
+    const TRect text{caption.Left, caption.Top, std::min(caption.Right, cell.Left), caption.Bottom};
+    const int yellow = pixels.Count(clYellow, text);
+    // Not done, the grid draws its caption over the handler's fill, in the brush it left.
+    if (testCase.captionDone) {
+      EXPECT_EQ(yellow, text.Width() * text.Height());
+    } else {
+      EXPECT_LT(yellow, text.Width() * text.Height() * 9 / 10);
+      EXPECT_GT(yellow, 0);
+    }
+  }
 }
 
 }  // namespace trovana::ui

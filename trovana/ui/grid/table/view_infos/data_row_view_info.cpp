@@ -128,6 +128,12 @@ void TcxGridDataCellViewInfo::Calculate(int left, int top, int width, int height
     FOwnHeight = Bounds.Height();
   }
   if (FMergedIntoAbove && FSpanningCell) FSpanningCell->Recalculate();
+  // A row calculated again between layouts places its cells at their own height; a cell that
+  // spans the rows below keeps reaching down to them.
+  if (FSpansBelow && !FSpannedCells.empty() &&
+      Bounds.Bottom != FSpannedCells.back()->FOwnBounds.Bottom) {
+    AdjustMergedBounds();
+  }
 }
 
 bool TcxGridDataCellViewInfo::MouseMove(TcxCustomGridHitTest* hitTest, TShiftState shift) {
@@ -544,11 +550,13 @@ TRect TcxGridDataRowViewInfo::GetBackgroundBitmapBounds() {
 
 TRect TcxGridDataRowViewInfo::GetBoundsForItem(TcxCustomGridTableItem* item) {
   TRect bounds = Inherited::GetBoundsForItem(item);
+  // A covered cell's look is its spanning cell's, which begins in a row above: the whole of
+  // that cell shows the change.
   for (const auto& cell : FCells) {
     if (!cell) continue;
     if (!item && cell->SpansBelow()) {
       bounds.Bottom = std::max(bounds.Bottom, cell->Bounds.Bottom);
-    } else if (item && cell->GetItem() == item && cell->IsMergedIntoAbove() &&
+    } else if ((!item || cell->GetItem() == item) && cell->IsMergedIntoAbove() &&
                cell->GetSpanningCell()) {
       bounds.Top = std::min(bounds.Top, cell->GetSpanningCell()->Bounds.Top);
       bounds.Bottom = std::max(bounds.Bottom, cell->GetSpanningCell()->Bounds.Bottom);
