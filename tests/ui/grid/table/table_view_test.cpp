@@ -12,6 +12,7 @@
 #include "trovana/ui/editors/edit/properties/alignment.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/foundation/controls/control_parts.h"
+#include "trovana/ui/foundation/drag/drag_windows.h"
 #include "trovana/ui/foundation/painters/painter.h"
 #include "trovana/ui/foundation/styles/style.h"
 #include "trovana/ui/grid/navigator/navigator_view_info.h"
@@ -22,6 +23,7 @@
 #include "trovana/ui/grid/table/view_infos/footer_view_infos.h"
 #include "trovana/ui/grid/table/view_infos/group_by_box_view_info.h"
 #include "trovana/ui/grid/table/view_infos/group_row_view_info.h"
+#include "trovana/ui/grid/view/drag/moving_object.h"
 #include "trovana/ui/grid/view/hit_tests/record_hit_tests.h"
 #include "trovana/ui/grid/view/registered_views.h"
 #include "trovana/ui/grid/view/site.h"
@@ -1355,6 +1357,58 @@ TEST_F(GridTableViewTest, GroupCaptionsAndSummariesAreCustomDrawnTheColumnBefore
       EXPECT_LT(yellow, text.Width() * text.Height() * 9 / 10);
       EXPECT_GT(yellow, 0);
     }
+  }
+}
+
+}  // namespace trovana::ui
+
+namespace trovana::ui {
+
+// The insertion arrows point at the place where a dragged header would go: above and below the
+// gap between two headers, and beside the group-by box's place, wherever that lies in the view.
+TEST_F(GridTableViewTest, TheDropArrowsStandAtTheDropPlace) {
+  View().GetOptionsView()->SetGroupByBox(true);
+  AppendRecords(4);
+  Column(2).SetGroupIndex(0);
+  Settle();
+  const TRect header = Header().GetItem(1)->Bounds;
+  const TRect first = Header().GetItem(0)->Bounds;
+  TcxGridGroupByBoxViewInfo& box = *ViewInfo().GetGroupByBoxViewInfo();
+  const TRect grouped = box.GetItem(0)->Bounds;
+  const struct {
+    const char* what;
+    TPoint to;
+    // The arrows' tips meet this point of the site from above and below.
+    int x, top, bottom;
+  } drops[] = {
+      {"before the first header",
+       {first.Left + 5, first.Center().Y},
+       first.Left,
+       first.Top,
+       first.Bottom},
+      {"after the grouped column",
+       {grouped.Right + 30, grouped.Center().Y},
+       grouped.Right + 2,  // the box's arrow offset
+       grouped.Top,
+       grouped.Bottom},
+  };
+  for (const auto& [what, to, x, top, bottom] : drops) {
+    test::HoldMouse(ScreenPoint(header.Center()));
+    test::MoveMouse(ScreenPoint(header.Center() + TPoint(8, 0)));
+    test::MoveMouse(ScreenPoint(to - TPoint(1, 0)));
+    test::MoveMouse(ScreenPoint(to));
+    auto* moving = dynamic_cast<TcxCustomGridMovingObject*>(Controller().GetDragAndDropObject());
+    ASSERT_NE(moving, nullptr) << what;
+    const TRect above = moving->GetArrow(0)->GetBoundsRect();
+    const TRect below = moving->GetArrow(1)->GetBoundsRect();
+    EXPECT_TRUE(moving->GetArrow(0)->GetVisible() && moving->GetArrow(1)->GetVisible()) << what;
+    const TPoint site = ScreenPoint({0, 0});
+    EXPECT_EQ(above.Bottom - site.Y, top) << what;
+    EXPECT_EQ(below.Top - site.Y, bottom) << what;
+    EXPECT_EQ(above.Center().X - site.X, x) << what;
+    test::PressKey(VK_ESCAPE);
+    test::ReleaseMouse();
+    Settle();
   }
 }
 

@@ -151,12 +151,9 @@ TRect TcxGridColumnHeaderMovingObject::GetArrowAreaBounds(TcxArrowPlace place) {
   return r;
 }
 
-TRect TcxGridColumnHeaderMovingObject::GetArrowsClientRect() {
-  TRect r = Inherited::GetArrowsClientRect();
-  r.Left = GetViewInfo()->GetBounds().Left;
-  r.Right = GetViewInfo()->GetBounds().Right;
-  return r;
-}
+// The header and the group-by box lie above the rows' client bounds: arrows kept inside those
+// would point below the place a header goes to. They are kept inside the whole view.
+TRect TcxGridColumnHeaderMovingObject::GetArrowsClientRect() { return GetViewInfo()->GetBounds(); }
 
 TcxCustomGridCellViewInfo* TcxGridColumnHeaderMovingObject::GetSourceItemViewInfo() {
   TcxGridColumn* column = GetColumn();
