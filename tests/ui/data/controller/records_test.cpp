@@ -126,6 +126,22 @@ TEST_F(RecordsTest, AHandlerMayFreeTheController) {
   Data->OnUpdateControl = [&](auto&) { Data.reset(); };
   Data->ChangeFocusedRow(1);
   EXPECT_FALSE(Data);
+
+  // In a deletion of several records, at the first of them.
+  for (const bool before : {true, false}) {
+    Data = New<SampleController>(Owner.get());
+    Data->SetRecordCount(4);
+    Data->SetMultiSelect(true);
+    Data->ChangeRowSelection(1, true);
+    Data->ChangeRowSelection(2, true);
+    if (before) {
+      Data->OnBeforeDelete = [&](auto*, int) { Data.reset(); };
+    } else {
+      Data->OnAfterDelete = [&](auto*) { Data.reset(); };
+    }
+    Data->DeleteSelection();
+    EXPECT_FALSE(Data) << before;
+  }
 }
 
 TEST_F(RecordsTest, ARemovedColumnLeavesEverythingThatUsedIt) {

@@ -7,6 +7,7 @@
 #include "trovana/platform/controls/form.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
+#include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
@@ -35,11 +36,13 @@ class FreeingHandlersTest : public GridTableViewTest {
   bool Freed = false;
 };
 
-// The text handler runs while a cell is calculated: in a layout of the view, or of one record.
+// The text handler runs while a cell is calculated: in a layout of the view, after a change of
+// the data, or in the recalculation of one record.
 TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhileACellIsCalculated) {
   const std::function<void()> changes[] = {
       [this] { Column(0).SetWidth(120); },
       [this] { Data().SetValue(2, 1, Variant(L"changed")); },
+      [this] { View().GetViewData()->RecordAt(2)->Invalidate(&Column(1)); },
   };
   for (const auto& change : changes) {
     Freed = false;
