@@ -37,7 +37,7 @@ class TcxRegExprSymbol : public TcxRegExprItem {
   wchar_t FSymbol;
 };
 
-// The locale's time separator ("/" in a pattern), read whenever a character is typed.
+// The locale's time separator (":" in a pattern), read whenever a character is typed.
 class TcxRegExprTimeSeparator : public TcxRegExprItem {
  public:
   bool Matches(wchar_t& character, bool) const override { return character == GetSymbol(); }
@@ -47,7 +47,7 @@ class TcxRegExprTimeSeparator : public TcxRegExprItem {
   std::optional<wchar_t> GetSymbol() const override;
 };
 
-// The locale's date separator (":" in a pattern), read whenever a character is typed.
+// The locale's date separator ("/" in a pattern), read whenever a character is typed.
 class TcxRegExprDateSeparator : public TcxRegExprItem {
  public:
   bool Matches(wchar_t& character, bool) const override { return character == GetSymbol(); }

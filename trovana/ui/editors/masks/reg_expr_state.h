@@ -47,9 +47,11 @@ class TcxRegExprState {
   TcxRegExprState& operator=(const TcxRegExprState&) = delete;
   virtual ~TcxRegExprState() = default;
 
-  // The states that take the character here.
+  // The states that take the character here: a simple state itself when its item matches, and
+  // what a junction's successors consume.
   virtual TcxRegExprStates Consume(wchar_t& character, bool caseInsensitive, TcxRegExprWalk& walk);
-  // The states that take a character, for which this one stands.
+  // The states that take characters for which this one stands: the state itself, and what a
+  // junction's successors expand to.
   virtual TcxRegExprStates Expand(TcxRegExprWalk& walk);
 
   bool IsFinal() const { return FFinal; }
