@@ -57,6 +57,15 @@ unsigned Coarse(int x, int y, int channel) {
   return (hash >> 29) % 5 * 63 * 257;
 }
 
+// Chunks that change no pixel of a whole file: a gamma of 1 / 2.2, whose table is the identity,
+// a background, which shows only where the image data stops early, and text.
+Chunks Ancillary(PngColorType type) {
+  const TBytes background = type == kIndexed                      ? TBytes{2}
+                            : type == kGrey || type == kGreyAlpha ? TBytes{0, 1}
+                                                                  : TBytes{0, 1, 0, 2, 0, 3};
+  return {{"gAMA", {0, 0, 0xB1, 0x8F}}, {"bKGD", background}, {"tEXt", {'A', 0, 'b'}}};
+}
+
 TEST(PngReaderTest, EveryKindOfFileEqualsTheSystemsReading) {
   const struct {
     PngColorType Type;
@@ -82,7 +91,7 @@ TEST(PngReaderTest, EveryKindOfFileEqualsTheSystemsReading) {
         const PngPicture picture{type, depth, interlaced, width, height, sample};
         SCOPED_TRACE(testing::Message()
                      << +type << " " << depth << " " << interlaced << " " << width << " " << name);
-        const TBytes file = PngFile(picture.Chunks());
+        const TBytes file = PngFile(picture.Chunks(Ancillary(type)));
         const auto ours = Loaded<TPNGGraphic>(file);
         EXPECT_EQ(ours->GetPixelFormat(), format);
         const auto theirs = New<TBitmap>();
