@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "tests/platform/graphics/samples.h"
+#include "tests/support/mutator.h"
 #include "trovana/platform/core/component.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/startup.h"
@@ -74,14 +75,19 @@ TBytes OptionsBitmapFile() {
   return file;
 }
 
-// A form whose picture holds that file under the class name TPNGGraphic.
-std::wstring OptionsForm() {
+// A picture's form data: the class name TPNGGraphic, then that file with its length.
+TBytes OptionsPictureData() {
   const std::string_view className = "TPNGGraphic";
   TBytes data = {static_cast<uint8_t>(className.size())};
   data.insert(data.end(), className.begin(), className.end());
   const TBytes file = OptionsBitmapFile();
   for (int i = 0; i < 4; ++i) data.push_back(static_cast<uint8_t>(file.size() >> 8 * i));
   data.insert(data.end(), file.begin(), file.end());
+  return data;
+}
+
+// The form text of a holder whose picture has that data.
+std::wstring FormWithPicture(const TBytes& data) {
   std::wstring text = L"object Holder: TPictureHolder\n  Picture.Data = {";
   for (size_t at = 0; at < data.size(); ++at) {
     if (at % 32 == 0) text += L"\n    ";
@@ -121,7 +127,7 @@ TEST(PngGraphicTest, TheOptionsPictureFromAFormDrawsWithItsAlphaAtAnySize) {
   EXPECT_EQ(TPicture::FindClassByExtension(L"png"), ClassOf<TPNGGraphic>());
   EXPECT_EQ(OptionsBitmapFile().size(), 25654u);
   const auto read = New<TPictureHolder>(nullptr);
-  LoadComponentFromText(OptionsForm(), *read);
+  LoadComponentFromText(FormWithPicture(OptionsPictureData()), *read);
   const auto again = New<TPictureHolder>(nullptr);
   LoadComponentFromText(ComponentToText(*read), *again);
   for (const TPictureHolder* holder : {read.get(), again.get()}) {
@@ -175,6 +181,28 @@ TEST(PngGraphicTest, TheOptionsPictureFromAFormDrawsWithItsAlphaAtAnySize) {
       EXPECT_EQ(PixelOf(*ground, outside.X, outside.Y), clLime);
     }
   }
+}
+
+TEST(PngGraphicTest, DamagedPicturesInAFormRaiseOrDraw) {
+  Startup startup;
+  StartSkinManager(startup);
+  int drawn = 0;
+  FeedDamagedCopies(OptionsPictureData(), 300, [&](const TBytes& data) {
+    const auto holder = New<TPictureHolder>(nullptr);
+    try {
+      LoadComponentFromText(FormWithPicture(data), *holder);
+    } catch (const EReadError&) {
+      return;
+    }
+    const TGraphic* picture = holder->GetPicture().GetGraphic();
+    if (!picture) return;
+    for (const TSize size : {TSize(80, 80), TSize(40, 40), TSize(160, 120)}) {
+      const auto ground = New<TBitmap>(size.cx, size.cy);
+      ground->GetCanvas().StretchDraw(TRect::FromBounds({}, size), picture);
+    }
+    ++drawn;
+  });
+  EXPECT_GT(drawn, 0);
 }
 
 TEST(PngGraphicTest, BuildIconKeysOutTheTopLeftColorUnlessThereIsAlpha) {
