@@ -60,6 +60,9 @@ TEST_F(MaskEditTest, ARegularExpressionAdmitsOnlyWhatCanStillMatch) {
                      {kPairs, L"123-4", L"12-4|"},
                      {kPairs, L"12-34^>~", L"1|"},
                      {kPairs, L"12-34^}9", L"9|2-34"},
+                     {kPairs, L"12-34^>}x", L"1[2]-34"},
+                     {kPairs, L"12-34^>}}5", L"15|"},
+                     {kPairs, L"12-34^>}}\b", L"1|"},
                      {L"\u0416[a-c]", L"\u0416b", L"\u0416b|"}});
 }
 
@@ -75,6 +78,26 @@ TEST_F(MaskEditTest, ForcedLiteralsComeAndGoWithTheirCharacter) {
                        {kBracketed, L"12", L"(12)|"},
                        {kBracketed, L"12^}}}~", L"(|"},
                        {kBracketed, L"1^~", L"|(1"}});
+}
+
+TEST_F(MaskEditTest, AKeyAfterACaretMovedElsewhereWorksFromThere) {
+  const struct {
+    TcxEditMaskKind Kind;
+    int Start, Length;
+    const wchar_t *Keys, *Shown;
+  } cases[] = {
+      {emkRegExpr, 1, 0, L"9", L"19|"},       {emkRegExpr, 3, 0, L"\b\b", L"1|"},
+      {emkRegExprEx, 2, 0, L">", L"12-|34"},  {emkRegExprEx, 1, 1, L"~", L"1|"},
+      {emkRegExprEx, 4, 0, L"<<", L"1|2-34"}, {emkRegExprEx, 0, 2, L"7", L"7|"},
+  };
+  for (const auto& [kind, start, length, keys, shown] : cases) {
+    auto& edit = FocusedEdit(kPairs, kind);
+    Play(L"12-34");
+    edit.SetSelection(start, length);
+    Play(keys);
+    EXPECT_EQ(Marked(edit), shown) << start << " " << length << " " << keys;
+    edit.Free();
+  }
 }
 
 TEST_F(MaskEditTest, PasteOverwritesOrFiltersAndCutLeavesBlanks) {

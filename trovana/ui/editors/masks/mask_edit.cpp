@@ -151,6 +151,10 @@ void TcxCustomMaskEdit::SendInnerKey(WORD key) {
   GetInnerEdit()->CallDefWndProc(WM_KEYDOWN, key, 1);
 }
 
+void TcxCustomMaskEdit::SendInnerChar(wchar_t character) {
+  GetInnerEdit()->CallDefWndProc(WM_CHAR, character, 1);
+}
+
 // Only the part that differs is replaced, so the text neither flickers nor scrolls.
 void TcxCustomMaskEdit::ShowTypedText(std::wstring_view text, int caret) {
   const auto lock = ScopedChangeEventsLock(*this);
@@ -185,7 +189,7 @@ void TcxCustomMaskEdit::CutToClipboard() {
   const auto lock = ScopedChangeEventsLock(*this);
   if (GetSelLength() == 0 || (Focused() && !DoEditing()) || IsDestroying()) return;
   CopyToClipboard();
-  if (FMode->PressDelete()) GetInnerEdit()->CallDefWndProc(WM_CHAR, VK_BACK, 1);
+  if (FMode->PressDelete()) SendInnerChar(VK_BACK);
   if (!Focused()) SynchronizeEditValue();
 }
 
@@ -252,6 +256,16 @@ void TcxCustomMaskEdit::DoEditKeyPress(wchar_t& key) {
   if (!key || !ProcessKeyPress(key) || !IsMasked()) return;
   FShiftHeld = false;
   if (!(key == VK_BACK ? FMode->PressBackspace() : FMode->PressChar(key))) key = 0;
+}
+
+void TcxCustomMaskEdit::DoEnter() {
+  if (IsMasked() && GetActiveProperties()->GetAutoSelect()) FMode->PrepareSelectAll();
+  Inherited::DoEnter();
+}
+
+void TcxCustomMaskEdit::DblClick() {
+  if (IsMasked()) FMode->PrepareSelectAll();
+  Inherited::DblClick();
 }
 
 void TcxCustomMaskEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

@@ -32,6 +32,7 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit {
   // These two bypass the mode.
   void SelectSilently(int start, int length);
   void SendInnerKey(WORD key);
+  void SendInnerChar(wchar_t character);
   // Changes the text as typing does, in one step.
   void ShowTypedText(std::wstring_view text, int caret);
 
@@ -49,7 +50,11 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit {
   void CutToClipboard() override;
   void PasteFromClipboard() override;
 
+  // TWinControl
+  void DoEnter() override;
+
   // TControl
+  void DblClick() override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
 

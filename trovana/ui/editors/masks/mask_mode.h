@@ -45,6 +45,8 @@ class TcxMaskEditCustomMode : public TObject {
   virtual std::wstring FormatMaskText(std::wstring_view text, bool textHasLiterals) = 0;
   virtual std::wstring GetDisplayText(std::wstring_view text, bool textHasLiterals) = 0;
   virtual bool IsTextValid(std::wstring& text) = 0;
+  // Before the whole text is selected, on a double click or on entering with AutoSelect.
+  virtual void PrepareSelectAll() {}
 
   // Each answers true when the key is still to be given to the inner edit.
   virtual bool PressChar(wchar_t& character) = 0;

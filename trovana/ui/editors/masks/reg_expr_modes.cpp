@@ -7,14 +7,37 @@
 #include "trovana/ui/editors/support/editor_strings.h"
 
 namespace trovana::ui {
+namespace {
+
+// Moves the last characters of the head to the front of the tail.
+void MoveToTail(std::wstring& head, std::wstring& tail, size_t count) {
+  count = std::min(count, head.size());
+  tail.insert(0, head, head.size() - count, count);
+  head.resize(head.size() - count);
+}
+
+void MoveToHead(std::wstring& head, std::wstring& tail, size_t count) {
+  count = std::min(count, tail.size());
+  head.append(tail, 0, count);
+  tail.erase(0, count);
+}
+
+}  // namespace
 
 TROVANA_DEFINE_CLASS(TcxMaskEditRegExprMode)
+
+void TcxMaskEditRegExprMode::Create(TcxCustomMaskEdit* edit,
+                                    const TcxCustomMaskEditProperties* properties) {
+  Inherited::Create(edit, properties);
+  FExpression.CaseInsensitive = GetProperties()->GetCaseInsensitive();
+}
 
 void TcxMaskEditRegExprMode::Compile(std::wstring_view mask) {
   Inherited::Compile(mask);
   FExpression.ClearAll();
   FHead.clear();
-  FTaken.clear();
+  FTail.clear();
+  FCutText.clear();
   if (IsMaskBlank(mask)) return;
   try {
     TMemoryStream source;
@@ -27,211 +50,565 @@ void TcxMaskEditRegExprMode::Compile(std::wstring_view mask) {
   }
 }
 
-void TcxMaskEditRegExprMode::MoveHead(std::wstring_view head) {
-  const bool caseInsensitive = GetProperties()->GetCaseInsensitive();
-  const bool sameRules =
-      std::exchange(FExpression.CaseInsensitive, caseInsensitive) == caseInsensitive;
-  const size_t kept = sameRules ? std::ranges::mismatch(FHead, head).in1 - FHead.begin() : 0;
-  for (; FTaken.size() > kept; FTaken.pop_back()) {
-    if (FTaken.back()) FExpression.StepBack();
+bool TcxMaskEditRegExprMode::CompileCopy(TcxRegExpr& copy) {
+  if (!IsCompiled()) return false;
+  try {
+    copy.CompileFromStream(FExpression.SourceStream());
+  } catch (const EcxRegExprError&) {
+    return false;
   }
-  FHead = head;
-  for (wchar_t character : FHead.substr(kept)) FTaken.push_back(FExpression.Advance(character));
-}
-
-bool TcxMaskEditRegExprMode::Accept(wchar_t& character) {
-  if (!FExpression.Advance(character)) return false;
-  FHead += character;
-  FTaken.push_back(true);
   return true;
 }
 
-bool TcxMaskEditRegExprMode::TailFits(std::wstring_view tail) {
-  const size_t headLength = FHead.size();
-  if (std::ranges::all_of(tail, [this](wchar_t character) { return Accept(character); })) {
-    return true;
+void TcxMaskEditRegExprMode::FollowCaseRule() {
+  const bool caseInsensitive = GetProperties()->GetCaseInsensitive();
+  if (std::exchange(FExpression.CaseInsensitive, caseInsensitive) != caseInsensitive) {
+    FCaretDirty = true;
   }
-  MoveHead(FHead.substr(0, headLength));
-  return false;
 }
 
-std::wstring TcxMaskEditRegExprMode::TakeForcedText() {
-  std::wstring forced;
-  FExpression.OnLiteralAdded = [&forced](wchar_t literal) { forced += literal; };
-  FExpression.SetAutoComplete(true);
-  FExpression.SetAutoComplete(false);
-  FExpression.OnLiteralAdded = nullptr;
-  FHead += forced;
-  FTaken.resize(FHead.size(), true);
-  return forced;
+bool TcxMaskEditRegExprMode::IsInStep(std::wstring_view text) const {
+  const auto [start, end] = Edit().GetSelection();
+  const int head = CountOf(FHead);
+  return (head == start || head == end) && text.size() == FHead.size() + FTail.size() &&
+         text.starts_with(FHead) && text.ends_with(FTail);
+}
+
+void TcxMaskEditRegExprMode::SyncHeadTail() {
+  if (!HasLiveEdit() || !Edit().HandleAllocated() || !IsCompiled()) return;
+  FollowCaseRule();
+  const std::wstring text = Edit().GetDisplayValue();
+  if (!FCaretDirty && IsInStep(text)) return;
+  FCaretDirty = false;
+  FExpression.Restart();
+  const int caret = std::min(Edit().GetCaretCharIndex(), CountOf(text));
+  FHead = text.substr(0, caret);
+  FTail = text.substr(caret);
+  FExpression.AdvanceText(FHead);  // A refused character stays in the head all the same.
+}
+
+bool TcxMaskEditRegExprMode::TailFits() {
+  int taken = 0;
+  for (wchar_t character : FTail) {
+    if (!FExpression.Advance(character)) break;
+    ++taken;
+  }
+  for (int step = 0; step < taken; ++step) FExpression.StepBack();
+  return taken == CountOf(FTail);
+}
+
+void TcxMaskEditRegExprMode::DropTail() {
+  std::wstring text = Edit().GetDisplayValue();
+  text.erase(std::min(Edit().GetSelStart(), CountOf(text)), FTail.size());
+  FTail.clear();
+  Edit().ShowTypedText(text, CountOf(text));
+  FCaretDirty = false;  // The head still stands where it stood.
+}
+
+void TcxMaskEditRegExprMode::StepBack() {
+  FExpression.StepBack();
+  MoveToTail(FHead, FTail, 1);
+}
+
+void TcxMaskEditRegExprMode::StepForward() {
+  wchar_t character = FTail.front();
+  FExpression.Advance(character);  // A refused character moves all the same.
+  MoveToHead(FHead, FTail, 1);
+}
+
+void TcxMaskEditRegExprMode::CutSelection() {
+  const auto [start, end] = Edit().GetSelection();
+  const int length = end - start;
+  if (start == CountOf(FHead)) {
+    FCutText = FTail.substr(0, length);
+    FTail.erase(0, length);
+    FCutAtCaret = true;
+  } else if (CountOf(FHead) == end) {
+    FCutText = FHead.substr(start);
+    FHead.resize(start);
+    for (int step = 0; step < length; ++step) FExpression.StepBack();
+    FCutAtCaret = false;
+  }
+}
+
+void TcxMaskEditRegExprMode::RestoreSelection() {
+  if (FCutAtCaret) {
+    FTail.insert(0, FCutText);
+  } else {
+    FExpression.AdvanceText(FCutText);
+    FHead += FCutText;
+  }
+  FCutText.clear();
+}
+
+bool TcxMaskEditRegExprMode::Refuse() {
+  FCutText.clear();
+  BeepIfAllowed();
+  return false;
 }
 
 std::wstring TcxMaskEditRegExprMode::FormatMaskText(std::wstring_view text, bool) {
   if (!IsCompiled()) return {};
-  MoveHead({});
-  std::wstring accepted;
-  for (const wchar_t character : text) {
-    if (wchar_t converted = character; Accept(converted)) accepted += character;
-  }
-  return accepted;
+  // The expression leaves the head, which is built anew for the next key.
+  FHead.clear();
+  FTail.clear();
+  FCaretDirty = true;
+  FExpression.Restart();
+  return FExpression.AdvanceText(text);
 }
 
 bool TcxMaskEditRegExprMode::IsTextValid(std::wstring& text) {
   if (text.empty()) return true;
-  if (!IsCompiled()) return false;
-  MoveHead({});
-  return TailFits(text) && (GetProperties()->IgnoreMaskBlank || FExpression.AtFinalState());
-}
-
-bool TcxMaskEditRegExprMode::PressChar(wchar_t& character) {
-  const std::wstring text = Edit().GetDisplayValue();
-  const auto [start, end] = Edit().GetSelection();
-  MoveHead(std::wstring_view(text).substr(0, start));
-  if (!Accept(character)) {
-    BeepIfAllowed();
-    return false;
+  TcxRegExpr expression;
+  expression.CaseInsensitive = GetProperties()->GetCaseInsensitive();
+  if (!CompileCopy(expression)) return false;
+  for (wchar_t character : text) {
+    if (!expression.Advance(character)) return false;
   }
-  if (TailFits(text.substr(end))) return true;
-  DropTail(end > start);
-  return false;
+  return GetProperties()->IgnoreMaskBlank || expression.AtFinalState();
 }
 
-bool TcxMaskEditRegExprMode::PressBackspace() {
-  const auto [start, end] = Edit().GetSelection();
-  return Remove(start < end ? start : std::max(start - 1, 0), end);
+void TcxMaskEditRegExprMode::PrepareSelectAll() {
+  SyncHeadTail();
+  if (!IsCompiled()) return;
+  FExpression.AdvanceText(FTail);
+  FHead += FTail;
+  FTail.clear();
 }
 
-bool TcxMaskEditRegExprMode::PressDelete() {
-  const auto [start, end] = Edit().GetSelection();
-  return Remove(start, std::max(end, start + 1));
-}
-
-bool TcxMaskEditRegExprMode::Remove(int start, int end) {
-  const std::wstring text = Edit().GetDisplayValue();
-  if (start == end || end > CountOf(text)) return true;
-  MoveHead(std::wstring_view(text).substr(0, start));
-  if (TailFits(text.substr(end))) return true;
-  DropTail(Edit().GetSelLength() > 0);
-  return false;
-}
-
-void TcxMaskEditRegExprMode::DropTail(bool hadSelection) {
-  if (hadSelection) BeepIfAllowed();
-  const std::wstring head = FHead;
-  Edit().ShowTypedText(head, CountOf(head));
+void TcxMaskEditRegExprMode::SetModeText(std::wstring_view text) {
+  if (!IsCompiled()) return;
+  FExpression.Restart();
+  if (PasteLength >= 1 && !text.empty()) {
+    const int selStart = HasLiveEdit() ? Edit().GetSelStart() : 0;
+    const size_t pasted = std::min<size_t>(selStart + PasteLength, text.size());
+    FHead = text.substr(0, pasted);
+    FTail = text.substr(pasted);
+    FExpression.AdvanceText(FHead);
+    PasteLength = 0;
+  } else {
+    FHead.clear();
+    FTail = text;
+  }
 }
 
 void TcxMaskEditRegExprMode::RefreshEditValue() {
   Inherited::RefreshEditValue();
-  if (HasLiveEdit()) Edit().SetSelStart(CountOf(Edit().GetDisplayValue()));
+  if (!HasLiveEdit() || !IsCompiled()) return;
+  FHead = Edit().GetDisplayValue();
+  FTail.clear();
+  Edit().SetSelStart(CountOf(FHead));
+  FExpression.Restart();
+  FExpression.AdvanceText(FHead);
+  FCaretDirty = false;
+}
+
+bool TcxMaskEditRegExprMode::PressChar(wchar_t& character) {
+  SyncHeadTail();
+  const bool cut = Edit().GetSelLength() > 0;
+  if (cut) CutSelection();
+  if (!FExpression.Advance(character)) {
+    RestoreSelection();
+    return Refuse();
+  }
+  FCutText.clear();
+  FHead += character;
+  if (TailFits()) return true;
+  if (cut) {
+    Edit().SendInnerKey(VK_DELETE);
+    Edit().SendInnerChar(character);
+  }
+  DropTail();
+  if (!cut) return true;
+  BeepIfAllowed();
+  return false;
+}
+
+bool TcxMaskEditRegExprMode::RemoveSelection(bool backspace) {
+  CutSelection();
+  FCutText.clear();
+  if (TailFits()) return true;
+  if (backspace) {
+    Edit().SendInnerChar(VK_BACK);
+  } else {
+    Edit().SendInnerKey(VK_DELETE);
+  }
+  DropTail();
+  BeepIfAllowed();
+  return false;
+}
+
+bool TcxMaskEditRegExprMode::PressBackspace() {
+  SyncHeadTail();
+  if (Edit().GetSelLength() > 0) return RemoveSelection(true);
+  if (FHead.empty()) return true;
+  FExpression.StepBack();
+  FHead.pop_back();
+  if (!TailFits()) DropTail();
+  return true;
+}
+
+bool TcxMaskEditRegExprMode::PressDelete() {
+  SyncHeadTail();
+  if (Edit().GetSelLength() > 0) return RemoveSelection(false);
+  if (FTail.empty()) return true;
+  FTail.erase(0, 1);
+  if (TailFits()) return true;
+  // The pending Delete takes the one character that is left of the tail.
+  DropTail();
+  if (const int length = CountOf(Edit().GetDisplayValue()); length > 0) {
+    Edit().SelectSilently(length - 1, 0);
+  }
+  return true;
+}
+
+bool TcxMaskEditRegExprMode::PressHome() {
+  SyncHeadTail();
+  if (FHead.empty()) return true;
+  FTail.insert(0, FHead);
+  FHead.clear();
+  FExpression.Restart();
+  return true;
+}
+
+bool TcxMaskEditRegExprMode::PressEnd() {
+  SyncHeadTail();
+  if (FTail.empty()) return true;
+  FExpression.AdvanceText(FTail);
+  FHead += FTail;
+  FTail.clear();
+  return true;
+}
+
+bool TcxMaskEditRegExprMode::PressLeft() {
+  SyncHeadTail();
+  if (FHead.empty()) return true;
+  const auto [start, end] = Edit().GetSelection();
+  if (start == end || Edit().IsShiftHeld()) {
+    StepBack();
+  } else if (CountOf(FHead) == end) {
+    for (int step = start; step < end; ++step) StepBack();
+  }
+  return true;
+}
+
+bool TcxMaskEditRegExprMode::PressRight() {
+  SyncHeadTail();
+  if (FTail.empty()) return true;
+  const auto [start, end] = Edit().GetSelection();
+  if (start == end || Edit().IsShiftHeld()) {
+    StepForward();
+  } else if (CountOf(FHead) == start) {
+    for (int step = start; step < end && !FTail.empty(); ++step) StepForward();
+  }
+  return true;
 }
 
 TROVANA_DEFINE_CLASS(TcxMaskEditRegExprExMode)
 
+void TcxMaskEditRegExprExMode::Create(TcxCustomMaskEdit* edit,
+                                      const TcxCustomMaskEditProperties* properties) {
+  Inherited::Create(edit, properties);
+  Expression().OnLiteralAdded = [this](wchar_t literal) { FForcedText += literal; };
+  Expression().OnLiteralRemoved = [this] { ++FRemovedCount; };
+  Expression().SetAutoComplete(true);
+  ResetForced();
+}
+
+void TcxMaskEditRegExprExMode::ResetForced() {
+  FForcedText.clear();
+  FRemovedCount = 0;
+}
+
+void TcxMaskEditRegExprExMode::ResumeAutoComplete() {
+  ResetForced();
+  Expression().SetAutoComplete(true);
+  if (!FForcedText.empty()) Expression().StepBack();
+  ResetForced();
+}
+
 void TcxMaskEditRegExprExMode::Compile(std::wstring_view mask) {
-  FLeadingLiterals.clear();
+  ResetForced();
   Inherited::Compile(mask);
-  FLeadingLiterals = TakeForcedText();
   DeferEditValueUpdate();
+}
+
+std::wstring TcxMaskEditRegExprExMode::GetEmptyString() {
+  FProbeText.clear();
+  TcxRegExpr probe;
+  if (!CompileCopy(probe)) return {};
+  probe.OnLiteralAdded = [this](wchar_t literal) { FProbeText += literal; };
+  probe.SetAutoComplete(true);
+  return FProbeText;
 }
 
 std::wstring TcxMaskEditRegExprExMode::FormatMaskText(std::wstring_view text,
                                                       bool textHasLiterals) {
-  const std::wstring accepted = Inherited::FormatMaskText(text, textHasLiterals);
-  return accepted + TakeForcedText();
+  if (!IsCompiled()) return {};
+  Expression().SetAutoComplete(false);
+  ResetForced();
+  std::wstring accepted = Inherited::FormatMaskText(text, textHasLiterals);
+  Expression().SetAutoComplete(true);
+  return accepted + FForcedText;
 }
 
 bool TcxMaskEditRegExprExMode::IsTextValid(std::wstring& text) {
-  return text == FLeadingLiterals || Inherited::IsTextValid(text);
+  return text == GetEmptyString() || Inherited::IsTextValid(text);
 }
 
-bool TcxMaskEditRegExprExMode::IsUnitBoundary(std::wstring_view text, int position) {
-  if (position <= 0 || position >= CountOf(text)) return true;
-  MoveHead(text.substr(0, position));
-  return TakeForcedText().empty();
+void TcxMaskEditRegExprExMode::PrepareSelectAll() {
+  SyncCaretEx();
+  if (!IsCompiled()) return;
+  Expression().SetAutoComplete(false);
+  Inherited::PrepareSelectAll();
+  ResumeAutoComplete();
 }
 
-int TcxMaskEditRegExprExMode::BoundaryAtOrBefore(std::wstring_view text, int position) {
-  while (!IsUnitBoundary(text, position)) --position;
-  return std::max(position, 0);
+void TcxMaskEditRegExprExMode::SetModeText(std::wstring_view text) {
+  if (!IsCompiled()) return;
+  Expression().SetAutoComplete(false);
+  Expression().Restart();
+  Expression().AdvanceText(text);
+  ResetForced();
+  Expression().SetAutoComplete(true);
+  FHead = text;
+  FHead += FForcedText;
+  FTail.clear();
+  ResetForced();
+  if (HasLiveEdit()) {
+    FCaretDirty = true;
+    SyncCaretEx();
+  }
+  PasteLength = 0;
 }
 
-int TcxMaskEditRegExprExMode::BoundaryAtOrAfter(std::wstring_view text, int position) {
-  while (!IsUnitBoundary(text, position)) ++position;
-  return std::min(position, CountOf(text));
+void TcxMaskEditRegExprExMode::StepUnitForward() {
+  ResetForced();
+  wchar_t character = FTail.front();
+  Expression().Advance(character);
+  MoveToHead(FHead, FTail, 1 + FForcedText.size());
+  ResetForced();
 }
 
-std::wstring TcxMaskEditRegExprExMode::SyncCaretEx() {
-  std::wstring text = Edit().GetDisplayValue();
+void TcxMaskEditRegExprExMode::StepUnitBack() {
+  ResetForced();
+  const bool stepped = Expression().StepBack();
+  const size_t count = FRemovedCount + (stepped ? 1 : 0);
+  MoveToTail(FHead, FTail, Expression().AtStartState() || count == 0 ? FHead.size() : count);
+  ResetForced();
+}
+
+void TcxMaskEditRegExprExMode::SyncCaretEx() {
+  if (!HasLiveEdit() || !Edit().HandleAllocated() || !IsCompiled()) return;
+  FollowCaseRule();
+  const std::wstring text = Edit().GetDisplayValue();
+  if (!IsInStep(text)) {
+    FHead.clear();
+    FTail = text;
+    Expression().Restart();
+    FCaretDirty = true;
+  }
+  if (!FCaretDirty) return;
+  FCaretDirty = false;
   const auto [start, end] = Edit().GetSelection();
-  const int unitStart = BoundaryAtOrBefore(text, start);
-  const int unitEnd = start < end ? BoundaryAtOrAfter(text, end) : unitStart;
-  if (unitStart != start || unitEnd != end) Edit().SelectSilently(unitStart, unitEnd - unitStart);
-  return text;
+  bool caretMoved = false;
+  if (CountOf(FHead) < start) {
+    while (CountOf(FHead) < start && !FTail.empty()) StepUnitForward();
+    caretMoved = CountOf(FHead) > start;
+    if (caretMoved) StepUnitBack();
+  } else {
+    while (CountOf(FHead) > start) StepUnitBack();
+    caretMoved = CountOf(FHead) < start;
+  }
+  if (start < end) {
+    const int selectionStart = caretMoved ? CountOf(FHead) : start;
+    while (CountOf(FHead) < end && !FTail.empty()) StepUnitForward();
+    Edit().SelectSilently(selectionStart, CountOf(FHead) - selectionStart);
+  } else if (caretMoved) {
+    Edit().SelectSilently(CountOf(FHead), 0);
+  }
 }
 
-// The key itself makes the last step, so that Shift has its usual effect.
-bool TcxMaskEditRegExprExMode::StepOverUnit(WORD key) {
-  const std::wstring text = SyncCaretEx();
-  const auto [start, end] = Edit().GetSelection();
-  if (start < end && !Edit().IsShiftHeld()) return true;
-  const int caret = start == end || Edit().GetCaretCharIndex() == start ? start : end;
-  const int target =
-      key == VK_LEFT ? BoundaryAtOrBefore(text, caret - 1) : BoundaryAtOrAfter(text, caret + 1);
-  for (int steps = std::abs(target - caret); steps > 1; --steps) Edit().SendInnerKey(key);
+void TcxMaskEditRegExprExMode::CutSelection() {
+  Expression().SetAutoComplete(false);
+  Inherited::CutSelection();
+  ResumeAutoComplete();
+}
+
+void TcxMaskEditRegExprExMode::RestoreSelection() {
+  Expression().SetAutoComplete(false);
+  Inherited::RestoreSelection();
+  ResumeAutoComplete();
+}
+
+bool TcxMaskEditRegExprExMode::SparePrefix(int selectionEnd) {
+  Expression().Restart();
+  ResetForced();
+  Expression().SetAutoComplete(true);
+  const std::wstring prefix = FForcedText;
+  ResetForced();
+  if (prefix.empty()) return false;
+  const std::wstring text = FCutText + FTail;
+  FCutText.clear();
+  FHead = prefix;
+  FTail = text.substr(std::min(prefix.size(), text.size()));
+  const int length = std::max(selectionEnd - CountOf(prefix), 0);
+  Edit().SelectSilently(CountOf(prefix), length);
   return true;
 }
 
-void TcxMaskEditRegExprExMode::MoveHeadBefore(std::wstring_view text, int position) {
-  MoveHead(position <= CountOf(FLeadingLiterals) ? FLeadingLiterals : text.substr(0, position));
+void TcxMaskEditRegExprExMode::KeepTail() {
+  const int caret = Edit().GetSelStart();
+  Expression().AdvanceText(FTail);
+  ResetForced();
+  Expression().SetAutoComplete(true);
+  Expression().SetAutoComplete(false);
+  Edit().SelectSilently(caret + CountOf(FTail), 0);
+  for (const wchar_t literal : FForcedText) {
+    FTail += literal;
+    Edit().SendInnerChar(literal);
+  }
+  for (size_t step = 0; step < FTail.size(); ++step) Expression().StepBack();
+  Edit().SelectSilently(caret, 0);
+  ResetForced();
+}
+
+void TcxMaskEditRegExprExMode::KeepOrDropTail() {
+  Expression().SetAutoComplete(false);
+  if (TailFits()) {
+    KeepTail();
+  } else {
+    DropTail();
+  }
+  ResumeAutoComplete();
 }
 
 bool TcxMaskEditRegExprExMode::PressChar(wchar_t& character) {
-  const std::wstring text = SyncCaretEx();
+  SyncCaretEx();
+  ResetForced();
   const auto [start, end] = Edit().GetSelection();
-  MoveHeadBefore(text, start);
-  if (Accept(character)) {
-    TakeForcedText();
-    KeepTail(text, end);
-  } else {
-    BeepIfAllowed();
+  if (start < end) {
+    CutSelection();
+    // The literals that open the text stay; the character goes after them.
+    if (start == 0 && SparePrefix(end)) return PressChar(character);
   }
+  if (!Expression().Advance(character)) {
+    if (start < end) RestoreSelection();
+    BeepIfAllowed();
+    return false;
+  }
+  FCutText.clear();
+  const std::wstring typed = character + FForcedText;
+  FHead += typed;
+  for (const wchar_t each : typed) Edit().SendInnerChar(each);
+  KeepOrDropTail();
   return false;
 }
 
 bool TcxMaskEditRegExprExMode::PressBackspace() {
-  const std::wstring text = SyncCaretEx();
+  SyncCaretEx();
+  ResetForced();
   const auto [start, end] = Edit().GetSelection();
-  RemoveUnits(text, start < end ? start : BoundaryAtOrBefore(text, start - 1), end);
+  if (start < end) {
+    CutSelection();
+    if (start == 0 && SparePrefix(end)) return PressBackspace();
+    FCutText.clear();
+    Edit().SendInnerChar(VK_BACK);
+    KeepOrDropTail();
+    return false;
+  }
+  if (FHead.empty()) return false;
+  Expression().StepBack();
+  if (Expression().AtStartState() && start == FRemovedCount) {
+    // Only literals that the pattern forces stand before the caret.
+    wchar_t first = FHead.front();
+    Expression().Advance(first);
+    ResetForced();
+    BeepIfAllowed();
+    return false;
+  }
+  const int count = std::min(FRemovedCount + 1, CountOf(FHead));
+  FHead.resize(FHead.size() - count);
+  for (int step = 0; step < count; ++step) Edit().SendInnerChar(VK_BACK);
+  KeepOrDropTail();
   return false;
 }
 
 bool TcxMaskEditRegExprExMode::PressDelete() {
-  const std::wstring text = SyncCaretEx();
-  const auto [start, end] = Edit().GetSelection();
-  RemoveUnits(text, start, start < end ? end : BoundaryAtOrAfter(text, start + 1));
+  SyncCaretEx();
+  ResetForced();
+  if (Edit().GetSelLength() > 0) return PressBackspace();
+  if (FTail.empty()) return false;
+  if (Edit().GetSelStart() == 0 && !GetEmptyString().empty()) {
+    BeepIfAllowed();
+    return false;
+  }
+  wchar_t character = FTail.front();
+  const bool taken = Expression().Advance(character);
+  const int count = std::min(1 + CountOf(FForcedText), CountOf(FTail));
+  for (int step = 0; step < count; ++step) Edit().SendInnerKey(VK_DELETE);
+  FTail.erase(0, count);
+  if (taken) Expression().StepBack();
+  KeepOrDropTail();
   return false;
 }
 
-void TcxMaskEditRegExprExMode::RemoveUnits(std::wstring_view text, int start, int end) {
-  if (start == end) return;
-  if (end <= CountOf(FLeadingLiterals)) {
-    BeepIfAllowed();
-    return;
-  }
-  MoveHeadBefore(text, start);
-  KeepTail(text, end);
+bool TcxMaskEditRegExprExMode::PressHome() {
+  SyncCaretEx();
+  ResetForced();
+  return Inherited::PressHome();
 }
 
-void TcxMaskEditRegExprExMode::KeepTail(std::wstring_view text, int tailStart) {
-  tailStart = std::min(std::max(tailStart, CountOf(FLeadingLiterals)), CountOf(text));
-  std::wstring result = Head();
-  const int caret = CountOf(result);
-  if (const std::wstring_view tail = text.substr(tailStart); TailFits(tail)) {
-    result += tail;
-    result += TakeForcedText();
+bool TcxMaskEditRegExprExMode::PressEnd() {
+  SyncCaretEx();
+  ResetForced();
+  Expression().SetAutoComplete(false);
+  const bool goesOn = Inherited::PressEnd();
+  ResumeAutoComplete();
+  return goesOn;
+}
+
+bool TcxMaskEditRegExprExMode::PressLeft() {
+  SyncCaretEx();
+  ResetForced();
+  const auto [start, end] = Edit().GetSelection();
+  if (start < end && !Edit().IsShiftHeld()) {
+    if (CountOf(FHead) != end) return true;
+    Expression().SetAutoComplete(false);
+    Inherited::PressLeft();
+    ResumeAutoComplete();
+    return true;
   }
-  Edit().ShowTypedText(result, caret);
+  if (FHead.empty()) return true;
+  // Stepping back takes the literals completed after the character too; the caret jumps over
+  // them, or to the start when only the literals that open the text stood before it.
+  Inherited::PressLeft();
+  const int extra =
+      Expression().AtStartState() ? CountOf(FHead) : std::min(FRemovedCount, CountOf(FHead));
+  MoveToTail(FHead, FTail, extra);
+  for (int step = 0; step < extra; ++step) Edit().SendInnerKey(VK_LEFT);
+  ResetForced();
+  return true;
+}
+
+bool TcxMaskEditRegExprExMode::PressRight() {
+  SyncCaretEx();
+  ResetForced();
+  const auto [start, end] = Edit().GetSelection();
+  if (start < end && !Edit().IsShiftHeld()) {
+    if (CountOf(FHead) != start) return true;
+    Expression().SetAutoComplete(false);
+    Inherited::PressRight();
+    ResumeAutoComplete();
+    return true;
+  }
+  if (FTail.empty()) return true;
+  Inherited::PressRight();
+  const int extra = std::min(CountOf(FForcedText), CountOf(FTail));
+  MoveToHead(FHead, FTail, extra);
+  for (int step = 0; step < extra; ++step) Edit().SendInnerKey(VK_RIGHT);
+  ResetForced();
+  return true;
 }
 
 }  // namespace trovana::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "trovana/ui/editors/masks/mask_mode.h"
 #include "trovana/ui/editors/masks/reg_expr.h"
@@ -9,11 +9,16 @@ namespace trovana::ui {
 
 // Lets only such text be typed as can still grow into a match of a regular expression. What follows
 // a change is dropped when it no longer fits.
+//
+// The text is kept in two parts: the head before the caret, over which the expression has been led,
+// and the tail after it. A key changes both a little at the caret, so it costs the same however
+// long the text is; when the caret or the text changed in some other way, they are built anew.
 class TcxMaskEditRegExprMode : public TcxMaskEditCustomMode {
   TROVANA_CLASS(TcxMaskEditRegExprMode, TcxMaskEditCustomMode)
 
  public:
   // TcxMaskEditCustomMode
+  void Create(TcxCustomMaskEdit* edit, const TcxCustomMaskEditProperties* properties) override;
   TcxEditMaskKind GetModeKind() const override { return emkRegExpr; }
   // Raises EcxMaskEditError, with a line for each fault of the mask.
   void Compile(std::wstring_view mask) override;
@@ -22,33 +27,57 @@ class TcxMaskEditRegExprMode : public TcxMaskEditCustomMode {
     return std::wstring(text);
   }
   bool IsTextValid(std::wstring& text) override;
+  void PrepareSelectAll() override;
   bool PressChar(wchar_t& character) override;
   bool PressBackspace() override;
   bool PressDelete() override;
+  bool PressHome() override;
+  bool PressEnd() override;
+  bool PressLeft() override;
+  bool PressRight() override;
+  void CaretMoved() override { FCaretDirty = true; }
+  void SetModeText(std::wstring_view text) override;
   void RefreshEditValue() override;
 
+  // Takes the selection out of the head or the tail, whichever it borders on at the caret.
+  virtual void CutSelection();
+  // Puts back what CutSelection took.
+  virtual void RestoreSelection();
+
  protected:
+  TcxRegExpr& Expression() { return FExpression; }
   bool IsCompiled() const { return FExpression.Compiled(); }
-  // The head is the text that the expression has been led over. Only the part in which the new head
-  // differs is walked again, so a key costs the same however long the text is.
-  const std::wstring& Head() const { return FHead; }
-  void MoveHead(std::wstring_view head);
-  // Extends the head by the character if that can come next.
-  bool Accept(wchar_t& character);
-  // When it does, the head is extended by it.
-  bool TailFits(std::wstring_view tail);
-  // Extends the head by the literals that the pattern forces after it, and returns them.
-  std::wstring TakeForcedText();
+  // Compiles a second, independent expression of the same pattern; false unless this one compiles.
+  bool CompileCopy(TcxRegExpr& copy);
+
+  // Builds the head and the tail anew from the edit when the caret moved by other means.
+  void SyncHeadTail();
+  // Whether the head and the tail are still those of the text and the selection on show.
+  bool IsInStep(std::wstring_view text) const;
+  // The case rule may change in the properties while the mode lives.
+  void FollowCaseRule();
+  // Whether the tail can follow the head. The expression is left where it was.
+  bool TailFits();
+  // Removes the tail from the edit and puts the caret at the end.
+  void DropTail();
+  // The caret passes one character: the expression steps back over it, or is led over it.
+  void StepBack();
+  void StepForward();
+
+  std::wstring FHead;
+  std::wstring FTail;
+  // What CutSelection took, and whether it came from the start of the tail.
+  std::wstring FCutText;
+  bool FCutAtCaret = false;
+  bool FCaretDirty = false;
 
  private:
-  // Takes the range out of the text; true when the inner edit can be left to do so.
-  bool Remove(int start, int end);
-  void DropTail(bool hadSelection);
+  // Ends a refused key: the cut text is gone, and the edit beeps.
+  bool Refuse();
+  // Backspace or Delete on a selection; true when the inner edit is left to remove it.
+  bool RemoveSelection(bool backspace);
 
   TcxRegExpr FExpression;
-  std::wstring FHead;
-  // For each character of the head, whether the expression took it.
-  std::vector<bool> FTaken;
 };
 
 // Also types the literals that the pattern forces. They form one unit with the character before
@@ -58,32 +87,50 @@ class TcxMaskEditRegExprExMode : public TcxMaskEditRegExprMode {
 
  public:
   // TcxMaskEditCustomMode
+  void Create(TcxCustomMaskEdit* edit, const TcxCustomMaskEditProperties* properties) override;
   TcxEditMaskKind GetModeKind() const override { return emkRegExprEx; }
   void Compile(std::wstring_view mask) override;
-  std::wstring GetEmptyString() override { return FLeadingLiterals; }
+  // The literals that the pattern forces at its start.
+  std::wstring GetEmptyString() override;
   std::wstring FormatMaskText(std::wstring_view text, bool textHasLiterals) override;
   bool IsTextValid(std::wstring& text) override;
+  void PrepareSelectAll() override;
   bool PressChar(wchar_t& character) override;
   bool PressBackspace() override;
   bool PressDelete() override;
-  bool PressLeft() override { return StepOverUnit(VK_LEFT); }
-  bool PressRight() override { return StepOverUnit(VK_RIGHT); }
+  bool PressHome() override;
+  bool PressEnd() override;
+  bool PressLeft() override;
+  bool PressRight() override;
+  void SetModeText(std::wstring_view text) override;
   void BeforePaste() override { SyncCaretEx(); }
 
- private:
-  bool IsUnitBoundary(std::wstring_view text, int position);
-  int BoundaryAtOrBefore(std::wstring_view text, int position);
-  int BoundaryAtOrAfter(std::wstring_view text, int position);
-  // Widens the selection to whole units, and returns the text.
-  std::wstring SyncCaretEx();
-  bool StepOverUnit(WORD key);
-  // Leads the expression over the text before the position, or at least the leading literals.
-  void MoveHeadBefore(std::wstring_view text, int position);
-  void RemoveUnits(std::wstring_view text, int start, int end);
-  // Shows the head, with the caret after it, and what still fits of the text from `tailStart` on.
-  void KeepTail(std::wstring_view text, int tailStart);
+  // TcxMaskEditRegExprMode
+  void CutSelection() override;
+  void RestoreSelection() override;
 
-  std::wstring FLeadingLiterals;
+ private:
+  void ResetForced();
+  // Turns auto-completion on again without taking the literals that follow the head: the tail
+  // holds them already.
+  void ResumeAutoComplete();
+  // Moves the head and the tail so that the caret and the selection stand between units.
+  void SyncCaretEx();
+  // One unit: a character with the literals forced after it.
+  void StepUnitForward();
+  void StepUnitBack();
+  // Keeps the leading literals out of a selection from the start. False when nothing is left
+  // selected.
+  bool SparePrefix(int selectionStart);
+  // Shows the tail again after the head, completed by the literals that it now forces.
+  void KeepTail();
+  void KeepOrDropTail();
+
+  // The literals the expression reported since the last reset, and how many it took back.
+  std::wstring FForcedText;
+  int FRemovedCount = 0;
+  // The literals a second expression reported.
+  std::wstring FProbeText;
 };
 
 }  // namespace trovana::ui
