@@ -77,7 +77,8 @@ TEST_F(MaskEditTest, ForcedLiteralsComeAndGoWithTheirCharacter) {
                        {kBracketed, L"$\b", L"(|"},
                        {kBracketed, L"12", L"(12)|"},
                        {kBracketed, L"12^}}}~", L"(|"},
-                       {kBracketed, L"1^~", L"|(1"}});
+                       {kBracketed, L"1^~", L"|(1"},
+                       {kBracketed, L"1^2", L"(2|1)"}});
 }
 
 TEST_F(MaskEditTest, AKeyAfterACaretMovedElsewhereWorksFromThere) {

@@ -487,10 +487,10 @@ bool TcxMaskEditRegExprExMode::PressChar(wchar_t& character) {
   SyncCaretEx();
   ResetForced();
   const auto [start, end] = Edit().GetSelection();
-  if (start < end) {
-    CutSelection();
-    // The literals that open the text stay; the character goes after them.
-    if (start == 0 && SparePrefix(end)) return PressChar(character);
+  if (start < end) CutSelection();
+  // The literals that open the text stay; the character goes after them.
+  if (start == 0 && (start < end || FHead.empty()) && SparePrefix(end)) {
+    return PressChar(character);
   }
   if (!Expression().Advance(character)) {
     if (start < end) RestoreSelection();

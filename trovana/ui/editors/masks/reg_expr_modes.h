@@ -119,9 +119,9 @@ class TcxMaskEditRegExprExMode : public TcxMaskEditRegExprMode {
   // One unit: a character with the literals forced after it.
   void StepUnitForward();
   void StepUnitBack();
-  // Keeps the leading literals out of a selection from the start. False when nothing is left
-  // selected.
-  bool SparePrefix(int selectionStart);
+  // Keeps the literals that open the text out of a selection from the start, or puts the caret
+  // after them; false when the pattern forces none.
+  bool SparePrefix(int selectionEnd);
   // Shows the tail again after the head, completed by the literals that it now forces.
   void KeepTail();
   void KeepOrDropTail();
