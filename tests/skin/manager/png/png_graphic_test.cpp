@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 #include "tests/platform/graphics/samples.h"
 #include "tests/support/mutator.h"
+#include "tests/support/window_test.h"
 #include "trovana/platform/core/component.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/icon.h"
 #include "trovana/platform/graphics/picture.h"
+#include "trovana/platform/standard/display/image.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/pixels/pixel_view.h"
 
@@ -86,9 +89,10 @@ TBytes OptionsPictureData() {
   return data;
 }
 
-// The form text of a holder whose picture has that data.
-std::wstring FormWithPicture(const TBytes& data) {
-  std::wstring text = L"object Holder: TPictureHolder\n  Picture.Data = {";
+// The form text of an object whose picture has that data; `head` names it and may set more.
+std::wstring FormWithPicture(const TBytes& data,
+                             std::wstring_view head = L"object Holder: TPictureHolder\n") {
+  std::wstring text = std::wstring(head) + L"  Picture.Data = {";
   for (size_t at = 0; at < data.size(); ++at) {
     if (at % 32 == 0) text += L"\n    ";
     text += L"0123456789ABCDEF"[data[at] >> 4];
@@ -179,6 +183,41 @@ TEST(PngGraphicTest, TheOptionsPictureFromAFormDrawsWithItsAlphaAtAnySize) {
     for (const TPoint outside : {corner - TPoint(1, 1), target.BottomRight(),
                                  TPoint(target.Right, corner.Y), TPoint(corner.X, target.Bottom)}) {
       EXPECT_EQ(PixelOf(*ground, outside.X, outside.Y), clLime);
+    }
+  }
+}
+
+using PngGraphicOnAFormTest = WindowTest;
+
+// The road of a designer's picture: an image of a form, read with its form, painting itself.
+TEST_F(PngGraphicOnAFormTest, AnImageShowsThePictureOverTheFormsColour) {
+  Startup startup;
+  StartSkinManager(startup);
+  const TColor ground = RGBColor(200, 40, 90);
+  Form().SetColor(ground);
+  for (const auto& [left, stretch, size] :
+       {std::tuple{20, false, TSize(kSide, kSide)}, std::tuple{120, true, TSize(160, 120)}}) {
+    SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+    auto& image = Add<TImage>(TRect::FromBounds({left, 20}, size));
+    LoadComponentFromText(
+        FormWithPicture(OptionsPictureData(), stretch ? L"object Image: TImage\n  Stretch = True\n"
+                                                      : L"object Image: TImage\n"),
+        image);
+    ASSERT_TRUE(Is<TPNGGraphic>(image.GetPicture().GetGraphic()));
+    image.Repaint();
+    const Pixels shown = Pixels::Of(image);
+    const COLORREF below = ColorToRGB(ground);
+    for (int row = 0; row < kBlocks; ++row) {
+      for (int column = 0; column < kBlocks; ++column) {
+        const RGBQUAD pixel = BlockPixel(column, row);
+        const uint8_t alpha = pixel.rgbReserved;
+        const TPoint middle((2 * column + 1) * size.cx / (2 * kBlocks),
+                            (2 * row + 1) * size.cy / (2 * kBlocks));
+        EXPECT_EQ(shown.At(middle), RGBColor(Blended(pixel.rgbRed, GetRValue(below), alpha),
+                                             Blended(pixel.rgbGreen, GetGValue(below), alpha),
+                                             Blended(pixel.rgbBlue, GetBValue(below), alpha)))
+            << column << " " << row;
+      }
     }
   }
 }
