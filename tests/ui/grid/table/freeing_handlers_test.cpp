@@ -60,6 +60,30 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhileACellIsCalculated) 
   }
 }
 
+// Under the mouse, a cell of a column with buttons measures its editor to see whether a button
+// turns hot, and then lays itself out again; the handler frees the grid at either text query.
+TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhileACellsButtonTurnsHot) {
+  for (const int freeingQuery : {1, 2}) {
+    Freed = false;
+    AppendRecords(4);
+    Column(1).SetPropertiesClassName(L"TcxComboBoxProperties");
+    View().GetOptionsView()->SetShowEditButtons(gsebAlways);
+    Settle();
+    const TRect cell = Row(2).GetCellViewInfoByItem(&Column(1))->Bounds;
+    test::MoveMouse(ScreenPoint({cell.Left + 4, (cell.Top + cell.Bottom) / 2}));
+    test::Pump();
+    const auto freeGrid = FreeGridOnce();
+    int queries = 0;
+    bool armed = false;
+    Column(1).OnGetDataText = [&, freeGrid](TcxCustomGridTableItem*, int, std::wstring&) {
+      if (armed && ++queries == freeingQuery) freeGrid();
+    };
+    armed = true;
+    test::MoveMouse(ScreenPoint({cell.Right - 6, (cell.Top + cell.Bottom) / 2}));
+    EXPECT_TRUE(test::WaitUntil([&] { return Freed; })) << freeingQuery;
+  }
+}
+
 // Del deletes the three selected records; the handler runs at the first of them.
 class DeletionFreeingTest : public FreeingHandlersTest {
  protected:

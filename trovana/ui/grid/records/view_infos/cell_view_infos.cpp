@@ -237,8 +237,9 @@ void TcxGridTableDataCellViewInfo::Invalidate(bool recalculate) {
 void TcxGridTableDataCellViewInfo::RecalculateAndRepaint() {
   TcxGridEditingController* editing = GetController()->GetEditingController();
   const bool updateNeeded = editing->IsUpdateNeeded();
+  const Link<TcxGridEditingController> alive(editing);
   Invalidate(true);
-  if (!updateNeeded) editing->ClearUpdateNeeded();
+  if (alive && !updateNeeded) editing->ClearUpdateNeeded();
 }
 
 void TcxGridTableDataCellViewInfo::UpdateHotTrackState(TPoint point) {
@@ -246,7 +247,10 @@ void TcxGridTableDataCellViewInfo::UpdateHotTrackState(TPoint point) {
   TcxGridSite* site = GetGridView()->GetSite();
   if (!site) return;
   Owned<TcxCustomEditViewInfo> look = CreateEditViewInfo();
+  // The value's text comes from the item's handlers, which may free the grid.
+  const Link<TcxGridTableDataCellViewInfo> alive(this);
   InitEditViewInfo(*look, point);
+  if (!alive) return;
   if (FEditViewInfo->Repaint(*site, look.get())) RecalculateAndRepaint();
 }
 
