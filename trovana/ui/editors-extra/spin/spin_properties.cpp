@@ -49,6 +49,12 @@ void TcxSpinEditButtons::Change(T& field, T value) {
   if (FOwner) FOwner->Changed();
 }
 
+void TcxSpinEditButtons::SetPosition(TcxSpinEditButtonsPosition value) { Change(FPosition, value); }
+
+void TcxSpinEditButtons::SetShowFastButtons(bool value) { Change(FShowFastButtons, value); }
+
+void TcxSpinEditButtons::SetVisible(bool value) { Change(FVisible, value); }
+
 void TcxSpinEditButtons::Assign(const TPersistent* source) {
   const auto* other = dynamic_cast<const Self*>(source);
   if (!other) return Inherited::Assign(source);

@@ -35,12 +35,12 @@ class TcxSpinEditButtons : public TPersistent {
   void Create(TcxCustomSpinEditProperties* owner);
 
   TcxSpinEditButtonsPosition GetPosition() const { return FPosition; }
-  void SetPosition(TcxSpinEditButtonsPosition value) { Change(FPosition, value); }
+  void SetPosition(TcxSpinEditButtonsPosition value);
   // Adds the two buttons that step by LargeIncrement.
   bool GetShowFastButtons() const { return FShowFastButtons; }
-  void SetShowFastButtons(bool value) { Change(FShowFastButtons, value); }
+  void SetShowFastButtons(bool value);
   bool GetVisible() const { return FVisible; }
-  void SetVisible(bool value) { Change(FVisible, value); }
+  void SetVisible(bool value);
   // 0, 2 or 4.
   int GetCount() const;
 
