@@ -9,10 +9,10 @@
 
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/geometry.h"
+#include "trovana/platform/graphics/bitmap.h"
 #include "trovana/skin/manager/pixels/parent_cache.h"
 
 namespace trovana {
-class TBitmap;
 class TCustomForm;
 class TWinControl;
 }  // namespace trovana

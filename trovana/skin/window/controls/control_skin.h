@@ -1,5 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <string>
 
 #include "trovana/platform/controls/messages.h"
