@@ -3,11 +3,11 @@
 JOBS ?= $(shell nproc)
 export JOBS ONLY FILTER FILES VERBOSE TIMEOUT PAGE LOOK SKIN
 PYTHON := /usr/bin/python3 -B
-SOURCES = find trovana gallery tests bench -name '*.h' -o -name '*.cpp'
+SOURCES = find trovana gallery tests bench examples scripts -name '*.h' -o -name '*.cpp'
 
-.PHONY: test run screenshots bench compile win32 lint format check-format clean
+.PHONY: test run screenshots bench compile win32 example dist lint format check-format clean
 
-test run screenshots bench compile win32:
+test run screenshots bench compile win32 example dist:
 	@scripts/install-packages
 	@$(PYTHON) scripts/$@.py
 

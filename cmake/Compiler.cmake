@@ -2,10 +2,13 @@
 
 set(TROVANA_OPTIMISATION -O0 CACHE STRING "The compiler's optimisation level")
 
+# What the headers assume of every file that includes them; an installed package passes it on.
+set(TROVANA_DEFINITIONS UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
+set(TROVANA_INTERFACE_FLAGS -fno-strict-aliasing)
+
 # What the precompiled headers must agree on with the files that use them.
-set(TROVANA_CODE_FLAGS
-    -std=c++20 ${TROVANA_OPTIMISATION} -fno-strict-aliasing
-    -DUNICODE -D_UNICODE -DNOMINMAX -DWIN32_LEAN_AND_MEAN -D_WIN32_WINNT=0x0601)
+list(TRANSFORM TROVANA_DEFINITIONS PREPEND -D OUTPUT_VARIABLE definition_flags)
+set(TROVANA_CODE_FLAGS -std=c++20 ${TROVANA_OPTIMISATION} ${TROVANA_INTERFACE_FLAGS} ${definition_flags})
 if(TROVANA_CHECKED)
   list(APPEND TROVANA_CODE_FLAGS
        -g1 -gdwarf-4 -DTROVANA_CHECKED -D_GLIBCXX_ASSERTIONS
@@ -48,4 +51,6 @@ add_link_options(-static)
 # lld is many times faster than GNU ld, which also crashes when it merges our resources.
 add_link_options("-B${CMAKE_CURRENT_LIST_DIR}/linker" -fno-use-linker-plugin)
 
-find_library(TROVANA_ZLIB libz.a REQUIRED)
+# An installed package takes the compiler's own copy, wherever that lies on the user's machine.
+find_library(TROVANA_ZLIB_FILE libz.a REQUIRED)
+set(TROVANA_ZLIB "$<BUILD_INTERFACE:${TROVANA_ZLIB_FILE}>" "$<INSTALL_INTERFACE:-l:libz.a>")

@@ -1,5 +1,8 @@
 # Resources: forms, pixel maps, the manifest and whatever the make_*.py scripts write.
 
+# Where an installed package keeps the resources of its libraries.
+set(TROVANA_RESOURCE_DESTINATION lib/trovana)
+
 # Links the resources whose sources lie in the given folders of the checkout into `target` or, when
 # that is a library, into every program that links it.
 function(trovana_embed_resources target)
@@ -24,9 +27,14 @@ function(trovana_embed_resources target)
 
   # Nothing refers to a resource by symbol, so the linker would never take one from an archive.
   get_target_property(type ${target} TYPE)
-  if(NOT type STREQUAL "EXECUTABLE")
-    set(usage INTERFACE_)
+  if(type STREQUAL "EXECUTABLE")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_OPTIONS "${object}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${object}")
+    return()
   endif()
-  set_property(TARGET ${target} APPEND PROPERTY ${usage}LINK_OPTIONS "${object}")
-  set_property(TARGET ${target} APPEND PROPERTY ${usage}LINK_DEPENDS "${object}")
+  set(installed "$<INSTALL_PREFIX>/${TROVANA_RESOURCE_DESTINATION}/${target}.obj")
+  set(file "$<BUILD_INTERFACE:${object}>$<INSTALL_INTERFACE:${installed}>")
+  set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_OPTIONS "${file}")
+  set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_DEPENDS "${file}")
+  set_property(TARGET ${target} PROPERTY TROVANA_RESOURCES "${object}")
 endfunction()
