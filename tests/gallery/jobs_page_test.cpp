@@ -241,6 +241,29 @@ TEST_F(JobsPageTest, TheSelectedRowIsPaintedOnlyWhileTheGridHasTheFocus) {
   EXPECT_NE(colourAt(fps), static_cast<TColor>(0xEFEFEF));
 }
 
+// A progress bar fills its cell's background where it is not filled: in the selected row that is
+// the selection's colour, also after a tick has moved the bar on.
+TEST_F(JobsPageTest, TheEmptyPartOfABarTakesTheColourOfItsRow) {
+  ShowPage();
+  const int visibleProgress = View().GetColumn(kProgressColumn)->GetVisibleIndex();
+  const auto emptyPart = [&](int row) {
+    Settle();
+    const TRect header =
+        View().GetViewInfo()->GetHeaderViewInfo()->GetItem(visibleProgress)->Bounds;
+    return Pixels::Of(Site()).At({header.Right - 6, header.Bottom + row * kRowHeight + 4});
+  };
+  const int running = 1;
+  ASSERT_LT(Data().GetValue(running, kProgressColumn).ToInteger(), 90);
+  Click(At(Site(), CellPoint(running, kFileColumn)));
+  ASSERT_EQ(Data().GetFocusedRowIndex(), running);
+  EXPECT_EQ(emptyPart(running), static_cast<TColor>(0xEFEFEF));
+  EXPECT_EQ(emptyPart(running + 1), clWhite);
+  const int before = Data().GetValue(running, kProgressColumn).ToInteger();
+  Tick();
+  ASSERT_NE(Data().GetValue(running, kProgressColumn).ToInteger(), before);
+  EXPECT_EQ(emptyPart(running), static_cast<TColor>(0xEFEFEF));
+}
+
 TEST_F(JobsPageTest, DoubleClickingAJobShowsItsFullPath) {
   ShowPage();
   DoubleClick(At(Site(), CellPoint(4, kFileColumn)));

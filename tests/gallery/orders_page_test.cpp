@@ -19,6 +19,7 @@
 #include "trovana/ui/grid/customization/column_customization.h"
 #include "trovana/ui/grid/customization/grid_popups.h"
 #include "trovana/ui/grid/customization/popup_list_box.h"
+#include "trovana/ui/grid/customization/table_customization_form.h"
 #include "trovana/ui/grid/filter/filter_control.h"
 #include "trovana/ui/grid/filter/filter_control_dialog.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
@@ -270,6 +271,45 @@ TEST_F(OrdersPageTest, AUserFiltersStoresAndReusesFiltersThenGroupsAndHidesColum
   EXPECT_TRUE(Column(L"Amount").GetVisible());
   PressKey(VK_ESCAPE);
   EXPECT_FALSE(columns.GetVisible());
+}
+
+TEST_F(OrdersPageTest, AUserMovesHidesAndShowsColumnsByDragging) {
+  Page();
+  TcxGridColumn& date = Column(L"Date");
+  TcxGridColumn& quantity = Column(L"Quantity");
+  TcxGridColumn& paid = Column(L"Paid");
+  const auto middle = [](const TRect& rect) { return TPoint(rect.Left + 8, rect.Center().Y); };
+
+  // A header dropped on the left half of another goes before it.
+  const int dateIndex = date.GetVisibleIndex();
+  Drag(OnSite(HeaderOf(quantity).Bounds.Center()), OnSite(middle(HeaderOf(date).Bounds)));
+  Settle();
+  EXPECT_EQ(quantity.GetVisibleIndex(), dateIndex);
+  EXPECT_EQ(date.GetVisibleIndex(), dateIndex + 1);
+
+  // The customization form takes a header dropped on it, and gives it back where it is dropped.
+  View().GetController()->SetCustomization(true);
+  auto& form = *As<TcxGridTableCustomizationForm>(View().GetController()->GetCustomizationForm());
+  Settle();
+  TcxCustomGridTableItemsListBox& list = *form.GetItemsListBox();
+  const int entries = list.GetCount();
+  Drag(OnSite(HeaderOf(paid).Bounds.Center()), At(list, {20, 10}));
+  Settle();
+  EXPECT_FALSE(paid.GetVisible());
+  ASSERT_EQ(list.GetCount(), entries + 1);
+  const int entry = list.IndexOfItem(&paid);
+  ASSERT_NE(entry, -1);
+  const int before = Column(L"Order").GetVisibleIndex();
+  // The drop focused the grid; under Wine without a window manager that raised the grid's form
+  // above the form it owns, which a window manager keeps on top.
+  form.BringToFront();
+  Settle();
+  Drag(At(list, list.ItemRect(entry).Center()), OnSite(middle(HeaderOf(Column(L"Order")).Bounds)));
+  Settle();
+  EXPECT_TRUE(paid.GetVisible());
+  EXPECT_EQ(paid.GetVisibleIndex(), before);
+  EXPECT_EQ(list.GetCount(), entries);
+  View().GetController()->SetCustomization(false);
 }
 
 }  // namespace

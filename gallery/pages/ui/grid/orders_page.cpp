@@ -17,6 +17,7 @@
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/data/storage/value_types.h"
 #include "trovana/ui/data/summary/data_summary.h"
+#include "trovana/ui/editors-extra/lists/list_box.h"
 #include "trovana/ui/editors-extra/spin/spin_properties.h"
 #include "trovana/ui/editors/dropdown/combo/combo_properties.h"
 #include "trovana/ui/editors/dropdown/image_combo/image_combo_items.h"
@@ -25,6 +26,8 @@
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/control/level.h"
 #include "trovana/ui/grid/control/level_options.h"
+#include "trovana/ui/grid/customization/grid_popups.h"
+#include "trovana/ui/grid/customization/popup_list_box.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/filter_box/filter_box_view_infos.h"
 #include "trovana/ui/grid/records/items/item_data_binding.h"
@@ -447,6 +450,24 @@ void FilterLargeUnpaidOrders(TcxGridTableView& view) {
 
 void OpenStateFilter(TWinControl& page) { DropDownColumnFilter(OrdersOf(page), kStateColumn); }
 
+// Ticks that wait for the popup's button: two states ticked, "Apply Filter" not yet clicked.
+void TickStatesForTheApplyButton(TWinControl& page) {
+  TcxGridTableView& view = OrdersOf(page);
+  view.GetFiltering()->GetColumnPopup()->SetApplyMultiSelectChanges(fpacOnButtonClick);
+  DropDownColumnFilter(view, kStateColumn);
+  TcxGridPopupListBox& list = *view.GetController()->GetFilterPopup()->GetListBox();
+  TWinControl& inner = *list.GetInnerListBox();
+  // Clicked as a user clicks them, each on its text.
+  for (const int state : {0, 3}) {
+    const int entry = list.GetItems().IndexOf(kOrderStates[state].Name);
+    if (entry == -1) continue;
+    const TPoint point = list.ItemRect(entry).Center() - inner.GetBoundsRect().TopLeft();
+    const LPARAM at = MAKELPARAM(point.X, point.Y);
+    ::SendMessageW(inner.GetHandle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageW(inner.GetHandle(), WM_LBUTTONUP, 0, at);
+  }
+}
+
 void OpenCustomFilterDialog(TWinControl& page) {
   TcxGridTableView& view = OrdersOf(page);
   FilterLargeUnpaidOrders(view);
@@ -533,19 +554,21 @@ void DragCustomerHeader(TWinControl& page) {
   }
 }
 
-const Registration kPage(Page{.Title = L"Orders",
-                              .Order = 83,
-                              .Create = MakePage<TOrdersPage>,
-                              .FollowsLook = true,
-                              .Scenes = {{L"state filter drop-down", OpenStateFilter},
-                                         {L"custom filter dialog", OpenCustomFilterDialog},
-                                         {L"filter builder", OpenFilterBuilder},
-                                         {L"earlier filters", OpenEarlierFilters},
-                                         {L"quick customization", OpenQuickCustomization},
-                                         {L"customization form", OpenCustomizationForm},
-                                         {L"customer header dragged", DragCustomerHeader},
-                                         {L"order lines", OpenOrderDetails},
-                                         {L"order payments", OpenOrderPayments}}});
+const Registration kPage(Page{
+    .Title = L"Orders",
+    .Order = 83,
+    .Create = MakePage<TOrdersPage>,
+    .FollowsLook = true,
+    .Scenes = {{L"state filter drop-down", OpenStateFilter},
+               {L"states ticked for apply filter", TickStatesForTheApplyButton},
+               {L"custom filter dialog", OpenCustomFilterDialog},
+               {L"filter builder", OpenFilterBuilder},
+               {L"earlier filters", OpenEarlierFilters},
+               {L"quick customization", OpenQuickCustomization},
+               {L"customization form", OpenCustomizationForm},
+               {L"customer header dragged", DragCustomerHeader},
+               {L"order lines", OpenOrderDetails},
+               {L"order payments", OpenOrderPayments}}});
 
 }  // namespace
 }  // namespace trovana::gallery
