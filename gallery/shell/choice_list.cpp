@@ -69,7 +69,7 @@ void TChoiceList::Paint() {
   PaintRow(kHeadingRow, GetCaption(), clGrayText, GetColor());
   for (int row = FTopRow; row < FTopRow + VisibleRows(); ++row) {
     if (row != FChoice) {
-      PaintRow(row, FNames[row], clWindowText, GetColor());
+      PaintRow(row, FNames[row], GetFont().GetColor(), GetColor());
       continue;
     }
     PaintRow(row, FNames[row], clHighlightText, clHighlight);

@@ -10,6 +10,7 @@
 #include "trovana/platform/core/streaming/form_data.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
+#include "trovana/skin/manager/skins/third_party_list.h"
 
 namespace trovana::gallery {
 namespace {
@@ -24,6 +25,20 @@ TsSkinManager& ManagerOf(const TComponent& form) {
   throw Exception(L"The form has no skin manager.");
 }
 
+// The kind of adapter that paints edits, memos and list boxes.
+constexpr int kEditAdapterKind = 0;
+
+// A control of the program's own that the skin paints as an edit: the gallery's lists of pages
+// and looks take an edit's colours from the skin.
+void ListAmongEdits(TsSkinManager& manager, std::wstring_view className) {
+  ThirdPartyList& third = manager.GetThirdParty();
+  std::wstring classes = third.GetListText(kEditAdapterKind);
+  if (classes.find(className) != std::wstring::npos) return;
+  classes.append(L"\r\n").append(className);
+  third.SetListText(kEditAdapterKind, classes);
+  manager.UpdateThirdNames(false);
+}
+
 void ApplySkin(TCustomForm& form, const wchar_t* name) {
   // Reading the form data makes the manager, which loads the skin that the data chooses.
   LoadComponent(ParseForm(TResourceStream(L"SKINNEDGALLERYFORM").GetBytes()), form);
@@ -33,6 +48,7 @@ void ApplySkin(TCustomForm& form, const wchar_t* name) {
   if (manager.GetSkinName() != name) manager.SetSkinName(name);
   // A page may have made a manager of its own before; the program's skin serves every window.
   manager.SetIsDefault(true);
+  ListAmongEdits(manager, L"TChoiceList");
   auto* provider = NewIn<TsSkinProvider>(&form);
   provider->GetSkinData().SetSkinManager(&manager);
   provider->SetUpFrame();

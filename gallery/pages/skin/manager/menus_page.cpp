@@ -12,13 +12,16 @@
 #include "trovana/platform/graphics/image_list.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/dialogs/file_dialog.h"
-#include "trovana/platform/standard/display/label.h"
+#include "trovana/skin/manager/common/skin_commands.h"
 
 namespace trovana::gallery {
 namespace {
 
 constexpr int kMargin = 24;
 constexpr TPoint kPopupPoint{kMargin + 40, kMargin + 90};
+constexpr const wchar_t* kIntroduction =
+    L"With a skin of the skin manager the menu bar, the popup menus and the message box are "
+    L"painted from the skin.";
 
 // Three small glyphs: a page, a disk and a printer's tray.
 TImageList* MakeGlyphs(TComponent* owner) {
@@ -90,12 +93,6 @@ class TMenusPage : public TCustomControl {
     FGlyphs = MakeGlyphs(this);
     MakeMainMenu();
     MakePopup();
-    auto* text = NewIn<TLabel>(this);
-    text->SetCaption(
-        L"With a skin of the skin manager the menu bar, the popup menus and the message box are "
-        L"painted from the skin.");
-    text->SetBounds(kMargin, kMargin, 700, 20);
-    text->SetParent(this);
     const struct {
       const wchar_t* Caption;
       void (TMenusPage::*Action)();
@@ -112,7 +109,37 @@ class TMenusPage : public TCustomControl {
     }
   }
 
+  // The ground and the text are the skin's, as the skinned pages beside this one have them.
+  void Paint() override {
+    TCanvas& canvas = GetCanvas();
+    skin::TsSkinManager* manager = ActiveManager();
+    FillSolidRect(canvas.GetBareHandle(), GetClientRect(),
+                  manager ? manager->GlobalColor() : clBtnFace);
+    canvas.GetBrush().SetStyle(bsClear);
+    canvas.GetFont().SetColor(manager ? manager->GlobalFontColor() : clWindowText);
+    canvas.TextOut(kMargin, kMargin, kIntroduction);
+  }
+
+  // The buttons' see-through corners show the ground that the page paints.
+  void Dispatch(TMessage& message) override {
+    skin::TsSkinManager* manager = ActiveManager();
+    if (manager && message.Msg == skin::SkinCommandMessage &&
+        skin::SkinCommandOf(message.WParam) == skin::SKC_GET_BG_INFO) {
+      auto& info = *reinterpret_cast<skin::TacBackgroundInfo*>(message.LParam);
+      info.Kind = skin::TacBackgroundKind::kColor;
+      info.Color = manager->GlobalColor();
+      if (info.PaintNow && info.DC) FillSolidRect(info.DC, info.Rect, info.Color);
+      return;
+    }
+    Inherited::Dispatch(message);
+  }
+
  private:
+  skin::TsSkinManager* ActiveManager() const {
+    skin::TsSkinManager* manager = ProgramSkinManager(*this);
+    return manager && manager->GetActive() ? manager : nullptr;
+  }
+
   TMenuItem* Add(TMenuItem& parent, const wchar_t* caption, int image = -1,
                  TShortCut shortCut = scNone) {
     auto* item = NewIn<TMenuItem>(this);

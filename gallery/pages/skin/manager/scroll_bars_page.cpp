@@ -12,7 +12,9 @@
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
+#include "trovana/skin/manager/pixels/colors.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
+#include "trovana/skin/manager/state/common_data.h"
 
 namespace trovana::gallery {
 namespace {
@@ -25,6 +27,8 @@ constexpr int kRowHeight = 20;
 constexpr int kColumnWidth = 90;
 constexpr int kRows = 40;
 constexpr int kColumns = 12;
+// How much of the text colour tints every other cell.
+constexpr double kStripeShare = 0.94;
 
 // A sheet of numbered cells that scrolls by its own scroll bars, as a program's window does.
 class TScrolledSheet : public TCustomControl {
@@ -69,17 +73,18 @@ class TScrolledSheet : public TCustomControl {
     TCanvas& canvas = GetCanvas();
     const TRect client = GetClientRect();
     const HDC dc = canvas.GetBareHandle();
-    FillSolidRect(dc, client, clWindow);
+    const Colors colors = CellColors();
+    FillSolidRect(dc, client, colors.Ground);
     const int left = ::GetScrollPos(GetHandle(), SB_HORZ);
     const int top = ::GetScrollPos(GetHandle(), SB_VERT);
-    canvas.GetFont().SetColor(clWindowText);
+    canvas.GetFont().SetColor(colors.Text);
     canvas.GetBrush().SetStyle(bsClear);
     for (int row = top; row < kRows && (row - top) * kRowHeight < client.Height(); ++row) {
       for (int column = left; column < kColumns; ++column) {
         const TRect cell = TRect::FromBounds(
             {(column - left) * kColumnWidth, (row - top) * kRowHeight}, {kColumnWidth, kRowHeight});
         if (cell.Left > client.Right) break;
-        if ((row + column) % 2) FillSolidRect(dc, cell, RGBColor(238, 241, 245));
+        if ((row + column) % 2) FillSolidRect(dc, cell, colors.Stripe);
         const std::wstring text =
             L"Cell " + std::to_wstring(row + 1) + L"." + std::to_wstring(column + 1);
         canvas.TextOut(cell.Left + 6, cell.Top + 3, text);
@@ -88,6 +93,20 @@ class TScrolledSheet : public TCustomControl {
   }
 
  private:
+  struct Colors {
+    TColor Ground;
+    TColor Stripe;
+    TColor Text;
+  };
+  // While skinned, the cells are an edit's: the ground and text colours of the section that
+  // paints the sheet's border.
+  Colors CellColors() const {
+    const TsCommonData* data = FAdapter ? FAdapter->GetCommonData() : nullptr;
+    const TsGeneralData* section = data && data->Skinned() ? data->GetSection() : nullptr;
+    if (!section) return {clWindow, RGBColor(238, 241, 245), clWindowText};
+    const auto text = static_cast<TColor>(section->HotFontColor[0]);
+    return {section->Color, BlendColors(section->Color, text, kStripeShare), text};
+  }
   // Rows and columns are the units of the bars.
   void UpdateBars() {
     if (!HandleAllocated()) return;
