@@ -1,10 +1,13 @@
 #include "trovana/skin/manager/provider/control_adapter.h"
 
+#include <commdlg.h>
 #include <gtest/gtest.h>
 
 #include "tests/skin/manager/skins/library_skins.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/custom_control.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/buttons/check_box.h"
@@ -16,9 +19,12 @@
 #include "trovana/skin/manager/adapters/check_box_adapter.h"
 #include "trovana/skin/manager/adapters/container_adapters.h"
 #include "trovana/skin/manager/adapters/edit_adapters.h"
+#include "trovana/skin/manager/adapters/menu_window_adapter.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/common/constants.h"
+#include "trovana/skin/manager/dialogs/dialog_adapter.h"
 #include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/provider/frame_adapter.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
@@ -226,6 +232,71 @@ TEST_F(ControlAdapterTest, RoundsOfChangingRemovingAndApplyingLeaveNothingBehind
     FManager->SetActive(false);
     ASSERT_EQ(FButton->WindowProc, buttonProc) << round;
     ASSERT_FALSE(Skinned(*FCheckBox)) << round;
+    FManager->SetActive(true);
+    ASSERT_TRUE(Is<TacCheckBoxWnd>(GetAdapterOf(FCheckBox->GetHandle()))) << round;
+  }
+}
+
+// With a message box, the form's popup menu and menu bar opened in every round and a file dialog in
+// every tenth, each skinned as it opens.
+TEST_F(ControlAdapterTest, RoundsWithDialogsAndMenusOpenedInBetweenLeaveNothingBehind) {
+  constexpr int kRounds = 100;
+  constexpr int kFileDialogEvery = 10;
+  const TWndMethod buttonProc = FButton->WindowProc;
+  FManager->GetAnimEffects().GetSkinChanging().Active = false;
+  auto* menu = NewIn<TMainMenu>(&Form());
+  menu->GetItems().AddItem(L"&File")->AddItem(L"&Open");
+  Form().SetMenu(menu);
+  auto* popup = NewIn<TPopupMenu>(&Form());
+  popup->GetItems().AddItem(L"&Open")->SetChecked(true);
+  popup->GetItems().AddSeparator();
+  popup->GetItems().AddItem(L"&Close");
+  Reapply();
+  const auto closeSkinned = [](bool& skinned) {
+    return [&skinned](HWND dialog) {
+      skinned = Is<TacDialogWnd>(GetAdapterOf(dialog));
+      ::RedrawWindow(dialog, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+      ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    };
+  };
+  const auto closeMenu = [](HWND window) {
+    ::UpdateWindow(window);
+    ::EndMenu();
+  };
+  for (int round = 0; round < kRounds; ++round) {
+    FManager->SetSkinName(round % 2 ? L"Harbour" : L"Dusk");
+    bool boxSkinned = false;
+    {
+      SystemDialogAnswer answer(closeSkinned(boxSkinned));
+      ::MessageBoxW(Form().GetHandle(), L"Round", L"Rounds", MB_OKCANCEL);
+    }
+    ASSERT_TRUE(boxSkinned) << round;
+    if (round % kFileDialogEvery == 0) {
+      bool dialogSkinned = false;
+      SystemDialogAnswer answer(closeSkinned(dialogSkinned));
+      wchar_t file[MAX_PATH] = L"";
+      OPENFILENAMEW request{.lStructSize = sizeof request,
+                            .hwndOwner = Form().GetHandle(),
+                            .lpstrFile = file,
+                            .nMaxFile = MAX_PATH,
+                            .Flags = OFN_EXPLORER | OFN_HIDEREADONLY};
+      ::GetOpenFileNameW(&request);
+      ASSERT_TRUE(dialogSkinned) << round;
+    }
+    FManager->GetSkinableMenus().HookPopupMenu(*popup, true);
+    {
+      MenuAnswer answer(closeMenu);
+      popup->Popup(60, 60);
+    }
+    {
+      MenuAnswer answer(closeMenu);
+      ::SendMessageW(Form().GetHandle(), WM_SYSCOMMAND, SC_KEYMENU, L'f');
+    }
+    FManager->SetActive(false);
+    ASSERT_EQ(FButton->WindowProc, buttonProc) << round;
+    ASSERT_FALSE(Skinned(*FCheckBox)) << round;
+    ASSERT_TRUE(MenuAdapters().empty()) << round;
     FManager->SetActive(true);
     ASSERT_TRUE(Is<TacCheckBoxWnd>(GetAdapterOf(FCheckBox->GetHandle()))) << round;
   }
