@@ -4,6 +4,7 @@
 
 #include "gallery/catalog.h"
 #include "tests/support/window_test.h"
+#include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/io/files.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
@@ -38,6 +39,13 @@ std::vector<HWND> RawChildren(const TWinControl& page, const wchar_t* windowClas
     if (std::wstring_view(name) == windowClass && !FindControl(child)) found.push_back(child);
   }
   return found;
+}
+
+const TWinControl* FirstWindowed(const TWinControl& parent) {
+  for (const TControl* control : parent.GetControls()) {
+    if (const auto* windowed = dynamic_cast<const TWinControl*>(control)) return windowed;
+  }
+  return nullptr;
 }
 
 skin::TsSkinManager& ManagerOf(const TComponent& form) {
@@ -134,6 +142,56 @@ TEST_F(SkinPagesTest, RawWindowsOfTheContainersPageFollowTheProgramsSkin) {
   // The buttons and their captions are painted, not only the ground.
   EXPECT_LT(onBar.Count(duskPage), onBar.GetBounds().Width() * onBar.GetBounds().Height() / 2);
   onBar.Save(L"containers-dialog-tool-bar-in-dusk");
+}
+
+// Pages that paint their own ground and cells take them from a dark skin, and the buttons on a
+// page show that ground in their see-through corners.
+TEST_F(SkinPagesTest, PagesPaintTheirGroundsAndCellsInTheSkinsColours) {
+  Form().SetClientSize(kPageSize);
+  FindSkin(L"manager", L"Dusk").Apply(Form());
+  skin::TsSkinManager& manager = ManagerOf(Form());
+  const TColor ground = ResolveColor(manager.GlobalColor());
+  const int edit = manager.FindSection(L"EDIT");
+  ASSERT_TRUE(manager.SectionIndexValid(edit));
+  const TColor cells = ResolveColor(manager.GetSections()[edit].Color);
+  ASSERT_NE(ground, ResolveColor(clBtnFace));
+  ASSERT_NE(cells, ResolveColor(clWindow));
+  const auto show = [&](const wchar_t* title) {
+    // As in the gallery, each page lies in a place of its own that knows nothing of skins.
+    auto* place = NewIn<TCustomControl>(&Form());
+    place->SetColor(clBtnFace);
+    place->SetAlign(alClient);
+    place->SetParent(&Form());
+    TWinControl* page = GetCatalog().FindPage(title).Create(&Form());
+    page->SetAlign(alClient);
+    page->SetParent(place);
+    place->BringToFront();
+    ShowAndActivate(Form());
+    // The skin is applied again, which gives the page's controls their adapters.
+    manager.UpdateSkin();
+    ::RedrawWindow(Form().GetHandle(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return page;
+  };
+  const auto onScreen = [](const TWinControl& control) {
+    RECT frame{};
+    ::GetWindowRect(control.GetHandle(), &frame);
+    return Pixels::OfScreen(TRect(frame));
+  };
+
+  const TWinControl* menus = show(L"Menus and dialogs");
+  const Pixels page = onScreen(*menus);
+  EXPECT_EQ(page.At({4, page.GetBounds().Height() - 4}), ground);
+  // Not even in the corners of its buttons is the ground the system's.
+  ASSERT_TRUE(FirstWindowed(*menus));
+  EXPECT_EQ(page.Count(ResolveColor(clBtnFace)), 0);
+
+  const TWinControl* bars = show(L"Scroll bars");
+  const TWinControl* sheet = FirstWindowed(*bars);
+  ASSERT_TRUE(sheet);
+  const Pixels sheetShown = onScreen(*sheet);
+  const TRect area = sheetShown.GetBounds();
+  EXPECT_GT(sheetShown.Count(cells), area.Width() * area.Height() / 4);
 }
 
 }  // namespace
