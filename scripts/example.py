@@ -1,6 +1,7 @@
 """Installs the libraries as a package in build/package, builds examples/first-grid against it as
-another project would, and runs that under Wine: its window must show, take clicks and keys, be
-painted, and end the program well when it is closed. Its picture is build/screenshots/first-grid.png.
+another project would, and runs that under Wine: its window must show and be painted, and the
+program must end well when the window is closed. On the way the run sorts the grid by a click and
+edits a cell, as its picture in build/screenshots/first-grid.png shows.
 
 The package comes from the checked build, which the tests build anyway; an optimised one is made in
 the same way from build/release."""
