@@ -3,7 +3,8 @@
 #include "trovana/platform/core/scope.h"
 #include "trovana/platform/core/values/date_format.h"
 #include "trovana/platform/core/values/variant_error.h"
-#include "trovana/ui/data/filter/date_operator.h"
+#include "trovana/ui/data/filter/comparison_operators.h"
+#include "trovana/ui/data/filter/date_operators.h"
 #include "trovana/ui/data/support/variant_compare.h"
 
 namespace trovana::ui {
@@ -134,6 +135,31 @@ TEST_F(FilterCriteriaTest, DateOperatorsCoverTheirPeriods) {
   EXPECT_EQ(RangeOf(okNextMonth), L"24-01-01..24-02-01");
   EXPECT_EQ(RangeOf(okLast7Days), L"23-12-24..23-12-31");
   EXPECT_EQ(RangeOf(okNext7Days), L"24-01-01..24-01-08");
+}
+
+TEST_F(FilterCriteriaTest, EachKindHasItsOwnOperatorClass) {
+  const std::tuple<TcxFilterOperatorKind, Variant, const wchar_t*> cases[] = {
+      {okEqual, 1, L"TcxFilterEqualOperator"},
+      {okLike, Variant::Null(), L"TcxFilterNullOperator"},
+      {okNotLike, Variant::Null(), L"TcxFilterNotNullOperator"},
+      {okToday, Variant::Null(), L"TcxFilterTodayOperator"},
+      {okInPast, {}, L"TcxFilterInPastOperator"},
+      {okNext14Days, {}, L"TcxFilterNext14DaysOperator"},
+      {okInFuture, {}, L"TcxFilterInFutureOperator"},
+  };
+  for (const auto& [kind, operand, name] : cases) {
+    EXPECT_EQ(SetCondition(kind, operand)->GetTestOperator()->ClassName(), name);
+  }
+  const auto* last30 =
+      As<TcxFilterLastNDaysOperator>(SetCondition(okLast30Days)->GetTestOperator());
+  ASSERT_NE(last30, nullptr);
+  EXPECT_EQ(last30->DaysInRange(), 30);
+  EXPECT_FALSE(Is<TcxFilterNextNDaysOperator>(SetCondition(okNextWeek)->GetTestOperator()));
+}
+
+TEST_F(FilterCriteriaTest, ListTextsCallNullBlank) {
+  EXPECT_EQ(BetweenPairToText(VarMakeBetweenPair(Variant::Null(), 2.5)), L"blank and 2.5");
+  EXPECT_EQ(ValueListToText(Variant::Array({1, Variant::Null(), L"x"})), L"(1, blank, x)");
 }
 
 TEST_F(FilterCriteriaTest, WordsATree) {

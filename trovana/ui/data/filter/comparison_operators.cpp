@@ -49,6 +49,19 @@ std::vector<std::wstring> ParseValueListText(std::wstring_view text) {
 
 }  // namespace
 
+std::wstring FilterValueToText(const Variant& value) {
+  return value.IsNull() ? DataResourceString(cxSFilterBlankCaption) : value.ToString();
+}
+
+std::wstring BetweenPairToText(const Variant& pair) {
+  return Format(L"%s %s %s", FilterValueToText(pair[0]), DataResourceString(cxSFilterAndCaption),
+                FilterValueToText(pair[1]));
+}
+
+std::wstring ValueListToText(const Variant& list) {
+  return L"(" + JoinElements(list, L", ", FilterValueToText) + L")";
+}
+
 TROVANA_DEFINE_CLASS(TcxFilterEqualOperator)
 TROVANA_DEFINE_CLASS(TcxFilterNotEqualOperator)
 TROVANA_DEFINE_CLASS(TcxFilterNullOperator)
@@ -194,7 +207,7 @@ std::wstring TcxFilterBetweenOperator::CaptionText() const {
 
 void TcxFilterBetweenOperator::AdjustDisplayValue(std::wstring& text) const {
   const auto [low, high] = ParseBetweenText(text);
-  text = Format(L"%s %s %s", low, DataResourceString(cxSFilterAndCaption), high);
+  text = BetweenPairToText(VarMakeBetweenPair(low, high));
 }
 
 bool TcxFilterBetweenOperator::WritesAsFormula() const { return GetCriteria().GetBetweenAsRange(); }
@@ -232,7 +245,9 @@ std::wstring TcxFilterInListOperator::CaptionText() const {
 }
 
 void TcxFilterInListOperator::AdjustDisplayValue(std::wstring& text) const {
-  text = L"(" + Join(ParseValueListText(text), L", ") + L")";
+  std::vector<Variant> values;
+  for (std::wstring& part : ParseValueListText(text)) values.emplace_back(std::move(part));
+  text = ValueListToText(Variant::Array(std::move(values)));
 }
 
 bool TcxFilterInListOperator::WritesAsFormula() const { return GetCriteria().GetInListAsOrChain(); }

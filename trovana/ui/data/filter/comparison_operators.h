@@ -5,6 +5,14 @@
 
 namespace trovana::ui {
 
+// How the captions of between and in-list conditions show their values: "blank" for null, else
+// the value's text.
+std::wstring FilterValueToText(const Variant& value);
+// "low and high", from a between pair.
+std::wstring BetweenPairToText(const Variant& pair);
+// "(first, second, ...)", from a list of values.
+std::wstring ValueListToText(const Variant& list);
+
 // Passes the operand; an array operand tests several fields at once.
 class TcxFilterEqualOperator : public TcxFilterOperator {
   TROVANA_CLASS(TcxFilterEqualOperator, TcxFilterOperator)

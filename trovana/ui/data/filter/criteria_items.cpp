@@ -5,7 +5,7 @@
 #include "trovana/platform/core/lists.h"
 #include "trovana/platform/core/scope.h"
 #include "trovana/ui/data/filter/comparison_operators.h"
-#include "trovana/ui/data/filter/date_operator.h"
+#include "trovana/ui/data/filter/date_operators.h"
 #include "trovana/ui/data/filter/filter_criteria.h"
 #include "trovana/ui/data/filter/filter_strings.h"
 #include "trovana/ui/data/support/variant_compare.h"
@@ -144,16 +144,27 @@ void TcxFilterCriteriaItem::SetDisplayValue(const std::wstring& value) {
 }
 
 ClassRef<TcxFilterOperator> TcxFilterCriteriaItem::GetFilterOperatorClass() const {
-  // By operator kind; those after these are all periods of time.
+  // By operator kind.
   static constexpr ClassRef<TcxFilterOperator> kClasses[] = {
-      ClassOf<TcxFilterEqualOperator>(),   ClassOf<TcxFilterNotEqualOperator>(),
-      ClassOf<TcxFilterLessOperator>(),    ClassOf<TcxFilterLessEqualOperator>(),
-      ClassOf<TcxFilterGreaterOperator>(), ClassOf<TcxFilterGreaterEqualOperator>(),
-      ClassOf<TcxFilterLikeOperator>(),    ClassOf<TcxFilterNotLikeOperator>(),
-      ClassOf<TcxFilterBetweenOperator>(), ClassOf<TcxFilterNotBetweenOperator>(),
-      ClassOf<TcxFilterInListOperator>(),  ClassOf<TcxFilterNotInListOperator>(),
+      ClassOf<TcxFilterEqualOperator>(),        ClassOf<TcxFilterNotEqualOperator>(),
+      ClassOf<TcxFilterLessOperator>(),         ClassOf<TcxFilterLessEqualOperator>(),
+      ClassOf<TcxFilterGreaterOperator>(),      ClassOf<TcxFilterGreaterEqualOperator>(),
+      ClassOf<TcxFilterLikeOperator>(),         ClassOf<TcxFilterNotLikeOperator>(),
+      ClassOf<TcxFilterBetweenOperator>(),      ClassOf<TcxFilterNotBetweenOperator>(),
+      ClassOf<TcxFilterInListOperator>(),       ClassOf<TcxFilterNotInListOperator>(),
+      ClassOf<TcxFilterYesterdayOperator>(),    ClassOf<TcxFilterTodayOperator>(),
+      ClassOf<TcxFilterTomorrowOperator>(),     ClassOf<TcxFilterLast7DaysOperator>(),
+      ClassOf<TcxFilterLastWeekOperator>(),     ClassOf<TcxFilterLast14DaysOperator>(),
+      ClassOf<TcxFilterLastTwoWeeksOperator>(), ClassOf<TcxFilterLast30DaysOperator>(),
+      ClassOf<TcxFilterLastMonthOperator>(),    ClassOf<TcxFilterLastYearOperator>(),
+      ClassOf<TcxFilterInPastOperator>(),       ClassOf<TcxFilterThisWeekOperator>(),
+      ClassOf<TcxFilterThisMonthOperator>(),    ClassOf<TcxFilterThisYearOperator>(),
+      ClassOf<TcxFilterNext7DaysOperator>(),    ClassOf<TcxFilterNextWeekOperator>(),
+      ClassOf<TcxFilterNext14DaysOperator>(),   ClassOf<TcxFilterNextTwoWeeksOperator>(),
+      ClassOf<TcxFilterNext30DaysOperator>(),   ClassOf<TcxFilterNextMonthOperator>(),
+      ClassOf<TcxFilterNextYearOperator>(),     ClassOf<TcxFilterInFutureOperator>(),
   };
-  if (FTestKind >= okYesterday) return ClassOf<TcxFilterDateOperator>();
+  static_assert(CountOf(kClasses) == kEnumCount<TcxFilterOperatorKind>);
   if (IsNullValue(FOperand)) {
     if (FTestKind == okEqual || FTestKind == okLike) return ClassOf<TcxFilterNullOperator>();
     if (FTestKind == okNotEqual || FTestKind == okNotLike)
