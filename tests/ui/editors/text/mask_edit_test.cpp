@@ -81,6 +81,28 @@ TEST_F(MaskEditTest, ForcedLiteralsComeAndGoWithTheirCharacter) {
                        {kBracketed, L"1^2", L"(2|1)"}});
 }
 
+// Another program may set the inner edit's text, without the literals that open it.
+TEST_F(MaskEditTest, LostOpeningLiteralsComeBackWithTheNextKey) {
+  const struct {
+    const wchar_t *Text, *Keys, *Pasted, *Shown;
+  } cases[] = {
+      {L"", L"1", L"", L"(1|"},
+      {L"2", L"^1", L"", L"(1|2)"},
+      {L"", L"", L"12", L"(12)|"},
+  };
+  for (const auto& [text, keys, pasted, shown] : cases) {
+    auto& edit = FocusedEdit(kBracketed, emkRegExprEx);
+    ::SetWindowTextW(edit.GetInnerEdit()->GetHostedControl()->GetHandle(), text);
+    Play(keys);
+    if (*pasted) {
+      Clipboard::SetAsText(pasted);
+      PressKey('V', ssCtrl);
+    }
+    EXPECT_EQ(Marked(edit), shown) << text << " " << keys;
+    edit.Free();
+  }
+}
+
 TEST_F(MaskEditTest, AKeyAfterACaretMovedElsewhereWorksFromThere) {
   const struct {
     TcxEditMaskKind Kind;
@@ -117,6 +139,25 @@ TEST_F(MaskEditTest, PasteOverwritesOrFiltersAndCutLeavesBlanks) {
   Clipboard::SetAsText(L"abc12");
   PressKey('V', ssCtrl);
   EXPECT_EQ(Marked(digits), L"12|");
+
+  // Where literals are forced, a paste keeps those that open the text, and the caret ends after
+  // those that the last pasted character forces, as after typing it.
+  const struct {
+    const wchar_t *Mask, *Before, *Pasted, *After, *Shown;
+  } pastes[] = {
+      {kPairs, L"", L"12", L"3", L"12-3|"},       {kPairs, L"1", L"2", L"3", L"12-3|"},
+      {kPairs, L"12-34^>", L"5", L"", L"15-|34"}, {kBracketed, L"", L"12", L"", L"(12)|"},
+      {kBracketed, L"^", L"1", L"2", L"(12)|"},
+  };
+  for (const auto& [mask, before, pasted, after, shown] : pastes) {
+    auto& edit = FocusedEdit(mask, emkRegExprEx);
+    Play(before);
+    Clipboard::SetAsText(pasted);
+    PressKey('V', ssCtrl);
+    Play(after);
+    EXPECT_EQ(Marked(edit), shown) << mask << " " << before << " " << pasted;
+    edit.Free();
+  }
 }
 
 TEST_F(MaskEditTest, AnUnfinishedTextIsRefusedAndAFinishedOneIsStoredAsAsked) {

@@ -64,9 +64,7 @@ void TcxCustomMaskEditProperties::SetEditMask(std::wstring_view value) {
   if (changed) Changed();
 }
 
-bool TcxCustomMaskEditProperties::IsMasked() const {
-  return !IsMaskBlank(FEditMask) || !IsMaskBlank(GetEditMask());
-}
+bool TcxCustomMaskEditProperties::IsMasked() const { return !IsMaskBlank(GetEditMask()); }
 
 void TcxCustomMaskEditProperties::SetCaseInsensitive(bool value) {
   FCaseInsensitive = value || GetCharCase() != ecNormal;

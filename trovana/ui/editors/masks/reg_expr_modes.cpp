@@ -398,7 +398,7 @@ void TcxMaskEditRegExprExMode::StepUnitBack() {
   ResetForced();
 }
 
-void TcxMaskEditRegExprExMode::SyncCaretEx() {
+void TcxMaskEditRegExprExMode::SyncCaretEx(bool toUnitEnd) {
   if (!HasLiveEdit() || !Edit().HandleAllocated() || !IsCompiled()) return;
   FollowCaseRule();
   const std::wstring text = Edit().GetDisplayValue();
@@ -415,10 +415,11 @@ void TcxMaskEditRegExprExMode::SyncCaretEx() {
   if (CountOf(FHead) < start) {
     while (CountOf(FHead) < start && !FTail.empty()) StepUnitForward();
     caretMoved = CountOf(FHead) > start;
-    if (caretMoved) StepUnitBack();
+    if (caretMoved && !toUnitEnd) StepUnitBack();
   } else {
     while (CountOf(FHead) > start) StepUnitBack();
     caretMoved = CountOf(FHead) < start;
+    if (caretMoved && toUnitEnd) StepUnitForward();
   }
   if (start < end) {
     const int selectionStart = caretMoved ? CountOf(FHead) : start;
@@ -427,6 +428,17 @@ void TcxMaskEditRegExprExMode::SyncCaretEx() {
   } else if (caretMoved) {
     Edit().SelectSilently(CountOf(FHead), 0);
   }
+}
+
+void TcxMaskEditRegExprExMode::BeforePaste() {
+  SyncCaretEx();
+  if (Edit().GetSelStart() == 0) SparePrefix();
+}
+
+// The caret stands after the last pasted character, before the literals that it forces.
+void TcxMaskEditRegExprExMode::AfterPaste() {
+  FCaretDirty = true;
+  SyncCaretEx(true);
 }
 
 void TcxMaskEditRegExprExMode::CutSelection() {
@@ -441,20 +453,27 @@ void TcxMaskEditRegExprExMode::RestoreSelection() {
   ResumeAutoComplete();
 }
 
-bool TcxMaskEditRegExprExMode::SparePrefix(int selectionEnd) {
+bool TcxMaskEditRegExprExMode::SparePrefix() {
   Expression().Restart();
   ResetForced();
   Expression().SetAutoComplete(true);
   const std::wstring prefix = FForcedText;
   ResetForced();
   if (prefix.empty()) return false;
-  const std::wstring text = FCutText + FTail;
-  FCutText.clear();
+  std::wstring text = Edit().GetDisplayValue();
+  int end = Edit().GetSelection().End;
+  if (!text.starts_with(prefix)) {
+    // The text lost them by other means, so they are typed again in front of it.
+    Edit().SelectSilently(0, 0);
+    for (const wchar_t literal : prefix) Edit().SendInnerChar(literal);
+    text.insert(0, prefix);
+    end += CountOf(prefix);
+  }
   FHead = prefix;
-  FTail = text.substr(std::min(prefix.size(), text.size()));
-  const int length = std::max(selectionEnd - CountOf(prefix), 0);
-  Edit().SelectSilently(CountOf(prefix), length);
-  return true;
+  FTail = text.substr(prefix.size());
+  FCutText.clear();
+  Edit().SelectSilently(CountOf(prefix), std::max(end - CountOf(prefix), 0));
+  return Edit().GetSelStart() > 0;  // Unless the inner edit refused them.
 }
 
 void TcxMaskEditRegExprExMode::KeepTail() {
@@ -489,7 +508,7 @@ bool TcxMaskEditRegExprExMode::PressChar(wchar_t& character) {
   const auto [start, end] = Edit().GetSelection();
   if (start < end) CutSelection();
   // The literals that open the text stay; the character goes after them.
-  if (start == 0 && (start < end || FHead.empty()) && SparePrefix(end)) {
+  if (start == 0 && (start < end || FHead.empty()) && SparePrefix()) {
     return PressChar(character);
   }
   if (!Expression().Advance(character)) {
@@ -511,7 +530,7 @@ bool TcxMaskEditRegExprExMode::PressBackspace() {
   const auto [start, end] = Edit().GetSelection();
   if (start < end) {
     CutSelection();
-    if (start == 0 && SparePrefix(end)) return PressBackspace();
+    if (start == 0 && SparePrefix()) return PressBackspace();
     FCutText.clear();
     Edit().SendInnerChar(VK_BACK);
     KeepOrDropTail();

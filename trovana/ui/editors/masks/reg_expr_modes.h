@@ -103,7 +103,10 @@ class TcxMaskEditRegExprExMode : public TcxMaskEditRegExprMode {
   bool PressLeft() override;
   bool PressRight() override;
   void SetModeText(std::wstring_view text) override;
-  void BeforePaste() override { SyncCaretEx(); }
+  // A paste goes after the literals that open the text, and ends after those that its last
+  // character forces, as typing does.
+  void BeforePaste() override;
+  void AfterPaste() override;
 
   // TcxMaskEditRegExprMode
   void CutSelection() override;
@@ -114,14 +117,15 @@ class TcxMaskEditRegExprExMode : public TcxMaskEditRegExprMode {
   // Turns auto-completion on again without taking the literals that follow the head: the tail
   // holds them already.
   void ResumeAutoComplete();
-  // Moves the head and the tail so that the caret and the selection stand between units.
-  void SyncCaretEx();
+  // Moves the head and the tail so that the caret and the selection stand between units. A caret
+  // within a unit goes to its start, or with toUnitEnd to its end.
+  void SyncCaretEx(bool toUnitEnd = false);
   // One unit: a character with the literals forced after it.
   void StepUnitForward();
   void StepUnitBack();
   // Keeps the literals that open the text out of a selection from the start, or puts the caret
-  // after them; false when the pattern forces none.
-  bool SparePrefix(int selectionEnd);
+  // after them, and leads the head over them; false when the pattern forces none.
+  bool SparePrefix();
   // Shows the tail again after the head, completed by the literals that it now forces.
   void KeepTail();
   void KeepOrDropTail();
