@@ -5,6 +5,8 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/image_list.h"
 #include "trovana/ui/foundation/base/exceptions.h"
+#include "trovana/ui/foundation/base/resource_strings.h"
+#include "trovana/ui/pagecontrol/support/tab_strings.h"
 
 namespace trovana::ui::test {
 namespace {
@@ -56,6 +58,22 @@ TEST_F(TabControlTest, BadIndexesRaiseAndChangeNothing) {
   EXPECT_EQ(tabs.Get(0), L"a");
   EXPECT_EQ(tabs.Get(2), L"c");
   EXPECT_EQ(tabs.GetObject(0), nullptr);
+}
+
+TEST_F(TabControlTest, ErrorTextsComeFromTheResourceStringRepository) {
+  TdxResourceStringsRepository& repository = dxGetResourceStringsRepository();
+  const TdxProductResourceStrings* product = repository.FindProduct(L"Trovana Page Control");
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(product->GetStrings().size(), 12u);
+  auto& control = AddTabs({L"a"});
+  repository.SetReplacement(scxPCTabIndexError, L"no tab %d");
+  try {
+    control.GetTabs()->Get(1);
+    ADD_FAILURE() << "no error";
+  } catch (const EdxException& error) {
+    EXPECT_STREQ(error.what(), "TcxTabs.Get: no tab 1");
+  }
+  repository.RemoveReplacement(scxPCTabIndexError);
 }
 
 TEST_F(TabControlTest, TabIndexAsksBeforeItChanges) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "trovana/platform/core/class_registry.h"
 #include "trovana/platform/core/values/format_settings.h"
 #include "trovana/platform/graphics/image_list.h"
@@ -7,9 +9,11 @@
 #include "trovana/ui/editors-extra/progress/progress_properties.h"
 #include "trovana/ui/editors-extra/repository/default_items.h"
 #include "trovana/ui/editors-extra/repository/text_items.h"
+#include "trovana/ui/editors-extra/support/extra_strings.h"
 #include "trovana/ui/editors-extra/support/number_text.h"
 #include "trovana/ui/editors-extra/text/currency_edit.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
+#include "trovana/ui/foundation/base/resource_strings.h"
 
 namespace trovana::ui {
 namespace {
@@ -118,7 +122,7 @@ TEST(DefaultEditorsTest, AFreedImageListLeavesTheImageComboItem) {
   EXPECT_EQ(item->GetProperties()->GetLargeImages(), nullptr);
 }
 
-TEST(ExtendedEditorTextsTest, TheProgressBarIsRegisteredByNameAndDescription) {
+TEST(ExtendedEditorTextsTest, TheProgressBarAndTheLibrarysTextsAreRegistered) {
   TcxRegisteredClasses& registry = GetEditPropertiesRegistry();
   int index = 0;
   while (index < registry.GetCount() &&
@@ -128,6 +132,12 @@ TEST(ExtendedEditorTextsTest, TheProgressBarIsRegisteredByNameAndDescription) {
   ASSERT_LT(index, registry.GetCount());
   EXPECT_EQ(registry.GetDisplayName(index), L"ProgressBar");
   EXPECT_EQ(registry.GetDescription(index), L"Represents a ProgressBar");
+
+  const TdxProductResourceStrings* product =
+      dxGetResourceStringsRepository().FindProduct(L"Trovana Extended Editors");
+  ASSERT_NE(product, nullptr);
+  EXPECT_NE(std::ranges::find(product->GetStrings(), &scxSEditRepositoryProgressBarItem),
+            product->GetStrings().end());
 }
 
 TEST(ExtendedEditorTextsTest, NumberTextsAreDigitsWithAtMostASeparatorAndALeadingMinus) {
