@@ -3,6 +3,7 @@
 #include "tests/support/dialogs.h"
 #include "tests/support/mutator.h"
 #include "trovana/platform/core/io/stream.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/skin/window/archive/skin_reader.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/manager/skin_manager.h"
@@ -31,6 +32,20 @@ TEST_F(SkinDataTest, TheSkinSurvivesPacking) {
     EXPECT_FALSE(packed.GetFile(name).empty()) << name;
     EXPECT_TRUE(std::ranges::equal(packed.GetFile(name), unpacked.GetFile(name))) << name;
   }
+}
+
+// The program's form carries its skin: the archive is stored with the component and read back.
+TEST_F(SkinDataTest, TheArchiveTravelsInTheFormData) {
+  const auto data = LoadedSkinData(SlateArchive());
+  const std::wstring text = ComponentToText(*data);
+  EXPECT_NE(text.find(L"SkinStream = {"), std::wstring::npos);
+
+  const auto copy = New<TSkinData>(nullptr);
+  LoadComponentFromText(text, *copy);
+  ASSERT_TRUE(copy->IsReady());
+  EXPECT_TRUE(std::ranges::equal(copy->GetSkinStream().GetBytes(), SlateArchive()));
+  EXPECT_EQ(copy->GetSkin().SkinName, L"Slate");
+  EXPECT_EQ(copy->GetSkin().Left.FrameSize(), TSize(5, 45));
 }
 
 TEST_F(SkinDataTest, ReadsEveryObjectOfTheSkin) {
