@@ -3,11 +3,11 @@
 #include <string>
 
 #include "gallery/catalog.h"
+#include "gallery/pages/ui/editors/columns_page.h"
+#include "gallery/pages/ui/editors/editor_cells.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/graphics/bitmap.h"
-#include "trovana/platform/standard/containers/frame.h"
-#include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/editors-extra/blob/blob_edit.h"
 #include "trovana/ui/editors-extra/image/image.h"
 #include "trovana/ui/editors/edit/edit_style.h"
@@ -74,11 +74,7 @@ class TImageCells : public TCustomControl {
                               Variant::Null()};
     for (int column = 0; column < kColumns; ++column) {
       const TRect cell = TRect::FromBounds(column * kCellWidth, 0, kCellWidth, kCellHeight);
-      const auto info = FProperties->GetViewInfoClass().New();
-      const auto data = FProperties->CreateViewData(FStyle.get(), true);
-      data->EditValueToDrawValue(canvas, values[column], *info);
-      data->CalculateAtRest(canvas, cell, *info);
-      info->Paint(canvas);
+      PaintEditorCell(canvas, *FProperties, *FStyle, values[column], cell);
       canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bRight, bBottom});
     }
   }
@@ -113,11 +109,7 @@ class TBlobCells : public TCustomControl {
       properties->SetBlobEditKind(kinds[column / 2]);
       const Variant value = column % 2 ? Variant(std::wstring(L"data")) : Variant::Null();
       const TRect cell = TRect::FromBounds(column * kWidth, 0, kWidth, kCellHeight / 2);
-      const auto info = properties->GetViewInfoClass().New();
-      const auto data = properties->CreateViewData(FStyle.get(), true);
-      data->EditValueToDrawValue(canvas, value, *info);
-      data->CalculateAtRest(canvas, cell, *info);
-      info->Paint(canvas);
+      PaintEditorCell(canvas, *properties, *FStyle, value, cell);
       canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bRight, bBottom});
     }
   }
@@ -128,12 +120,16 @@ class TBlobCells : public TCustomControl {
 
 TROVANA_DEFINE_CLASS(TBlobCells)
 
-class TImageEditorsPage : public TFrame {
-  TROVANA_CLASS(TImageEditorsPage, TFrame)
+class TImageEditorsPage : public TColumnsPage {
+  TROVANA_CLASS(TImageEditorsPage, TColumnsPage)
 
  public:
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
+    SetColumns({.Margin = kMargin,
+                .Width = kColumnWidth,
+                .Gap = kColumnGap,
+                .HeadingHeight = kHeadingHeight});
     int top = kMargin;
     AddHeading(0, top, L"Small, centred");
     AddHeading(1, top, L"Large, fitted");
@@ -188,16 +184,6 @@ class TImageEditorsPage : public TFrame {
   TcxBlobEdit& ReadOnlyBlob() const { return *FReadOnlyBlob; }
 
  private:
-  int ColumnLeft(int column) const { return kMargin + column * (kColumnWidth + kColumnGap); }
-
-  void AddHeading(int column, int top, std::wstring_view text) {
-    auto* label = NewIn<TLabel>(this);
-    label->SetCaption(text);
-    label->GetFont().SetStyle(fsBold);
-    label->SetBounds(ColumnLeft(column), top, kColumnWidth, kHeadingHeight);
-    label->SetParent(this);
-  }
-
   TcxBlobEdit& AddBlob(int column, int top, TcxBlobEditKind kind, TcxBlobPaintStyle style,
                        const Variant& value) {
     auto* blob = NewIn<TcxBlobEdit>(this);

@@ -1,11 +1,11 @@
 // The further editors, each in the states and settings that change how it looks, and as the cells
 // of a grid would paint them.
 #include "gallery/catalog.h"
+#include "gallery/pages/ui/editors/columns_page.h"
+#include "gallery/pages/ui/editors/editor_cells.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/values/date_time.h"
 #include "trovana/platform/graphics/bitmap.h"
-#include "trovana/platform/standard/containers/frame.h"
-#include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/editors-extra/checkbox/check_box.h"
 #include "trovana/ui/editors-extra/groups/radio_button.h"
 #include "trovana/ui/editors-extra/groups/radio_group.h"
@@ -92,19 +92,11 @@ class TCheckCells : public TCustomControl {
       for (int column = 0; column < columns; ++column) {
         const TRect cell = TRect::FromBounds(column * (GetWidth() / columns), row * kCellHeight,
                                              GetWidth() / columns, kCellHeight);
-        const auto info = properties.GetViewInfoClass().New();
-        const auto data = properties.CreateViewData(FStyle.get(), true);
-        data->IsSelected = row == 1;
-        FStyle->SetColor(row == 1 ? clHighlight : clWindow);
-        FStyle->SetTextColor(row == 1 ? clHighlightText : clWindowText);
-        data->EditValueToDrawValue(canvas, radio ? radios[row - 3] : checks[row], *info);
-        data->CalculateAtRest(canvas, cell, *info);
-        info->Paint(canvas);
+        PaintEditorCell(canvas, properties, *FStyle, radio ? radios[row - 3] : checks[row], cell,
+                        row == 1);
         canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bRight, bBottom});
       }
     }
-    FStyle->SetColor(clWindow);
-    FStyle->SetTextColor(clWindowText);
   }
 
  private:
@@ -137,11 +129,7 @@ class TSpinCells : public TCustomControl {
     canvas.SetFont(GetFont());
     for (int row = 0; row < kRows; ++row) {
       const TRect cell = TRect::FromBounds(0, row * kRowHeight, GetWidth(), kRowHeight);
-      const auto info = FProperties[row]->GetViewInfoClass().New();
-      const auto data = FProperties[row]->CreateViewData(FStyle.get(), true);
-      data->EditValueToDrawValue(canvas, 10 * (row + 1), *info);
-      data->CalculateAtRest(canvas, cell, *info);
-      info->Paint(canvas);
+      PaintEditorCell(canvas, *FProperties[row], *FStyle, 10 * (row + 1), cell);
       canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bBottom});
     }
   }
@@ -153,12 +141,18 @@ class TSpinCells : public TCustomControl {
 
 TROVANA_DEFINE_CLASS(TSpinCells)
 
-class TMoreEditorsPage : public TFrame {
-  TROVANA_CLASS(TMoreEditorsPage, TFrame)
+class TMoreEditorsPage : public TColumnsPage {
+  TROVANA_CLASS(TMoreEditorsPage, TColumnsPage)
 
  public:
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
+    SetColumns({.Margin = kMargin,
+                .Width = kColumnWidth,
+                .Gap = kColumnGap,
+                .HeadingHeight = kHeadingHeight,
+                .EditHeight = kEditHeight,
+                .RowHeight = kRowHeight});
     FGlyph = MakeGlyphStrip();
     AddCheckBoxes(kMargin);
     AddListBoxes(kListBoxesTop);
@@ -168,16 +162,6 @@ class TMoreEditorsPage : public TFrame {
   }
 
  private:
-  int ColumnLeft(int column) const { return kMargin + column * (kColumnWidth + kColumnGap); }
-
-  void AddHeading(int column, int top, std::wstring_view text) {
-    auto* label = NewIn<TLabel>(this);
-    label->SetCaption(text);
-    label->GetFont().SetStyle(fsBold);
-    label->SetBounds(ColumnLeft(column), top, kColumnWidth, kHeadingHeight);
-    label->SetParent(this);
-  }
-
   TcxCheckBox& AddCheckBox(int column, int& top, std::wstring_view caption,
                            TcxCheckBoxState state = cbsChecked) {
     auto* box = NewIn<TcxCheckBox>(this);
@@ -366,15 +350,6 @@ class TMoreEditorsPage : public TFrame {
     auto& disabled = AddRadioGroup(top, 80, L"Disabled", {L"This", L"That"});
     disabled.SetItemIndex(1);
     disabled.SetEnabled(false);
-  }
-
-  template <class Edit>
-  Edit& AddEdit(int column, int& top) {
-    auto* edit = NewIn<Edit>(this);
-    edit->SetBounds(ColumnLeft(column), top, kColumnWidth, kEditHeight);
-    edit->SetParent(this);
-    top += kRowHeight;
-    return *edit;
   }
 
   TcxSpinEdit& AddSpinEdit(int column, int& top, double value) {

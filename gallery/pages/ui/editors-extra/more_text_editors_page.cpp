@@ -1,9 +1,9 @@
 // The further editors that are typed into: calc, currency, MRU, hyperlink and button editors, in
 // the settings that change how they look, with hyperlink cells as a grid paints them.
 #include "gallery/catalog.h"
+#include "gallery/pages/ui/editors/columns_page.h"
+#include "gallery/pages/ui/editors/editor_cells.h"
 #include "trovana/platform/controls/custom_control.h"
-#include "trovana/platform/standard/containers/frame.h"
-#include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/editors-extra/calc/calc_edit.h"
 #include "trovana/ui/editors-extra/memo/memo.h"
 #include "trovana/ui/editors-extra/text/button_edit.h"
@@ -47,18 +47,9 @@ class TLinkCells : public TCustomControl {
     const wchar_t* links[] = {L"http://example.com", L"http://example.org/news",
                               L"ftp.example.net"};
     for (int row = 0; row < kRows; ++row) {
-      const TRect cell = TRect::FromBounds(0, row * kRowHeight, GetWidth(), kRowHeight);
-      const auto info = FProperties->GetViewInfoClass().New();
-      const auto data = FProperties->CreateViewData(FStyle.get(), true);
-      data->IsSelected = row == 1;
-      FStyle->SetColor(row == 1 ? clHighlight : clWindow);
-      FStyle->SetTextColor(row == 1 ? clHighlightText : clWindowText);
-      data->EditValueToDrawValue(canvas, links[row], *info);
-      data->CalculateAtRest(canvas, cell, *info);
-      info->Paint(canvas);
+      PaintEditorCell(canvas, *FProperties, *FStyle, links[row],
+                      TRect::FromBounds(0, row * kRowHeight, GetWidth(), kRowHeight), row == 1);
     }
-    FStyle->SetColor(clWindow);
-    FStyle->SetTextColor(clWindowText);
   }
 
  private:
@@ -68,12 +59,18 @@ class TLinkCells : public TCustomControl {
 
 TROVANA_DEFINE_CLASS(TLinkCells)
 
-class TMoreTextEditorsPage : public TFrame {
-  TROVANA_CLASS(TMoreTextEditorsPage, TFrame)
+class TMoreTextEditorsPage : public TColumnsPage {
+  TROVANA_CLASS(TMoreTextEditorsPage, TColumnsPage)
 
  public:
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
+    SetColumns({.Margin = kMargin,
+                .Width = kColumnWidth,
+                .Gap = kColumnGap,
+                .HeadingHeight = kHeadingHeight,
+                .EditHeight = kEditHeight,
+                .RowHeight = kRowHeight});
     AddCalcEdits(kMargin);
     AddCurrencyEdits(kMargin);
     AddMRUEdits(kMargin);
@@ -88,25 +85,6 @@ class TMoreTextEditorsPage : public TFrame {
   }
 
  private:
-  int ColumnLeft(int column) const { return kMargin + column * (kColumnWidth + kColumnGap); }
-
-  void AddHeading(int column, int top, std::wstring_view text) {
-    auto* label = NewIn<TLabel>(this);
-    label->SetCaption(text);
-    label->GetFont().SetStyle(fsBold);
-    label->SetBounds(ColumnLeft(column), top, kColumnWidth, kHeadingHeight);
-    label->SetParent(this);
-  }
-
-  template <class Edit>
-  Edit& AddEdit(int column, int& top) {
-    auto* edit = NewIn<Edit>(this);
-    edit->SetBounds(ColumnLeft(column), top, kColumnWidth, kEditHeight);
-    edit->SetParent(this);
-    top += kRowHeight;
-    return *edit;
-  }
-
   TcxCalcEdit& AddCalcEdit(int column, int& top, double value) {
     auto& edit = AddEdit<TcxCalcEdit>(column, top);
     edit.SetValue(value);

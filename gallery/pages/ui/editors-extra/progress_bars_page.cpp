@@ -1,6 +1,7 @@
 // Progress bars in every bar style, upright and lying, with their texts, peaks and overloads, and
 // as the cells of a grid would paint them.
 #include "gallery/catalog.h"
+#include "gallery/pages/ui/editors/editor_cells.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/containers/frame.h"
@@ -61,18 +62,9 @@ class TProgressCells : public TCustomControl {
     const double values[kRows] = {0, 35, 80, 100};
     for (int row = 0; row < kRows; ++row) {
       const TRect cell = TRect::FromBounds(0, row * kCellHeight, GetWidth(), kCellHeight);
-      const auto info = FProperties->GetViewInfoClass().New();
-      const auto data = FProperties->CreateViewData(FStyle.get(), true);
-      data->IsSelected = row == 1;
-      FStyle->SetColor(row == 1 ? clHighlight : clWindow);
-      FStyle->SetTextColor(row == 1 ? clHighlightText : clWindowText);
-      data->EditValueToDrawValue(canvas, values[row], *info);
-      data->CalculateAtRest(canvas, cell, *info);
-      info->Paint(canvas);
+      PaintEditorCell(canvas, *FProperties, *FStyle, values[row], cell, row == 1);
       canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bBottom});
     }
-    FStyle->SetColor(clWindow);
-    FStyle->SetTextColor(clWindowText);
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gallery/catalog.h"
+#include "gallery/pages/ui/editors/columns_page.h"
 #include "gallery/pages/ui/editors/order_states.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/menus/menu_item.h"
@@ -12,7 +13,6 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/image_list.h"
 #include "trovana/platform/standard/buttons/check_box.h"
-#include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/editors/button/button.h"
@@ -193,12 +193,18 @@ class TRecentOrders : public TCustomControl {
 
 TROVANA_DEFINE_CLASS(TRecentOrders)
 
-class TEditorsPage : public TFrame {
-  TROVANA_CLASS(TEditorsPage, TFrame)
+class TEditorsPage : public TColumnsPage {
+  TROVANA_CLASS(TEditorsPage, TColumnsPage)
 
  public:
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
+    SetColumns({.Margin = kMargin,
+                .Width = kColumnWidth,
+                .Gap = kColumnGap,
+                .HeadingHeight = kHeadingHeight,
+                .EditHeight = kEditHeight,
+                .RowHeight = kRowHeight});
     FFlags = FlagImages(this);
     FStateImages = OrderStateImages(this);
     AddCustomer(kMargin);
@@ -216,16 +222,6 @@ class TEditorsPage : public TFrame {
   static void Open(TcxCustomDropDownEdit& edit) {
     edit.SetFocus();
     edit.SetDroppedDown(true);
-  }
-
-  static int ColumnLeft(int column) { return kMargin + column * (kColumnWidth + kColumnGap); }
-
-  void AddHeading(int column, int top, std::wstring_view text) {
-    auto* label = NewIn<TLabel>(this);
-    label->SetCaption(text);
-    label->GetFont().SetStyle(fsBold);
-    label->SetBounds(ColumnLeft(column), top, kColumnWidth, kHeadingHeight);
-    label->SetParent(this);
   }
 
   // A caption on the left of the row and its editor on the right, both centred on the row.
