@@ -21,7 +21,6 @@ class CellEditingTest : public GridTableViewTest {
     Settle();
   }
 
-  TcxGridDataController& Data() { return *View().GetDataController(); }
   TcxGridEditingController& Editing() { return *Controller().GetEditingController(); }
   TPoint CellPoint(int row, int column) {
     const TRect cell = Row(row).GetCellViewInfoByItem(&Column(column))->Bounds;

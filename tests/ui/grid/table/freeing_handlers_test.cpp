@@ -20,20 +20,9 @@ class FreeingHandlersTest : public GridTableViewTest {
     Settle();
   }
 
-  TcxGridDataController& Data() { return *View().GetDataController(); }
   TPoint CellPoint(int row, int column) {
     return ScreenPoint(Row(row).GetCellViewInfoByItem(&Column(column))->Bounds.Center());
   }
-  // Frees the grid the first time that it runs; Freed tells whether it has.
-  std::function<void()> FreeGridOnce() {
-    return [this] {
-      if (Freed) return;
-      Freed = true;
-      Grid().Free();
-    };
-  }
-
-  bool Freed = false;
 };
 
 // The text handler runs while a cell is calculated: in a layout of the view, after a change of

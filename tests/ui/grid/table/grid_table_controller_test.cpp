@@ -21,28 +21,6 @@ namespace {
 
 class GridTableControllerTest : public GridTableViewTest {
  protected:
-  // Columns "A", "B" and "C", and one record for each row of texts.
-  void Fill(const std::vector<std::vector<std::wstring>>& rows) {
-    TcxGridTableView& view = View();
-    TcxGridDataController* data = view.GetDataController();
-    view.BeginUpdate();
-    for (const auto& texts : rows) {
-      const int record = data->AppendRecord();
-      for (int item = 0; item < CountOf(texts); ++item) data->SetValue(record, item, texts[item]);
-    }
-    view.EndUpdate();
-  }
-  TcxGridDataController& Data() { return *View().GetDataController(); }
-  // The layout once the waiting changes have run.
-  TcxGridTableViewInfo& Laid() {
-    Settle();
-    return ViewInfo();
-  }
-
-  void FocusGrid() {
-    Grid().SetFocus();
-    test::Pump();
-  }
   TPoint HeaderPoint(int visibleIndex) {
     const TRect cell = Laid().GetHeaderViewInfo()->GetItem(visibleIndex)->Bounds;
     return test::At(*View().GetSite(),
@@ -560,16 +538,11 @@ TEST_F(GridTableControllerTest, ADragScrollingStepWhoseHandlerFreesTheGrid) {
       test::At(*View().GetSite(), Laid().GetRowsViewInfo()->GetItem(2)->Bounds.Center());
   const TPoint edge =
       test::At(*View().GetSite(), Laid().GetRowsViewInfo()->GetItem(last)->Bounds.Center());
-  bool freed = false;
-  View().OnTopRecordIndexChanged = [&](TObject*) {
-    if (freed) return;
-    freed = true;
-    Grid().Free();
-  };
+  View().OnTopRecordIndexChanged = [free = FreeGridOnce()](TObject*) { free(); };
   test::HoldMouse(start);
   test::MoveMouse({start.X, start.Y + 8});
   test::MoveMouse(edge);
-  EXPECT_TRUE(test::WaitUntil([&] { return freed; }));
+  EXPECT_TRUE(test::WaitUntil([&] { return Freed; }));
   test::ReleaseMouse();
   test::Pump();
 }
@@ -582,15 +555,10 @@ TEST_F(GridTableControllerTest, APullFocusingStepWhoseHandlerFreesTheGrid) {
   const TRect rows = Laid().GetRowsViewInfo()->GetBounds();
   const TPoint start = test::At(site, Laid().GetRowsViewInfo()->GetItem(2)->Bounds.Center());
   const TPoint below = test::At(site, {start.X - site.ClientToScreen({0, 0}).X, rows.Bottom + 4});
-  bool freed = false;
-  View().OnTopRecordIndexChanged = [&](TObject*) {
-    if (freed) return;
-    freed = true;
-    Grid().Free();
-  };
+  View().OnTopRecordIndexChanged = [free = FreeGridOnce()](TObject*) { free(); };
   test::HoldMouse(start);
   test::MoveMouse(below);
-  EXPECT_TRUE(test::WaitUntil([&] { return freed; }));
+  EXPECT_TRUE(test::WaitUntil([&] { return Freed; }));
   test::ReleaseMouse();
   test::Pump();
 }
@@ -603,16 +571,11 @@ TEST_F(GridTableControllerTest, APageDownWhoseScrollingHandlerFreesTheGrid) {
       test::At(*View().GetSite(), Laid().GetRowsViewInfo()->GetItem(1)->Bounds.Center());
   test::Click(cell);
   test::Pump();
-  bool freed = false;
-  View().OnTopRecordIndexChanged = [&](TObject*) {
-    if (freed) return;
-    freed = true;
-    Grid().Free();
-  };
+  View().OnTopRecordIndexChanged = [free = FreeGridOnce()](TObject*) { free(); };
   test::PressKey(VK_NEXT);
   test::PressKey(VK_NEXT);
   test::Pump();
-  EXPECT_TRUE(freed);
+  EXPECT_TRUE(Freed);
 }
 
 }  // namespace

@@ -21,24 +21,7 @@ namespace {
 
 class GridRowsTest : public GridTableViewTest {
  protected:
-  // Columns "A", "B" and "C", and one record for each row of texts.
-  void Fill(const std::vector<std::vector<std::wstring>>& rows) {
-    TcxGridTableView& view = View();
-    TcxGridDataController* data = view.GetDataController();
-    view.BeginUpdate();
-    for (const auto& texts : rows) {
-      const int record = data->AppendRecord();
-      for (int item = 0; item < CountOf(texts); ++item) data->SetValue(record, item, texts[item]);
-    }
-    view.EndUpdate();
-    Settle();
-  }
-  TcxGridDataController& Data() { return *View().GetDataController(); }
   TcxGridViewData& ViewData() { return *View().GetViewData(); }
-  void FocusGrid() {
-    Grid().SetFocus();
-    test::Pump();
-  }
   // The row classes from the top, as the view data makes them.
   std::vector<std::wstring> Kinds() {
     std::vector<std::wstring> kinds;

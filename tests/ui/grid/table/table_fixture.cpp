@@ -1,6 +1,5 @@
 #include "tests/ui/grid/table/table_fixture.h"
 
-#include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
@@ -48,6 +47,18 @@ void GridTableViewTest::AppendRecord(const std::wstring& first) {
   Settle();
 }
 
+void GridTableViewTest::Fill(const std::vector<std::vector<std::wstring>>& rows) {
+  TcxGridTableView& view = View();
+  TcxGridDataController* data = view.GetDataController();
+  view.BeginUpdate();
+  for (const auto& texts : rows) {
+    const int record = data->AppendRecord();
+    for (int item = 0; item < CountOf(texts); ++item) data->SetValue(record, item, texts[item]);
+  }
+  view.EndUpdate();
+  Settle();
+}
+
 void GridTableViewTest::NameForFormText(const wchar_t* viewName) {
   Form().SetName(L"Source");
   Grid().SetName(L"lvFiles");
@@ -59,8 +70,21 @@ void GridTableViewTest::Settle() {
   if (FView && FView->GetSite()) FView->GetSite()->Update();
 }
 
+void GridTableViewTest::FocusGrid() {
+  Grid().SetFocus();
+  test::Pump();
+}
+
 TPoint GridTableViewTest::ScreenPoint(TPoint client) {
   return View().GetSite()->ClientToScreen(client);
+}
+
+std::function<void()> GridTableViewTest::FreeGridOnce() {
+  return [this] {
+    if (Freed) return;
+    Freed = true;
+    Grid().Free();
+  };
 }
 
 }  // namespace trovana::ui

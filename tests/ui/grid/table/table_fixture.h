@@ -1,11 +1,14 @@
 // A grid on a shown form with one table view of text columns.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/window_test.h"
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/control/level.h"
+#include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/table/column.h"
 #include "trovana/ui/grid/table/controller/grid_table_controller.h"
 #include "trovana/ui/grid/table/table_view.h"
@@ -27,7 +30,13 @@ class GridTableViewTest : public test::WindowTest {
   TcxGridTableView& View(int columnCount = 3);
   TcxGridColumn& Column(int index) { return *View().GetColumn(index); }
   TcxGridTableController& Controller() { return *View().GetController(); }
+  TcxGridDataController& Data() { return *View().GetDataController(); }
   TcxGridTableViewInfo& ViewInfo() { return *View().GetViewInfo(); }
+  // The layout once the waiting changes have run.
+  TcxGridTableViewInfo& Laid() {
+    Settle();
+    return ViewInfo();
+  }
   TcxGridHeaderViewInfo& Header() { return *ViewInfo().GetHeaderViewInfo(); }
   TcxGridRowsViewInfo& Rows() { return *ViewInfo().GetRowsViewInfo(); }
   TcxGridDataRowViewInfo& Row(int position) {
@@ -36,12 +45,19 @@ class GridTableViewTest : public test::WindowTest {
   // Records whose cells read "r<record>c<column>", or the given text in the first column.
   void AppendRecords(int count);
   void AppendRecord(const std::wstring& first);
+  // One record for each row of texts, which fill its cells from the first column on.
+  void Fill(const std::vector<std::vector<std::wstring>>& rows);
   // Names the form, the grid and the view, as form text wants them named.
   void NameForFormText(const wchar_t* viewName);
   // Lets the waiting layouts and paints run.
   void Settle();
+  void FocusGrid();
   // A point of the site in screen coordinates.
   TPoint ScreenPoint(TPoint client);
+  // Frees the grid the first time that it runs; Freed tells whether it has.
+  std::function<void()> FreeGridOnce();
+
+  bool Freed = false;
 
  private:
   // A test may free the grid, and with it the view; the next call then makes them again.

@@ -16,26 +16,7 @@
 namespace trovana::ui {
 namespace {
 
-class TablePartsTest : public GridTableViewTest {
- protected:
-  // Columns "A", "B" and "C", and one record for each row of texts.
-  void Fill(const std::vector<std::vector<std::wstring>>& rows) {
-    TcxGridTableView& view = View();
-    TcxGridDataController* data = view.GetDataController();
-    view.BeginUpdate();
-    for (const auto& texts : rows) {
-      const int record = data->AppendRecord();
-      for (int item = 0; item < CountOf(texts); ++item) data->SetValue(record, item, texts[item]);
-    }
-    view.EndUpdate();
-  }
-  TcxGridDataController& Data() { return *View().GetDataController(); }
-  // The layout once the waiting changes have run.
-  TcxGridTableViewInfo& Laid() {
-    Settle();
-    return ViewInfo();
-  }
-};
+using TablePartsTest = GridTableViewTest;
 
 TEST_F(TablePartsTest, TheGroupByBoxStacksTheGroupedColumnsHalfACellApart) {
   Fill({{L"1", L"x", L"p"}, {L"2", L"y", L"q"}});
