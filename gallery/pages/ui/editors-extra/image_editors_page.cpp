@@ -19,10 +19,8 @@ using namespace ui;
 
 namespace {
 
-constexpr int kMargin = 12;
-constexpr int kColumnWidth = 150;
-constexpr int kColumnGap = 12;
-constexpr int kHeadingHeight = 22;
+constexpr TColumnsPage::Columns kColumns{
+    .Margin = 12, .Width = 150, .Gap = 12, .HeadingHeight = 22};
 constexpr int kEditorHeight = 110;
 constexpr int kCellWidth = 72;
 constexpr int kCellHeight = 40;
@@ -126,16 +124,13 @@ class TImageEditorsPage : public TColumnsPage {
  public:
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
-    SetColumns({.Margin = kMargin,
-                .Width = kColumnWidth,
-                .Gap = kColumnGap,
-                .HeadingHeight = kHeadingHeight});
-    int top = kMargin;
+    SetColumns(kColumns);
+    int top = kColumns.Margin;
     AddHeading(0, top, L"Small, centred");
     AddHeading(1, top, L"Large, fitted");
     AddHeading(2, top, L"Stretched");
     AddHeading(3, top, L"Scrolled");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     AddImage(0, top, PictureValue(60, 40));
     AddImage(1, top, PictureValue(400, 160));
     auto& stretched = AddImage(2, top, PictureValue(60, 40));
@@ -144,11 +139,11 @@ class TImageEditorsPage : public TColumnsPage {
     auto& scrolled = AddImage(3, top, PictureValue(300, 200));
     scrolled.GetProperties()->SetCenter(false);
 
-    top += kEditorHeight + kMargin;
+    top += kEditorHeight + kColumns.Margin;
     AddHeading(0, top, L"No picture");
     AddHeading(1, top, L"Disabled");
     AddHeading(2, top, L"Cells");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     auto& empty = AddImage(0, top, Variant::Null());
     empty.GetProperties()->SetCaption(L"Right-click to load");
     AddImage(1, top, PictureValue(120, 90)).SetEnabled(false);
@@ -157,12 +152,12 @@ class TImageEditorsPage : public TColumnsPage {
     cells->SetBounds(ColumnLeft(2), top, TImageCells::kColumns * kCellWidth, kCellHeight);
     cells->SetParent(this);
 
-    top += kEditorHeight + kMargin;
+    top += kEditorHeight + kColumns.Margin;
     AddHeading(0, top, L"Blob, memo");
     AddHeading(1, top, L"Blob, memo as text");
     AddHeading(2, top, L"Blob, picture");
     AddHeading(3, top, L"Blob, read-only");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     const Variant memo(std::wstring(L"First line\r\nSecond line"));
     FMemoBlob = &AddBlob(0, top, bekMemo, bpsIcon, memo);
     AddBlob(1, top, bekMemo, bpsText, memo);
@@ -170,9 +165,9 @@ class TImageEditorsPage : public TColumnsPage {
     FReadOnlyBlob = &AddBlob(3, top, bekMemo, bpsDefault, memo);
     FReadOnlyBlob->GetProperties()->SetReadOnly(true);
 
-    top += kBlobHeight + kMargin;
+    top += kBlobHeight + kColumns.Margin;
     AddHeading(0, top, L"Blob cells");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     auto* blobCells = NewIn<TBlobCells>(this);
     blobCells->SetBounds(ColumnLeft(0), top, TBlobCells::kColumns * TBlobCells::kWidth,
                          kCellHeight / 2);
@@ -189,7 +184,7 @@ class TImageEditorsPage : public TColumnsPage {
     auto* blob = NewIn<TcxBlobEdit>(this);
     blob->GetProperties()->SetBlobEditKind(kind);
     blob->GetProperties()->SetBlobPaintStyle(style);
-    blob->SetBounds(ColumnLeft(column), top, kColumnWidth, kBlobHeight);
+    blob->SetBounds(ColumnLeft(column), top, kColumns.Width, kBlobHeight);
     blob->SetParent(this);
     blob->SetEditValue(value);
     return *blob;
@@ -197,7 +192,7 @@ class TImageEditorsPage : public TColumnsPage {
 
   TcxImage& AddImage(int column, int top, const Variant& value) {
     auto* image = NewIn<TcxImage>(this);
-    image->SetBounds(ColumnLeft(column), top, kColumnWidth, kEditorHeight);
+    image->SetBounds(ColumnLeft(column), top, kColumns.Width, kEditorHeight);
     image->SetParent(this);
     image->SetEditValue(value);
     return *image;

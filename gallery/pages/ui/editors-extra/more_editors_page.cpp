@@ -22,17 +22,13 @@ using namespace ui;
 
 namespace {
 
-constexpr int kMargin = 12;
-constexpr int kColumnWidth = 180;
-constexpr int kColumnGap = 12;
-constexpr int kRowHeight = 24;
-constexpr int kHeadingHeight = 22;
+constexpr TColumnsPage::Columns kColumns{
+    .Margin = 12, .Width = 180, .Gap = 12, .HeadingHeight = 22, .EditHeight = 21, .RowHeight = 24};
 constexpr int kCellHeight = 18;
 constexpr int kListBoxesTop = 270;
 constexpr int kListHeight = 110;
 constexpr int kCheckListBoxesTop = 420;
 constexpr int kSpinEditsTop = 562;
-constexpr int kEditHeight = 21;
 
 constexpr const wchar_t* kFruit[] = {L"Apple",  L"Apricot", L"Banana", L"Blueberry", L"Cherry",
                                      L"Damson", L"Fig",     L"Grape",  L"Lemon",     L"Mango"};
@@ -128,7 +124,8 @@ class TSpinCells : public TCustomControl {
     TcxCanvas canvas(GetCanvas());
     canvas.SetFont(GetFont());
     for (int row = 0; row < kRows; ++row) {
-      const TRect cell = TRect::FromBounds(0, row * kRowHeight, GetWidth(), kRowHeight);
+      const TRect cell =
+          TRect::FromBounds(0, row * kColumns.RowHeight, GetWidth(), kColumns.RowHeight);
       PaintEditorCell(canvas, *FProperties[row], *FStyle, 10 * (row + 1), cell);
       canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bBottom});
     }
@@ -147,17 +144,12 @@ class TMoreEditorsPage : public TColumnsPage {
  public:
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
-    SetColumns({.Margin = kMargin,
-                .Width = kColumnWidth,
-                .Gap = kColumnGap,
-                .HeadingHeight = kHeadingHeight,
-                .EditHeight = kEditHeight,
-                .RowHeight = kRowHeight});
+    SetColumns(kColumns);
     FGlyph = MakeGlyphStrip();
-    AddCheckBoxes(kMargin);
+    AddCheckBoxes(kColumns.Margin);
     AddListBoxes(kListBoxesTop);
     AddCheckListBoxes(kCheckListBoxesTop);
-    AddRadioGroups(kMargin);
+    AddRadioGroups(kColumns.Margin);
     AddSpinEdits(kSpinEditsTop);
   }
 
@@ -165,12 +157,12 @@ class TMoreEditorsPage : public TColumnsPage {
   TcxCheckBox& AddCheckBox(int column, int& top, std::wstring_view caption,
                            TcxCheckBoxState state = cbsChecked) {
     auto* box = NewIn<TcxCheckBox>(this);
-    box->SetBounds(ColumnLeft(column), top, kColumnWidth, kRowHeight - 3);
+    box->SetBounds(ColumnLeft(column), top, kColumns.Width, kColumns.RowHeight - 3);
     box->SetCaption(caption);
     box->GetProperties()->SetAllowGrayed(true);
     box->SetState(state);
     box->SetParent(this);
-    top += kRowHeight;
+    top += kColumns.RowHeight;
     return *box;
   }
 
@@ -179,7 +171,7 @@ class TMoreEditorsPage : public TColumnsPage {
     AddHeading(1, top, L"Border styles");
     AddHeading(2, top, L"Grayed and glyphs");
     AddHeading(3, top, L"In grid cells");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
 
     int row = top;
     AddCheckBox(0, row, L"&Unchecked", cbsUnchecked);
@@ -192,7 +184,7 @@ class TMoreEditorsPage : public TColumnsPage {
     hot.GetStyle()->SetHotTrack(true);
     auto& wrapped = AddCheckBox(0, row, L"A caption of several words that wraps", cbsUnchecked);
     wrapped.GetProperties()->SetMultiLine(true);
-    wrapped.SetHeight(2 * kRowHeight);
+    wrapped.SetHeight(2 * kColumns.RowHeight);
 
     row = top;
     for (const TcxEditBorderStyle style : Set<TcxEditBorderStyle>::All()) {
@@ -212,23 +204,23 @@ class TMoreEditorsPage : public TColumnsPage {
     }
 
     auto* cells = NewIn<TCheckCells>(this);
-    cells->SetBounds(ColumnLeft(3), top, kColumnWidth, TCheckCells::kRows * kCellHeight);
+    cells->SetBounds(ColumnLeft(3), top, kColumns.Width, TCheckCells::kRows * kCellHeight);
     cells->SetParent(this);
 
-    AddRadioButtons(top + TCheckCells::kRows * kCellHeight + kHeadingHeight / 2);
+    AddRadioButtons(top + TCheckCells::kRows * kCellHeight + kColumns.HeadingHeight / 2);
   }
 
   void AddRadioButtons(int top) {
     AddHeading(3, top, L"Radio buttons");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     auto* panel = NewIn<TCustomControl>(this);
-    panel->SetBounds(ColumnLeft(3), top, kColumnWidth, 4 * kRowHeight);
+    panel->SetBounds(ColumnLeft(3), top, kColumns.Width, 4 * kColumns.RowHeight);
     panel->SetParent(this);
     panel->SetControlStyle(panel->GetControlStyle() + csAcceptsControls);
     const wchar_t* captions[] = {L"&Radio button", L"Checked", L"Caption on the left", L"Disabled"};
     for (int index = 0; index < 4; ++index) {
       auto* button = NewIn<TcxRadioButton>(this);
-      button->SetBounds(0, index * kRowHeight, kColumnWidth, kRowHeight - 3);
+      button->SetBounds(0, index * kColumns.RowHeight, kColumns.Width, kColumns.RowHeight - 3);
       button->SetCaption(captions[index]);
       button->SetParent(panel);
       if (index == 1) button->SetChecked(true);
@@ -239,7 +231,7 @@ class TMoreEditorsPage : public TColumnsPage {
 
   TcxListBox& AddListBox(int column, int top) {
     auto* list = NewIn<TcxListBox>(this);
-    list->SetBounds(ColumnLeft(column), top, kColumnWidth, kListHeight);
+    list->SetBounds(ColumnLeft(column), top, kColumns.Width, kListHeight);
     list->SetParent(this);
     for (const wchar_t* fruit : kFruit) list->GetItems().Add(fruit);
     list->SetItemIndex(column);
@@ -251,7 +243,7 @@ class TMoreEditorsPage : public TColumnsPage {
     AddHeading(1, top, L"Columns");
     AddHeading(2, top, L"Drawn by the program");
     AddHeading(3, top, L"Read-only and disabled");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
 
     AddListBox(0, top);
     auto& columns = AddListBox(1, top);
@@ -283,7 +275,7 @@ class TMoreEditorsPage : public TColumnsPage {
 
   TcxCheckListBox& AddCheckListBox(int column, int top) {
     auto* list = NewIn<TcxCheckListBox>(this);
-    list->SetBounds(ColumnLeft(column), top, kColumnWidth, kListHeight);
+    list->SetBounds(ColumnLeft(column), top, kColumns.Width, kListHeight);
     list->SetParent(this);
     for (int index = 0; index < 7; ++index) {
       TcxCheckListBoxItem& item = *list->GetItems().Add();
@@ -298,7 +290,7 @@ class TMoreEditorsPage : public TColumnsPage {
     AddHeading(1, top, L"Grayed and disabled items");
     AddHeading(2, top, L"Without checks");
     AddHeading(3, top, L"A glyph of my own");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
 
     AddCheckListBox(0, top).SetItemIndex(1);
     auto& grayed = AddCheckListBox(1, top);
@@ -317,7 +309,7 @@ class TMoreEditorsPage : public TColumnsPage {
   TcxRadioGroup& AddRadioGroup(int top, int height, std::wstring_view caption,
                                std::initializer_list<const wchar_t*> items) {
     auto* group = NewIn<TcxRadioGroup>(this);
-    group->SetBounds(ColumnLeft(4), top, kColumnWidth, height);
+    group->SetBounds(ColumnLeft(4), top, kColumns.Width, height);
     group->SetCaption(caption);
     group->SetParent(this);
     for (const wchar_t* item : items) {
@@ -328,7 +320,7 @@ class TMoreEditorsPage : public TColumnsPage {
 
   void AddRadioGroups(int top) {
     AddHeading(4, top, L"Radio groups");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     AddRadioGroup(top, 100, L"&Size", {L"Small", L"Medium", L"Large"}).SetItemIndex(1);
     top += 110;
     auto& columns = AddRadioGroup(top, 90, L"Two columns, caption below",
@@ -363,7 +355,7 @@ class TMoreEditorsPage : public TColumnsPage {
     AddHeading(1, top, L"Numbers and states");
     AddHeading(2, top, L"Flat button styles");
     AddHeading(3, top, L"In grid cells");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
 
     int row = top;
     AddSpinEdit(0, row, 42);
@@ -393,10 +385,10 @@ class TMoreEditorsPage : public TColumnsPage {
     }
 
     auto* cells = NewIn<TSpinCells>(this);
-    cells->SetBounds(ColumnLeft(3), top, kColumnWidth, TSpinCells::kRows * kRowHeight);
+    cells->SetBounds(ColumnLeft(3), top, kColumns.Width, TSpinCells::kRows * kColumns.RowHeight);
     cells->SetParent(this);
 
-    AddTimeEdits(top - kHeadingHeight);
+    AddTimeEdits(top - kColumns.HeadingHeight);
   }
 
   TcxTimeEdit& AddTimeEdit(int& top, TDateTime value) {
@@ -407,7 +399,7 @@ class TMoreEditorsPage : public TColumnsPage {
 
   void AddTimeEdits(int top) {
     AddHeading(4, top, L"Time edit");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     AddTimeEdit(top, EncodeTime(22, 25, 0));
     auto& twelve = AddTimeEdit(top, EncodeTime(22, 25, 0));
     twelve.GetProperties()->SetUse24HourFormat(false);

@@ -18,12 +18,8 @@ using namespace ui;
 
 namespace {
 
-constexpr int kMargin = 12;
-constexpr int kColumnWidth = 180;
-constexpr int kColumnGap = 12;
-constexpr int kRowHeight = 28;
-constexpr int kHeadingHeight = 22;
-constexpr int kEditHeight = 21;
+constexpr TColumnsPage::Columns kColumns{
+    .Margin = 12, .Width = 180, .Gap = 12, .HeadingHeight = 22, .EditHeight = 21, .RowHeight = 28};
 constexpr int kMemosTop = 320;
 constexpr int kMemoHeight = 120;
 
@@ -47,8 +43,9 @@ class TLinkCells : public TCustomControl {
     const wchar_t* links[] = {L"http://example.com", L"http://example.org/news",
                               L"ftp.example.net"};
     for (int row = 0; row < kRows; ++row) {
-      PaintEditorCell(canvas, *FProperties, *FStyle, links[row],
-                      TRect::FromBounds(0, row * kRowHeight, GetWidth(), kRowHeight), row == 1);
+      PaintEditorCell(
+          canvas, *FProperties, *FStyle, links[row],
+          TRect::FromBounds(0, row * kColumns.RowHeight, GetWidth(), kColumns.RowHeight), row == 1);
     }
   }
 
@@ -65,16 +62,11 @@ class TMoreTextEditorsPage : public TColumnsPage {
  public:
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
-    SetColumns({.Margin = kMargin,
-                .Width = kColumnWidth,
-                .Gap = kColumnGap,
-                .HeadingHeight = kHeadingHeight,
-                .EditHeight = kEditHeight,
-                .RowHeight = kRowHeight});
-    AddCalcEdits(kMargin);
-    AddCurrencyEdits(kMargin);
-    AddMRUEdits(kMargin);
-    AddLinkAndButtonEdits(kMargin);
+    SetColumns(kColumns);
+    AddCalcEdits(kColumns.Margin);
+    AddCurrencyEdits(kColumns.Margin);
+    AddMRUEdits(kColumns.Margin);
+    AddLinkAndButtonEdits(kColumns.Margin);
     AddMemos(kMemosTop);
   }
 
@@ -93,7 +85,7 @@ class TMoreTextEditorsPage : public TColumnsPage {
 
   void AddCalcEdits(int top) {
     AddHeading(0, top, L"Calc edit");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     FFirstCalc = &AddCalcEdit(0, top, 1250.75);
     AddCalcEdit(0, top, 1234567).GetProperties()->SetUseThousandSeparator(true);
     AddCalcEdit(0, top, 1500).GetProperties()->SetScientificFormat(true);
@@ -104,7 +96,7 @@ class TMoreTextEditorsPage : public TColumnsPage {
 
   void AddCurrencyEdits(int top) {
     AddHeading(1, top, L"Currency edit");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     AddEdit<TcxCurrencyEdit>(1, top).SetValue(1234.5);
     auto& grouped = AddEdit<TcxCurrencyEdit>(1, top);
     grouped.GetProperties()->SetUseThousandSeparator(true);
@@ -118,7 +110,7 @@ class TMoreTextEditorsPage : public TColumnsPage {
 
   void AddMRUEdits(int top) {
     AddHeading(2, top, L"MRU edit");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     auto& recent = AddEdit<TcxMRUEdit>(2, top);
     for (const wchar_t* city : {L"Lisbon", L"Oslo", L"Rome"}) recent.AddItem(city);
     recent.SetEditValue(L"Rome");
@@ -130,7 +122,7 @@ class TMoreTextEditorsPage : public TColumnsPage {
 
   void AddLinkAndButtonEdits(int top) {
     AddHeading(3, top, L"Hyperlink and button edits");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     AddEdit<TcxHyperLinkEdit>(3, top).SetEditValue(L"http://example.com");
     auto& single = AddEdit<TcxHyperLinkEdit>(3, top);
     single.GetProperties()->SetSingleClick(true);
@@ -142,15 +134,15 @@ class TMoreTextEditorsPage : public TColumnsPage {
     two.SetEditValue(L"Two buttons");
 
     AddHeading(3, top, L"Links in grid cells");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     auto* cells = NewIn<TLinkCells>(this);
-    cells->SetBounds(ColumnLeft(3), top, kColumnWidth, TLinkCells::kRows * kRowHeight);
+    cells->SetBounds(ColumnLeft(3), top, kColumns.Width, TLinkCells::kRows * kColumns.RowHeight);
     cells->SetParent(this);
   }
 
   TcxMemo& AddMemo(int column, int top, std::wstring_view text) {
     auto* memo = NewIn<TcxMemo>(this);
-    memo->SetBounds(ColumnLeft(column), top, kColumnWidth, kMemoHeight);
+    memo->SetBounds(ColumnLeft(column), top, kColumns.Width, kMemoHeight);
     memo->SetParent(this);
     memo->SetEditValue(std::wstring(text));
     return *memo;
@@ -164,7 +156,7 @@ class TMoreTextEditorsPage : public TColumnsPage {
     AddHeading(1, top, L"Scroll bars, no wrapping");
     AddHeading(2, top, L"Three visible lines");
     AddHeading(3, top, L"Disabled");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     AddMemo(0, top, kVerse);
     auto& scrolled = AddMemo(1, top, kVerse);
     scrolled.GetProperties()->SetScrollBars(ssBoth);

@@ -31,14 +31,14 @@ using namespace ui;
 
 namespace {
 
-constexpr int kMargin = 16;
 constexpr int kLabelWidth = 104;
 constexpr int kEditWidth = 232;
-constexpr int kColumnGap = 40;
-constexpr int kColumnWidth = kLabelWidth + kEditWidth;
-constexpr int kHeadingHeight = 26;
-constexpr int kRowHeight = 30;
-constexpr int kEditHeight = 21;
+constexpr TColumnsPage::Columns kColumns{.Margin = 16,
+                                         .Width = kLabelWidth + kEditWidth,
+                                         .Gap = 40,
+                                         .HeadingHeight = 26,
+                                         .EditHeight = 21,
+                                         .RowHeight = 30};
 constexpr int kImageSize = 16;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 25;
@@ -199,16 +199,11 @@ class TEditorsPage : public TColumnsPage {
  public:
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
-    SetColumns({.Margin = kMargin,
-                .Width = kColumnWidth,
-                .Gap = kColumnGap,
-                .HeadingHeight = kHeadingHeight,
-                .EditHeight = kEditHeight,
-                .RowHeight = kRowHeight});
+    SetColumns(kColumns);
     FFlags = FlagImages(this);
     FStateImages = OrderStateImages(this);
-    AddCustomer(kMargin);
-    AddOrder(kMargin);
+    AddCustomer(kColumns.Margin);
+    AddOrder(kColumns.Margin);
     AddRecentOrders();
     AddButtons();
   }
@@ -231,19 +226,19 @@ class TEditorsPage : public TColumnsPage {
     label->SetCaption(caption);
     label->SetAutoSize(false);
     label->SetLayout(tlCenter);
-    label->SetBounds(ColumnLeft(column), top, kLabelWidth - 8, kEditHeight);
+    label->SetBounds(ColumnLeft(column), top, kLabelWidth - 8, kColumns.EditHeight);
     label->SetParent(this);
     auto* edit = NewIn<Edit>(this);
-    edit->SetBounds(ColumnLeft(column) + kLabelWidth, top, width, kEditHeight);
+    edit->SetBounds(ColumnLeft(column) + kLabelWidth, top, width, kColumns.EditHeight);
     edit->SetParent(this);
     label->SetFocusControl(edit);
-    top += kRowHeight;
+    top += kColumns.RowHeight;
     return *edit;
   }
 
   void AddCustomer(int top) {
     AddHeading(0, top, L"Customer");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     AddField<TcxTextEdit>(0, top, L"&Name:").SetEditValue(L"Helena Marsh");
     auto& company = AddField<TcxTextEdit>(0, top, L"Co&mpany:");
     company.SetTextHint(L"(private customer)");
@@ -254,7 +249,8 @@ class TEditorsPage : public TColumnsPage {
     postcode.GetProperties()->SetEditMask(L"\\d\\d\\d\\d(\\d)?");
     postcode.SetEditValue(L"48143");
     auto* city = NewIn<TcxTextEdit>(this);
-    city->SetBounds(postcode.GetLeft() + 96, postcode.GetTop(), kEditWidth - 96, kEditHeight);
+    city->SetBounds(postcode.GetLeft() + 96, postcode.GetTop(), kEditWidth - 96,
+                    kColumns.EditHeight);
     city->SetParent(this);
     city->SetEditValue(L"Münster");
 
@@ -284,7 +280,7 @@ class TEditorsPage : public TColumnsPage {
 
   void AddOrder(int top) {
     AddHeading(1, top, L"Order SO-10574");
-    top += kHeadingHeight;
+    top += kColumns.HeadingHeight;
     auto& date = AddField<TcxMaskEdit>(1, top, L"Or&der date:", 120);
     date.GetProperties()->SetEditMask(L"00.00.0000;1;_");
     date.SetEditValue(L"28.12.2026");
@@ -361,18 +357,19 @@ class TEditorsPage : public TColumnsPage {
   }
 
   void AddRecentOrders() {
-    const int top = kMargin + kHeadingHeight + 8 * kRowHeight + 12;
+    const int top = kColumns.Margin + kColumns.HeadingHeight + 8 * kColumns.RowHeight + 12;
     AddHeading(0, top, L"Recent orders of this customer");
     auto* orders = NewIn<TRecentOrders>(this);
-    orders->SetBounds(ColumnLeft(0), top + kHeadingHeight, TRecentOrders::Width(),
+    orders->SetBounds(ColumnLeft(0), top + kColumns.HeadingHeight, TRecentOrders::Width(),
                       (TRecentOrders::kRows + 1) * TRecentOrders::kCellHeight);
     orders->SetParent(this);
   }
 
   void AddButtons() {
-    const int top = kMargin + kHeadingHeight + 8 * kRowHeight + 12 + kHeadingHeight +
+    const int top = kColumns.Margin + kColumns.HeadingHeight + 8 * kColumns.RowHeight + 12 +
+                    kColumns.HeadingHeight +
                     (TRecentOrders::kRows + 1) * TRecentOrders::kCellHeight + 24;
-    const int right = ColumnLeft(1) + kColumnWidth;
+    const int right = ColumnLeft(1) + kColumns.Width;
     auto addButton = [&](int index, std::wstring_view caption) -> TcxButton& {
       auto* button = NewIn<TcxButton>(this);
       button->SetCaption(caption);
