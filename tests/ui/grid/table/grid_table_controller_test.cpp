@@ -578,5 +578,26 @@ TEST_F(GridTableControllerTest, APageDownWhoseScrollingHandlerFreesTheGrid) {
   EXPECT_TRUE(Freed);
 }
 
+// Bringing the focused record back into view lays the view out anew, which makes new headers.
+TEST_F(GridTableControllerTest, AFocusedCellScrolledOutOfViewIsBroughtBackWithItsColumn) {
+  AppendRecords(40);
+  View().GetOptionsSelection()->SetCellSelect(true);
+  View().GetOptionsData()->SetEditing(false);
+  View().GetColumn(2)->SetWidth(Laid().GetClientWidth());
+  FocusGrid();
+  Data().ChangeFocusedRecordIndex(0);
+  View().GetColumn(2)->SetFocused(true);
+  Controller().SetLeftPos(0);
+  Controller().SetTopRecordIndex(20);
+  Settle();
+  ASSERT_EQ(Controller().GetTopRecordIndex(), 20);
+
+  Controller().MakeItemVisible(View().GetColumn(2));
+  Settle();
+  EXPECT_EQ(Controller().GetTopRecordIndex(), 0);
+  const TRect cell = Laid().GetHeaderViewInfo()->GetItem(2)->Bounds;
+  EXPECT_EQ(cell.Left, Laid().GetClientBounds().Left);
+}
+
 }  // namespace
 }  // namespace trovana::ui

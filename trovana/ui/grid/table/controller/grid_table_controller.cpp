@@ -78,11 +78,13 @@ void TcxGridTableController::RelayoutForLeftPos() { GetGridView()->LayoutChanged
 
 void TcxGridTableController::MakeItemVisible(TcxCustomGridTableItem* item) {
   if (!item || item->GetVisibleIndex() == -1) return;
-  TcxGridHeaderViewInfo* header = GetViewInfo()->GetHeaderViewInfo();
-  if (item->GetVisibleIndex() >= header->GetCount()) return;
+  if (item->GetVisibleIndex() >= GetViewInfo()->GetHeaderViewInfo()->GetCount()) return;
   MakeFocusedRecordVisible();
   if (!item->CanScrollToEditor()) return;
+  // Scrolling to the record may have laid the view out anew, with headers of its own.
   TcxGridTableViewInfo* viewInfo = GetViewInfo();
+  TcxGridHeaderViewInfo* header = viewInfo->GetHeaderViewInfo();
+  if (item->GetVisibleIndex() >= header->GetCount()) return;
   const TRect area = viewInfo->GetHScrollAreaBounds();
   TRect cell = header->GetItem(item->GetVisibleIndex())->Bounds;
   if (cell.Width() < area.Width()) {
