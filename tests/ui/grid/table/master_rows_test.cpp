@@ -419,30 +419,43 @@ TEST_F(MasterRowsTest, ExpandingAndScrollingLookLikeAFullRepaint) {
 
 // The last row's details, cut off at the bottom, let the view scroll on past the place where the
 // last row came into sight, a step at a time, each step showing more of them, until that row is
-// the top one; without them the view stops where the last row comes in.
+// the top one; without them the view stops where the last row comes in. Details held at the
+// master level's MaxDetailHeight scroll inside themselves: the view stops once they are in sight,
+// and a limit taller than the view holds nothing.
 TEST_F(MasterRowsTest, ACutOffLastDetailGivesMoreScrollSteps) {
-  View();
-  AddDetail();
-  AppendRecords(20);
-  const int plainEnd = ScrollToTheEnd();
-  ASSERT_LT(plainEnd, 18);
-  OpenDetail(19, 12);
-  const auto shownOfTheDetails = [&] {
-    TcxGridMasterDataRowViewInfo* last = MasterRow(Rows().GetCount() - 1);
-    EXPECT_EQ(last->GetGridRecord()->GetRecordIndex(), 19);
-    return last->GetDetailsSiteViewInfo() ? last->GetDetailsSiteViewInfo()->GetHeight() : 0;
-  };
-  int shown = shownOfTheDetails();
-  for (int top = plainEnd + 1; top <= 19; ++top) {
+  const struct {
+    int maxDetailHeight;
+    int end;
+  } cases[] = {{0, 19}, {400, 19}, {50, 15}};
+  for (const auto& [maxDetailHeight, end] : cases) {
+    Grid().Free();
+    View().GetLevel()->SetMaxDetailHeight(maxDetailHeight);
+    AddDetail();
+    AppendRecords(20);
+    const int plainEnd = ScrollToTheEnd();
+    ASSERT_LT(plainEnd, 18);
+    OpenDetail(19, 12);
+    const auto shownOfTheDetails = [&] {
+      TcxGridMasterDataRowViewInfo* last = MasterRow(Rows().GetCount() - 1);
+      EXPECT_EQ(last->GetGridRecord()->GetRecordIndex(), 19);
+      return last->GetDetailsSiteViewInfo() ? last->GetDetailsSiteViewInfo()->GetHeight() : 0;
+    };
+    int shown = shownOfTheDetails();
+    for (int top = plainEnd + 1; top <= end; ++top) {
+      Controller().ScrollRecords(true, 1);
+      Settle();
+      ASSERT_EQ(Controller().GetTopRecordIndex(), top) << maxDetailHeight;
+      EXPECT_GT(shownOfTheDetails(), shown) << maxDetailHeight << " " << top;
+      shown = shownOfTheDetails();
+    }
     Controller().ScrollRecords(true, 1);
     Settle();
-    ASSERT_EQ(Controller().GetTopRecordIndex(), top);
-    EXPECT_GT(shownOfTheDetails(), shown) << top;
-    shown = shownOfTheDetails();
+    EXPECT_EQ(Controller().GetTopRecordIndex(), end) << maxDetailHeight;
+    if (maxDetailHeight == 50) {
+      EXPECT_EQ(shown, 50);
+      EXPECT_EQ(Controller().GetScrollBarRecordCount(), 20) << "no step beyond the records";
+    }
   }
-  Controller().ScrollRecords(true, 1);
-  Settle();
-  EXPECT_EQ(Controller().GetTopRecordIndex(), 19) << "the expanded row at the top is the end";
 }
 
 }  // namespace

@@ -582,8 +582,10 @@ bool TcxGridTableController::IsLastDetailsSitePartlyVisible(bool oneRowOnly) {
   TcxCustomGridView* detail = masterRow->GetActiveDetailGridView();
   if (!detail || detail->GetController()->IsDataFullyVisible()) return false;
   if (!lastRow->ShowsDetails()) return false;
+  // Details held at the level's MaxDetailHeight scroll inside their own view; only those cut off
+  // by the bottom of the rows need the rows to go one step further.
   TcxGridDetailsSiteViewInfo* site = lastRow->GetDetailsSiteViewInfo();
-  return site && site->GetHeight() < site->GetMaxHeight();
+  return site && !site->IsHeightAtMax();
 }
 
 bool TcxGridTableController::IsDataFullyVisible() {
