@@ -95,5 +95,13 @@ TEST(ShellFolders, FoldersCountTheirDepthBelowTheDesktop) {
   EXPECT_EQ(orphan->GetDepth(), 0);
 }
 
+// The program's start-up, which ran before the tests, initialised OLE for this thread: a further
+// call only counts up.
+TEST(ShellFolders, StartUpInitialisesOleForTheMainThread) {
+  const HRESULT again = ::OleInitialize(nullptr);
+  ::OleUninitialize();
+  EXPECT_EQ(again, S_FALSE);
+}
+
 }  // namespace
 }  // namespace trovana::skin
