@@ -100,12 +100,18 @@ TEST(RegExprTest, ReportsTheFirstFaultWithItsPlace) {
   const std::pair<std::wstring, const wchar_t*> cases[] = {
       {L" ", L"The source stream is empty"},
       {L"(\\d", L"Missing ')'"},
+      {L"\\d)", L"Unnecessary ')'"},
       {L"a|", L"The alternative should not be empty"},
+      {L"|a", L"Line1, Char1: The alternative should not be empty"},
       {L"(a|)", L"Line1, Char4: The block should not be empty"},
       {L"a\r\n b**", L"Line2, Char4: The '*' quantifier cannot be applied here"},
       {L"?a", L"Line1, Char1: Illegal quantifier '?'"},
       {L"[]", L"Line1, Char2: Can't create empty enumeration"},
       {L"[a", L"Line1, Char3: Missing ']'"},
+      {L"[a-a]",
+       L"Line1, Char4: The starting character of the subrange must be less than the "
+       L"finishing one"},
+      {L"\\x4", L"Line1, Char4: Hexadecimal number expected"},
       {L"\\x4g", L"Line1, Char4: Hexadecimal number expected but 'g' found"},
       {L"a{,2}", L"Line1, Char3: Incorrect parameter quantifier"},
       {L"a{99999999999}", L"Line1, Char3: Incorrect parameter quantifier"},

@@ -160,6 +160,29 @@ TEST_F(MaskEditTest, PasteOverwritesOrFiltersAndCutLeavesBlanks) {
   }
 }
 
+// The inner edit's Delete command, which its context menu sends, works as the Delete key does.
+TEST_F(MaskEditTest, TheDeleteCommandRemovesASelectionAsTheKeyDoes) {
+  const struct {
+    const wchar_t* Mask;
+    TcxEditMaskKind Kind;
+    const wchar_t* Typed;
+    int Start, Length;
+    const wchar_t* Shown;
+  } cases[] = {
+      {kPhone, emkStandard, L"5551234567", 1, 6, L"([_]__)__3-4567"},
+      {kPairs, emkRegExpr, L"12-34", 1, 1, L"1|"},
+      {kPairs, emkRegExprEx, L"1234", 1, 2, L"1|"},
+  };
+  for (const auto& [mask, kind, typed, start, length, shown] : cases) {
+    auto& edit = FocusedEdit(mask, kind);
+    Play(typed);
+    edit.SetSelection(start, length);
+    ::SendMessageW(edit.GetInnerEdit()->GetHostedControl()->GetHandle(), WM_CLEAR, 0, 0);
+    EXPECT_EQ(Marked(edit), shown) << mask;
+    edit.Free();
+  }
+}
+
 TEST_F(MaskEditTest, AnUnfinishedTextIsRefusedAndAFinishedOneIsStoredAsAsked) {
   auto& other = AddEdit();
   auto& edit = FocusedEdit(L"(999)000-0000;0;_");

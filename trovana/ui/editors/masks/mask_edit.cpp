@@ -186,9 +186,20 @@ void TcxCustomMaskEdit::PasteFromClipboard() {
 
 void TcxCustomMaskEdit::CutToClipboard() {
   if (!IsMasked()) return Inherited::CutToClipboard();
+  DeleteSelection(true);
+}
+
+void TcxCustomMaskEdit::ClearSelection() {
+  if (!IsMasked()) return Inherited::ClearSelection();
+  DeleteSelection(false);
+}
+
+// As the Delete key does: the mask decides what is left.
+void TcxCustomMaskEdit::DeleteSelection(bool copy) {
   const auto lock = ScopedChangeEventsLock(*this);
+  const auto userAction = ScopedUserAction(*this, Focused());
   if (GetSelLength() == 0 || (Focused() && !DoEditing()) || IsDestroying()) return;
-  CopyToClipboard();
+  if (copy) CopyToClipboard();
   if (FMode->PressDelete()) SendInnerChar(VK_BACK);
   if (!Focused()) SynchronizeEditValue();
 }

@@ -39,6 +39,7 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit {
   // TcxCustomTextEdit
   std::wstring GetText() const override;
   void SetTextAsTyped(std::wstring_view text) override;
+  void ClearSelection() override;
   void UndoPerformed() override { SyncModeText(); }
   bool CanCheckSpelling() const override { return !IsMasked() && Inherited::CanCheckSpelling(); }
 
@@ -80,6 +81,7 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit {
   void UpdateMode();
   void UpdateModeCharCase();
   void SyncModeText();
+  void DeleteSelection(bool copy);
   void HandleMaskKey(WORD& key, TShiftState shift);
   void HandleArrowKey(WORD& key, TShiftState shift);
 

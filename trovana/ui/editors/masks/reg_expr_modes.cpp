@@ -74,8 +74,12 @@ bool TcxMaskEditRegExprMode::IsInStep(std::wstring_view text) const {
          text.starts_with(FHead) && text.ends_with(FTail);
 }
 
+bool TcxMaskEditRegExprMode::FollowsCaret() const {
+  return HasLiveEdit() && Edit().HandleAllocated() && IsCompiled();
+}
+
 void TcxMaskEditRegExprMode::SyncHeadTail() {
-  if (!HasLiveEdit() || !Edit().HandleAllocated() || !IsCompiled()) return;
+  if (!FollowsCaret()) return;
   FollowCaseRule();
   const std::wstring text = Edit().GetDisplayValue();
   if (!FCaretDirty && IsInStep(text)) return;
@@ -399,7 +403,7 @@ void TcxMaskEditRegExprExMode::StepUnitBack() {
 }
 
 void TcxMaskEditRegExprExMode::SyncCaretEx(bool toUnitEnd) {
-  if (!HasLiveEdit() || !Edit().HandleAllocated() || !IsCompiled()) return;
+  if (!FollowsCaret()) return;
   FollowCaseRule();
   const std::wstring text = Edit().GetDisplayValue();
   if (!IsInStep(text)) {
@@ -432,7 +436,7 @@ void TcxMaskEditRegExprExMode::SyncCaretEx(bool toUnitEnd) {
 
 void TcxMaskEditRegExprExMode::BeforePaste() {
   SyncCaretEx();
-  if (Edit().GetSelStart() == 0) SparePrefix();
+  if (FollowsCaret() && Edit().GetSelStart() == 0) SparePrefix();
 }
 
 // The caret stands after the last pasted character, before the literals that it forces.

@@ -50,6 +50,8 @@ class TcxMaskEditRegExprMode : public TcxMaskEditCustomMode {
   // Compiles a second, independent expression of the same pattern; false unless this one compiles.
   bool CompileCopy(TcxRegExpr& copy);
 
+  // Whether there is an edit on show whose caret the head and the tail follow.
+  bool FollowsCaret() const;
   // Builds the head and the tail anew from the edit when the caret moved by other means.
   void SyncHeadTail();
   // Whether the head and the tail are still those of the text and the selection on show.
