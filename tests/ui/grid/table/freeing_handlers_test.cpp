@@ -49,6 +49,25 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhileACellIsCalculated) 
   }
 }
 
+// A row calculated again lays out a covered cell's spanning cell too; the handler frees the grid
+// at the spanning cell's text.
+TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhileACoveredCellsSpanIsCalculated) {
+  Grid().Free();
+  Fill({{L"a", L"same"}, {L"b", L"same"}, {L"c", L"other"}});
+  Column(1).GetOptions()->SetCellMerging(true);
+  Settle();
+  ASSERT_TRUE(Row(1).ExistingCell(1)->IsMergedIntoAbove());
+  bool armed = false;
+  const auto freeGrid = FreeGridOnce();
+  Column(1).OnGetDataText = [&armed, freeGrid](TcxCustomGridTableItem*, int record, std::wstring&) {
+    if (armed && record == 0) freeGrid();
+  };
+  armed = true;
+  View().GetViewData()->RecordAt(1)->Invalidate(&Column(1));
+  test::Pump();
+  EXPECT_TRUE(Freed);
+}
+
 // Under the mouse, a cell of a column with buttons measures its editor to see whether a button
 // turns hot, and then lays itself out again; the handler frees the grid at either text query.
 TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhileACellsButtonTurnsHot) {
@@ -71,6 +90,28 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhileACellsButtonTurnsHo
     test::MoveMouse(ScreenPoint({cell.Right - 6, (cell.Top + cell.Bottom) / 2}));
     EXPECT_TRUE(test::WaitUntil([&] { return Freed; })) << freeingQuery;
   }
+}
+
+// The mouse leaves a cell whose button was hot: the cell returns to its normal look and lays itself
+// out again, and the handler frees the grid at its text.
+TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhenTheMouseLeavesAHotCell) {
+  Column(1).SetPropertiesClassName(L"TcxComboBoxProperties");
+  View().GetOptionsView()->SetShowEditButtons(gsebAlways);
+  Settle();
+  const TRect cell = Row(2).GetCellViewInfoByItem(&Column(1))->Bounds;
+  const int middle = (cell.Top + cell.Bottom) / 2;
+  test::MoveMouse(ScreenPoint({cell.Left + 4, middle}));
+  test::MoveMouse(ScreenPoint({cell.Right - 6, middle}));
+  test::Pump();
+  ASSERT_EQ(Row(2).GetCellViewInfoByItem(&Column(1))->GetState(), cdsHot);
+  bool armed = false;
+  const auto freeGrid = FreeGridOnce();
+  Column(1).OnGetDataText = [&armed, freeGrid](TcxCustomGridTableItem*, int record, std::wstring&) {
+    if (armed && record == 2) freeGrid();
+  };
+  armed = true;
+  test::MoveMouse(ScreenPoint(Row(5).GetCellViewInfoByItem(&Column(0))->Bounds.Center()));
+  EXPECT_TRUE(test::WaitUntil([&] { return Freed; }));
 }
 
 // Del deletes the three selected records; the handler runs at the first of them.

@@ -276,8 +276,11 @@ bool TcxGridTableDataCellViewInfo::NeedShowHint(TPoint point, TcxGridCellHint& h
 }
 
 void TcxGridTableDataCellViewInfo::MouseLeave() {
+  // Back in its normal state the cell lays itself out again, and its text may come from a handler
+  // that frees the grid.
+  const Link<TcxGridTableDataCellViewInfo> alive(this);
   Inherited::MouseLeave();
-  if (GetHotTrack()) UpdateHotTrackState({Bounds.Right, Bounds.Bottom});
+  if (alive && GetHotTrack()) UpdateHotTrackState({Bounds.Right, Bounds.Bottom});
 }
 
 void TcxGridTableDataCellViewInfo::GetParamsFromCanvas(TcxCanvas& canvas) {

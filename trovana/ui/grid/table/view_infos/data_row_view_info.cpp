@@ -127,7 +127,11 @@ void TcxGridDataCellViewInfo::Calculate(int left, int top, int width, int height
     FOwnBounds = Bounds;
     FOwnHeight = Bounds.Height();
   }
-  if (FMergedIntoAbove && FSpanningCell) FSpanningCell->Recalculate();
+  if (FMergedIntoAbove) {
+    // The spanning cell's text may come from a handler that frees the grid, and this cell with it.
+    if (FSpanningCell) FSpanningCell->Recalculate();
+    return;
+  }
   // A row calculated again between layouts places its cells at their own height; a cell that
   // spans the rows below keeps reaching down to them.
   if (FSpansBelow && !FSpannedCells.empty() &&
