@@ -45,6 +45,12 @@ class SkinnedFormTest : public WindowTest {
     return *SkinOf(window);
   }
 
+  // Switches skinning on and waits for the form's skin.
+  TWinSkinForm& SkinTheForm() {
+    Switch(true);
+    return SkinnedForm();
+  }
+
   // Waits for the manager to carry the switch out.
   void Switch(bool active) {
     bool changed = false;

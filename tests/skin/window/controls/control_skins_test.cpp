@@ -41,6 +41,23 @@ class ControlSkinsTest : public test::SkinnedFormTest {
     Switch(false);
   }
 
+  // A list box of forty lines, which needs a vertical scroll bar.
+  TListBox& AddLongList() {
+    auto& list = Add<TListBox>({10, 10, 200, 110});
+    for (int item = 0; item < 40; ++item) list.GetItems().Add(L"Item " + IntToStr(item));
+    return list;
+  }
+
+  // Has the program supply a Skin for each control of the class, named in upper case.
+  template <class Skin>
+  void SkinClassWith(std::wstring_view className) {
+    FSkinData->OnSkinControl = [className = std::wstring(className)](
+                                   TComponent*, TSkinData*, TControl*, TControl* control,
+                                   const std::wstring& name, TComponent*& skinned) {
+      if (name == className) skinned = NewIn<Skin>(control);
+    };
+  }
+
   template <class Skin>
   Skin* SkinOfControl(const TControl& control) {
     for (TSkinControl* skin : SkinOf(Form().GetHandle())->GetControlSkins()) {
@@ -59,8 +76,7 @@ TEST_F(ControlSkinsTest, EachKindOfControlGetsItsSkin) {
   auto& bitButton = Add<TBitBtn>({10, 120, 110, 145});
   auto& untouched = Add<TButton>({10, 160, 110, 185});
   untouched.SetTag(FSkinData->GetDisableTag());
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   EXPECT_NE(SkinOfControl<TSkinButton>(button), nullptr);
   EXPECT_NE(SkinOfControl<TSkinCheckBox>(check), nullptr);
   EXPECT_NE(SkinOfControl<TSkinRadioButton>(radio), nullptr);
@@ -77,8 +93,7 @@ TEST_F(ControlSkinsTest, SwitchingOffGivesTheControlsBack) {
   auto& panel = Add<TPanel>({220, 10, 420, 110});
   const TColor color = panel.GetColor();
   const TWndMethod procedure = button.WindowProc;
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   EXPECT_FALSE(button.WindowProc == procedure);
   Switch(false);
   EXPECT_TRUE(button.WindowProc == procedure);
@@ -91,8 +106,7 @@ TEST_F(ControlSkinsTest, AButtonShowsItsStatesAndStillClicks) {
   auto& other = Add<TButton>({10, 50, 110, 75});
   int clicks = 0;
   button.OnClick = [&](TObject*) { ++clicks; };
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   other.SetFocus();
   auto* skin = SkinOfControl<TSkinButton>(button);
   ASSERT_NE(skin, nullptr);
@@ -114,8 +128,7 @@ TEST_F(ControlSkinsTest, AButtonShowsItsStatesAndStillClicks) {
 TEST_F(ControlSkinsTest, ChecksShowTheFrameOfTheirState) {
   auto& check = Add<TCheckBox>({10, 50, 200, 70});
   auto& radio = Add<TRadioButton>({10, 80, 200, 100});
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   auto* checkSkin = SkinOfControl<TSkinCheckBox>(check);
   auto* radioSkin = SkinOfControl<TSkinRadioButton>(radio);
   ASSERT_TRUE(checkSkin && radioSkin);
@@ -140,8 +153,7 @@ TEST_F(ControlSkinsTest, ChecksShowTheFrameOfTheirState) {
 
 TEST_F(ControlSkinsTest, ASkinCanBeSwitchedOffForOneControl) {
   auto& button = Add<TButton>({10, 10, 110, 35});
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   auto* skin = SkinOfControl<TSkinButton>(button);
   ASSERT_NE(skin, nullptr);
   button.Perform(WM_SKINENABLE, 0, 0);
@@ -166,8 +178,7 @@ TEST_F(ControlSkinsTest, TheProgramMaySupplyASkin) {
     supplied.push_back(skin);
     skinned = skin;
   };
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   ASSERT_EQ(supplied.size(), 2u);
   EXPECT_EQ(SkinOfControl<TSkinControl>(button), supplied[0]);
   EXPECT_EQ(SkinOfControl<TSkinControl>(panel), supplied[1]);
@@ -181,8 +192,7 @@ TEST_F(ControlSkinsTest, AStatusBarIsDrawnWithTheSkinsEdges) {
   bar.SetParent(&Form());
   bar.GetPanels().Add(L"Ready", 100);
   bar.GetPanels().Add(L"Signed in", 100);
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   ASSERT_NE(SkinOfControl<TSkinStatusBar>(bar), nullptr);
   bar.Repaint();
   const test::Pixels pixels = test::Pixels::Of(bar);
@@ -200,11 +210,6 @@ TEST_F(ControlSkinsTest, AStatusBarIsDrawnWithTheSkinsEdges) {
   EXPECT_GT(test::Pixels::Of(bar).Count(shadow), before + 10);
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-namespace trovana::winskin {
-namespace {
-
 // Status-bar edges that name no text colour write in the skin's button text colour.
 TEST_F(ControlSkinsTest, AStatusBarWritesInTheSkinsButtonText) {
   FSkinData->LoadSkinStream(TResourceStream(L"slatepartial").GetBytes());
@@ -213,8 +218,7 @@ TEST_F(ControlSkinsTest, AStatusBarWritesInTheSkinsButtonText) {
   auto& bar = *NewIn<TStatusBar>(&Form());
   bar.SetParent(&Form());
   bar.GetPanels().Add(L"Ready", 100);
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   bar.Repaint();
   TRect panel;
   ::SendMessageW(bar.GetHandle(), SB_GETRECT, 0, reinterpret_cast<LPARAM>(panel.Native()));
@@ -231,8 +235,7 @@ TEST_F(ControlSkinsTest, ComboBoxesGetTheSkinsButton) {
   combo.SetStyle(csDropDownList);
   combo.GetItems().Add(L"English");
   combo.SetItemIndex(0);
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   auto* skin = SkinOfControl<TSkinComBox>(combo);
   ASSERT_NE(skin, nullptr);
   EXPECT_EQ(skin->ButtonFrame(), 1);
@@ -258,8 +261,7 @@ TEST_F(ControlSkinsTest, TheThinComboLookFillsItsCellWithTheBrush) {
   combo.SetParent(&Form());
   combo.SetBounds(10, 20, 200, 24);
   combo.SetStyle(csDropDownList);
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   ASSERT_NE(SkinOfControl<TSkinComBox>(combo), nullptr);
 
   auto picture = New<TBitmap>(combo.GetWidth(), combo.GetHeight(), pf24bit);
@@ -284,12 +286,6 @@ TEST_F(ControlSkinsTest, TheThinComboLookFillsItsCellWithTheBrush) {
   EXPECT_EQ(pixels.At({right - cell / 2, 2 + button.GetHeight() + 1}), red);
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 TEST_F(ControlSkinsTest, TabsWithCloseBoxesCloseThePageThatOwnsTheTab) {
   auto& pages = Add<TPageControl>({10, 10, 400, 200});
   pages.SetTag(7777);
@@ -297,8 +293,7 @@ TEST_F(ControlSkinsTest, TabsWithCloseBoxesCloseThePageThatOwnsTheTab) {
   TTabSheet* hidden = pages.AddPage(L"Hidden");
   TTabSheet* third = pages.AddPage(L"Third");
   hidden->SetTabVisible(false);
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   auto* skin = SkinOfControl<TSkinTab>(pages);
   ASSERT_NE(skin, nullptr);
   EXPECT_NE(SkinOfControl<TSkinTabSheet>(*first), nullptr);
@@ -314,17 +309,10 @@ TEST_F(ControlSkinsTest, TabsWithCloseBoxesCloseThePageThatOwnsTheTab) {
   EXPECT_EQ(pages.GetPage(1), hidden);
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 TEST_F(ControlSkinsTest, ADateTimePickerGetsASkinnedArrow) {
   FSkinData->GetSkin3rd().Add(L"TDateTimePicker=datetimepicker");
   auto& picker = Add<TDateTimePicker>({10, 10, 160, 32});
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   auto* skin = SkinOfControl<TSkinDateTime>(picker);
   ASSERT_NE(skin, nullptr);
   TArrowButton* arrow = skin->GetArrow();
@@ -335,22 +323,12 @@ TEST_F(ControlSkinsTest, ADateTimePickerGetsASkinnedArrow) {
   EXPECT_TRUE(test::WaitUntil([&] { return arrow->IsHot(); }));
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 TEST_F(ControlSkinsTest, AHeaderShowsTheSectionUnderTheMouse) {
   auto& header = Add<THeaderControl>({10, 10, 400, 32});
   header.GetSections().Add(L"Device", 150);
   header.GetSections().Add(L"Last seen", 150);
-  FSkinData->OnSkinControl = [](TComponent*, TSkinData*, TControl*, TControl* control,
-                                const std::wstring& name, TComponent*& skinned) {
-    if (name == L"THEADERCONTROL") skinned = NewIn<TSkinHeader>(control);
-  };
-  Switch(true);
-  SkinnedForm();
+  SkinClassWith<TSkinHeader>(L"THEADERCONTROL");
+  SkinTheForm();
   auto* skin = SkinOfControl<TSkinHeader>(header);
   ASSERT_NE(skin, nullptr);
   header.Repaint();
@@ -362,17 +340,9 @@ TEST_F(ControlSkinsTest, AHeaderShowsTheSectionUnderTheMouse) {
   EXPECT_EQ(test::Pixels::Of(header).At({350, 5}), bar.GetCanvas().GetPixel(10, 5));
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 TEST_F(ControlSkinsTest, ScrollBarsAreCoveredAndStillScroll) {
-  auto& list = Add<TListBox>({10, 10, 200, 110});
-  for (int item = 0; item < 40; ++item) list.GetItems().Add(L"Item " + IntToStr(item));
-  Switch(true);
-  SkinnedForm();
+  auto& list = AddLongList();
+  SkinTheForm();
   auto* skin = SkinOfControl<TSkinScrollbar>(list);
   ASSERT_NE(skin, nullptr);
   TWScrollbar* overlay = skin->GetOverlay(TWScrollbar::TKind::Vertical);
@@ -403,19 +373,11 @@ TEST_F(ControlSkinsTest, ScrollBarsAreCoveredAndStillScroll) {
   EXPECT_EQ(list.GetParent()->GetControlCount(), 1);
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 // The thumb of a covered bar is dragged as the system's own, and the overlay follows the control
 // when it moves and when it is hidden and shown.
 TEST_F(ControlSkinsTest, ACoveredThumbDragsAndTheOverlayFollowsItsControl) {
-  auto& list = Add<TListBox>({10, 10, 200, 110});
-  for (int item = 0; item < 40; ++item) list.GetItems().Add(L"Item " + IntToStr(item));
-  Switch(true);
-  SkinnedForm();
+  auto& list = AddLongList();
+  SkinTheForm();
   auto* skin = SkinOfControl<TSkinScrollbar>(list);
   ASSERT_NE(skin, nullptr);
   TWScrollbar* overlay = skin->GetOverlay(TWScrollbar::TKind::Vertical);
@@ -451,10 +413,8 @@ TEST_F(ControlSkinsTest, ACoveredThumbDragsAndTheOverlayFollowsItsControl) {
 TEST_F(ControlSkinsTest, ArrowsAndThumbAreAsThickAsTheSkinsArrows) {
   FSkinData->LoadSkinStream(TResourceStream(L"slatenarrow").GetBytes());
   ASSERT_TRUE(FSkinData->IsReady());
-  auto& list = Add<TListBox>({10, 10, 200, 110});
-  for (int item = 0; item < 40; ++item) list.GetItems().Add(L"Item " + IntToStr(item));
-  Switch(true);
-  SkinnedForm();
+  auto& list = AddLongList();
+  SkinTheForm();
   auto* skin = SkinOfControl<TSkinScrollbar>(list);
   ASSERT_NE(skin, nullptr);
   TWScrollbar& overlay = *skin->GetOverlay(TWScrollbar::TKind::Vertical);
@@ -483,12 +443,8 @@ TEST_F(ControlSkinsTest, ArrowsAndThumbAreAsThickAsTheSkinsArrows) {
 TEST_F(ControlSkinsTest, AScrollBarControlIsCoveredWhole) {
   auto& bar = Add<TScrollBar>({10, 10, 210, 27});
   bar.SetPosition(50);
-  FSkinData->OnSkinControl = [](TComponent*, TSkinData*, TControl*, TControl* control,
-                                const std::wstring& name, TComponent*& skinned) {
-    if (name == L"TSCROLLBAR") skinned = NewIn<TSkinScControl>(control);
-  };
-  Switch(true);
-  SkinnedForm();
+  SkinClassWith<TSkinScControl>(L"TSCROLLBAR");
+  SkinTheForm();
   auto* skin = SkinOfControl<TSkinScControl>(bar);
   ASSERT_NE(skin, nullptr);
   TWScrollbar* overlay = skin->GetOverlay();
@@ -498,20 +454,13 @@ TEST_F(ControlSkinsTest, AScrollBarControlIsCoveredWhole) {
   EXPECT_TRUE(test::WaitUntil([&] { return bar.GetPosition() == 51; }));
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 TEST_F(ControlSkinsTest, TheListOfOtherClassesDecidesFirst) {
   FSkinData->GetSkin3rd().Add(L"TButton=menubtn");
   FSkinData->GetSkin3rd().Add(L"TCheckBox=nil");
   auto& button = Add<TButton>({10, 10, 110, 35});
   button.SetCaption(L"Send");
   auto& check = Add<TCheckBox>({10, 50, 200, 70});
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   auto* skin = SkinOfControl<TSkinMenuButton>(button);
   ASSERT_NE(skin, nullptr);
   EXPECT_EQ(skin->MenuFrame(), 1);
@@ -521,18 +470,11 @@ TEST_F(ControlSkinsTest, TheListOfOtherClassesDecidesFirst) {
   EXPECT_GT(test::Pixels::Of(button).Count(ResolveColor(clWindowText)), 0);
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 TEST_F(ControlSkinsTest, TheListOfASimpleComboBoxGetsSkinnedScrollBars) {
   auto& combo = Add<TComboBox>({10, 10, 200, 120});
   combo.SetStyle(csSimple);
   for (int item = 0; item < 30; ++item) combo.GetItems().Add(L"Item " + IntToStr(item));
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   ASSERT_NE(SkinOfControl<TSkinComBox>(combo), nullptr);
   COMBOBOXINFO info{.cbSize = sizeof info};
   ASSERT_TRUE(::GetComboBoxInfo(combo.GetHandle(), &info));
@@ -542,20 +484,13 @@ TEST_F(ControlSkinsTest, TheListOfASimpleComboBoxGetsSkinnedScrollBars) {
   EXPECT_EQ(Form().GetControlCount(), 1);
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 TEST_F(ControlSkinsTest, TabsAreDrawnAtEverySide) {
   for (const TTabPosition side : {tpTop, tpBottom, tpLeft, tpRight}) {
     auto& pages = Add<TPageControl>({10, 10, 400, 200});
     pages.SetTabPosition(side);
     pages.AddPage(L"First");
     pages.AddPage(L"Second");
-    Switch(true);
-    SkinnedForm();
+    SkinTheForm();
     ASSERT_NE(SkinOfControl<TSkinTab>(pages), nullptr) << static_cast<int>(side);
     pages.Repaint();
     // The selected tab is white in Slate: the strip shows it where the control has the tab.
@@ -570,12 +505,6 @@ TEST_F(ControlSkinsTest, TabsAreDrawnAtEverySide) {
   }
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 // A disabled tab or page control writes its tab captions in the shadow colour.
 TEST_F(ControlSkinsTest, DisabledTabsGreyTheirCaptions) {
   auto& tabs = Add<TPageControl>({10, 10, 400, 200});
@@ -585,8 +514,7 @@ TEST_F(ControlSkinsTest, DisabledTabsGreyTheirCaptions) {
   buttons.SetStyle(tsButtons);
   buttons.AddPage(L"First");
   buttons.AddPage(L"Second");
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   const TColor shadow = ResolveColor(clBtnShadow);
   for (TPageControl* pages : {&tabs, &buttons}) {
     const TRect strip(0, 0, pages->GetWidth(), 24);
@@ -607,8 +535,7 @@ TEST_F(ControlSkinsTest, TheFlagsAndTheTagKeepControlsUnskinned) {
   group.GetItems().Add(L"One");
   group.GetItems().Add(L"Two");
   group.SetTag(FSkinData->GetDisableTag());
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   EXPECT_EQ(SkinOfControl<TSkinControl>(bitButton), nullptr);
   EXPECT_EQ(SkinOfControl<TSkinControl>(group), nullptr);
   ASSERT_EQ(group.GetControlCount(), 2);
@@ -626,8 +553,7 @@ TEST_F(ControlSkinsTest, AToolBarGetsTheSkinsButtonFaces) {
   own.SetParent(&Form());
   const TTBCustomDrawEvent ownBackground = [](TToolBar*, const TRect&, bool&) {};
   own.OnCustomDraw = ownBackground;
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   EXPECT_NE(SkinOfControl<TSkinBox>(bar), nullptr);
   EXPECT_TRUE(bar.GetFlat());
   EXPECT_TRUE(bar.OnCustomDrawButton);
@@ -639,12 +565,6 @@ TEST_F(ControlSkinsTest, AToolBarGetsTheSkinsButtonFaces) {
   EXPECT_TRUE(own.OnCustomDraw == ownBackground);
   EXPECT_FALSE(own.OnCustomDrawButton);
 }
-
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
 
 // A skin that lacks the pictures of buttons, headers and arrows leaves those controls to paint
 // themselves, and draws plain arrows.
@@ -660,12 +580,8 @@ TEST_F(ControlSkinsTest, WithoutTheirPicturesControlsPaintThemselves) {
   auto& header = Add<THeaderControl>({10, 160, 300, 182});
   header.GetSections().Add(L"Device", 150);
   auto& arrows = Add<TUpDown>({320, 10, 337, 50});
-  FSkinData->OnSkinControl = [](TComponent*, TSkinData*, TControl*, TControl* control,
-                                const std::wstring& name, TComponent*& skinned) {
-    if (name == L"THEADERCONTROL") skinned = NewIn<TSkinHeader>(control);
-  };
-  Switch(true);
-  SkinnedForm();
+  SkinClassWith<TSkinHeader>(L"THEADERCONTROL");
+  SkinTheForm();
   ASSERT_NE(SkinOfControl<TSkinSpeedButton>(speed), nullptr);
   ASSERT_NE(SkinOfControl<TSkinTabBtn>(pages), nullptr);
   ASSERT_NE(SkinOfControl<TSkinHeader>(header), nullptr);
@@ -688,12 +604,6 @@ TEST_F(ControlSkinsTest, WithoutTheirPicturesControlsPaintThemselves) {
   }
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 // Menu buttons and speed buttons without a glyph write their captions in the skin's colour for
 // their state, and in the shadow colour when disabled.
 TEST_F(ControlSkinsTest, ButtonCaptionsTakeTheColourOfTheirState) {
@@ -706,8 +616,7 @@ TEST_F(ControlSkinsTest, ButtonCaptionsTakeTheColourOfTheirState) {
   off.SetCaption(L"Off");
   auto& bare = Add<TSpeedButton>({10, 130, 110, 155});
   for (TSpeedButton* button : {&off, &bare}) button->SetEnabled(false);
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   auto* menuSkin = SkinOfControl<TSkinMenuButton>(menu);
   auto* speedSkin = SkinOfControl<TSkinSpeedButton>(speed);
   ASSERT_TRUE(menuSkin && speedSkin);
@@ -726,12 +635,6 @@ TEST_F(ControlSkinsTest, ButtonCaptionsTakeTheColourOfTheirState) {
   EXPECT_GT(test::Pixels::Of(off).Count(shadow), test::Pixels::Of(bare).Count(shadow));
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 // A disabled bit button whose glyph has one frame shows the glyph embossed in the shadow and
 // highlight colours on the skin's face.
 TEST_F(ControlSkinsTest, ADisabledGlyphIsEmbossed) {
@@ -743,8 +646,7 @@ TEST_F(ControlSkinsTest, ADisabledGlyphIsEmbossed) {
   glyph->GetCanvas().FillRect({3, 3, 13, 13});
   button.SetGlyph(glyph.get());
   button.SetEnabled(false);
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   button.Repaint();
   const test::Pixels pixels = test::Pixels::Of(button);
   // The shape in the shadow colour, its highlight one pixel down and right, and no box around it.
@@ -753,19 +655,12 @@ TEST_F(ControlSkinsTest, ADisabledGlyphIsEmbossed) {
   EXPECT_EQ(pixels.Count(ResolveColor(clBtnFace)), 0);
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 // A vertical track bar's channel is drawn from the skin's standing picture.
 TEST_F(ControlSkinsTest, AVerticalTrackBarShowsItsChannel) {
   auto& track = Add<TTrackBar>({10, 10, 210, 50});
   track.SetOrientation(trVertical);
   track.SetBounds(10, 10, 40, 200);
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   track.Repaint();
   const TDataSkinObject& channel = FSkinData->GetSkin().TrackVert;
   ASSERT_TRUE(channel.HasPicture());

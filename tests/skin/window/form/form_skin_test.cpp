@@ -115,8 +115,7 @@ TEST_F(FormSkinTest, SwitchingOffGivesTheWindowBack) {
   const auto procedure = ::GetWindowLongPtrW(window, GWLP_WNDPROC);
   const TColor color = Form().GetColor();
   for (int round = 0; round < 3; ++round) {
-    Switch(true);
-    SkinnedForm();
+    SkinTheForm();
     EXPECT_NE(::GetWindowLongPtrW(window, GWLP_WNDPROC), procedure);
     EXPECT_EQ(Form().GetClientRect().Size(), kClientSize);
 
@@ -143,8 +142,7 @@ TEST_F(FormSkinTest, SwitchingOffRepaintsTheControlsOfAnUnframedForm) {
     if (message.Msg == WM_PAINT) ++paints;
     original(message);
   };
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   test::Pump();
   paints = 0;
   Switch(false);
@@ -267,8 +265,7 @@ TEST_F(MenuBarTest, DrawsTheMenuBarInPlaceOfTheWindowsOwn) {
   Switch(false);
   AddMenu();
   const TSize client = Form().GetClientRect().Size();
-  Switch(true);
-  TWinSkinForm& skin = SkinnedForm();
+  TWinSkinForm& skin = SkinTheForm();
   ASSERT_NE(skin.GetMenuBar(), nullptr);
   EXPECT_EQ(::GetMenu(Form().GetHandle()), nullptr);
   EXPECT_EQ(skin.GetMenuBarHeight(), ::GetSystemMetrics(SM_CYMENU));
@@ -462,8 +459,7 @@ TEST_F(MenuItemsTest, PopupMenusAreSkinnedAndGivenBack) {
   const TMenuMeasureItemEvent ownMeasure = [](TObject*, TCanvas&, int&, int&) {};
   item->OnDrawItem = [&](TObject*, TCanvas&, const TRect&, bool) { ++ownDraws; };
   item->OnMeasureItem = ownMeasure;
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   EXPECT_TRUE(popup->GetOwnerDraw());
   // The skin draws the item, but the item keeps measuring itself.
   EXPECT_TRUE(item->OnMeasureItem == ownMeasure);
@@ -521,8 +517,7 @@ TEST_F(MenuItemsTest, ItemsThatDrawThemselvesAndTaggedPopupsAreLeftAlone) {
   auto* tagged = NewIn<TPopupMenu>(&Form());
   tagged->SetTag(FSkinData->GetDisableTag());
   tagged->GetItems().Add(NewIn<TMenuItem>(tagged));
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   EXPECT_TRUE(open.OnDrawItem == ownDraw);
   EXPECT_TRUE(save.OnDrawItem);
   EXPECT_FALSE(tagged->GetOwnerDraw());
@@ -539,8 +534,7 @@ TEST_F(MenuItemsTest, PopupMenusOfAFrameAreSkinned) {
   frame->SetParent(&Form());
   auto* popup = NewIn<TPopupMenu>(frame);
   popup->GetItems().Add(NewIn<TMenuItem>(popup));
-  Switch(true);
-  SkinnedForm();
+  SkinTheForm();
   EXPECT_TRUE(popup->GetOwnerDraw());
   EXPECT_TRUE(popup->GetItems().GetItems()[0]->OnDrawItem);
   Switch(false);
@@ -624,8 +618,7 @@ TEST_F(FormSkinTest, ABrokenSkinIsDrawnWithoutItsBrokenPieces) {
     button.SetCaption(L"Send");
     auto& check = Add<TCheckBox>({10, 50, 200, 70});
     check.SetCaption(L"Again");
-    Switch(true);
-    TWinSkinForm& skin = SkinnedForm();
+    TWinSkinForm& skin = SkinTheForm();
     EXPECT_GE(skin.GetFrameWidths().Left, 0) << archive;
     Form().Repaint();
     ::RedrawWindow(Form().GetHandle(), nullptr, nullptr,

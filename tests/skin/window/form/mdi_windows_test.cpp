@@ -43,6 +43,18 @@ class MDIWindowsTest : public test::SkinnedFormTest {
     return *document;
   }
 
+  // A skinned document, maximized, with the frame painted again.
+  TForm& AddMaximizedDocument(TWinSkinForm& frame) {
+    TForm& document = AddDocument();
+    SkinnedWindow(document.GetHandle());
+    document.SetWindowState(wsMaximized);
+    EXPECT_TRUE(test::WaitUntil([&] { return frame.ActiveMDIChildMaximized(); }));
+    ::RedrawWindow(Frame().GetHandle(), nullptr, nullptr,
+                   RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    test::Pump();
+    return document;
+  }
+
   TWinSkinForm& SkinnedWindow(HWND window) {
     EXPECT_TRUE(test::WaitUntil([&] {
       return SkinOf(window) && SkinOf(window)->GetLife() == TWinSkinForm::TLife::Running;
@@ -104,12 +116,7 @@ TEST_F(MDIWindowsTest, AMaximizedChildShowsItsButtonsInTheMenuBar) {
 TEST_F(MDIWindowsTest, ARightToLeftBarEndsLeftOfTheDocumentsButtons) {
   FRightToLeft = true;
   TWinSkinForm& frame = SkinnedWindow(Frame().GetHandle());
-  TForm& document = AddDocument();
-  SkinnedWindow(document.GetHandle());
-  document.SetWindowState(wsMaximized);
-  ASSERT_TRUE(test::WaitUntil([&] { return frame.ActiveMDIChildMaximized(); }));
-  ::RedrawWindow(Frame().GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-  test::Pump();
+  AddMaximizedDocument(frame);
   constexpr int kInMenuBar = 100;  // The visibility code of the document's buttons.
   int leftmost = std::numeric_limits<int>::max();
   for (const auto& button : frame.GetSysButtons()) {
@@ -128,12 +135,7 @@ TEST_F(MDIWindowsTest, ARightToLeftBarEndsLeftOfTheDocumentsButtons) {
 // the document's buttons, and its client shows no scroll bars.
 TEST_F(MDIWindowsTest, ClosingTheLastMaximizedChildGivesTheFrameItsOwnBar) {
   TWinSkinForm& frame = SkinnedWindow(Frame().GetHandle());
-  TForm& document = AddDocument();
-  SkinnedWindow(document.GetHandle());
-  document.SetWindowState(wsMaximized);
-  ASSERT_TRUE(test::WaitUntil([&] { return frame.ActiveMDIChildMaximized(); }));
-  ::RedrawWindow(Frame().GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-  test::Pump();
+  TForm& document = AddMaximizedDocument(frame);
   ASSERT_TRUE(SkinManager()->MDIChildMaximized);
 
   document.Free();
