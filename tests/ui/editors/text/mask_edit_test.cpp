@@ -16,6 +16,15 @@ constexpr wchar_t kPhone[] = L"(999)000-0000;1;_";
 constexpr wchar_t kPairs[] = LR"(\d\d-\d\d)";
 constexpr wchar_t kBracketed[] = LR"(\(\d\d\))";
 
+// A data source whose field has a standard mask.
+class TPostcodeField : public TcxCustomEditDefaultValuesProvider {
+  TROVANA_CLASS(TPostcodeField, TcxCustomEditDefaultValuesProvider)
+
+ public:
+  std::wstring DefaultEditMask() const override { return L"00-000"; }
+};
+TROVANA_DEFINE_CLASS(TPostcodeField)
+
 class MaskEditTest : public TextEditorTest {
  protected:
   struct Case {
@@ -207,6 +216,29 @@ TEST_F(MaskEditTest, AnUnfinishedTextIsRefusedAndAFinishedOneIsStoredAsAsked) {
   EXPECT_FALSE(pairs.ValidateEditValue(false));
   pairs.GetProperties()->IgnoreMaskBlank = true;
   EXPECT_TRUE(pairs.ValidateEditValue(false));
+}
+
+TEST_F(MaskEditTest, ABlankMaskIsNoneAndTheDataSourceLendsAStandardOne) {
+  auto& edit = FocusedEdit(L" \t ");
+  Play(L"a1");
+  EXPECT_EQ(Marked(edit), L"a1|");
+  EXPECT_FALSE(edit.IsMasked());
+
+  TcxCustomMaskEditProperties& properties = *edit.GetProperties();
+  const auto field = New<TPostcodeField>(nullptr);
+  properties.SetDefaultValuesProvider(field.get());
+  EXPECT_EQ(properties.GetEditMask(), L"00-000");
+  EXPECT_TRUE(edit.IsMasked());
+  properties.SetMaskKind(emkRegExpr);
+  EXPECT_FALSE(properties.IsMasked());
+
+  // Letters that the edit converts match the pattern in either case.
+  properties.SetCaseInsensitive(false);
+  EXPECT_FALSE(properties.GetCaseInsensitive());
+  properties.SetCharCase(ecUpperCase);
+  EXPECT_TRUE(properties.GetCaseInsensitive());
+  properties.SetCaseInsensitive(false);
+  EXPECT_TRUE(properties.GetCaseInsensitive());
 }
 
 TEST_F(MaskEditTest, MaskKindAndLengthKeepEachOtherInOrder) {
