@@ -203,8 +203,7 @@ TEST_F(MasterRowsTest, TheKeypadsMultiplyOpensARowWithTheRowsOfItsDetails) {
   TcxGridTableView& detail = OpenDetail(0, 2);
   ASSERT_TRUE(detail.IsMaster());
   View().GetViewData()->RecordAt(0)->ChangeExpanded(false);
-  Grid().SetFocus();
-  test::Pump();
+  FocusGrid();
   Controller().FocusRecordIndex(0, false);
   Settle();
 
@@ -266,28 +265,23 @@ TEST_F(MasterRowsTest, AMasterFocusHandlerMayFreeTheGridWhenADetailTakesTheFocus
   AddDetail();
   AppendRecords(3);
   TcxGridTableView& detail = OpenDetail(1, 2);
-  Grid().SetFocus();
-  test::Pump();
+  FocusGrid();
   Controller().FocusRecordIndex(0, false);
   Settle();
-  bool freed = false;
-  View().OnFocusedRecordChanged = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
-                                      TcxCustomGridRecord*, bool) {
-    freed = true;
-    Grid().Free();
-  };
+  View().OnFocusedRecordChanged = [free = FreeGridOnce()](TcxCustomGridTableView*,
+                                                          TcxCustomGridRecord*,
+                                                          TcxCustomGridRecord*, bool) { free(); };
   // Focusing the detail focuses its master row first.
   test::Click(test::At(*detail.GetSite(), {20, detail.GetSite()->GetClientHeight() - 4}));
   test::Pump();
-  EXPECT_TRUE(freed);
+  EXPECT_TRUE(Freed);
 }
 
 TEST_F(MasterRowsTest, TheKeypadsMultiplyOpensTheFocusedRowWithoutTypingIntoIt) {
   View();
   AddDetail();
   AppendRecords(3);
-  Grid().SetFocus();
-  test::Pump();
+  FocusGrid();
   Controller().FocusRecordIndex(1, false);
   Controller().SetFocusedItem(&Column(0));
   Settle();
@@ -304,8 +298,7 @@ TEST_F(MasterRowsTest, UpAndDownWalkIntoAndOutOfTheDetails) {
   AppendRecords(3);
   TcxGridTableView& first = OpenDetail(0, 2);
   TcxGridTableView& second = OpenDetail(1, 1);
-  Grid().SetFocus();
-  test::Pump();
+  FocusGrid();
   Controller().FocusRecordIndex(0, false);
   Settle();
   ASSERT_EQ(Focus(), TFocus(&View(), 0));
