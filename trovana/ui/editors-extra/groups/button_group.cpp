@@ -193,14 +193,16 @@ TcxDrawTextFlags TcxButtonGroupViewData::GetDrawTextFlags() const {
   return {cxAlignLeft, cxAlignVCenter, cxSingleLine, cxShowPrefix};
 }
 
-int TcxButtonGroupViewData::GetLookCode(const TcxButtonGroupViewInfo& viewInfo) const {
-  constexpr int kKindCodes[] = {2, 1, 5, 6};
-  if (IsInplace) return kKindCodes[Ord(Style->GetLookAndFeel()->GetKind())];
+TcxLookAndFeelKind TcxButtonGroupViewData::GetLookKind(
+    const TcxButtonGroupViewInfo& viewInfo) const {
+  if (IsInplace) return Style->GetLookAndFeel()->GetKind();
   const TcxEditBorderStyle border = Style->GetBorderStyle();
-  if (border == ebsUltraFlat) return 5;
-  if (border == ebsOffice11) return 6;
-  constexpr int kBorderCodes[] = {1, 2, 2, 2, 1, 5, 6};
-  return kBorderCodes[Ord(viewInfo.BorderStyle)];
+  if (border == ebsUltraFlat) return lfUltraFlat;
+  if (border == ebsOffice11) return lfOffice11;
+  // By the border that the view info shows, in the order of TcxEditBorderStyle.
+  constexpr TcxLookAndFeelKind kBorderKinds[] = {lfStandard, lfFlat,      lfFlat,    lfFlat,
+                                                 lfStandard, lfUltraFlat, lfOffice11};
+  return kBorderKinds[Ord(viewInfo.BorderStyle)];
 }
 
 void TcxButtonGroupViewData::CalculateGroupButtons(TcxCanvas& canvas, TcxButtonGroupViewInfo& info,
@@ -226,7 +228,7 @@ void TcxButtonGroupViewData::CalculateGroupButtons(TcxCanvas& canvas, TcxButtonG
   const int height = bounds.Height() - extent.Top - extent.Bottom;
   const int rowHeight = height / std::max(rows, 1);
   const int firstTop = bounds.Top + extent.Top + (height % std::max(rows, 1)) / 2;
-  const int lookCode = GetLookCode(info);
+  const TcxLookAndFeelKind lookKind = GetLookKind(info);
 
   for (int index = 0; index < count; ++index) {
     TcxButtonGroupButton& button = info.Buttons[index];
@@ -234,7 +236,7 @@ void TcxButtonGroupViewData::CalculateGroupButtons(TcxCanvas& canvas, TcxButtonG
     button.Column = index / rows;
     button.Row = index % rows;
     button.Caption = items.GetItem(index)->GetCaption();
-    button.LookCode = lookCode;
+    button.LookKind = lookKind;
     button.BackgroundColor = info.BackgroundColor;
     button.Bounds = TRect::FromBounds(bounds.Left + extent.Left +
                                           (columnWidth + metrics.ColumnSpacing) * button.Column +

@@ -123,8 +123,8 @@ struct TcxButtonGroupButton {
   int Row = 0;
   std::wstring Caption;
   TcxButtonGroupButtonState State = bgbsNormal;
-  // 1 standard, 2 flat, 5 ultra-flat, 6 Office 2003.
-  int LookCode = 1;
+  // The look of the button's glyph.
+  TcxLookAndFeelKind LookKind = lfStandard;
   bool NativeStyle = false;
   bool Transparent = false;
   TColor BackgroundColor = clWindow;
@@ -193,7 +193,8 @@ class TcxButtonGroupViewData : public TcxGroupBoxViewData {
  protected:
   void CalculateGroupButtons(TcxCanvas& canvas, TcxButtonGroupViewInfo& viewInfo, TPoint point,
                              TcxContainerButton button, TShiftState shift);
-  int GetLookCode(const TcxButtonGroupViewInfo& viewInfo) const;
+  // The look of the glyphs: a cell's look and feel, else that of the group's border.
+  TcxLookAndFeelKind GetLookKind(const TcxButtonGroupViewInfo& viewInfo) const;
   // The room between rows of text.
   int GetTextSpacing() const { return 2; }
 };

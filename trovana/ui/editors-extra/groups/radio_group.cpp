@@ -24,32 +24,6 @@ namespace {
 constexpr TRect kNativeCaptionMargins{3, -1, 0, -1};
 constexpr TRect kCaptionMargins{5, 0, 1, 0};
 
-const TcxCustomLookAndFeelPainter& PainterOfLookCode(int code) {
-  switch (code) {
-    case 2:
-      return cxPainterOfKind(lfFlat);
-    case 5:
-      return cxPainterOfKind(lfUltraFlat);
-    case 6:
-      return cxPainterOfKind(lfOffice11);
-    default:
-      return cxPainterOfKind(lfStandard);
-  }
-}
-
-TcxLookAndFeelKind KindOfLookCode(int code) {
-  switch (code) {
-    case 2:
-      return lfFlat;
-    case 5:
-      return lfUltraFlat;
-    case 6:
-      return lfOffice11;
-    default:
-      return lfStandard;
-  }
-}
-
 TcxButtonState PainterStateOf(TcxButtonGroupButtonState state) {
   constexpr TcxButtonState kStates[] = {cxbsDisabled, cxbsNormal, cxbsPressed, cxbsHot};
   return kStates[Ord(state)];
@@ -208,7 +182,7 @@ void TcxCustomRadioGroupViewInfo::DrawButtonGlyph(TcxCanvas& canvas,
     return;
   }
   const TcxCustomLookAndFeelPainter& painter =
-      SkinPainter ? *SkinPainter : PainterOfLookCode(button.LookCode);
+      SkinPainter ? *SkinPainter : cxPainterOfKind(button.LookKind);
   const int shift = IsPaintCopy ? 1 : 0;
   painter.DrawRadioButton(canvas, glyphRect.Left + shift, glyphRect.Top,
                           PainterStateOf(button.State), button.Index == CheckedIndex, false,
@@ -571,8 +545,7 @@ void TcxCustomRadioGroup::UpdateButtonsStyle() {
   const auto& info = static_cast<const TcxButtonGroupViewInfo&>(*GetViewInfo());
   for (int index = 0; index < GetButtonCount(); ++index) {
     TcxCustomRadioGroupButton& button = *GetRadioButton(index);
-    if (!info.Buttons.empty())
-      button.GetLookAndFeel()->SetKind(KindOfLookCode(info.Buttons[0].LookCode));
+    if (!info.Buttons.empty()) button.GetLookAndFeel()->SetKind(info.Buttons[0].LookKind);
     if (!button.GetEnabled()) button.GetFont().SetColor(GetStyleDisabled()->GetTextColor());
     button.SetTransparent(GetTransparent());
   }
