@@ -7,7 +7,7 @@
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/core/values/date_time.h"
 #include "trovana/ui/editors-extra/calendar/date_edit.h"
-#include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors-extra/check_box/check_box.h"
 #include "trovana/ui/editors-extra/library.h"
 #include "trovana/ui/editors-extra/progress/progress_bar.h"
 #include "trovana/ui/editors-extra/spin/spin_edit.h"

@@ -5,7 +5,7 @@
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/startup.h"
-#include "trovana/ui/editors-extra/checkbox/check_box_properties.h"
+#include "trovana/ui/editors-extra/check_box/check_box_properties.h"
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/control/level.h"
 #include "trovana/ui/grid/library.h"

@@ -3,7 +3,7 @@
 #include "trovana/ui/editors-extra/blob/blob_edit.h"
 #include "trovana/ui/editors-extra/calc/calc_edit.h"
 #include "trovana/ui/editors-extra/calendar/date_edit.h"
-#include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors-extra/check_box/check_box.h"
 #include "trovana/ui/editors-extra/groups/radio_button.h"
 #include "trovana/ui/editors-extra/groups/radio_group.h"
 #include "trovana/ui/editors-extra/image/image.h"

@@ -6,7 +6,7 @@
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/values/date_time.h"
 #include "trovana/platform/graphics/bitmap.h"
-#include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors-extra/check_box/check_box.h"
 #include "trovana/ui/editors-extra/groups/radio_button.h"
 #include "trovana/ui/editors-extra/groups/radio_group.h"
 #include "trovana/ui/editors-extra/lists/check_list_box.h"

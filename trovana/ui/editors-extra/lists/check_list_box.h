@@ -4,7 +4,7 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/image_list.h"
 #include "trovana/ui/data/support/data_binding.h"
-#include "trovana/ui/editors-extra/checkbox/check_drawing.h"
+#include "trovana/ui/editors-extra/check_box/check_drawing.h"
 #include "trovana/ui/editors-extra/lists/check_list_box_items.h"
 #include "trovana/ui/editors/container/container.h"
 #include "trovana/ui/editors/container/inner_list_box.h"

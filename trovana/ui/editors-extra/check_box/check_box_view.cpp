@@ -1,8 +1,8 @@
-#include "trovana/ui/editors-extra/checkbox/check_box_view.h"
+#include "trovana/ui/editors-extra/check_box/check_box_view.h"
 
 #include <vssym32.h>
 
-#include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors-extra/check_box/check_box.h"
 #include "trovana/ui/editors/support/drawing_utils.h"
 #include "trovana/ui/editors/support/frames.h"
 #include "trovana/ui/editors/text/text_view_data.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "trovana/platform/graphics/bitmap.h"
-#include "trovana/ui/editors-extra/checkbox/check_drawing.h"
+#include "trovana/ui/editors-extra/check_box/check_drawing.h"
 #include "trovana/ui/editors/dropdown/filter_helpers.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 

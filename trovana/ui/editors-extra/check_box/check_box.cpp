@@ -1,4 +1,4 @@
-#include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors-extra/check_box/check_box.h"
 
 #include "trovana/platform/controls/actions/action.h"
 #include "trovana/platform/controls/menus/shortcut.h"

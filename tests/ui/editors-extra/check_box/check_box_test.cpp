@@ -4,7 +4,7 @@
 #include "trovana/platform/controls/actions/action.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/ui/data/storage/value_types.h"
-#include "trovana/ui/editors-extra/checkbox/check_box.h"
+#include "trovana/ui/editors-extra/check_box/check_box.h"
 #include "trovana/ui/editors-extra/repository/default_items.h"
 #include "trovana/ui/editors/dropdown/combo/combo_box.h"
 #include "trovana/ui/editors/edit/edit_routines.h"

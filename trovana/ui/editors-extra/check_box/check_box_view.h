@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trovana/ui/editors-extra/checkbox/check_box_properties.h"
+#include "trovana/ui/editors-extra/check_box/check_box_properties.h"
 #include "trovana/ui/editors/edit/view/view_data.h"
 #include "trovana/ui/editors/text/text_view_info.h"
 

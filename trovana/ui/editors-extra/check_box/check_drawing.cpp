@@ -1,4 +1,4 @@
-#include "trovana/ui/editors-extra/checkbox/check_drawing.h"
+#include "trovana/ui/editors-extra/check_box/check_drawing.h"
 
 #include <vssym32.h>
 

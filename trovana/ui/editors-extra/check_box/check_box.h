@@ -2,8 +2,8 @@
 
 #include "trovana/platform/controls/actions/control_action_link.h"
 #include "trovana/platform/core/startup.h"
-#include "trovana/ui/editors-extra/checkbox/check_box_properties.h"
-#include "trovana/ui/editors-extra/checkbox/check_box_view.h"
+#include "trovana/ui/editors-extra/check_box/check_box_properties.h"
+#include "trovana/ui/editors-extra/check_box/check_box_view.h"
 #include "trovana/ui/editors-extra/repository/typed_item.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
 

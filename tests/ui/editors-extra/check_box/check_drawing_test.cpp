@@ -2,7 +2,7 @@
 
 #include "tests/support/pixels.h"
 #include "trovana/platform/graphics/bitmap.h"
-#include "trovana/ui/editors-extra/checkbox/check_drawing.h"
+#include "trovana/ui/editors-extra/check_box/check_drawing.h"
 
 namespace trovana::ui {
 namespace {
