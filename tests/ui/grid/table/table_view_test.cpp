@@ -1365,51 +1365,63 @@ TEST_F(GridTableViewTest, GroupCaptionsAndSummariesAreCustomDrawnTheColumnBefore
 namespace trovana::ui {
 
 // The insertion arrows point at the place where a dragged header would go: above and below the
-// gap between two headers, and beside the group-by box's place, wherever that lies in the view.
+// gap between two headers or after the last one, and beside the group-by box's place, also in an
+// empty box, wherever that lies in the view.
 TEST_F(GridTableViewTest, TheDropArrowsStandAtTheDropPlace) {
   View().GetOptionsView()->SetGroupByBox(true);
   AppendRecords(4);
-  Column(2).SetGroupIndex(0);
-  Settle();
-  const TRect header = Header().GetItem(1)->Bounds;
-  const TRect first = Header().GetItem(0)->Bounds;
-  TcxGridGroupByBoxViewInfo& box = *ViewInfo().GetGroupByBoxViewInfo();
-  const TRect grouped = box.GetItem(0)->Bounds;
-  const struct {
+  struct Drop {
     const char* what;
     TPoint to;
     // The arrows' tips meet this point of the site from above and below.
     int x, top, bottom;
-  } drops[] = {
-      {"before the first header",
-       {first.Left + 5, first.Center().Y},
-       first.Left,
-       first.Top,
-       first.Bottom},
-      {"after the grouped column",
-       {grouped.Right + 30, grouped.Center().Y},
-       grouped.Right + 2,  // the box's arrow offset
-       grouped.Top,
-       grouped.Bottom},
   };
-  for (const auto& [what, to, x, top, bottom] : drops) {
-    test::HoldMouse(ScreenPoint(header.Center()));
-    test::MoveMouse(ScreenPoint(header.Center() + TPoint(8, 0)));
-    test::MoveMouse(ScreenPoint(to - TPoint(1, 0)));
-    test::MoveMouse(ScreenPoint(to));
+  const auto dragSecondHeader = [this](const Drop& drop) {
+    const TPoint from = Header().GetItem(1)->Bounds.Center();
+    test::HoldMouse(ScreenPoint(from));
+    test::MoveMouse(ScreenPoint(from + TPoint(8, 0)));
+    test::MoveMouse(ScreenPoint(drop.to - TPoint(1, 0)));
+    test::MoveMouse(ScreenPoint(drop.to));
     auto* moving = dynamic_cast<TcxCustomGridMovingObject*>(Controller().GetDragAndDropObject());
-    ASSERT_NE(moving, nullptr) << what;
+    ASSERT_NE(moving, nullptr) << drop.what;
     const TRect above = moving->GetArrow(0)->GetBoundsRect();
     const TRect below = moving->GetArrow(1)->GetBoundsRect();
-    EXPECT_TRUE(moving->GetArrow(0)->GetVisible() && moving->GetArrow(1)->GetVisible()) << what;
+    EXPECT_TRUE(moving->GetArrow(0)->GetVisible() && moving->GetArrow(1)->GetVisible())
+        << drop.what;
     const TPoint site = ScreenPoint({0, 0});
-    EXPECT_EQ(above.Bottom - site.Y, top) << what;
-    EXPECT_EQ(below.Top - site.Y, bottom) << what;
-    EXPECT_EQ(above.Center().X - site.X, x) << what;
+    EXPECT_EQ(above.Bottom - site.Y, drop.top) << drop.what;
+    EXPECT_EQ(below.Top - site.Y, drop.bottom) << drop.what;
+    EXPECT_EQ(above.Center().X - site.X, drop.x) << drop.what;
     test::PressKey(VK_ESCAPE);
     test::ReleaseMouse();
     Settle();
-  }
+  };
+  const TRect empty = Laid().GetGroupByBoxViewInfo()->Bounds;
+  const TRect last = Header().GetItem(2)->Bounds;
+  dragSecondHeader({"after the last header",
+                    {last.Right + 30, last.Center().Y},
+                    last.Right,
+                    last.Top,
+                    last.Bottom});
+  dragSecondHeader({"into the empty group-by box",
+                    {empty.Left + 40, empty.Center().Y},
+                    empty.Left + 6,
+                    empty.Top + 8,
+                    empty.Bottom - 8});
+
+  Column(2).SetGroupIndex(0);
+  const TRect grouped = Laid().GetGroupByBoxViewInfo()->GetItem(0)->Bounds;
+  const TRect first = Header().GetItem(0)->Bounds;
+  dragSecondHeader({"before the first header",
+                    {first.Left + 5, first.Center().Y},
+                    first.Left,
+                    first.Top,
+                    first.Bottom});
+  dragSecondHeader({"after the grouped column",
+                    {grouped.Right + 30, grouped.Center().Y},
+                    grouped.Right + 2,  // the box's arrow offset
+                    grouped.Top,
+                    grouped.Bottom});
 }
 
 }  // namespace trovana::ui
