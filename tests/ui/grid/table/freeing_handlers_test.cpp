@@ -114,6 +114,33 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhenTheMouseLeavesAHotCe
   EXPECT_TRUE(test::WaitUntil([&] { return Freed; }));
 }
 
+// The mouse goes on from a merged cell's own row into the row it covers: the covered cell hands the
+// move to the spanning cell, which returns to its normal look, and the handler frees the grid at
+// its text.
+TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhenTheMouseMovesIntoACoveredCell) {
+  Grid().Free();
+  Fill({{L"a", L"same"}, {L"b", L"same"}, {L"c", L"other"}});
+  Column(1).SetPropertiesClassName(L"TcxComboBoxProperties");
+  Column(1).GetOptions()->SetCellMerging(true);
+  View().GetOptionsView()->SetShowEditButtons(gsebAlways);
+  Settle();
+  const TRect own = Row(0).ExistingCell(1)->GetOwnBounds();
+  const TRect covered = Row(1).ExistingCell(1)->Bounds;
+  ASSERT_TRUE(Row(1).ExistingCell(1)->IsMergedIntoAbove());
+  test::MoveMouse(ScreenPoint({own.Left + 4, own.Center().Y}));
+  test::MoveMouse(ScreenPoint({own.Right - 6, own.Center().Y}));
+  test::Pump();
+  ASSERT_EQ(Row(0).ExistingCell(1)->GetState(), cdsHot);
+  bool armed = false;
+  const auto freeGrid = FreeGridOnce();
+  Column(1).OnGetDataText = [&armed, freeGrid](TcxCustomGridTableItem*, int, std::wstring&) {
+    if (armed) freeGrid();
+  };
+  armed = true;
+  test::MoveMouse(ScreenPoint({covered.Left + 4, covered.Center().Y}));
+  EXPECT_TRUE(test::WaitUntil([&] { return Freed; }));
+}
+
 // Del deletes the three selected records; the handler runs at the first of them.
 class DeletionFreeingTest : public FreeingHandlersTest {
  protected:

@@ -538,8 +538,11 @@ bool TcxGridTableDataCellViewInfo::MouseDown(TcxCustomGridHitTest* hitTest, TMou
 }
 
 bool TcxGridTableDataCellViewInfo::MouseMove(TcxCustomGridHitTest* hitTest, TShiftState shift) {
+  // A cell that the mouse is no longer over returns to its normal state and lays itself out again,
+  // which may run a handler that frees the grid.
+  const Link<TcxGridTableDataCellViewInfo> alive(this);
   const bool result = Inherited::MouseMove(hitTest, shift);
-  if (GetHotTrack()) UpdateHotTrackState(hitTest->Pos);
+  if (alive && GetHotTrack()) UpdateHotTrackState(hitTest->Pos);
   return result;
 }
 
