@@ -22,6 +22,10 @@ class TcxGridTableView;
 // Which grid lines the cells draw.
 TROVANA_ENUM(TcxGridLines, glBoth, glNone, glVertical, glHorizontal);
 
+inline bool HasHorizontalGridLines(TcxGridLines lines) {
+  return lines == glBoth || lines == glHorizontal;
+}
+
 // When the groups show their footers.
 TROVANA_ENUM(TcxGridGroupFootersMode, gfInvisible, gfVisibleWhenExpanded, gfAlwaysVisible);
 

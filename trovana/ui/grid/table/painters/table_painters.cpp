@@ -37,8 +37,6 @@ TRect ScrollArea(TRect moved, int dx, int dy) {
   return moved;
 }
 
-bool HasHorizontalGridLines(TcxGridLines lines) { return lines == glBoth || lines == glHorizontal; }
-
 }  // namespace
 
 // TcxGridColumnContainerPainter
@@ -382,7 +380,7 @@ void TcxCustomGridRowPainter::DrawIndentPart(int level, const TRect& bounds) {
   const bool lastOfGroup = record && levelOffset >= 0 && record->IsParentRecordLast(levelOffset);
   TRect indent = bounds;
   if (HasHorizontalGridLines(lines)) indent.Right -= lineWidth;
-  if (lines != glNone && lines != glVertical && lastOfGroup) indent.Bottom -= lineWidth;
+  if (HasHorizontalGridLines(lines) && lastOfGroup) indent.Bottom -= lineWidth;
   if (lastOfGroup && !row->HasFooter(levelOffset)) indent.Bottom -= row->GetSeparatorWidth();
   TcxCanvas& canvas = GetCanvas();
   if (TBitmap* bitmap = viewInfo->GetRecordsBackgroundBitmap()) {

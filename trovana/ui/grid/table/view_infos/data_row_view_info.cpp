@@ -12,12 +12,6 @@
 
 namespace trovana::ui {
 
-namespace {
-
-bool HasHorizontalGridLines(TcxGridLines lines) { return lines == glBoth || lines == glHorizontal; }
-
-}  // namespace
-
 // TcxGridCellViewInfo
 
 TROVANA_DEFINE_CLASS(TcxGridCellViewInfo)

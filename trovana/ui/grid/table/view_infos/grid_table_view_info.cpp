@@ -258,7 +258,7 @@ int TcxGridTableViewInfo::GetMaxRowViewInfoCount() {
 int TcxGridTableViewInfo::GetHeightForRowCount(int count) {
   int height = GetNonRecordsAreaHeight(false) + count * GetRowsViewInfo()->GetRowHeight();
   const TcxGridLines lines = GetGridLines();
-  if (lines == glBoth || lines == glHorizontal) height += GetGridLineWidth();
+  if (HasHorizontalGridLines(lines)) height += GetGridLineWidth();
   return height;
 }
 

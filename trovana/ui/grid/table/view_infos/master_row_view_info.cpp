@@ -253,7 +253,7 @@ int TcxGridDetailsAreaViewInfo::CalculateWidth() {
 
 TcxBorders TcxGridDetailsAreaViewInfo::GetBorders() {
   const TcxGridLines lines = GetGridLines();
-  if (lines == glBoth || lines == glHorizontal) return TcxBorders{bBottom};
+  if (HasHorizontalGridLines(lines)) return TcxBorders{bBottom};
   return {};
 }
 

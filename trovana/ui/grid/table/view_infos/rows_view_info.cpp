@@ -19,12 +19,6 @@
 
 namespace trovana::ui {
 
-namespace {
-
-bool HasHorizontalGridLines(TcxGridLines lines) { return lines == glBoth || lines == glHorizontal; }
-
-}  // namespace
-
 // TcxCustomGridRowViewInfo
 
 TROVANA_DEFINE_CLASS(TcxCustomGridRowViewInfo)
