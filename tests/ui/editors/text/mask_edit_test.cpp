@@ -169,27 +169,46 @@ TEST_F(MaskEditTest, PasteOverwritesOrFiltersAndCutLeavesBlanks) {
   }
 }
 
-// The inner edit's Delete command, which its context menu sends, works as the Delete key does.
-TEST_F(MaskEditTest, TheDeleteCommandRemovesASelectionAsTheKeyDoes) {
+// The inner edit's own commands go through the mask: its Delete command (WM_CLEAR, which its
+// context menu sends), and Shift+Delete and Shift+Insert, which it would carry out by itself.
+TEST_F(MaskEditTest, TheInnerEditsCommandsGoThroughTheMask) {
+  using Command = void (*)(TcxMaskEdit&);
+  const Command clear = [](TcxMaskEdit& edit) {
+    ::SendMessageW(edit.GetInnerEdit()->GetHostedControl()->GetHandle(), WM_CLEAR, 0, 0);
+  };
+  const Command cut = [](TcxMaskEdit&) { PressKey(VK_DELETE, ssShift); };
+  const Command paste = [](TcxMaskEdit&) { PressKey(VK_INSERT, ssShift); };
   const struct {
     const wchar_t* Mask;
     TcxEditMaskKind Kind;
     const wchar_t* Typed;
     int Start, Length;
-    const wchar_t* Shown;
+    Command Run;
+    const wchar_t *Shown, *Clipboard;
   } cases[] = {
-      {kPhone, emkStandard, L"5551234567", 1, 6, L"([_]__)__3-4567"},
-      {kPairs, emkRegExpr, L"12-34", 1, 1, L"1|"},
-      {kPairs, emkRegExprEx, L"1234", 1, 2, L"1|"},
+      {kPhone, emkStandard, L"5551234567", 1, 6, clear, L"([_]__)__3-4567", L"9"},
+      {kPairs, emkRegExpr, L"12-34", 1, 1, clear, L"1|", L"9"},
+      {kPairs, emkRegExprEx, L"1234", 1, 2, clear, L"1|", L"9"},
+      {kPhone, emkStandard, L"5551234567", 1, 6, cut, L"([_]__)__3-4567", L"555)12"},
+      {kPairs, emkRegExprEx, L"1234", 3, 2, cut, L"12-|", L"34"},
+      {kPhone, emkStandard, L"5551234567", 1, 0, paste, L"(9[5]5)123-4567", L"9"},
+      {kBracketed, emkRegExprEx, L"", 0, 1, paste, L"(9|", L"9"},
   };
-  for (const auto& [mask, kind, typed, start, length, shown] : cases) {
+  for (const auto& [mask, kind, typed, start, length, run, shown, clipboard] : cases) {
     auto& edit = FocusedEdit(mask, kind);
     Play(typed);
+    Clipboard::SetAsText(L"9");
     edit.SetSelection(start, length);
-    ::SendMessageW(edit.GetInnerEdit()->GetHostedControl()->GetHandle(), WM_CLEAR, 0, 0);
+    run(edit);
     EXPECT_EQ(Marked(edit), shown) << mask;
+    EXPECT_EQ(Clipboard::GetAsText(), clipboard) << mask;
     edit.Free();
   }
+
+  auto& locked = FocusedEdit(kPhone);
+  locked.GetProperties()->SetReadOnly(true);
+  PressKey(VK_INSERT, ssShift);
+  EXPECT_EQ(locked.GetDisplayValue(), L"(___)___-____");
 }
 
 TEST_F(MaskEditTest, AnUnfinishedTextIsRefusedAndAFinishedOneIsStoredAsAsked) {

@@ -228,11 +228,22 @@ void TcxCustomMaskEdit::HandleMaskKey(WORD& key, TShiftState shift) {
     case VK_LEFT:
     case VK_RIGHT:
       return HandleArrowKey(key, shift);
+    // The inner edit would cut and paste by itself for Shift+Delete and Shift+Insert, past the
+    // mask; as commands they come back to the edit.
     case VK_DELETE:
       if (!FShiftHeld) {
         goesOn = FMode->PressDelete();
       } else if (GetSelLength() == 0) {
         goesOn = FMode->PressBackspace();
+      } else {
+        GetInnerEdit()->GetHostedControl()->Perform(WM_CUT);
+        goesOn = false;
+      }
+      break;
+    case VK_INSERT:
+      if (FShiftHeld) {
+        GetInnerEdit()->GetHostedControl()->Perform(WM_PASTE);
+        goesOn = false;
       }
       break;
     case VK_HOME:
