@@ -1,7 +1,7 @@
 #include <string>
 
 #include "gallery/catalog.h"
-#include "gallery/pages/ui/foundation/specimens.h"
+#include "gallery/pages/ui/foundation/page_drawing.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/core/text/text.h"

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "gallery/pages/ui/foundation/page_drawing.h"
 #include "trovana/ui/foundation/drawing/canvas.h"
 #include "trovana/ui/foundation/painters/painter.h"
 
@@ -24,15 +25,5 @@ void DrawHeaders(ui::TcxCanvas& canvas, const TRect& rect, const Painter& painte
 void DrawGrid(ui::TcxCanvas& canvas, const TRect& rect, const Painter& painter);
 void DrawScrollBar(ui::TcxCanvas& canvas, const TRect& rect, const Painter& painter,
                    bool horizontal, ui::TcxButtonState state);
-void DrawLabel(ui::TcxCanvas& canvas, const TRect& rect, std::wstring_view text, TColor color,
-               TAlignment alignment = taLeftJustify);
-
-// One of `count` equal columns of the rectangle.
-TRect ColumnOf(const TRect& rect, int index, int count, int gap = 0);
-// Cut a band off the rectangle and return it.
-TRect TakeTop(TRect& rect, int height);
-TRect TakeBottom(TRect& rect, int height);
-TRect TakeLeft(TRect& rect, int width);
-TRect TakeRight(TRect& rect, int width);
 
 }  // namespace trovana::gallery
