@@ -18,12 +18,6 @@
 namespace trovana::skin {
 namespace {
 
-TacParentCache Moved(TacParentCache cache, TPoint offset) {
-  cache.X += offset.X;
-  cache.Y += offset.Y;
-  return cache;
-}
-
 const TsMaskData* UsableImage(const TsSkinManager* manager, int index) {
   if (!manager || !manager->ImageIndexValid(index)) return nullptr;
   const TsMaskData& image = manager->GetImages()[index];
@@ -69,7 +63,7 @@ void PaintControlSection(const TsCommonData& data, const TacParentCache& cache, 
   PaintControlBackground(data, cache, state, target, offset, rect);
   if (const TsMaskData* border = UsableImage(manager, data.BorderIndex);
       border && (state != 0 || !(border->DrawMode & kDrawNothingNormal))) {
-    PaintNineGrid(target, rect, paintCenter, useCache, state, *border, Moved(cache, offset));
+    PaintNineGrid(target, rect, paintCenter, useCache, state, *border, cache.Moved(offset));
   }
   PaintCornerImages(data.SkinIndex, data.GetSkinSection(), *manager, target, rect, state);
 }

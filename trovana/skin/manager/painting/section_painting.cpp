@@ -152,12 +152,6 @@ const TsMaskData* ImageAt(const TsSkinManager& manager, int index) {
   return manager.ImageIndexValid(index) ? &manager.GetImages()[index] : nullptr;
 }
 
-TacParentCache Moved(TacParentCache cache, TPoint offset) {
-  cache.X += offset.X;
-  cache.Y += offset.Y;
-  return cache;
-}
-
 bool LiesIn(const TRect& rect, const TBitmap& bitmap) {
   return rect.Left >= 0 && rect.Top >= 0 && rect.Right <= bitmap.GetWidth() &&
          rect.Bottom <= bitmap.GetHeight();
@@ -210,7 +204,7 @@ void PaintSectionBackground(int sectionIndex, std::wstring_view sectionName,
     if (!image || image->MaskType == 0) continue;
     if (image->DrawMode == kMaskedPatternMode) {
       TRect area = rect;
-      DrawMaskedSkinImage(target, area, Moved(cache, offset), kMaskedPatternMode, *image);
+      DrawMaskedSkinImage(target, area, cache.Moved(offset), kMaskedPatternMode, *image);
     }
     break;
   }
@@ -262,7 +256,7 @@ void PaintSection(int sectionIndex, std::wstring_view sectionName, const TacPare
   PaintCornerImages(sectionIndex, sectionName, *manager, target, rect, state);
   if (const TsMaskData* border =
           ImageAt(*manager, manager->FindImage(sectionIndex, sectionName, L"BORDERSMASK"))) {
-    PaintNineGrid(target, rect, paintCenter, true, state, *border, Moved(cache, offset));
+    PaintNineGrid(target, rect, paintCenter, true, state, *border, cache.Moved(offset));
   }
 }
 
@@ -274,7 +268,7 @@ void PaintSectionPart(int sectionIndex, int borderIndex, int patternIndex, TsSki
   PaintSectionBackgroundByIndexes(sectionIndex, patternIndex, hotPatternIndex, manager, target,
                                   offset, rect, state, cache);
   if (const TsMaskData* border = ImageAt(*manager, borderIndex)) {
-    PaintNineGrid(target, rect, paintCenter, true, state, *border, Moved(cache, offset));
+    PaintNineGrid(target, rect, paintCenter, true, state, *border, cache.Moved(offset));
   }
 }
 

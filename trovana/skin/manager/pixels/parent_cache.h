@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trovana/platform/core/geometry.h"
 #include "trovana/platform/graphics/color.h"
 
 namespace trovana {
@@ -18,6 +19,14 @@ struct TacParentCache {
   int Y = 0;
   TColor FillColor = clBlack;  // The parent's colour, when there is no picture.
   bool Ready = false;          // Bitmap holds the parent's picture.
+
+  // The same picture for an area that lies `by` further into it.
+  [[nodiscard]] TacParentCache Moved(TPoint by) const {
+    TacParentCache moved = *this;
+    moved.X += by.X;
+    moved.Y += by.Y;
+    return moved;
+  }
 };
 
 // For a caller that knows nothing of a parent.
