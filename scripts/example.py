@@ -1,7 +1,8 @@
 """Installs the libraries as a package in build/package, builds examples/first-grid against it as
 another project would, and runs that under Wine: its window must show and be painted, and the
-program must end well when the window is closed. On the way the run sorts the grid by a click and
-edits a cell, as its picture in build/screenshots/first-grid.png shows.
+program must end well when the window is closed. On the way the run sorts the grid by a click on a
+header and edits a cell, copies the focused row with Ctrl+C, as a user would, and checks what the
+grid copied. Its picture is build/screenshots/first-grid.png.
 
 The package comes from the checked build, which the tests build anyway; an optimised one is made in
 the same way from build/release."""
@@ -22,8 +23,11 @@ EXAMPLE_BUILD = build.ROOT / "build" / "first-grid"
 CHECKER_SOURCE = build.ROOT / "scripts" / "rig" / "window_check.cpp"
 PICTURE = build.ROOT / "build" / "screenshots" / "first-grid.png"
 SECONDS_ALLOWED = int(os.environ.get("TIMEOUT") or 120)
-# Sorts the cities by population, with a click on that header, and renames the smallest.
-STEPS = ["--click=350,45", "--click=60,63", "--type=Tallinn"]
+# Sorts the cities by population, with a click on that header, and renames the first row's city.
+# That row is Tartu only if the grid sorted the numbers as numbers and ascending; the copy of its
+# row, under the captions, shows that the sort and the edit happened.
+STEPS = ["--click=350,45", "--click=60,63", "--type=Tallinn",
+         r"--copy=City\tCountry\tPopulation\nTallinn\tEstonia\t97000"]
 # A painted grid has text, lines and a header; an empty or black window has a colour or two.
 FEWEST_COLOURS = 8
 

@@ -53,7 +53,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   swatch->SetParent(form);  // The parent shows it.
   int clicks = 0;
   swatch->OnClick = [form, &clicks](TObject*) {
-    form->SetCaption(L"Swatch, clicked " + std::to_wstring(++clicks) + L" times");
+    form->SetCaption(L"Swatch, clicks: " + std::to_wstring(++clicks));
   };
 
   Application().Run();

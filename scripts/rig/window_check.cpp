@@ -1,9 +1,10 @@
-// window_check PROGRAM PICTURE [--click=X,Y | --type=TEXT]...
+// window_check PROGRAM PICTURE [--click=X,Y | --type=TEXT | --copy=TEXT]...
 //
 // Starts a program and waits until its main window is on the screen. Then, in order, clicks at
-// the given points of that window's client area and types the given texts, each followed by Enter.
-// Last, writes a 24-bit bitmap of the window to PICTURE and asks the window to close. Succeeds when
-// the program then ends by itself with exit code 0.
+// the given points of that window's client area, types the given texts, each followed by Enter,
+// and presses Ctrl+C, after which the clipboard must hold the given text ("\t" stands for a tab and
+// "\n" for a line break). Last, writes a 24-bit bitmap of the window to PICTURE and asks the
+// window to close. Succeeds when the program then ends by itself with exit code 0.
 
 #include <windows.h>
 
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr DWORD kStartMilliseconds = 30'000;
+constexpr DWORD kCopyMilliseconds = 5'000;
 constexpr DWORD kEndMilliseconds = 10'000;
 constexpr DWORD kPollMilliseconds = 100;
 // Time for the window to paint after it appears and after each click.
@@ -76,6 +78,78 @@ void Type(std::wstring_view text) {
   ::Sleep(kSettleMilliseconds);
 }
 
+void PressWithControl(WORD key) {
+  INPUT keys[4] = {};
+  keys[0].ki.wVk = VK_CONTROL;
+  keys[1].ki.wVk = key;
+  Press(keys[0], keys[3]);
+  Press(keys[1], keys[2]);
+  ::SendInput(4, keys, sizeof(INPUT));
+}
+
+// Empties the clipboard, or reads its text and answers whether it had any.
+bool Clipboard(std::wstring* text) {
+  if (!::OpenClipboard(nullptr)) return false;
+  bool found = false;
+  if (!text) {
+    ::EmptyClipboard();
+  } else if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
+      *text = chars;
+      found = true;
+      ::GlobalUnlock(data);
+    }
+  }
+  ::CloseClipboard();
+  return found;
+}
+
+// A text as a --copy option writes it.
+std::wstring Escape(std::wstring_view text) {
+  std::wstring result;
+  for (size_t index = 0; index < text.size(); ++index) {
+    if (text[index] == L'\t') {
+      result += L"\\t";
+    } else if (text.substr(index).starts_with(L"\r\n")) {
+      result += L"\\n";
+      ++index;
+    } else {
+      result += text[index];
+    }
+  }
+  return result;
+}
+
+// The text of a --copy option, with its escapes replaced.
+std::wstring Unescape(std::wstring_view text) {
+  std::wstring result;
+  for (size_t index = 0; index < text.size(); ++index) {
+    const wchar_t next = index + 1 < text.size() ? text[index + 1] : 0;
+    if (text[index] == L'\\' && (next == L't' || next == L'n')) {
+      result += next == L't' ? L"\t" : L"\r\n";
+      ++index;
+    } else {
+      result += text[index];
+    }
+  }
+  return result;
+}
+
+// Copies with Ctrl+C and answers whether the clipboard then holds the expected text.
+bool CopyShows(std::wstring_view expected) {
+  Clipboard(nullptr);
+  PressWithControl('C');
+  std::wstring copied;
+  for (DWORD waited = 0; waited < kCopyMilliseconds && !Clipboard(&copied);
+       waited += kPollMilliseconds) {
+    ::Sleep(kPollMilliseconds);
+  }
+  if (copied == expected) return true;
+  std::fwprintf(stderr, L"window_check: Ctrl+C copied \"%ls\" in place of \"%ls\"\n",
+                Escape(copied).c_str(), Escape(expected).c_str());
+  return false;
+}
+
 bool SaveBitmap(HWND window, const wchar_t* fileName) {
   RECT bounds;
   ::GetWindowRect(window, &bounds);
@@ -113,10 +187,16 @@ int Fail(const char* what) {
   return 1;
 }
 
+// Ends the program, which would otherwise outlive the check, and fails.
+int Abandon(const PROCESS_INFORMATION& program, const char* what) {
+  ::TerminateProcess(program.hProcess, 1);
+  return Fail(what);
+}
+
 }  // namespace
 
 int wmain(int count, wchar_t** arguments) {
-  if (count < 3) return Fail("usage: window_check PROGRAM PICTURE [--click=X,Y]...");
+  if (count < 3) return Fail("usage: window_check PROGRAM PICTURE [OPTION]...");
   std::wstring commandLine = L"\"" + std::wstring(arguments[1]) + L"\"";
   STARTUPINFOW startup{sizeof(startup)};
   PROCESS_INFORMATION program{};
@@ -125,26 +205,32 @@ int wmain(int count, wchar_t** arguments) {
     return Fail("the program does not start");
   }
   HWND window = WaitForMainWindow(program);
-  if (!window) return Fail("the program shows no window");
+  if (!window) return Abandon(program, "the program shows no window");
   ::Sleep(kSettleMilliseconds);
 
   for (const std::wstring_view argument : std::span(arguments + 3, count - 3)) {
     constexpr std::wstring_view kType = L"--type=";
+    constexpr std::wstring_view kCopy = L"--copy=";
     POINT point;
     if (argument.starts_with(kType)) {
       Type(argument.substr(kType.size()));
+    } else if (argument.starts_with(kCopy)) {
+      if (!CopyShows(Unescape(argument.substr(kCopy.size())))) {
+        return Abandon(program, "the program copies something else");
+      }
     } else if (std::swscanf(argument.data(), L"--click=%ld,%ld", &point.x, &point.y) == 2) {
       Click(window, point);
     } else {
-      return Fail("an option is neither --click=X,Y nor --type=TEXT");
+      return Abandon(program, "an option is none of --click=X,Y, --type=TEXT and --copy=TEXT");
     }
   }
-  if (!SaveBitmap(window, arguments[2])) return Fail("the window's picture cannot be written");
+  if (!SaveBitmap(window, arguments[2])) {
+    return Abandon(program, "the window's picture cannot be written");
+  }
 
   ::PostMessageW(window, WM_CLOSE, 0, 0);
   if (::WaitForSingleObject(program.hProcess, kEndMilliseconds) != WAIT_OBJECT_0) {
-    ::TerminateProcess(program.hProcess, 1);
-    return Fail("the program does not end when its window is closed");
+    return Abandon(program, "the program does not end when its window is closed");
   }
   DWORD status = 1;
   ::GetExitCodeProcess(program.hProcess, &status);
