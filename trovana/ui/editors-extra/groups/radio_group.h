@@ -1,147 +1,15 @@
 #pragma once
 
 #include "trovana/platform/core/startup.h"
-#include "trovana/ui/editors-extra/groups/button_group.h"
 #include "trovana/ui/editors-extra/groups/radio_button.h"
+#include "trovana/ui/editors-extra/groups/radio_group_properties.h"
+#include "trovana/ui/editors-extra/groups/radio_group_view.h"
 #include "trovana/ui/editors-extra/repository/typed_item.h"
 #include "trovana/ui/editors/dropdown/filter_helpers.h"
 
 namespace trovana::ui {
 
 class TcxCustomRadioGroup;
-
-// A choice of a radio group, with the value that it stands for. Without a value its caption is the
-// value.
-class TcxRadioGroupItem : public TcxButtonGroupItem {
-  TROVANA_CLASS(TcxRadioGroupItem, TcxButtonGroupItem)
-
- public:
-  const Variant& GetValue() const { return FValue; }
-  void SetValue(const Variant& value);
-  // The value, or else the caption.
-  Variant GetEditValue() const;
-
-  // TPersistent
-  void Assign(const TPersistent* source) override;
-
- private:
-  static void Publish(PropertyTable<Self>& table);
-
-  bool IsValueStored() const { return !FValue.IsNull(); }
-
-  Variant FValue = Variant::Null();
-};
-
-class TcxRadioGroupItems : public TcxButtonGroupItems {
-  TROVANA_CLASS(TcxRadioGroupItems, TcxButtonGroupItems)
-
- public:
-  TcxRadioGroupItem* GetItem(int index) const {
-    return static_cast<TcxRadioGroupItem*>(Inherited::GetItem(index));
-  }
-};
-
-// The settings of a radio group: its items and the value when none is checked. Its properties are
-// offered.
-class TcxCustomRadioGroupProperties : public TcxCustomButtonGroupProperties {
-  TROVANA_CLASS(TcxCustomRadioGroupProperties, TcxCustomButtonGroupProperties)
-
- public:
-  void Create(TPersistent* owner) override;
-
-  TcxRadioGroupItems* GetItems() const {
-    return static_cast<TcxRadioGroupItems*>(Inherited::GetItems());
-  }
-  const std::wstring& GetDefaultCaption() const { return FDefaultCaption; }
-  void SetDefaultCaption(std::wstring_view value) { FDefaultCaption = value; }
-  const Variant& GetDefaultValue() const { return FDefaultValue; }
-  void SetDefaultValue(const Variant& value);
-
-  // The first item that stands for the value; -1 when none does.
-  int GetItemIndexOfValue(const Variant& value) const;
-  Variant GetValueOfItemIndex(int index) const;
-
-  // TcxCustomButtonGroupProperties. A column may stay partly empty.
-  int GetColumnCount() const override;
-
-  // TcxCustomEditProperties
-  ClassRef<TcxCustomEdit> GetEditControlClass() const override;
-  ClassRef<TcxCustomEditViewData> GetViewDataClass() const override;
-  ClassRef<TcxCustomEditViewInfo> GetViewInfoClass() const override;
-  bool AreEditValuesEqual(const Variant& a, const Variant& b) const override;
-  std::wstring GetDisplayText(const Variant& editValue, bool fullText = false) const override;
-  TcxEditOperations GetSupportedOperations() const override;
-  Variant PrepareDisplayValue(const Variant& editValue, bool editFocused) const override;
-  bool SeparatesChangeEvents() const override { return true; }
-  bool ComparesEditValueOnSet() const override { return true; }
-  bool CanRestoreEditValue() const override { return true; }
-
-  // TPersistent
-  void Assign(const TPersistent* source) override;
-
- protected:
-  // TcxCustomButtonGroupProperties
-  Owned<TcxButtonGroupItems> CreateItems() override;
-
- private:
-  static void Publish(PropertyTable<Self>& table);
-
-  bool IsDefaultCaptionStored() const;
-  bool IsDefaultValueStored() const { return !FDefaultValue.IsNull(); }
-
-  std::wstring FDefaultCaption;
-  Variant FDefaultValue = Variant::Null();
-};
-
-// The same, published.
-class TcxRadioGroupProperties : public TcxCustomRadioGroupProperties {
-  TROVANA_CLASS(TcxRadioGroupProperties, TcxCustomRadioGroupProperties)
-
- private:
-  static void Publish(PropertyTable<Self>& table);
-};
-
-// The calculated look of a radio group, or of a cell that shows one.
-class TcxCustomRadioGroupViewInfo : public TcxButtonGroupViewInfo {
-  TROVANA_CLASS(TcxCustomRadioGroupViewInfo, TcxButtonGroupViewInfo)
-
- public:
-  // TcxButtonGroupViewInfo
-  void DrawButtonCaption(TcxCanvas& canvas, const TcxButtonGroupButton& button,
-                         const TRect& glyphRect) override;
-  void DrawButtonGlyph(TcxCanvas& canvas, const TcxButtonGroupButton& button,
-                       const TRect& glyphRect) override;
-  bool IsButtonTransparent(const TcxButtonGroupButton& button) const override;
-
-  int CheckedIndex = -1;
-
- private:
-  int ThemeStateOf(const TcxButtonGroupButton& button) const;
-};
-
-// Lays out a radio group: a glyph left of each caption.
-class TcxCustomRadioGroupViewData : public TcxButtonGroupViewData {
-  TROVANA_CLASS(TcxCustomRadioGroupViewData, TcxButtonGroupViewData)
-
- public:
-  TcxCustomRadioGroupProperties* GetProperties() const {
-    return static_cast<TcxCustomRadioGroupProperties*>(Properties);
-  }
-
-  // TcxButtonGroupViewData
-  TcxButtonGroupMetrics GetButtonMetrics(TcxCanvas* canvas) const override;
-  void CalculateButtonViewInfo(TcxButtonGroupViewInfo& viewInfo,
-                               TcxButtonGroupButton& button) override;
-
-  // TcxCustomEditViewData
-  void EditValueToDrawValue(TcxCanvas& canvas, const Variant& editValue,
-                            TcxCustomEditViewInfo& viewInfo) override;
-  void Calculate(TcxCanvas& canvas, const TRect& bounds, TPoint point, TcxContainerButton button,
-                 TShiftState shift, TcxCustomEditViewInfo& viewInfo, bool isMouseEvent) override;
-
- private:
-  const TcxCustomLookAndFeelPainter& GetPainter() const;
-};
 
 // The radio button of one item of a group. The group owns it and hears of all it does.
 class TcxCustomRadioGroupButton : public TcxRadioButton, public IcxContainerInnerControl {
