@@ -205,10 +205,49 @@ TEST_F(MaskEditTest, TheInnerEditsCommandsGoThroughTheMask) {
     edit.Free();
   }
 
+  // The inner edit undoes only its own last step of what a key did.
+  auto& undone = FocusedEdit(LR"('ab'(\d:)+x)", emkRegExprEx);
+  undone.GetProperties()->IgnoreMaskBlank = true;
+  Play(L"7");
+  undone.SetSelection(1, 1);
+  Play(L"7");
+  ::SendMessageW(undone.GetInnerEdit()->GetHostedControl()->GetHandle(), WM_UNDO, 0, 0);
+  std::wstring text = undone.GetDisplayValue();
+  EXPECT_TRUE(undone.GetMode()->IsTextValid(text)) << text;
+
   auto& locked = FocusedEdit(kPhone);
   locked.GetProperties()->SetReadOnly(true);
   PressKey(VK_INSERT, ssShift);
   EXPECT_EQ(locked.GetDisplayValue(), L"(___)___-____");
+}
+
+// A mask has no words, so Ctrl changes nothing that Backspace and Delete do, though the inner edit
+// would take Ctrl+Delete to the end of the text and ignore Ctrl+Backspace.
+TEST_F(MaskEditTest, CtrlChangesNothingThatDeletingDoes) {
+  const struct {
+    const wchar_t* Mask;
+    TcxEditMaskKind Kind;
+    int Start, Length;
+    WORD Key;
+  } cases[] = {
+      {kPhone, emkStandard, 5, 0, VK_DELETE},   {kPhone, emkStandard, 6, 0, VK_BACK},
+      {kPairs, emkRegExpr, 1, 0, VK_DELETE},    {kPairs, emkRegExpr, 2, 1, VK_BACK},
+      {LR"(\d+)", emkRegExpr, 1, 0, VK_DELETE}, {LR"(\d+)", emkRegExpr, 3, 0, VK_BACK},
+      {kPairs, emkRegExprEx, 0, 0, VK_DELETE},  {kPairs, emkRegExprEx, 3, 0, VK_DELETE},
+      {kPairs, emkRegExprEx, 1, 2, VK_BACK},    {kPairs, emkRegExprEx, 5, 0, VK_BACK},
+  };
+  for (const auto& [mask, kind, start, length, key] : cases) {
+    std::wstring shown[2];
+    for (const bool ctrl : {false, true}) {
+      auto& edit = FocusedEdit(mask, kind);
+      Play(L"5551234567");
+      edit.SetSelection(start, length);
+      PressKey(key, ctrl ? TShiftState{ssCtrl} : TShiftState());
+      shown[ctrl] = Marked(edit);
+      edit.Free();
+    }
+    EXPECT_EQ(shown[true], shown[false]) << mask << " " << start << " " << length << " " << key;
+  }
 }
 
 TEST_F(MaskEditTest, AnUnfinishedTextIsRefusedAndAFinishedOneIsStoredAsAsked) {

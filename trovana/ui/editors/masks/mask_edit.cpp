@@ -1,6 +1,7 @@
 #include "trovana/ui/editors/masks/mask_edit.h"
 
 #include <algorithm>
+#include <array>
 
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/graphics/clipboard.h"
@@ -14,6 +15,32 @@ bool IsClipboardChar(wchar_t ch) {
   const wchar_t letter = ch + L'@';
   return letter == L'C' || letter == L'V' || letter == L'X';
 }
+
+bool IsCtrlHeld() { return ::GetKeyState(VK_CONTROL) < 0; }
+
+// The inner edit reads Ctrl from the keyboard, and while the user holds it would take a key sent
+// to it as a command on words or lines: Delete to the end, Backspace as nothing.
+class CtrlReleased {
+ public:
+  CtrlReleased() : FHeld(IsCtrlHeld()) {
+    if (!FHeld) return;
+    ::GetKeyboardState(FSaved.data());
+    std::array<BYTE, kKeyCount> released = FSaved;
+    for (const int key : {VK_CONTROL, VK_LCONTROL, VK_RCONTROL}) released[key] = 0;
+    ::SetKeyboardState(released.data());
+  }
+  CtrlReleased(const CtrlReleased&) = delete;
+  CtrlReleased& operator=(const CtrlReleased&) = delete;
+  ~CtrlReleased() {
+    if (FHeld) ::SetKeyboardState(FSaved.data());
+  }
+
+ private:
+  static constexpr size_t kKeyCount = 256;
+
+  bool FHeld;
+  std::array<BYTE, kKeyCount> FSaved{};
+};
 
 }  // namespace
 
@@ -134,6 +161,16 @@ void TcxCustomMaskEdit::SynchronizeDisplayValue() {
   SyncModeText();
 }
 
+// The inner edit undoes only its own last step of what a key did, which may leave a text that the
+// mask would not have let be typed. That is shown through the mask, as a pasted text is.
+void TcxCustomMaskEdit::UndoPerformed() {
+  if (!IsMasked()) return;
+  const std::wstring text = GetDisplayValue();
+  const std::wstring masked = FMode->FormatMaskText(text, true);
+  if (masked != text) ShowTypedText(masked, std::min(GetSelStart(), CountOf(masked)));
+  SyncModeText();
+}
+
 void TcxCustomMaskEdit::SyncModeText() {
   if (IsMasked() && CanSyncModeText()) FMode->SetModeText(GetDisplayValue());
 }
@@ -148,10 +185,12 @@ void TcxCustomMaskEdit::SelectSilently(int start, int length) {
 }
 
 void TcxCustomMaskEdit::SendInnerKey(WORD key) {
+  const CtrlReleased plain;
   GetInnerEdit()->CallDefWndProc(WM_KEYDOWN, key, 1);
 }
 
 void TcxCustomMaskEdit::SendInnerChar(wchar_t character) {
+  const CtrlReleased plain;
   GetInnerEdit()->CallDefWndProc(WM_CHAR, character, 1);
 }
 
@@ -233,6 +272,10 @@ void TcxCustomMaskEdit::HandleMaskKey(WORD& key, TShiftState shift) {
     case VK_DELETE:
       if (!FShiftHeld) {
         goesOn = FMode->PressDelete();
+        if (goesOn && shift.Contains(ssCtrl)) {
+          SendInnerKey(VK_DELETE);
+          goesOn = false;
+        }
       } else if (GetSelLength() == 0) {
         goesOn = FMode->PressBackspace();
       } else {
@@ -277,7 +320,12 @@ void TcxCustomMaskEdit::DoEditKeyPress(wchar_t& key) {
   if (key != VK_BACK && !cxIsPrintableChar(key)) key = 0;
   if (!key || !ProcessKeyPress(key) || !IsMasked()) return;
   FShiftHeld = false;
-  if (!(key == VK_BACK ? FMode->PressBackspace() : FMode->PressChar(key))) key = 0;
+  if (!(key == VK_BACK ? FMode->PressBackspace() : FMode->PressChar(key))) {
+    key = 0;
+  } else if (key == VK_BACK && IsCtrlHeld()) {
+    SendInnerChar(VK_BACK);
+    key = 0;
+  }
 }
 
 void TcxCustomMaskEdit::DoEnter() {

@@ -40,7 +40,7 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit {
   std::wstring GetText() const override;
   void SetTextAsTyped(std::wstring_view text) override;
   void ClearSelection() override;
-  void UndoPerformed() override { SyncModeText(); }
+  void UndoPerformed() override;
   bool CanCheckSpelling() const override { return !IsMasked() && Inherited::CanCheckSpelling(); }
 
   // TcxCustomEdit
