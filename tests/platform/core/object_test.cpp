@@ -113,6 +113,31 @@ TEST_F(ObjectTest, APinnedObjectIsDestroyedAtOnceButStaysReadable) {
   EXPECT_FALSE(Link(dog));
 }
 
+TEST_F(ObjectTest, AFreeInsideDeferringScopesRunsOnceWhenTheLastEnds) {
+  auto owner = NewDog();
+  TDog* dog = owner.get();
+  const Link<TDog> link(dog);
+  {
+    const DeferFree outer(dog);
+    {
+      const DeferFree inner(dog);
+      owner.reset();
+      dog->Free();
+      EXPECT_TRUE(inner.IsFreeDeferred());
+    }
+    EXPECT_TRUE(link);
+    EXPECT_EQ(dog->Greet(), 1);
+    EXPECT_THAT(log, ElementsAre("create woof", "after"));
+  }
+  EXPECT_THAT(log, ElementsAre("create woof", "after", "before", "destroy woof"));
+  EXPECT_FALSE(link);
+
+  const auto kept = NewDog();
+  { const DeferFree unused(kept.get()); }
+  EXPECT_EQ(kept->Greet(), 1);
+  EXPECT_EQ(log.size(), 6u);
+}
+
 TEST_F(ObjectTest, GuardsLeaveAFreedObjectAlone) {
   auto dog = NewDog();
   {

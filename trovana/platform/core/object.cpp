@@ -38,7 +38,12 @@ constinit const ClassInfo TObject::kClassInfo(L"TObject", nullptr, &Lifecycle::A
 TObject::~TObject() = default;
 
 void TObject::Free() noexcept {
-  if (std::exchange(FFreeing, true)) return;
+  if (FFreeing) return;
+  if (FFreeDeferrals > 0) {
+    FFreeDeferred = true;
+    return;
+  }
+  FFreeing = true;
   try {
     BeforeDestruction();
   } catch (...) {
@@ -86,6 +91,17 @@ void RaiseInvalidCast(const ClassInfo* actual, const ClassInfo& wanted) {
 
 KeepAlive::~KeepAlive() {
   if (FObject && --FObject->FPins == 0 && FObject->FDestroyed) delete FObject;
+}
+
+// An object on its way out is past deferring: its Free has begun.
+DeferFree::DeferFree(TObject* object)
+    : FObject(object), FPin(object), FDeferring(object && !object->FFreeing) {
+  if (FDeferring) ++FObject->FFreeDeferrals;
+}
+
+DeferFree::~DeferFree() {
+  if (!FDeferring || --FObject->FFreeDeferrals > 0) return;
+  if (std::exchange(FObject->FFreeDeferred, false)) FObject->Free();
 }
 
 void LinkBase::Attach(const TObject* object, const void* pointer) {

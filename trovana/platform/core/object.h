@@ -88,7 +88,8 @@ class TObject {
   TObject& operator=(const TObject&) = delete;
 
   // Ends the object's life; a second call while that is under way does nothing. An exception from
-  // the clean-up goes to ReportCurrentException.
+  // the clean-up goes to ReportCurrentException. Inside a DeferFree scope the end waits for the
+  // scope.
   void Free() noexcept;
 
   ClassRef<TObject> ClassType() const;
@@ -108,6 +109,7 @@ class TObject {
   virtual void Destroy() {}
 
  private:
+  friend class DeferFree;
   friend class KeepAlive;
   friend class LinkBase;
   friend struct Lifecycle;
@@ -117,6 +119,8 @@ class TObject {
 
   mutable LinkBase* FLinks = nullptr;
   mutable int FPins = 0;
+  int FFreeDeferrals = 0;
+  bool FFreeDeferred = false;
   bool FFreeing = false;
   bool FDestroyed = false;
 };
@@ -300,6 +304,25 @@ class [[nodiscard]] KeepAlive {
 
  private:
   const TObject* FObject;
+};
+
+// Puts off an object's Free for a scope, for work that must finish with the whole object, such as
+// a paint or a layout that raises handlers. A Free asked for meanwhile runs once, when the last
+// such scope ends; until then the object works as before and its links stay set.
+class [[nodiscard]] DeferFree {
+ public:
+  explicit DeferFree(TObject* object);
+  DeferFree(const DeferFree&) = delete;
+  DeferFree& operator=(const DeferFree&) = delete;
+  ~DeferFree();
+
+  // Whether a Free waits for the end of the scope.
+  bool IsFreeDeferred() const { return FDeferring && FObject->FFreeDeferred; }
+
+ private:
+  TObject* FObject;
+  KeepAlive FPin;
+  bool FDeferring;
 };
 
 // The untyped half of Link: an entry in its object's chain of links.

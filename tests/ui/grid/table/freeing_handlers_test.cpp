@@ -1,5 +1,5 @@
-// Handlers that free the grid while the table view is still at work: during a layout, a deletion
-// of several records, the editor's opening by F2 and the scrolling of a held header.
+// Handlers that free the grid while the table view is still at work: during a layout or a paint,
+// a deletion of several records, the editor's opening by F2 and the scrolling of a held header.
 #include <functional>
 
 #include "tests/support/dialogs.h"
@@ -8,6 +8,7 @@
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
+#include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
@@ -209,6 +210,135 @@ TEST_F(FreeingHandlersTest, AScrollingHandlerFreesTheGridWhileAHeldHeaderScrolls
   EXPECT_TRUE(test::WaitUntil([&] { return Freed; }));
   test::ReleaseMouse();
   test::Pump();
+}
+
+// Handlers raised while the view is laid out or painted. Each frees the grid, or only the view,
+// the first time that it runs; the layout or the paint under way finishes, and the parts are gone
+// once it has.
+class LayoutAndPaintFreeingTest : public FreeingHandlersTest {
+ protected:
+  using Release = std::function<void()>;
+  struct Case {
+    const char* name;
+    // Gives the handler that releases to the view's or a column's event.
+    std::function<void(const Release&)> install;
+    // Only the first trigger, when the others do not raise the handler.
+    bool firstTriggerOnly = false;
+  };
+
+  // A layout of the view, and the recalculation of one record, which keeps the heights.
+  std::vector<std::function<void()>> Layouts() {
+    return {[this] { Column(0).SetWidth(120); },
+            [this] { View().GetViewData()->RecordAt(2)->Invalidate(&Column(1)); }};
+  }
+  std::vector<std::function<void()>> Paints() {
+    return {[this] {
+      View().GetSite()->Invalidate();
+      View().GetSite()->Update();
+    }};
+  }
+
+  // Runs each case after each trigger, freeing the grid and then freeing only the view.
+  void ExpectEachCaseSurvivesFreeing(const std::vector<Case>& cases,
+                                     const std::vector<std::function<void()>>& triggers) {
+    for (const Case& each : cases) {
+      const size_t triggerCount = each.firstTriggerOnly ? 1 : triggers.size();
+      for (size_t trigger = 0; trigger < triggerCount; ++trigger) {
+        for (const bool wholeGrid : {true, false}) {
+          Freed = false;
+          View().GetOptionsView()->SetCellAutoHeight(true);
+          AppendRecords(8);
+          Link<TcxGrid> grid(&Grid());
+          Link<TcxGridTableView> view(&View());
+          const Release release = [this, wholeGrid, view] {
+            if (Freed || !view) return;
+            Freed = true;
+            if (wholeGrid) {
+              Grid().Free();
+            } else {
+              view->Free();
+            }
+          };
+          each.install(release);
+          triggers[trigger]();
+          test::Pump();
+          const std::string what = std::string(each.name) + ", trigger " + std::to_string(trigger) +
+                                   (wholeGrid ? ", freeing the grid" : ", freeing the view");
+          EXPECT_TRUE(Freed) << what;
+          EXPECT_FALSE(view) << what;
+          EXPECT_EQ(static_cast<bool>(grid), !wholeGrid) << what;
+        }
+      }
+    }
+  }
+};
+
+TEST_F(LayoutAndPaintFreeingTest, HandlersOfTheLayout) {
+  ExpectEachCaseSurvivesFreeing(
+      {
+          {"OnGetCellHeight",
+           [this](const Release& release) {
+             View().OnGetCellHeight = [release](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                                TcxCustomGridTableItem*,
+                                                TcxGridTableDataCellViewInfo*, int&) { release(); };
+           },
+           true},
+          {"the view's OnGetContentStyle",
+           [this](const Release& release) {
+             View().GetStyles()->OnGetContentStyle =
+                 [release](TcxCustomGridTableView*, TcxCustomGridRecord*, TcxCustomGridTableItem*,
+                           TcxStyle*&) { release(); };
+           }},
+          {"a column's OnGetContentStyle",
+           [this](const Release& release) {
+             Column(1).GetStyles()->OnGetContentStyle =
+                 [release](TcxCustomGridTableView*, TcxCustomGridRecord*, TcxCustomGridTableItem*,
+                           TcxStyle*&) { release(); };
+           }},
+          {"OnGetDisplayText",
+           [this](const Release& release) {
+             Column(1).OnGetDisplayText = [release](TcxCustomGridTableItem*, TcxCustomGridRecord*,
+                                                    std::wstring&) { release(); };
+           }},
+      },
+      Layouts());
+}
+
+TEST_F(LayoutAndPaintFreeingTest, HandlersOfThePaint) {
+  ExpectEachCaseSurvivesFreeing(
+      {
+          {"the view's OnCustomDrawCell",
+           [this](const Release& release) {
+             View().OnCustomDrawCell = [release](TcxCustomGridTableView*, TcxCanvas&,
+                                                 TcxGridTableDataCellViewInfo*,
+                                                 bool&) { release(); };
+           }},
+          {"a column's OnCustomDrawCell",
+           [this](const Release& release) {
+             Column(1).OnCustomDrawCell = [release](TcxCustomGridTableView*, TcxCanvas&,
+                                                    TcxGridTableDataCellViewInfo*,
+                                                    bool&) { release(); };
+           }},
+          {"the view's OnCustomDrawColumnHeader",
+           [this](const Release& release) {
+             View().OnCustomDrawColumnHeader = [release](TcxGridTableView*, TcxCanvas&,
+                                                         TcxGridColumnHeaderViewInfo*,
+                                                         bool&) { release(); };
+           }},
+          {"a column's OnCustomDrawHeader",
+           [this](const Release& release) {
+             Column(1).OnCustomDrawHeader = [release](TcxGridTableView*, TcxCanvas&,
+                                                      TcxGridColumnHeaderViewInfo*,
+                                                      bool&) { release(); };
+           }},
+          {"OnCustomDrawPartBackground",
+           [this](const Release& release) {
+             View().OnCustomDrawPartBackground = [release](TcxCustomGridTableView*, TcxCanvas&,
+                                                           TcxCustomGridCellViewInfo*,
+                                                           bool&) { release(); };
+           }},
+      },
+      Paints());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "trovana/ui/grid/view/site.h"
 
+#include <optional>
+
 #include "trovana/platform/core/scope.h"
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/foundation/controls/timer.h"
@@ -235,6 +237,12 @@ void TcxGridSite::SetBounds(int left, int top, int width, int height) {
 }
 
 void TcxGridSite::WndProc(TMessage& message) {
+  // A custom-draw handler may free the grid or the view; the paint, the platform's part of it
+  // included, finishes first.
+  std::optional<DeferViewFreeing> paintDeferral;
+  if (message.Msg == WM_PAINT || message.Msg == WM_PRINTCLIENT) {
+    paintDeferral.emplace(GetGridView());
+  }
   if (TcxCustomGridController* controller = LiveController()) {
     Link<TcxGridSite> alive(this);
     controller->WndProc(message);

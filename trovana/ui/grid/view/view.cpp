@@ -42,6 +42,18 @@ void TcxCustomGridView::Initialize() {
   CreateHandlers();
 }
 
+DeferViewFreeing::DeferViewFreeing(TcxCustomGridView* view) {
+  std::vector<TcxCustomGridView*> chain;
+  for (; view; view = view->GetMasterGridView()) chain.push_back(view);
+  if (chain.empty()) return;
+  if (TcxCustomGrid* grid = chain.back()->GetControl()) FDeferrals.emplace_back(grid);
+  for (auto each = chain.rbegin(); each != chain.rend(); ++each) FDeferrals.emplace_back(*each);
+}
+
+DeferViewFreeing::~DeferViewFreeing() {
+  while (!FDeferrals.empty()) FDeferrals.pop_back();
+}
+
 void TcxCustomGridView::Destroy() {
   Destroying();
   SetFocused(false);

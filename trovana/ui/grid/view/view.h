@@ -40,6 +40,21 @@ struct TcxUpdateControlInfo;
 // Take one before raising an event; it is null afterwards if the handler freed the view.
 using TcxGridListenerLink = Link<TcxCustomGridView>;
 
+// Holds back the freeing of the grid and of a view with its masters while that view is laid out
+// or painted. A Free that a handler asks for meanwhile runs when the outermost such work is over,
+// so that the work never meets a half-freed grid; the caller must then expect the view gone.
+class DeferViewFreeing {
+ public:
+  explicit DeferViewFreeing(TcxCustomGridView* view);
+  DeferViewFreeing(const DeferViewFreeing&) = delete;
+  DeferViewFreeing& operator=(const DeferViewFreeing&) = delete;
+  // The view goes before its masters, and they before the grid.
+  ~DeferViewFreeing();
+
+ private:
+  std::deque<DeferFree> FDeferrals;
+};
+
 // What a view's stored settings hold besides its layout.
 TROVANA_ENUM(TcxGridStoringOption, gsoFilter, gsoSummary);
 using TcxGridStoringOptions = Set<TcxGridStoringOption>;

@@ -100,8 +100,9 @@ void TcxCustomGridViewInfo::RemoveActiveCell(const TcxCustomGridCellViewInfo* ce
 
 void TcxCustomGridViewInfo::MainCalculate(const TRect& bounds) {
   if (FCalculating) return;
-  // A handler may free the view while it is laid out; its memory stays until we are done.
-  KeepAlive viewAlive(GetGridView());
+  // A handler may free the view or the grid while the view is laid out; that waits until we are
+  // done.
+  const DeferViewFreeing deferral(GetGridView());
   Link<TcxCustomGridViewInfo> alive(this);
   BeforeCalculate();
   if (!alive) return;

@@ -93,6 +93,8 @@ void TcxCustomGridRecordViewInfo::CalculatePosition(int left, int top) {
 }
 
 void TcxCustomGridRecordViewInfo::Recalculate() {
+  // The cells' handlers may free the grid or the view; that waits until the record is laid out.
+  const DeferViewFreeing deferral(GetGridView());
   BeforeRecalculation();
   const Link<TcxCustomGridRecordViewInfo> alive(this);
   CalculatePosition(Bounds.Left, Bounds.Top);
