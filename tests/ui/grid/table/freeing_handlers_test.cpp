@@ -1,6 +1,7 @@
 // Handlers that free the grid while the table view is still at work: during a layout or a paint,
 // a deletion of several records, the editor's opening by F2 and the scrolling of a held header.
 #include <functional>
+#include <utility>
 
 #include "tests/support/dialogs.h"
 #include "tests/ui/grid/table/table_fixture.h"
@@ -212,6 +213,34 @@ TEST_F(FreeingHandlersTest, AScrollingHandlerFreesTheGridWhileAHeldHeaderScrolls
   test::Pump();
 }
 
+// The picture that follows a dragged header is the header as the view draws it; the handler frees
+// the grid, or only the view.
+TEST_F(FreeingHandlersTest, AHeaderDrawingHandlerFreesTheGridWhileTheDraggedHeaderIsPictured) {
+  for (const bool wholeGrid : {true, false}) {
+    Freed = false;
+    bool armed = false;
+    Link<TcxGridTableView> view(&View());
+    View().OnCustomDrawColumnHeader = [&, wholeGrid](TcxGridTableView*, TcxCanvas&,
+                                                     TcxGridColumnHeaderViewInfo*, bool&) {
+      if (!armed || std::exchange(Freed, true)) return;
+      if (wholeGrid) {
+        Grid().Free();
+      } else {
+        view->Free();
+      }
+    };
+    const TPoint center = Header().GetItem(0)->Bounds.Center();
+    test::HoldMouse(ScreenPoint(center));
+    test::Pump();
+    armed = true;
+    test::MoveMouse(ScreenPoint({center.X + 20, center.Y}));
+    EXPECT_TRUE(test::WaitUntil([&] { return Freed; })) << wholeGrid;
+    test::ReleaseMouse();
+    test::Pump();
+    EXPECT_FALSE(view) << wholeGrid;
+  }
+}
+
 // Handlers raised while the view is laid out or painted. Each frees the grid, or only the view,
 // the first time that it runs; the layout or the paint under way finishes, and the parts are gone
 // once it has.
@@ -225,22 +254,44 @@ class LayoutAndPaintFreeingTest : public FreeingHandlersTest {
     // Only the first trigger, when the others do not raise the handler.
     bool firstTriggerOnly = false;
   };
+  struct Trigger {
+    // Makes the view run the handler.
+    std::function<void()> act;
+    // Runs before, while the handler does not release yet.
+    std::function<void()> prepare = [] {};
+  };
 
   // A layout of the view, and the recalculation of one record, which keeps the heights.
-  std::vector<std::function<void()>> Layouts() {
-    return {[this] { Column(0).SetWidth(120); },
-            [this] { View().GetViewData()->RecordAt(2)->Invalidate(&Column(1)); }};
+  std::vector<Trigger> Layouts() {
+    return {{[this] { Column(0).SetWidth(120); }},
+            {[this] { View().GetViewData()->RecordAt(2)->Invalidate(&Column(1)); }}};
   }
-  std::vector<std::function<void()>> Paints() {
-    return {[this] {
+  std::vector<Trigger> Paints() {
+    return {{[this] {
       View().GetSite()->Invalidate();
       View().GetSite()->Update();
-    }};
+    }}};
+  }
+  // F2 opening the editor, which calculates its cell again; the best fit of a column, asked for by
+  // the program and by a double click on the header's edge, and that of all columns.
+  std::vector<Trigger> CellMeasurings() {
+    return {{[] { test::PressKey(VK_F2); },
+             [this] {
+               View().GetOptionsBehavior()->SetImmediateEditor(false);
+               test::Click(CellPoint(2, 1));
+               test::Pump();
+             }},
+            {[this] { Column(1).ApplyBestFit(); }},
+            {[this] { View().ApplyBestFit(); }},
+            {[this] {
+              const TRect header = Header().GetItem(1)->Bounds;
+              test::DoubleClick(ScreenPoint({header.Right - 1, (header.Top + header.Bottom) / 2}));
+            }}};
   }
 
   // Runs each case after each trigger, freeing the grid and then freeing only the view.
   void ExpectEachCaseSurvivesFreeing(const std::vector<Case>& cases,
-                                     const std::vector<std::function<void()>>& triggers) {
+                                     const std::vector<Trigger>& triggers) {
     for (const Case& each : cases) {
       const size_t triggerCount = each.firstTriggerOnly ? 1 : triggers.size();
       for (size_t trigger = 0; trigger < triggerCount; ++trigger) {
@@ -250,8 +301,9 @@ class LayoutAndPaintFreeingTest : public FreeingHandlersTest {
           AppendRecords(8);
           Link<TcxGrid> grid(&Grid());
           Link<TcxGridTableView> view(&View());
-          const Release release = [this, wholeGrid, view] {
-            if (Freed || !view) return;
+          bool armed = false;
+          const Release release = [this, wholeGrid, view, &armed] {
+            if (!armed || Freed || !view) return;
             Freed = true;
             if (wholeGrid) {
               Grid().Free();
@@ -260,8 +312,11 @@ class LayoutAndPaintFreeingTest : public FreeingHandlersTest {
             }
           };
           each.install(release);
-          triggers[trigger]();
+          triggers[trigger].prepare();
+          armed = true;
+          triggers[trigger].act();
           test::Pump();
+          armed = false;
           const std::string what = std::string(each.name) + ", trigger " + std::to_string(trigger) +
                                    (wholeGrid ? ", freeing the grid" : ", freeing the view");
           EXPECT_TRUE(Freed) << what;
@@ -271,37 +326,46 @@ class LayoutAndPaintFreeingTest : public FreeingHandlersTest {
       }
     }
   }
+
+  // The handlers that a cell's calculation raises; the height handler only where rows are measured.
+  std::vector<Case> CellCalculationCases(bool measuringRows) {
+    std::vector<Case> cases = {
+        {"OnGetCellHeight",
+         [this](const Release& release) {
+           View().OnGetCellHeight = [release](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                              TcxCustomGridTableItem*,
+                                              TcxGridTableDataCellViewInfo*, int&) { release(); };
+         },
+         true},
+        {"the view's OnGetContentStyle",
+         [this](const Release& release) {
+           View().GetStyles()->OnGetContentStyle =
+               [release](TcxCustomGridTableView*, TcxCustomGridRecord*, TcxCustomGridTableItem*,
+                         TcxStyle*&) { release(); };
+         }},
+        {"a column's OnGetContentStyle",
+         [this](const Release& release) {
+           Column(1).GetStyles()->OnGetContentStyle =
+               [release](TcxCustomGridTableView*, TcxCustomGridRecord*, TcxCustomGridTableItem*,
+                         TcxStyle*&) { release(); };
+         }},
+        {"OnGetDisplayText",
+         [this](const Release& release) {
+           Column(1).OnGetDisplayText = [release](TcxCustomGridTableItem*, TcxCustomGridRecord*,
+                                                  std::wstring&) { release(); };
+         }},
+    };
+    if (!measuringRows) cases.erase(cases.begin());
+    return cases;
+  }
 };
 
 TEST_F(LayoutAndPaintFreeingTest, HandlersOfTheLayout) {
-  ExpectEachCaseSurvivesFreeing(
-      {
-          {"OnGetCellHeight",
-           [this](const Release& release) {
-             View().OnGetCellHeight = [release](TcxCustomGridTableView*, TcxCustomGridRecord*,
-                                                TcxCustomGridTableItem*,
-                                                TcxGridTableDataCellViewInfo*, int&) { release(); };
-           },
-           true},
-          {"the view's OnGetContentStyle",
-           [this](const Release& release) {
-             View().GetStyles()->OnGetContentStyle =
-                 [release](TcxCustomGridTableView*, TcxCustomGridRecord*, TcxCustomGridTableItem*,
-                           TcxStyle*&) { release(); };
-           }},
-          {"a column's OnGetContentStyle",
-           [this](const Release& release) {
-             Column(1).GetStyles()->OnGetContentStyle =
-                 [release](TcxCustomGridTableView*, TcxCustomGridRecord*, TcxCustomGridTableItem*,
-                           TcxStyle*&) { release(); };
-           }},
-          {"OnGetDisplayText",
-           [this](const Release& release) {
-             Column(1).OnGetDisplayText = [release](TcxCustomGridTableItem*, TcxCustomGridRecord*,
-                                                    std::wstring&) { release(); };
-           }},
-      },
-      Layouts());
+  ExpectEachCaseSurvivesFreeing(CellCalculationCases(true), Layouts());
+}
+
+TEST_F(LayoutAndPaintFreeingTest, HandlersOfASingleCellOrColumn) {
+  ExpectEachCaseSurvivesFreeing(CellCalculationCases(false), CellMeasurings());
 }
 
 TEST_F(LayoutAndPaintFreeingTest, HandlersOfThePaint) {

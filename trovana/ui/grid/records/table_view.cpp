@@ -311,6 +311,7 @@ void TcxCustomGridTableView::ApplyBestFit(TcxCustomGridTableItem* item, bool che
     item->ApplyBestFit(checkSizingAbility, fireEvents);
     return;
   }
+  const DeferViewFreeing deferral(this);
   const UpdateLock<TcxCustomGridView> lock(*this);
   for (TcxCustomGridTableItem* visible : TItems(FVisibleItems)) {
     visible->ApplyBestFit(checkSizingAbility, fireEvents);

@@ -337,6 +337,8 @@ bool TcxGridSite::StartDragAndDrop(TPoint point) {
 }
 
 void TcxGridSite::BeginDragAndDrop() {
+  // The picture of what is dragged is painted by the view, whose handlers may free it.
+  const DeferViewFreeing deferral(GetGridView());
   if (TcxCustomGridController* controller = LiveController()) controller->BeginDragAndDrop();
   Inherited::BeginDragAndDrop();
 }

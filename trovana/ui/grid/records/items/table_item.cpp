@@ -378,6 +378,9 @@ int TcxCustomGridTableItem::GetBestFitWidth() {
 void TcxCustomGridTableItem::ApplyBestFit(bool checkSizingAbility, bool fireEvents) {
   if (!FGridView || FGridView->IsPattern()) return;
   if (checkSizingAbility && !CanChangeWidth()) return;
+  // Measuring raises the handlers of every cell's style and text, which may free the grid or the
+  // view; that waits until the width is applied.
+  const DeferViewFreeing deferral(FGridView);
   const ScopedWaitCursor waitCursor;
   ForceWidth(GetBestFitWidth());
   Changed(gcsSize);

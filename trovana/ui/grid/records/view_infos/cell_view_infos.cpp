@@ -227,8 +227,12 @@ void TcxGridTableDataCellViewInfo::Invalidate(bool recalculate) {
   if (recalculate) {
     // Calculating an edited cell places the editor, whose OnInitEdit may free the grid.
     const Link<TcxGridTableDataCellViewInfo> alive(this);
-    BeforeRecalculation();
-    Calculate(Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height());
+    {
+      // So may the handlers that give the cell its style and text; that waits for the calculation.
+      const DeferViewFreeing deferral(GetGridView());
+      BeforeRecalculation();
+      Calculate(Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height());
+    }
     if (!alive) return;
   }
   Inherited::Invalidate();
