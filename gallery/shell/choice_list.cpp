@@ -18,6 +18,7 @@ TROVANA_DEFINE_CLASS(TChoiceList)
 void TChoiceList::SetNames(std::vector<std::wstring> names) {
   FNames = std::move(names);
   SetHeight(RowBounds(CountOf(FNames)).Top + kMargin);
+  UpdateScrollBar();
   Invalidate();
 }
 
@@ -57,12 +58,22 @@ void TChoiceList::Dispatch(TMessage& message) {
       ScrollTo(FTopRow - GET_WHEEL_DELTA_WPARAM(message.WParam) / WHEEL_DELTA * 3);
       message.Result = 0;
       break;
+    case WM_VSCROLL:
+      Scrolled(LOWORD(message.WParam));
+      message.Result = 0;
+      break;
   }
 }
 
 void TChoiceList::Resize() {
   Inherited::Resize();
   KeepChoiceInView();
+  UpdateScrollBar();
+}
+
+void TChoiceList::CreateWnd() {
+  Inherited::CreateWnd();
+  UpdateScrollBar();
 }
 
 void TChoiceList::Paint() {
@@ -80,11 +91,11 @@ void TChoiceList::Paint() {
 TRect TChoiceList::RowBounds(int row) const {
   const int shown = row == kHeadingRow ? row : row - FTopRow;
   const int top = kMargin + (shown - kHeadingRow) * kRowHeight;
-  return {kMargin, top, GetWidth() - kMargin, top + kRowHeight};
+  return {kMargin, top, GetClientWidth() - kMargin, top + kRowHeight};
 }
 
 int TChoiceList::FittingRows() const {
-  return std::max((GetHeight() - 2 * kMargin) / kRowHeight - 1, 1);
+  return std::max((GetClientHeight() - 2 * kMargin) / kRowHeight - 1, 1);
 }
 
 int TChoiceList::VisibleRows() const { return std::min(FittingRows(), CountOf(FNames) - FTopRow); }
@@ -103,7 +114,44 @@ void TChoiceList::ScrollTo(int topRow) {
   topRow = std::clamp(topRow, 0, std::max(CountOf(FNames) - FittingRows(), 0));
   if (topRow == FTopRow) return;
   FTopRow = topRow;
+  UpdateScrollBar();
   Invalidate();
+}
+
+void TChoiceList::Scrolled(WORD request) {
+  const int page = FittingRows();
+  switch (request) {
+    case SB_LINEUP:
+      return ScrollTo(FTopRow - 1);
+    case SB_LINEDOWN:
+      return ScrollTo(FTopRow + 1);
+    case SB_PAGEUP:
+      return ScrollTo(FTopRow - page);
+    case SB_PAGEDOWN:
+      return ScrollTo(FTopRow + page);
+    case SB_TOP:
+      return ScrollTo(0);
+    case SB_BOTTOM:
+      return ScrollTo(CountOf(FNames));
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+      SCROLLINFO info{.cbSize = sizeof(info), .fMask = SIF_TRACKPOS};
+      ::GetScrollInfo(GetHandle(), SB_VERT, &info);
+      return ScrollTo(info.nTrackPos);
+    }
+  }
+}
+
+// The system hides the bar by itself while every name fits.
+void TChoiceList::UpdateScrollBar() {
+  if (!HandleAllocated()) return;
+  SCROLLINFO info{.cbSize = sizeof(info),
+                  .fMask = SIF_RANGE | SIF_PAGE | SIF_POS,
+                  .nMin = 0,
+                  .nMax = std::max(CountOf(FNames) - 1, 0),
+                  .nPage = static_cast<UINT>(FittingRows()),
+                  .nPos = FTopRow};
+  ::SetScrollInfo(GetHandle(), SB_VERT, &info, TRUE);
 }
 
 void TChoiceList::PaintRow(int row, std::wstring_view text, TColor textColor, TColor background) {

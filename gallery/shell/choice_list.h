@@ -8,7 +8,8 @@
 namespace trovana::gallery {
 
 // A heading over a column of names, one of which is chosen by mouse or arrow keys. When the names
-// don't fit, the column scrolls by the wheel and keeps the chosen name in view.
+// don't fit, a scroll bar shows that there are more, and the column scrolls by it or by the wheel
+// and keeps the chosen name in view.
 class TChoiceList : public TCustomControl {
   TROVANA_CLASS(TChoiceList, TCustomControl)
 
@@ -29,6 +30,7 @@ class TChoiceList : public TCustomControl {
  protected:
   void Paint() override;
   void Resize() override;
+  void CreateWnd() override;
 
  private:
   // Row -1 is the heading, which stays in place while the names scroll.
@@ -37,6 +39,8 @@ class TChoiceList : public TCustomControl {
   int VisibleRows() const;
   void KeepChoiceInView();
   void ScrollTo(int topRow);
+  void Scrolled(WORD request);
+  void UpdateScrollBar();
   void PaintRow(int row, std::wstring_view text, TColor textColor, TColor background);
 
   std::vector<std::wstring> FNames;

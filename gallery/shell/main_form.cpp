@@ -7,7 +7,7 @@
 namespace trovana::gallery {
 namespace {
 
-constexpr int kSidebarWidth = 140;
+constexpr int kSidebarWidth = 160;
 
 template <class Item>
 std::vector<std::wstring> NamesOf(const std::vector<Item>& items, std::wstring Item::*name) {
