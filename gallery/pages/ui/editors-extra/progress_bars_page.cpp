@@ -24,6 +24,7 @@ constexpr int kRowHeight = 28;
 constexpr int kHeadingHeight = 22;
 constexpr int kCellHeight = 20;
 constexpr int kSecondColumn = kMargin + kLabelWidth + kBarWidth + 30;
+constexpr TColor kLightBar{0xF9A577};
 
 constexpr const wchar_t* kStyleNames[] = {L"Solid",         L"LEDs",          L"Gradient",
                                           L"Gradient LEDs", L"Bitmap",        L"Bitmap LEDs",
@@ -53,6 +54,8 @@ class TProgressCells : public TCustomControl {
     FProperties->SetBarStyle(cxbsGradient);
     FProperties->SetBeginColor(TColor(0xD77800));
     FProperties->SetEndColor(TColor(0xF5C48C));
+    // As the job list's progress column: inverted over these blues the text would turn orange.
+    FProperties->SetSolidTextColor(true);
   }
 
  protected:
@@ -143,6 +146,8 @@ class TProgressBarsPage : public TFrame {
     auto& solid = row(L"Solid text colour", 55);
     solid.GetProperties()->SetShowText(true);
     solid.GetProperties()->SetSolidTextColor(true);
+    // Text in one colour needs a bar light enough to read it on, as the job list's.
+    solid.GetProperties()->SetBeginColor(kLightBar);
     auto& position = row(L"Position as text", 420);
     position.GetProperties()->SetMax(1000);
     position.GetProperties()->SetShowText(true);

@@ -6,30 +6,16 @@ namespace trovana::gallery {
 
 using namespace ui;
 
-namespace {
-
-void Paint(TcxCanvas& canvas, TcxCustomEditProperties& properties, TcxEditStyle& style,
-           const Variant& value, const TRect& cell, bool selected) {
+void PaintEditorCell(TcxCanvas& canvas, TcxCustomEditProperties& properties, TcxEditStyle& style,
+                     const Variant& value, const TRect& cell, bool selected) {
+  style.SetColor(selected ? clHighlight : clWindow);
+  style.SetTextColor(selected ? clHighlightText : clWindowText);
   const auto info = properties.GetViewInfoClass().New();
   const auto data = properties.CreateViewData(&style, true);
   data->IsSelected = selected;
   data->EditValueToDrawValue(canvas, value, *info);
   data->CalculateAtRest(canvas, cell, *info);
   info->Paint(canvas);
-}
-
-}  // namespace
-
-void PaintEditorCell(TcxCanvas& canvas, TcxCustomEditProperties& properties, TcxEditStyle& style,
-                     const Variant& value, const TRect& cell) {
-  Paint(canvas, properties, style, value, cell, false);
-}
-
-void PaintEditorCell(TcxCanvas& canvas, TcxCustomEditProperties& properties, TcxEditStyle& style,
-                     const Variant& value, const TRect& cell, bool selected) {
-  style.SetColor(selected ? clHighlight : clWindow);
-  style.SetTextColor(selected ? clHighlightText : clWindowText);
-  Paint(canvas, properties, style, value, cell, selected);
 }
 
 }  // namespace trovana::gallery

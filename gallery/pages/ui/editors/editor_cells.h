@@ -9,13 +9,10 @@
 namespace trovana::gallery {
 
 // Paints `value` into `cell` the way a grid paints an editor's cell: through the view data of the
-// properties, with no control, in the colours of the style.
-void PaintEditorCell(ui::TcxCanvas& canvas, ui::TcxCustomEditProperties& properties,
-                     ui::TcxEditStyle& style, const Variant& value, const TRect& cell);
-// The same for a cell of a grid's row, which first gives the style the window's colours or, when
-// the row is selected, the selection's.
+// properties, with no control, in the window's colours or, when the row is selected, the
+// selection's, which it gives the style first.
 void PaintEditorCell(ui::TcxCanvas& canvas, ui::TcxCustomEditProperties& properties,
                      ui::TcxEditStyle& style, const Variant& value, const TRect& cell,
-                     bool selected);
+                     bool selected = false);
 
 }  // namespace trovana::gallery
