@@ -51,15 +51,14 @@ Variant PictureValue(int width, int height) {
 }
 
 // Paints image cells the way a grid does: through the view data, with no control.
-class TImageCells : public TCustomControl {
-  TROVANA_CLASS(TImageCells, TCustomControl)
+class TImageCells : public TEditorCells {
+  TROVANA_CLASS(TImageCells, TEditorCells)
 
  public:
   static constexpr int kColumns = 4;
 
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
-    FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
     FProperties = New<TcxImageProperties>(nullptr);
     FProperties->SetCaption(L"(none)");
   }
@@ -72,30 +71,24 @@ class TImageCells : public TCustomControl {
                               Variant::Null()};
     for (int column = 0; column < kColumns; ++column) {
       const TRect cell = TRect::FromBounds(column * kCellWidth, 0, kCellWidth, kCellHeight);
-      PaintEditorCell(canvas, *FProperties, *FStyle, values[column], cell);
+      PaintCell(canvas, *FProperties, values[column], cell);
       canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bRight, bBottom});
     }
   }
 
  private:
-  Owned<TcxEditStyle> FStyle;
   Owned<TcxImageProperties> FProperties;
 };
 
 TROVANA_DEFINE_CLASS(TImageCells)
 
 // Blob cells of each kind, without data and with it, painted as a grid paints them.
-class TBlobCells : public TCustomControl {
-  TROVANA_CLASS(TBlobCells, TCustomControl)
+class TBlobCells : public TEditorCells {
+  TROVANA_CLASS(TBlobCells, TEditorCells)
 
  public:
   static constexpr int kColumns = 8;
   static constexpr int kWidth = 36;
-
-  void Create(TComponent* owner) override {
-    Inherited::Create(owner);
-    FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
-  }
 
  protected:
   void Paint() override {
@@ -107,13 +100,10 @@ class TBlobCells : public TCustomControl {
       properties->SetBlobEditKind(kinds[column / 2]);
       const Variant value = column % 2 ? Variant(std::wstring(L"data")) : Variant::Null();
       const TRect cell = TRect::FromBounds(column * kWidth, 0, kWidth, kCellHeight / 2);
-      PaintEditorCell(canvas, *properties, *FStyle, value, cell);
+      PaintCell(canvas, *properties, value, cell);
       canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bRight, bBottom});
     }
   }
-
- private:
-  Owned<TcxEditStyle> FStyle;
 };
 
 TROVANA_DEFINE_CLASS(TBlobCells)

@@ -56,15 +56,14 @@ Owned<TBitmap> MakeGlyphStrip() {
 
 // Paints check box and radio group cells the way a grid does: through the view data, with no
 // control.
-class TCheckCells : public TCustomControl {
-  TROVANA_CLASS(TCheckCells, TCustomControl)
+class TCheckCells : public TEditorCells {
+  TROVANA_CLASS(TCheckCells, TEditorCells)
 
  public:
   static constexpr int kRows = 5;
 
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
-    FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
     FCheckProperties = New<TcxCheckBoxProperties>(nullptr);
     FCheckProperties->SetAllowGrayed(true);
     FRadioProperties = New<TcxRadioGroupProperties>(nullptr);
@@ -88,15 +87,13 @@ class TCheckCells : public TCustomControl {
       for (int column = 0; column < columns; ++column) {
         const TRect cell = TRect::FromBounds(column * (GetWidth() / columns), row * kCellHeight,
                                              GetWidth() / columns, kCellHeight);
-        PaintEditorCell(canvas, properties, *FStyle, radio ? radios[row - 3] : checks[row], cell,
-                        row == 1);
+        PaintCell(canvas, properties, radio ? radios[row - 3] : checks[row], cell, row == 1);
         canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bRight, bBottom});
       }
     }
   }
 
  private:
-  Owned<TcxEditStyle> FStyle;
   Owned<TcxCheckBoxProperties> FCheckProperties;
   Owned<TcxRadioGroupProperties> FRadioProperties;
 };
@@ -104,15 +101,14 @@ class TCheckCells : public TCustomControl {
 TROVANA_DEFINE_CLASS(TCheckCells)
 
 // Paints spin cells the way a grid does, one for each place of the buttons.
-class TSpinCells : public TCustomControl {
-  TROVANA_CLASS(TSpinCells, TCustomControl)
+class TSpinCells : public TEditorCells {
+  TROVANA_CLASS(TSpinCells, TEditorCells)
 
  public:
   static constexpr int kRows = 3;
 
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
-    FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
     for (auto& properties : FProperties) properties = New<TcxSpinEditProperties>(nullptr);
     FProperties[1]->GetSpinButtons()->SetPosition(sbpHorzRight);
     FProperties[1]->GetSpinButtons()->SetShowFastButtons(true);
@@ -126,13 +122,12 @@ class TSpinCells : public TCustomControl {
     for (int row = 0; row < kRows; ++row) {
       const TRect cell =
           TRect::FromBounds(0, row * kColumns.RowHeight, GetWidth(), kColumns.RowHeight);
-      PaintEditorCell(canvas, *FProperties[row], *FStyle, 10 * (row + 1), cell);
+      PaintCell(canvas, *FProperties[row], 10 * (row + 1), cell);
       canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bBottom});
     }
   }
 
  private:
-  Owned<TcxEditStyle> FStyle;
   Owned<TcxSpinEditProperties> FProperties[kRows];
 };
 

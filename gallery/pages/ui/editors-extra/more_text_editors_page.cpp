@@ -24,15 +24,14 @@ constexpr int kMemosTop = 320;
 constexpr int kMemoHeight = 120;
 
 // Hyperlink cells, the middle one selected.
-class TLinkCells : public TCustomControl {
-  TROVANA_CLASS(TLinkCells, TCustomControl)
+class TLinkCells : public TEditorCells {
+  TROVANA_CLASS(TLinkCells, TEditorCells)
 
  public:
   static constexpr int kRows = 3;
 
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
-    FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
     FProperties = New<TcxHyperLinkEditProperties>(nullptr);
   }
 
@@ -43,14 +42,13 @@ class TLinkCells : public TCustomControl {
     const wchar_t* links[] = {L"http://example.com", L"http://example.org/news",
                               L"ftp.example.net"};
     for (int row = 0; row < kRows; ++row) {
-      PaintEditorCell(
-          canvas, *FProperties, *FStyle, links[row],
-          TRect::FromBounds(0, row * kColumns.RowHeight, GetWidth(), kColumns.RowHeight), row == 1);
+      PaintCell(canvas, *FProperties, links[row],
+                TRect::FromBounds(0, row * kColumns.RowHeight, GetWidth(), kColumns.RowHeight),
+                row == 1);
     }
   }
 
  private:
-  Owned<TcxEditStyle> FStyle;
   Owned<TcxHyperLinkEditProperties> FProperties;
 };
 

@@ -41,15 +41,14 @@ Owned<TBitmap> MakeStripes() {
 }
 
 // Progress cells painted the way a grid does: through the view data, with no control.
-class TProgressCells : public TCustomControl {
-  TROVANA_CLASS(TProgressCells, TCustomControl)
+class TProgressCells : public TEditorCells {
+  TROVANA_CLASS(TProgressCells, TEditorCells)
 
  public:
   static constexpr int kRows = 4;
 
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
-    FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
     FProperties = New<TcxProgressBarProperties>(nullptr);
     FProperties->SetBarStyle(cxbsGradient);
     FProperties->SetBeginColor(TColor(0xD77800));
@@ -65,13 +64,12 @@ class TProgressCells : public TCustomControl {
     const double values[kRows] = {0, 35, 80, 100};
     for (int row = 0; row < kRows; ++row) {
       const TRect cell = TRect::FromBounds(0, row * kCellHeight, GetWidth(), kCellHeight);
-      PaintEditorCell(canvas, *FProperties, *FStyle, values[row], cell, row == 1);
+      PaintCell(canvas, *FProperties, values[row], cell, row == 1);
       canvas.FrameRect(cell, clBtnFace, 1, TcxBorders{bBottom});
     }
   }
 
  private:
-  Owned<TcxEditStyle> FStyle;
   Owned<TcxProgressBarProperties> FProperties;
 };
 

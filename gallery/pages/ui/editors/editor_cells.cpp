@@ -6,12 +6,19 @@ namespace trovana::gallery {
 
 using namespace ui;
 
-void PaintEditorCell(TcxCanvas& canvas, TcxCustomEditProperties& properties, TcxEditStyle& style,
-                     const Variant& value, const TRect& cell, bool selected) {
-  style.SetColor(selected ? clHighlight : clWindow);
-  style.SetTextColor(selected ? clHighlightText : clWindowText);
+TROVANA_DEFINE_CLASS(TEditorCells)
+
+void TEditorCells::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
+}
+
+void TEditorCells::PaintCell(TcxCanvas& canvas, TcxCustomEditProperties& properties,
+                             const Variant& value, const TRect& cell, bool selected) {
+  FStyle->SetColor(selected ? clHighlight : clWindow);
+  FStyle->SetTextColor(selected ? clHighlightText : clWindowText);
   const auto info = properties.GetViewInfoClass().New();
-  const auto data = properties.CreateViewData(&style, true);
+  const auto data = properties.CreateViewData(FStyle.get(), true);
   data->IsSelected = selected;
   data->EditValueToDrawValue(canvas, value, *info);
   data->CalculateAtRest(canvas, cell, *info);

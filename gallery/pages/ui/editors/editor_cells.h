@@ -1,6 +1,7 @@
 // Cells of a grid painted without one, as the editors' pages show them.
 #pragma once
 
+#include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/values/variant.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
@@ -8,11 +9,22 @@
 
 namespace trovana::gallery {
 
-// Paints `value` into `cell` the way a grid paints an editor's cell: through the view data of the
-// properties, with no control, in the window's colours or, when the row is selected, the
-// selection's, which it gives the style first.
-void PaintEditorCell(ui::TcxCanvas& canvas, ui::TcxCustomEditProperties& properties,
-                     ui::TcxEditStyle& style, const Variant& value, const TRect& cell,
-                     bool selected = false);
+// Paints editors' values the way a grid paints its cells: through the view data of their
+// properties, with no editor control, in one style.
+class TEditorCells : public TCustomControl {
+  TROVANA_CLASS(TEditorCells, TCustomControl)
+
+ public:
+  void Create(TComponent* owner) override;
+
+ protected:
+  // Paints `value` into `cell` in the window's colours or, when the row is selected, the
+  // selection's, which it gives the style first.
+  void PaintCell(ui::TcxCanvas& canvas, ui::TcxCustomEditProperties& properties,
+                 const Variant& value, const TRect& cell, bool selected = false);
+
+ private:
+  Owned<ui::TcxEditStyle> FStyle;
+};
 
 }  // namespace trovana::gallery
