@@ -401,6 +401,13 @@ TEST_F(LayoutAndPaintFreeingTest, HandlersOfThePaint) {
                                                            TcxCustomGridCellViewInfo*,
                                                            bool&) { release(); };
            }},
+          {"OnCustomDrawIndicatorCell",
+           [this](const Release& release) {
+             View().GetOptionsView()->SetIndicator(true);
+             View().OnCustomDrawIndicatorCell = [release](TcxGridTableView*, TcxCanvas&,
+                                                          TcxCustomGridIndicatorItemViewInfo*,
+                                                          bool&) { release(); };
+           }},
       },
       Paints());
 }

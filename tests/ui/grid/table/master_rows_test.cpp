@@ -277,6 +277,35 @@ TEST_F(MasterRowsTest, AMasterFocusHandlerMayFreeTheGridWhenADetailTakesTheFocus
   EXPECT_TRUE(Freed);
 }
 
+// The handler runs while the detail is painted, and frees the grid, the master view or the detail.
+TEST_F(MasterRowsTest, ADetailsDrawingHandlerMayFreeTheGridTheMasterOrTheDetail) {
+  enum class Freeing { kGrid, kMaster, kDetail };
+  for (const Freeing freeing : {Freeing::kGrid, Freeing::kMaster, Freeing::kDetail}) {
+    View();
+    TcxGridTableView& pattern = AddDetail();
+    AppendRecords(3);
+    TcxGridTableView& detail = OpenDetail(0, 3);
+    const Link<TcxGridTableView> master(&View());
+    const Link<TcxGridTableView> clone(&detail);
+    bool freed = false;
+    pattern.OnCustomDrawCell = [&](TcxCustomGridTableView* sender, TcxCanvas&,
+                                   TcxGridTableDataCellViewInfo*, bool&) {
+      if (std::exchange(freed, true)) return;
+      if (freeing == Freeing::kGrid) Grid().Free();
+      if (freeing == Freeing::kMaster) master->Free();
+      if (freeing == Freeing::kDetail) sender->Free();
+    };
+    detail.GetSite()->Invalidate();
+    detail.GetSite()->Update();
+    test::Pump();
+    const int which = static_cast<int>(freeing);
+    EXPECT_TRUE(freed) << which;
+    EXPECT_FALSE(clone) << which;
+    EXPECT_EQ(static_cast<bool>(master), freeing == Freeing::kDetail) << which;
+    if (master) Settle();
+  }
+}
+
 TEST_F(MasterRowsTest, TheKeypadsMultiplyOpensTheFocusedRowWithoutTypingIntoIt) {
   View();
   AddDetail();
