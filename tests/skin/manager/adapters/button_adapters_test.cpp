@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/state/skinned_control.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/startup.h"
@@ -26,15 +27,12 @@ namespace {
 
 using namespace test;
 
-class ButtonAdapterTest : public WindowTest {
+class ButtonAdapterTest : public ManagedFormTest {
  protected:
   void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithTestSkin();
-    ASSERT_TRUE(FManager->GetSkinData().Active);
+    ManagedFormTest::SetUp();
     RecordedMessages().clear();
   }
-  void TearDown() override { FreeForm(); }
 
   HWND Button(DWORD style, const wchar_t* caption = L"OK", const wchar_t* windowClass = L"BUTTON") {
     return ::CreateWindowExW(0, windowClass, caption, WS_CHILD | WS_VISIBLE | style, 5, 5, 60, 24,
@@ -44,9 +42,6 @@ class ButtonAdapterTest : public WindowTest {
   Owned<TacBtnWnd> Skin(HWND window) {
     return New<TacBtnWnd>(window, nullptr, FManager.get(), L"EDIT", true);
   }
-
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
 };
 
 TEST_F(ButtonAdapterTest, StateFollowsPushFocusAndDefault) {

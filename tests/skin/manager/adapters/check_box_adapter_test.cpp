@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/state/skinned_control.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/startup.h"
@@ -46,15 +47,8 @@ Owned<TsSkinManager> ManagerWithUncountedBox() {
   return manager;
 }
 
-class CheckBoxAdapterTest : public WindowTest {
+class CheckBoxAdapterTest : public ManagedFormTest {
  protected:
-  void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithTestSkin();
-    ASSERT_TRUE(FManager->GetSkinData().Active);
-  }
-  void TearDown() override { FreeForm(); }
-
   HWND Box(DWORD style) {
     return ::CreateWindowExW(0, L"BUTTON", L"WWW", WS_CHILD | WS_VISIBLE | style, 5, 5, 80, 20,
                              Form().GetHandle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
@@ -68,9 +62,6 @@ class CheckBoxAdapterTest : public WindowTest {
     }
     return -1;
   }
-
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
 };
 
 TEST_F(CheckBoxAdapterTest, CaptionSitsBesideTheGlyph) {

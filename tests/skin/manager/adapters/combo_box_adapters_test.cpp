@@ -4,6 +4,7 @@
 #include <uxtheme.h>
 
 #include "tests/skin/manager/adapters/edit_skin.h"
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/graphics/bitmap.h"
@@ -17,14 +18,9 @@ namespace {
 
 using namespace test;
 
-class ComboAdapterTest : public WindowTest {
+class ComboAdapterTest : public ManagedFormTest {
  protected:
-  void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithEditSkin();
-    ASSERT_TRUE(FManager->GetSkinData().Active);
-  }
-  void TearDown() override { FreeForm(); }
+  Owned<TsSkinManager> MakeManager() override { return ManagerWithEditSkin(); }
 
   HWND Combo(DWORD style, DWORD exStyle = 0, int items = 3) {
     const HWND combo =
@@ -44,9 +40,6 @@ class ComboAdapterTest : public WindowTest {
     ::GetComboBoxInfo(combo, &info);
     return info.hwndList;
   }
-
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
 };
 
 TEST_F(ComboAdapterTest, ButtonSitsAtTheReadingEndOfStylesThatDropDown) {

@@ -8,6 +8,7 @@
 
 #include "tests/skin/manager/adapters/edit_skin.h"
 #include "tests/skin/manager/adapters/stand_in_controls.h"
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/state/skinned_control.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/startup.h"
@@ -31,14 +32,9 @@ namespace {
 
 using namespace test;
 
-class EditAdapterTest : public WindowTest {
+class EditAdapterTest : public ManagedFormTest {
  protected:
-  void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithEditSkin();
-    ASSERT_TRUE(FManager->GetSkinData().Active);
-  }
-  void TearDown() override { FreeForm(); }
+  Owned<TsSkinManager> MakeManager() override { return ManagerWithEditSkin(); }
 
   HWND Child(const wchar_t* windowClass, DWORD style, const wchar_t* text = L"",
              const TRect& bounds = {10, 10, 170, 110}) {
@@ -63,9 +59,6 @@ class EditAdapterTest : public WindowTest {
                    PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
     return bitmap;
   }
-
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
 };
 
 TEST_F(EditAdapterTest, PrintShowsTheSkinnedBorderAndTheMovedClientArea) {

@@ -5,6 +5,7 @@
 
 #include "tests/skin/manager/adapters/edit_skin.h"
 #include "tests/skin/manager/adapters/stand_in_controls.h"
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/graphics/bitmap.h"
@@ -17,14 +18,9 @@ namespace {
 
 using namespace test;
 
-class HeaderAdapterTest : public WindowTest {
+class HeaderAdapterTest : public ManagedFormTest {
  protected:
-  void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithEditSkin();
-    ASSERT_TRUE(FManager->GetSkinData().Active);
-  }
-  void TearDown() override { FreeForm(); }
+  Owned<TsSkinManager> MakeManager() override { return ManagerWithEditSkin(); }
 
   // A details view with a column for each caption, as wide as given.
   HWND ListView(std::initializer_list<std::pair<const wchar_t*, int>> columns, int format = 0,
@@ -62,9 +58,6 @@ class HeaderAdapterTest : public WindowTest {
     Header_SetItem(header, column, &item);
   }
   static LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
-
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
 };
 
 TEST_F(HeaderAdapterTest, HeaderItemsAndTheRestArePaintedFromTheSkin) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/state/skinned_control.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/startup.h"
@@ -15,12 +16,10 @@ namespace {
 
 using namespace test;
 
-class ScrollWindowTest : public WindowTest {
+class ScrollWindowTest : public ManagedFormTest {
  protected:
   void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithTestSkin();
-    ASSERT_TRUE(FManager->GetSkinData().Active);
+    ManagedFormTest::SetUp();
     RecordedMessages().clear();
   }
   void TearDown() override {
@@ -51,8 +50,6 @@ class ScrollWindowTest : public WindowTest {
     return ::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y));
   }
 
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
   TacScrollWnd* FAdapter = nullptr;
 };
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/state/skinned_control.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/application.h"
@@ -43,12 +44,10 @@ LRESULT CALLBACK RecorderProc(HWND window, UINT msg, WPARAM wParam, LPARAM lPara
   return ::DefWindowProcW(window, msg, wParam, lParam);
 }
 
-class WindowAdapterTest : public WindowTest {
+class WindowAdapterTest : public ManagedFormTest {
  protected:
   void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithTestSkin();
-    ASSERT_TRUE(FManager->GetSkinData().Active);
+    ManagedFormTest::SetUp();
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = RecorderProc;
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
@@ -57,7 +56,6 @@ class WindowAdapterTest : public WindowTest {
     Recorded.clear();
     RecorderBgColor = 0;
   }
-  void TearDown() override { FreeForm(); }
 
   HWND RawWindow(HWND parent, const TRect& bounds = {5, 5, 45, 25}) {
     return ::CreateWindowExW(0, L"TAdapterRecorder", L"Raw", WS_CHILD | WS_VISIBLE, bounds.Left,
@@ -70,9 +68,6 @@ class WindowAdapterTest : public WindowTest {
     }
     return false;
   }
-
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
 };
 
 TEST_F(WindowAdapterTest, RawWindowsGetTheirProcedureBack) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/skins/skin_files.h"
 #include "tests/skin/manager/state/skinned_control.h"
 #include "tests/support/window_test.h"
@@ -20,15 +21,12 @@ namespace {
 
 using namespace test;
 
-class CommonDataTest : public WindowTest {
+class CommonDataTest : public ManagedFormTest {
  protected:
   void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithTestSkin();
-    ASSERT_TRUE(FManager->GetSkinData().Active);
+    ManagedFormTest::SetUp();
     ASSERT_EQ(DefaultManager, FManager.get());
   }
-  void TearDown() override { FreeForm(); }
 
   TSkinnedPanel& Panel(std::wstring_view section, const TRect& bounds = {10, 10, 210, 110}) {
     auto& panel = Add<TSkinnedPanel>(bounds);
@@ -38,9 +36,6 @@ class CommonDataTest : public WindowTest {
   LRESULT Ask(TControl& control, TSkinCommand code, LPARAM lParam = 0) {
     return control.Perform(SkinCommandMessage, MakeSkinCommand(code), lParam);
   }
-
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
 };
 
 TEST_F(CommonDataTest, SectionNamesResolveToIndexes) {
