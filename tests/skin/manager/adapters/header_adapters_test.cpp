@@ -166,7 +166,7 @@ TEST_F(HeaderAdapterTest, SortArrowFollowsTheCaption) {
     } else if (format == HDF_RIGHT) {
       EXPECT_GT(glyphRight, 100);
     } else {
-      EXPECT_NEAR((textLeft + glyphRight) / 2, 60, 6);
+      EXPECT_NEAR((textLeft + glyphRight) / 2.0, 60, 6);
     }
     ::DestroyWindow(list);
   }
