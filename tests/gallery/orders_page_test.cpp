@@ -312,5 +312,36 @@ TEST_F(OrdersPageTest, AUserMovesHidesAndShowsColumnsByDragging) {
   View().GetController()->SetCustomization(false);
 }
 
+// The read-only amount follows a quantity that the user types, and a unit price set by code.
+TEST_F(OrdersPageTest, AnOrdersAmountFollowsItsQuantityAndUnitPrice) {
+  Page();
+  const int quantity = Column(L"Quantity").GetIndex();
+  const int price = Column(L"Unit price").GetIndex();
+  const int amount = Column(L"Amount").GetIndex();
+  const auto scaled = [&](int record, int item) {
+    return Data().GetValue(record, item).ToCurrency().Scaled;
+  };
+
+  // The first country's group is open: its first order stands in the row below the group's.
+  auto& controller = *View().GetController();
+  controller.SetFocusedRecordIndex(1);
+  controller.SetFocusedColumn(&Column(L"Quantity"));
+  Grid().SetFocus();
+  Settle();
+  const int record = controller.GetFocusedRecord()->GetRecordIndex();
+  PressKey(VK_F2);
+  PressKey('A', {ssCtrl});
+  Type(L"12");
+  PressKey(VK_RETURN);
+  Settle();
+  ASSERT_EQ(Data().GetValue(record, quantity).ToInteger(), 12);
+  EXPECT_EQ(scaled(record, amount), scaled(record, price) * 12);
+
+  Data().SetValue(record, price, Variant(Currency{25 * Currency::kScale}));
+  EXPECT_EQ(scaled(record, amount), 300 * Currency::kScale);
+  Data().SetValue(record, price, Variant::Null());
+  EXPECT_TRUE(Data().GetValue(record, amount).IsNull());
+}
+
 }  // namespace
 }  // namespace trovana::gallery

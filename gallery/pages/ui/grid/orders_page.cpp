@@ -162,6 +162,7 @@ class TOrdersPage : public TCustomControl {
   void MakeDetails();
   void GenerateOrders();
   void NewOrder(int recordIndex);
+  void ComputeAmount(int recordIndex);
   void FillDetails(int recordIndex);
 
   TcxGrid* FGrid = nullptr;
@@ -284,6 +285,9 @@ void TOrdersPage::MakeOrders() {
 
   TcxGridDataController* data = view.GetDataController();
   data->OnNewRecord = [this](TcxCustomDataController*, int record) { NewOrder(record); };
+  data->OnRecordChanged = [this](TcxCustomDataController*, int record, int item) {
+    if (item == kQuantityColumn || item == kPriceColumn) ComputeAmount(record);
+  };
   data->OnDetailExpanded = [this](TcxCustomDataController*, int record) { FillDetails(record); };
 }
 
@@ -361,6 +365,17 @@ void TOrdersPage::NewOrder(int recordIndex) {
   data->SetValue(recordIndex, kQuantityColumn, Variant(1));
   data->SetValue(recordIndex, kPaidColumn, Variant(false));
   data->SetValue(recordIndex, kStateColumn, Variant(0));
+}
+
+// The amount is read-only: it is the quantity at the unit price, blank while either is.
+void TOrdersPage::ComputeAmount(int recordIndex) {
+  TcxGridDataController* data = FOrders->GetDataController();
+  const Variant quantity = data->GetValue(recordIndex, kQuantityColumn);
+  const Variant price = data->GetValue(recordIndex, kPriceColumn);
+  data->SetValue(recordIndex, kAmountColumn,
+                 quantity.IsNullOrEmpty() || price.IsNullOrEmpty()
+                     ? Variant::Null()
+                     : Variant(Currency{price.ToCurrency().Scaled * quantity.ToInteger()}));
 }
 
 // The lines split the order's quantity into lots; the payments pay it off, wholly once it is paid.
