@@ -200,12 +200,6 @@ TEST_F(PageControlTest, PagesRoundTripThroughFormData) {
   EXPECT_THAT(text, testing::HasSubstr(L"ClientRectTop"));
 }
 
-}  // namespace
-}  // namespace trovana::ui::test
-
-namespace trovana::ui::test {
-namespace {
-
 TEST_F(PageControlTest, ThemedPagesPaint) {
   auto& control = AddPages({L"One", L"Two"});
   control.GetLookAndFeel()->SetNativeStyle(true);
@@ -247,12 +241,6 @@ TEST_F(PageControlTest, ThemedPagesPaint) {
   EXPECT_EQ(control.GetActivePage(), control.GetPage(1));
 }
 
-}  // namespace
-}  // namespace trovana::ui::test
-
-namespace trovana::ui::test {
-namespace {
-
 TEST_F(PageControlTest, ThemedPagesSettleWithHotTabsInside) {
   RootLookAndFeel().SetNativeStyle(true);
   const ScopeExit restore([] { RootLookAndFeel().SetNativeStyle(false); });
@@ -281,12 +269,6 @@ TEST_F(PageControlTest, ThemedPagesSettleWithHotTabsInside) {
   EXPECT_TRUE(WaitUntil([&] { return ticks > 5; }));
 }
 
-}  // namespace
-}  // namespace trovana::ui::test
-
-namespace trovana::ui::test {
-namespace {
-
 TEST_F(PageControlTest, ADockedFormBecomesAPageThatFollowsIt) {
   auto& control = AddPages({L"One"});
   control.SetDockSite(true);
@@ -313,12 +295,6 @@ TEST_F(PageControlTest, ADockedFormBecomesAPageThatFollowsIt) {
   EXPECT_EQ(control.GetActivePage(), control.GetPage(0));
 }
 
-}  // namespace
-}  // namespace trovana::ui::test
-
-namespace trovana::ui::test {
-namespace {
-
 TEST_F(PageControlTest, TheFocusMovesWithThePage) {
   auto& control = AddPages({L"One", L"Two"});
   std::vector<TEdit*> edits;
@@ -332,12 +308,6 @@ TEST_F(PageControlTest, TheFocusMovesWithThePage) {
   EXPECT_EQ(Form().GetActiveControl(), edits[1]);
   EXPECT_FALSE(control.GetPage(0)->GetVisible());
 }
-
-}  // namespace
-}  // namespace trovana::ui::test
-
-namespace trovana::ui::test {
-namespace {
 
 TEST_F(PageControlTest, SmallThemedTabsWithAHotTabSettle) {
   for (const TSize size : {TSize(80, 30), TSize(30, 12), TSize(8, 8)}) {

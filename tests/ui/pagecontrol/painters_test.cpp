@@ -98,12 +98,6 @@ TEST_F(PaintersTest, NavigatorButtonsLieInTheirOrderAtTheChosenEnd) {
   EXPECT_EQ(painter.GetButtonPositions().front().Bounds.Left, 0);
 }
 
-}  // namespace
-}  // namespace trovana::ui::test
-
-namespace trovana::ui::test {
-namespace {
-
 TEST_F(PaintersTest, TurnedImagesAreKeptApartForEnabledAndDisabledTabs) {
   auto& control = AddTabs({L"a", L"b"});
   auto* images = NewIn<TImageList>(&Form());
@@ -124,12 +118,6 @@ TEST_F(PaintersTest, TurnedImagesAreKeptApartForEnabledAndDisabledTabs) {
   EXPECT_EQ(drawn(true), 256);
   EXPECT_EQ(control.GetImageList().GetRotatedImageSize(), TSize(16, 16));
 }
-
-}  // namespace
-}  // namespace trovana::ui::test
-
-namespace trovana::ui::test {
-namespace {
 
 TEST_F(PaintersTest, TabSizesFollowTheStylesRules) {
   const struct {
@@ -158,12 +146,6 @@ TEST_F(PaintersTest, TabSizesFollowTheStylesRules) {
   EXPECT_EQ(control.GetRowHeight(), height + 6);
 }
 
-}  // namespace
-}  // namespace trovana::ui::test
-
-namespace trovana::ui::test {
-namespace {
-
 TEST_F(PaintersTest, TheOverlapOfSlantedTabsBelongsToTheMainTab) {
   auto& control = AddTabs({L"a", L"b", L"c"}, {10, 10, 330, 110}, kSlantedStyle);
   control.GetTabSlants()->SetKind(skSlant);
@@ -177,12 +159,6 @@ TEST_F(PaintersTest, TheOverlapOfSlantedTabsBelongsToTheMainTab) {
   control.SetTabIndex(2);
   EXPECT_EQ(control.GetTabIndexAtPoint(overlap.X, overlap.Y), 0);
 }
-
-}  // namespace
-}  // namespace trovana::ui::test
-
-namespace trovana::ui::test {
-namespace {
 
 // With turned tabs the row leaves an even margin around the image, so that it sits on whole pixels.
 TEST_F(PaintersTest, TurnedRowsCentreTheirImageOnWholePixels) {

@@ -104,12 +104,6 @@ TEST_F(TabControlTest, AClickChoosesTheTabUnderTheMouse) {
   Pixels::Of(control).Save(L"tabs");
 }
 
-}  // namespace
-}  // namespace trovana::ui::test
-
-namespace trovana::ui::test {
-namespace {
-
 TEST_F(TabControlTest, TabsAndTheirIndexRoundTripThroughFormData) {
   auto& control = AddTabs({L"One", L"Two", L"Three"});
   control.SetName(L"Tabs");

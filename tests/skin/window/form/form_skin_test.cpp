@@ -229,12 +229,6 @@ TEST_F(FormSkinTest, AnswersTheEngineMessages) {
             FSkinData->GetSkin().Colors[SkinColor::Caption]);
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 class MenuBarTest : public test::SkinnedFormTest {
  protected:
   // A bar of File (Open, Save), Edit (Undo) and About, which has no drop-down.
@@ -441,12 +435,6 @@ TEST_F(MenuBarTest, FollowsTheMenuTheFormIsGiven) {
   EXPECT_EQ(bar.GetMenu(), second);
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 class MenuItemsTest : public MenuBarTest {};
 
 TEST_F(MenuItemsTest, PopupMenusAreSkinnedAndGivenBack) {
@@ -598,12 +586,6 @@ TEST_F(MenuItemsTest, ItemsReadInTheDirectionOfTheirMenu) {
   ::DestroyMenu(dropDown);
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 // Skins whose pictures are missing or whose numbers are wrong still skin a form, drawing what
 // they can.
 TEST_F(FormSkinTest, ABrokenSkinIsDrawnWithoutItsBrokenPieces) {
@@ -630,12 +612,6 @@ TEST_F(FormSkinTest, ABrokenSkinIsDrawnWithoutItsBrokenPieces) {
   }
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 TEST_F(FormSkinTest, ASkinFileRestylesTheOpenWindows) {
   SkinnedForm();
   wchar_t folder[MAX_PATH] = {};
@@ -655,12 +631,6 @@ TEST_F(FormSkinTest, ASkinFileRestylesTheOpenWindows) {
   EXPECT_EQ(Form().GetClientRect().Size(), kClientSize);
   ::DeleteFileW(path.c_str());
 }
-
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
 
 TEST_F(FormSkinTest, ARightClickOnTheCaptionOpensTheSkinnedSystemMenu) {
   SkinnedForm();
@@ -694,12 +664,6 @@ TEST_F(FormSkinTest, ARightClickOnTheCaptionOpensTheSkinnedSystemMenu) {
   EXPECT_TRUE(find(L"Close")->Enabled);
 }
 
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
-
 TEST_F(FormSkinTest, ACaptionButtonShowsItsToolTip) {
   TWinSkinForm& skin = SkinnedForm();
   const int pause = std::exchange(Application().HintPause, 100);
@@ -711,12 +675,6 @@ TEST_F(FormSkinTest, ACaptionButtonShowsItsToolTip) {
   test::MoveMouse(OnFrame({200, 14}));
   EXPECT_TRUE(test::WaitUntil([&] { return !FSkinData->IsHintShowing(); }));
 }
-
-}  // namespace
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-namespace {
 
 // A dialog template in memory: the system's font, one push button, and the caption given.
 std::vector<DWORD> DialogTemplate(std::wstring_view caption, short width, short height) {

@@ -406,12 +406,6 @@ TEST_F(GridEditingTest, DeletingAsksAboutTheSelectionOnlyWhenItIsMoreThanTheFocu
   EXPECT_EQ(Data().GetRecordCount(), 2);
 }
 
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
-
 // A click that opens the editor runs the handler that arm sets, and that handler frees the grid.
 class EditorFreeingTest : public GridEditingTest {
  protected:

@@ -122,12 +122,6 @@ TEST_F(RecordLayoutTest, ScrollingByMoreThanIsShownLaysOutAnew) {
   EXPECT_EQ(ShownRecords(Rows()).front(), 40);
 }
 
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
-
 TEST_F(RecordLayoutTest, ScrollingToTheEndShowsTheLastRecordAtTheBottom) {
   View();
   Settle();
@@ -155,12 +149,6 @@ TEST_F(RecordLayoutTest, ScrollingToTheEndShowsTheLastRecordAtTheBottom) {
             Rows().GetBounds().Bottom)
       << "and no room for another is left below it";
 }
-
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
 
 // Until the layout runs again, the cells of a freed item stay; they must not reach into it.
 TEST_F(RecordLayoutTest, TheCellsOfAFreedItemAnswerWithoutItUntilTheNextLayout) {

@@ -155,12 +155,6 @@ TEST_F(CellClickFreeingTest, AClickFreeingTheGrid) {
   ExpectPressSurvivesFreeing(Press::kClick, Freed::kGrid);
 }
 
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
-
 TEST_F(RecordPaintingTest, TheFocusedRowHasAFocusRectangleOnlyWithTheOption) {
   View().GetOptionsSelection()->SetCellSelect(false);
   AppendRecords(5);

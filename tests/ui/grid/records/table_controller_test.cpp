@@ -126,12 +126,6 @@ TEST_F(TableControllerTest, TypingSearchesAndCtrlDownOrUpFindsTheNextOrPreviousM
   EXPECT_FALSE(Controller().IsIncSearching());
 }
 
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
-
 // Handlers that free the grid while the controller is still at work.
 TEST_F(TableControllerTest, AFocusOrKeyHandlerMayFreeTheGrid) {
   test::Click(RowPoint(1));
@@ -315,12 +309,6 @@ TEST_F(TableControllerTest, AnOnKeyDownHandlerThatFreesTheGridStopsTheKey) {
   EXPECT_TRUE(freed);
 }
 
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
-
 TEST_F(TableControllerTest, DraggingSelectedRowsTakesThemAllWithTheMultiDragCursor) {
   View().GetOptionsSelection()->SetMultiSelect(true);
   View().SetDragMode(dmAutomatic);
@@ -339,12 +327,6 @@ TEST_F(TableControllerTest, DraggingSelectedRowsTakesThemAllWithTheMultiDragCurs
   EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3})) << "a drag keeps the selection";
   EXPECT_EQ(Controller().GetDragHighlightedRecord(), nullptr) << "the highlight ends with the drag";
 }
-
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
 
 TEST_F(TableControllerTest, PullFocusingFollowsTheMouseAndScrollsBeyondTheView) {
   View().GetOptionsSelection()->SetMultiSelect(true);
@@ -370,12 +352,6 @@ TEST_F(TableControllerTest, PullFocusingFollowsTheMouseAndScrollsBeyondTheView) 
   EXPECT_EQ(Selected().front(), 1);
   EXPECT_EQ(Selected().back(), focused);
 }
-
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
 
 class CellKeysTest : public RecordLayoutTest {
  protected:

@@ -158,12 +158,6 @@ TEST_F(TableViewInfoTest, RecordHeightsComeFromTheCellsAndTheHeightEvent) {
   EXPECT_EQ(Row(3).Bounds.Top, Row(2).Bounds.Top + 40);
 }
 
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
-
 TEST_F(TableViewInfoTest, TheHintOfACutCellShowsUnderTheMouseAndGoesWhenItLeaves) {
   View(1).GetVisibleItem(0)->SetWidth(14);
   View().GetOptionsBehavior()->SetCellHints(true);
@@ -180,12 +174,6 @@ TEST_F(TableViewInfoTest, TheHintOfACutCellShowsUnderTheMouseAndGoesWhenItLeaves
   test::MoveMouse(test::At(site, {300, 150}));
   EXPECT_TRUE(test::WaitUntil([&] { return !hintShown(); }));
 }
-
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
 
 // A press on a button of the filter box runs handlers that may free the grid.
 class FilterBoxFreeingTest : public RecordLayoutTest {

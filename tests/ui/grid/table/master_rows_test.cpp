@@ -480,12 +480,6 @@ TEST_F(MasterRowsTest, ACutOffLastDetailGivesMoreScrollSteps) {
   }
 }
 
-}  // namespace
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-namespace {
-
 // A change of a detail pattern reaches the details that are shown at once, and a detail that is
 // hidden behind another tab of its row when that tab is chosen again.
 TEST_F(MasterRowsTest, AChangedPatternReachesShownDetailsAtOnceAndHiddenOnesWhenShown) {

@@ -601,10 +601,6 @@ TEST_F(GridTableViewTest, StoredGroupFootersTakeTextsAndModes) {
   }
 }
 
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-
 TEST(TableViewRegistration, TheGridOffersTheTableViewAsTable) {
   TcxGridRegisteredViews& views = cxGridRegisteredViews();
   const TClass found = views.FindByClassName(L"TcxGridTableView");
@@ -616,10 +612,6 @@ TEST(TableViewRegistration, TheGridOffersTheTableViewAsTable) {
   }
   EXPECT_EQ(name, L"Table");
 }
-
-}  // namespace trovana::ui
-
-namespace trovana::ui {
 
 TEST_F(GridTableViewTest, AClickedCellTakesTypedTextIntoItsRecord) {
   AppendRecords(3);
@@ -700,10 +692,6 @@ TEST_F(GridTableViewTest, DownFromAnEditorWritesTheValueUnlessItIsInvalid) {
   EXPECT_EQ(text(2), L"r2c1");
 }
 
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-
 // The program's list: whole rows, one selected, painted only while the grid has the focus.
 TEST_F(GridTableViewTest, TheFocusedRowOfARowSelectListIsPaintedSelectedWhileFocused) {
   TcxGridTableView& view = View();
@@ -723,10 +711,6 @@ TEST_F(GridTableViewTest, TheFocusedRowOfARowSelectListIsPaintedSelectedWhileFoc
   Settle();
   EXPECT_EQ(test::Pixels::Of(*view.GetSite()).At(inside), static_cast<TColor>(0xEFEFEF));
 }
-
-}  // namespace trovana::ui
-
-namespace trovana::ui {
 
 // Scrolling moves the painted pixels and paints only the band that comes into sight; the result
 // must be what a full repaint gives.
@@ -759,10 +743,6 @@ TEST_F(GridTableViewTest, ScrollingLooksLikeAFullRepaint) {
   EXPECT_EQ(Controller().GetTopRecordIndex(), 3);
 }
 
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-
 TEST_F(GridTableViewTest, HorizontalScrollingLooksLikeAFullRepaint) {
   View(8);
   AppendRecords(5);
@@ -777,10 +757,6 @@ TEST_F(GridTableViewTest, HorizontalScrollingLooksLikeAFullRepaint) {
     EXPECT_TRUE(scrolled == test::Pixels::Of(site)) << leftPos;
   }
 }
-
-}  // namespace trovana::ui
-
-namespace trovana::ui {
 
 TEST_F(GridTableViewTest, DraggingAHeaderEdgeSizesTheColumnWithinItsMinimum) {
   AppendRecords(2);
@@ -921,10 +897,6 @@ TEST_F(GridTableViewTest, DraggingAHeaderMovesItsColumnWhereMovingIsAllowed) {
   }
 }
 
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-
 // With cell multi-selection only the selected columns are copied; a visible preview comes last.
 TEST_F(GridTableViewTest, CopiedColumnsFollowTheColumnSelectionAndThePreview) {
   TcxGridTableView& view = View();
@@ -942,10 +914,6 @@ TEST_F(GridTableViewTest, CopiedColumnsFollowTheColumnSelectionAndThePreview) {
   view.CopyToClipboard(true);
   EXPECT_EQ(Clipboard::GetAsText(), L"r0c1\tr0c2\tr0c0\r\nr1c1\tr1c2\tr1c0");
 }
-
-}  // namespace trovana::ui
-
-namespace trovana::ui {
 
 // A header cell paints the bitmap of its Header style, unless the view's own header bitmap is set.
 TEST_F(GridTableViewTest, HeaderCellsPaintTheHeaderStylesBitmapUnlessTheViewHasItsOwn) {
@@ -1038,10 +1006,6 @@ TEST_F(GridTableViewTest, HeaderColoursComeFromTheColumnBeforeTheView) {
             view.GetOptionsView()->LookAndFeelPainter().DefaultHeaderColor());
 }
 
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-
 TEST_F(GridTableViewTest, TheNavigatorStandsLeftOfTheHorizontalScrollBar) {
   AppendRecords(30);
   for (int index = 0; index < 3; ++index) Column(index).SetWidth(kGridWidth / 4);
@@ -1074,10 +1038,6 @@ TEST_F(GridTableViewTest, TheNavigatorStandsLeftOfTheHorizontalScrollBar) {
   EXPECT_LE(buttons.GetButtonInfo(buttons.GetButtonCount() - 1).Bounds.Right, moved.Left);
 }
 
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-
 TEST_F(GridTableViewTest, WithCellAutoHeightALongTextWrapsUpToTheLineLimit) {
   Column(0).SetWidth(60);
   AppendRecord(L"one two three four five six seven eight");
@@ -1100,10 +1060,6 @@ TEST_F(GridTableViewTest, WithCellAutoHeightALongTextWrapsUpToTheLineLimit) {
   EXPECT_LT(twoLines, wrapped);
   EXPECT_LT(twoLines, single + 2 * line);
 }
-
-}  // namespace trovana::ui
-
-namespace trovana::ui {
 
 // A tiled bitmap behind the rows would be copied out of step: such a view repaints when it scrolls.
 TEST_F(GridTableViewTest, ScrollingOverABackgroundBitmapLooksLikeAFullRepaint) {
@@ -1128,10 +1084,6 @@ TEST_F(GridTableViewTest, ScrollingOverABackgroundBitmapLooksLikeAFullRepaint) {
   }
   EXPECT_EQ(Controller().GetTopRecordIndex(), 3);
 }
-
-}  // namespace trovana::ui
-
-namespace trovana::ui {
 
 namespace {
 
@@ -1184,10 +1136,6 @@ TEST_F(GridTableViewTest, SizingAColumnLooksLikeAFullRepaint) {
   }
 }
 
-}  // namespace trovana::ui
-
-namespace trovana::ui {
-
 // Rows take ContentEven or ContentOdd by the parity of their index, counted from 0, and Content
 // where the style of their parity is not set.
 TEST_F(GridTableViewTest, EvenAndOddRowsTakeTheStyleOfTheirParity) {
@@ -1222,10 +1170,6 @@ TEST_F(GridTableViewTest, EvenAndOddRowsTakeTheStyleOfTheirParity) {
     }
   }
 }
-
-}  // namespace trovana::ui
-
-namespace trovana::ui {
 
 // Equal neighbours merge into one cell: a click on any part of it focuses its row there, and the
 // whole merged cell shows the selection, in one piece, while either of its rows is focused; each
@@ -1288,10 +1232,6 @@ TEST_F(GridTableViewTest, AMergedCellIsClickedAndSelectedAsOne) {
     EXPECT_TRUE(shown == test::Pixels::Of(*view.GetSite())) << what << ": as a full repaint";
   }
 }
-
-}  // namespace trovana::ui
-
-namespace trovana::ui {
 
 // Group rows are custom drawn: the caption cell by the view's handler, a summary by its column's
 // handler before the view's; "done" leaves the grid's own drawing of that cell out.
@@ -1359,10 +1299,6 @@ TEST_F(GridTableViewTest, GroupCaptionsAndSummariesAreCustomDrawnTheColumnBefore
     }
   }
 }
-
-}  // namespace trovana::ui
-
-namespace trovana::ui {
 
 // The insertion arrows point at the place where a dragged header would go: above and below the
 // gap between two headers or after the last one, and beside the group-by box's place, also in an

@@ -303,9 +303,6 @@ void TSkinComBox::PaintThinLook(HDC dc, const TRect& rect, bool leftButton, int 
   DrawStretchedFrame(dc, FButtonRect, *button.Bitmap, frames, state);
 }
 
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
 namespace {
 
 constexpr int kArrowGap = 4;

@@ -445,10 +445,6 @@ void TSkinScrollbar::Restore() {
   }
 }
 
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-
 TROVANA_DEFINE_CLASS(TSkinScControl)
 
 void TSkinScControl::AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bool recolour) {
@@ -504,10 +500,6 @@ void TSkinScControl::Restore() {
   FOverlay->Free();
   FOverlay = nullptr;
 }
-
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
 
 TROVANA_DEFINE_CLASS(TSkinScrollbarH)
 

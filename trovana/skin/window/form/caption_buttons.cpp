@@ -523,10 +523,6 @@ void TWinSkinForm::BuildSystemMenu() {
   }
 }
 
-}  // namespace trovana::winskin
-
-namespace trovana::winskin {
-
 bool TWinSkinForm::OpenMenuButton(TMenuBtn* button) {
   if (!button) return false;
   // A disabled item posts no command.
