@@ -33,8 +33,8 @@ constexpr int kSpinEditsTop = 562;
 constexpr const wchar_t* kFruit[] = {L"Apple",  L"Apricot", L"Banana", L"Blueberry", L"Cherry",
                                      L"Damson", L"Fig",     L"Grape",  L"Lemon",     L"Mango"};
 
-constexpr const wchar_t* kBorderStyleNames[] = {L"No border", L"Single",     L"Thick",      L"Flat",
-                                                L"3D",        L"Ultra-flat", L"Office 2003"};
+constexpr const wchar_t* kBorderStyleNames[] = {L"No border", L"Single",     L"Thick",   L"Flat",
+                                                L"3D",        L"Ultra-flat", L"Gradient"};
 constexpr const wchar_t* kNullStyleNames[] = {L"Grayed as unchecked", L"Grayed as inactive",
                                               L"Grayed as a dim mark"};
 

@@ -16,7 +16,7 @@ Look MakeLook(const wchar_t* name, TcxLookAndFeelKind kind, bool native = false)
 
 const Registration kLooks(std::vector<Look>{
     MakeLook(L"Ultra-flat", lfUltraFlat), MakeLook(L"Flat", lfFlat),
-    MakeLook(L"Standard", lfStandard), MakeLook(L"Office 2003", lfOffice11),
+    MakeLook(L"Standard", lfStandard), MakeLook(L"Gradient", lfOffice11),
     MakeLook(L"Themed", lfUltraFlat, true)});
 
 }  // namespace

@@ -32,9 +32,9 @@ struct Scheme {
   TdxOffice11Scheme Value;
 };
 
-constexpr Scheme kSchemes[] = {{L"Office 2003 olive", oscOlive},
-                               {L"Office 2003 silver", oscSilver},
-                               {L"Office 2003 from system", oscNone}};
+constexpr Scheme kSchemes[] = {{L"Gradient, olive", oscOlive},
+                               {L"Gradient, silver", oscSilver},
+                               {L"Gradient, from the system", oscNone}};
 
 TRect ContentColumn(TRect row, int index) {
   TakeLeft(row, kTitleWidth);
@@ -129,7 +129,7 @@ class TLooksPage : public TCustomControl {
     } looks[kColumnCount] = {{L"Standard", cxPainterOfKind(lfStandard)},
                              {L"Flat", cxPainterOfKind(lfFlat)},
                              {L"Ultra-flat", cxPainterOfKind(lfUltraFlat)},
-                             {L"Office 2003", cxPainterOfKind(lfOffice11)},
+                             {L"Gradient", cxPainterOfKind(lfOffice11)},
                              {L"Themed", TcxWinXPLookAndFeelPainter::Instance()}};
     const TRect headings = TakeTop(rest, kHeadingHeight);
     for (int i = 0; i < kColumnCount; ++i) {
