@@ -28,8 +28,8 @@ TsSkinManager& ManagerOf(const TComponent& form) {
 // The kind of adapter that paints edits, memos and list boxes.
 constexpr int kEditAdapterKind = 0;
 
-// A control of the program's own that the skin paints as an edit: the gallery's lists of pages
-// and looks take an edit's colours from the skin.
+// A control that the skin paints as an edit, with its border and scroll bars, though the lists
+// don't name it: the gallery's lists of pages and looks, and the Standard page's box of recipients.
 void ListAmongEdits(TsSkinManager& manager, std::wstring_view className) {
   ThirdPartyList& third = manager.GetThirdParty();
   std::wstring classes = third.GetListText(kEditAdapterKind);
@@ -49,6 +49,7 @@ void ApplySkin(TCustomForm& form, const wchar_t* name) {
   // A page may have made a manager of its own before; the program's skin serves every window.
   manager.SetIsDefault(true);
   ListAmongEdits(manager, L"TChoiceList");
+  ListAmongEdits(manager, L"TScrollBox");
   auto* provider = NewIn<TsSkinProvider>(&form);
   provider->GetSkinData().SetSkinManager(&manager);
   provider->SetUpFrame();
