@@ -109,7 +109,10 @@ class TSpinCells : public TEditorCells {
 
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
-    for (auto& properties : FProperties) properties = New<TcxSpinEditProperties>(nullptr);
+    for (auto& properties : FProperties) {
+      properties = New<TcxSpinEditProperties>(nullptr);
+      properties->GetAlignment()->SetVert(taVCenter);
+    }
     FProperties[1]->GetSpinButtons()->SetPosition(sbpHorzRight);
     FProperties[1]->GetSpinButtons()->SetShowFastButtons(true);
     FProperties[2]->GetSpinButtons()->SetPosition(sbpHorzLeftRight);

@@ -33,6 +33,7 @@ class TLinkCells : public TEditorCells {
   void Create(TComponent* owner) override {
     Inherited::Create(owner);
     FProperties = New<TcxHyperLinkEditProperties>(nullptr);
+    FProperties->GetAlignment()->SetVert(taVCenter);
   }
 
  protected:

@@ -19,7 +19,8 @@ class TEditorCells : public TCustomControl {
 
  protected:
   // Paints `value` into `cell` in the window's colours or, when the row is selected, the
-  // selection's, which it gives the style first.
+  // selection's, which it gives the style first; the content keeps off the cell's edges as in a
+  // grid.
   void PaintCell(ui::TcxCanvas& canvas, ui::TcxCustomEditProperties& properties,
                  const Variant& value, const TRect& cell, bool selected = false);
 
