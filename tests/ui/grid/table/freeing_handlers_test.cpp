@@ -412,5 +412,35 @@ TEST_F(LayoutAndPaintFreeingTest, HandlersOfThePaint) {
       Paints());
 }
 
+// A drawing handler that changes the data while the cells are painted: the rows under the painter
+// stay until the paint is over, and the change shows after it.
+TEST_F(FreeingHandlersTest, ADrawingHandlerMayChangeTheDataWhileTheCellsArePainted) {
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    int recordCount;
+    const wchar_t* thirdRowText;
+  } cases[] = {
+      {"a value", [this] { Data().SetValue(2, 1, Variant(L"changed")); }, 8, L"changed"},
+      {"a new record", [this] { Data().AppendRecord(); }, 9, L"r2c1"},
+      {"a deleted record", [this] { Data().DeleteRecord(0); }, 7, L"r3c1"},
+  };
+  for (const auto& [name, change, recordCount, thirdRowText] : cases) {
+    Grid().Free();
+    AppendRecords(8);
+    bool changed = false;
+    View().OnCustomDrawCell = [&](TcxCustomGridTableView*, TcxCanvas&,
+                                  TcxGridTableDataCellViewInfo*, bool&) {
+      if (!std::exchange(changed, true)) change();
+    };
+    View().GetSite()->Invalidate();
+    View().GetSite()->Update();
+    Settle();
+    EXPECT_TRUE(changed) << name;
+    EXPECT_EQ(View().GetViewData()->GetRecordCount(), recordCount) << name;
+    EXPECT_EQ(Row(2).GetCellViewInfoByItem(&Column(1))->Text, thirdRowText) << name;
+  }
+}
+
 }  // namespace
 }  // namespace trovana::ui

@@ -238,10 +238,13 @@ void TcxGridSite::SetBounds(int left, int top, int width, int height) {
 
 void TcxGridSite::WndProc(TMessage& message) {
   // A custom-draw handler may free the grid or the view; the paint, the platform's part of it
-  // included, finishes first.
+  // included, finishes first. A change that it makes waits for the paint, too, so that no cell
+  // is calculated again under the painter.
   std::optional<DeferViewFreeing> paintDeferral;
+  std::optional<UpdateLock<TcxCustomGrid>> paintLock;
   if (message.Msg == WM_PAINT || message.Msg == WM_PRINTCLIENT) {
     paintDeferral.emplace(GetGridView());
+    if (TcxCustomGrid* grid = GetGridControl()) paintLock.emplace(*grid);
   }
   if (TcxCustomGridController* controller = LiveController()) {
     Link<TcxGridSite> alive(this);
