@@ -125,7 +125,7 @@ TEST_F(GroupBoxTest, AnEtchedPanelShowsItsBackgroundInTheCornersItsFrameLeaves) 
   EXPECT_EQ(pixels.At({right, bottom}), TColor(ColorToRGB(clBtnHighlight)));
 }
 
-TEST_F(GroupBoxTest, AnOffice2003PanelTakesTheBackgroundItsKindSays) {
+TEST_F(GroupBoxTest, AGradientLookPanelTakesTheBackgroundItsKindSays) {
   auto& box = AddBox(L"");
   box.GetStyle()->GetLookAndFeel()->SetKind(lfOffice11);
   box.GetStyle()->GetLookAndFeel()->SetNativeStyle(false);

@@ -237,9 +237,9 @@ TEST_F(GridRowsTest, AnOpenGroupsSeparatorContinuesTheIndentOfItsRows) {
   EXPECT_EQ(pixels.At({part.Left + 2, child.Top + 2}), clRed);
 }
 
-// In the Office 2003 style a group's caption stands at the bottom of its row, and so does the
+// In the gradient look a group's caption stands at the bottom of its row, and so does the
 // expand button, in the caption's line.
-TEST_F(GridRowsTest, AnOffice2003GroupRowHasItsExpandButtonInTheCaptionsLine) {
+TEST_F(GridRowsTest, AGradientLookGroupRowHasItsExpandButtonInTheCaptionsLine) {
   Fill({{L"1", L"x"}, {L"2", L"y"}});
   Column(0).SetGroupIndex(0);
   View().GetOptionsView()->SetGroupRowStyle(grsOffice11);

@@ -88,7 +88,7 @@ void TcxGroupBoxViewInfo::PaintPanelBackground(TcxCanvas& canvas) {
     cxDrawTransparentControlBackground(*box, canvas, frame);
     return;
   }
-  // The Office 2003 look also counts as native when themes are there, but its own kind decides.
+  // The gradient look also counts as native when themes are there, but its own kind decides.
   if (painter.GetLookAndFeelStyle() == lfsOffice11) {
     switch (OfficeBackgroundKind) {
       case pobkGradient:

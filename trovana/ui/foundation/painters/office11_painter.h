@@ -4,7 +4,7 @@
 
 namespace trovana::ui {
 
-// The ultra-flat shapes in the gradients of the active Office 2003 scheme.
+// The ultra-flat shapes in two-tone gradients, coloured by the active scheme.
 class TcxOffice11LookAndFeelPainter : public TcxUltraFlatLookAndFeelPainter {
  public:
   static const TcxOffice11LookAndFeelPainter& Instance();

@@ -5,7 +5,7 @@
 #include "trovana/platform/core/enum.h"
 #include "trovana/platform/graphics/color.h"
 
-// The colours of the Office 2003 look. Of a gradient's pair, the first is at the top.
+// The colours of the gradient look, by scheme. Of a gradient's pair, the first is at the top.
 
 namespace trovana::ui {
 

@@ -115,7 +115,7 @@ class TcxPCUltraFlatPainter : public TcxPCExtraFlatPainter {
   std::pair<TColor, TColor> GetFrameColors() const override { return {clBtnShadow, clBtnShadow}; }
 };
 
-// Style 8, "Office11": the rows of style 6 shaded with the gradients of the Office 2003 scheme.
+// Style 8, "Office11": the rows of style 6 shaded with the gradients of the active scheme.
 class TcxPCOffice11Painter : public TcxPCUltraFlatPainter {
   TROVANA_CLASS(TcxPCOffice11Painter, TcxPCUltraFlatPainter)
 

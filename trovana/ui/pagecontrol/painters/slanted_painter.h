@@ -138,7 +138,7 @@ class TcxPCOneNotePainter : public TcxPCSlantedPainter {
   TColor GetColorUnder(TPoint point) const;
 };
 
-// The colours of the OneNote style, which follow the Office 2003 scheme.
+// The colours of the OneNote style, which follow the gradient look's scheme.
 struct TcxPCOneNoteColorSet {
   TColor Border = clBtnShadow;
   TColor NormalOutline = clBtnShadow;

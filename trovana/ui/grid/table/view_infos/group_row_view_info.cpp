@@ -32,7 +32,7 @@ constexpr int kSummaryTextInset = 2;
 // their header cell.
 constexpr int kCaptionSummaryGap = 4;
 constexpr int kColumnSummaryInset = 2;
-// In the Office 2003 style the expand button sits in the text line at the bottom.
+// In the gradient look the expand button sits in the text line at the bottom.
 constexpr int kOffice11ButtonTextSpace = 4;
 
 bool IsOffice11Style(TcxGridTableView* view) {
