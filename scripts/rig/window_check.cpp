@@ -87,15 +87,19 @@ void PressWithControl(WORD key) {
   ::SendInput(4, keys, sizeof(INPUT));
 }
 
-// Empties the clipboard, or reads its text and answers whether it had any.
-bool Clipboard(std::wstring* text) {
+void ClearClipboard() {
+  if (!::OpenClipboard(nullptr)) return;
+  ::EmptyClipboard();
+  ::CloseClipboard();
+}
+
+// Answers whether the clipboard holds text, and gives it.
+bool ReadClipboard(std::wstring& text) {
   if (!::OpenClipboard(nullptr)) return false;
   bool found = false;
-  if (!text) {
-    ::EmptyClipboard();
-  } else if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+  if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
-      *text = chars;
+      text = chars;
       found = true;
       ::GlobalUnlock(data);
     }
@@ -137,10 +141,10 @@ std::wstring Unescape(std::wstring_view text) {
 
 // Copies with Ctrl+C and answers whether the clipboard then holds the expected text.
 bool CopyShows(std::wstring_view expected) {
-  Clipboard(nullptr);
+  ClearClipboard();
   PressWithControl('C');
   std::wstring copied;
-  for (DWORD waited = 0; waited < kCopyMilliseconds && !Clipboard(&copied);
+  for (DWORD waited = 0; waited < kCopyMilliseconds && !ReadClipboard(copied);
        waited += kPollMilliseconds) {
     ::Sleep(kPollMilliseconds);
   }
