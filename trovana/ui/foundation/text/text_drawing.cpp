@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "trovana/ui/foundation/drawing/colors.h"
@@ -95,6 +96,25 @@ class ShapedRow {
   TcxTextRow FRow;
 };
 
+// Draws a plain row with the advances that the system measures, as ShapedRow does, but with the
+// short row's advances on the stack: right-aligned cells take this path on every paint.
+void DrawAsMeasured(HDC dc, std::wstring_view characters, const TPoint& origin, const TRect& clip) {
+  constexpr size_t kShortRow = 128;
+  std::array<int, kShortRow> inlineAdvances;
+  std::vector<int> longAdvances;
+  int* advances = inlineAdvances.data();
+  if (characters.size() > kShortRow) {
+    longAdvances.resize(characters.size());
+    advances = longAdvances.data();
+  }
+  const int count = static_cast<int>(characters.size());
+  SIZE size;
+  ::GetTextExtentExPointW(dc, characters.data(), count, 0, nullptr, advances, &size);
+  std::adjacent_difference(advances, advances + count, advances);
+  ::ExtTextOutW(dc, origin.X, origin.Y, ETO_CLIPPED, clip.Native(), characters.data(),
+                static_cast<UINT>(count), advances);
+}
+
 // A caption without its ampersands, and the index of the character that they marked.
 struct Caption {
   std::wstring Text;
@@ -142,9 +162,12 @@ void cxDrawTextRows(HDC dc, std::wstring_view text, const TRect& area, const Tcx
     // A row that reaches the right edge is drawn as measured, or the system's own spacing may
     // push its last character past the clip.
     const bool reachesRight = row.Origin.X + row.Width >= area.Right;
-    if (!ellipsis && !reachesRight && highlight.Length <= 0 && row.Length <= kLongRow &&
-        IsPlain(characters)) {
-      cxExtTextOut(dc, characters, row.Origin, ETO_CLIPPED, &area);
+    if (!ellipsis && highlight.Length <= 0 && row.Length <= kLongRow && IsPlain(characters)) {
+      if (reachesRight) {
+        DrawAsMeasured(dc, characters, row.Origin, area);
+      } else {
+        cxExtTextOut(dc, characters, row.Origin, ETO_CLIPPED, &area);
+      }
       continue;
     }
     ShapedRow shaped(dc, characters, row, params);
@@ -169,13 +192,13 @@ TRect cxDrawFormattedText(HDC dc, std::wstring_view text, const TRect& rect, Tcx
   const bool fitted = cxMakeTextRows(dc, text, area, params, rows, options.MaxRowCount);
 
   if (!flags.Contains(cxtoCalcRect) && !area.IsEmpty()) {
-    const COLORREF previous = ::GetTextColor(dc);
-    if (options.TextColor != clDefault) ::SetTextColor(dc, ColorToRGB(options.TextColor));
+    const bool colored = options.TextColor != clDefault;
+    const COLORREF previous = colored ? ::SetTextColor(dc, ColorToRGB(options.TextColor)) : 0;
     cxArrangeTextRows(area, params, rows);
     cxDrawTextRows(dc, text, area, params, rows, !fitted && flags.Contains(cxtoEndEllipsis),
                    options.Highlight);
     Underline(dc, caption, area, params, rows);
-    ::SetTextColor(dc, previous);
+    if (colored) ::SetTextColor(dc, previous);
   }
   return {rect.Left, rect.Top, area.Left + cxMaxTextRowWidth(rows) + (rect.Right - area.Right),
           area.Top + cxTextRowsHeight(params, rows) + (rect.Bottom - area.Bottom)};
