@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/support/input.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/lists.h"
@@ -18,6 +20,9 @@ constexpr ATOM kDialogClass = 0x8002;
 std::vector<WindowAnswer*> waiting_answers;
 std::vector<HWND> windows_being_answered;
 UINT_PTR watch_timer = 0;
+HHOOK menu_loop_hook = nullptr;
+// Set when a menu's loop has taken the watch timer's message, which it is about to dispatch.
+bool menu_loop_dispatching = false;
 
 std::wstring TextOf(HWND window) {
   std::wstring text(::GetWindowTextLengthW(window), L'\0');
@@ -71,13 +76,34 @@ WindowAnswer::~WindowAnswer() {
   if (std::erase(waiting_answers, this)) ADD_FAILURE() << "An expected dialog or menu never came";
 }
 
+// A menu's loop passes each message that it takes to the message filter. A skinned menu may process
+// pending messages while it paints as the loop opens it, and an answer run from there would end the
+// menu too early: the loop would overwrite the request once the menu is open, and wait for ever.
+// So while a menu's loop runs, answers are given only when the loop itself dispatches the timer.
+LRESULT CALLBACK WatchMenuLoop(int code, WPARAM wParam, LPARAM lParam) {
+  const auto& message = *reinterpret_cast<const MSG*>(lParam);
+  if (code == MSGF_MENU && message.message == WM_TIMER && !message.hwnd &&
+      message.wParam == watch_timer) {
+    menu_loop_dispatching = true;
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 void WindowAnswer::StartWatching() {
+  menu_loop_hook =
+      ::SetWindowsHookExW(WH_MSGFILTER, WatchMenuLoop, nullptr, ::GetCurrentThreadId());
   watch_timer = ::SetTimer(nullptr, 0, kWatchMilliseconds, [](HWND, UINT, UINT_PTR, DWORD) {
+    const bool fromMenuLoop = std::exchange(menu_loop_dispatching, false);
+    if (IsInMenuLoop() && !fromMenuLoop) return;
     if (!IsInputPending()) ::EnumThreadWindows(::GetCurrentThreadId(), Offer, 0);
   });
 }
 
-void WindowAnswer::StopWatching() { ::KillTimer(nullptr, watch_timer); }
+void WindowAnswer::StopWatching() {
+  ::KillTimer(nullptr, watch_timer);
+  ::UnhookWindowsHookEx(menu_loop_hook);
+  menu_loop_dispatching = false;
+}
 
 BOOL WindowAnswer::Offer(HWND window, LPARAM) {
   if (!::IsWindowVisible(window) || HasItem(windows_being_answered, window)) return TRUE;
