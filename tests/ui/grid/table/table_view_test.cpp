@@ -7,6 +7,7 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/clipboard.h"
 #include "trovana/ui/data/controller/data_controller.h"
+#include "trovana/ui/data/rows/controller_groups.h"
 #include "trovana/ui/data/summary/data_summary.h"
 #include "trovana/ui/data/summary/summary_items.h"
 #include "trovana/ui/editors/edit/properties/alignment.h"
@@ -120,6 +121,34 @@ TEST_F(GridTableViewTest, PaintsCellTextsAndSilverGridLines) {
   EXPECT_EQ(pixels.At({cell.Left + 2, cell.Bottom - 1}), ResolveColor(clSilver));
   // The text is drawn inside the cell.
   EXPECT_GT(pixels.Count(ResolveColor(clWindowText), cell), 0);
+}
+
+// A data row's level indent is closed by a grid-line strip at its right edge only with horizontal
+// grid lines; the last row of a group adds one under the indent as well.
+TEST_F(GridTableViewTest, ALevelIndentIsEdgedByGridLinesOnlyWithHorizontalLines) {
+  View().GetOptionsView()->SetGridLineColor(clRed);
+  Fill({{L"1", L"x", L"p"}, {L"1", L"y", L"q"}, {L"2", L"z", L"r"}});
+  Column(0).SetGroupIndex(0);
+  Data().GetGroups().FullExpand();
+  for (const TcxGridLines lines : {glBoth, glHorizontal, glVertical, glNone}) {
+    View().GetOptionsView()->SetGridLines(lines);
+    TcxGridTableViewInfo& info = Laid();
+    // The group row, its two data rows, and the next group row.
+    TcxCustomGridRowViewInfo& first = *Rows().GetRowViewInfo(1);
+    TcxCustomGridRowViewInfo& last = *Rows().GetRowViewInfo(2);
+    ASSERT_EQ(first.GetVisualLevel(), 1);
+    const int indentRight = first.Bounds.Left + info.GetLevelIndent();
+    const TColor level = ResolveColor(info.GetLevelBackgroundColor(0));
+    const TColor line = ResolveColor(clRed);
+    const bool edged = lines == glBoth || lines == glHorizontal;
+    const test::Pixels pixels = test::Pixels::Of(*View().GetSite());
+    const int middle = first.Bounds.Center().Y;
+    EXPECT_EQ(pixels.At({indentRight - 1, middle}), edged ? line : level) << Ord(lines);
+    EXPECT_EQ(pixels.At({indentRight - 2, middle}), level) << Ord(lines);
+    EXPECT_EQ(pixels.At({first.Bounds.Left + 1, first.Bounds.Bottom - 1}), level) << Ord(lines);
+    EXPECT_EQ(pixels.At({last.Bounds.Left + 1, last.Bounds.Bottom - 1}), edged ? line : level)
+        << Ord(lines);
+  }
 }
 
 TEST_F(GridTableViewTest, AHeaderClickSortsAscendingThenDescending) {

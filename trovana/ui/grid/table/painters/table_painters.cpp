@@ -379,6 +379,9 @@ void TcxCustomGridRowPainter::DrawIndentPart(int level, const TRect& bounds) {
   const int levelOffset = row->GetLevel() - level - 1;
   const bool lastOfGroup = record && levelOffset >= 0 && record->IsParentRecordLast(levelOffset);
   TRect indent = bounds;
+  // With horizontal grid lines the indent gives up a line at its right edge, and under the last
+  // row of its group one at its bottom, so that the lines enclose the group's rows; with vertical
+  // lines alone it keeps its whole width.
   if (HasHorizontalGridLines(lines)) indent.Right -= lineWidth;
   if (HasHorizontalGridLines(lines) && lastOfGroup) indent.Bottom -= lineWidth;
   if (lastOfGroup && !row->HasFooter(levelOffset)) indent.Bottom -= row->GetSeparatorWidth();
