@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/skins/library_skins.h"
 #include "tests/support/window_test.h"
-#include "trovana/platform/core/startup.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/provider/mdi_form.h"
@@ -15,15 +15,16 @@ namespace trovana::skin {
 namespace {
 
 using namespace trovana::test;
+using test::ManagedFormTest;
 using test::ManagerWithLibrarySkins;
 
 // An MDI form skinned by its provider, whose client window has the adapter.
-class MDIClientAdapterTest : public WindowTest {
+class MDIClientAdapterTest : public ManagedFormTest {
  protected:
+  Owned<TsSkinManager> MakeManager() override { return ManagerWithLibrarySkins(); }
   void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithLibrarySkins();
-    ASSERT_TRUE(FManager->GetSkinData().Active);
+    ManagedFormTest::SetUp();
+    if (HasFatalFailure()) return;
     // The form and its children get no providers of the manager's own.
     FManager->SetSkinningRules({srThirdParty});
     Form().SetFormStyle(fsMDIForm);
@@ -41,7 +42,7 @@ class MDIClientAdapterTest : public WindowTest {
   }
   void TearDown() override {
     FAdapter.reset();
-    FreeForm();
+    ManagedFormTest::TearDown();
   }
 
   TForm& OpenChild(std::wstring_view caption) {
@@ -66,8 +67,6 @@ class MDIClientAdapterTest : public WindowTest {
     return picture;
   }
 
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
   TsSkinProvider* FProvider = nullptr;
   HWND FClient = nullptr;
   LONG_PTR FOwnProcedure = 0;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/skin/manager/adapters/bar_skin.h"
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/support/window_test.h"
-#include "trovana/platform/core/startup.h"
 #include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/library.h"
@@ -34,18 +34,17 @@ struct TBarPlaces {
   }
 };
 
-class ScrollBarPaintingTest : public WindowTest {
+class ScrollBarPaintingTest : public ManagedFormTest {
  protected:
+  Owned<TsSkinManager> MakeManager() override { return ManagerWithBarSkin(); }
   void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithBarSkin();
-    ASSERT_TRUE(FManager->GetSkinData().Active);
+    ManagedFormTest::SetUp();
     ScrollTracking = {};
   }
   void TearDown() override {
     ScrollTracking = {};
     for (TacScrollWnd* adapter : FAdapters) adapter->Free();
-    FreeForm();
+    ManagedFormTest::TearDown();
   }
 
   TacScrollWnd* Adapt(HWND window) {
@@ -94,8 +93,6 @@ class ScrollBarPaintingTest : public WindowTest {
     EXPECT_EQ(pixels.At(bar.GlyphAt(bar.ThumbStart, bar.ThumbLength)), kGlyphColors[0]);
   }
 
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
   std::vector<TacScrollWnd*> FAdapters;
 };
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/skin/manager/adapters/bar_skin.h"
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/support/window_test.h"
-#include "trovana/platform/core/startup.h"
 #include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/library.h"
@@ -14,19 +14,18 @@ namespace {
 
 using namespace test;
 
-class ScrollTrackingTest : public WindowTest {
+class ScrollTrackingTest : public ManagedFormTest {
  protected:
+  Owned<TsSkinManager> MakeManager() override { return ManagerWithBarSkin(); }
   void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithBarSkin();
-    ASSERT_TRUE(FManager->GetSkinData().Active);
+    ManagedFormTest::SetUp();
     ScrollTracking = {};
     ScrolledWindows() = {};
   }
   void TearDown() override {
     ResetInput();
     if (FAdapter) FAdapter->Free();
-    FreeForm();
+    ManagedFormTest::TearDown();
     ScrollTracking = {};
   }
 
@@ -62,8 +61,6 @@ class ScrollTrackingTest : public WindowTest {
     return count;
   }
 
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
   TacScrollWnd* FAdapter = nullptr;
 };
 

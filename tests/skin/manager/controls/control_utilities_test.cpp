@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/state/skinned_control.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/graphic_control.h"
 #include "trovana/platform/core/exceptions.h"
-#include "trovana/platform/core/startup.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/form_animation.h"
@@ -46,16 +46,8 @@ class TFailingControl : public TCustomControl {
 };
 TROVANA_DEFINE_CLASS(TFailingControl)
 
-class ControlUtilitiesTest : public WindowTest {
+class ControlUtilitiesTest : public ManagedFormTest {
  protected:
-  void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithTestSkin();
-  }
-  void TearDown() override { FreeForm(); }
-
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
 };
 
 TEST_F(ControlUtilitiesTest, CommandsReachControlsThatCanHearThem) {

@@ -3,12 +3,12 @@
 #include <commdlg.h>
 #include <gtest/gtest.h>
 
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/skins/library_skins.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
-#include "trovana/platform/core/startup.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/platform/standard/containers/frame.h"
@@ -34,6 +34,7 @@ namespace trovana::skin {
 namespace {
 
 using namespace trovana::test;
+using test::ManagedFormTest;
 using test::ManagerWithLibrarySkins;
 
 // A control of a class that no list of the manager names.
@@ -44,14 +45,14 @@ TROVANA_DEFINE_CLASS(TUnlistedBox)
 
 // A form with a provider, skinned with the library's light skin, holding controls that the
 // manager's lists name and some that they do not.
-class ControlAdapterTest : public WindowTest {
+class ControlAdapterTest : public ManagedFormTest {
  protected:
+  Owned<TsSkinManager> MakeManager() override { return ManagerWithLibrarySkins(); }
   void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithLibrarySkins();
+    ManagedFormTest::SetUp();
+    if (HasFatalFailure()) return;
     // The test form gets its provider from the test, not from the dialog hook.
     FManager->SetSkinningRules({srStdDialogs, srThirdParty});
-    ASSERT_TRUE(FManager->GetSkinData().Active);
     FPanel = &Add<TPanel>({10, 10, 300, 200});
     FButton = &Add<TButton>({320, 10, 400, 35});
     FCheckBox = NewIn<TCheckBox>(&Form());
@@ -68,7 +69,6 @@ class ControlAdapterTest : public WindowTest {
     FLabel->SetTransparent(false);
     FProvider = NewIn<TsSkinProvider>(&Form());
   }
-  void TearDown() override { FreeForm(); }
 
   // The manager applies its skin again, which makes the provider walk the form.
   void Reapply() { FManager->UpdateSkin(); }
@@ -80,8 +80,6 @@ class ControlAdapterTest : public WindowTest {
     return SendSkinCommand(control.GetHandle(), SKC_IS_SKINNED) == 1;
   }
 
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
   TsSkinProvider* FProvider = nullptr;
   TPanel* FPanel = nullptr;
   TButton* FButton = nullptr;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/skins/library_skins.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
-#include "trovana/platform/core/startup.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/skin/manager/adapters/window_adapter.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
@@ -17,15 +17,16 @@ namespace trovana::skin {
 namespace {
 
 using namespace trovana::test;
+using test::ManagedFormTest;
 using test::ManagerWithLibrarySkins;
 
 // A frame on a form, with a frame adapter placed on it, and the library's light skin.
-class FrameAdapterTest : public WindowTest {
+class FrameAdapterTest : public ManagedFormTest {
  protected:
+  Owned<TsSkinManager> MakeManager() override { return ManagerWithLibrarySkins(); }
   void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithLibrarySkins();
-    ASSERT_TRUE(FManager->GetSkinData().Active);
+    ManagedFormTest::SetUp();
+    if (HasFatalFailure()) return;
     // The form gets no provider of the manager's own, so the frame has this adapter alone.
     FManager->SetSkinningRules({srThirdParty});
     FFrame = &Add<TFrame>({10, 10, 210, 160});
@@ -34,7 +35,6 @@ class FrameAdapterTest : public WindowTest {
     FAdapter = NewIn<TsFrameAdapter>(FFrame);
     FAdapter->GetSkinData().SetSkinManager(FManager.get());
   }
-  void TearDown() override { FreeForm(); }
 
   LRESULT Ask(TSkinCommand code, LPARAM lParam = 0) {
     return SendSkinCommand(FFrame->GetHandle(), code, lParam);
@@ -47,8 +47,6 @@ class FrameAdapterTest : public WindowTest {
     return picture;
   }
 
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
   TFrame* FFrame = nullptr;
   TWndMethod FFrameProc;
   TsFrameAdapter* FAdapter = nullptr;

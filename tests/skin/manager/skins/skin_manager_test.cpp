@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/skins/skin_files.h"
 #include "tests/skin/manager/state/skinned_control.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/application.h"
-#include "trovana/platform/core/startup.h"
 #include "trovana/platform/core/text/string_list.h"
 #include "trovana/skin/manager/library.h"
 
@@ -16,20 +16,16 @@ namespace {
 using namespace test;
 
 // A form whose controls hear the manager's notices, as those of a provider form do.
-class SkinManagerTest : public WindowTest {
+class SkinManagerTest : public ManagedFormTest {
  protected:
   void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = ManagerWithTestSkin();
+    ManagedFormTest::SetUp();
     RegisterProviderForm(&Form());
   }
   void TearDown() override {
     UnregisterProviderForm(&Form());
-    FreeForm();
+    ManagedFormTest::TearDown();
   }
-
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
 };
 
 TEST_F(SkinManagerTest, ControlsFollowTheSkinAsItComesAndGoes) {
