@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "gallery/catalog.h"
@@ -43,6 +44,37 @@ TEST_F(GalleryTest, PagesHangInAPageControlThatShowsOneAtATime) {
   EXPECT_FALSE(first->GetVisible());
   // With its tabs hidden, a page gets the whole of the host.
   EXPECT_EQ(second->GetClientRect().Size(), control->GetClientRect().Size());
+}
+
+// In the themed look the host's frame is at its widest, which leaves a page the least room.
+TEST_F(GalleryTest, EveryPageKeepsItsControlsInsideItsPlaceInTheThemedLook) {
+  const Catalog& catalog = GetCatalog();
+  const auto themed = std::ranges::find(catalog.Looks, L"Themed", &Look::Name);
+  ASSERT_NE(themed, catalog.Looks.end());
+  themed->Apply();
+  for (const Page& page : catalog.Pages) {
+    if (!page.FollowsLook) continue;
+    const PageHost& host = catalog.Hosts.back();
+    Form().SetClientSize(kPageSize);
+    TWinControl* hostControl = host.Create(&Form());
+    hostControl->SetAlign(alClient);
+    hostControl->SetParent(&Form());
+    TWinControl* place = host.AddPlace(*hostControl, &Form());
+    host.Show(*hostControl, *place);
+    TWinControl* control = page.Create(&Form());
+    control->SetAlign(alClient);
+    control->SetParent(place);
+    const TRect room = control->GetClientRect();
+    for (int i = 0; i < control->GetControlCount(); ++i) {
+      const TControl& child = *control->GetControl(i);
+      if (!child.GetVisible()) continue;
+      EXPECT_TRUE(room.Contains(child.GetBoundsRect()))
+          << testing::PrintToString(page.Title) << " " << child.GetBoundsRect().Right << " of "
+          << room.Right << ", " << child.GetBoundsRect().Bottom << " of " << room.Bottom;
+    }
+    FreeForm();
+  }
+  catalog.Looks.front().Apply();
 }
 
 TEST_F(GalleryTest, TheCursorsPageLetsTheMouseTryEachLibraryCursor) {

@@ -23,12 +23,12 @@ using namespace ui;
 namespace {
 
 constexpr TColumnsPage::Columns kColumns{
-    .Margin = 12, .Width = 180, .Gap = 12, .HeadingHeight = 22, .EditHeight = 21, .RowHeight = 24};
+    .Margin = 12, .Width = 176, .Gap = 12, .HeadingHeight = 22, .EditHeight = 21, .RowHeight = 24};
 constexpr int kCellHeight = 18;
 constexpr int kListBoxesTop = 270;
 constexpr int kListHeight = 110;
 constexpr int kCheckListBoxesTop = 420;
-constexpr int kSpinEditsTop = 562;
+constexpr int kSpinEditsTop = 558;
 
 constexpr const wchar_t* kFruit[] = {L"Apple",  L"Apricot", L"Banana", L"Blueberry", L"Cherry",
                                      L"Damson", L"Fig",     L"Grape",  L"Lemon",     L"Mango"};
