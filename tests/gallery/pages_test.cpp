@@ -53,7 +53,6 @@ TEST_F(GalleryTest, EveryPageKeepsItsControlsInsideItsPlaceInTheThemedLook) {
   ASSERT_NE(themed, catalog.Looks.end());
   themed->Apply();
   for (const Page& page : catalog.Pages) {
-    if (!page.FollowsLook) continue;
     const PageHost& host = catalog.Hosts.back();
     Form().SetClientSize(kPageSize);
     TWinControl* hostControl = host.Create(&Form());
