@@ -7,15 +7,8 @@
 namespace trovana::skin::test {
 
 void HarbourTest::SetUp() {
-  StartSkinManager(FStartup);
-  FManager = New<TsSkinManager>(nullptr);
-  // The test form keeps its own frame: the dialog hook gives it no provider.
-  FManager->SetSkinningRules({srStdDialogs, srThirdParty});
-  TsStoredSkin* stored = FManager->GetInternalSkins().Add();
-  stored->Name = L"HARBOUR";
-  stored->GetPackedData().WriteBytes(HarbourSkin());
-  FManager->SetSkinName(L"HARBOUR");
-  ASSERT_TRUE(FManager->GetSkinData().Active);
+  ManagedFormTest::SetUp();
+  if (HasFatalFailure()) return;
   FHost = &Add<TSkinnedPanel>(TRect{0, 0, 400, 300});
   FHost->SetBevelOuter(bvNone);
   FHost->Data().SetSkinManager(FManager.get());

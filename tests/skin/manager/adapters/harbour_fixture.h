@@ -6,19 +6,16 @@
 
 #include <string_view>
 
-#include "tests/skin/manager/skins/skin_files.h"
+#include "tests/skin/manager/managed_form_test.h"
+#include "tests/skin/manager/skins/library_skins.h"
 #include "tests/skin/manager/state/skinned_control.h"
-#include "tests/support/window_test.h"
-#include "trovana/platform/core/startup.h"
-#include "trovana/skin/manager/library.h"
-#include "trovana/skin/manager/skins/skin_manager.h"
 
 namespace trovana::skin::test {
 
-class HarbourTest : public trovana::test::WindowTest {
+class HarbourTest : public ManagedFormTest {
  protected:
+  Owned<TsSkinManager> MakeManager() override { return ManagerWithHarbourSkin(); }
   void SetUp() override;
-  void TearDown() override { FreeForm(); }
 
   TsSkinManager& Manager() { return *FManager; }
   // The panel on which the windows under test are made.
@@ -34,8 +31,6 @@ class HarbourTest : public trovana::test::WindowTest {
   static trovana::test::Pixels Printed(HWND window);
 
  private:
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
   TSkinnedPanel* FHost = nullptr;
 };
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "tests/skin/manager/managed_form_test.h"
+#include "tests/skin/manager/skins/library_skins.h"
 #include "tests/skin/manager/skins/skin_files.h"
 #include "tests/skin/manager/state/skinned_control.h"
 #include "tests/support/window_test.h"
@@ -13,7 +15,6 @@
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/core/property_table.h"
-#include "trovana/platform/core/startup.h"
 #include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/manager/adapters/menu_window_adapter.h"
 #include "trovana/skin/manager/library.h"
@@ -27,21 +28,12 @@ namespace {
 using namespace test;
 
 // Menus painted with the library's light skin.
-class MenuPainterTest : public WindowTest {
+class MenuPainterTest : public ManagedFormTest {
  protected:
-  void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = New<TsSkinManager>(nullptr);
-    FManager->SetSkinningRules({srStdDialogs, srThirdParty});
-    TsStoredSkin* stored = FManager->GetInternalSkins().Add();
-    stored->Name = L"Harbour";
-    stored->GetPackedData().WriteBytes(HarbourSkin());
-    FManager->SetSkinName(L"Harbour");
-    ASSERT_TRUE(FManager->GetSkinData().Active);
-  }
+  Owned<TsSkinManager> MakeManager() override { return ManagerWithHarbourSkin(); }
   void TearDown() override {
     TsSkinableMenus::ClearMenuInfos();
-    FreeForm();
+    ManagedFormTest::TearDown();
   }
 
   TsSkinableMenus& Painter() { return FManager->GetSkinableMenus(); }
@@ -58,9 +50,6 @@ class MenuPainterTest : public WindowTest {
     Painter().HookPopupMenu(*popup, true);
     return *popup;
   }
-
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
 };
 
 TEST_F(MenuPainterTest, HookingLeavesTheApplicationsOwnHandlers) {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/skin/manager/managed_form_test.h"
+#include "tests/skin/manager/skins/library_skins.h"
 #include "tests/skin/manager/skins/skin_files.h"
-#include "tests/support/window_test.h"
-#include "trovana/platform/core/startup.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
@@ -13,22 +13,18 @@
 
 namespace trovana::skin {
 
-class SkinProviderTest : public test::WindowTest {
+class SkinProviderTest : public test::ManagedFormTest {
  protected:
+  // The test forms get their providers from the tests, not from the dialog hook.
+  Owned<TsSkinManager> MakeManager() override { return test::ManagerWithHarbourSkin(); }
   void SetUp() override {
-    StartSkinManager(FStartup);
-    FManager = New<TsSkinManager>(nullptr);
-    // The test forms get their providers from the tests, not from the dialog hook.
-    FManager->SetSkinningRules({srStdDialogs, srThirdParty});
-    AddStoredSkin(L"Harbour", test::HarbourSkin());
-    FManager->SetSkinName(L"Harbour");
-    ASSERT_TRUE(FManager->GetSkinData().Active);
+    ManagedFormTest::SetUp();
+    if (HasFatalFailure()) return;
     Form().SetCaption(L"Skinned");
     FProvider = NewIn<TsSkinProvider>(&Form());
     FManager->RepaintForms();
     ::UpdateWindow(Form().GetHandle());
   }
-  void TearDown() override { FreeForm(); }
 
   void AddStoredSkin(const wchar_t* name, const TBytes& data) {
     TsStoredSkin* stored = FManager->GetInternalSkins().Add();
@@ -62,8 +58,6 @@ class SkinProviderTest : public test::WindowTest {
     ::SendMessageW(form.GetHandle(), WM_NCLBUTTONUP, code, at);
   }
 
-  Startup FStartup;
-  Owned<TsSkinManager> FManager;
   TsSkinProvider* FProvider = nullptr;
 };
 

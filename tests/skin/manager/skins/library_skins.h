@@ -18,4 +18,16 @@ inline Owned<TsSkinManager> ManagerWithLibrarySkins(const wchar_t* chosen = L"Ha
   return manager;
 }
 
+// Holds "Harbour" alone and has chosen it; active when the skin loaded. The test forms keep their
+// own frames: the dialog hook gives no form a provider of its own.
+inline Owned<TsSkinManager> ManagerWithHarbourSkin() {
+  Owned<TsSkinManager> manager = New<TsSkinManager>(nullptr);
+  manager->SetSkinningRules({srStdDialogs, srThirdParty});
+  TsStoredSkin* stored = manager->GetInternalSkins().Add();
+  stored->Name = L"Harbour";
+  stored->GetPackedData().WriteBytes(trovana::test::HarbourSkin());
+  manager->SetSkinName(L"Harbour");
+  return manager;
+}
+
 }  // namespace trovana::skin::test
