@@ -67,11 +67,11 @@ TEST_F(GroupBoxTest, TheCaptionGoesWhereTheAlignmentSays) {
         break;
       case gcsRight:
         EXPECT_EQ(band.Right, box.GetWidth());
-        EXPECT_NEAR(middle.Y, box.GetHeight() / 2, 2);
+        EXPECT_NEAR(middle.Y, box.GetHeight() / 2.0, 2);
         EXPECT_LE(client.Right, band.Left);
         break;
       case gcsNone:
-        EXPECT_NEAR(middle.X, box.GetWidth() / 2, 4);
+        EXPECT_NEAR(middle.X, box.GetWidth() / 2.0, 4);
         EXPECT_LT(client.Top, 5);
         break;
     }
