@@ -34,8 +34,12 @@ def take(program, view, sessions):
         )
         taken = result.returncode == 0 and path.exists()
         output = symbolize(result.stdout + result.stderr, program)
+        if not taken:
+            # Whether it ended badly or ended well without the picture tells the causes apart.
+            written = "wrote the picture" if path.exists() else "wrote no picture"
+            output += f"The gallery ended with status {result.returncode} and {written}.\n"
     except subprocess.TimeoutExpired:
-        taken, output = False, "The gallery hung.\n"
+        taken, output = False, f"The gallery hung for {SECONDS_ALLOWED} seconds.\n"
     finally:
         sessions.put(env)
     print(f"{output}{'' if taken else 'FAILED: '}{path.relative_to(build.ROOT)}\n", end="")
