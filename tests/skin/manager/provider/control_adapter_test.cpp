@@ -3,6 +3,8 @@
 #include <commdlg.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/skins/library_skins.h"
 #include "tests/support/window_test.h"
@@ -236,10 +238,15 @@ TEST_F(ControlAdapterTest, RoundsOfChangingRemovingAndApplyingLeaveNothingBehind
 }
 
 // With a message box, the form's popup menu and menu bar opened in every round and a file dialog in
-// every tenth, each skinned as it opens.
-TEST_F(ControlAdapterTest, RoundsWithDialogsAndMenusOpenedInBetweenLeaveNothingBehind) {
-  constexpr int kRounds = 100;
+// every tenth, each skinned as it opens. The hundred rounds are shared out over four tests, so that
+// each ends well within the time that a test is given, however busy the machine.
+class ControlAdapterRoundsTest : public ControlAdapterTest,
+                                 public testing::WithParamInterface<int> {};
+
+TEST_P(ControlAdapterRoundsTest, DialogsAndMenusOpenedInBetweenLeaveNothingBehind) {
+  constexpr int kRoundsEach = 25;
   constexpr int kFileDialogEvery = 10;
+  const int firstRound = GetParam();
   const TWndMethod buttonProc = FButton->WindowProc;
   FManager->GetAnimEffects().GetSkinChanging().Active = false;
   auto* menu = NewIn<TMainMenu>(&Form());
@@ -262,7 +269,7 @@ TEST_F(ControlAdapterTest, RoundsWithDialogsAndMenusOpenedInBetweenLeaveNothingB
     ::UpdateWindow(window);
     ::EndMenu();
   };
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = firstRound; round < firstRound + kRoundsEach; ++round) {
     FManager->SetSkinName(round % 2 ? L"Harbour" : L"Dusk");
     bool boxSkinned = false;
     {
@@ -299,6 +306,11 @@ TEST_F(ControlAdapterTest, RoundsWithDialogsAndMenusOpenedInBetweenLeaveNothingB
     ASSERT_TRUE(Is<TacCheckBoxWnd>(GetAdapterOf(FCheckBox->GetHandle()))) << round;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AHundredRounds, ControlAdapterRoundsTest, testing::Values(0, 25, 50, 75),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "From" + std::to_string(info.param);
+                         });
 
 TEST_F(ControlAdapterTest, AScrollingFormGetsSkinnedBars) {
   Form().SetAutoScroll(true);
