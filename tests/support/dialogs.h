@@ -24,6 +24,10 @@ bool IsSystemDialog(HWND window);
 // Whether a menu's loop is taking this thread's input.
 bool IsInMenuLoop();
 
+// Whether the system's loop that moves or sizes a window, as its menu's Move and Size start it, is
+// taking this thread's input.
+bool IsInMoveSizeLoop();
+
 // Runs an action, once, when a window that `wanted` accepts is showing. The action must close it.
 class WindowAnswer {
  public:
@@ -43,6 +47,31 @@ class WindowAnswer {
   std::function<bool(HWND)> FWanted;
   std::function<void(HWND)> FAction;
 };
+
+// Answers every window that `wanted` accepts, each time it is offered, for as long as it lives; it
+// may also never be used. It comes after the answers above, which are waited for. A window that
+// stays open is offered again at the next look, so an answer may act on it a step at a time.
+class StandingAnswer {
+ public:
+  StandingAnswer(std::function<bool(HWND)> wanted, std::function<void(HWND)> action);
+  ~StandingAnswer();
+  StandingAnswer(const StandingAnswer&) = delete;
+  StandingAnswer& operator=(const StandingAnswer&) = delete;
+
+ private:
+  friend class WindowAnswer;
+
+  std::function<bool(HWND)> FWanted;
+  std::function<void(HWND)> FAction;
+};
+
+// A form shown with ShowModal that has not been given its result yet.
+bool IsModalForm(HWND window);
+bool IsMenuWindow(HWND window);
+bool IsMessageBox(HWND window);
+
+// Closes a modal form, a dialog of the system or a menu without choosing anything.
+void Dismiss(HWND window);
 
 // For a form shown with ShowModal.
 class ModalFormAnswer : public WindowAnswer {

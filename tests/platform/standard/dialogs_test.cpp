@@ -51,5 +51,16 @@ TEST_F(DialogsTest, SaveDialogGivesTheTypedNameAndKeepsTheOldOneWhenCancelled) {
   EXPECT_EQ(dialog->GetFileName(), L"C:\\sketch.bmp");
 }
 
+// What a test dismisses is cancelled: no file is chosen, and a box answers as its Escape would.
+TEST_F(DialogsTest, ADismissedDialogIsCancelled) {
+  auto* dialog = NewIn<TOpenPictureDialog>(&Form());
+  const SystemDialogAnswer open(Dismiss);
+  EXPECT_FALSE(dialog->Execute());
+  EXPECT_EQ(dialog->GetFileName(), L"");
+
+  const SystemDialogAnswer box(Dismiss);
+  EXPECT_EQ(::MessageBoxW(Form().GetHandle(), L"Go on?", L"", MB_YESNOCANCEL), IDCANCEL);
+}
+
 }  // namespace
 }  // namespace trovana

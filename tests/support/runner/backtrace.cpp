@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tests/support/progress.h"
+
 namespace trovana::test {
 namespace {
 
@@ -12,6 +14,9 @@ constexpr UINT kCrashStatus = 3;
 constexpr ULONG kStackForReport = 64 << 10;
 
 using FrameText = std::array<char, MAX_PATH + 32>;
+
+// Set by the test; static, because Die may not use the heap.
+std::array<char, 256> progress_note{};
 
 HMODULE ModuleOf(void* address) {
   void* base = nullptr;
@@ -115,6 +120,10 @@ void Die(const char* reason, const Backtrace& backtrace) {
     DWORD written = 0;
     ::WriteFile(::GetStdHandle(STD_ERROR_HANDLE), text, std::strlen(text), &written, nullptr);
   };
+  if (progress_note[0]) {
+    write(progress_note.data());
+    write("\n");
+  }
   write(reason);
   write("\n");
   for (void* address : backtrace) {
@@ -122,6 +131,12 @@ void Die(const char* reason, const Backtrace& backtrace) {
   }
   ::TerminateProcess(::GetCurrentProcess(), kCrashStatus);
   __builtin_unreachable();
+}
+
+void SetProgressNote(std::string_view text) {
+  const std::size_t length = std::min(text.size(), progress_note.size() - 1);
+  std::copy_n(text.data(), length, progress_note.data());
+  progress_note[length] = '\0';
 }
 
 void ReportCrashes() {

@@ -4,23 +4,29 @@
 
 #include <optional>
 
+#include "tests/support/progress.h"
 #include "tests/support/runner/leak_check.h"
 #include "tests/support/runner/watchdog.h"
 
 namespace trovana::test {
 namespace {
 
+// The watchdog of the test that is running.
+Watchdog* current_watchdog = nullptr;
+
 class TestBracket : public testing::EmptyTestEventListener {
  public:
   TestBracket(void (*before)(), void (*after)()) : FBefore(before), FAfter(after) {}
 
   void OnTestStart(const testing::TestInfo&) override {
-    FWatchdog.emplace();
+    current_watchdog = &FWatchdog.emplace();
     FBefore();
   }
 
   void OnTestEnd(const testing::TestInfo&) override {
     FAfter();
+    SetProgressNote({});
+    current_watchdog = nullptr;
     FWatchdog.reset();
   }
 
@@ -31,6 +37,10 @@ class TestBracket : public testing::EmptyTestEventListener {
 };
 
 }  // namespace
+
+void RestartTimeLimit() {
+  if (current_watchdog) current_watchdog->Restart();
+}
 
 int RunTests(int argc, char** argv, void (*before_test)(), void (*after_test)()) {
   testing::InitGoogleMock(&argc, argv);

@@ -29,6 +29,8 @@ Watchdog::Watchdog() : FThread(::OpenThread(THREAD_ALL_ACCESS, FALSE, ::GetCurre
                           WT_EXECUTEINTIMERTHREAD);
 }
 
+void Watchdog::Restart() { ::ChangeTimerQueueTimer(nullptr, FTimer, AllowedMilliseconds(), 0); }
+
 Watchdog::~Watchdog() {
   ::DeleteTimerQueueTimer(nullptr, FTimer, INVALID_HANDLE_VALUE);
   ::CloseHandle(FThread);

@@ -13,6 +13,9 @@ class Watchdog {
   Watchdog(const Watchdog&) = delete;
   Watchdog& operator=(const Watchdog&) = delete;
 
+  // Allows the full time again, from now.
+  void Restart();
+
  private:
   HANDLE FThread;
   HANDLE FTimer = nullptr;

@@ -18,6 +18,7 @@ constexpr ATOM kMenuClass = 0x8000;
 constexpr ATOM kDialogClass = 0x8002;
 
 std::vector<WindowAnswer*> waiting_answers;
+std::vector<StandingAnswer*> standing_answers;
 std::vector<HWND> windows_being_answered;
 UINT_PTR watch_timer = 0;
 HHOOK menu_loop_hook = nullptr;
@@ -30,7 +31,31 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-bool IsMenu(HWND window) { return ::GetClassWord(window, GCW_ATOM) == kMenuClass; }
+TCustomForm* OpenModalForm(HWND window) {
+  auto* form = dynamic_cast<TCustomForm*>(FindControl(window));
+  const bool open =
+      form && form->GetFormState().Contains(fsModal) && form->GetModalResult() == mrNone;
+  return open ? form : nullptr;
+}
+
+// Shows, and then closes, a window that an answer was given.
+void AnswerWith(const std::function<void(HWND)>& action, HWND window) {
+  windows_being_answered.push_back(window);
+  EXPECT_NO_THROW(action(window));
+  windows_being_answered.pop_back();
+  // An action that failed may not have got as far as closing the window.
+  if (testing::Test::HasFailure()) Dismiss(window);
+  // The window's loop may be asleep, and would not notice that it is to end.
+  ::PostMessageW(nullptr, WM_NULL, 0, 0);
+}
+
+}  // namespace
+
+bool IsSystemDialog(HWND window) { return ::GetClassWord(window, GCW_ATOM) == kDialogClass; }
+
+bool IsModalForm(HWND window) { return OpenModalForm(window); }
+
+bool IsMenuWindow(HWND window) { return ::GetClassWord(window, GCW_ATOM) == kMenuClass; }
 
 // Other dialogs have texts with that identifier too, but more than texts and buttons besides.
 bool IsMessageBox(HWND window) {
@@ -41,30 +66,26 @@ bool IsMessageBox(HWND window) {
   return true;
 }
 
-TCustomForm* OpenModalForm(HWND window) {
-  auto* form = dynamic_cast<TCustomForm*>(FindControl(window));
-  const bool open =
-      form && form->GetFormState().Contains(fsModal) && form->GetModalResult() == mrNone;
-  return open ? form : nullptr;
-}
-
 void Dismiss(HWND window) {
   if (TCustomForm* form = OpenModalForm(window)) {
     form->SetModalResult(mrCancel);
-  } else if (IsMenu(window)) {
+  } else if (IsMenuWindow(window)) {
     ::EndMenu();
   } else if (IsSystemDialog(window)) {
-    ::EndDialog(window, IDCANCEL);
+    // As its Cancel button would: ended from outside, a file dialog would report a file chosen.
+    ::SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    if (::IsWindow(window) && ::IsWindowVisible(window)) ::EndDialog(window, IDCANCEL);
   }
 }
-
-}  // namespace
-
-bool IsSystemDialog(HWND window) { return ::GetClassWord(window, GCW_ATOM) == kDialogClass; }
 
 bool IsInMenuLoop() {
   GUITHREADINFO info{.cbSize = sizeof info};
   return ::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE);
+}
+
+bool IsInMoveSizeLoop() {
+  GUITHREADINFO info{.cbSize = sizeof info};
+  return ::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && (info.flags & GUI_INMOVESIZE);
 }
 
 WindowAnswer::WindowAnswer(std::function<bool(HWND)> wanted, std::function<void(HWND)> action)
@@ -111,6 +132,11 @@ BOOL WindowAnswer::Offer(HWND window, LPARAM) {
     TakeItem(waiting_answers, 0)->Answer(window);
     return FALSE;
   }
+  for (StandingAnswer* answer : standing_answers) {
+    if (!answer->FWanted(window)) continue;
+    AnswerWith(answer->FAction, window);
+    return FALSE;
+  }
   if (IsMessageBox(window)) {
     ADD_FAILURE() << "Unexpected message box: "
                   << WideToUtf8(TextOf(::GetDlgItem(window, kMessageTextId)));
@@ -119,15 +145,14 @@ BOOL WindowAnswer::Offer(HWND window, LPARAM) {
   return TRUE;
 }
 
-void WindowAnswer::Answer(HWND window) {
-  windows_being_answered.push_back(window);
-  EXPECT_NO_THROW(FAction(window));
-  windows_being_answered.pop_back();
-  // An action that failed may not have got as far as closing the window.
-  if (testing::Test::HasFailure()) Dismiss(window);
-  // The window's loop may be asleep, and would not notice that it is to end.
-  ::PostMessageW(nullptr, WM_NULL, 0, 0);
+void WindowAnswer::Answer(HWND window) { AnswerWith(FAction, window); }
+
+StandingAnswer::StandingAnswer(std::function<bool(HWND)> wanted, std::function<void(HWND)> action)
+    : FWanted(std::move(wanted)), FAction(std::move(action)) {
+  standing_answers.push_back(this);
 }
+
+StandingAnswer::~StandingAnswer() { std::erase(standing_answers, this); }
 
 ModalFormAnswer::ModalFormAnswer(std::function<void(TCustomForm&)> action)
     : WindowAnswer(OpenModalForm, [action](HWND window) { action(*OpenModalForm(window)); }) {}
@@ -150,7 +175,7 @@ SystemDialogAnswer::SystemDialogAnswer(std::function<void(HWND)> action)
 // A menu's window is shown, and may pump messages while it paints, before its loop takes the input;
 // a click or key handled then would be lost to the loop, which would wait for it for ever.
 MenuAnswer::MenuAnswer(std::function<void(HWND)> action)
-    : WindowAnswer([](HWND window) { return IsMenu(window) && IsInMenuLoop(); },
+    : WindowAnswer([](HWND window) { return IsMenuWindow(window) && IsInMenuLoop(); },
                    std::move(action)) {}
 
 MessageBoxAnswer::MessageBoxAnswer(int button)

@@ -73,11 +73,12 @@ void SendNext() {
 }
 
 // Sends the events one by one, each when the one before has been handled. Where another message
-// loop must take them, a handler's or a menu's, the timer goes on in our place.
+// loop must take them, a handler's, a menu's or that of moving a window, the timer goes on in our
+// place.
 void Play() {
   script_timer = ::SetTimer(nullptr, script_timer, USER_TIMER_MINIMUM,
                             [](HWND, UINT, UINT_PTR, DWORD) { SendNext(); });
-  while (!script.empty() && !IsInMenuLoop()) {
+  while (!script.empty() && !IsInMenuLoop() && !IsInMoveSizeLoop()) {
     SendNext();
     Pump();
   }
