@@ -62,6 +62,25 @@ TEST_F(TabInputTest, ButtonsMoveAFocusTabThatEnterChooses) {
   EXPECT_EQ(control.GetTabIndex(), 2);
 }
 
+// The focus tab is a place among the visible tabs: it follows the tabs after it when one is hidden
+// or shown, and leaves a tab that is hidden.
+TEST_F(TabInputTest, TheFocusTabFollowsTabsThatAreHiddenOrShown) {
+  auto& control = FocusedTabs({L"a", L"b", L"c", L"d"}, kButtonsStyle);
+  for (int step = 0; step < 3; ++step) PressKey(VK_RIGHT);
+  control.GetTabs()->GetTab(1)->SetVisible(false);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(control.GetTabIndex(), 3);
+
+  control.GetTabs()->GetTab(1)->SetVisible(true);
+  PressKey(VK_LEFT);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(control.GetTabIndex(), 2);
+
+  control.GetTabs()->GetTab(2)->SetVisible(false);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(control.GetTabIndex(), 2) << "the focus tab went with the hidden one";
+}
+
 TEST_F(TabInputTest, ButtonsChooseOnReleaseAndSelectWithCtrl) {
   auto& control = FocusedTabs({L"a", L"b", L"c"}, kFlatButtonsStyle);
   Form().Repaint();
