@@ -107,5 +107,23 @@ TEST(ComponentTest, AssigningAForeignClassNamesBoth) {
   }
 }
 
+// An owner freed while one of its components is held goes at once; the held component leaves it
+// and is freed, without an owner, when the scope ends.
+TEST(ComponentTest, AnOwnerFreedWhileAComponentIsHeldLeavesItToTheScope) {
+  const Link owner(New<TComponent>(nullptr).release());
+  const Link held(NewIn<TComponent>(owner));
+  const Link other(NewIn<TComponent>(owner));
+  {
+    const DeferFree deferral(held);
+    owner->Free();
+    EXPECT_FALSE(owner);
+    EXPECT_FALSE(other);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->GetOwner(), nullptr);
+    EXPECT_TRUE(held->IsDestroying());
+  }
+  EXPECT_FALSE(held);
+}
+
 }  // namespace
 }  // namespace trovana

@@ -138,6 +138,34 @@ TEST_F(ObjectTest, AFreeInsideDeferringScopesRunsOnceWhenTheLastEnds) {
   EXPECT_EQ(log.size(), 6u);
 }
 
+// A scope that ends by an exception still runs the Free it held back; one taken on an object
+// whose Free has already run holds nothing back and frees nothing again.
+TEST_F(ObjectTest, ADeferredFreeRunsWhenAnExceptionLeavesTheScope) {
+  TDog* dog = NewDog().release();
+  const Link<TDog> link(dog);
+  EXPECT_THROW(
+      {
+        const DeferFree deferral(dog);
+        dog->Free();
+        throw EInvalidOperation(L"Stopped");
+      },
+      EInvalidOperation);
+  EXPECT_FALSE(link);
+  EXPECT_EQ(log.back(), "destroy woof");
+
+  TDog* pinned = NewDog().release();
+  const KeepAlive pin(pinned);
+  pinned->Free();
+  const size_t logged = log.size();
+  {
+    const DeferFree late(pinned);
+    pinned->Free();
+    EXPECT_FALSE(late.IsFreeDeferred());
+  }
+  EXPECT_EQ(log.size(), logged);
+  EXPECT_TRUE(pin.IsFreed());
+}
+
 TEST_F(ObjectTest, GuardsLeaveAFreedObjectAlone) {
   auto dog = NewDog();
   {

@@ -308,7 +308,13 @@ class [[nodiscard]] KeepAlive {
 
 // Puts off an object's Free for a scope, for work that must finish with the whole object, such as
 // a paint or a layout that raises handlers. A Free asked for meanwhile runs once, when the last
-// such scope ends; until then the object works as before and its links stay set.
+// such scope ends, even when it ends by an exception; until then the object works as before and
+// its links stay set, so a link checked inside the scope does not tell that a handler freed the
+// object: IsFreeDeferred does. Code after the scope must expect the object gone.
+//
+// A scope taken on an object whose Free has begun only keeps its memory, as KeepAlive does. An
+// object that frees the held one in its own clean-up, such as its owner, still goes at once; the
+// held one is freed when the scope ends, so hold that object too where the clean-up needs it.
 class [[nodiscard]] DeferFree {
  public:
   explicit DeferFree(TObject* object);

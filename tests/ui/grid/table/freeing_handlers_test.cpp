@@ -412,6 +412,28 @@ TEST_F(LayoutAndPaintFreeingTest, HandlersOfThePaint) {
       Paints());
 }
 
+// The form that owns the grid, its level and its view is freed by a drawing handler: the form
+// goes at once, and the grid and the view that the paint holds go when it is over.
+TEST_F(FreeingHandlersTest, ADrawingHandlerFreesTheFormThatOwnsTheGridAndTheView) {
+  const Link<TcxGrid> grid(&Grid());
+  const Link<TcxGridTableView> view(&View());
+  const Link<TForm> form(&Form());
+  bool armed = true;
+  View().OnCustomDrawCell = [&](TcxCustomGridTableView*, TcxCanvas&, TcxGridTableDataCellViewInfo*,
+                                bool&) {
+    if (!std::exchange(armed, false)) return;
+    FreeForm();
+    EXPECT_FALSE(form);
+    EXPECT_TRUE(view);
+  };
+  View().GetSite()->Invalidate();
+  View().GetSite()->Update();
+  test::Pump();
+  EXPECT_FALSE(armed);
+  EXPECT_FALSE(view);
+  EXPECT_FALSE(grid);
+}
+
 // A drawing handler that changes the data while the cells are painted: the rows under the painter
 // stay until the paint is over, and the change shows after it.
 TEST_F(FreeingHandlersTest, ADrawingHandlerMayChangeTheDataWhileTheCellsArePainted) {

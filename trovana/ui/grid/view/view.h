@@ -42,13 +42,16 @@ using TcxGridListenerLink = Link<TcxCustomGridView>;
 
 // Holds back the freeing of the grid and of a view with its masters while that view is laid out
 // or painted. A Free that a handler asks for meanwhile runs when the outermost such work is over,
-// so that the work never meets a half-freed grid; the caller must then expect the view gone.
+// so that the work never meets a half-freed grid. Inside, their links stay set; after it, the
+// caller must expect the view gone. The masters and the grid are held too, since freeing either
+// frees the view.
 class DeferViewFreeing {
  public:
   explicit DeferViewFreeing(TcxCustomGridView* view);
   DeferViewFreeing(const DeferViewFreeing&) = delete;
   DeferViewFreeing& operator=(const DeferViewFreeing&) = delete;
-  // The view goes before its masters, and they before the grid.
+  // The view goes before its masters, and they before the grid, so that each still finds whole
+  // what it belongs to.
   ~DeferViewFreeing();
 
  private:
