@@ -335,12 +335,18 @@ TEST_F(RadioGroupTest, TheFilterOffersTheCaptions) {
     static_cast<TcxRadioGroupItem*>(source->GetItems()->Add())->SetCaption(caption);
   }
   source->GetItems()->GetItem(1)->SetValue(10);
+  source->OnChange = [](TObject*) {};
   const auto helper = FilterEditsController().LookupHelper(ClassOf<TcxRadioGroupProperties>());
   ASSERT_EQ(helper, FilterEditHelperOf<TcxFilterRadioGroupHelper>());
   const Owned<TcxCustomEdit> edit = CreateFilterEditor(helper, source.get());
   auto& combo = *As<TcxComboBox>(edit.get());
-  EXPECT_EQ(combo.GetActiveProperties()->GetItems().GetCount(), 2);
+  // An editor that is set up again, as a kept one is for the next filter, offers the list once.
+  helper->SetupFilterEdit(edit.get(), source.get());
+  const TStrings& items = combo.GetActiveProperties()->GetItems();
+  ASSERT_EQ(items.GetCount(), 2);
+  EXPECT_EQ(items.Get(1), L"high");
   EXPECT_EQ(combo.GetActiveProperties()->GetDropDownListStyle(), lsFixedList);
+  EXPECT_FALSE(combo.GetActiveProperties()->OnChange) << "the column's handlers stay behind";
   helper->AssignFilterValue(edit.get(), source.get(), 10);
   EXPECT_EQ(combo.GetItemIndex(), 1);
   EXPECT_EQ(helper->ReadFilterValue(edit.get(), source.get()).Value.ToInteger(), 10);

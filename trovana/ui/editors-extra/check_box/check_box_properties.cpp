@@ -6,7 +6,6 @@
 #include "trovana/ui/data/support/variant_compare.h"
 #include "trovana/ui/editors-extra/check_box/check_box.h"
 #include "trovana/ui/editors-extra/check_box/check_box_view.h"
-#include "trovana/ui/editors/dropdown/combo/combo_properties.h"
 #include "trovana/ui/editors/edit/edit_routines.h"
 #include "trovana/ui/editors/support/editor_strings.h"
 #include "trovana/ui/editors/support/input_routines.h"
@@ -261,21 +260,15 @@ TcxFilterControlOperatorKinds TcxFilterCheckBoxHelper::GetAllowedOperators(
   return {fokEqual, fokNotEqual, fokBlank, fokNotBlank};
 }
 
-// The combo box's own set-up comes first, as it would open the list to any text.
 void TcxFilterCheckBoxHelper::SetupFilterEditProperties(TcxCustomEditProperties* properties,
                                                         const TcxCustomEditProperties* source,
                                                         bool keepButtons) const {
-  const UpdateLock lock(*properties);
-  TcxFilterComboBoxHelper::SetupFilterEditProperties(properties, source, keepButtons);
-  auto& combo = *As<TcxCustomComboBoxProperties>(properties);
-  TStrings& items = combo.GetItems();
-  items.Clear();
+  std::vector<std::wstring> texts;
   if (const auto* check = dynamic_cast<const TcxCustomCheckBoxProperties*>(source)) {
-    items.Add(check->GetDisplayText(check->GetValueChecked()));
-    items.Add(check->GetDisplayText(check->GetValueUnchecked()));
+    texts = {check->GetDisplayText(check->GetValueChecked()),
+             check->GetDisplayText(check->GetValueUnchecked())};
   }
-  combo.SetDropDownListStyle(lsFixedList);
-  combo.SetDefaultValuesProvider(nullptr);
+  SetupFixedListProperties(properties, source, keepButtons, texts);
 }
 
 TcxFilterEditValue TcxFilterCheckBoxHelper::ReadFilterValue(

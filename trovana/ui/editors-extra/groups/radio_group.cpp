@@ -6,7 +6,6 @@
 #include "trovana/platform/controls/property_groups.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/scope.h"
-#include "trovana/ui/editors/dropdown/combo/combo_properties.h"
 #include "trovana/ui/editors/edit/edit_locks.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/support/editor_strings.h"
@@ -407,19 +406,13 @@ TcxFilterControlOperatorKinds TcxFilterRadioGroupHelper::GetAllowedOperators(
 void TcxFilterRadioGroupHelper::SetupFilterEditProperties(TcxCustomEditProperties* properties,
                                                           const TcxCustomEditProperties* source,
                                                           bool keepButtons) const {
-  const UpdateLock lock(*properties);
-  TcxFilterComboBoxHelper::SetupFilterEditProperties(properties, source, keepButtons);
-  auto& combo = *As<TcxCustomComboBoxProperties>(properties);
-  TStrings& items = combo.GetItems();
-  items.Clear();
+  std::vector<std::wstring> captions;
   if (const auto* radio = dynamic_cast<const TcxCustomRadioGroupProperties*>(source)) {
     for (int index = 0; index < radio->GetItems()->GetCount(); ++index) {
-      items.Add(radio->GetItems()->GetItem(index)->GetCaption());
+      captions.push_back(radio->GetItems()->GetItem(index)->GetCaption());
     }
   }
-  combo.SetDropDownListStyle(lsFixedList);
-  combo.SetDefaultValuesProvider(nullptr);
-  ResetPropertiesEvents(properties);
+  SetupFixedListProperties(properties, source, keepButtons, captions);
 }
 
 TcxFilterEditValue TcxFilterRadioGroupHelper::ReadFilterValue(

@@ -1,5 +1,6 @@
 #include "trovana/ui/editors/dropdown/filter_helpers.h"
 
+#include "trovana/platform/core/scope.h"
 #include "trovana/ui/editors/dropdown/image_combo/image_combo_box.h"
 
 namespace trovana::ui {
@@ -19,6 +20,20 @@ void TcxFilterComboBoxHelper::SetupFilterEditProperties(TcxCustomEditProperties*
   combo.SetImmediateDropDown(false);
   combo.SetPopupAlignment(taLeftJustify);
   combo.SetRevertable(false);
+}
+
+// The combo box's own set-up comes first, as it would open the list to any text.
+void TcxFilterComboBoxHelper::SetupFixedListProperties(
+    TcxCustomEditProperties* properties, const TcxCustomEditProperties* source, bool keepButtons,
+    const std::vector<std::wstring>& texts) const {
+  const UpdateLock lock(*properties);
+  TcxFilterComboBoxHelper::SetupFilterEditProperties(properties, source, keepButtons);
+  auto& combo = *As<TcxCustomComboBoxProperties>(properties);
+  TStrings& items = combo.GetItems();
+  items.Clear();
+  for (const std::wstring& text : texts) items.Add(text);
+  combo.SetDropDownListStyle(lsFixedList);
+  combo.SetDefaultValuesProvider(nullptr);
 }
 
 ClassRef<TcxCustomEdit> TcxFilterImageComboBoxHelper::GetEditorClass() const {

@@ -1,6 +1,9 @@
 // How the values of a filter are edited for the columns that have drop-down editors.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "trovana/ui/editors/filter/text_filter_helpers.h"
 
 namespace trovana::ui {
@@ -18,6 +21,13 @@ class TcxFilterComboBoxHelper : public TcxFilterDropDownEditHelper {
   void SetupFilterEditProperties(TcxCustomEditProperties* properties,
                                  const TcxCustomEditProperties* source,
                                  bool keepButtons) const override;
+
+ protected:
+  // The set-up for a column with a fixed set of values: the filter's editor offers `texts` and
+  // takes no other text.
+  void SetupFixedListProperties(TcxCustomEditProperties* properties,
+                                const TcxCustomEditProperties* source, bool keepButtons,
+                                const std::vector<std::wstring>& texts) const;
 };
 
 // Offers the column's items with their descriptions; they can only be equal or not.
