@@ -37,6 +37,11 @@ TRect ScrollArea(TRect moved, int dx, int dy) {
   return moved;
 }
 
+// Paints one of the view's parts, when the view has it and shows it.
+void PaintShownPart(TcxCustomGridViewCellViewInfo* part, TcxCanvas& canvas) {
+  if (part && part->GetVisible()) part->Paint(&canvas);
+}
+
 }  // namespace
 
 // TcxGridColumnContainerPainter
@@ -459,27 +464,19 @@ void TcxGridTablePainter::PaintContent() {
 }
 
 void TcxGridTablePainter::DrawGroupByBox() {
-  if (TcxGridGroupByBoxViewInfo* box = GetViewInfo()->GetGroupByBoxViewInfo()) {
-    if (box->GetVisible()) box->Paint(&GetCanvas());
-  }
+  PaintShownPart(GetViewInfo()->GetGroupByBoxViewInfo(), GetCanvas());
 }
 
 void TcxGridTablePainter::DrawIndicator() {
-  if (TcxGridIndicatorViewInfo* indicator = GetViewInfo()->GetIndicatorViewInfo()) {
-    if (indicator->GetVisible()) indicator->Paint(&GetCanvas());
-  }
+  PaintShownPart(GetViewInfo()->GetIndicatorViewInfo(), GetCanvas());
 }
 
 void TcxGridTablePainter::DrawHeader() {
-  if (TcxGridHeaderViewInfo* header = GetViewInfo()->GetHeaderViewInfo()) {
-    if (header->GetVisible()) header->Paint(&GetCanvas());
-  }
+  PaintShownPart(GetViewInfo()->GetHeaderViewInfo(), GetCanvas());
 }
 
 void TcxGridTablePainter::DrawFooter() {
-  if (TcxGridFooterViewInfo* footer = GetViewInfo()->GetFooterViewInfo()) {
-    if (footer->GetVisible()) footer->Paint(&GetCanvas());
-  }
+  PaintShownPart(GetViewInfo()->GetFooterViewInfo(), GetCanvas());
 }
 
 void TcxGridTablePainter::DrawRecords() {
