@@ -43,6 +43,27 @@ constexpr std::array<std::wstring_view, 4> kTabSections = {L"TABTOP", L"TABBOTTO
 
 int Side(TacTabSide side) { return static_cast<int>(side); }
 
+TacTabSide Opposite(TacTabSide side) {
+  constexpr TacTabSide kOpposites[] = {TacTabSide::kBottom, TacTabSide::kTop, TacTabSide::kRight,
+                                       TacTabSide::kLeft};
+  return kOpposites[Side(side)];
+}
+
+// The edge of the rectangle that lies on that side.
+int& EdgeOn(TRect& rect, TacTabSide side) {
+  switch (side) {
+    case TacTabSide::kTop:
+      return rect.Top;
+    case TacTabSide::kBottom:
+      return rect.Bottom;
+    case TacTabSide::kLeft:
+      return rect.Left;
+    case TacTabSide::kRight:
+      return rect.Right;
+  }
+  return rect.Top;
+}
+
 bool IsUpDown(HWND window) {
   wchar_t name[64] = {};
   ::GetClassNameW(window, name, static_cast<int>(std::size(name)));
@@ -167,12 +188,7 @@ int TacTabControlWnd::FrameEdge() const {
 TRect TacTabControlWnd::PageFrameRect() const {
   TRect frame{0, 0, FWindowSize.cx, FWindowSize.cy};
   if (TabCount() <= 0) return frame;
-  const int edge = FrameEdge();
-  const TacTabSide side = TabSide();
-  (side == TacTabSide::kTop      ? frame.Top
-   : side == TacTabSide::kBottom ? frame.Bottom
-   : side == TacTabSide::kLeft   ? frame.Left
-                                 : frame.Right) = edge;
+  EdgeOn(frame, TabSide()) = FrameEdge();
   return frame;
 }
 
@@ -180,12 +196,7 @@ TRect TacTabControlWnd::TabsBandRect() const {
   TRect band{0, 0, FWindowSize.cx, FWindowSize.cy};
   if (TabCount() <= 0) return band;
   // The band ends where the frame begins.
-  const int edge = FrameEdge();
-  const TacTabSide side = TabSide();
-  (side == TacTabSide::kTop      ? band.Bottom
-   : side == TacTabSide::kBottom ? band.Top
-   : side == TacTabSide::kLeft   ? band.Right
-                                 : band.Left) = edge;
+  EdgeOn(band, Opposite(TabSide())) = FrameEdge();
   return band;
 }
 
