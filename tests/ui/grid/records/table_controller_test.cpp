@@ -4,6 +4,7 @@
 
 #include "tests/support/dialogs.h"
 #include "tests/ui/grid/records/layout_fixture.h"
+#include "tests/ui/grid/records/selected_records.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/ui/editors/text/text_view_info.h"
 #include "trovana/ui/grid/control/grid_cursors.h"
@@ -24,14 +25,7 @@ class TableControllerTest : public RecordLayoutTest {
   TPoint RowPoint(int row) {
     return test::At(*View().GetSite(), Row(row).GetCell(0)->Bounds.Center());
   }
-  std::vector<int> Selected() {
-    std::vector<int> rows;
-    for (int index = 0; index < Controller().GetSelectedRecordCount(); ++index) {
-      rows.push_back(Controller().GetSelectedRecord(index)->GetIndex());
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-  }
+  std::vector<int> Selected() { return SelectedRecordIndexes(Controller()); }
 };
 
 TEST_F(TableControllerTest, APressOnASelectedRowKeepsTheSelectionUntilTheRelease) {

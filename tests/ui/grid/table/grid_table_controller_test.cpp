@@ -500,13 +500,9 @@ TEST_F(GridTableControllerTest, ADragShowsItsTextHighlightsTheTargetAndScrollsAt
   };
   View().SetOnDragOver(
       [](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; });
-  const auto rowPoint = [&](int position) {
-    return test::At(*View().GetSite(),
-                    Laid().GetRowsViewInfo()->GetItem(position)->Bounds.Center());
-  };
-  test::HoldMouse(rowPoint(2));
-  test::MoveMouse(rowPoint(3));
-  test::MoveMouse(rowPoint(4));
+  test::HoldMouse(RowCentre(2));
+  test::MoveMouse(RowCentre(3));
+  test::MoveMouse(RowCentre(4));
   test::Pump();
   ASSERT_EQ(View().GetSite()->GetDragCursor(), crGridDrag) << "one record is dragged";
   EXPECT_EQ(Controller().GetDragImagesSize().cx, ViewInfo().GetCanvas().TextWidth(L"job 2") + 35);
@@ -515,10 +511,10 @@ TEST_F(GridTableControllerTest, ADragShowsItsTextHighlightsTheTargetAndScrollsAt
   EXPECT_EQ(Controller().GetTopRecordIndex(), 0) << "no scrolling over the rows inside";
 
   const int last = ViewInfo().GetVisibleRecordCount() - 1;
-  test::MoveMouse(rowPoint(last));
+  test::MoveMouse(RowCentre(last));
   EXPECT_TRUE(test::WaitUntil([&] { return Controller().GetTopRecordIndex() >= 2; }))
       << "the last row shown scrolls the view";
-  test::MoveMouse(rowPoint(last / 2));
+  test::MoveMouse(RowCentre(last / 2));
   test::Pump();
   const int top = Controller().GetTopRecordIndex();
   test::Pump();
@@ -534,10 +530,8 @@ TEST_F(GridTableControllerTest, ADragScrollingStepWhoseHandlerFreesTheGrid) {
   View().SetOnDragOver(
       [](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; });
   const int last = Laid().GetVisibleRecordCount() - 1;
-  const TPoint start =
-      test::At(*View().GetSite(), Laid().GetRowsViewInfo()->GetItem(2)->Bounds.Center());
-  const TPoint edge =
-      test::At(*View().GetSite(), Laid().GetRowsViewInfo()->GetItem(last)->Bounds.Center());
+  const TPoint start = RowCentre(2);
+  const TPoint edge = RowCentre(last);
   View().OnTopRecordIndexChanged = [free = FreeGridOnce()](TObject*) { free(); };
   test::HoldMouse(start);
   test::MoveMouse({start.X, start.Y + 8});
@@ -553,7 +547,7 @@ TEST_F(GridTableControllerTest, APullFocusingStepWhoseHandlerFreesTheGrid) {
   View().GetOptionsData()->SetEditing(false);
   TcxGridSite& site = *View().GetSite();
   const TRect rows = Laid().GetRowsViewInfo()->GetBounds();
-  const TPoint start = test::At(site, Laid().GetRowsViewInfo()->GetItem(2)->Bounds.Center());
+  const TPoint start = RowCentre(2);
   const TPoint below = test::At(site, {start.X - site.ClientToScreen({0, 0}).X, rows.Bottom + 4});
   View().OnTopRecordIndexChanged = [free = FreeGridOnce()](TObject*) { free(); };
   test::HoldMouse(start);
@@ -567,9 +561,7 @@ TEST_F(GridTableControllerTest, APageDownWhoseScrollingHandlerFreesTheGrid) {
   AppendRecords(40);
   View().GetOptionsData()->SetEditing(false);
   FocusGrid();
-  const TPoint cell =
-      test::At(*View().GetSite(), Laid().GetRowsViewInfo()->GetItem(1)->Bounds.Center());
-  test::Click(cell);
+  test::Click(RowCentre(1));
   test::Pump();
   View().OnTopRecordIndexChanged = [free = FreeGridOnce()](TObject*) { free(); };
   test::PressKey(VK_NEXT);

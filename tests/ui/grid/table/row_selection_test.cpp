@@ -1,7 +1,7 @@
 // Selecting rows of a table view with the mouse and the keyboard, and dragging the selected rows.
-#include <algorithm>
 #include <vector>
 
+#include "tests/ui/grid/records/selected_records.h"
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/ui/grid/control/grid_cursors.h"
@@ -22,14 +22,7 @@ class RowSelectionTest : public GridTableViewTest {
   TPoint RowPoint(int row) {
     return ScreenPoint(Row(row).GetCellViewInfoByItem(&Column(0))->Bounds.Center());
   }
-  std::vector<int> Selected() {
-    std::vector<int> rows;
-    for (int index = 0; index < Controller().GetSelectedRecordCount(); ++index) {
-      rows.push_back(Controller().GetSelectedRecord(index)->GetIndex());
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-  }
+  std::vector<int> Selected() { return SelectedRecordIndexes(Controller()); }
   void SelectRows(int first, int last) {
     test::Click(RowPoint(first));
     test::Click(RowPoint(last), mbLeft, {ssShift});

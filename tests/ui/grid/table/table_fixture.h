@@ -54,6 +54,10 @@ class GridTableViewTest : public test::WindowTest {
   void FocusGrid();
   // A point of the site in screen coordinates.
   TPoint ScreenPoint(TPoint client);
+  // The centre of the row at that position of the laid-out view, in screen coordinates.
+  TPoint RowCentre(int position) {
+    return ScreenPoint(Laid().GetRowsViewInfo()->GetItem(position)->Bounds.Center());
+  }
   // Frees the grid the first time that it runs; Freed tells whether it has.
   std::function<void()> FreeGridOnce();
 
