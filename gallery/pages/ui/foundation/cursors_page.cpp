@@ -2,7 +2,6 @@
 
 #include "gallery/catalog.h"
 #include "gallery/pages/ui/foundation/page_drawing.h"
-#include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/ui/foundation/controls/cursors.h"
@@ -120,20 +119,11 @@ void DrawTile(TcxCanvas& canvas, TRect rect, const Sample& sample) {
 
 // Shows the library's own cursors, each with its name and what it is for. Pointing at one shows
 // it as the mouse cursor.
-class TCursorsPage : public TCustomControl {
-  TROVANA_CLASS(TCursorsPage, TCustomControl)
-
- public:
-  void Create(TComponent* owner) override {
-    Inherited::Create(owner);
-    SetDoubleBuffered(true);
-  }
+class TCursorsPage : public TPaintedPage {
+  TROVANA_CLASS(TCursorsPage, TPaintedPage)
 
  protected:
-  void Paint() override {
-    TcxCanvas canvas(GetCanvas());
-    canvas.SetFont(GetFont());
-    canvas.FillRectByColor(GetClientRect(), clBtnFace);
+  void PaintPage(TcxCanvas& canvas) override {
     TRect heading = PageArea();
     heading.Bottom = heading.Top + kHeadingHeight;
     {

@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "gallery/catalog.h"
+#include "gallery/pages/ui/foundation/page_drawing.h"
 #include "gallery/pages/ui/foundation/specimens.h"
-#include "trovana/platform/controls/custom_control.h"
 #include "trovana/ui/foundation/drawing/bitmap.h"
 #include "trovana/ui/foundation/drawing/colors.h"
 #include "trovana/ui/foundation/look/look_and_feel.h"
@@ -102,20 +102,11 @@ void DrawDragSample(TcxCanvas& canvas, const TRect& rect) {
 }  // namespace
 
 // Shows what the five painters draw, side by side.
-class TLooksPage : public TCustomControl {
-  TROVANA_CLASS(TLooksPage, TCustomControl)
-
- public:
-  void Create(TComponent* owner) override {
-    Inherited::Create(owner);
-    SetDoubleBuffered(true);
-  }
+class TLooksPage : public TPaintedPage {
+  TROVANA_CLASS(TLooksPage, TPaintedPage)
 
  protected:
-  void Paint() override {
-    TcxCanvas canvas(GetCanvas());
-    canvas.SetFont(GetFont());
-    canvas.FillRectByColor(GetClientRect(), clBtnFace);
+  void PaintPage(TcxCanvas& canvas) override {
     TRect rest = TRect::FromBounds({}, kPageSize).Inflated(-kMargin, -kMargin / 2);
     PaintLooks(canvas, rest);
     PaintExtras(canvas, rest);

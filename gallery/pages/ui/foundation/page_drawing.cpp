@@ -6,6 +6,20 @@ namespace trovana::gallery {
 
 using namespace ui;
 
+TROVANA_DEFINE_CLASS(TPaintedPage)
+
+void TPaintedPage::Create(TComponent* owner) {
+  Inherited::Create(owner);
+  SetDoubleBuffered(true);
+}
+
+void TPaintedPage::Paint() {
+  TcxCanvas canvas(GetCanvas());
+  canvas.SetFont(GetFont());
+  canvas.FillRectByColor(GetClientRect(), clBtnFace);
+  PaintPage(canvas);
+}
+
 void DrawLabel(TcxCanvas& canvas, const TRect& rect, std::wstring_view text, TColor color,
                TAlignment alignment) {
   TcxTextOutFlags flags{cxtoSingleLine, cxtoCenterVert, cxtoEndEllipsis};
