@@ -97,6 +97,26 @@ TEST_F(TabAdapterTest, SideTabsWriteTheirCaptionsTurned) {
   }
 }
 
+// On every side the tab band and the page frame meet at one edge and between them fill the
+// control: the band holds the tabs, the frame the page.
+TEST_F(TabAdapterTest, TheTabBandAndThePageFrameMeetAtOneEdge) {
+  for (const TTabPosition position : {tpTop, tpBottom, tpLeft, tpRight}) {
+    auto& tabs = Tabs(position);
+    Owned<TacMainWnd> made = Adapt(tabs);
+    auto& adapter = *As<TacTabControlWnd>(made.get());
+    Printed(tabs.GetHandle());
+    const TRect band = adapter.TabsBandRect();
+    const TRect frame = adapter.PageFrameRect();
+    const auto area = [](const TRect& rect) { return rect.Width() * rect.Height(); };
+    EXPECT_EQ(area(band) + area(frame), tabs.GetWidth() * tabs.GetHeight())
+        << static_cast<int>(position);
+    const TPoint tab = adapter.TabRect(0, false).Center();
+    const TPoint page = adapter.DisplayRect().Center();
+    EXPECT_TRUE(band.Contains(tab) && !frame.Contains(tab)) << static_cast<int>(position);
+    EXPECT_TRUE(frame.Contains(page) && !band.Contains(page)) << static_cast<int>(position);
+  }
+}
+
 TEST_F(TabAdapterTest, ScrollArrowsGetTheirOwnAdapter) {
   auto& tabs = Tabs(tpTop, {10, 10, 110, 100});
   for (int i = 0; i < 6; ++i) tabs.GetTabs().Add(L"More tabs");
