@@ -541,6 +541,10 @@ bool TcxCustomGridTableController::GetMultiSelect() const {
   return GetGridView()->GetOptionsSelection()->GetMultiSelect();
 }
 
+void TcxCustomGridTableController::SetMovingItem(TcxCustomGridTableItem* item) {
+  FMovingItem = item;
+}
+
 int TcxCustomGridTableController::GetSelectedRecordCount() const {
   return GetDataController()->GetSelectedCount();
 }

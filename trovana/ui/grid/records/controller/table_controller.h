@@ -208,7 +208,7 @@ class TcxCustomGridTableController : public TcxCustomGridController {
 
   // The item that a moving object drags, while it does.
   TcxCustomGridTableItem* GetMovingItem() const { return FMovingItem; }
-  void SetMovingItem(TcxCustomGridTableItem* item) { FMovingItem = item; }
+  void SetMovingItem(TcxCustomGridTableItem* item);
   // The grid's own moving objects call this on every move; a view that scrolls sideways scrolls
   // near its edges.
   virtual void CheckHorzDragScrolling(TPoint point) {}
