@@ -1,25 +1,10 @@
 // Painting a windowed control: its background, its windowless children and its border.
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/paint_scope.h"
 
 namespace trovana {
 namespace {
-
-// Brackets the answer to a paint message that brings no device context.
-class PaintScope {
- public:
-  explicit PaintScope(HWND window) : FWindow(window) { ::BeginPaint(window, &FPaint); }
-  ~PaintScope() { ::EndPaint(FWindow, &FPaint); }
-  PaintScope(const PaintScope&) = delete;
-  PaintScope& operator=(const PaintScope&) = delete;
-
-  HDC DC() const { return FPaint.hdc; }
-  TRect Area() const { return FPaint.rcPaint; }
-
- private:
-  HWND FWindow;
-  PAINTSTRUCT FPaint{};
-};
 
 void ClipTo(HDC dc, const TRect& rect) {
   ::IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);

@@ -5,6 +5,7 @@
 #include "trovana/platform/controls/control.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/platform/standard/buttons/bit_button.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/common/utilities.h"
@@ -156,21 +157,17 @@ void TacBtnWnd::AdapterWndProc(TMessage& message) {
 
 void TacBtnWnd::PaintWindow(HDC messageDC) {
   ReadGeometry();
-  PAINTSTRUCT paint;
-  ::BeginPaint(FHandle, &paint);
+  const PaintScope paint(FHandle);
   // Remembered, so that the repaint that ends the parent's update paints what is skipped here.
   FCommonData->SetUpdating(FCommonData->Updating());
-  if (!FCommonData->GetUpdating()) {
-    const HDC dc = messageDC ? messageDC : ::GetDC(FHandle);
-    FCommonData->BGChanged = true;
-    RenderCache();
-    if (const TBitmap* cache = FCommonData->GetCacheBmp()) {
-      ::BitBlt(dc, 0, 0, cache->GetWidth(), cache->GetHeight(), cache->GetCanvas().GetBareHandle(),
-               0, 0, SRCCOPY);
-    }
-    if (!messageDC) ::ReleaseDC(FHandle, dc);
+  if (FCommonData->GetUpdating()) return;
+  const GivenOrClientDC dc(messageDC, FHandle);
+  FCommonData->BGChanged = true;
+  RenderCache();
+  if (const TBitmap* cache = FCommonData->GetCacheBmp()) {
+    ::BitBlt(dc, 0, 0, cache->GetWidth(), cache->GetHeight(), cache->GetCanvas().GetBareHandle(), 0,
+             0, SRCCOPY);
   }
-  ::EndPaint(FHandle, &paint);
 }
 
 void TacBtnWnd::RenderCache() {

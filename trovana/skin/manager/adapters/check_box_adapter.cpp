@@ -5,6 +5,7 @@
 #include "trovana/platform/controls/control.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/painting/control_painting.h"
@@ -107,25 +108,21 @@ void TacCheckBoxWnd::AdapterWndProc(TMessage& message) {
 
 void TacCheckBoxWnd::PaintWindow(HDC messageDC) {
   ReadGeometry();
-  PAINTSTRUCT paint;
-  ::BeginPaint(FHandle, &paint);
+  const PaintScope paint(FHandle);
   FCommonData->SetUpdating(FCommonData->Updating());
-  if (!FCommonData->GetUpdating()) {
-    FPaintStyle = ::GetWindowLongW(FHandle, GWL_STYLE);
-    ReadGeometry();
-    if (FParentHandle) SendSkinCommand(FParentHandle, SKC_CHILD_PAINTING);
-    if (::IsWindowVisible(FHandle) || messageDC) {
-      const HDC dc = messageDC ? messageDC : ::GetDC(FHandle);
-      RenderCache();
-      if (const TBitmap* cache = FCommonData->GetCacheBmp()) {
-        ::BitBlt(dc, 0, 0, cache->GetWidth(), cache->GetHeight(),
-                 cache->GetCanvas().GetBareHandle(), 0, 0, SRCCOPY);
-      }
-      if (!messageDC) ::ReleaseDC(FHandle, dc);
+  if (FCommonData->GetUpdating()) return;
+  FPaintStyle = ::GetWindowLongW(FHandle, GWL_STYLE);
+  ReadGeometry();
+  if (FParentHandle) SendSkinCommand(FParentHandle, SKC_CHILD_PAINTING);
+  if (::IsWindowVisible(FHandle) || messageDC) {
+    const GivenOrClientDC dc(messageDC, FHandle);
+    RenderCache();
+    if (const TBitmap* cache = FCommonData->GetCacheBmp()) {
+      ::BitBlt(dc, 0, 0, cache->GetWidth(), cache->GetHeight(), cache->GetCanvas().GetBareHandle(),
+               0, 0, SRCCOPY);
     }
-    FPaintStyle = 0;
   }
-  ::EndPaint(FHandle, &paint);
+  FPaintStyle = 0;
 }
 
 void TacCheckBoxWnd::RenderCache() {

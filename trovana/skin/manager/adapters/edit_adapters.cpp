@@ -9,6 +9,7 @@
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/graphics/font.h"
 #include "trovana/platform/graphics/gdi.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/platform/standard/views/tree_view.h"
 #include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/common/skin_commands.h"
@@ -225,9 +226,7 @@ void TacEditWnd::AdapterWndProc(TMessage& message) {
       if (!IsVisible()) return base();
       FCommonData->SetUpdating(FCommonData->Updating());
       if (FCommonData->GetUpdating() || (FormAnimating && !AnimationDC)) {
-        PAINTSTRUCT paint;
-        ::BeginPaint(FHandle, &paint);
-        ::EndPaint(FHandle, &paint);
+        const PaintScope nothingToPaint(FHandle);
         return;
       }
       PaintBars(reinterpret_cast<HDC>(message.WParam));

@@ -3,6 +3,7 @@
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/manager/adapters/container_adapters.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
@@ -97,8 +98,7 @@ void TacGroupBoxWnd::AdapterWndProc(TMessage& message) {
 
 void TacGroupBoxWnd::PaintWindow(HDC messageDC, bool printing) {
   ReadGeometry();
-  PAINTSTRUCT paint;
-  ::BeginPaint(FHandle, &paint);
+  const PaintScope paint(FHandle);
   FCommonData->SetUpdating(FCommonData->Updating());
   if (!FCommonData->GetUpdating()) {
     const bool own = !(messageDC && printing);
@@ -123,7 +123,6 @@ void TacGroupBoxWnd::PaintWindow(HDC messageDC, bool printing) {
     if (own) ::ReleaseDC(FHandle, dc);
     RepaintChildWindows(FHandle);
   }
-  ::EndPaint(FHandle, &paint);
 }
 
 void TacGroupBoxWnd::RenderCache() {

@@ -14,6 +14,7 @@
 #include "trovana/platform/graphics/font.h"
 #include "trovana/platform/graphics/gdi.h"
 #include "trovana/platform/graphics/image_list.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/platform/standard/views/list_view.h"
 #include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/common/skin_commands.h"
@@ -324,8 +325,7 @@ void TacListViewWnd::HeaderWndProc(TMessage& message) {
 
 void TacListViewWnd::PaintHeader(HDC dc) {
   if (!FHeaderHandle || GetViewKind() != TacListViewKind::kDetails) return;
-  PAINTSTRUCT paint;
-  ::BeginPaint(FHeaderHandle, &paint);
+  const PaintScope paint(FHeaderHandle);
   const int count = static_cast<int>(::SendMessageW(FHeaderHandle, HDM_GETITEMCOUNT, 0, 0));
   int right = 0;
   for (int position = 0; position < count; ++position) {
@@ -337,7 +337,6 @@ void TacListViewWnd::PaintHeader(HDC dc) {
   ::GetClientRect(FHeaderHandle, &client);
   const TRect rest{right, 0, client.right, client.bottom};
   if (!rest.IsEmpty()) PaintHeaderItem(rest, -1, dc);
-  ::EndPaint(FHeaderHandle, &paint);
 }
 
 void TacListViewWnd::PaintHeaderItem(const TRect& rect, int index, HDC dc) {

@@ -4,6 +4,7 @@
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/skin/manager/adapters/container_adapters.h"
 #include "trovana/skin/manager/common/skin_commands.h"
@@ -134,9 +135,7 @@ void TacPanelWnd::AdapterWndProc(TMessage& message) {
       return;
     case WM_PAINT: {
       ::InvalidateRect(FHandle, nullptr, TRUE);
-      PAINTSTRUCT paint;
-      ::BeginPaint(FHandle, &paint);
-      ::EndPaint(FHandle, &paint);
+      const PaintScope nothingToPaint(FHandle);
       message.Result = 0;
       return;
     }
@@ -179,7 +178,7 @@ void TacPanelWnd::PaintClient(HDC messageDC) {
   TWinControl& panel = *Container();
   if (IsDestroying(panel)) return;
   if (panel.GetParent() && panel.GetParent()->GetControlState().Contains(csCreating)) return;
-  const HDC dc = messageDC ? messageDC : ::GetDC(FHandle);
+  const GivenOrClientDC dc(messageDC, FHandle);
   const int save = ::SaveDC(dc);
   FCommonData->SetUpdating(FCommonData->Updating());
   if (!FCommonData->GetUpdating()) {
@@ -201,7 +200,6 @@ void TacPanelWnd::PaintClient(HDC messageDC) {
     RepaintChildControls(panel);
   }
   ::RestoreDC(dc, save);
-  if (!messageDC) ::ReleaseDC(FHandle, dc);
 }
 
 void TacPanelWnd::RenderCache() {
@@ -290,9 +288,7 @@ void TacDlgPanelWnd::AdapterWndProc(TMessage& message) {
       return base();
     case WM_PAINT: {
       TakeGlobalColor();
-      PAINTSTRUCT paint;
-      ::BeginPaint(FHandle, &paint);
-      ::EndPaint(FHandle, &paint);
+      const PaintScope nothingToPaint(FHandle);
       message.Result = 0;
       return;
     }
@@ -402,12 +398,9 @@ void TacTransPanelWnd::AdapterWndProc(TMessage& message) {
 }
 
 void TacTransPanelWnd::PaintTransparent() {
-  PAINTSTRUCT paint;
-  ::BeginPaint(FHandle, &paint);
-  const HDC dc = ::GetWindowDC(FHandle);
+  const PaintScope paint(FHandle);
+  const WindowDC dc(FHandle);
   PaintTransparentInto(dc);
-  ::ReleaseDC(FHandle, dc);
-  ::EndPaint(FHandle, &paint);
 }
 
 void TacTransPanelWnd::PaintTransparentInto(HDC dc) {

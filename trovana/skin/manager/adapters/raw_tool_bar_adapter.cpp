@@ -4,6 +4,7 @@
 
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/manager/adapters/tool_bar_adapters.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/common/utilities.h"
@@ -132,22 +133,17 @@ void TacToolBarWnd::PaintFrame() {
 }
 
 void TacToolBarWnd::PaintWindow(HDC messageDC) {
-  PAINTSTRUCT paint;
-  ::BeginPaint(FHandle, &paint);
+  const PaintScope paint(FHandle);
   ReadGeometry();
-  if (!IsUpdating()) {
-    RenderCache();
-    if (const TBitmap* cache = FCommonData->GetCacheBmp(); cache && !cache->IsEmpty()) {
-      const Owned<TBitmap> picture = CreateBitmap24(cache->GetWidth(), cache->GetHeight());
-      PaintButtons(*picture);
-      const HDC dc = messageDC ? messageDC : ::GetDC(FHandle);
-      ::BitBlt(dc, 0, 0, cache->GetWidth() - 2 * FBorderWidth,
-               cache->GetHeight() - 2 * FBorderWidth, picture->GetCanvas().GetBareHandle(),
-               FBorderWidth, FBorderWidth, SRCCOPY);
-      if (!messageDC) ::ReleaseDC(FHandle, dc);
-    }
-  }
-  ::EndPaint(FHandle, &paint);
+  if (IsUpdating()) return;
+  RenderCache();
+  const TBitmap* cache = FCommonData->GetCacheBmp();
+  if (!cache || cache->IsEmpty()) return;
+  const Owned<TBitmap> picture = CreateBitmap24(cache->GetWidth(), cache->GetHeight());
+  PaintButtons(*picture);
+  const GivenOrClientDC dc(messageDC, FHandle);
+  ::BitBlt(dc, 0, 0, cache->GetWidth() - 2 * FBorderWidth, cache->GetHeight() - 2 * FBorderWidth,
+           picture->GetCanvas().GetBareHandle(), FBorderWidth, FBorderWidth, SRCCOPY);
 }
 
 void TacToolBarWnd::PaintButtons(TBitmap& target) {

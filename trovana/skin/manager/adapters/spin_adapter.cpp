@@ -2,6 +2,7 @@
 
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/painting/control_painting.h"
@@ -104,20 +105,16 @@ void TacSpinWnd::UpdateStates() {
 void TacSpinWnd::PaintWindow(HDC messageDC) {
   ReadGeometry();
   UpdateStates();
-  PAINTSTRUCT paint;
-  ::BeginPaint(FHandle, &paint);
+  const PaintScope paint(FHandle);
   FCommonData->SetUpdating(FCommonData->Updating());
-  if (!FCommonData->GetUpdating()) {
-    const HDC dc = messageDC ? messageDC : ::GetDC(FHandle);
-    FCommonData->BGChanged = true;
-    RenderCache();
-    const TBitmap& cache = *FCommonData->GetCacheBmp();
-    const int left = IsVertical() ? FDrawOffset : 0;
-    ::BitBlt(dc, left, 0, cache.GetWidth() - left, cache.GetHeight(),
-             cache.GetCanvas().GetBareHandle(), left, 0, SRCCOPY);
-    if (!messageDC) ::ReleaseDC(FHandle, dc);
-  }
-  ::EndPaint(FHandle, &paint);
+  if (FCommonData->GetUpdating()) return;
+  const GivenOrClientDC dc(messageDC, FHandle);
+  FCommonData->BGChanged = true;
+  RenderCache();
+  const TBitmap& cache = *FCommonData->GetCacheBmp();
+  const int left = IsVertical() ? FDrawOffset : 0;
+  ::BitBlt(dc, left, 0, cache.GetWidth() - left, cache.GetHeight(),
+           cache.GetCanvas().GetBareHandle(), left, 0, SRCCOPY);
 }
 
 void TacSpinWnd::RenderCache() {

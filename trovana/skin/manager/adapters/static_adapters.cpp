@@ -4,6 +4,7 @@
 
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/painting/image_painting.h"
@@ -74,9 +75,7 @@ void TacStaticWnd::AdapterWndProc(TMessage& message) {
       ReadCaption();
       return;
     case WM_PAINT: {
-      PAINTSTRUCT paint;
-      ::BeginPaint(FHandle, &paint);
-      ::EndPaint(FHandle, &paint);
+      const PaintScope nothingToPaint(FHandle);
       message.Result = 0;
       return;
     }
@@ -99,7 +98,7 @@ void TacStaticWnd::AdapterWndProc(TMessage& message) {
 
 void TacStaticWnd::PaintWindow(HDC messageDC) {
   ReadGeometry();
-  const HDC dc = messageDC ? messageDC : ::GetDC(FHandle);
+  const GivenOrClientDC dc(messageDC, FHandle);
   const int save = ::SaveDC(dc);
   FCommonData->BGChanged = true;
   FCommonData->InitCacheBmp();
@@ -110,7 +109,6 @@ void TacStaticWnd::PaintWindow(HDC messageDC) {
   ::RestoreDC(dc, save);
   ::BitBlt(dc, 0, 0, FWindowSize.cx, FWindowSize.cy, cache.GetCanvas().GetBareHandle(), 0, 0,
            SRCCOPY);
-  if (!messageDC) ::ReleaseDC(FHandle, dc);
 }
 
 void TacStaticWnd::PaintText(std::wstring_view text) {
@@ -171,9 +169,8 @@ void TacSizerWnd::AdapterWndProc(TMessage& message) {
 
 void TacSizerWnd::PaintGrip(HDC messageDC) {
   ReadGeometry();
-  PAINTSTRUCT paint;
-  ::BeginPaint(FHandle, &paint);
-  const HDC dc = messageDC ? messageDC : ::GetDC(FHandle);
+  const PaintScope paint(FHandle);
+  const GivenOrClientDC dc(messageDC, FHandle);
   const Owned<TBitmap> picture = CreateBitmap24(FWindowSize.cx, FWindowSize.cy);
   const TsSkinManager* manager = FCommonData->GetSkinManager();
   const int grip =
@@ -194,8 +191,6 @@ void TacSizerWnd::PaintGrip(HDC messageDC) {
                     0, MakeParentCache(picture.get(), 0, 0), manager->GetImages()[grip], 1);
     ::BitBlt(dc, 0, 0, FWindowSize.cx, FWindowSize.cy, pictureDC, 0, 0, SRCCOPY);
   }
-  if (!messageDC) ::ReleaseDC(FHandle, dc);
-  ::EndPaint(FHandle, &paint);
 }
 
 }  // namespace trovana::skin

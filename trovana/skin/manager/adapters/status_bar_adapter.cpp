@@ -6,6 +6,7 @@
 
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/platform/standard/bars/status_bar.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/common/utilities.h"
@@ -43,9 +44,7 @@ void TacStatusBarWnd::AdapterWndProc(TMessage& message) {
   switch (message.Msg) {
     case WM_PAINT: {
       ::InvalidateRect(FHandle, nullptr, TRUE);
-      PAINTSTRUCT paint;
-      ::BeginPaint(FHandle, &paint);
-      ::EndPaint(FHandle, &paint);
+      const PaintScope nothingToPaint(FHandle);
       message.Result = 0;
       return;
     }

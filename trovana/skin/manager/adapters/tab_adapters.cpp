@@ -9,6 +9,7 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/graphics/image_list.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/platform/standard/containers/tab_control.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/common/utilities.h"
@@ -324,9 +325,7 @@ void TacTabControlWnd::AdapterWndProc(TMessage& message) {
   if (!skinned) return base();
   switch (message.Msg) {
     case WM_PAINT: {
-      PAINTSTRUCT paint;
-      ::BeginPaint(FHandle, &paint);
-      ::EndPaint(FHandle, &paint);
+      const PaintScope nothingToPaint(FHandle);
       message.Result = 0;
       return;
     }

@@ -9,6 +9,7 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/graphics/gdi.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
@@ -366,18 +367,13 @@ void TsFrameAdapter::PaintWindow(HDC dc) {
   if (!skin::IsDestroying(*FFrame) && FFrame->GetParent() && !FCommonData->DependsOnParent()) {
     ::InvalidateRect(window, nullptr, TRUE);
   }
-  PAINTSTRUCT paint{};
-  ::BeginPaint(window, &paint);
-  const HDC target = dc ? dc : ::GetDC(window);
-  {
-    ScopedDCState saved(target);
-    if (FCommonData->DependsOnParent()) {
-      FCommonData->SetUpdating(FCommonData->Updating());
-      if (!FCommonData->GetUpdating()) PaintFrame(target);
-    }
+  const PaintScope paint(window);
+  const GivenOrClientDC target(dc, window);
+  const ScopedDCState saved(target);
+  if (FCommonData->DependsOnParent()) {
+    FCommonData->SetUpdating(FCommonData->Updating());
+    if (!FCommonData->GetUpdating()) PaintFrame(target);
   }
-  if (!dc) ::ReleaseDC(window, target);
-  ::EndPaint(window, &paint);
 }
 
 void TsFrameAdapter::PaintFrame(HDC dc) {

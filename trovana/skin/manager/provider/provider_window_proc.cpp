@@ -3,12 +3,14 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/graphics/gdi.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/common/utilities.h"
@@ -489,16 +491,12 @@ void TsSkinProvider::HandlePaint(TMessage& message) {
       if (IsMDIChild()) ::SendMessageW(FormWindow(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     }
     if (IsMDIForm()) {
-      const HDC given = reinterpret_cast<HDC>(message.WParam);
-      const HDC dc = given ? given : ::GetDC(FormWindow());
+      const GivenOrClientDC dc(reinterpret_cast<HDC>(message.WParam), FormWindow());
       PaintGraphicControls(dc, *FForm, {});
-      if (!given) ::ReleaseDC(FormWindow(), dc);
     }
   } else if (FormShowing()) {
     if (!IsDestroying()) ::InvalidateRect(FormWindow(), nullptr, TRUE);
-    PAINTSTRUCT paint{};
-    ::BeginPaint(FormWindow(), &paint);
-    ::EndPaint(FormWindow(), &paint);
+    const PaintScope nothingToPaint(FormWindow());
   } else {
     return PassOn(message);
   }
@@ -509,18 +507,14 @@ void TsSkinProvider::HandlePaint(TMessage& message) {
 // WM_PAINT while the form's background is a picture.
 void TsSkinProvider::PaintClient(HDC given) {
   if (FormAnimating && !given) return;
-  PAINTSTRUCT paint{};
-  const HWND window = FormWindow();
-  const HDC dc = FormAnimating || given ? given : ::BeginPaint(window, &paint);
-  {
-    ScopedDCState saved(dc);
-    FSkinData->SetUpdating(false);
-    if (!FAnimating && !skin::IsDestroying(*FForm) &&
-        !(HiddenBehindMaximizedChild() && !OpenMaximized)) {
-      PaintClientArea(dc);
-    }
+  std::optional<PaintScope> paint;
+  const HDC dc = FormAnimating || given ? given : paint.emplace(FormWindow()).DC();
+  const ScopedDCState saved(dc);
+  FSkinData->SetUpdating(false);
+  if (!FAnimating && !skin::IsDestroying(*FForm) &&
+      !(HiddenBehindMaximizedChild() && !OpenMaximized)) {
+    PaintClientArea(dc);
   }
-  if (!FormAnimating && !given) ::EndPaint(window, &paint);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "trovana/platform/controls/messages.h"
 #include "trovana/platform/graphics/gdi.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/ui/foundation/themes/composition.h"
 
 namespace trovana::ui {
@@ -34,10 +35,8 @@ void RepaintWindowBuffered(HWND window) {
 }
 
 void PaintWindowBuffered(HWND window) {
-  PAINTSTRUCT paint;
-  const HDC dc = ::BeginPaint(window, &paint);
-  BufferedPaintWindow(dc, paint.rcPaint, window);
-  ::EndPaint(window, &paint);
+  const PaintScope paint(window);
+  BufferedPaintWindow(paint.DC(), paint.Area(), window);
 }
 
 }  // namespace trovana::ui

@@ -1,7 +1,7 @@
 #include "trovana/ui/foundation/drag/drag_windows.h"
 
 #include "trovana/platform/controls/control.h"
-#include "trovana/platform/core/scope.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/ui/foundation/drawing/bitmap.h"
 
 namespace trovana::ui {
@@ -71,11 +71,8 @@ void TcxCustomDragImage::WndProc(TMessage& message) {
 }
 
 void TcxCustomDragImage::HandlePaint() {
-  const HWND window = GetHandle();
-  PAINTSTRUCT paint;
-  const HDC dc = ::BeginPaint(window, &paint);
-  const ScopeExit end([&] { ::EndPaint(window, &paint); });
-  TcxCanvas canvas(dc);
+  const PaintScope paint(GetHandle());
+  TcxCanvas canvas(paint.DC());
   Paint(canvas);
 }
 
