@@ -24,24 +24,39 @@ class PaintScope {
   PAINTSTRUCT FPaint{};
 };
 
-// The device context that a paint message brings, or, when it brings none, the window's client
-// one for the length of the scope.
-class GivenOrClientDC {
+// The device context that a paint message brings, or, when it brings none, one of the window's
+// own for the length of the scope.
+class GivenOrOwnDC {
  public:
-  GivenOrClientDC(HDC given, HWND window)
-      : FWindow(window), FDC(given ? given : ::GetDC(window)), FOwn(!given) {}
-  ~GivenOrClientDC() {
+  ~GivenOrOwnDC() {
     if (FOwn) ::ReleaseDC(FWindow, FDC);
   }
-  GivenOrClientDC(const GivenOrClientDC&) = delete;
-  GivenOrClientDC& operator=(const GivenOrClientDC&) = delete;
+  GivenOrOwnDC(const GivenOrOwnDC&) = delete;
+  GivenOrOwnDC& operator=(const GivenOrOwnDC&) = delete;
 
   operator HDC() const { return FDC; }
+
+ protected:
+  using Taker = HDC(WINAPI*)(HWND);
+  GivenOrOwnDC(HDC given, HWND window, Taker take)
+      : FWindow(window), FDC(given ? given : take(window)), FOwn(!given) {}
 
  private:
   HWND FWindow;
   HDC FDC;
   bool FOwn;
+};
+
+// The given context, or the window's client one.
+class GivenOrClientDC : public GivenOrOwnDC {
+ public:
+  GivenOrClientDC(HDC given, HWND window) : GivenOrOwnDC(given, window, ::GetDC) {}
+};
+
+// The given context, or that of the whole window, frame included.
+class GivenOrWindowDC : public GivenOrOwnDC {
+ public:
+  GivenOrWindowDC(HDC given, HWND window) : GivenOrOwnDC(given, window, ::GetWindowDC) {}
 };
 
 }  // namespace trovana

@@ -3,6 +3,7 @@
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/manager/adapters/container_adapters.h"
 #include "trovana/skin/manager/common/skin_commands.h"
@@ -101,26 +102,26 @@ void TacGroupBoxWnd::PaintWindow(HDC messageDC, bool printing) {
   const PaintScope paint(FHandle);
   FCommonData->SetUpdating(FCommonData->Updating());
   if (!FCommonData->GetUpdating()) {
-    const bool own = !(messageDC && printing);
-    const HDC dc = own ? ::GetWindowDC(FHandle) : messageDC;
     RenderCache();
-    const int save = ::SaveDC(dc);
-    if (FDialogChild) {
-      TsSkinManager* manager = FCommonData->GetSkinManager();
-      const int index = FCommonData->BorderIndex;
-      const int left = manager ? manager->BorderWidthLeft(index) : 0;
-      const int right = manager ? manager->BorderWidthRight(index) : 0;
-      const int bottom = manager ? manager->BorderWidthBottom(index) : 0;
-      ::ExcludeClipRect(dc, left, CaptionRect().Height(), FWindowSize.cx - right,
-                        FWindowSize.cy - bottom);
+    {
+      // Only a printing message's context is drawn on; a paint draws on the window's own.
+      const GivenOrWindowDC dc(printing ? messageDC : nullptr, FHandle);
+      const ScopedDCState saved(dc);
+      if (FDialogChild) {
+        TsSkinManager* manager = FCommonData->GetSkinManager();
+        const int index = FCommonData->BorderIndex;
+        const int left = manager ? manager->BorderWidthLeft(index) : 0;
+        const int right = manager ? manager->BorderWidthRight(index) : 0;
+        const int bottom = manager ? manager->BorderWidthBottom(index) : 0;
+        ::ExcludeClipRect(dc, left, CaptionRect().Height(), FWindowSize.cx - right,
+                          FWindowSize.cy - bottom);
+      }
+      const TRect whole{0, 0, FWindowSize.cx, FWindowSize.cy};
+      PaintCacheExcludingWindows(FHandle, *FCommonData, whole, whole, dc, false);
+      if (auto* owner = dynamic_cast<TWinControl*>(FCommonData->GetOwnerControl())) {
+        PaintGraphicControls(dc, *owner, {});
+      }
     }
-    const TRect whole{0, 0, FWindowSize.cx, FWindowSize.cy};
-    PaintCacheExcludingWindows(FHandle, *FCommonData, whole, whole, dc, false);
-    if (auto* owner = dynamic_cast<TWinControl*>(FCommonData->GetOwnerControl())) {
-      PaintGraphicControls(dc, *owner, {});
-    }
-    ::RestoreDC(dc, save);
-    if (own) ::ReleaseDC(FHandle, dc);
     RepaintChildWindows(FHandle);
   }
 }

@@ -407,10 +407,9 @@ void TacListViewWnd::PaintHeaderItem(const TRect& rect, int index, HDC dc) {
     }
   }
 
-  const HDC target = dc ? dc : ::GetDC(FHeaderHandle);
+  const GivenOrClientDC target(dc, FHeaderHandle);
   ::BitBlt(target, rect.Left, rect.Top, bitmap->GetWidth(), bitmap->GetHeight(),
            canvas.GetBareHandle(), 0, 0, SRCCOPY);
-  if (!dc) ::ReleaseDC(FHeaderHandle, target);
 }
 
 // Another maker's tree.

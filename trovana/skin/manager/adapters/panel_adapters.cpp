@@ -4,6 +4,7 @@
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/skin/manager/adapters/container_adapters.h"
@@ -179,7 +180,7 @@ void TacPanelWnd::PaintClient(HDC messageDC) {
   if (IsDestroying(panel)) return;
   if (panel.GetParent() && panel.GetParent()->GetControlState().Contains(csCreating)) return;
   const GivenOrClientDC dc(messageDC, FHandle);
-  const int save = ::SaveDC(dc);
+  const ScopedDCState saved(dc);
   FCommonData->SetUpdating(FCommonData->Updating());
   if (!FCommonData->GetUpdating()) {
     const bool changed = FCommonData->Obscured || FCommonData->BGChanged;
@@ -199,7 +200,6 @@ void TacPanelWnd::PaintClient(HDC messageDC) {
     PaintGraphicControls(dc, panel, {});
     RepaintChildControls(panel);
   }
-  ::RestoreDC(dc, save);
 }
 
 void TacPanelWnd::RenderCache() {
@@ -236,14 +236,13 @@ void TacPanelWnd::PaintBorder(HDC messageDC) {
   ::GetWindowRect(FHandle, &bounds);
   FWindowRect = bounds;
   FWindowSize = {FWindowRect.Width(), FWindowRect.Height()};
-  const HDC dc = messageDC ? messageDC : ::GetWindowDC(FHandle);
+  const GivenOrWindowDC dc(messageDC, FHandle);
   SendSkinCommand(FHandle, SKC_UPDATE_CACHE);
   const int b = WindowBorder(FHandle);
   if (const TBitmap* cache = FCommonData->GetCacheBmp(); cache && b > 0) {
     CopyBorderRing(dc, 0, 0, FWindowSize.cx, FWindowSize.cy, cache->GetCanvas().GetBareHandle(), 0,
                    0, b);
   }
-  if (!messageDC) ::ReleaseDC(FHandle, dc);
 }
 
 // Dialog panel
@@ -349,8 +348,8 @@ void TacDlgPanelWnd::RenderCache() {
 
 void TacDlgPanelWnd::PaintClient(HDC messageDC) {
   if (!FCommonData->Skinned()) return;
-  const HDC dc = messageDC ? messageDC : ::GetWindowDC(FHandle);
-  const int save = ::SaveDC(dc);
+  const GivenOrWindowDC dc(messageDC, FHandle);
+  const ScopedDCState saved(dc);
   if (!FCommonData->Updating()) {
     RenderCache();
     const int b = WindowBorder(FHandle);
@@ -358,8 +357,6 @@ void TacDlgPanelWnd::PaintClient(HDC messageDC) {
                   TRect::FromBounds({b, b}, {FWindowSize.cx - 2 * b, FWindowSize.cy - 2 * b}),
                   {b, b});
   }
-  ::RestoreDC(dc, save);
-  if (!messageDC) ::ReleaseDC(FHandle, dc);
 }
 
 void TacDlgPanelWnd::PaintBorder(HDC messageDC) {
@@ -369,13 +366,12 @@ void TacDlgPanelWnd::PaintBorder(HDC messageDC) {
   FWindowSize = {FWindowRect.Width(), FWindowRect.Height()};
   const int b = WindowBorder(FHandle);
   if (b < -kDialogPanelRing + 1) return;
-  const HDC dc = messageDC ? messageDC : ::GetWindowDC(FHandle);
+  const GivenOrWindowDC dc(messageDC, FHandle);
   FCommonData->BGChanged = true;
   RenderCache();
   CopyBorderRing(dc, 0, 0, FWindowSize.cx, FWindowSize.cy,
                  FCommonData->GetCacheBmp()->GetCanvas().GetBareHandle(), 0, 0,
                  b + kDialogPanelRing);
-  if (!messageDC) ::ReleaseDC(FHandle, dc);
 }
 
 // Transparent panel

@@ -74,22 +74,20 @@ bool TacStatusBarWnd::IsSimple() const { return ::SendMessageW(FHandle, SB_ISSIM
 
 void TacStatusBarWnd::PaintClient(HDC messageDC) {
   ReadGeometry();
-  const HDC dc = messageDC ? messageDC : ::GetWindowDC(FHandle);
+  const GivenOrWindowDC dc(messageDC, FHandle);
   RenderCache();
   ::BitBlt(dc, 0, 0, FWindowSize.cx, FWindowSize.cy,
            FCommonData->GetCacheBmp()->GetCanvas().GetBareHandle(), 0, 0, SRCCOPY);
-  if (!messageDC) ::ReleaseDC(FHandle, dc);
 }
 
 void TacStatusBarWnd::PaintNonClient(HDC messageDC) {
   ReadGeometry();
   if (!FStatusBar) return;
-  const HDC dc = messageDC ? messageDC : ::GetWindowDC(FHandle);
+  const GivenOrWindowDC dc(messageDC, FHandle);
   if (FCommonData->BGChanged || !FCommonData->GetCacheBmp()) RenderCache();
   CopyBorderRing(dc, 0, 0, FWindowSize.cx, FWindowSize.cy,
                  FCommonData->GetCacheBmp()->GetCanvas().GetBareHandle(), 0, 0,
                  FStatusBar->GetBorderWidth());
-  if (!messageDC) ::ReleaseDC(FHandle, dc);
 }
 
 void TacStatusBarWnd::RenderCache() {

@@ -7,7 +7,9 @@
 #include "trovana/platform/controls/menus/menu.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/platform/graphics/image_list.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/manager/adapters/tool_bar_adapters.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/common/utilities.h"
@@ -224,12 +226,10 @@ void TacToolBarControlWnd::PaintNonClient(HDC messageDC) {
   const TRect client = ClientRectInWindow(FHandle);
   if (client == TRect{0, 0, FWindowSize.cx, FWindowSize.cy}) return;
   if (FCommonData->BGChanged || !FCommonData->GetCacheBmp()) RenderCache();
-  const HDC dc = messageDC ? messageDC : ::GetWindowDC(FHandle);
-  const int saved = ::SaveDC(dc);
+  const GivenOrWindowDC dc(messageDC, FHandle);
+  const ScopedDCState saved(dc);
   ::ExcludeClipRect(dc, client.Left, client.Top, client.Right, client.Bottom);
   CopyStrips(dc, client);
-  ::RestoreDC(dc, saved);
-  if (!messageDC) ::ReleaseDC(FHandle, dc);
 }
 
 void TacToolBarControlWnd::DrawToolBar(TToolBar* bar, const TRect& rect, TCustomDrawStage stage,

@@ -8,6 +8,7 @@
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/graphics/gdi.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/controls/form_animation.h"
@@ -526,7 +527,7 @@ void TsSkinProvider::PaintClientOnErase(HDC given) {
     return;
   }
   const HWND window = FormWindow();
-  const HDC dc = given ? given : ::GetDC(window);
+  const GivenOrClientDC dc(given, window);
   {
     ScopedDCState saved(dc);
     ExcludeGraphicControls(dc, *FForm, 0, 0);
@@ -538,7 +539,6 @@ void TsSkinProvider::PaintClientOnErase(HDC given) {
     DrawGrip(dc);
   }
   PaintGraphicControls(dc, *FForm, {});
-  if (!given) ::ReleaseDC(window, dc);
 }
 
 bool TsSkinProvider::GripShown() const {
