@@ -226,7 +226,7 @@ void TacEditWnd::AdapterWndProc(TMessage& message) {
       if (!IsVisible()) return base();
       FCommonData->SetUpdating(FCommonData->Updating());
       if (FCommonData->GetUpdating() || (FormAnimating && !AnimationDC)) {
-        const PaintScope nothingToPaint(FHandle);
+        const PaintScope validated(FHandle);
         return;
       }
       PaintBars(reinterpret_cast<HDC>(message.WParam));

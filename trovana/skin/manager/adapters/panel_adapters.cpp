@@ -135,8 +135,9 @@ void TacPanelWnd::AdapterWndProc(TMessage& message) {
       ::SendMessageW(FHandle, WM_PAINT, 0, 0);
       return;
     case WM_PAINT: {
+      // The window is painted by its erasing, which the start of the paint scope asks for.
       ::InvalidateRect(FHandle, nullptr, TRUE);
-      const PaintScope nothingToPaint(FHandle);
+      const PaintScope erasing(FHandle);
       message.Result = 0;
       return;
     }
@@ -287,7 +288,7 @@ void TacDlgPanelWnd::AdapterWndProc(TMessage& message) {
       return base();
     case WM_PAINT: {
       TakeGlobalColor();
-      const PaintScope nothingToPaint(FHandle);
+      const PaintScope validated(FHandle);
       message.Result = 0;
       return;
     }

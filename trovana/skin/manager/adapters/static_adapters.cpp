@@ -75,7 +75,7 @@ void TacStaticWnd::AdapterWndProc(TMessage& message) {
       ReadCaption();
       return;
     case WM_PAINT: {
-      const PaintScope nothingToPaint(FHandle);
+      const PaintScope validated(FHandle);
       message.Result = 0;
       return;
     }

@@ -43,8 +43,9 @@ void TacStatusBarWnd::AdapterWndProc(TMessage& message) {
   }
   switch (message.Msg) {
     case WM_PAINT: {
+      // The window is painted by its erasing, which the start of the paint scope asks for.
       ::InvalidateRect(FHandle, nullptr, TRUE);
-      const PaintScope nothingToPaint(FHandle);
+      const PaintScope erasing(FHandle);
       message.Result = 0;
       return;
     }

@@ -325,7 +325,7 @@ void TacTabControlWnd::AdapterWndProc(TMessage& message) {
   if (!skinned) return base();
   switch (message.Msg) {
     case WM_PAINT: {
-      const PaintScope nothingToPaint(FHandle);
+      const PaintScope validated(FHandle);
       message.Result = 0;
       return;
     }

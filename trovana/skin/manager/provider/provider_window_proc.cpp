@@ -495,8 +495,9 @@ void TsSkinProvider::HandlePaint(TMessage& message) {
       PaintGraphicControls(dc, *FForm, {});
     }
   } else if (FormShowing()) {
+    // The window is painted by its erasing, which the start of the paint scope asks for.
     if (!IsDestroying()) ::InvalidateRect(FormWindow(), nullptr, TRUE);
-    const PaintScope nothingToPaint(FormWindow());
+    const PaintScope erasing(FormWindow());
   } else {
     return PassOn(message);
   }
