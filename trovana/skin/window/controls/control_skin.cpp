@@ -1,9 +1,12 @@
 #include "trovana/skin/window/controls/control_skin.h"
 
+#include <optional>
+
 #include "trovana/platform/controls/control.h"
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/core/property.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/form/form_skin.h"
@@ -146,29 +149,24 @@ void TSkinControl::AfterMessage(TMessage& message) {
 void TSkinControl::PaintFrame(HDC dc) {
   TRect window;
   if (!FHandle || !::GetWindowRect(FHandle, window.Native())) return;
-  const TRect rect = window.MovedTo({});
-  const bool own = dc == nullptr;
-  if (own) dc = ::GetWindowDC(FHandle);
+  const GivenOrWindowDC target(dc, FHandle);
   try {
-    PaintSkin(dc, rect);
+    PaintSkin(target, window.MovedTo({}));
   } catch (const Exception&) {
     // A picture that cannot be drawn leaves the control as it was.
   }
-  if (own) ::ReleaseDC(FHandle, dc);
 }
 
 void TSkinControl::PaintClient(TMessage& message) {
-  PAINTSTRUCT paint{};
-  HDC dc = reinterpret_cast<HDC>(message.WParam);
-  const bool begun = dc == nullptr;
-  if (begun) dc = ::BeginPaint(FHandle, &paint);
+  std::optional<PaintScope> paint;
+  const HDC given = reinterpret_cast<HDC>(message.WParam);
+  const HDC dc = given ? given : paint.emplace(FHandle).DC();
   TRect window;
   ::GetWindowRect(FHandle, window.Native());
   try {
     PaintSkin(dc, window.MovedTo({}));
   } catch (const Exception&) {
   }
-  if (begun) ::EndPaint(FHandle, &paint);
   message.Result = 0;
 }
 

@@ -6,6 +6,7 @@
 #include "trovana/platform/core/property.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/window/controls/header_skins.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
@@ -344,9 +345,7 @@ void TSkinScrollbar::PaintBorder(HDC dc) const {
 bool TSkinScrollbar::BeforeMessage(TMessage& message) {
   if (message.Msg == WM_NCPAINT && FBorder) {
     CallDefault(message);
-    const HDC dc = ::GetWindowDC(FHandle);
-    PaintBorder(dc);
-    ::ReleaseDC(FHandle, dc);
+    PaintBorder(WindowDC(FHandle));
     return false;
   }
   return Inherited::BeforeMessage(message);

@@ -1,6 +1,7 @@
 // The caption buttons of a skinned window, the mouse in its frame, and its system menu.
 
 #include "trovana/skin/window/form/caption_buttons.h"
+#include "trovana/platform/graphics/gdi.h"
 
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
@@ -94,9 +95,7 @@ void TWinSysButton::Paint() {
   int frame = State;
   if (!Enabled) frame = FSkin.Frame > 3 ? kInactiveFrame : 1;
   if (FSkin.Visibility == kInMenuBar && State == kHot) frame = kInactiveFrame;
-  const HDC dc = ::GetWindowDC(FForm.GetHandle());
-  PaintInto(dc, frame);
-  ::ReleaseDC(FForm.GetHandle(), dc);
+  PaintInto(WindowDC(FForm.GetHandle()), frame);
 }
 
 void TWinSysButton::PaintInto(HDC dc, int frame) const {

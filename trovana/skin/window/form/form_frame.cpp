@@ -4,6 +4,7 @@
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/form/form_skin.h"
@@ -35,19 +36,6 @@ const TDataSkinBorder& BorderOf(const Skin& skin, int index) {
   }
 }
 
-class WindowDC {
- public:
-  explicit WindowDC(HWND window) : FWindow(window), FDC(::GetWindowDC(window)) {}
-  ~WindowDC() { ::ReleaseDC(FWindow, FDC); }
-  WindowDC(const WindowDC&) = delete;
-  WindowDC& operator=(const WindowDC&) = delete;
-  HDC Get() const { return FDC; }
-
- private:
-  HWND FWindow;
-  HDC FDC;
-};
-
 }  // namespace
 
 // One side of the frame, at the rectangle's size. Its transparency shapes the window instead.
@@ -69,23 +57,23 @@ void TWinSkinForm::PaintFrame(HDC dc) {
       maximizedChild || !FSkinData->IsReady()) {
     return;
   }
-  std::optional<WindowDC> own;
-  if (!dc) dc = own.emplace(FHandle).Get();
+  const GivenOrWindowDC frameDC(dc, FHandle);
   TRect window;
   ::GetWindowRect(FHandle, window.Native());
   const int width = window.Width();
   const int height = window.Height();
   // A maximized window is painted alike: its borders lie off the screen, and its client area is
   // its own.
-  PaintBorder(kLeft, {0, 0, FFrame.Left, height}, dc);
-  PaintBorder(kRight, {width - FFrame.Right, 0, width, height}, dc);
-  PaintBorder(kBottom, {FFrame.Left, height - FFrame.Bottom, width - FFrame.Right, height}, dc);
-  PaintCaption(dc);
+  PaintBorder(kLeft, {0, 0, FFrame.Left, height}, frameDC);
+  PaintBorder(kRight, {width - FFrame.Right, 0, width, height}, frameDC);
+  PaintBorder(kBottom, {FFrame.Left, height - FFrame.Bottom, width - FFrame.Right, height},
+              frameDC);
+  PaintCaption(frameDC);
   const TRect menuBar(FFrame.Left, FFrame.Top, width - FFrame.Right, FFrame.Top + FMenuBarHeight);
   if (FMenuBar) {
-    FMenuBar->Paint(dc, menuBar);
+    FMenuBar->Paint(frameDC, menuBar);
   } else if (menuBar.Height() > 0) {
-    ::FillRect(dc, menuBar.Native(), FSkinData->GetDialogBrush());
+    ::FillRect(frameDC, menuBar.Native(), FSkinData->GetDialogBrush());
   }
   HotObject = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/window/data/caption_actions.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
@@ -352,8 +353,7 @@ TMenuBtn* TWinSkinMenu::AcceleratorButton(wchar_t key) const {
 void TMenuBtn::Paint() {
   TWinSkinMenu* bar = FForm.GetMenuBar();
   if (!bar || Rect.IsEmpty()) return;
-  const HWND window = FForm.GetHandle();
-  const HDC dc = ::GetWindowDC(window);
+  const WindowDC dc(FForm.GetHandle());
   const TRect& strip = bar->FBarRect;
   const TRect under(Rect.Left, strip.Top, Rect.Right, strip.Bottom);
   ::BitBlt(dc, under.Left, under.Top, under.Width(), under.Height(),
@@ -363,10 +363,8 @@ void TMenuBtn::Paint() {
         ColorToRGB(FForm.GetSkinData().GetSkin().Colors[SkinColor::ButtonHilight])));
     ::FrameRect(dc, Rect.Native(), brush.get());
   }
-  const HGDIOBJ font = ::SelectObject(dc, Screen().GetMenuFont().GetHandle());
+  const ScopedSelection font(dc, Screen().GetMenuFont().GetHandle());
   bar->DrawCaption(dc, *this, Rect);
-  ::SelectObject(dc, font);
-  ::ReleaseDC(window, dc);
 }
 
 }  // namespace trovana::winskin

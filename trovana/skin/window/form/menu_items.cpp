@@ -7,6 +7,7 @@
 #include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
@@ -377,7 +378,7 @@ bool TWinSkinForm::HandleMeasureItem(TMessage& message) {
   const TMenu* barMenu = FMenuBar ? FMenuBar->GetMenu() : nullptr;
   if (FForm) {
     if (TMenuItem* item = barMenu ? barMenu->FindItemByCommand(request.itemID) : nullptr) {
-      const HDC dc = ::GetWindowDC(FHandle);
+      const WindowDC dc(FHandle);
       const auto canvas = New<TCanvas>();
       canvas->SetHandle(dc);
       canvas->SetFont(Screen().GetMenuFont());
@@ -387,7 +388,6 @@ bool TWinSkinForm::HandleMeasureItem(TMessage& message) {
       request.itemWidth = width;
       request.itemHeight = height;
       canvas->SetHandle(nullptr);
-      ::ReleaseDC(FHandle, dc);
       message.Result = 1;
       return true;
     }

@@ -1,6 +1,7 @@
 #include "trovana/skin/window/manager/popup_menu_skin.h"
 
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/manager/skin_manager.h"
@@ -74,10 +75,8 @@ void TWinSkinPopMenu::BuildBackground() {
 void TWinSkinPopMenu::HandleNCPaint(TMessage& message) {
   if (!CanPaint()) return CallDefault(message);
   BuildBackground();
-  const HDC dc = ::GetWindowDC(FHandle);
-  ::BitBlt(dc, 0, 0, FBackground->GetWidth(), FBackground->GetHeight(),
+  ::BitBlt(WindowDC(FHandle), 0, 0, FBackground->GetWidth(), FBackground->GetHeight(),
            FBackground->GetCanvas().GetHandle(), 0, 0, SRCCOPY);
-  ::ReleaseDC(FHandle, dc);
   message.Result = 0;
 }
 
