@@ -81,6 +81,34 @@ TEST_F(TabInputTest, TheFocusTabFollowsTabsThatAreHiddenOrShown) {
   EXPECT_EQ(control.GetTabIndex(), 2) << "the focus tab went with the hidden one";
 }
 
+// The focus tab stays on its tab when tabs before it are deleted, inserted or moved, and leaves a
+// tab that is deleted; closing tabs one after another no longer leaves it beyond the last tab.
+// Choosing a tab takes the focus tab away, so each step places it again.
+TEST_F(TabInputTest, TheFocusTabFollowsItsTabThroughChangesOfTheList) {
+  auto& control = FocusedTabs({L"a", L"b", L"c", L"d", L"e"}, kButtonsStyle);
+  TcxTabs& tabs = *control.GetTabs();
+  const auto chosen = [&] {
+    PressKey(VK_RETURN);
+    return tabs.Get(control.GetTabIndex());
+  };
+  for (int step = 0; step < 4; ++step) PressKey(VK_RIGHT);
+  tabs.Delete(0);
+  tabs.Delete(0);
+  EXPECT_EQ(chosen(), L"e");
+
+  PressKey(VK_LEFT);
+  tabs.Insert(0, L"z");
+  EXPECT_EQ(chosen(), L"d");
+
+  PressKey(VK_RIGHT);
+  tabs.Move(3, 0);
+  EXPECT_EQ(chosen(), L"e");
+
+  PressKey(VK_RIGHT);
+  tabs.Delete(1);
+  EXPECT_EQ(chosen(), L"e") << "the focus tab went to the tab after the deleted one";
+}
+
 TEST_F(TabInputTest, ButtonsChooseOnReleaseAndSelectWithCtrl) {
   auto& control = FocusedTabs({L"a", L"b", L"c"}, kFlatButtonsStyle);
   Form().Repaint();

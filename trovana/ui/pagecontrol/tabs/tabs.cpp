@@ -52,34 +52,35 @@ void TcxTabs::PutObject(int index, TObject* object) {
 
 void TcxTabs::Insert(int index, std::wstring_view text) {
   if (index < 0 || index > GetCount()) Error(L"Insert", index);
+  const TcxTab* focused = KeyboardFocusTab();
   InsertItem(FTabs, index, New<TcxTab>(this, index, text));
   if (!FControl->IsLoading() && FControl->FTabIndex == -1 && GetCount() == 1) {
     FControl->FTabIndex = 0;
   }
-  ListChanged();
+  ListChanged(focused);
 }
 
 void TcxTabs::Delete(int index) { CheckedTab(L"Delete", index).Free(); }
 
 void TcxTabs::Clear() {
   FreeTabs();
-  FControl->FKeyboardFocusTab = -1;
-  ListChanged();
+  ListChanged(nullptr);
 }
 
 void TcxTabs::Move(int from, int to) {
   CheckedTab(L"Move", from);
   CheckedTab(L"Move", to);
   if (from == to) return;
+  const TcxTab* focused = KeyboardFocusTab();
   MoveItemTo(FTabs, from, to);
-  ListChanged();
+  ListChanged(focused);
 }
 
 // The tab is being freed already, so the list lets go of it without freeing it.
 void TcxTabs::Release(TcxTab& tab) {
-  if (tab.HasKeyboardFocus()) FControl->FKeyboardFocusTab = -1;
+  const TcxTab* focused = tab.HasKeyboardFocus() ? nullptr : KeyboardFocusTab();
   std::ignore = TakeItem(FTabs, tab.FIndex).release();
-  ListChanged();
+  ListChanged(focused);
 }
 
 void TcxTabs::FreeTabs() {
@@ -87,9 +88,17 @@ void TcxTabs::FreeTabs() {
   FTabs.clear();
 }
 
-void TcxTabs::ListChanged() {
+// The keyboard focus mark is a place among the visible tabs, so it is read before the list changes
+// and put back on the same tab after.
+TcxTab* TcxTabs::KeyboardFocusTab() const {
+  const int mark = FControl->FKeyboardFocusTab;
+  return mark >= 0 && mark < GetVisibleCount() ? &FControl->GetVisibleTabs().GetTab(mark) : nullptr;
+}
+
+void TcxTabs::ListChanged(const TcxTab* focused) {
   for (int i = 0; i < GetCount(); ++i) FTabs[i]->FIndex = i;
   FControl->FVisibleTabs.Rebuild();
+  FControl->FKeyboardFocusTab = focused ? focused->GetVisibleIndex() : -1;
   TabChanged(-1, TcxTabChange::kSize);
 }
 

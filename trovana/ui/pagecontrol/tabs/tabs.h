@@ -57,7 +57,9 @@ class TcxTabs : public TStrings {
   bool MoveMark(int& mark, int visibleIndex, TcxTabChange change);
   void Release(TcxTab& tab);
   void FreeTabs();
-  void ListChanged();
+  TcxTab* KeyboardFocusTab() const;
+  // Numbers the tabs anew; the keyboard focus mark goes to the focused tab, or nowhere.
+  void ListChanged(const TcxTab* focused);
 
   TcxCustomTabControl* FControl = nullptr;
   std::vector<Owned<TcxTab>> FTabs;
