@@ -7,6 +7,7 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/graphics/font.h"
+#include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/common/skin_commands.h"
@@ -225,9 +226,7 @@ void TacComboBoxWnd::Paint(TMessage& message) {
   ReadGeometry();
   message.Result = CallPreviousProc(FHandle, message.Msg, message.WParam, message.LParam);
   if (FHookRemoved) return;
-  HDC dc = reinterpret_cast<HDC>(message.WParam);
-  const bool own = !dc;
-  if (own) dc = ::GetWindowDC(FHandle);
+  const GivenOrWindowDC dc(reinterpret_cast<HDC>(message.WParam), FHandle);
   FCommonData->SetUpdating(FCommonData->Updating());
   const bool simple = ComboStyle() == kComboSimple;
   if (!FCommonData->GetUpdating()) {
@@ -243,7 +242,6 @@ void TacComboBoxWnd::Paint(TMessage& message) {
     FillGapBesideEdit(dc);
     PaintComboButton(dc);
   }
-  if (own) ::ReleaseDC(FHandle, dc);
 }
 
 void TacComboBoxWnd::Print(TMessage& message) {

@@ -338,11 +338,8 @@ void TacTreeViewWnd::AdapterWndProc(TMessage& message) {
     }
     const TsGeneralData* section = FCommonData->GetSection();
     const TColor color = FDialogChild || !section ? clWindow : section->HotColor;
-    HDC dc = reinterpret_cast<HDC>(message.WParam);
-    const bool own = !dc;
-    if (own) dc = ::GetWindowDC(FHandle);
-    FillRectOnDC(dc, {0, 0, FWindowSize.cx, FWindowSize.cy}, color);
-    if (own) ::ReleaseDC(FHandle, dc);
+    FillRectOnDC(GivenOrWindowDC(reinterpret_cast<HDC>(message.WParam), FHandle),
+                 {0, 0, FWindowSize.cx, FWindowSize.cy}, color);
     message.Result = 0;
     return;
   }

@@ -148,10 +148,9 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
       if (!FormAnimating) {
         // A maximized child covers only the client area; the border still needs its paint, or
         // it stays as black as the system left it.
-        const HDC frame = ::GetWindowDC(FHandle);
+        const WindowDC frame(FHandle);
         PaintMDIFrame(frame);
         if (!HasMaximizedChild()) PaintScrollBars(this, FHandle, -1, frame);
-        ::ReleaseDC(FHandle, frame);
       }
       message.Result = 1;
       return;

@@ -4,6 +4,7 @@
 
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/manager/adapters/tool_bar_adapters.h"
 #include "trovana/skin/manager/common/skin_commands.h"
@@ -124,12 +125,10 @@ void TacToolBarWnd::PaintFrame() {
   RenderCache();
   const TBitmap* cache = FCommonData->GetCacheBmp();
   if (!cache) return;
-  const HDC dc = ::GetWindowDC(FHandle);
-  const int saved = ::SaveDC(dc);
+  const WindowDC dc(FHandle);
+  const ScopedDCState saved(dc);
   CopyBorderRing(dc, 0, 0, FWindowSize.cx, FWindowSize.cy, cache->GetCanvas().GetBareHandle(), 0, 0,
                  (FWindowSize.cx - FClientRect.Width()) / 2);
-  ::RestoreDC(dc, saved);
-  ::ReleaseDC(FHandle, dc);
 }
 
 void TacToolBarWnd::PaintWindow(HDC messageDC) {

@@ -435,8 +435,8 @@ void TacToolBarControlWnd::RepaintButton(int index) {
   if (index < 0 || index >= FToolBar->GetButtonCount()) return;
   TToolButton* button = FToolBar->GetButton(index);
   if (!button->GetVisible()) return;
-  const HDC dc = ::GetWindowDC(FHandle);
-  const int saved = ::SaveDC(dc);
+  const WindowDC dc(FHandle);
+  const ScopedDCState saved(dc);
   const TPoint client = ClientRectInWindow(FHandle).TopLeft();
   ::OffsetViewportOrgEx(dc, client.X, client.Y, nullptr);
   TCanvas& canvas = FToolBar->GetCanvas();
@@ -445,8 +445,6 @@ void TacToolBarControlWnd::RepaintButton(int index) {
   bool defaultDraw = false;
   DrawToolButton(FToolBar, button, {}, cdPrePaint, flags, defaultDraw);
   canvas.SetHandle(nullptr);
-  ::RestoreDC(dc, saved);
-  ::ReleaseDC(FHandle, dc);
 }
 
 }  // namespace trovana::skin

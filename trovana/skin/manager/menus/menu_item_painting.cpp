@@ -82,9 +82,7 @@ bool FontFaceInstalled(const wchar_t* face) {
   wanted.lfCharSet = DEFAULT_CHARSET;
   std::wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
   int found = 0;
-  const HDC dc = ::GetDC(nullptr);
-  ::EnumFontFamiliesExW(dc, &wanted, &CountFontFace, reinterpret_cast<LPARAM>(&found), 0);
-  ::ReleaseDC(nullptr, dc);
+  ::EnumFontFamiliesExW(ScreenDC(), &wanted, &CountFontFace, reinterpret_cast<LPARAM>(&found), 0);
   return found > 0;
 }
 

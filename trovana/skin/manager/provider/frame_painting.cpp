@@ -434,9 +434,7 @@ void TsSkinProvider::PaintNonClientNow() {
   const HWND window = owner->FormWindow();
   if (!window) return;
   owner->FSkinData->BGChanged = true;
-  const HDC dc = ::GetWindowDC(window);
-  owner->CopyFrameToWindow(dc);
-  ::ReleaseDC(window, dc);
+  owner->CopyFrameToWindow(WindowDC(window));
 }
 
 void TsSkinProvider::PaintPrinted(HDC dc) {
