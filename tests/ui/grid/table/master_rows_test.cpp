@@ -277,6 +277,29 @@ TEST_F(MasterRowsTest, AMasterFocusHandlerMayFreeTheGridWhenADetailTakesTheFocus
   EXPECT_TRUE(Freed);
 }
 
+// Clicking a detail first ends the master's edit; a handler of the posted value that closes the
+// detail takes the detail's site away before it is focused, and the click goes no further.
+TEST_F(MasterRowsTest, AClickOnADetailThatTheMastersPostedEditClosesGoesNoFurther) {
+  View();
+  AddDetail();
+  AppendRecords(3);
+  TcxGridTableView& detail = OpenDetail(1, 2);
+  const Link<TcxGridSite> site(detail.GetSite());
+  FocusGrid();
+  Controller().FocusRecordIndex(0, false);
+  Controller().SetFocusedItem(&Column(0));
+  Settle();
+  test::Type(L"x");
+  ASSERT_TRUE(Controller().GetEditingController()->IsEditing());
+  View().GetDataController()->OnRecordChanged = [this](TcxCustomDataController*, int, int) {
+    View().GetViewData()->RecordAt(1)->ChangeExpanded(false);
+  };
+  test::Click(test::At(*site, {20, site->GetClientHeight() - 4}));
+  test::Pump();
+  EXPECT_FALSE(View().GetViewData()->RecordAt(1)->GetExpanded());
+  EXPECT_EQ(View().GetDataController()->GetDisplayText(0, 0), L"x");
+}
+
 // The handler runs while the detail is painted, and frees the grid, the master view or the detail.
 TEST_F(MasterRowsTest, ADetailsDrawingHandlerMayFreeTheGridTheMasterOrTheDetail) {
   enum class Freeing { kGrid, kMaster, kDetail };

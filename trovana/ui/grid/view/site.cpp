@@ -104,7 +104,8 @@ bool TcxGridSite::CanFocusOnChildClick(TControl* child) const {
 }
 
 void TcxGridSite::SetFocus() {
-  // Posting an edit in the view that loses the focus may lay out the grid and free this site.
+  // Posting an edit in the view that loses the focus may lay out the grid and free this site, or
+  // hide its view and take the site off the grid, when there is nothing left to focus.
   Link<TcxGridSite> alive(this);
   TcxCustomGridView* view = GetGridView();
   TcxCustomGrid* grid = GetGridControl();
@@ -113,7 +114,7 @@ void TcxGridSite::SetFocus() {
       focused->GetController()->BeforeKillFocus();
     }
   }
-  if (alive) Inherited::SetFocus();
+  if (alive && CanFocus()) Inherited::SetFocus();
 }
 
 void TcxGridSite::FocusChanged() {
