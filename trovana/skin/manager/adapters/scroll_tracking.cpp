@@ -8,6 +8,7 @@
 #include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/controls/control_utilities.h"
 
 namespace trovana::skin {
 namespace {
@@ -19,12 +20,6 @@ TPoint PointOf(LPARAM point) {
 }
 
 TPoint MessagePosition() { return PointOf(static_cast<LPARAM>(::GetMessagePos())); }
-
-TPoint CursorPosition() {
-  POINT cursor{};
-  ::GetCursorPos(&cursor);
-  return {cursor.x, cursor.y};
-}
 
 bool IsArrowOrTrack(int part) { return part >= kBarFirstArrow && part <= kBarTrackAfter; }
 
