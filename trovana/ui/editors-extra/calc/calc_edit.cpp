@@ -230,7 +230,7 @@ void TcxPopupCalculator::KeyDown(WORD& key, TShiftState shift) {
   const bool alt = shift.Contains(ssAlt);
   switch (key) {
     case VK_TAB:
-      return FEdit->TabFromCalculator(key, shift);
+      return FEdit->TabFromPopup(key, shift);
     case VK_RETURN:
       return HidePopup(this, ecrAccept);
     case VK_ESCAPE:
@@ -277,12 +277,6 @@ void TcxCustomCalcEdit::Initialize() {
 
 // The calculator's result is already the text; the popup closes so that the edit has the focus
 // to hand on.
-void TcxCustomCalcEdit::TabFromCalculator(WORD& key, TShiftState shift) {
-  const KeepAlive pin(this);
-  CloseUp(ecrTab);
-  if (!pin.IsFreed() && !GetDroppedDown()) DoEditKeyDown(key, shift);
-}
-
 void TcxCustomCalcEdit::Destroy() {
   if (GetDroppedDown()) CloseUp(ecrCancel);
   FCalculator.reset();

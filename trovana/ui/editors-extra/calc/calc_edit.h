@@ -141,9 +141,6 @@ class TcxCustomCalcEdit : public TcxCustomPopupEdit {
   Extended GetValue() const;
   void SetValue(Extended value);
 
-  // For the calculator: Tab moves on from the edit.
-  void TabFromCalculator(WORD& key, TShiftState shift);
-
   // TcxCustomDropDownEdit
   bool CanDropDown() const override;
 

@@ -60,7 +60,7 @@ void TcxPopupCalendar::KeyDown(WORD& key, TShiftState shift) {
     case VK_TAB:
       if (GetKind() == ckDateTime || !FEdit) break;
       if (FEdit->GetActiveProperties()->GetPostPopupValueOnTab()) DoDateChosen();
-      FEdit->PopupTabKey(key, shift);
+      FEdit->TabFromPopup(key, shift);
       break;
     case VK_RETURN:
       if (IsMonthListShown()) break;
@@ -253,12 +253,6 @@ bool TcxCustomDateEdit::IsCharAllowed(wchar_t& character, int position) {
 // The popup
 
 // The focus is in the popup, and the editor can hand it on only once it has it back.
-void TcxCustomDateEdit::PopupTabKey(WORD& key, TShiftState shift) {
-  const KeepAlive pin(this);
-  CloseUp(ecrTab);
-  if (!pin.IsFreed() && !GetDroppedDown()) DoEditKeyDown(key, shift);
-}
-
 void TcxCustomDateEdit::CreateCalendar() {
   // Freed by the editor, before the popup that may hold it.
   FCalendar = GetCalendarClass().New(nullptr);

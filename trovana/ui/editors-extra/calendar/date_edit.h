@@ -83,9 +83,6 @@ class TcxCustomDateEdit : public TcxCustomPopupEdit {
   void SetSavedTime(TDateTime value) { FSavedTime = value; }
   // Sets the edit value without the editor's conversions, for the properties' validation.
   void StoreEditValueDirect(const Variant& value) { StoreEditValue(value); }
-  // Tab in the calendar: the popup closes, keeping the editor's value, and the editor hands the
-  // focus on.
-  void PopupTabKey(WORD& key, TShiftState shift);
   // Null until the popup has first opened.
   TcxPopupCalendar* GetCalendar() const { return FCalendar.get(); }
 

@@ -49,6 +49,9 @@ class TcxCustomDropDownEdit : public TcxCustomMaskEdit {
   virtual void DropDown();
   // ecrTab, ecrToggle and ecrAccept take the popup's value.
   virtual void CloseUp(TcxEditCloseReason reason);
+  // For a Tab pressed in the popup: closes it for Tab, then handles the key as the editor's own,
+  // unless the closing freed the editor or left the popup open.
+  void TabFromPopup(WORD& key, TShiftState shift);
   // Why the popup is closing, or last closed.
   TcxEditCloseReason GetCloseReason() const { return FCloseReason; }
   bool IsShowRequestWaiting() const;

@@ -73,6 +73,12 @@ bool TcxCustomDropDownEdit::WantsTabKey() const {
          (GetDroppedDown() && GetActiveProperties()->GetPostPopupValueOnTab());
 }
 
+void TcxCustomDropDownEdit::TabFromPopup(WORD& key, TShiftState shift) {
+  const KeepAlive pin(this);
+  CloseUp(ecrTab);
+  if (!pin.IsFreed() && !GetDroppedDown()) DoEditKeyDown(key, shift);
+}
+
 void TcxCustomDropDownEdit::BeforeTabNavigation(TShiftState shift) {
   Inherited::BeforeTabNavigation(shift);
   if (GetActiveProperties()->GetPostPopupValueOnTab()) CloseUp(ecrTab);
