@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "tests/support/pixels.h"
+#include "tests/ui/editors/edit/edit_cell_fixture.h"
 #include "tests/ui/editors/text/editor_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/bitmap.h"
@@ -458,30 +459,22 @@ TEST_F(SpinEditTest, TheRepositoryItemsHandlerRunsAfterTheEditorsOwn) {
 }
 
 // Cells are laid out and painted without a control.
-class SpinCellTest : public testing::Test {
+class SpinCellTest : public EditCellTest<TcxSpinEditProperties, TcxSpinEditViewInfo> {
  protected:
+  SpinCellTest() : EditCellTest({200, 40}) {}
+
+  // The value 5, with the view data made for the properties as they now stand.
   TcxSpinEditViewInfo& Calculate(const TRect& bounds) {
-    FData = FProperties->CreateViewData(FStyle.get(), true);
-    FData->EditValueToDrawValue(FCanvas, 5, *FInfo);
-    FData->CalculateAtRest(FCanvas, bounds, *FInfo);
-    return *FInfo;
+    MakeViewData();
+    return LayOut(5, bounds);
   }
 
   Pixels Paint(const TRect& bounds) {
     Calculate(bounds);
-    FCanvas.FillRectByColor({0, 0, 200, 40}, clWindow);
-    FInfo->Paint(FCanvas);
-    return Pixels::Of(*FBitmap);
+    return Repaint();
   }
 
   TRect Button(int index) const { return FInfo->GetButton(index).Bounds; }
-
-  Owned<TBitmap> FBitmap = New<TBitmap>(200, 40, pf24bit);
-  TcxCanvas FCanvas{FBitmap->GetCanvas()};
-  Owned<TcxEditStyle> FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
-  Owned<TcxSpinEditProperties> FProperties = New<TcxSpinEditProperties>(nullptr);
-  Owned<TcxSpinEditViewInfo> FInfo = New<TcxSpinEditViewInfo>();
-  Owned<TcxCustomEditViewData> FData;
 };
 
 TEST_F(SpinCellTest, TheButtonsStandAsTheirPositionSays) {

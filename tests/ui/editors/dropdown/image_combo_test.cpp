@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/pixels.h"
+#include "tests/ui/editors/edit/edit_cell_fixture.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/image_list.h"
 #include "trovana/ui/data/storage/value_types.h"
@@ -8,7 +9,6 @@
 #include "trovana/ui/editors/dropdown/image_combo/image_combo_box.h"
 #include "trovana/ui/editors/dropdown/image_combo/image_combo_properties.h"
 #include "trovana/ui/editors/dropdown/image_combo/image_combo_view.h"
-#include "trovana/ui/editors/edit/edit_style.h"
 
 namespace trovana::ui {
 namespace {
@@ -31,34 +31,25 @@ Owned<TImageList> BlockImages(std::initializer_list<TColor> colors) {
 }
 
 // An image combo's cell, painted on a bitmap without any window.
-class ImageComboCellTest : public testing::Test {
+class ImageComboCellTest
+    : public EditCellTest<TcxImageComboBoxProperties, TcxImageComboBoxViewInfo> {
  protected:
-  ImageComboCellTest() {
+  ImageComboCellTest() : EditCellTest({200, 40}) {
     FProperties->SetImages(FImages.get());
     for (const wchar_t* value : {L"0", L"1", L"2"}) {
       TcxImageComboBoxItem& item = *FProperties->GetItems()->Add();
       item.SetValue(value);
       item.SetDescription(std::wstring(L"state ") + value);
     }
-    FData = FProperties->CreateViewData(FStyle.get(), true);
+    MakeViewData();
   }
 
   Pixels Paint(const Variant& value, const TRect& bounds = kCell) {
-    FData->EditValueToDrawValue(FCanvas, value, *FInfo);
-    FData->CalculateAtRest(FCanvas, bounds, *FInfo);
-    FCanvas.FillRectByColor({0, 0, 200, 40}, clWindow);
-    FInfo->Paint(FCanvas);
-    return Pixels::Of(*FBitmap);
+    return EditCellTest::Paint(value, bounds);
   }
 
   static constexpr TRect kCell{0, 0, 120, 24};
   Owned<TImageList> FImages = BlockImages({clRed, clBlue});
-  Owned<TBitmap> FBitmap = New<TBitmap>(200, 40, pf24bit);
-  TcxCanvas FCanvas{FBitmap->GetCanvas()};
-  Owned<TcxEditStyle> FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
-  Owned<TcxImageComboBoxProperties> FProperties = New<TcxImageComboBoxProperties>(nullptr);
-  Owned<TcxImageComboBoxViewInfo> FInfo = New<TcxImageComboBoxViewInfo>();
-  Owned<TcxCustomEditViewData> FData;
 };
 
 TEST_F(ImageComboCellTest, ItemsTakeTheNextImageWhileThereIsOne) {

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/pixels.h"
-#include "trovana/platform/graphics/bitmap.h"
-#include "trovana/ui/editors/edit/edit_style.h"
+#include "tests/ui/editors/edit/edit_cell_fixture.h"
 #include "trovana/ui/editors/text/text_view_data.h"
 
 namespace trovana::ui {
@@ -13,31 +12,12 @@ using test::Pixels;
 constexpr wchar_t kLongText[] = L"The quick brown fox jumps over the lazy dog";
 
 // A cell that is painted on a bitmap, without any window.
-class TextCellTest : public testing::Test {
+class TextCellTest : public EditCellTest<TcxTextEditProperties, TcxCustomTextEditViewInfo> {
  protected:
-  TextCellTest() {
+  TextCellTest() : EditCellTest({400, 100}) {
     FProperties->GetAlignment()->SetVert(taVCenter);
-    FData = FProperties->CreateViewData(FStyle.get(), true);
+    MakeViewData();
   }
-
-  Pixels Paint(const Variant& value, const TRect& bounds) {
-    FData->EditValueToDrawValue(FCanvas, value, *FInfo);
-    FData->CalculateAtRest(FCanvas, bounds, *FInfo);
-    return Repaint();
-  }
-
-  Pixels Repaint() {
-    FCanvas.FillRectByColor({0, 0, 400, 100}, clWindow);
-    FInfo->Paint(FCanvas);
-    return Pixels::Of(*FBitmap);
-  }
-
-  Owned<TBitmap> FBitmap = New<TBitmap>(400, 100, pf24bit);
-  TcxCanvas FCanvas{FBitmap->GetCanvas()};
-  Owned<TcxEditStyle> FStyle = New<TcxEditStyle>(nullptr, false, nullptr, cstNormal);
-  Owned<TcxTextEditProperties> FProperties = New<TcxTextEditProperties>(nullptr);
-  Owned<TcxCustomTextEditViewInfo> FInfo = New<TcxCustomTextEditViewInfo>();
-  Owned<TcxCustomEditViewData> FData;
 };
 
 TEST_F(TextCellTest, WrapsIntoTheHeightThatWasMeasured) {
