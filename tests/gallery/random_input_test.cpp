@@ -21,6 +21,7 @@
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/variant_error.h"
+#include "trovana/skin/window/manager/skin_manager.h"
 #include "trovana/ui/editors-extra/text/hyperlink_edit.h"
 #include "trovana/ui/editors/container/custom_popup_window.h"
 #include "trovana/ui/editors/filter/filter_edit_helper.h"
@@ -290,12 +291,22 @@ class RandomInputTest : public testing::TestWithParam<Run> {
 
   // A skinned window finishes with its dialogs on messages that it posts to itself, which the
   // program's loop would handle next.
+  //
+  // The window skin's manager serves the whole program and goes when the program ends; so it goes
+  // here too, once it serves nothing of the page. Were it kept, the next run of the page would find
+  // it running, and its skin would reach the page through the manager's delayed pass over every
+  // form shown at that moment, an open drop-down among them: the run would take another course
+  // than the first, and the first use of what it touches would be counted as a leak.
   void FreePage() {
     FForm.reset();
+    if (const winskin::TSkinManage* manager = winskin::SkinManager()) {
+      EXPECT_TRUE(manager->GetFormSkins().empty()) << "the window skin still serves a freed window";
+    }
     for (int round = 0; round < kRoundsToSettle; ++round) {
       Pump();
       ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kSettleMilliseconds, QS_ALLINPUT);
     }
+    winskin::FreeSkinManager();
   }
 
   static bool IsToBeAnswered(HWND window) {
@@ -492,20 +503,15 @@ class RandomInputTest : public testing::TestWithParam<Run> {
 };
 
 TEST_P(RandomInputTest, LeavesThePageWorking) {
-  // Two open faults, left out of the default run; a run with SEED or EVENTS set plays them. On the
+  // An open fault, left out of the default run; a run with SEED or EVENTS set plays it. On the
   // Orders page under the skin manager's skins, the click of event 163 opens an order's details,
-  // whose tab control the system refuses a window ("System error 5. Access denied."). On the
-  // filter dialogs' page under the window skin, the page's objects are still in use when the run
-  // counts its heap blocks.
+  // whose tab control the system refuses a window ("System error 5. Access denied.").
   const Setting& setting = kSettings[GetParam().SettingIndex];
   const std::wstring_view engine = setting.Engine ? setting.Engine : L"";
   const std::wstring_view title = GetCatalog().Pages[GetParam().PageIndex].Title;
   if (!IsSet("SEED") && !IsSet("EVENTS")) {
     if (engine == L"manager" && title == L"Orders") {
       GTEST_SKIP() << "the details' tab control of Orders under the skin manager";
-    }
-    if (engine == L"window" && title == L"Grid filter dialogs") {
-      GTEST_SKIP() << "the filter dialogs' page is still in use under the window skin";
     }
   }
   ShowPage();
