@@ -14,6 +14,13 @@ inline Owned<TBitmap> MarkedBitmap(TColor ground, TColor mark, TPixelFormat form
   return bitmap;
 }
 
+// A picture of that size in one colour.
+inline Owned<TBitmap> SolidBitmap(int width, int height, TColor color) {
+  auto bitmap = New<TBitmap>(width, height, pf24bit);
+  FillSolidRect(bitmap->GetCanvas().GetBareHandle(), bitmap->GetBounds(), color);
+  return bitmap;
+}
+
 inline TColor PixelOf(const TBitmap& bitmap, int x, int y) {
   return bitmap.GetCanvas().GetPixel(x, y);
 }

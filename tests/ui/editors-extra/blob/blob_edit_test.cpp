@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/graphics/samples.h"
 #include "tests/support/dialogs.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/editors/text/editor_test.h"
@@ -262,18 +263,9 @@ TEST(BlobPopupKeysTest, CloseWithTheResultThatTheSettingsAsk) {
   }
 }
 
-Owned<TBitmap> MakeBitmap(int width, int height, TColor color) {
-  auto bitmap = New<TBitmap>(width, height, pf24bit);
-  bitmap->GetCanvas().GetBrush().SetColor(color);
-  bitmap->GetCanvas().FillRect({0, 0, width, height});
-  return bitmap;
-}
-
 Variant BitmapValue(int width, int height, TColor color) {
-  TMemoryStream stream;
-  MakeBitmap(width, height, color)->SaveToStream(stream);
-  const auto bytes = stream.GetBytes();
-  return Variant::AnsiString({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  const TBytes file = FileOf(*SolidBitmap(width, height, color));
+  return Variant::AnsiString({reinterpret_cast<const char*>(file.data()), file.size()});
 }
 
 // The width of the picture that a value holds; 0 for none.
@@ -440,7 +432,7 @@ TEST_F(BlobPopupTest, APictureIsChangedInThePopupAndStoredByOK) {
     EXPECT_EQ(picture->GetWidth(), 30);
     ++assigned;
   };
-  Clipboard::SetGraphic(*MakeBitmap(30, 20, clBlue));
+  Clipboard::SetGraphic(*SolidBitmap(30, 20, clBlue));
   const auto paste = [&](bool confirm) {
     auto& image = *As<TcxPopupImage>(edit.GetPopupControl());
     EXPECT_EQ(image.GetPicture()->GetWidth(), 300);
@@ -589,7 +581,7 @@ TEST_F(BlobPopupTest, TheRepositoryItemsSettingsAndHandlersApply) {
   auto& edit = AddEdit<TcxBlobEdit>();
   edit.GetProperties()->OnAssignPicture = [&](TObject*, TPicture*) { calls.push_back(L"own"); };
   edit.SetRepositoryItem(item);
-  Clipboard::SetGraphic(*MakeBitmap(8, 6, clLime));
+  Clipboard::SetGraphic(*SolidBitmap(8, 6, clLime));
   WhileOpen(edit, [&] {
     PressKey('V', ssCtrl);
     // The style's font reaches the popup's buttons while it is open.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/graphics/samples.h"
 #include "tests/support/pixels.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/io/stream.h"
@@ -20,18 +21,9 @@ namespace {
 
 using namespace test;
 
-Owned<TBitmap> MakeBitmap(int width, int height, TColor color) {
-  auto bitmap = New<TBitmap>(width, height, pf24bit);
-  bitmap->GetCanvas().GetBrush().SetColor(color);
-  bitmap->GetCanvas().FillRect({0, 0, width, height});
-  return bitmap;
-}
-
 std::string BitmapBytes(int width, int height, TColor color) {
-  TMemoryStream stream;
-  MakeBitmap(width, height, color)->SaveToStream(stream);
-  const auto bytes = stream.GetBytes();
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+  const TBytes file = FileOf(*SolidBitmap(width, height, color));
+  return {reinterpret_cast<const char*>(file.data()), file.size()};
 }
 
 Variant BitmapValue(int width, int height, TColor color = clRed) {
@@ -225,7 +217,7 @@ TEST_F(ImageTest, AValueFromOutsideIsNoChangeButTheUsersDeleteIs) {
 
 TEST_F(ImageTest, PastesAsTheGraphicClassAsks) {
   auto& image = AddImage();
-  const auto red = MakeBitmap(16, 12, clRed);
+  const auto red = SolidBitmap(16, 12, clRed);
   Clipboard::SetGraphic(*red);
 
   image.GetProperties()->SetGraphicClassName(L"TJPEGImage");
@@ -239,7 +231,7 @@ TEST_F(ImageTest, PastesAsTheGraphicClassAsks) {
   EXPECT_TRUE(dynamic_cast<TBitmap*>(image.GetPicture()->GetGraphic()));
 
   // Copy and cut put the picture back on the clipboard.
-  image.GetPicture()->SetGraphic(MakeBitmap(9, 9, clBlue).get());
+  image.GetPicture()->SetGraphic(SolidBitmap(9, 9, clBlue).get());
   image.RunCommand(TcxCustomImage::kCommandCut);
   EXPECT_TRUE(image.GetPicture()->IsEmpty());
   const auto pasted = New<TBitmap>();
@@ -282,7 +274,7 @@ TEST_F(ImageTest, TheMenuFollowsTheLayoutAndThePicture) {
   // An empty picture can only be loaded.
   EXPECT_EQ(enabled(image.PreparePictureMenu()), (std::vector<bool>{0, 0, 0, 0, 1, 1, 0, 1, 1}));
 
-  image.GetPicture()->SetGraphic(MakeBitmap(4, 4, clRed).get());
+  image.GetPicture()->SetGraphic(SolidBitmap(4, 4, clRed).get());
   properties.GetPopupMenuLayout()->SetMenuItems({pmiCopy, pmiCustom});
   properties.GetPopupMenuLayout()->SetCustomMenuItemCaption(L"Mine");
   image.PreparePictureMenu();
@@ -296,7 +288,7 @@ TEST_F(ImageTest, TheMenuFollowsTheLayoutAndThePicture) {
   // An icon class disables cut and copy, and nothing can be pasted into it.
   properties.GetPopupMenuLayout()->SetMenuItems(TcxPopupMenuLayout::kDefaultMenuItems);
   properties.SetGraphicClassName(L"TIcon");
-  Clipboard::SetGraphic(*MakeBitmap(4, 4, clRed));
+  Clipboard::SetGraphic(*SolidBitmap(4, 4, clRed));
   EXPECT_FALSE(image.CanPasteFromClipboard());
   const auto on = enabled(image.PreparePictureMenu());
   EXPECT_FALSE(on[0]);
