@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/window_test.h"
+#include "tests/ui/editors-extra/calendar/calendar_day.h"
 #include "trovana/platform/core/values/date_format.h"
 #include "trovana/ui/data/support/data_utils.h"
 #include "trovana/ui/editors-extra/calendar/calendar.h"
@@ -21,20 +22,8 @@ constexpr int kSunday = 0;
 
 class CalendarTest : public WindowTest {
  protected:
-  void SetUp() override {
-    FormatSettings().ShortDateFormat = L"M/d/yyyy";
-    FormatSettings().LongTimeFormat = L"h:mm:ss AMPM";
-    GetFormatController().ReadLocaleFormats();
-    GetFormatController().WeekStartDay = kMonday;
-    // A Tuesday.
-    SetFixedNow(EncodeDate(2015, 3, 10) + 0.75);
-  }
-
-  void TearDown() override {
-    SetFixedNow(std::nullopt);
-    FormatSettings() = {};
-    GetFormatController().ReadLocaleFormats();
-  }
+  void SetUp() override { StartCalendarDay(); }
+  void TearDown() override { EndCalendarDay(); }
 
   TcxCustomCalendar& AddCalendar() {
     auto& calendar = Add<TcxCustomCalendar>({10, 10, 20, 20});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/pixels.h"
+#include "tests/ui/editors-extra/calendar/calendar_day.h"
 #include "tests/ui/editors/text/editor_test.h"
 #include "trovana/platform/core/values/date_time.h"
 #include "trovana/platform/core/values/format_settings.h"
@@ -20,19 +21,8 @@ using namespace test;
 
 class DateEditTest : public TextEditorTest {
  protected:
-  void SetUp() override {
-    FormatSettings() = {};
-    FormatSettings().ShortDateFormat = L"M/d/yyyy";
-    FormatSettings().LongTimeFormat = L"h:mm:ss AMPM";
-    GetFormatController().ReadLocaleFormats();
-    GetFormatController().WeekStartDay = 1;
-    SetFixedNow(EncodeDate(2015, 3, 10) + 0.75);
-  }
-  void TearDown() override {
-    SetFixedNow(std::nullopt);
-    FormatSettings() = {};
-    GetFormatController().ReadLocaleFormats();
-  }
+  void SetUp() override { StartCalendarDay(); }
+  void TearDown() override { EndCalendarDay(); }
 
   TcxDateEdit& AddDate(const Variant& value) {
     auto& edit = AddEdit<TcxDateEdit>();
