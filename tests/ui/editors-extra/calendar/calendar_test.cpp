@@ -208,7 +208,8 @@ TEST_F(CalendarTest, TodayAndClearChooseAndTheNullDateHighlightsToday) {
 
   calendar.SetDateButtons({btnToday});
   EXPECT_FALSE(clear->GetVisible());
-  EXPECT_NEAR(today->GetLeft() + today->GetWidth() / 2, calendar.GetWidth() / 2, 2) << "centred";
+  EXPECT_NEAR(today->GetLeft() + today->GetWidth() / 2.0, calendar.GetWidth() / 2.0, 2)
+      << "centred";
 }
 
 TEST_F(CalendarTest, TheMonthListScrollsAndPicksTheLineUnderTheMouse) {
