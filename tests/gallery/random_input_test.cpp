@@ -140,11 +140,6 @@ constexpr std::pair<EventKind, int> kKindWeights[] = {
     {EventKind::kRightClick, 5}, {EventKind::kDoubleClick, 7}, {EventKind::kDrag, 12},
     {EventKind::kWheel, 6},      {EventKind::kHover, 4},       {EventKind::kResize, 4}};
 
-bool IsSet(const char* setting) {
-  const char* value = std::getenv(setting);
-  return value && *value;
-}
-
 std::uint32_t SeedFromSettings() {
   const char* setting = std::getenv("SEED");
   if (!setting || !*setting) return kDefaultSeed;
@@ -503,17 +498,6 @@ class RandomInputTest : public testing::TestWithParam<Run> {
 };
 
 TEST_P(RandomInputTest, LeavesThePageWorking) {
-  // An open fault, left out of the default run; a run with SEED or EVENTS set plays it. On the
-  // Orders page under the skin manager's skins, the click of event 163 opens an order's details,
-  // whose tab control the system refuses a window ("System error 5. Access denied.").
-  const Setting& setting = kSettings[GetParam().SettingIndex];
-  const std::wstring_view engine = setting.Engine ? setting.Engine : L"";
-  const std::wstring_view title = GetCatalog().Pages[GetParam().PageIndex].Title;
-  if (!IsSet("SEED") && !IsSet("EVENTS")) {
-    if (engine == L"manager" && title == L"Orders") {
-      GTEST_SKIP() << "the details' tab control of Orders under the skin manager";
-    }
-  }
   ShowPage();
   PlayAll();
   SCOPED_TRACE(FLastEvent);

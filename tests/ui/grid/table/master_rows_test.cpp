@@ -300,6 +300,47 @@ TEST_F(MasterRowsTest, AClickOnADetailThatTheMastersPostedEditClosesGoesNoFurthe
   EXPECT_EQ(View().GetDataController()->GetDisplayText(0, 0), L"x");
 }
 
+// A master view that loses the focus to its detail lets go of its focused filter or new-item row.
+// Were the row to keep the focus, the master would take the focus back inside the detail's focus
+// message and the detail would take it again, nesting one focus message in the next.
+TEST_F(MasterRowsTest, ASpecialRowOfTheMasterGivesUpTheFocusToAClickedDetail) {
+  enum class Special { kFilterRow, kNewItemRow };
+  for (const Special special : {Special::kFilterRow, Special::kNewItemRow}) {
+    const int which = static_cast<int>(special);
+    View().GetFilterRow()->SetVisible(true);
+    View().GetNewItemRow()->SetVisible(true);
+    AddDetail();
+    AppendRecords(3);
+    TcxGridTableView& detail = OpenDetail(1, 2);
+    FocusGrid();
+    Controller().ChangeFocusedRecordIndex(-1);
+    TcxGridViewData* viewData = View().GetViewData();
+    TcxCustomGridRecord* row = special == Special::kFilterRow
+                                   ? static_cast<TcxCustomGridRecord*>(viewData->GetFilterRow())
+                                   : viewData->GetNewItemRow();
+    row->SetFocused(true);
+    Settle();
+    ASSERT_TRUE(Controller().IsSpecialRowFocused()) << which;
+
+    TcxGridSite& site = *detail.GetSite();
+    int focusMessages = 0;
+    site.WindowProc = [&focusMessages, old = site.WindowProc](TMessage& message) {
+      if (message.Msg == WM_SETFOCUS) ++focusMessages;
+      old(message);
+    };
+    test::Click(test::At(site, {20, site.GetClientHeight() - 4}));
+    test::Pump();
+    EXPECT_EQ(focusMessages, 1) << which;
+    // The click may have opened the detail's editor.
+    const HWND focus = ::GetFocus();
+    EXPECT_TRUE(focus == site.GetHandle() || ::IsChild(site.GetHandle(), focus)) << which;
+    EXPECT_EQ(Grid().GetFocusedView(), &detail) << which;
+    EXPECT_FALSE(Controller().IsSpecialRowFocused()) << which;
+    EXPECT_EQ(Controller().GetFocusedRecordIndex(), 1) << which << ": the detail's master row";
+    Grid().Free();
+  }
+}
+
 // The handler runs while the detail is painted, and frees the grid, the master view or the detail.
 TEST_F(MasterRowsTest, ADetailsDrawingHandlerMayFreeTheGridTheMasterOrTheDetail) {
   enum class Freeing { kGrid, kMaster, kDetail };

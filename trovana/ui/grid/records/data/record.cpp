@@ -123,12 +123,14 @@ bool TcxCustomGridRecord::CanFocusCells() const {
 
 bool TcxCustomGridRecord::IsFocused() const { return GetController()->GetFocusedRecord() == this; }
 
+// Both ways go through the controller's FocusRecord, where the filter row and the new-item row
+// keep a focus of their own beside the data controller's focused row.
 void TcxCustomGridRecord::SetFocused(bool value) {
   TcxCustomGridTableController* controller = GetController();
   if (value) {
     controller->FocusRecord(this);
   } else if (IsFocused()) {
-    controller->ChangeFocusedRecordIndex(-1);
+    controller->FocusRecord(nullptr);
   }
 }
 
