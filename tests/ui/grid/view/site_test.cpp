@@ -159,6 +159,14 @@ TEST_F(GridSiteTest, TheFocusFrameIsSolidOnlyWhileTheGridHasTheFocus) {
   EXPECT_LT(dotted, framePixels);
 }
 
+// Only a site that its focused view's posted edit takes away is let off; focusing a site of a
+// disabled grid is a mistake of the caller, and says so.
+TEST_F(GridSiteTest, FocusingASiteOfADisabledGridRaises) {
+  ShowView({});
+  Grid().SetEnabled(false);
+  EXPECT_THROW(Site().SetFocus(), EInvalidOperation);
+}
+
 TEST_F(GridSiteTest, AHiddenSiteIsParkedWhileItMayNotBeTakenAway) {
   ShowView({});
   auto& other = Add<TEdit>({10, 250, 110, 275});

@@ -105,8 +105,10 @@ bool TcxGridSite::CanFocusOnChildClick(TControl* child) const {
 
 void TcxGridSite::SetFocus() {
   // Posting an edit in the view that loses the focus may lay out the grid and free this site, or
-  // hide its view and take the site off the grid, when there is nothing left to focus.
+  // hide its view and take the site off the grid; then there is nothing left to focus. A site
+  // that could not take the focus to begin with raises as any other control does.
   Link<TcxGridSite> alive(this);
+  const bool couldFocus = CanFocus();
   TcxCustomGridView* view = GetGridView();
   TcxCustomGrid* grid = GetGridControl();
   if (view && grid && !view->IsFocusedView()) {
@@ -114,7 +116,8 @@ void TcxGridSite::SetFocus() {
       focused->GetController()->BeforeKillFocus();
     }
   }
-  if (alive && CanFocus()) Inherited::SetFocus();
+  if (!alive || (couldFocus && !CanFocus())) return;
+  Inherited::SetFocus();
 }
 
 void TcxGridSite::FocusChanged() {
