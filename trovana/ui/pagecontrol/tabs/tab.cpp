@@ -85,19 +85,15 @@ void TcxTab::SetVisible(bool value) {
   if (value == FVisible) return;
   TcxCustomTabControl& control = Control();
   const bool passesSelection = !value && control.IsSelectionLinkedToVisibility() && IsMain();
-  // The focus tab is a place among the visible tabs: it leaves this tab when it is hidden, and
-  // follows the tabs after it.
-  int& focusTab = control.FKeyboardFocusTab;
-  if (!value && focusTab == GetVisibleIndex()) focusTab = -1;
+  // The focus tab stays on its tab, and goes with this one when it is hidden.
+  const TcxTab* focused = FTabs->KeyboardFocusTab();
   FVisible = value;
   if (value) {
     control.FVisibleTabs.Add(FIndex);
   } else {
     control.FVisibleTabs.Remove(FIndex);
   }
-  int position = 0;
-  control.FVisibleTabs.Find(FIndex, position);
-  if (focusTab != -1 && focusTab >= position) focusTab += value ? 1 : -1;
+  control.FKeyboardFocusTab = focused ? focused->GetVisibleIndex() : -1;
   FTabs->TabChanged(-1, TcxTabChange::kSize);
   if (passesSelection && control.GetMainTab()) {
     control.SetTabIndex(control.GetMainTab()->GetIndex());
