@@ -275,8 +275,6 @@ void TcxCustomCalcEdit::Initialize() {
   GetProperties()->SetPopupControl(FCalculator.get());
 }
 
-// The calculator's result is already the text; the popup closes so that the edit has the focus
-// to hand on.
 void TcxCustomCalcEdit::Destroy() {
   if (GetDroppedDown()) CloseUp(ecrCancel);
   FCalculator.reset();

@@ -252,7 +252,6 @@ bool TcxCustomDateEdit::IsCharAllowed(wchar_t& character, int position) {
 
 // The popup
 
-// The focus is in the popup, and the editor can hand it on only once it has it back.
 void TcxCustomDateEdit::CreateCalendar() {
   // Freed by the editor, before the popup that may hold it.
   FCalendar = GetCalendarClass().New(nullptr);

@@ -73,6 +73,8 @@ bool TcxCustomDropDownEdit::WantsTabKey() const {
          (GetDroppedDown() && GetActiveProperties()->GetPostPopupValueOnTab());
 }
 
+// The focus is in the popup, and the editor can hand it on only once the popup has closed and
+// given it back.
 void TcxCustomDropDownEdit::TabFromPopup(WORD& key, TShiftState shift) {
   const KeepAlive pin(this);
   CloseUp(ecrTab);
