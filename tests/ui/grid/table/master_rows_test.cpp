@@ -341,6 +341,26 @@ TEST_F(MasterRowsTest, ASpecialRowOfTheMasterGivesUpTheFocusToAClickedDetail) {
   }
 }
 
+// Letting go of the focus, the master's new-item row posts the record typed into it; a handler of
+// the post may free the grid.
+TEST_F(MasterRowsTest, APostHandlerMayFreeTheGridWhenTheMastersNewItemRowLetsGoOfTheFocus) {
+  View().GetNewItemRow()->SetVisible(true);
+  AddDetail();
+  AppendRecords(3);
+  TcxGridTableView& detail = OpenDetail(1, 2);
+  FocusGrid();
+  Controller().ChangeFocusedRecordIndex(-1);
+  View().GetViewData()->GetNewItemRow()->SetFocused(true);
+  Controller().SetFocusedItem(&Column(0));
+  Settle();
+  test::Type(L"x");
+  ASSERT_TRUE(Data().IsEditing());
+  Data().OnAfterPost = [free = FreeGridOnce()](TcxCustomDataController*) { free(); };
+  test::Click(test::At(*detail.GetSite(), {20, detail.GetSite()->GetClientHeight() - 4}));
+  test::Pump();
+  EXPECT_TRUE(Freed);
+}
+
 // The handler runs while the detail is painted, and frees the grid, the master view or the detail.
 TEST_F(MasterRowsTest, ADetailsDrawingHandlerMayFreeTheGridTheMasterOrTheDetail) {
   enum class Freeing { kGrid, kMaster, kDetail };

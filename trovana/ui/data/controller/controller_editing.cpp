@@ -181,21 +181,25 @@ bool TcxCustomDataController::IsNewItemRowActive() const {
 
 void TcxCustomDataController::SetNewItemRowFocused(bool value) {
   if (value == FNewItemRowFocused) return;
+  const TcxDataListenerLink alive(this);
   ChangeNewItemRowFocus(value);
-  if (FOptions.Contains(dcoInsertOnNewItemRowFocusing) && IsNewItemRowActive() &&
+  if (alive && FOptions.Contains(dcoInsertOnNewItemRowFocusing) && IsNewItemRowActive() &&
       !FProvider->IsInserting()) {
     Insert();
   }
 }
 
+// Leaving the row posts what was typed into it, and a handler of the post may free this controller.
 void TcxCustomDataController::ChangeNewItemRowFocus(bool value) {
   if (value == FNewItemRowFocused) return;
+  const TcxDataListenerLink alive(this);
   UpdateLock lock(*this);
   if (value) {
     ChangeFocusedRow(-1);
   } else if (!IsOwnerDestroying()) {
     PostEditInProgress();
   }
+  if (!alive) return;
   FInfo->NoteFocusingChanged(true);
   FNewItemRowFocused = value;
 }

@@ -215,7 +215,10 @@ TcxCustomGridRecord* TcxGridTableController::GetFocusedRecord() const {
   return nullptr;
 }
 
+// Letting go of the new-item row posts what was typed into it; a handler of the post may free the
+// view, and this controller with it.
 void TcxGridTableController::FocusRecord(TcxCustomGridRecord* record) {
+  TcxGridListenerLink alive(GetGridView());
   auto* viewData = static_cast<TcxGridViewData*>(GetViewData());
   if (viewData->HasNewItemRecord() && record != GetFocusedRecord()) {
     TcxGridNewItemRow* newItemRow = viewData->GetNewItemRow();
@@ -223,6 +226,7 @@ void TcxGridTableController::FocusRecord(TcxCustomGridRecord* record) {
       newItemRow->SetSelected(true);
     } else if (!record && IsNewItemRowRecordFocused()) {
       newItemRow->SetSelected(false);
+      if (!alive) return;
     }
   }
   if (viewData->HasFilterRow()) {
@@ -299,13 +303,17 @@ bool TcxGridTableController::FocusDownFromSpecialRows() {
   return true;
 }
 
+// The special rows let go of the focus as FocusRecord does, which may free the view.
 void TcxGridTableController::DoKillFocus() {
+  TcxGridListenerLink alive(GetGridView());
   auto* viewData = static_cast<TcxGridViewData*>(GetViewData());
   if (viewData->HasFilterRow() && viewData->GetFilterRow()) {
     viewData->GetFilterRow()->SetFocused(false);
+    if (!alive) return;
   }
   if (viewData->HasNewItemRecord() && viewData->GetNewItemRow()) {
     viewData->GetNewItemRow()->SetFocused(false);
+    if (!alive) return;
   }
   Inherited::DoKillFocus();
 }
