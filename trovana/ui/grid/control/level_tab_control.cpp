@@ -83,18 +83,18 @@ bool TcxGridLevelTabControl::ProcessDialogChar(wchar_t key) {
   TcxCustomGridDetailsSiteViewInfo* site = FTabsViewInfo->GetDetailsSite();
   TcxCustomGrid* grid = site->GetControl();
   TcxCustomGridView* shown = site->GetShownView();
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   FFocusViewOnChange = shown && grid && shown == grid->GetFocusedView();
   const bool handled = HandleAccelKey(key);
-  if (!alive.IsFreed()) FFocusViewOnChange = false;
+  if (!pin.IsFreed()) FFocusViewOnChange = false;
   return handled;
 }
 
 // The site lays the grid out anew, which frees this control and its view info.
 void TcxGridLevelTabControl::DoChange() {
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   Inherited::DoChange();
-  if (alive.IsFreed()) return;
+  if (pin.IsFreed()) return;
   TcxGridLevel* level = GetTabLevel(GetTabIndex());
   if (level) FTabsViewInfo->GetDetailsSite()->ChangeActiveTab(level, FFocusViewOnChange);
 }

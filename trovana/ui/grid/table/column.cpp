@@ -530,9 +530,9 @@ bool TcxGridColumn::DoCustomDrawHeader(TcxCanvas& canvas, TcxGridColumnHeaderVie
 void TcxGridColumn::DoHeaderClick() {
   // A handler may free the column or its view.
   const Link<TcxGridTableView> view(GetGridView());
-  const KeepAlive keep(this);
+  const KeepAlive pin(this);
   OnHeaderClick(this);
-  if (view && !keep.IsFreed()) view->DoColumnHeaderClick(this);
+  if (view && !pin.IsFreed()) view->DoColumnHeaderClick(this);
 }
 
 // Stored settings

@@ -263,8 +263,8 @@ void TcxCustomTabControl::SetTabIndex(int value) {
     value = -1;
   }
   if (value == FTabIndex) return;
-  const KeepAlive alive(this);
-  if (!CanChange(value) || alive.IsFreed()) return;
+  const KeepAlive pin(this);
+  if (!CanChange(value) || pin.IsFreed()) return;
   FTabIndex = -1;
   FTabs->UpdateMainTab();
   ClearSelection();
@@ -295,9 +295,9 @@ bool TcxCustomTabControl::CanCloseTab() {
 }
 
 void TcxCustomTabControl::CloseMainTab() {
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   FTabs->Delete(FTabIndex);
-  if (!alive.IsFreed()) DoChange();
+  if (!pin.IsFreed()) DoChange();
 }
 
 // Images and captions.

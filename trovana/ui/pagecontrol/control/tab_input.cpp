@@ -90,9 +90,9 @@ void TcxCustomTabControl::PressButton(TcxPCNavigatorButton button) {
   FPressedButton = button;
   SetButtonState(button, TcxPCButtonState::kPressed);
   if (!IsArrow(button)) return;
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   ScrollTabs(button);
-  if (alive.IsFreed() || FPressedButton != button) return;
+  if (pin.IsFreed() || FPressedButton != button) return;
   if (!FRepeatTimer) {
     FRepeatTimer = New<TcxTimer>(nullptr);
     FRepeatTimer->OnTimer = {this, &Self::RepeatScroll};
@@ -116,21 +116,21 @@ void TcxCustomTabControl::RepeatScroll(TObject* sender) {
 // The mouse.
 
 void TcxCustomTabControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   Inherited::MouseDown(button, shift, x, y);
-  if (!alive.IsFreed()) ProcessMouseDown(button, shift, x, y);
+  if (!pin.IsFreed()) ProcessMouseDown(button, shift, x, y);
 }
 
 void TcxCustomTabControl::MouseMove(TShiftState shift, int x, int y) {
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   Inherited::MouseMove(shift, x, y);
-  if (!alive.IsFreed()) ProcessMouseMove(shift, x, y);
+  if (!pin.IsFreed()) ProcessMouseMove(shift, x, y);
 }
 
 void TcxCustomTabControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   Inherited::MouseUp(button, shift, x, y);
-  if (!alive.IsFreed()) ProcessMouseUp(button, shift, x, y);
+  if (!pin.IsFreed()) ProcessMouseUp(button, shift, x, y);
 }
 
 void TcxCustomTabControl::SetPressedTab(int visibleIndex) {
@@ -176,7 +176,7 @@ void TcxCustomTabControl::ProcessMouseMove(TShiftState shift, int x, int y) {
 void TcxCustomTabControl::ProcessMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (FHideTabs || button != mbLeft || FGoDialogShown) return;
   if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   if (const auto navigatorButton = FPainter->GetNavigatorButtonAt(x, y)) {
     const TcxPCNavigatorButton pressed = *navigatorButton;
     if (GetNavigatorButtonState(pressed) == TcxPCButtonState::kDisabled) return;
@@ -188,7 +188,7 @@ void TcxCustomTabControl::ProcessMouseUp(TMouseButton button, TShiftState shift,
     const bool close = !IsDesigning() && pressed == nbClose && wasPressed;
     ReleaseButton(pressed);
     UpdateHotTrack(shift);
-    if (close && CanCloseTab() && !alive.IsFreed()) CloseMainTab();
+    if (close && CanCloseTab() && !pin.IsFreed()) CloseMainTab();
     return;
   }
   const int index = FindClickableTab(x, y);
@@ -198,7 +198,7 @@ void TcxCustomTabControl::ProcessMouseUp(TMouseButton button, TShiftState shift,
     ClickTab(index, shift.Contains(ssCtrl));
   }
   // A handler of the change may have freed the control.
-  if (!alive.IsFreed()) UpdateHotTrack(shift);
+  if (!pin.IsFreed()) UpdateHotTrack(shift);
 }
 
 void TcxCustomTabControl::ClickTab(int visibleIndex, bool ctrlHeld) {
@@ -207,9 +207,9 @@ void TcxCustomTabControl::ClickTab(int visibleIndex, bool ctrlHeld) {
     if (visibleIndex == FMainTab) return SetTabIndex(-1);
     return tab.SetSelected(!tab.GetSelected());
   }
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   SetTabIndex(tab.GetIndex());
-  if (!alive.IsFreed() && IsDesigning()) DesignerModified();
+  if (!pin.IsFreed() && IsDesigning()) DesignerModified();
 }
 
 void TcxCustomTabControl::MouseLeave(TControl* control) {
@@ -234,10 +234,10 @@ bool TcxCustomTabControl::DoMouseWheelUp(TShiftState shift, TPoint mousePos) {
 // The go dialog.
 
 void TcxCustomTabControl::ShowGoDialog() {
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   if (FGoDialog) FGoDialog->Popup(HasOption(pcoSort));
   // The menu has closed; a choice has been handled by SelectFromGoDialog already.
-  if (!alive.IsFreed() && FGoDialogShown) SelectFromGoDialog(-1);
+  if (!pin.IsFreed() && FGoDialogShown) SelectFromGoDialog(-1);
 }
 
 void TcxCustomTabControl::SelectFromGoDialog(int tabIndex) {
@@ -250,9 +250,9 @@ void TcxCustomTabControl::SelectFromGoDialog(int tabIndex) {
   if (FPressedButton == nbGoDialog) FPressedButton.reset();
   FButtonStates[Ord(nbGoDialog)] = TcxPCButtonState::kNormal;
   FPainter->InvalidateNavigatorButton(nbGoDialog, TcxPCButtonState::kPressed);
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   if (tabIndex != -1) SetTabIndex(tabIndex);
-  if (!alive.IsFreed()) UpdateHotTrack();
+  if (!pin.IsFreed()) UpdateHotTrack();
 }
 
 // The keyboard.
@@ -352,9 +352,9 @@ bool TcxCustomTabControl::HandleAccelKey(wchar_t character) {
 }
 
 void TcxCustomTabControl::KeyDown(WORD& key, TShiftState shift) {
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   Inherited::KeyDown(key, shift);
-  if (!alive.IsFreed()) HandleNavigationKey(key, shift);
+  if (!pin.IsFreed()) HandleNavigationKey(key, shift);
 }
 
 void TcxCustomTabControl::Dispatch(TMessage& message) {

@@ -226,9 +226,9 @@ void TcxPageControl::LayoutChanged() {
 
 void TcxPageControl::CloseMainTab() {
   if (!FActivePage) return;
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   FActivePage->Free();
-  if (!alive.IsFreed() && RaisesChangeEvents()) OnChange(this);
+  if (!pin.IsFreed() && RaisesChangeEvents()) OnChange(this);
 }
 
 void TcxPageControl::ImagesChanged() {
@@ -290,9 +290,9 @@ TControl* TcxPageControl::FindDockClientAt(TPoint point) const {
 }
 
 void TcxPageControl::ProcessMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   Inherited::ProcessMouseDown(button, shift, x, y);
-  if (alive.IsFreed() || button != mbLeft || IsDesigning()) return;
+  if (pin.IsFreed() || button != mbLeft || IsDesigning()) return;
   TControl* client = FindDockClientAt({x, y});
   if (!client) return;
   if (shift.Contains(ssDouble)) {
@@ -316,9 +316,9 @@ void TcxPageControl::DockOver(TDragDockObject* source, int x, int y, TDragState 
 }
 
 void TcxPageControl::DockDrop(TDragDockObject* source, int x, int y) {
-  const KeepAlive alive(this);
+  const KeepAlive pin(this);
   DockAsPage(*source->GetControl(), source->DockRect);
-  if (!alive.IsFreed() && !IsDestroying()) OnDockDrop(this, source, x, y);
+  if (!pin.IsFreed() && !IsDestroying()) OnDockDrop(this, source, x, y);
 }
 
 void TcxPageControl::DockAsPage(TControl& client, const TRect& bounds) {
