@@ -235,7 +235,7 @@ class TCustomForm : public TScrollingWinControl {
   Link<TWinControl> FActiveControl;
   // The innermost control that has been entered and not yet left.
   Link<TWinControl> FFocusedControl;
-  // Where the focus returns when an exit handler throws.
+  // Where the focus returns when an exit handler raises.
   Link<TWinControl> FLastFocusedControl;
   std::optional<TSize> FRequestedClientSize;
   HWND FClientHandle = nullptr;

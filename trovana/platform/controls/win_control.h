@@ -106,7 +106,7 @@ class TWinControl : public TControl {
                                bool checkParent);
   void SelectFirst();
   void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
-  // When `DoExit` throws, the focus stays where it was.
+  // When `DoExit` raises, the focus stays where it was.
   virtual void DoEnter();
   virtual void DoExit();
 

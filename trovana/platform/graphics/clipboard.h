@@ -11,7 +11,7 @@ class TBitmap;
 class TGraphic;
 class TPicture;
 
-// The system's clipboard. An operation throws EInvalidOperation when another program keeps it open.
+// The system's clipboard. An operation raises EInvalidOperation when another program keeps it open.
 class Clipboard {
  public:
   Clipboard() = delete;
@@ -30,7 +30,7 @@ class Clipboard {
 
   // Offers the graphic as itself and, for other programs, as a bitmap or metafile.
   static void SetGraphic(const TGraphic& graphic);
-  // Both throw EInvalidGraphic when the clipboard holds nothing of the kind.
+  // Both raise EInvalidGraphic when the clipboard holds nothing of the kind.
   static void GetBitmap(TBitmap& bitmap);
   static void GetPicture(TPicture& picture);
 };

@@ -101,7 +101,7 @@ std::wstring ColorToString(TColor color);
 // Reads an identifier in any case, a "$" or "0x" hexadecimal number or a decimal one.
 std::optional<TColor> TryStringToColor(std::wstring_view text);
 
-// As TryStringToColor, but throws EConvertError.
+// As TryStringToColor, but raises EConvertError.
 TColor StringToColor(std::wstring_view text);
 
 }  // namespace trovana

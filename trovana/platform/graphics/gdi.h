@@ -41,7 +41,7 @@ class EOutOfResources : public Exception {
 
 [[noreturn]] void RaiseOutOfResources();
 
-// Passes on a handle that the system has just made; throws EOutOfResources when it made none.
+// Passes on a handle that the system has just made; raises EOutOfResources when it made none.
 template <class Handle>
 Handle GdiCheck(Handle handle) {
   if (!handle) RaiseOutOfResources();

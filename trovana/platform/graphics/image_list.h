@@ -87,7 +87,7 @@ class TCustomImageList : public TComponent {
   void AddImages(const TCustomImageList& source);
   // Adds the strip in an RT_BITMAP resource; false when there is no such resource.
   bool AddFromResource(HINSTANCE module, const wchar_t* name, TColor maskColor);
-  // These throw EInvalidOperation for an index that does not exist.
+  // These raise EInvalidOperation for an index that does not exist.
   void Replace(int index, const TBitmap* image, const TBitmap* mask);
   void ReplaceMasked(int index, const TBitmap* image, TColor maskColor);
   void Delete(int index);

@@ -182,7 +182,7 @@ void TDragSession::Finish(bool drop) {
   Tell(FObject->DragTarget, dmDragLeave);
   const Link<TControl> target = drop && FAccepted ? FObject->DragTarget.get() : nullptr;
   bool accepted = target != nullptr;
-  // The source hears of the end also when the target's handler throws.
+  // The source hears of the end also when the target's handler raises.
   const ScopeExit end([&] {
     const TPoint at = target ? FObject->DragTargetPos : TPoint();
     FObject->Finished(accepted ? target.get() : nullptr, at.X, at.Y, accepted);

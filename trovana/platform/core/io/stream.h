@@ -35,7 +35,7 @@ class TStream {
   void SetPosition(int64_t position) { Seek(position, soBeginning); }
   int64_t GetRemaining() { return GetSize() - GetPosition(); }
 
-  // These move exactly what is asked for, or throw EReadError or EWriteError. None of them seeks.
+  // These move exactly what is asked for, or raise EReadError or EWriteError. None of them seeks.
   void ReadBuffer(void* buffer, size_t count);
   void WriteBuffer(const void* buffer, size_t count);
   void WriteBytes(std::span<const uint8_t> bytes) { WriteBuffer(bytes.data(), bytes.size()); }

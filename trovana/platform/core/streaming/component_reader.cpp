@@ -188,13 +188,13 @@ class ComponentReader final : public TReader {
     }
   }
 
-  [[noreturn]] static void ThrowUnknownProperty(const TObject& object, std::wstring_view name) {
+  [[noreturn]] static void RaiseUnknownProperty(const TObject& object, std::wstring_view name) {
     throw EReadError(Format(L"%s has no property %s", object.ClassName(), name));
   }
 
   TObject& NestedObject(TObject& object, std::wstring_view name) {
     const PropertyInfo* property = object.FindProperty(name);
-    if (!property) ThrowUnknownProperty(object, name);
+    if (!property) RaiseUnknownProperty(object, name);
     TObject* nested = property->GetObjectValue(object);
     if (!nested) throw EReadError(Format(L"%s holds no object", name));
     auto* component = dynamic_cast<TComponent*>(nested);
@@ -206,7 +206,7 @@ class ComponentReader final : public TReader {
     FUnclaimedName = name;
     FValue = &value;
     if (auto* persistent = dynamic_cast<TPersistent*>(&object)) persistent->DefineProperties(*this);
-    if (FUnclaimedName) ThrowUnknownProperty(object, name);
+    if (FUnclaimedName) RaiseUnknownProperty(object, name);
   }
 
   bool Claim(std::wstring_view name) {

@@ -11,7 +11,7 @@ class TStream;
 struct TFormObject;
 
 // Loading sets the root's properties, makes the children from registered classes with the root as
-// their owner, resolves references between them and then calls Loaded on each. It throws
+// their owner, resolves references between them and then calls Loaded on each. It raises
 // EReadError, naming the place; the children made by then are freed.
 void LoadComponent(const TFormObject& form, TComponent& root);
 void LoadComponentFromText(std::wstring_view text, TComponent& root);

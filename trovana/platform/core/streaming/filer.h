@@ -46,7 +46,7 @@ class TFiler {
   virtual TComponent* GetRoot() const = 0;
 };
 
-// Reads components. A value of another type than the one asked for throws EReadError.
+// Reads components. A value of another type than the one asked for raises EReadError.
 class TReader : public TFiler {
  public:
   // Reads the properties and then the children of the component whose ReadState is running.

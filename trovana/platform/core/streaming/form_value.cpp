@@ -133,7 +133,7 @@ Variant LoadNamed(const TFormValue::List& list) {
 
 }  // namespace
 
-void ThrowUnexpectedValue(const TFormValue& value, TValueType expected) {
+void RaiseUnexpectedValue(const TFormValue& value, TValueType expected) {
   throw EReadError(Format(L"Expected %s but found %s",
                           kValueDescriptions[static_cast<size_t>(expected)],
                           kValueDescriptions[value.Data.index()]));

@@ -1,4 +1,4 @@
-// Conversions between stored values and the types that properties have. Those that read throw
+// Conversions between stored values and the types that properties have. Those that read raise
 // EReadError for a value of another type.
 #pragma once
 
@@ -8,11 +8,11 @@ namespace trovana {
 
 class Variant;
 
-[[noreturn]] void ThrowUnexpectedValue(const TFormValue& value, TValueType expected);
+[[noreturn]] void RaiseUnexpectedValue(const TFormValue& value, TValueType expected);
 
 template <TValueType Type>
 const auto& ValueAs(const TFormValue& value) {
-  if (value.GetType() != Type) ThrowUnexpectedValue(value, Type);
+  if (value.GetType() != Type) RaiseUnexpectedValue(value, Type);
   return std::get<static_cast<size_t>(Type)>(value.Data);
 }
 

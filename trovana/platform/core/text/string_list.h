@@ -14,7 +14,7 @@ namespace trovana {
 class TStream;
 
 // A list of texts, each with an object that it borrows. Descendants say where they are kept.
-// An index out of range throws EListError.
+// An index out of range raises EListError.
 class TStrings : public TPersistent {
   TROVANA_CLASS(TStrings, TPersistent)
 
@@ -88,7 +88,7 @@ class TStringList : public TStrings {
   TROVANA_CLASS(TStringList, TStrings)
 
  public:
-  // A sorted list places texts itself: whatever would place one throws EListError.
+  // A sorted list places texts itself: whatever would place one raises EListError.
   bool GetSorted() const { return FSorted; }
   void SetSorted(bool value);
   TDuplicates GetDuplicates() const { return FDuplicates; }

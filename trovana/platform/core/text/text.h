@@ -73,7 +73,7 @@ std::wstring IntToStr(int64_t value);
 std::wstring IntToHex(uint64_t value, int minDigits = 1);
 
 // An integer is leading spaces, a sign, then decimal digits or hexadecimal ones after "$" or "0x".
-// Hexadecimal digits may set the sign bit. StrToInt and StrToInt64 throw EConvertError.
+// Hexadecimal digits may set the sign bit. StrToInt and StrToInt64 raise EConvertError.
 bool TryStrToInt(std::wstring_view text, int& value);
 bool TryStrToInt64(std::wstring_view text, int64_t& value);
 int StrToInt(std::wstring_view text);

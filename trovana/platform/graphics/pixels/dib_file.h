@@ -6,7 +6,7 @@
 
 namespace trovana {
 
-// Both throw EInvalidGraphic for damaged or short data.
+// Both raise EInvalidGraphic for damaged or short data.
 Surface::Ptr ReadBitmapFile(TStream& stream);
 Surface::Ptr ReadPackedDib(TStream& stream);
 

@@ -22,7 +22,7 @@ class TListBoxItems : public TWindowItems {
   int GetItemIndex() const override;
   void SetItemIndex(int index) override;
 
-  // TStrings. The lines of a virtual list cannot be changed: that throws EListError.
+  // TStrings. The lines of a virtual list cannot be changed: that raises EListError.
   std::wstring Get(int index) const override;
   void Put(int index, std::wstring_view text) override;
   TObject* GetObject(int index) const override;

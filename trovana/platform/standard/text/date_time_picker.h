@@ -16,7 +16,7 @@ class TDateTimePicker : public TNativeControl {
 
   void Create(TComponent* owner) override;
 
-  // Starts as the present moment. One outside the years that the system shows throws ERangeError.
+  // Starts as the present moment. One outside the years that the system shows raises ERangeError.
   TDateTime GetDateTime() const { return FDateTime; }
   void SetDateTime(TDateTime value);
   TDateTimeKind GetKind() const { return FKind; }

@@ -9,7 +9,7 @@
 
 namespace trovana::skin {
 
-// Item-ID lists live in the shell's memory. These throw EOSError when the shell gives no
+// Item-ID lists live in the shell's memory. These raise EOSError when the shell gives no
 // allocator.
 LPITEMIDLIST AllocIDList(size_t size);  // Zero-filled; null when no memory was given.
 LPITEMIDLIST NextItemID(LPCITEMIDLIST item);

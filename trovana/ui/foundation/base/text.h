@@ -9,7 +9,7 @@ namespace trovana::ui {
 // "&x" gives "x" and "&&" gives "&". A single "&" at the end is dropped, or becomes "_".
 std::wstring cxStripHotkeyPrefixes(std::wstring_view text, bool replaceTrailing = false);
 
-// "True" or "False" in any case; throws EPropertyConvertError for anything else.
+// "True" or "False" in any case; raises EPropertyConvertError for anything else.
 bool StrToBooleanValue(std::wstring_view text);
 
 // Whether text in this character set needs the system's own layout (Chinese and Arabic), which a
