@@ -1,5 +1,4 @@
 // Runs the program's benchmarks, or those whose names contain its argument.
-
 #include "bench/bench.h"
 
 #include <malloc.h>

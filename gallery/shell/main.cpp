@@ -1,6 +1,5 @@
 // gallery [--page=NAME] [--look=NAME] [--skin=NAME] [--scene=NAME] [--screenshot=FILE]
 // gallery --list    prints "page,look,skin,scene" for every screenshot there is to take
-
 #include <cstdio>
 #include <cstdlib>
 #include <span>

@@ -1,5 +1,4 @@
 // Shows that the rig catches faults: each disabled test commits one, in a process of its own.
-
 #include <gmock/gmock.h>
 
 #include <cstdio>

@@ -1,5 +1,4 @@
 // The main function of every test program. TROVANA_TEST_WINDOWS says that its library has windows.
-
 #include <gtest/gtest.h>
 
 #include "tests/support/dialogs.h"

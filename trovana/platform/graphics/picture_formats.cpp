@@ -1,5 +1,4 @@
 // The registry of picture formats.
-
 #include <algorithm>
 #include <ranges>
 #include <vector>

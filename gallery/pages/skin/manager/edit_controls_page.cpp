@@ -1,6 +1,8 @@
 // The stock controls that show text and items, skinned by the skin manager's edit-family adapters:
 // edits and memos, a list box, a list view with its column header, a tree and combo boxes of every
 // style, each with its border ring, scroll bars and colours from the skin.
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
@@ -18,8 +20,6 @@
 #include "trovana/skin/manager/adapters/window_adapter.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 #include "trovana/skin/manager/state/common_data.h"
-
-#include <commctrl.h>
 
 namespace trovana::gallery {
 namespace {

@@ -1,5 +1,4 @@
 #include "trovana/skin/manager/painting/control_painting.h"
-#include "trovana/skin/manager/common/utilities.h"
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/painting/image_painting.h"
 #include "trovana/skin/manager/painting/section_painting.h"

@@ -1,5 +1,4 @@
 // The colour manager's row routines.
-
 #include <algorithm>
 #include <bit>
 

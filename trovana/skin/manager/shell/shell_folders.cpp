@@ -1,9 +1,9 @@
 #include "trovana/skin/manager/shell/shell_folders.h"
 
+#include <ole2.h>
+
 #include <algorithm>
 #include <cstring>
-
-#include <ole2.h>
 
 #include "trovana/platform/core/exceptions.h"
 

@@ -1,5 +1,4 @@
 // Loading a skin's sections and global values, merging the common sections, and recolouring.
-
 #include <algorithm>
 
 #include "trovana/platform/core/text/text.h"

@@ -1,5 +1,4 @@
 // Loading a skin's images and patterns, from its folder, a packed file or a stored skin.
-
 #include <algorithm>
 
 #include "trovana/platform/core/io/files.h"

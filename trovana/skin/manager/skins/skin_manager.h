@@ -4,13 +4,13 @@
 // tables, which stays valid until the next skin is loaded; -1 means none.
 #pragma once
 
+#include <windows.h>
+
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <windows.h>
 
 #include "trovana/platform/controls/messages.h"
 #include "trovana/platform/core/component.h"

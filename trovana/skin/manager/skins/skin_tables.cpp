@@ -1,5 +1,4 @@
 // The lookups in a skin manager's tables.
-
 #include "trovana/skin/manager/skins/skin_manager.h"
 
 #include "trovana/skin/manager/pixels/parent_cache.h"

@@ -1,13 +1,12 @@
 // The caption buttons of a skinned window, the mouse in its frame, and its system menu.
-
 #include "trovana/skin/window/form/caption_buttons.h"
-#include "trovana/platform/graphics/gdi.h"
 
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/window/data/caption_actions.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/drawing/frames.h"

@@ -1,5 +1,4 @@
 // Which control skin each control of a skinned window gets.
-
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/core/text/text.h"

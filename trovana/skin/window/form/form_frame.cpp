@@ -1,6 +1,5 @@
 // The frame of a skinned window: its thickness, the client area inside it, the parts that the
 // mouse can be over, its painting and the window's shape.
-
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/graphics/canvas.h"

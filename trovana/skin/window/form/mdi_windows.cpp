@@ -1,6 +1,5 @@
 // The MDI side of the form skin: the main window follows its client's children, and a maximized
 // child's buttons move into the main window's menu bar.
-
 #include "trovana/platform/controls/form.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/form/form_skin.h"

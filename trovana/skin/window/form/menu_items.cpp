@@ -1,6 +1,5 @@
 // The items of a skinned window's menus: drawn by the form skin on the background of the popup-menu
 // skin that shows them, with a frame of the skin's MenuItem picture.
-
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
