@@ -13,7 +13,7 @@ namespace trovana {
 TROVANA_ENUM(TPixelFormat, pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit,
              pfCustom);
 
-// Device-independent (the pixels are in our memory) or device-dependent.
+// Device-independent (the pixels are in the program's memory) or device-dependent.
 TROVANA_ENUM(TBitmapHandleType, bmDIB, bmDDB);
 
 // Whether the transparent colour is that of the bottom-left pixel, or one that was set.

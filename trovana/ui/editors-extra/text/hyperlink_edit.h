@@ -130,7 +130,7 @@ class TcxCustomHyperLinkEdit : public TcxCustomTextEdit {
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
-  // Opens a link; replaceable for tests and for programs that open links their own way.
+  // Opens a link; replaceable for programs that open links their own way.
   static inline void (*OpenLink)(const std::wstring& link) = nullptr;
 
  private:

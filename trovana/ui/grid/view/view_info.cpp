@@ -100,8 +100,8 @@ void TcxCustomGridViewInfo::RemoveActiveCell(const TcxCustomGridCellViewInfo* ce
 
 void TcxCustomGridViewInfo::MainCalculate(const TRect& bounds) {
   if (FCalculating) return;
-  // A handler may free the view or the grid while the view is laid out; that waits until we are
-  // done.
+  // A handler may free the view or the grid while the view is laid out; that waits until the layout
+  // is done.
   const DeferViewFreeing deferral(GetGridView());
   Link<TcxCustomGridViewInfo> alive(this);
   BeforeCalculate();
