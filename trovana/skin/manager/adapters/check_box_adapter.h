@@ -1,5 +1,3 @@
-// The adapter that paints check boxes, three-state boxes and radio buttons from the skin: the box
-// or circle from the skin's global images, the background from the button's own section.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +9,8 @@ namespace trovana::skin {
 // Whether a button of this style shows the radio images rather than the box images.
 bool UsesRadioImages(LONG style);
 
+// The adapter that paints check boxes, three-state boxes and radio buttons from the skin: the box
+// or circle from the skin's global images, the background from the button's own section.
 class TacCheckBoxWnd : public TacMainWnd {
   TROVANA_CLASS(TacCheckBoxWnd, TacMainWnd)
 

@@ -1,9 +1,3 @@
-// The adapter of an MDI form's client window, the window that holds the MDI children: it paints
-// the client area and its border from the form provider's frame picture, where the provider
-// paints the skin's "MDIAREA" section, or with the provider's client colour; it paints the
-// client window's skinned scroll bars, and tells the provider when the children are tiled or
-// cascaded. The MDI support of the provider makes it, with section "CHECKBOX", and then gives it
-// the form, the provider and the provider's skin state, which it only borrows.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +12,12 @@ namespace trovana::skin {
 
 class TsSkinProvider;
 
+// The adapter of an MDI form's client window, the window that holds the MDI children: it paints
+// the client area and its border from the form provider's frame picture, where the provider
+// paints the skin's "MDIAREA" section, or with the provider's client colour; it paints the
+// client window's skinned scroll bars, and tells the provider when the children are tiled or
+// cascaded. The MDI support of the provider makes it, with section "CHECKBOX", and then gives it
+// the form, the provider and the provider's skin state, which it only borrows.
 class TacMDIWnd : public TacBaseWnd {
   TROVANA_CLASS(TacMDIWnd, TacBaseWnd)
 

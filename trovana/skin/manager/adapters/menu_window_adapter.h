@@ -1,5 +1,3 @@
-// The adapter of the system's popup-menu windows: it paints the window's background and its
-// three-pixel border from the skin while the menu painter paints the items.
 #pragma once
 
 #include <vector>
@@ -8,6 +6,8 @@
 
 namespace trovana::skin {
 
+// The adapter of the system's popup-menu windows: it paints the window's background and its
+// three-pixel border from the skin while the menu painter paints the items.
 class TacMnuWnd : public TacScrollWnd {
   TROVANA_CLASS(TacMnuWnd, TacScrollWnd)
 

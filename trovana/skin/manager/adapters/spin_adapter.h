@@ -1,5 +1,3 @@
-// The adapter of an up-down control ("msctls_updown32"): two skinned buttons with the skin's
-// scroll-arrow images, the one under the mouse hot, the one pressed pressed.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +8,8 @@
 
 namespace trovana::skin {
 
+// The adapter of an up-down control ("msctls_updown32"): two skinned buttons with the skin's
+// scroll-arrow images, the one under the mouse hot, the one pressed pressed.
 class TacSpinWnd : public TacMainWnd {
   TROVANA_CLASS(TacSpinWnd, TacMainWnd)
 

@@ -1,6 +1,3 @@
-// The adapter of a status bar of the class library: the whole bar, border included, from the
-// "STATUSBAR" section, each panel with the section's panel image or, without one, a divider
-// after it, and the panel texts in the section's text colours.
 #pragma once
 
 #include <windows.h>
@@ -15,6 +12,9 @@ class TStatusBar;
 
 namespace trovana::skin {
 
+// The adapter of a status bar of the class library: the whole bar, border included, from the
+// "STATUSBAR" section, each panel with the section's panel image or, without one, a divider
+// after it, and the panel texts in the section's text colours.
 class TacStatusBarWnd : public TacMainWnd {
   TROVANA_CLASS(TacStatusBarWnd, TacMainWnd)
 

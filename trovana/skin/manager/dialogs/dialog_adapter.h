@@ -1,7 +1,3 @@
-// The adapter that skins the frame of a standard dialog ("#32770", or a "TMessageForm"): border,
-// title bar with icon, caption and title buttons from the skin, the window cut to the shape of the
-// skin's border, its own system menu, and the dialog's client background. Its scroll bars are
-// skinned as those of any scroll window.
 #pragma once
 
 #include <windows.h>
@@ -21,6 +17,10 @@ namespace trovana::skin {
 class TacProvider;
 class TacSystemMenu;
 
+// The adapter that skins the frame of a standard dialog ("#32770", or a "TMessageForm"): border,
+// title bar with icon, caption and title buttons from the skin, the window cut to the shape of the
+// skin's border, its own system menu, and the dialog's client background. Its scroll bars are
+// skinned as those of any scroll window.
 class TacDialogWnd : public TacScrollWnd {
   TROVANA_CLASS(TacDialogWnd, TacScrollWnd)
 

@@ -1,5 +1,3 @@
-// The system menu of a skinned standard dialog, which has lost the system's own: its items send
-// the dialog window the system commands.
 #pragma once
 
 #include "trovana/platform/controls/menus/popup_menu.h"
@@ -8,6 +6,8 @@ namespace trovana::skin {
 
 class TacDialogWnd;
 
+// The system menu of a skinned standard dialog, which has lost the system's own: its items send
+// the dialog window the system commands.
 class TacSystemMenu : public TPopupMenu {
   TROVANA_CLASS(TacSystemMenu, TPopupMenu)
 

@@ -1,7 +1,3 @@
-// Skins a frame: placed on the frame (its owner must be the frame), it takes over the frame's
-// WindowProc, paints the frame's background from a skin section, gives it skinned scroll bars,
-// answers SM_SKINCMD for it and passes skin changes on to the frame's controls. The form
-// provider's control adapter puts one on every frame it meets.
 #pragma once
 
 #include <windows.h>
@@ -21,6 +17,10 @@ namespace trovana::skin {
 class TacScrollWnd;
 class TsSkinManager;
 
+// Skins a frame: placed on the frame (its owner must be the frame), it takes over the frame's
+// WindowProc, paints the frame's background from a skin section, gives it skinned scroll bars,
+// answers SM_SKINCMD for it and passes skin changes on to the frame's controls. The form
+// provider's control adapter puts one on every frame it meets.
 class TsFrameAdapter : public TComponent {
   TROVANA_CLASS(TsFrameAdapter, TComponent)
 

@@ -1,6 +1,3 @@
-// What a form skin provider keeps for an MDI form: the adapter of the form's client window, the
-// window that holds the MDI children, so that the client area is painted from the skin while a
-// skin is active.
 #pragma once
 
 #include "trovana/platform/core/object.h"
@@ -15,6 +12,9 @@ namespace trovana::skin {
 class TacMDIWnd;
 class TsSkinProvider;
 
+// What a form skin provider keeps for an MDI form: the adapter of the form's client window, the
+// window that holds the MDI children, so that the client area is painted from the skin while a
+// skin is active.
 class TsMDIForm : public TPersistent {
   TROVANA_CLASS(TsMDIForm, TPersistent)
 

@@ -1,7 +1,3 @@
-// Skins one form: placed on it, it takes over the form's window procedure and paints the whole
-// frame from the skin (border, title bar with icon, caption and title buttons), answers the hit
-// tests and clicks of its title buttons, paints the client background, keeps the form's colour in
-// line with the skin, and shapes the window with the cut corners of the skin's border image.
 #pragma once
 
 #include <windows.h>
@@ -42,6 +38,10 @@ inline constexpr int kHitChildRestore = 102;
 inline constexpr int kHitChildMin = 103;
 inline constexpr int kHitFirstTitleButton = 1000;
 
+// Skins one form: placed on it, it takes over the form's window procedure and paints the whole
+// frame from the skin (border, title bar with icon, caption and title buttons), answers the hit
+// tests and clicks of its title buttons, paints the client background, keeps the form's colour in
+// line with the skin, and shapes the window with the cut corners of the skin's border image.
 class TsSkinProvider : public TComponent, public IacFormProvider {
   TROVANA_CLASS(TsSkinProvider, TComponent)
 

@@ -1,7 +1,3 @@
-// The component that holds the skin in use: its sections, images, JPEG patterns and master bitmap,
-// loaded from a skin folder, a packed skin file or a skin stored inside it, and recoloured by
-// HueOffset and Saturation. Controls refer to a section, image or pattern by its index in these
-// tables, which stays valid until the next skin is loaded; -1 means none.
 #pragma once
 
 #include <windows.h>
@@ -42,6 +38,10 @@ using TacSkinningRules = Set<TacSkinningRule>;
 // What ListSkins looks for in the skin directory.
 enum class TacSkinKind { kFolders, kPacked, kBoth };
 
+// The component that holds the skin in use: its sections, images, JPEG patterns and master bitmap,
+// loaded from a skin folder, a packed skin file or a skin stored inside it, and recoloured by
+// HueOffset and Saturation. Controls refer to a section, image or pattern by its index in these
+// tables, which stays valid until the next skin is loaded; -1 means none.
 class TsSkinManager : public TComponent {
   TROVANA_CLASS(TsSkinManager, TComponent)
 

@@ -1,5 +1,3 @@
-// The class names of controls that get a skin adapter of each kind, one name a line. The kinds
-// are those of kDefaultAdapterKinds, by index.
 #pragma once
 
 #include <array>
@@ -10,6 +8,8 @@
 
 namespace trovana::skin {
 
+// The class names of controls that get a skin adapter of each kind, one name a line. The kinds
+// are those of kDefaultAdapterKinds, by index.
 class ThirdPartyList : public TPersistent {
   TROVANA_CLASS(ThirdPartyList, TPersistent)
 

@@ -1,10 +1,10 @@
-// A place inside a container of items, such as a header, where a dragged item would go.
 #pragma once
 
 #include "trovana/platform/core/object.h"
 
 namespace trovana::ui {
 
+// A place inside a container of items, such as a header, where a dragged item would go.
 class TcxGridItemContainerZone : public TObject {
   TROVANA_CLASS(TcxGridItemContainerZone, TObject)
 

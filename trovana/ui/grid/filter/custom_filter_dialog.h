@@ -1,4 +1,3 @@
-// The dialog that filters one column by one or two conditions, joined by AND or OR.
 #pragma once
 
 #include <string>
@@ -37,6 +36,7 @@ bool ShowCustomFilterDialog(TcxFilterCriteria& criteria, TObject* itemLink,
                             TcxLookAndFeel* lookAndFeel, TcxValueTypeClass valueType,
                             const std::wstring& columnCaption);
 
+// The dialog that filters one column by one or two conditions, joined by AND or OR.
 class TcxFilterDialog : public TForm {
   TROVANA_CLASS(TcxFilterDialog, TForm)
 

@@ -1,5 +1,3 @@
-// The filter builder: a dialog that edits a view's filter as a tree, and opens and saves filter
-// files.
 #pragma once
 
 #include <string>
@@ -17,6 +15,8 @@ namespace trovana::ui {
 class TcxButton;
 class TcxLookAndFeel;
 
+// The filter builder: a dialog that edits a view's filter as a tree, and opens and saves filter
+// files.
 class TfmFilterControlDialog : public TForm {
   TROVANA_CLASS(TfmFilterControlDialog, TForm)
 
