@@ -12,6 +12,8 @@ class TBitBtn;
 
 namespace trovana::skin {
 
+// A push button, raw or of the class library, painted from the "BUTTON" section through a
+// cached picture of it.
 class TacBtnWnd : public TacMainWnd {
   TROVANA_CLASS(TacBtnWnd, TacMainWnd)
 

@@ -24,6 +24,7 @@ inline constexpr LONG kComboDropDownList = CBS_DROPDOWNLIST;
 // The width of the combo box's frame ring.
 inline constexpr int kComboFrameWidth = 3;
 
+// A combo box: a skinned frame ring and drop-down button, and an adapter for its list.
 class TacComboBoxWnd : public TacEditWnd {
   TROVANA_CLASS(TacComboBoxWnd, TacEditWnd)
 

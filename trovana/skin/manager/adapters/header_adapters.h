@@ -19,6 +19,7 @@ namespace trovana::skin {
 // The list view's view, as GetViewKind answers it; header work happens only in the details view.
 enum class TacListViewKind { kIcon = 0, kSmallIcon = 1, kList = 2, kDetails = 3 };
 
+// A list view, whose column header window the adapter hooks and paints in the details view.
 class TacListViewWnd : public TacEditWnd {
   TROVANA_CLASS(TacListViewWnd, TacEditWnd)
 

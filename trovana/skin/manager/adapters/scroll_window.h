@@ -1,6 +1,3 @@
-// The scroll-window adapter: skins a window that has standard scroll bars. The platform computes
-// the window's non-client area without the scroll-bar styles; the adapter then takes the bars'
-// room from the client area itself, and paints and operates the bars.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +8,9 @@
 
 namespace trovana::skin {
 
+// The scroll-window adapter: skins a window that has standard scroll bars. The platform computes
+// the window's non-client area without the scroll-bar styles; the adapter then takes the bars'
+// room from the client area itself, and paints and operates the bars.
 class TacScrollWnd : public TacMainWnd {
   TROVANA_CLASS(TacScrollWnd, TacMainWnd)
 

@@ -29,6 +29,8 @@ enum class TacTabKind { kTabs, kButtons, kFlatButtons };
 TacTabSide TabSideOf(LONG style);
 TacTabKind TabKindOf(LONG style);
 
+// A raw tab window or a tab control of the class library: the frame round the pages, and the
+// tabs.
 class TacTabControlWnd : public TacMainWnd {
   TROVANA_CLASS(TacTabControlWnd, TacMainWnd)
 
@@ -82,6 +84,7 @@ class TacTabControlWnd : public TacMainWnd {
 
 class TacPageWnd;
 
+// A page control, which also gives each of its pages a page adapter.
 class TacPageControlWnd : public TacTabControlWnd {
   TROVANA_CLASS(TacPageControlWnd, TacTabControlWnd)
 

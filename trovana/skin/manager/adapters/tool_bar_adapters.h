@@ -22,6 +22,7 @@ namespace trovana::skin {
 // before each word and that of the whole caption last.
 size_t CaptionSplit(const std::vector<int>& widths, int room);
 
+// A raw tool-bar window of a standard dialog, which the adapter paints wholly.
 class TacToolBarWnd : public TacMainWnd {
   TROVANA_CLASS(TacToolBarWnd, TacMainWnd)
 
@@ -46,6 +47,8 @@ class TacToolBarWnd : public TacMainWnd {
   int FBorderWidth = 0;
 };
 
+// A tool bar of the class library, whose two custom-draw events the adapter takes over while it
+// lives.
 class TacToolBarControlWnd : public TacMainWnd {
   TROVANA_CLASS(TacToolBarControlWnd, TacMainWnd)
 

@@ -37,6 +37,7 @@ class TsImgListItem : public TCollectionItem {
   mutable TMemoryStream FImgData;
 };
 
+// The pictures of an alpha image list.
 class TsImgListItems : public TOwnedCollection {
   TROVANA_CLASS(TsImgListItems, TOwnedCollection)
 

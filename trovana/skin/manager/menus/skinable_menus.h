@@ -1,8 +1,3 @@
-// The menu painter of a skin manager: it makes the program's menus owner-drawn and paints them
-// from the skin. Each popup gets a background picture of its whole window (the "MAINMENU" section
-// with its border, an optional icon column and an optional vertical extra line), which its items
-// are painted over; the items of a form's menu bar are painted over the menu line of the form's
-// skin provider.
 #pragma once
 
 #include <windows.h>
@@ -74,6 +69,11 @@ class TacMenuSupport : public TPersistent {
   Owned<TFont> FExtraLineFont = New<TFont>();
 };
 
+// The menu painter of a skin manager: it makes the program's menus owner-drawn and paints them
+// from the skin. Each popup gets a background picture of its whole window (the "MAINMENU" section
+// with its border, an optional icon column and an optional vertical extra line), which its items
+// are painted over; the items of a form's menu bar are painted over the menu line of the form's
+// skin provider.
 class TsSkinableMenus : public TPersistent {
   TROVANA_CLASS(TsSkinableMenus, TPersistent)
 

@@ -18,6 +18,7 @@ namespace trovana::skin {
 // How a gradient runs. Only the first step's mode counts, for the whole gradient.
 enum class TacGradientMode : int32_t { kVertical, kHorizontal, kCornersAndCentre };
 
+// One step of a gradient: from Color1 to Color2 over Percent of the painted length.
 struct TacGradientStep {
   TColor Color1 = clBlack;
   TColor Color2 = clBlack;

@@ -1,7 +1,3 @@
-// The form provider's control adapter: gives the controls of a skinned form window adapters, chosen
-// by the class names that the skin manager lists, makes the form's labels see-through in the
-// skin's font colour, gives each frame a frame adapter, and passes messages on to the adapted
-// controls. The provider makes it when the skin becomes active and frees it when the skin goes.
 #pragma once
 
 #include <string>
@@ -51,6 +47,10 @@ class TacAdapterItem : public TPersistent {
   void Destroy() override;
 };
 
+// The form provider's control adapter: gives the controls of a skinned form window adapters, chosen
+// by the class names that the skin manager lists, makes the form's labels see-through in the
+// skin's font colour, gives each frame a frame adapter, and passes messages on to the adapted
+// controls. The provider makes it when the skin becomes active and frees it when the skin goes.
 class TacCtrlAdapter : public TPersistent {
   TROVANA_CLASS(TacCtrlAdapter, TPersistent)
 

@@ -36,18 +36,22 @@ class TacFormAnimation : public TPersistent {
   bool Active = true;
 };
 
+// Showing a form.
 class TacFormShow : public TacFormAnimation {
   TROVANA_CLASS(TacFormShow, TacFormAnimation)
 };
 
+// Changing pages.
 class TacPageChange : public TacFormAnimation {
   TROVANA_CLASS(TacPageChange, TacFormAnimation)
 };
 
+// Showing a dialog.
 class TacDialogShow : public TacFormAnimation {
   TROVANA_CLASS(TacDialogShow, TacFormAnimation)
 };
 
+// Changing the skin.
 class TacSkinChanging : public TacFormAnimation {
   TROVANA_CLASS(TacSkinChanging, TacFormAnimation)
 
@@ -59,6 +63,7 @@ class TacSkinChanging : public TacFormAnimation {
   void Create() override { Time = kDefaultTime; }
 };
 
+// The skin manager's animations, one of each kind, and the button events it animates.
 class TacAnimEffects : public TPersistent {
   TROVANA_CLASS(TacAnimEffects, TPersistent)
 

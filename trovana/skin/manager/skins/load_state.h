@@ -1,4 +1,3 @@
-// What the passes of one skin load share.
 #pragma once
 
 #include <memory>
@@ -9,6 +8,7 @@
 
 namespace trovana::skin {
 
+// What the passes of one skin load share.
 struct TsSkinManager::LoadState {
   // The options file; null for a stored skin held as collections.
   std::unique_ptr<TMemIniFile> Options;

@@ -1,5 +1,3 @@
-// Reads a packed skin: the signature "VMzf", a count, and for each file of the skin its name, its
-// size and its bytes compressed with zlib. The entry "Options.dat" is the options file.
 #pragma once
 
 #include <memory>
@@ -18,6 +16,8 @@ struct TacImageItem {
   std::unique_ptr<TMemoryStream> Data;
 };
 
+// Reads a packed skin: the signature "VMzf", a count, and for each file of the skin its name, its
+// size and its bytes compressed with zlib. The entry "Options.dat" is the options file.
 class TacSkinConvertor {
  public:
   // The picture entries when the file has its one options entry.

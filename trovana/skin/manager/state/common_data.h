@@ -1,7 +1,3 @@
-// The skin state of one skinned owner: a control, a window adapter or a form skin provider. It
-// ties the owner to a section of a skin manager, keeps the indexes that the section resolves to
-// and the owner's cached background, and tracks focus, hover and updating, from which the owner
-// decides when to paint that cache again. Owners pass every message to CommonWndProc first.
 #pragma once
 
 #include <windows.h>
@@ -70,6 +66,10 @@ bool IsNoHotKind(int kind);
 // The section of a kind, or empty for the owner's class name.
 std::wstring_view DefaultSectionOfKind(int kind);
 
+// The skin state of one skinned owner: a control, a window adapter or a form skin provider. It
+// ties the owner to a section of a skin manager, keeps the indexes that the section resolves to
+// and the owner's cached background, and tracks focus, hover and updating, from which the owner
+// decides when to paint that cache again. Owners pass every message to CommonWndProc first.
 class TsCommonData : public TPersistent {
   TROVANA_CLASS(TsCommonData, TPersistent)
 
