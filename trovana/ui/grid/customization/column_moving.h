@@ -1,5 +1,3 @@
-// Dragging a column header within the header, into or within the group-by box, out of the view,
-// or back from the customization form.
 #pragma once
 
 #include "trovana/ui/grid/customization/table_item_moving.h"
@@ -10,6 +8,8 @@ class TcxGridColumn;
 class TcxGridTableView;
 class TcxGridTableViewInfo;
 
+// Dragging a column header within the header, into or within the group-by box, out of the view,
+// or back from the customization form.
 class TcxGridColumnHeaderMovingObject : public TcxCustomGridTableItemMovingObject {
   TROVANA_CLASS(TcxGridColumnHeaderMovingObject, TcxCustomGridTableItemMovingObject)
 

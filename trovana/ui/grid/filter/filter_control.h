@@ -34,6 +34,8 @@ class TcxFilterControlPainter;
 TROVANA_ENUM(TcxFilterControlPopupMode, fpmNone, fpmRowMenu, fpmFieldList, fpmBoolOperatorList,
              fpmOperatorList, fpmValueEditor);
 
+// The layout of a filter control, painted into a buffer: its rows, the focus and the line that adds
+// a condition.
 class TcxFilterControlViewInfo : public TObject {
   TROVANA_CLASS(TcxFilterControlViewInfo, TObject)
 
@@ -72,6 +74,7 @@ class TcxFilterControlViewInfo : public TObject {
   TRect FFocusBounds;
 };
 
+// Paints the rows of a filter control and the dotted lines between their levels.
 class TcxFilterControlPainter : public TObject {
   TROVANA_CLASS(TcxFilterControlPainter, TObject)
 
@@ -89,6 +92,8 @@ class TcxFilterControlPainter : public TObject {
   TcxCustomFilterControl* FControl = nullptr;
 };
 
+// The base of the filter controls: the criteria being edited, their rows, and the lists and
+// editors that open in place to change them.
 class TcxCustomFilterControl : public TcxControl,
                                public IcxFilterControlCriteriaOwner,
                                public IcxFormatObserver {
@@ -290,6 +295,7 @@ class IcxFilterControlDialog {
   ~IcxFilterControlDialog() = default;
 };
 
+// A filter control that edits the filter of a linked component.
 class TcxFilterControl : public TcxCustomFilterControl, public IcxFilterControlDialog {
   TROVANA_CLASS(TcxFilterControl, TcxCustomFilterControl)
 

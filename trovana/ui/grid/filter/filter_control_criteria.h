@@ -1,5 +1,3 @@
-// The criteria of a filter control: the filter being edited, whose fields are those of the
-// component that the control is linked to. They are stored and applied, never evaluated.
 #pragma once
 
 #include <string>
@@ -23,6 +21,8 @@ class IcxFilterControlCriteriaOwner {
   ~IcxFilterControlCriteriaOwner() = default;
 };
 
+// The criteria of a filter control: the filter being edited, whose fields are those of the
+// component that the control is linked to. They are stored and applied, never evaluated.
 class TcxFilterControlCriteria : public TcxFilterCriteria {
   TROVANA_CLASS(TcxFilterControlCriteria, TcxFilterCriteria)
 
@@ -47,6 +47,7 @@ class TcxFilterControlCriteria : public TcxFilterCriteria {
   const IcxFilterControlCriteriaOwner* FControl = nullptr;
 };
 
+// A condition of a filter control, whose link is a field of the linked component.
 class TcxFilterControlCriteriaItem : public TcxFilterCriteriaItem {
   TROVANA_CLASS(TcxFilterControlCriteriaItem, TcxFilterCriteriaItem)
 

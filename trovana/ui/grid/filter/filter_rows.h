@@ -28,6 +28,7 @@ class TcxCustomRowViewInfo;
 // "AND", "OR", "NOT AND" or "NOT OR".
 std::wstring GetFilterBoolOperatorText(TcxFilterBoolOperatorKind kind);
 
+// What lies under a point of the control: the kind of part, its row and, on a value, which one.
 struct TcxFilterControlHitInfo {
   TcxFilterControlHitKind Kind = fhkNone;
   TPoint Position;
@@ -36,6 +37,7 @@ struct TcxFilterControlHitInfo {
   int ValueIndex = -1;
 };
 
+// One line of the control, indented by its level, with the button that opens its menu.
 class TcxCustomRowViewInfo : public TObject {
   TROVANA_CLASS(TcxCustomRowViewInfo, TObject)
 
@@ -74,6 +76,7 @@ class TcxCustomRowViewInfo : public TObject {
   TcxGroupViewInfo* FParentGroup = nullptr;
 };
 
+// A group: its join operator and caption, and the rows of its conditions and nested groups.
 class TcxGroupViewInfo : public TcxCustomRowViewInfo {
   TROVANA_CLASS(TcxGroupViewInfo, TcxCustomRowViewInfo)
 
@@ -104,6 +107,7 @@ class TcxGroupViewInfo : public TcxCustomRowViewInfo {
   std::vector<Owned<TcxCustomRowViewInfo>> FChildRows;
 };
 
+// One value of a condition, with its display text and its editor's look.
 class TcxValueInfo : public TObject {
   TROVANA_CLASS(TcxValueInfo, TObject)
 
@@ -117,6 +121,7 @@ class TcxValueInfo : public TObject {
 
 class TcxConditionViewInfo;
 
+// The values of a condition, laid out after its comparison, with the button that adds one.
 class TcxValuesViewInfo : public TObject {
   TROVANA_CLASS(TcxValuesViewInfo, TObject)
 
@@ -144,6 +149,7 @@ class TcxValuesViewInfo : public TObject {
   std::vector<Owned<TcxValueInfo>> FValueInfoList;
 };
 
+// A condition: its field, its comparison and its values.
 class TcxConditionViewInfo : public TcxCustomRowViewInfo {
   TROVANA_CLASS(TcxConditionViewInfo, TcxCustomRowViewInfo)
 

@@ -12,6 +12,7 @@ class Variant;
 
 namespace trovana::ui {
 
+// A child object that a stored parent names.
 struct TcxStoredChild {
   std::wstring Name;
   TObject* Object = nullptr;

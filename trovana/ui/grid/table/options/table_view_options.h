@@ -67,6 +67,7 @@ class TcxGridTableOptionsCustomize : public TcxCustomGridTableOptionsCustomize {
   bool FGroupRowSizing = false;
 };
 
+// What the user may do to the table view's records.
 class TcxGridTableOptionsData : public TcxCustomGridTableOptionsData {
   TROVANA_CLASS(TcxGridTableOptionsData, TcxCustomGridTableOptionsData)
 
@@ -217,6 +218,8 @@ class TcxGridTableDateTimeHandling : public TcxCustomGridTableDateTimeHandling {
   static void Publish(PropertyTable<Self>& table);
 };
 
+// The table view's filtering options, which also read the column popup's settings under the names
+// that old forms give them.
 class TcxGridTableFiltering : public TcxCustomGridTableFiltering {
   TROVANA_CLASS(TcxGridTableFiltering, TcxCustomGridTableFiltering)
 

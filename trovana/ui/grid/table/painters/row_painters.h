@@ -22,6 +22,7 @@ class TcxGridDataCellPainter : public TcxGridTableDataCellPainter {
   bool NeedsExcludeFromClipRect() override;
 };
 
+// A data row: its cells and its preview, then what every row draws.
 class TcxGridDataRowPainter : public TcxCustomGridRowPainter {
   TROVANA_CLASS(TcxGridDataRowPainter, TcxCustomGridRowPainter)
 
@@ -60,6 +61,7 @@ class TcxGridMasterDataRowDetailsSiteTabsPainter : public TcxGridDetailsSiteTabs
   void Paint() override;
 };
 
+// The cell of a master row's expand button, whose right border runs only beside the details.
 class TcxGridExpandButtonCellPainter : public TcxCustomGridCellPainter {
   TROVANA_CLASS(TcxGridExpandButtonCellPainter, TcxCustomGridCellPainter)
 
@@ -84,6 +86,8 @@ class TcxGridMasterDataRowPainter : public TcxGridDataRowPainter {
   void DrawCells() override;
 };
 
+// The cell of a group row; under the level indent of an expanded group its bottom line gives way
+// to the group's background.
 class TcxGridGroupCellPainter : public TcxCustomGridCellPainter {
   TROVANA_CLASS(TcxGridGroupCellPainter, TcxCustomGridCellPainter)
 
@@ -91,6 +95,7 @@ class TcxGridGroupCellPainter : public TcxCustomGridCellPainter {
   void DrawBorder(TcxBorder side) override;
 };
 
+// A summary of a group row, with the separator that follows it.
 class TcxGridGroupSummaryCellPainter : public TcxCustomGridCellPainter {
   TROVANA_CLASS(TcxGridGroupSummaryCellPainter, TcxCustomGridCellPainter)
 
@@ -98,6 +103,7 @@ class TcxGridGroupSummaryCellPainter : public TcxCustomGridCellPainter {
   void Draw() override;
 };
 
+// A group row: its group cell, its summaries, then what every row draws.
 class TcxGridGroupRowPainter : public TcxCustomGridRowPainter {
   TROVANA_CLASS(TcxGridGroupRowPainter, TcxCustomGridRowPainter)
 

@@ -36,6 +36,7 @@ class TcxGridColumnContainerPainter : public TcxCustomGridPartPainter {
   bool NeedsExcludeFromClipRect() override { return true; }
 };
 
+// The header, whose cells are painted before or after its background as the look wants.
 class TcxGridHeaderPainter : public TcxGridColumnContainerPainter {
   TROVANA_CLASS(TcxGridHeaderPainter, TcxGridColumnContainerPainter)
 
@@ -57,6 +58,8 @@ class TcxGridGroupByBoxPainter : public TcxGridColumnContainerPainter {
   virtual void DrawConnectors();
 };
 
+// The footer: its background, its cells as the look orders them, its borders and the separator
+// above it.
 class TcxGridFooterPainter : public TcxGridColumnContainerPainter {
   TROVANA_CLASS(TcxGridFooterPainter, TcxGridColumnContainerPainter)
 
@@ -81,6 +84,7 @@ class TcxGridColumnHeaderAreaPainter : public TcxCustomGridCellPainter {
   bool NeedsExcludeFromClipRect() override { return true; }
 };
 
+// The mark of a sorted column, ascending or descending.
 class TcxGridColumnHeaderSortingMarkPainter : public TcxGridColumnHeaderAreaPainter {
   TROVANA_CLASS(TcxGridColumnHeaderSortingMarkPainter, TcxGridColumnHeaderAreaPainter)
 
@@ -88,6 +92,7 @@ class TcxGridColumnHeaderSortingMarkPainter : public TcxGridColumnHeaderAreaPain
   void Draw() override;
 };
 
+// The button that drops down a column's filter list, marked while the column is filtered.
 class TcxGridColumnHeaderFilterButtonPainter : public TcxGridColumnHeaderAreaPainter {
   TROVANA_CLASS(TcxGridColumnHeaderFilterButtonPainter, TcxGridColumnHeaderAreaPainter)
 
@@ -95,6 +100,7 @@ class TcxGridColumnHeaderFilterButtonPainter : public TcxGridColumnHeaderAreaPai
   void Draw() override;
 };
 
+// The glyph of a header cell.
 class TcxGridColumnHeaderGlyphPainter : public TcxGridColumnHeaderAreaPainter {
   TROVANA_CLASS(TcxGridColumnHeaderGlyphPainter, TcxGridColumnHeaderAreaPainter)
 
@@ -122,6 +128,7 @@ class TcxGridColumnHeaderPainter : public TcxCustomGridCellPainter {
   bool NeedsExcludeFromClipRect() override { return true; }
 };
 
+// A footer cell: its summary text, painted in the look's footer cell.
 class TcxGridFooterCellPainter : public TcxGridColumnHeaderPainter {
   TROVANA_CLASS(TcxGridFooterCellPainter, TcxGridColumnHeaderPainter)
 
@@ -133,6 +140,7 @@ class TcxGridFooterCellPainter : public TcxGridColumnHeaderPainter {
   void DrawBorders() override {}
 };
 
+// The base of the indicator's cells.
 class TcxCustomGridIndicatorItemPainter : public TcxCustomGridCellPainter {
   TROVANA_CLASS(TcxCustomGridIndicatorItemPainter, TcxCustomGridCellPainter)
 
@@ -140,6 +148,8 @@ class TcxCustomGridIndicatorItemPainter : public TcxCustomGridCellPainter {
   bool NeedsExcludeFromClipRect() override { return true; }
 };
 
+// The indicator's cell beside the header, with the quick-customization mark where the view
+// offers it.
 class TcxGridIndicatorHeaderItemPainter : public TcxCustomGridIndicatorItemPainter {
   TROVANA_CLASS(TcxGridIndicatorHeaderItemPainter, TcxCustomGridIndicatorItemPainter)
 
@@ -149,6 +159,7 @@ class TcxGridIndicatorHeaderItemPainter : public TcxCustomGridIndicatorItemPaint
   virtual void DrawQuickCustomizationMark();
 };
 
+// The indicator's cell of a row, with the mark of the row's kind.
 class TcxGridIndicatorRowItemPainter : public TcxCustomGridIndicatorItemPainter {
   TROVANA_CLASS(TcxGridIndicatorRowItemPainter, TcxCustomGridIndicatorItemPainter)
 
@@ -156,6 +167,7 @@ class TcxGridIndicatorRowItemPainter : public TcxCustomGridIndicatorItemPainter 
   void DrawBackgroundAndText() override;
 };
 
+// The indicator's cell beside the footer, with the footer's separator and border.
 class TcxGridIndicatorFooterItemPainter : public TcxCustomGridIndicatorItemPainter {
   TROVANA_CLASS(TcxGridIndicatorFooterItemPainter, TcxCustomGridIndicatorItemPainter)
 
@@ -163,6 +175,7 @@ class TcxGridIndicatorFooterItemPainter : public TcxCustomGridIndicatorItemPaint
   void DrawBorders() override;
 };
 
+// The indicator: the column beside the rows, with a cell for the header, each row and the footer.
 class TcxGridIndicatorPainter : public TcxCustomGridCellPainter {
   TROVANA_CLASS(TcxGridIndicatorPainter, TcxCustomGridCellPainter)
 

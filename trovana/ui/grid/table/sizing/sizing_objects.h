@@ -13,6 +13,7 @@ class TcxGridColumnHeaderViewInfo;
 class TcxGridTableView;
 class TcxGridTableViewInfo;
 
+// The base of sizing by dragging an edge of the table view's elements.
 class TcxCustomGridSizingObject : public TcxCustomGridDragAndDropObject {
   TROVANA_CLASS(TcxCustomGridSizingObject, TcxCustomGridDragAndDropObject)
 
@@ -57,6 +58,7 @@ class TcxCustomGridSizingObject : public TcxCustomGridDragAndDropObject {
   int FSizingPointY = 0;
 };
 
+// Sizing a column by the right edge of its header cell.
 class TcxCustomGridColumnSizingObject : public TcxCustomGridSizingObject {
   TROVANA_CLASS(TcxCustomGridColumnSizingObject, TcxCustomGridSizingObject)
 

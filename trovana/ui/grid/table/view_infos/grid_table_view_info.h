@@ -1,5 +1,3 @@
-// The layout of the table view: where the group-by box, filter box, header, rows, footer and
-// indicator go, how wide the columns are, and what lies under a point.
 #pragma once
 
 #include <optional>
@@ -20,6 +18,8 @@ class TcxGridIndicatorViewInfo;
 class TcxGridRowsViewInfo;
 class TcxGridTableController;
 
+// The layout of the table view: where the group-by box, filter box, header, rows, footer and
+// indicator go, how wide the columns are, and what lies under a point.
 class TcxGridTableViewInfo : public TcxCustomGridTableViewInfo {
   TROVANA_CLASS(TcxGridTableViewInfo, TcxCustomGridTableViewInfo)
 

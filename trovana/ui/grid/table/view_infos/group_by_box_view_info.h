@@ -1,11 +1,11 @@
-// The group-by box: the band above the header that shows the grouped columns as a staircase of
-// header cells, or the prompt to drag a header there.
 #pragma once
 
 #include "trovana/ui/grid/table/view_infos/header_view_info.h"
 
 namespace trovana::ui {
 
+// The group-by box: the band above the header that shows the grouped columns as a staircase of
+// header cells, or the prompt to drag a header there.
 class TcxGridGroupByBoxViewInfo : public TcxGridColumnContainerViewInfo {
   TROVANA_CLASS(TcxGridGroupByBoxViewInfo, TcxGridColumnContainerViewInfo)
 

@@ -11,6 +11,7 @@ class TcxGridColumn;
 class TcxGridColumnHeaderViewInfo;
 class TcxGridTableController;
 
+// The base of the areas of a column header cell.
 class TcxGridColumnHeaderAreaViewInfo : public TcxCustomGridViewCellViewInfo {
   TROVANA_CLASS(TcxGridColumnHeaderAreaViewInfo, TcxCustomGridViewCellViewInfo)
 

@@ -1,5 +1,3 @@
-// The indicator: the narrow column at the left of a table view that shows each row's state, with a
-// cell beside the header and one beside the footer.
 #pragma once
 
 #include <vector>
@@ -14,6 +12,8 @@ class TcxCustomGridRowViewInfo;
 class TcxGridIndicatorRowItemViewInfo;
 class TcxGridTableViewInfo;
 
+// The indicator: the narrow column at the left of a table view that shows each row's state, with a
+// cell beside the header and one beside the footer.
 class TcxGridIndicatorViewInfo : public TcxCustomGridViewCellViewInfo {
   TROVANA_CLASS(TcxGridIndicatorViewInfo, TcxCustomGridViewCellViewInfo)
 
@@ -58,6 +58,7 @@ class TcxGridIndicatorViewInfo : public TcxCustomGridViewCellViewInfo {
   std::vector<Owned<TcxCustomGridIndicatorItemViewInfo>> FOwnedItems;
 };
 
+// The base of the indicator's cells.
 class TcxCustomGridIndicatorItemViewInfo : public TcxCustomGridViewCellViewInfo {
   TROVANA_CLASS(TcxCustomGridIndicatorItemViewInfo, TcxCustomGridViewCellViewInfo)
 

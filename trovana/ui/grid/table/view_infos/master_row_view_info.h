@@ -1,5 +1,3 @@
-// The layout of a master row: a data row that expands to show the detail view of one of its child
-// levels in a framed details site below its cells, beside a strip with the expand button.
 #pragma once
 
 #include "trovana/ui/grid/control/details_site.h"
@@ -15,6 +13,8 @@ class TcxGridExpandButtonCellViewInfo;
 class TcxGridMasterDataRow;
 class TcxGridMasterTableViewInfoCacheItem;
 
+// The layout of a master row: a data row that expands to show the detail view of one of its child
+// levels in a framed details site below its cells, beside a strip with the expand button.
 class TcxGridMasterDataRowViewInfo : public TcxGridDataRowViewInfo {
   TROVANA_CLASS(TcxGridMasterDataRowViewInfo, TcxGridDataRowViewInfo)
 

@@ -1,5 +1,5 @@
-// The layout of the new item row and the filter row, which stand above the data rows and show an
-// info text while they are empty and not focused.
+// The layout of the new item row and the filter row, which stand above the data rows and may show
+// an info text in place of their cells.
 #pragma once
 
 #include "trovana/ui/grid/table/view_infos/data_row_view_info.h"
@@ -8,6 +8,8 @@ namespace trovana::ui {
 
 class TcxGridSpecialRowOptions;
 
+// The new item row, which stands above the data rows and shows its info text while it is not
+// focused.
 class TcxGridNewItemRowViewInfo : public TcxGridDataRowViewInfo {
   TROVANA_CLASS(TcxGridNewItemRowViewInfo, TcxGridDataRowViewInfo)
 
@@ -49,6 +51,8 @@ class TcxGridNewItemRowViewInfo : public TcxGridDataRowViewInfo {
   int FCachedHeight = 0;
 };
 
+// The filter row, which shows its info text while the view has no filter and the row is not
+// focused.
 class TcxGridFilterRowViewInfo : public TcxGridNewItemRowViewInfo {
   TROVANA_CLASS(TcxGridFilterRowViewInfo, TcxGridNewItemRowViewInfo)
 
