@@ -56,7 +56,7 @@ class TBitmap : public TGraphic {
 
   TCanvas& GetCanvas() const;
 
-  // The pixels of a row, row 0 being the top one. Throws EInvalidGraphicOperation for a row that
+  // The pixels of a row, row 0 being the top one. Raises EInvalidGraphicOperation for a row that
   // does not exist. A bitmap of the device's format becomes a 32-bit one.
   template <class Pixel = uint8_t>
   Pixel* GetScanLine(int row) {

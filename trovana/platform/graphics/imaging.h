@@ -12,7 +12,7 @@ class TBitmap;
 
 enum class ImageFileFormat { kJpeg, kPng };
 
-// A JPEG file gives 24 bits, a PNG file 32 bits with straight alpha. Throws EInvalidGraphic, and
+// A JPEG file gives 24 bits, a PNG file 32 bits with straight alpha. Raises EInvalidGraphic, and
 // then leaves the bitmap as it was.
 void DecodeImage(std::span<const uint8_t> file, ImageFileFormat format, TBitmap& bitmap);
 

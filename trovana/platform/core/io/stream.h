@@ -127,7 +127,7 @@ class TViewStream : public TCustomMemoryStream {
 };
 
 // A read-only stream over a resource of the program. The type is a name or one of the RT_ values;
-// null stands for raw data. Throws EResNotFound.
+// null stands for raw data. Raises EResNotFound.
 class TResourceStream : public TViewStream {
  public:
   explicit TResourceStream(const std::wstring& name, const wchar_t* type = nullptr);
@@ -138,7 +138,7 @@ class TResourceStream : public TViewStream {
 enum class TFileMode { fmOpenRead, fmOpenReadWrite, fmCreate };
 using enum TFileMode;
 
-// A stream over a file, which others may read meanwhile. Throws EFOpenError or EFCreateError.
+// A stream over a file, which others may read meanwhile. Raises EFOpenError or EFCreateError.
 class TFileStream : public TStream {
  public:
   TFileStream(const std::wstring& fileName, TFileMode mode);

@@ -59,7 +59,7 @@ struct TFormObject {
   int Line = 0;
 };
 
-// The text form, for forms that people write. Throws EReadError, naming the line.
+// The text form, for forms that people write. Raises EReadError, naming the line.
 //
 //   object Dialog: TFindDialog
 //     Caption = 'It''s two'#13#10'lines, ' + 'and goes on'  // A comment.
@@ -79,7 +79,7 @@ struct TFormObject {
 TFormObject ParseFormText(std::wstring_view text);
 std::wstring FormToText(const TFormObject& form);
 
-// The binary form. Reading consumes exactly what was written. Throws EReadError.
+// The binary form. Reading consumes exactly what was written. Raises EReadError.
 inline constexpr std::string_view kBinaryFormSignature = "TRF1";
 TFormObject ReadFormBinary(TStream& stream);
 void WriteFormBinary(TStream& stream, const TFormObject& form);

@@ -102,7 +102,7 @@ std::wstring FormatList(std::wstring_view format, std::initializer_list<FormatAr
 
 // Replaces each "%[index:][-][width][.precision]type" with an argument. The types are s (text),
 // d, u, x (integers; the precision is the least number of digits) and f (fixed, with a point);
-// "%%" is a percent sign. Throws EConvertError when an argument is missing or of another type.
+// "%%" is a percent sign. Raises EConvertError when an argument is missing or of another type.
 template <typename... Arguments>
 std::wstring Format(std::wstring_view format, const Arguments&... arguments) {
   return FormatList(format, {FormatArgument(arguments)...});

@@ -57,7 +57,7 @@ class Surface {
   // Black, in the device's format or monochrome.
   static Ptr CreateDdb(int width, int height, bool monochrome);
 
-  // Throws EInvalidGraphicOperation when the handle is no bitmap.
+  // Raises EInvalidGraphicOperation when the handle is no bitmap.
   explicit Surface(UniqueBitmap handle);
 
   HBITMAP GetHandle() const { return FHandle.get(); }

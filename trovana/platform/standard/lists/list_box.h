@@ -28,7 +28,7 @@ class TCustomListBox : public TCustomListControl {
   TListBoxStyle GetStyle() const { return FStyle; }
   void SetStyle(TListBoxStyle value);
   bool IsVirtual() const { return FStyle == lbVirtual || FStyle == lbVirtualOwnerDraw; }
-  // Throws EListError unless the list is virtual.
+  // Raises EListError unless the list is virtual.
   void SetCount(int value);
 
   // Selection. With MultiSelect the item index is the line that has the caret.

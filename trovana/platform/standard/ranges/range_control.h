@@ -18,7 +18,7 @@ class TRangeControl : public TNativeControl {
   void SetMax(int value) { SetParams(FPosition, std::min(FMin, value), value); }
   int GetPosition() const { return FPosition; }
   void SetPosition(int value) { SetParams(value, FMin, FMax); }
-  // Throws EInvalidOperation when the limits are the wrong way round.
+  // Raises EInvalidOperation when the limits are the wrong way round.
   void SetParams(int position, int min, int max);
 
   // The position has changed, by the user or by the program.
