@@ -125,6 +125,7 @@ class TObject {
   bool FDestroyed = false;
 };
 
+// The deleter of Owned: it calls Free, which runs Destroy before the destructor.
 struct FreeObject {
   template <class T>
   void operator()(T* object) const {

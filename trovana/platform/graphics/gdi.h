@@ -10,6 +10,7 @@
 
 namespace trovana {
 
+// The deleters of the owning handles below.
 struct GdiObjectDeleter {
   void operator()(HGDIOBJ object) const { ::DeleteObject(object); }
 };

@@ -17,6 +17,7 @@ inline constexpr int kMaxFormDepth = 100;
 
 struct TFormProperty;
 
+// One stored value, of any of the kinds that the two forms can write.
 struct TFormValue {
   struct Ident {
     std::wstring Name;
@@ -34,6 +35,7 @@ struct TFormValue {
   std::variant<bool, int64_t, double, std::wstring, Ident, Set, TBytes, List, Collection> Data;
 };
 
+// A property of a stored object and its value.
 struct TFormProperty {
   std::wstring Path;  // Through nested objects: "Font.Name".
   TFormValue Value;
@@ -46,14 +48,15 @@ struct TFormProperty {
 
 inline bool TFormValue::operator==(const TFormValue& other) const { return Data == other.Data; }
 
+// A stored component: its name, class and properties, and the components it holds.
 struct TFormObject {
   static constexpr int kNoOrder = -1;
 
   bool Inherited = false;  // Changes a component that the ancestor form made.
   std::wstring Name;
   std::wstring ClassName;
-  int Order =
-      kNoOrder;  // Its place among its parent's children, where that is not the natural one.
+  // Its place among its parent's children, where that is not the natural one.
+  int Order = kNoOrder;
   std::vector<TFormProperty> Properties;
   std::vector<TFormObject> Children;
   int Line = 0;

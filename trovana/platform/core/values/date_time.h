@@ -24,6 +24,7 @@ inline constexpr int kMSecsPerDay = kSecondsPerDay * kMSecsPerSecond;
 // The TTimeStamp day number of the date-time 0.
 inline constexpr int kDateDelta = 693594;
 
+// A date as its year, month (from 1) and day (from 1).
 struct TDateParts {
   int Year = 0;
   int Month = 0;
@@ -32,6 +33,7 @@ struct TDateParts {
   bool operator==(const TDateParts&) const = default;
 };
 
+// A time of day as hours, minutes, seconds and milliseconds.
 struct TTimeParts {
   int Hour = 0;
   int Minute = 0;

@@ -29,6 +29,7 @@ class TSkinCheckBox : public TSkinControl {
   WPARAM FLastCheck = 0;
 };
 
+// A radio button, whose mark follows its check state or its Checked property.
 class TSkinRadioButton : public TSkinCheckBox {
   TROVANA_CLASS(TSkinRadioButton, TSkinCheckBox)
 

@@ -22,6 +22,7 @@ enum class TcxFilterValueItemKind : uint8_t {
 };
 using enum TcxFilterValueItemKind;
 
+// One entry of a filter drop-down: its kind, the value it filters by and its text.
 struct TcxFilterValueItem {
   TcxFilterValueItemKind ItemKind = vkValue;
   Variant ItemValue;

@@ -34,6 +34,8 @@ class TcxButtonGroupItem : public TCollectionItem {
 
 // How the items changed last: one was added, deleted or changed at an index.
 TROVANA_ENUM(TcxButtonGroupItemChange, bgicAdded, bgicDeleted, bgicChanged);
+
+// What the properties hear of a change of the items.
 struct TcxButtonGroupItemNotification {
   TcxButtonGroupItemChange Change = bgicChanged;
   int Index = -1;

@@ -26,6 +26,7 @@ class TcxRadioGroupItem : public TcxButtonGroupItem {
   Variant FValue = Variant::Null();
 };
 
+// The items of a radio group.
 class TcxRadioGroupItems : public TcxButtonGroupItems {
   TROVANA_CLASS(TcxRadioGroupItems, TcxButtonGroupItems)
 

@@ -152,6 +152,7 @@ class TcxHyperLinkEdit : public TcxCustomHyperLinkEdit {
   static void Publish(PropertyTable<Self>& table);
 };
 
+// Filters a hyperlink column with a hyperlink editor.
 class TcxFilterHyperLinkEditHelper : public TcxFilterTextEditHelper {
  public:
   ClassRef<TcxCustomEdit> GetEditorClass() const override;

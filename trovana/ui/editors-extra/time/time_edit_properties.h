@@ -11,6 +11,7 @@ TROVANA_ENUM(TcxTimeEditTimeFormat, tfHourMinSec, tfHourMin, tfHour);
 // The parts of a time text.
 enum class TcxTimePartKind { kHour, kMinute, kSecond, kDesignator };
 
+// Where one part of a time text lies, and how the text shows the hours.
 struct TcxTimePartInfo {
   TcxTimePartKind Kind = TcxTimePartKind::kHour;
   // Counts from 1.

@@ -12,6 +12,7 @@ namespace trovana::ui {
 // In the place of an index into a table's eras.
 inline constexpr int kDefaultEra = -1;
 
+// A date of a calendar table: its era, year, month and day in that calendar.
 struct CalendarDate {
   bool operator==(const CalendarDate&) const = default;
 

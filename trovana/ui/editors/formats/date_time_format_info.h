@@ -16,6 +16,7 @@ TROVANA_ENUM(TcxDateTimeFormatItemKind, dtikString, dtikYear, dtikMonth, dtikDay
 // "A/P", "AM/PM", or the locale's two strings.
 TROVANA_ENUM(TcxTimeSuffixKind, tskAP, tskAMPM, tskAMPMString);
 
+// One item of a date and time format: a literal, or a part of the date or time.
 struct TcxDateTimeFormatItem {
   // How many characters the item takes in a masked text.
   int GetDateTimeFormatItemLength() const;
@@ -28,6 +29,7 @@ struct TcxDateTimeFormatItem {
   std::wstring Text;
 };
 
+// A format taken apart into its items, and which kinds of part it has.
 struct TcxDateTimeFormatInfo {
   Set<TcxDateTimeFormatItemKind> Defined;
   std::vector<TcxDateTimeFormatItem> Items;

@@ -11,6 +11,7 @@ struct TcxSpellCheckerAutoCorrection;
 
 enum class TcxLookupNavigation { kKeys, kMouseWheel };
 
+// A selection in a text, from Start up to End.
 struct TcxTextSelection {
   int Start = 0;
   int End = 0;

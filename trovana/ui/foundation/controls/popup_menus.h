@@ -10,6 +10,7 @@ class TComponent;
 
 namespace trovana::ui {
 
+// A component that can serve as a control's popup menu.
 class IcxPopupMenu {
  public:
   // Runs the item whose shortcut the key message is.

@@ -32,6 +32,9 @@ void SetSpellChecker(IcxSpellChecker* checker);
 
 // A checker sends this message to an editor to replace a word; LParam points to the record.
 UINT SpellCheckerAutoCorrectMessage();
+
+// The record of that message: Length characters from Start give way to Replacement, and the caret
+// goes to NewCaretPosition.
 struct TcxSpellCheckerAutoCorrection {
   const wchar_t* Replacement = L"";
   int Start = 0;
