@@ -4,7 +4,8 @@
 
 namespace trovana {
 
-// Creates the application and the screen, on the thread that is to run the message loop.
+// Starts the controls library and the graphics below it: creates the application and the screen,
+// on the thread that is to run the message loop.
 void StartControls(Startup& startup);
 
 }  // namespace trovana

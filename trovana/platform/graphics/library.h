@@ -4,7 +4,7 @@ namespace trovana {
 
 class Startup;
 
-// Registers the picture formats, and the classes that forms may name.
+// Starts the graphics library: its picture formats, and the classes that forms may name.
 void StartGraphics(Startup& startup);
 
 }  // namespace trovana

@@ -4,7 +4,8 @@
 
 namespace trovana {
 
-// Makes the stock controls and dialogs known to form streaming.
+// Starts the stock controls and dialogs, which it makes known to form streaming, and the libraries
+// that they stand on.
 void StartStandard(Startup& startup);
 
 }  // namespace trovana

@@ -4,7 +4,8 @@
 
 namespace trovana::skin {
 
-// Starts the skin manager library: its picture format, and the classes that forms may name.
+// Starts the skin manager library: its picture format, the classes that forms may name, and the
+// libraries that it stands on.
 void StartSkinManager(Startup& startup);
 
 }  // namespace trovana::skin

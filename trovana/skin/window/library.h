@@ -4,7 +4,8 @@
 
 namespace trovana::winskin {
 
-// Starts the window skinning engine: the class that forms may name, and the skin manager's end.
+// Starts the window skinning engine: the class that forms may name, the skin manager's end, and
+// the libraries that it stands on.
 void StartWindowSkins(Startup& startup);
 
 }  // namespace trovana::winskin

@@ -6,7 +6,7 @@ class Startup;
 
 namespace trovana::ui {
 
-// Registers the value types and the texts of the data library.
+// Starts the data library: its value types and texts, and the libraries that it stands on.
 void StartData(Startup& startup);
 
 }  // namespace trovana::ui
