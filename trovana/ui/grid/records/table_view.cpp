@@ -776,7 +776,7 @@ bool TcxCustomGridTableView::IsDetailVisible(const TcxCustomGridView* detail) co
   const int recordIndex = detail->GetMasterGridRecordIndex();
   if (recordIndex < 0 || recordIndex >= GetDataController()->GetRecordCount()) return false;
   TcxCustomGridRecord* record = GetViewData()->RecordAt(rowIndex);
-  return record && record->GetViewInfo() && record->GetViewInfo()->IsDetailVisible(detail);
+  return record && record->GetViewInfo() && record->GetViewInfo()->ShowsDetailView(detail);
 }
 
 void TcxCustomGridTableView::VisibleDetailsChanged(TcxGridLevel* level, int oldCount,

@@ -75,8 +75,8 @@ class TcxCustomGridRecordViewInfo : public TcxCustomGridViewCellViewInfo {
   virtual void VisibilityChanged(bool visible) {}
   // Answers whether the record took the accelerator.
   virtual bool ProcessDialogChar(wchar_t key) { return false; }
-  // Whether the detail is on screen; only a master record has details.
-  virtual bool IsDetailVisible(const TcxCustomGridView* /*detail*/) { return false; }
+  // Whether the record shows the detail view; only a master record has details.
+  virtual bool ShowsDetailView(const TcxCustomGridView* /*view*/) { return false; }
 
   // TcxCustomGridCellViewInfo
   TBitmap* GetBackgroundBitmap() override;

@@ -109,8 +109,8 @@ TRect TcxGridMasterDataRowViewInfo::GetExpandButtonAreaBounds() {
   return bounds;
 }
 
-bool TcxGridMasterDataRowViewInfo::IsDetailVisible(const TcxCustomGridView* detail) {
-  return ShowsDetails() && FDetailsSite->GetActiveLevel() == detail->GetLevel();
+bool TcxGridMasterDataRowViewInfo::ShowsDetailView(const TcxCustomGridView* view) {
+  return ShowsDetails() && FDetailsSite->GetActiveLevel() == view->GetLevel();
 }
 
 void TcxGridMasterDataRowViewInfo::VisibilityChanged(bool visible) {

@@ -47,7 +47,7 @@ class TcxGridMasterDataRowViewInfo : public TcxGridDataRowViewInfo {
   // TcxCustomGridRecordViewInfo
   void ControlFocusChanged() override;
   TRect GetExpandButtonAreaBounds() override;
-  bool IsDetailVisible(const TcxCustomGridView* detail) override;
+  bool ShowsDetailView(const TcxCustomGridView* view) override;
   void VisibilityChanged(bool visible) override;
   bool ProcessDialogChar(wchar_t key) override;
 
