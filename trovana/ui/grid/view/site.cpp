@@ -4,6 +4,7 @@
 
 #include "trovana/platform/core/scope.h"
 #include "trovana/ui/data/controller/data_controller.h"
+#include "trovana/ui/foundation/base/system.h"
 #include "trovana/ui/foundation/controls/timer.h"
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/control/level.h"
@@ -226,8 +227,10 @@ void TcxGridSite::SetParent(TWinControl* parent) {
     }
     TcxCustomGrid* grid = GetGridControl();
     TWinControl* oldParent = GetParent();
-    if (!parent && oldParent && grid && grid->GetFocusedView() == view) {
-      // The keyboard focus must not vanish with the site.
+    if (!parent && oldParent && grid && grid->GetFocusedView() == view &&
+        HandleAllocated() && cxIsSameOrChildWindow(GetHandle(), ::GetFocus())) {
+      // The keyboard focus must not vanish with the site. Focus that has already gone elsewhere,
+      // as when leaving the site cancels a record and so hides the view, stays where it went.
       if (!oldParent->IsDestroying() && oldParent->CanFocus()) oldParent->SetFocus();
     }
   }
