@@ -45,6 +45,21 @@ class MasterRowsTest : public GridTableViewTest {
     Settle();
     return detail;
   }
+  // Opens a detail of two records under the second of three master rows and focuses the grid
+  // with no master row focused.
+  TcxGridTableView& OpenDetailWithNoMasterRowFocused() {
+    AddDetail();
+    AppendRecords(3);
+    TcxGridTableView& detail = OpenDetail(1, 2);
+    FocusGrid();
+    Controller().ChangeFocusedRecordIndex(-1);
+    return detail;
+  }
+  // Clicks the last record of a detail and lets the messages it brings run.
+  void ClickDetail(TcxGridSite& site) {
+    test::Click(test::At(site, {20, site.GetClientHeight() - 4}));
+    test::Pump();
+  }
   using TFocus = std::pair<TcxCustomGridView*, int>;
   // The focused view and its focused record.
   TFocus Focus() {
@@ -272,8 +287,7 @@ TEST_F(MasterRowsTest, AMasterFocusHandlerMayFreeTheGridWhenADetailTakesTheFocus
                                                           TcxCustomGridRecord*,
                                                           TcxCustomGridRecord*, bool) { free(); };
   // Focusing the detail focuses its master row first.
-  test::Click(test::At(*detail.GetSite(), {20, detail.GetSite()->GetClientHeight() - 4}));
-  test::Pump();
+  ClickDetail(*detail.GetSite());
   EXPECT_TRUE(Freed);
 }
 
@@ -294,8 +308,7 @@ TEST_F(MasterRowsTest, AClickOnADetailThatTheMastersPostedEditClosesGoesNoFurthe
   View().GetDataController()->OnRecordChanged = [this](TcxCustomDataController*, int, int) {
     View().GetViewData()->RecordAt(1)->ChangeExpanded(false);
   };
-  test::Click(test::At(*site, {20, site->GetClientHeight() - 4}));
-  test::Pump();
+  ClickDetail(*site);
   EXPECT_FALSE(View().GetViewData()->RecordAt(1)->GetExpanded());
   EXPECT_EQ(View().GetDataController()->GetDisplayText(0, 0), L"x");
 }
@@ -309,11 +322,7 @@ TEST_F(MasterRowsTest, ASpecialRowOfTheMasterGivesUpTheFocusToAClickedDetail) {
     const int which = static_cast<int>(special);
     View().GetFilterRow()->SetVisible(true);
     View().GetNewItemRow()->SetVisible(true);
-    AddDetail();
-    AppendRecords(3);
-    TcxGridTableView& detail = OpenDetail(1, 2);
-    FocusGrid();
-    Controller().ChangeFocusedRecordIndex(-1);
+    TcxGridTableView& detail = OpenDetailWithNoMasterRowFocused();
     TcxGridViewData* viewData = View().GetViewData();
     TcxCustomGridRecord* row = special == Special::kFilterRow
                                    ? static_cast<TcxCustomGridRecord*>(viewData->GetFilterRow())
@@ -328,8 +337,7 @@ TEST_F(MasterRowsTest, ASpecialRowOfTheMasterGivesUpTheFocusToAClickedDetail) {
       if (message.Msg == WM_SETFOCUS) ++focusMessages;
       old(message);
     };
-    test::Click(test::At(site, {20, site.GetClientHeight() - 4}));
-    test::Pump();
+    ClickDetail(site);
     EXPECT_EQ(focusMessages, 1) << which;
     // The click may have opened the detail's editor.
     const HWND focus = ::GetFocus();
@@ -345,20 +353,39 @@ TEST_F(MasterRowsTest, ASpecialRowOfTheMasterGivesUpTheFocusToAClickedDetail) {
 // the post may free the grid.
 TEST_F(MasterRowsTest, APostHandlerMayFreeTheGridWhenTheMastersNewItemRowLetsGoOfTheFocus) {
   View().GetNewItemRow()->SetVisible(true);
-  AddDetail();
-  AppendRecords(3);
-  TcxGridTableView& detail = OpenDetail(1, 2);
-  FocusGrid();
-  Controller().ChangeFocusedRecordIndex(-1);
+  TcxGridTableView& detail = OpenDetailWithNoMasterRowFocused();
   View().GetViewData()->GetNewItemRow()->SetFocused(true);
   Controller().SetFocusedItem(&Column(0));
   Settle();
   test::Type(L"x");
   ASSERT_TRUE(Data().IsEditing());
   Data().OnAfterPost = [free = FreeGridOnce()](TcxCustomDataController*) { free(); };
-  test::Click(test::At(*detail.GetSite(), {20, detail.GetSite()->GetClientHeight() - 4}));
-  test::Pump();
+  ClickDetail(*detail.GetSite());
   EXPECT_TRUE(Freed);
+}
+
+// Leaving the grid for a button cancels the detail's empty new record. The smaller detail lays its
+// master's rows out anew, and its site is taken off the grid and put back; the focus, already on
+// the button, stays there. Taken back into the grid, it undid the click, and the detail that lost
+// it asked its master row, half freed, whether it still showed the detail.
+TEST_F(MasterRowsTest, LeavingADetailThatCancelsItsNewRecordLeavesTheFocusWhereItWent) {
+  View();
+  AddDetail();
+  AppendRecords(3);
+  const Link<TcxGridTableView> detail(&OpenDetail(1, 2));
+  auto& button = Add<TButton>({10, 300, 90, 325});
+  FocusGrid();
+  ClickDetail(*detail->GetSite());
+  detail->GetController()->CreateNewRecord(false);
+  Settle();
+  ASSERT_EQ(detail->GetDataController()->GetRecordCount(), 3);
+  test::Click(test::At(button, {5, 5}));
+  test::Pump();
+  Settle();
+  EXPECT_EQ(::GetFocus(), button.GetHandle());
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->GetDataController()->GetRecordCount(), 2);
+  EXPECT_TRUE(detail->GetIsVisible());
 }
 
 // The handler runs while the detail is painted, and frees the grid, the master view or the detail.
