@@ -227,8 +227,8 @@ void TcxGridSite::SetParent(TWinControl* parent) {
     }
     TcxCustomGrid* grid = GetGridControl();
     TWinControl* oldParent = GetParent();
-    if (!parent && oldParent && grid && grid->GetFocusedView() == view &&
-        HandleAllocated() && cxIsSameOrChildWindow(GetHandle(), ::GetFocus())) {
+    if (!parent && oldParent && grid && grid->GetFocusedView() == view && HandleAllocated() &&
+        cxIsSameOrChildWindow(GetHandle(), ::GetFocus())) {
       // The keyboard focus must not vanish with the site. Focus that has already gone elsewhere,
       // as when leaving the site cancels a record and so hides the view, stays where it went.
       if (!oldParent->IsDestroying() && oldParent->CanFocus()) oldParent->SetFocus();
