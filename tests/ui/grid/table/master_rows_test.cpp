@@ -388,6 +388,29 @@ TEST_F(MasterRowsTest, LeavingADetailThatCancelsItsNewRecordLeavesTheFocusWhereI
   EXPECT_TRUE(detail->GetIsVisible());
 }
 
+// The detail holds the focus of a form in the background when code collapses its master row. The
+// form in front stays in front, and the grid keeps the focus for when its form comes back.
+TEST_F(MasterRowsTest, ADetailHiddenWhileItsFormIsInTheBackgroundLeavesTheFocusInTheGrid) {
+  View();
+  AddDetail();
+  AppendRecords(3);
+  const Link<TcxGridTableView> detail(&OpenDetail(1, 2));
+  FocusGrid();
+  ClickDetail(*detail->GetSite());
+  ASSERT_TRUE(detail->GetSite()->ContainsControl(Form().GetActiveControl()));
+  Owned<TForm> other = New<TForm>(nullptr);
+  other->SetBounds(Form().GetLeft() + Form().GetWidth() + 20, Form().GetTop(), 120, 80);
+  test::ShowAndActivate(*other);
+  View().GetViewData()->RecordAt(1)->ChangeExpanded(false);
+  Settle();
+  test::Pump();
+  EXPECT_EQ(::GetActiveWindow(), other->GetHandle());
+  EXPECT_EQ(Form().GetActiveControl(), View().GetSite());
+  test::ShowAndActivate(Form());
+  EXPECT_EQ(::GetFocus(), View().GetSite()->GetHandle());
+  EXPECT_EQ(Grid().GetFocusedView(), &View());
+}
+
 // The handler runs while the detail is painted, and frees the grid, the master view or the detail.
 TEST_F(MasterRowsTest, ADetailsDrawingHandlerMayFreeTheGridTheMasterOrTheDetail) {
   enum class Freeing { kGrid, kMaster, kDetail };

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "trovana/platform/controls/form.h"
 #include "trovana/platform/core/scope.h"
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/foundation/base/system.h"
@@ -227,14 +228,31 @@ void TcxGridSite::SetParent(TWinControl* parent) {
     }
     TcxCustomGrid* grid = GetGridControl();
     TWinControl* oldParent = GetParent();
-    if (!parent && oldParent && grid && grid->GetFocusedView() == view && HandleAllocated() &&
-        cxIsSameOrChildWindow(GetHandle(), ::GetFocus())) {
+    if (!parent && oldParent && grid && grid->GetFocusedView() == view && HoldsFocus()) {
       // The keyboard focus must not vanish with the site. Focus that has already gone elsewhere,
       // as when leaving the site cancels a record and so hides the view, stays where it went.
-      if (!oldParent->IsDestroying() && oldParent->CanFocus()) oldParent->SetFocus();
+      if (!oldParent->IsDestroying() && oldParent->CanFocus()) {
+        // A form in the background keeps it for when it is activated again: taking the window
+        // focus now would bring that form to the front.
+        TCustomForm* form = GetParentForm(this);
+        if (form && !form->GetActive()) {
+          form->SetActiveControl(oldParent);
+        } else {
+          oldParent->SetFocus();
+        }
+      }
     }
   }
   Inherited::SetParent(parent);
+}
+
+// The window focus is in the site or a window inside it (the in-place editor, a detail's site);
+// in a form in the background, the control that the form gives the focus back to is.
+bool TcxGridSite::HoldsFocus() const {
+  if (TCustomForm* form = GetParentForm(this); form && !form->GetActive()) {
+    return ContainsControl(form->GetActiveControl());
+  }
+  return HandleAllocated() && cxIsSameOrChildWindow(GetHandle(), ::GetFocus());
 }
 
 void TcxGridSite::SetBounds(int left, int top, int width, int height) {

@@ -93,6 +93,8 @@ class TcxGridSite : public TcxControl {
   // Null while the site or its view is being made or freed.
   TcxCustomGridController* LiveController() const;
   bool CanReactToResize() const;
+  // Whether taking the site off its parent would take the keyboard focus with it.
+  bool HoldsFocus() const;
   void HandleDeferredResize(TObject* sender);
 
   TcxCustomGridViewInfo* FViewInfo = nullptr;
