@@ -57,7 +57,7 @@ TcxGridMasterTableViewInfoCacheItem* TcxGridMasterDataRowViewInfo::GetCacheItem(
   return dynamic_cast<TcxGridMasterTableViewInfoCacheItem*>(Inherited::GetCacheItem());
 }
 
-int TcxGridMasterDataRowViewInfo::CalculateAvailableDetailsHeight(int dataHeight) {
+int TcxGridMasterDataRowViewInfo::GetAvailableDetailsHeight(int dataHeight) {
   return GetRowsViewInfo()->GetAvailableHeight(Bounds.Top) - dataHeight;
 }
 
@@ -126,7 +126,7 @@ bool TcxGridMasterDataRowViewInfo::ProcessDialogChar(wchar_t key) {
 int TcxGridMasterDataRowViewInfo::CalculateHeight() {
   const int height = Inherited::CalculateHeight();
   if (!ShowsDetails()) return height;
-  FAvailableDetailsHeight = CalculateAvailableDetailsHeight(height);
+  FAvailableDetailsHeight = GetAvailableDetailsHeight(height);
   return height + FDetailsSite->GetHeight();
 }
 

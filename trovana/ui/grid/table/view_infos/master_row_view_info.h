@@ -30,10 +30,10 @@ class TcxGridMasterDataRowViewInfo : public TcxGridDataRowViewInfo {
   TcxGridExpandButtonCellViewInfo* GetExpandButtonCellViewInfo() const {
     return FExpandButtonCell.get();
   }
-  // The room below the data part that the details may take.
+  // The room below the data part that the details may take, as the last layout found it; given
+  // the data part's height, the room that the rows view info has below the row less that height.
   int GetAvailableDetailsHeight() const { return FAvailableDetailsHeight; }
-
-  virtual int CalculateAvailableDetailsHeight(int dataHeight);
+  virtual int GetAvailableDetailsHeight(int dataHeight);
   virtual bool ShowsDetails();
   virtual bool IsFocusedMasterRow();
 
