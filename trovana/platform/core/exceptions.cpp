@@ -48,7 +48,7 @@ void ReportCurrentException() noexcept {
 }
 
 void FailAssertion(const char* condition, const char* file, int line) {
-  throw EAssertionFailed(Utf8ToWide(std::string("Assertion failed: ") + condition + " (" + file +
+  throw EAssertionFailed(Utf8ToWide(std::string("Assertion failure: ") + condition + " (" + file +
                                     ", line " + std::to_string(line) + ")"));
 }
 
