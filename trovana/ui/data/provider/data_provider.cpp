@@ -180,21 +180,27 @@ bool TcxCustomDataProvider::HasDetailRecords(int recordIndex, int relationIndex)
   return FSource && Source().HasDetailRecords(recordIndex, relationIndex);
 }
 
+// The internal records keep their values in the storage; the others' are the source's.
 int TcxCustomDataProvider::Compare(int recordIndex1, int recordIndex2,
                                    const TcxCustomDataField& field) const {
-  const void* value1 = GetPreparedValue(recordIndex1, field);
-  const void* value2 = GetPreparedValue(recordIndex2, field);
-  return field.ResolveValueDef()->ComparePreparedValues(!value1, !value2, value1, value2);
+  const TcxValueDef& valueDef = *field.ResolveValueDef();
+  if (recordIndex1 < 0 && recordIndex2 < 0) {
+    return FController->GetDataStorage().CompareRecords(recordIndex1, recordIndex2, valueDef);
+  }
+  const void* data1 = nullptr;
+  const void* data2 = nullptr;
+  const bool assigned1 = GetDataForCompare(recordIndex1, field, data1);
+  const bool assigned2 = GetDataForCompare(recordIndex2, field, data2);
+  return valueDef.ComparePreparedValues(!assigned1, !assigned2, data1, data2);
 }
 
-const void* TcxCustomDataProvider::GetPreparedValue(int recordIndex,
-                                                    const TcxCustomDataField& field) const {
+bool TcxCustomDataProvider::GetDataForCompare(int recordIndex, const TcxCustomDataField& field,
+                                              const void*& data) const {
   if (recordIndex >= 0 && FSource) {
-    return Source().GetInfoForCompare(GetRecordHandle(recordIndex), GetItemHandle(field));
+    return Source().GetInfoForCompare(GetRecordHandle(recordIndex), GetItemHandle(field), data);
   }
-  const void* value = nullptr;
-  const TcxDataStorage& storage = FController->GetDataStorage();
-  return storage.GetPreparedValue(recordIndex, *field.ResolveValueDef(), value) ? value : nullptr;
+  return FController->GetDataStorage().GetPreparedValue(recordIndex, *field.ResolveValueDef(),
+                                                        data);
 }
 
 int TcxCustomDataProvider::CompareBySource(int recordIndex1, int recordIndex2,

@@ -50,8 +50,8 @@ int TcxProviderRecordSource::CompareValues(TcxDataHandle record1, TcxDataHandle 
   return VarCompareWithArrays(GetValue(record1, item), GetValue(record2, item));
 }
 
-const void* TcxProviderRecordSource::GetInfoForCompare(TcxDataHandle /*record*/,
-                                                       TcxDataHandle /*item*/) {
+bool TcxProviderRecordSource::GetInfoForCompare(TcxDataHandle /*record*/, TcxDataHandle /*item*/,
+                                                const void*& /*data*/) {
   RaiseDataControllerError(cxSDataCustomDataSourceInvalidCompare);
 }
 

@@ -54,12 +54,24 @@ class TcxProviderRecordSource {
   // A source that sorts by itself keeps its records in display order.
   virtual bool SortsItself() { return false; }
   virtual void Sort() {}
+  // Unless the source answers IsNativeCompare, the controller compares its values as text: as the
+  // Variants that GetValue answers, two strings by the controller's text rules. So it does too
+  // for an item that must be compared as text whatever the source (sorted by display text, say).
+  // Without an OnCompare handler, a source that ComparesItself compares two of its records so.
   virtual bool ComparesItself() { return false; }
   virtual int CompareValues(TcxDataHandle record1, TcxDataHandle record2, TcxDataHandle item);
-  // A source whose values need no conversion hands out their data, prepared as the item's value
-  // type expects it, and null for a Null value.
+
+  // A source whose values need no conversion answers IsNativeCompare, and the controller then
+  // compares them as it compares its own records: by the item's value type, Null first, with no
+  // Variant made. Such a source overrides GetInfoForCompare, which answers whether the record has
+  // a value for the item and, when it has, points `data` at the value laid out as the value type
+  // keeps it in a record: a SharedText for String and WideString, a Variant for Variant and
+  // Object, the plain value for the others (int32_t for Integer, double for Float, and so on).
+  // The data of one record must stay in place while the next record's is asked for, so it points
+  // into the source's own records, not into a buffer that each call reuses. The base has no data
+  // to give and raises "GetInfoForCompare not implemented".
   virtual bool IsNativeCompare() { return false; }
-  virtual const void* GetInfoForCompare(TcxDataHandle record, TcxDataHandle item);
+  virtual bool GetInfoForCompare(TcxDataHandle record, TcxDataHandle item, const void*& data);
 
  private:
   friend class TcxCustomDataProvider;

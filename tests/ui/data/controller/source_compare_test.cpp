@@ -1,0 +1,177 @@
+// How a controller compares the records of a record source: as text, or on the source's own data.
+#include <algorithm>
+#include <array>
+#include <cwctype>
+#include <memory>
+#include <optional>
+
+#include "tests/ui/data/controller/sample_controller.h"
+#include "trovana/platform/core/lists.h"
+#include "trovana/ui/data/provider/data_provider.h"
+
+namespace trovana::ui {
+namespace {
+
+// Rows of a text table, as a file gives them: GetValue answers texts. The source also keeps the
+// numbers among them parsed, so it can offer its values for comparison as the controller keeps
+// String and Integer values.
+class TextTableSource : public TcxProviderRecordSource {
+ public:
+  struct Cell {
+    explicit Cell(std::wstring_view text = {}) {
+      if (text.empty()) return;
+      Text = SharedText(text);
+      if (std::ranges::all_of(text, [](wchar_t c) { return std::iswdigit(c) != 0; })) {
+        Number = std::stoi(std::wstring(text));
+      }
+    }
+
+    SharedText Text;
+    std::optional<int32_t> Number;
+  };
+  using Row = std::array<Cell, 3>;
+
+  TextTableSource() {
+    for (const auto& [name, shelf, size] : kRows) {
+      Rows.push_back({Cell(name), Cell(shelf), Cell(size)});
+    }
+  }
+
+  int GetRecordCount() override { return CountOf(Rows); }
+  Variant GetValue(TcxDataHandle record, TcxDataHandle item) override {
+    ++ValuesRead.at(item);
+    const Cell& cell = Rows.at(record).at(item);
+    return cell.Text.HasText() ? Variant(cell.Text) : Variant::Null();
+  }
+  void SetValue(TcxDataHandle record, TcxDataHandle item, const Variant& value) override {
+    Rows.at(record).at(item) = Cell(value.IsNull() ? L"" : value.ToString());
+  }
+  TcxDataHandle AppendRecord() override {
+    Rows.emplace_back();
+    return CountOf(Rows) - 1;
+  }
+  void DeleteRecord(TcxDataHandle record) override { Rows.erase(Rows.begin() + record); }
+
+  bool IsNativeCompare() override { return Native; }
+  bool GetInfoForCompare(TcxDataHandle record, TcxDataHandle item, const void*& data) override {
+    if (!GivesData) return TcxProviderRecordSource::GetInfoForCompare(record, item, data);
+    const Cell& cell = Rows.at(record).at(item);
+    if (item == kName) {
+      data = &cell.Text;
+      return cell.Text.HasText();
+    }
+    if (!cell.Number) return false;
+    data = &*cell.Number;
+    return true;
+  }
+
+  static constexpr std::array<std::array<const wchar_t*, 3>, 4> kRows = {{
+      {L"oak", L"", L"100"},
+      {L"ash", L"2", L"9"},
+      {L"elm", L"1", L""},
+      {L"fir", L"10", L"10"},
+  }};
+
+  std::vector<Row> Rows;
+  bool Native = false;
+  bool GivesData = true;
+  std::array<int, 3> ValuesRead{};
+};
+
+class SourceCompareTest : public ControllerTest {
+ protected:
+  TextTableSource& Attach(bool native) {
+    auto source = std::make_unique<TextTableSource>();
+    source->Native = native;
+    Data->GetProvider().SetRecordSource(source.get());
+    FSource = std::move(source);
+    return *FSource;
+  }
+
+ private:
+  std::unique_ptr<TextTableSource> FSource;
+};
+
+TEST_F(SourceCompareTest, SortsOnTheSourcesDataOrElseAsText) {
+  const struct {
+    bool native;
+    SampleColumn item;
+    TcxDataSortOrder order;
+    const char* rows;
+  } cases[] = {
+      {true, kSize, soAscending, "elm ash fir oak"},
+      {true, kSize, soDescending, "oak fir ash elm"},
+      {true, kShelf, soAscending, "oak elm ash fir"},
+      {true, kName, soDescending, "oak fir elm ash"},
+      {false, kSize, soAscending, "elm fir oak ash"},
+      {false, kShelf, soAscending, "oak elm fir ash"},
+      {false, kName, soDescending, "oak fir elm ash"},
+  };
+  for (const auto& [native, item, order, rows] : cases) {
+    TextTableSource& source = Attach(native);
+    Data->ClearSorting(false);
+    Data->SetItemSortOrder(item, order);
+    EXPECT_EQ(Data->Rows(), rows) << native << " " << item;
+    // The rows show the names, so only the numbers tell whether sorting read values.
+    if (item != kName) {
+      EXPECT_EQ(source.ValuesRead.at(item) == 0, native) << item;
+    }
+  }
+}
+
+TEST_F(SourceCompareTest, ANativeSourceWithoutDataFailsToSort) {
+  TextTableSource& source = Attach(true);
+  source.GivesData = false;
+  EXPECT_EQ(ControllerErrorOf([&] {
+              Data->SetItemSortOrder(kSize, soAscending);
+              Data->Rows();
+            }),
+            "GetInfoForCompare not implemented");
+
+  // A text compared without regard to case needs no data.
+  Data->ClearSorting(false);
+  Data->SetOptions(Data->GetOptions() + dcoCaseInsensitive);
+  Data->SetItemSortOrder(kName, soDescending);
+  EXPECT_EQ(Data->Rows(), "oak fir elm ash");
+}
+
+TEST_F(SourceCompareTest, OnlyANativeSourceIsComparedByValue) {
+  const struct {
+    bool attached;
+    bool native;
+    int sortedByDisplayText;
+    bool byText;
+  } cases[] = {
+      {false, false, -1, false},
+      {true, false, -1, true},
+      {true, true, -1, false},
+      {true, true, kSize, true},
+  };
+  for (const auto& [attached, native, sortedByDisplayText, byText] : cases) {
+    if (attached) Attach(native);
+    Data->ItemSortedByText = sortedByDisplayText;
+    EXPECT_EQ(Data->IsCompareByText(Data->GetItemField(kSize)), byText)
+        << attached << native << sortedByDisplayText;
+  }
+}
+
+TEST_F(SourceCompareTest, TheNewItemRowComparesWithTheSourcesRecords) {
+  Attach(true);
+  Data->SetUseNewItemRowForEditing(true);
+  Data->Append();
+  Data->SetEditValue(kSize, 50, evsValue);
+  const int newRow = Data->GetEditingRecordIndex();
+  ASSERT_LT(newRow, 0);
+  const TcxCustomDataField& size = Data->GetItemField(kSize);
+  const auto compare = [&](int record1, int record2) {
+    const int order = Data->CompareByField(record1, record2, size, dcpSorting);
+    return (order > 0) - (order < 0);
+  };
+  EXPECT_EQ(compare(newRow, 1), 1);   // 50 against 9
+  EXPECT_EQ(compare(newRow, 0), -1);  // against 100
+  EXPECT_EQ(compare(2, newRow), -1);  // Null comes first
+  EXPECT_EQ(compare(newRow, newRow), 0);
+}
+
+}  // namespace
+}  // namespace trovana::ui
