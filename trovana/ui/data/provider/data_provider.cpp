@@ -184,9 +184,6 @@ bool TcxCustomDataProvider::HasDetailRecords(int recordIndex, int relationIndex)
 int TcxCustomDataProvider::Compare(int recordIndex1, int recordIndex2,
                                    const TcxCustomDataField& field) const {
   const TcxValueDef& valueDef = *field.ResolveValueDef();
-  if (recordIndex1 < 0 && recordIndex2 < 0) {
-    return FController->GetDataStorage().CompareRecords(recordIndex1, recordIndex2, valueDef);
-  }
   const void* data1 = nullptr;
   const void* data2 = nullptr;
   const bool assigned1 = GetDataForCompare(recordIndex1, field, data1);
