@@ -54,10 +54,11 @@ class TcxProviderRecordSource {
   // A source that sorts by itself keeps its records in display order.
   virtual bool SortsItself() { return false; }
   virtual void Sort() {}
-  // Unless the source answers IsNativeCompare, the controller compares its values as text: as the
-  // Variants that GetValue answers, two strings by the controller's text rules. So it does too
-  // for an item that must be compared as text whatever the source (sorted by display text, say).
-  // Without an OnCompare handler, a source that ComparesItself compares two of its records so.
+  // Unless the source answers IsNativeCompare, the controller compares its values as text: the
+  // Variants that GetValue answers (the display texts, for an item sorted by them), two strings by
+  // the controller's text rules. An item sorted by display text, or a text item under a locale or
+  // case-insensitive option, is compared so whatever the source. Without an OnCompare handler, a
+  // source that ComparesItself makes that comparison between two of its records.
   virtual bool ComparesItself() { return false; }
   virtual int CompareValues(TcxDataHandle record1, TcxDataHandle record2, TcxDataHandle item);
 
