@@ -151,6 +151,26 @@ TEST_F(PaintingTest, NineGridPiecesFollowStateMaskAndSize) {
   EXPECT_EQ(Pixels::Of(*untouched).Count(kGround), 400);
 }
 
+TEST_F(PaintingTest, AnImageWithoutAMiddleBandPaintsNoSides) {
+  TsMaskData bands = CopyOf(Image(L"BORDERSMASK"));
+  bands.WT = 5;
+  bands.WB = 5;  // The 10 rows of a state are all border.
+  bands.DrawMode = kDrawCentre;
+  TsMaskData plain = CopyOf(bands);
+  plain.MaskType = 0;
+  plain.MR.Bottom = 10;
+  for (const TsMaskData* image : {&bands, &plain}) {
+    const auto bitmap = Ground(40, 30);
+    PaintNineGrid(*bitmap, {0, 0, 40, 30}, true, false, 0, *image, EmptyParentCache);
+    EXPECT_EQ(At(*bitmap, 2, 2), kStateColors[0]) << image->MaskType;
+    EXPECT_EQ(At(*bitmap, 20, 2), kStateColors[0]) << image->MaskType;
+    EXPECT_EQ(At(*bitmap, 20, 27), kStateColors[0]) << image->MaskType;
+    EXPECT_EQ(At(*bitmap, 1, 12), kGround) << image->MaskType;
+    EXPECT_EQ(At(*bitmap, 38, 20), kGround) << image->MaskType;
+    EXPECT_EQ(At(*bitmap, 20, 15), kGround) << image->MaskType;
+  }
+}
+
 TEST_F(PaintingTest, KeyPixelsShowTheParentNeverMagenta) {
   const auto parent = Ground(50, 50, clYellow);
   const auto bitmap = Ground(20, 20);

@@ -20,14 +20,73 @@ constexpr TRect kAll(0, 0, 16, 16);
 
 Owned<TBitmap> Filled(TColor color) { return MarkedBitmap(color, color); }
 
-TEST(FastPixelsTest, BindsFromTwoByTwoAndReadsFromTheTop) {
+TEST(FastPixelsTest, BindsBitmapsOfTwoByTwoAndMoreOf24Or32Bits) {
   EXPECT_FALSE(SharedFast24.Bind(nullptr));
-  EXPECT_FALSE(SharedFast24.Bind(CreateBitmap24(1, 9).get()));
-  EXPECT_FALSE(SharedFast32.Bind(*CreateBitmap24(2, 2)));
-  const auto bitmap = CreateBitmap32(2, 2);
+  const struct {
+    int Width, Height;
+    TPixelFormat Format;
+    bool Binds24, Binds32;
+  } cases[] = {{1, 9, pf24bit, false, false},
+               {9, 1, pf32bit, false, false},
+               {2, 2, pf24bit, true, false},
+               {2, 2, pf32bit, true, true},
+               {4, 4, pf8bit, false, false}};
+  for (const auto& [width, height, format, binds24, binds32] : cases) {
+    const auto bitmap = New<TBitmap>(width, height, format);
+    EXPECT_EQ(SharedFast24.Bind(bitmap.get()), binds24) << width << " x " << height;
+    EXPECT_EQ(SharedFast24.Contains(0, 0), binds24) << width << " x " << height;
+    EXPECT_EQ(SharedFast32.Bind(*bitmap), binds32) << width << " x " << height;
+  }
+}
+
+TEST(FastPixelsTest, ReadsAndWritesRowsFromTheTopOfABottomUpBitmap) {
+  const auto bitmap = CreateBitmap32(3, 2);
+  ASSERT_LT(bitmap->GetScanLineStep(), 0);
   bitmap->GetScanLine<RGBQUAD>(0)[1] = {10, 20, 30, 40};
+  bitmap->GetScanLine<RGBQUAD>(1)[2] = {1, 2, 3, 4};
   ASSERT_TRUE(SharedFast32.Bind(*bitmap));
   EXPECT_EQ(SharedFast32.ReadPixel(1, 0), 0x280A141Eu);
+  EXPECT_EQ(SharedFast32.ReadPixel(2, 1), 0x04010203u);
+  SharedFast32.WritePixel(0, 1, 0x80112233);
+  EXPECT_EQ(SharedFast32.ReadPixel(0, 1), 0x80112233u);
+  EXPECT_EQ(bitmap->GetScanLine<uint32_t>(1)[0], 0x80332211u);
+
+  // The 24-bit reader steps over the fourth byte of a 32-bit bitmap.
+  ASSERT_TRUE(SharedFast24.Bind(bitmap.get()));
+  EXPECT_EQ(SharedFast24.ReadPixel(1, 0), RGBColor(30, 20, 10));
+  EXPECT_EQ(SharedFast24.ReadPixel(2, 1), RGBColor(3, 2, 1));
+  const auto colours = CreateBitmap24(3, 2);
+  colours->GetScanLine<RGBTRIPLE>(1)[2] = {7, 8, 9};
+  ASSERT_TRUE(SharedFast24.Bind(colours.get()));
+  EXPECT_EQ(SharedFast24.ReadPixel(2, 1), RGBColor(9, 8, 7));
+  EXPECT_FALSE(SharedFast24.Contains(3, 1));
+  EXPECT_FALSE(SharedFast24.Contains(2, 2));
+}
+
+TEST(FastPixelsTest, MixRectsMatchesRowsFromTheBottomAndColumnsFromTheLeft) {
+  const auto source = CreateBitmap24(4, 8);
+  source->GetScanLine<RGBTRIPLE>(5)[0] = {255, 255, 255};
+  source->GetScanLine<RGBTRIPLE>(6)[1] = {255, 0, 100};
+  const auto destination = CreateBitmap24(4, 4);
+  const struct {
+    uint8_t Alpha;
+    TColor AtTopLeft, AtBottomRight;
+  } cases[] = {{128, Grey(127), RGBColor(50, 0, 127)}, {0, Grey(254), RGBColor(100, 0, 254)}};
+  for (const auto& [alpha, atTopLeft, atBottomRight] : cases) {
+    FillSolidRect(destination->GetCanvas().GetBareHandle(), destination->GetBounds(), clBlack);
+    ASSERT_TRUE(SharedFastSum24.Bind(*source, *destination));
+    SharedFastSum24.SetAlpha(alpha);
+    SharedFastSum24.SetDstRect({1, 1, 3, 3});
+    SharedFastSum24.SetSrcRect({0, 0, 2, 7});  // Its top is not read.
+    SharedFastSum24.MixRects();
+    EXPECT_EQ(PixelOf(*destination, 1, 1), atTopLeft) << int{alpha};
+    EXPECT_EQ(PixelOf(*destination, 2, 2), atBottomRight) << int{alpha};
+    EXPECT_EQ(PixelOf(*destination, 2, 1), clBlack) << int{alpha};
+    EXPECT_EQ(PixelOf(*destination, 0, 0), clBlack) << int{alpha};
+    EXPECT_EQ(PixelOf(*destination, 3, 3), clBlack) << int{alpha};
+  }
+  EXPECT_FALSE(SharedFastSum24.Bind(*CreateBitmap24(1, 4), *destination));
+  EXPECT_FALSE(SharedFastSum24.Bind(*source, *New<TBitmap>(4, 4, pf8bit)));
 }
 
 TEST(BlendsTest, BlendBitmapRectKeepsSourceAndTargetInStep) {

@@ -17,13 +17,13 @@ uint8_t MixByMask(int target, int source, int mask) {
 }
 
 // Calls `place(at, length)` for whole pieces from `start` while one still leaves room before `end`,
-// then for one cut piece that fills the rest.
+// then for one cut piece that fills the rest. A piece of no size lays nothing: the cut piece would
+// otherwise take rows or columns beyond it, from the next border or the mask.
 template <class Place>
 void Tile(int start, int end, int piece, Place place) {
+  if (piece <= 0) return;
   int at = start;
-  if (piece > 0) {
-    for (; at < end - piece; at += piece) place(at, piece);
-  }
+  for (; at < end - piece; at += piece) place(at, piece);
   if (at < end) place(at, end - at);
 }
 

@@ -118,9 +118,10 @@ void BlendBitmapRect(TBitmap& target, const TBitmap& source, int weight, TPoint 
                      const TRect& sourceRect) {
   if (!SharedFastSum24.Bind(source, target)) return;
   const PixelBlock block = PixelBlock::Clip(point, target.GetSize(), sourceRect, source.GetSize());
-  SharedFastSum24.MixRects(TRect::FromBounds(block.Target, block.Size),
-                           TRect::FromBounds(block.Source, block.Size),
-                           static_cast<uint8_t>(weight));
+  SharedFastSum24.SetAlpha(static_cast<uint8_t>(weight));
+  SharedFastSum24.SetDstRect(TRect::FromBounds(block.Target, block.Size));
+  SharedFastSum24.SetSrcRect(TRect::FromBounds(block.Source, block.Size));
+  SharedFastSum24.MixRects();
 }
 
 void DrawMaskedPicture(const TRect& targetRect, const TRect& sourceRect, TBitmap& target,

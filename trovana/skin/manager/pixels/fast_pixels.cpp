@@ -3,44 +3,83 @@
 namespace trovana::skin {
 namespace {
 
+// Scan line 1 must exist to give the distance between scan lines.
 constexpr int kSmallestSide = 2;
 
-bool IsBindable(TSize size) { return size.cx >= kSmallestSide && size.cy >= kSmallestSide; }
+// The bytes of one pixel of a bitmap that an accessor can bind, or 0.
+int PixelBytesOf(const TBitmap* bitmap) {
+  if (!bitmap || bitmap->GetWidth() < kSmallestSide || bitmap->GetHeight() < kSmallestSide) {
+    return 0;
+  }
+  switch (bitmap->GetPixelFormat()) {
+    case pf24bit:
+      return sizeof(RGBTRIPLE);
+    case pf32bit:
+      return sizeof(RGBQUAD);
+    default:
+      return 0;
+  }
+}
 
 }  // namespace
 
 bool TacFast24::Bind(const TBitmap* bitmap) {
-  FImage = ConstPixelView(bitmap);
-  if (!IsBindable(FImage.Size())) FImage = {};
-  return FImage.Width() > 0;
-}
-
-bool TacFast32::Bind(TBitmap& bitmap) {
-  FImage = PixelView(&bitmap);
-  if (!IsBindable(FImage.Size()) || !FImage.HasAlphaByte()) FImage = {};
-  return FImage.Width() > 0;
-}
-
-bool TacFastSum24::Bind(const TBitmap& source, TBitmap& destination) {
-  const ConstPixelView from(&source);
-  const PixelView to(&destination);
-  if (!IsBindable(from.Size()) || !IsBindable(to.Size())) return false;
-  FSrc = from;
-  FDst = to;
+  FPixelBytes = PixelBytesOf(bitmap);
+  if (FPixelBytes == 0) {
+    FCols = 0;
+    return false;
+  }
+  FImage = bitmap;
+  FCols = bitmap->GetWidth();
+  FRows = bitmap->GetHeight();
+  FLine0 = bitmap->GetScanLine(0);
+  FLineStep = bitmap->GetScanLineStep();
   return true;
 }
 
-void TacFastSum24::MixRects(const TRect& destinationRect, const TRect& sourceRect,
-                            uint8_t alpha) const {
-  const TPoint offset(sourceRect.Left - destinationRect.Left,
-                      sourceRect.Bottom - destinationRect.Bottom);
+bool TacFast32::Bind(TBitmap& bitmap) {
+  if (PixelBytesOf(&bitmap) != kPixelBytes) {
+    FCols = 0;
+    return false;
+  }
+  FImage = &bitmap;
+  FCols = bitmap.GetWidth();
+  FRows = bitmap.GetHeight();
+  FLine0 = bitmap.GetScanLine(0);
+  FLineStep = bitmap.GetScanLineStep();
+  return true;
+}
+
+bool TacFastSum24::Bind(const TBitmap& source, TBitmap& destination) {
+  const int sourceBytes = PixelBytesOf(&source);
+  const int destinationBytes = PixelBytesOf(&destination);
+  if (sourceBytes == 0 || destinationBytes == 0) return false;
+  FSrc = &source;
+  FDst = &destination;
+  FCols = std::min(source.GetWidth(), destination.GetWidth());
+  FRows = std::min(source.GetHeight(), destination.GetHeight());
+  FSrcLine0 = source.GetScanLine(0);
+  FDstLine0 = destination.GetScanLine(0);
+  FSrcStep = source.GetScanLineStep();
+  FDstStep = destination.GetScanLineStep();
+  FSrcPixelBytes = sourceBytes;
+  FDstPixelBytes = destinationBytes;
+  return true;
+}
+
+void TacFastSum24::MixRects() const {
+  const int sourceShift = FSrcRect.Left - FDstRect.Left;
   // Backwards, so that a bitmap can be mixed into itself further down and to the right.
-  for (int y = destinationRect.Bottom - 1; y >= destinationRect.Top; --y) {
-    for (int x = destinationRect.Right - 1; x >= destinationRect.Left; --x) {
-      uint8_t* to = FDst.At(x, y);
-      const uint8_t* from = FSrc.At(x + offset.X, y + offset.Y);
-      for (int i = 0; i < kColorBytes; ++i) {
-        const int sum = to[i] * alpha + from[i] * (kMaxByte - alpha) + kMaxByte / 2;
+  for (int y = FDstRect.Bottom - 1; y >= FDstRect.Top; --y) {
+    const int sourceY = FSrcRect.Bottom - (FDstRect.Bottom - y);
+    uint8_t* const destinationRow = FDstLine0 + y * FDstStep;
+    const uint8_t* const sourceRow = FSrcLine0 + sourceY * FSrcStep;
+    for (int x = FDstRect.Right - 1; x >= FDstRect.Left; --x) {
+      uint8_t* to = destinationRow + x * FDstPixelBytes;
+      const uint8_t* from = sourceRow + (x + sourceShift) * FSrcPixelBytes;
+      for (int i = kColorBytes - 1; i >= 0; --i) {
+        const unsigned sum =
+            to[i] * unsigned{FAlpha} + from[i] * (kMaxByte - unsigned{FAlpha}) + kMaxByte / 2;
         to[i] = static_cast<uint8_t>(sum >> 8);
       }
     }
