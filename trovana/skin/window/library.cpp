@@ -2,6 +2,7 @@
 
 #include "trovana/platform/standard/library.h"
 #include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/data/system_calls.h"
 #include "trovana/skin/window/manager/skin_manager.h"
 
 namespace trovana::winskin {
@@ -10,6 +11,8 @@ void StartWindowSkins(Startup& startup) {
   if (!startup.Begin("window skins")) return;
   StartStandard(startup);
   startup.RegisterClasses<TSkinData>();
+  BindSystemCalls();
+  startup.OnShutdown(ReleaseSystemCalls);
   startup.OnShutdown(FreeSkinManager);
 }
 

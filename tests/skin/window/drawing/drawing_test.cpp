@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/skin/window/drawing/colors.h"
 #include "trovana/skin/window/drawing/frames.h"
+#include "trovana/skin/window/drawing/pictures.h"
 
 namespace trovana::winskin {
 namespace {
@@ -81,6 +83,120 @@ TEST(SkinDrawingTest, MixesColours) {
   GradientFillRect(target->GetCanvas().GetHandle(), {-1, 0, 5, 1}, RGBColor('a', 0, 0), false,
                    RGBColor('k', 0, 0));
   EXPECT_EQ(TextOf(*target), L"cegikz");
+}
+
+std::vector<int> RedsOf(std::span<const TColor> colors) {
+  std::vector<int> reds;
+  for (const TColor color : colors) reds.push_back(RedOf(color));
+  return reds;
+}
+
+TEST(SkinDrawingTest, DrawsAroundTheKeyColour) {
+  const auto picture = PictureOf(L"a.b/.c.");
+  const struct {
+    TRect rect;
+    TColor key;
+    const wchar_t* shown;
+  } cases[] = {{{1, 1, 5, 4}, kKeyColor, L"zzzz/zazb/zzcz"},
+               {{0, 0, 2, 1}, kKeyColor, L"azzz/zzzz/zzzz"},
+               {{0, 0, 3, 2}, RGBColor('a', 0, 0), L"z.bz/.c.z/zzzz"}};
+  for (const auto& [rect, key, shown] : cases) {
+    const auto target = PictureOf(L"zzzz/zzzz/zzzz");
+    TransparentDraw(target->GetCanvas().GetHandle(), rect, *picture, key);
+    EXPECT_EQ(TextOf(*target), shown) << rect.Left << "," << rect.Top;
+  }
+}
+
+TEST(SkinDrawingTest, CentresAFrameTruncatingTheOffset) {
+  const auto picture = PictureOf(L"abc/def/ghi");
+  const auto target = PictureOf(L"zzzzz/zzzzz/zzzzz/zzzzz/zzzzz");
+  DrawFrameCentered(target->GetCanvas().GetHandle(), {0, 0, 5, 5}, {*picture}, false);
+  EXPECT_EQ(TextOf(*target), L"zzzzz/zabcz/zdefz/zghiz/zzzzz");
+  // A frame larger than the rectangle moves up and left by the half of the excess, rounded to zero.
+  DrawFrameCentered(target->GetCanvas().GetHandle(), {0, 0, 2, 2}, {*picture}, false);
+  EXPECT_EQ(TextOf(*target).substr(0, 5), L"abczz");
+}
+
+TEST(SkinDrawingTest, RegionComesInBatchesAndAllowsTolerance) {
+  constexpr int kRows = 4500;  // More rectangles than one batch holds, twice over.
+  const auto column = New<TBitmap>(1, kRows, pf24bit);
+  const UniqueRegion tall = RegionFromBitmap(*column, {3, 5});
+  TRect box;
+  ::GetRgnBox(tall.get(), box.Native());
+  EXPECT_EQ(box, TRect(3, 5, 4, 5 + kRows));
+  for (const int row : {0, 1999, 2000, 4000, kRows - 1}) {
+    EXPECT_TRUE(::PtInRegion(tall.get(), 3, 5 + row)) << row;
+  }
+
+  const auto nearKeys = New<TBitmap>(4, 1, pf24bit);
+  const TColor pixels[] = {RGBColor(255, 1, 255), RGBColor(255, 2, 255), RGBColor(254, 0, 255),
+                           kKeyColor};
+  for (int x = 0; x < 4; ++x) nearKeys->GetCanvas().SetPixel(x, 0, pixels[x]);
+  const UniqueRegion region = RegionFromBitmap(*nearKeys, {}, 1);
+  const bool opaque[] = {false, true, true, false};
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(::PtInRegion(region.get(), x, 0) != 0, opaque[x]) << x;
+
+  ReplaceFuchsia(*nearKeys, clWhite);
+  EXPECT_EQ(nearKeys->GetCanvas().GetPixel(0, 0), RGBColor(255, 1, 255));
+  EXPECT_EQ(nearKeys->GetCanvas().GetPixel(3, 0), clWhite);
+}
+
+TEST(SkinDrawingTest, GradientTablesRoundAsTheyRise) {
+  const TColor grey = RGBColor(100, 100, 100);
+  EXPECT_EQ(RedsOf(GradientColors(MakeGradient(11, clBlack, grey))),
+            (std::vector{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+  EXPECT_EQ(GradientColors(MakeGradient(1, RGBColor(0, 50, 200), RGBColor(100, 0, 0)))[0],
+            RGBColor(50, 25, 100));
+  // Falling channels round towards the start, so the table ends short of the second colour.
+  EXPECT_EQ(RedsOf(GradientColors(MakeGradient(4, grey, clBlack))), (std::vector{100, 67, 34, 1}));
+}
+
+TEST(SkinDrawingTest, GradientCacheFindsTheNewestAndTakesSlotsInTurn) {
+  const TColor from = RGBColor(10, 20, 30);
+  const TColor to = RGBColor(40, 50, 60);
+  const int older = MakeGradient(7, from, to);
+  const int newer = MakeGradient(7, from, to);
+  EXPECT_EQ(newer, (older + 1) % kGradientSlots);
+  EXPECT_EQ(FindGradient(7, from, to), std::max(older, newer));
+  EXPECT_EQ(GetGradient(7, from, to), std::max(older, newer));
+  EXPECT_EQ(FindGradient(8, from, to), -1);
+  EXPECT_EQ(FindGradient(7, to, from), -1);
+
+  // A falling gradient is never found again, and is made anew each time.
+  const int first = GetGradient(7, to, from);
+  EXPECT_EQ(GetGradient(7, to, from), (first + 1) % kGradientSlots);
+
+  for (int made = 0; made < kGradientSlots; ++made) MakeGradient(3, clBlack, clWhite);
+  EXPECT_EQ(FindGradient(7, from, to), -1);
+
+  for (const auto& make : {FindGradient, MakeGradient, GetGradient}) {
+    try {
+      make(0, from, to);
+      ADD_FAILURE() << "A table of no lines was accepted";
+    } catch (const EAssertionFailed& failure) {
+      EXPECT_TRUE(failure.Message().starts_with(L"Assertion failure: ")) << failure.Message();
+    }
+  }
+}
+
+TEST(SkinDrawingTest, GradientFillsOnlyWhatTheClipShows) {
+  const TColor from = RGBColor('a', 1, 2);
+  const TColor to = RGBColor('w', 1, 2);
+  const auto target = PictureOf(L"zzzz/zzzz/zzzz/zzzz/zzzz/zzzz/zzzz/zzzz/zzzz/zzzz/zzzz/zzzz");
+  const HDC dc = target->GetCanvas().GetHandle();
+  for (int made = 0; made < kGradientSlots; ++made) MakeGradient(2, clBlack, clBlack);
+  {
+    const ScopedDCState state(dc);
+    ::IntersectClipRect(dc, 0, 5, 4, 8);
+    GradientFillRect(dc, {1, 0, 3, 12}, from, true, to);
+    EXPECT_EQ(TextOf(*target), L"zzzz/zzzz/zzzz/zzzz/zzzz/zkkz/zmmz/zooz/zzzz/zzzz/zzzz/zzzz");
+
+    // Beyond the clip: no pixel, and no table either.
+    GradientFillRect(dc, {0, 9, 4, 12}, from, true, to);
+    EXPECT_EQ(FindGradient(3, from, to), -1);
+  }
+  GradientFillRect(dc, {0, 9, 4, 12}, from, true, to);
+  EXPECT_NE(FindGradient(3, from, to), -1);
 }
 
 }  // namespace

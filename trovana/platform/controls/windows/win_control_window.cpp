@@ -12,13 +12,13 @@ TWinControl* gAwaitingWindow = nullptr;
 // How many window procedures of controls are running.
 int gMessageDepth = 0;
 
-// The window property under which each window carries its control; other libraries read it.
-const wchar_t* ControlProperty() {
+// The atom that names the window property under which each window carries its control.
+ATOM ControlAtom() {
   static const ATOM atom = [] {
     const auto module = static_cast<DWORD>(ToWParam(::GetModuleHandleW(nullptr)));
     return ::GlobalAddAtomW(Format(L"ControlOfs%.8X%.8X", module, ::GetCurrentThreadId()).c_str());
   }();
-  return MAKEINTATOM(atom);
+  return atom;
 }
 
 DWORD BiDiStyles(const TControl& control) {
@@ -132,7 +132,7 @@ LRESULT CALLBACK TWinControl::FirstWndProc(HWND window, UINT msg, WPARAM wParam,
   if (!control && gAwaitingWindow) {
     control = std::exchange(gAwaitingWindow, nullptr);
     control->FHandle = window;
-    ::SetPropW(window, ControlProperty(), control);
+    ::SetPropW(window, MAKEINTATOM(ControlAtom()), control);
     if ((::GetWindowLongW(window, GWL_STYLE) & WS_CHILD) && !::GetWindowLongPtrW(window, GWLP_ID)) {
       ::SetWindowLongPtrW(window, GWLP_ID, ToLParam(window));
     }
@@ -187,7 +187,7 @@ void TWinControl::HandleWindowGone(TMessage& message) {
     return DefaultHandler(message);
   }
   DefaultHandler(message);
-  ::RemovePropW(std::exchange(FHandle, nullptr), ControlProperty());
+  ::RemovePropW(std::exchange(FHandle, nullptr), MAKEINTATOM(ControlAtom()));
   FShowing = false;
 }
 
@@ -271,7 +271,8 @@ void TWinControl::ChangeWindowStyle(DWORD flags, bool set) {
 
 TWinControl* FindControl(HWND window) {
   // The property's name is this thread's own, so a window of another process has none.
-  return window ? static_cast<TWinControl*>(::GetPropW(window, ControlProperty())) : nullptr;
+  return window ? static_cast<TWinControl*>(::GetPropW(window, MAKEINTATOM(ControlAtom())))
+                : nullptr;
 }
 
 TWinControl* FindOwningControl(HWND window) {

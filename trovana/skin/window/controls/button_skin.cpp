@@ -4,6 +4,7 @@
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/data/system_calls.h"
 #include "trovana/skin/window/drawing/frames.h"
 
 namespace trovana::winskin {
@@ -169,8 +170,7 @@ void TSkinButton::DrawCaption(HDC dc, const TRect& rect, UINT alignment) {
   TRect text = rect.Inflated(-kCaptionInset, -kCaptionInset);
   ::SetBkMode(dc, TRANSPARENT);
   const UINT flags = DT_EXPANDTABS | DT_WORDBREAK | alignment;
-  ::DrawTextW(dc, FCaption.c_str(), static_cast<int>(FCaption.size()), text.Native(),
-              flags | DT_CALCRECT | DT_NOCLIP);
+  DrawTextWide(dc, FCaption, text, flags | DT_CALCRECT | DT_NOCLIP);
   text = text.MovedTo({});
   const int down = (rect.Height() - text.Height()) / 2 - 1;
   if (alignment == DT_CENTER) {
@@ -178,8 +178,7 @@ void TSkinButton::DrawCaption(HDC dc, const TRect& rect, UINT alignment) {
   } else {
     text = {rect.Left, text.Top + down, rect.Right, text.Bottom + down};
   }
-  ::DrawTextW(dc, FCaption.c_str(), static_cast<int>(FCaption.size()), text.Native(),
-              TextFlags(DT_WORDBREAK | DT_EXPANDTABS | alignment));
+  DrawTextWide(dc, FCaption, text, TextFlags(DT_WORDBREAK | DT_EXPANDTABS | alignment));
   ::SetBkMode(dc, OPAQUE);
   if (::GetFocus() == FHandle && !FSkinData->GetOptions().Contains(xoNoFocusRect)) {
     const TRect focus = text.Inflated(kFocusGap, kFocusGap);

@@ -4,6 +4,7 @@
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/data/system_calls.h"
 #include "trovana/skin/window/manager/skin_manager.h"
 
 namespace trovana::winskin {
@@ -163,13 +164,12 @@ void TSkinCheckBox::PaintSkin(HDC dc, const TRect& rect) {
   ::SetBkMode(dc, TRANSPARENT);
   flags |= DT_EXPANDTABS | DT_WORDBREAK;
   TRect measured = text;
-  ::DrawTextW(dc, FCaption.c_str(), static_cast<int>(FCaption.size()), measured.Native(),
-              flags | DT_CALCRECT | DT_NOCLIP);
+  DrawTextWide(dc, FCaption, measured, flags | DT_CALCRECT | DT_NOCLIP);
   text = text.Moved(0, (text.Height() - measured.Height()) / 2);
   if (::GetFocus() == FHandle && !FCaption.empty() && !IsWindowsVersion6()) {
     DrawTextFocusRect(dc, flags, text);
   }
-  ::DrawTextW(dc, FCaption.c_str(), static_cast<int>(FCaption.size()), text.Native(), flags);
+  DrawTextWide(dc, FCaption, text, flags);
   ::RestoreDC(dc, saved);
 }
 

@@ -4,6 +4,7 @@
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/standard/bars/status_bar.h"
 #include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/data/system_calls.h"
 #include "trovana/skin/window/form/form_skin.h"
 
 namespace trovana::winskin {
@@ -74,8 +75,8 @@ void TSkinGroupBox::PaintSkin(HDC dc, const TRect& rect) {
   TRect text = rightAligned ? TRect(rect.Left, rect.Top, rect.Right - kCaptionIndent, rect.Bottom)
                             : TRect(rect.Left + kCaptionIndent, rect.Top, rect.Right, rect.Bottom);
   if (!FCaption.empty()) {
-    ::DrawTextW(dc, FCaption.c_str(), static_cast<int>(FCaption.size()), text.Native(),
-                rightAligned ? TextFlags(DT_RIGHT | DT_EXPANDTABS) : DT_EXPANDTABS);
+    DrawTextWide(dc, FCaption, text,
+                 rightAligned ? TextFlags(DT_RIGHT | DT_EXPANDTABS) : DT_EXPANDTABS);
   }
   ::RestoreDC(dc, saved);
   if (FVariant == 1) PaintWindowlessChildren(FControl, dc);
@@ -125,12 +126,10 @@ void TSkinStatusBar::PaintPanel(HDC dc, const TRect& rect, int frame, const std:
   const std::wstring shown = text.empty() ? L" " : text;
   TRect area = rect.Inflated(-kTextInset, 0);
   TRect measured = area;
-  ::DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), measured.Native(),
-              alignment | DT_EXPANDTABS | DT_CALCRECT | DT_NOCLIP);
+  DrawTextWide(dc, shown, measured, alignment | DT_EXPANDTABS | DT_CALCRECT | DT_NOCLIP);
   area.Top += (area.Height() - measured.Height()) / 2 - 1;
   ::SetBkMode(dc, TRANSPARENT);
-  ::DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), area.Native(),
-              TextFlags(alignment | DT_EXPANDTABS));
+  DrawTextWide(dc, shown, area, TextFlags(alignment | DT_EXPANDTABS));
 }
 
 void TSkinStatusBar::PaintSkin(HDC dc, const TRect& rect) {

@@ -8,6 +8,7 @@
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/data/system_calls.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/form/form_skin.h"
 #include "trovana/skin/window/manager/skin_messages.h"
@@ -208,8 +209,7 @@ UINT TSkinControl::TextFlags(UINT flags) const {
 
 void TSkinControl::DrawTextFocusRect(HDC dc, UINT flags, const TRect& rect) const {
   TRect text = rect;
-  ::DrawTextW(dc, FCaption.c_str(), static_cast<int>(FCaption.size()), text.Native(),
-              flags | DT_CALCRECT | DT_NOCLIP);
+  DrawTextWide(dc, FCaption, text, flags | DT_CALCRECT | DT_NOCLIP);
   if (flags & DT_CENTER) {
     text = text.MovedTo({rect.Left + (rect.Width() - text.Width()) / 2,
                          rect.Top + (rect.Height() - text.Height()) / 2 - 1});
@@ -296,8 +296,7 @@ void DrawImageAndText(HDC dc, const TRect& rect, std::wstring_view text, int ima
   if (text.empty()) {
     measured.Right = measured.Left;
   } else {
-    ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), measured.Native(),
-                flags | DT_CALCRECT | DT_NOCLIP);
+    DrawTextWide(dc, text, measured, flags | DT_CALCRECT | DT_NOCLIP);
   }
   int offset = alignment == DT_CENTER  ? (rect.Width() - imageWidth - measured.Width()) / 2
                : alignment == DT_RIGHT ? rect.Width() - imageWidth - measured.Width() - kRightGap
@@ -313,7 +312,7 @@ void DrawImageAndText(HDC dc, const TRect& rect, std::wstring_view text, int ima
   place.Left = std::max(place.Left, rect.Left);
   place.Right = std::min(place.Right, rect.Right);
   ::SetBkMode(dc, TRANSPARENT);
-  ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), place.Native(), flags);
+  DrawTextWide(dc, text, place, flags);
 }
 
 std::wstring GetWindowTextWide(HWND handle) {

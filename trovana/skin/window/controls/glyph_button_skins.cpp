@@ -6,6 +6,7 @@
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/graphics/image_list.h"
 #include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/data/system_calls.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/form/form_skin.h"
 #include "trovana/skin/window/manager/skin_messages.h"
@@ -66,8 +67,7 @@ void TSkinMenuButton::PaintSkin(HDC dc, const TRect& rect) {
   const TSize glyphSize = glyph ? TSize(glyph->GetWidth(), glyph->GetHeight()) : TSize();
   TRect measured(0, 0, rect.Width() - glyphSize.cx - kArrowRoom - 2 * kInset, rect.Height());
   if (!FCaption.empty()) {
-    ::DrawTextW(target, FCaption.c_str(), static_cast<int>(FCaption.size()), measured.Native(),
-                DT_CALCRECT | DT_WORDBREAK);
+    DrawTextWide(target, FCaption, measured, DT_CALCRECT | DT_WORDBREAK);
   } else {
     measured = {};
   }
@@ -96,8 +96,7 @@ void TSkinMenuButton::PaintSkin(HDC dc, const TRect& rect) {
   TRect place =
       TRect::FromBounds({textLeft, (rect.Height() - measured.Height() + 1) / 2}, measured.Size());
   if (!FCaption.empty()) {
-    ::DrawTextW(target, FCaption.c_str(), static_cast<int>(FCaption.size()), place.Native(),
-                TextFlags(DT_WORDBREAK));
+    DrawTextWide(target, FCaption, place, TextFlags(DT_WORDBREAK));
   }
   // The arrow, a small triangle after the caption.
   const int x = textLeft + 2 * spacing + text;
@@ -188,8 +187,7 @@ void TSkinBitButton::PaintGlyphAndCaption(TCanvas& canvas, const TRect& rect, in
   }
   TRect measured = room.MovedTo({});
   if (!FCaption.empty()) {
-    ::DrawTextW(dc, FCaption.c_str(), static_cast<int>(FCaption.size()), measured.Native(),
-                DT_CALCRECT | DT_WORDBREAK);
+    DrawTextWide(dc, FCaption, measured, DT_CALCRECT | DT_WORDBREAK);
   } else {
     measured = {};
   }
@@ -271,8 +269,7 @@ void TSkinBitButton::PaintGlyphAndCaption(TCanvas& canvas, const TRect& rect, in
   ::SetBkMode(dc, TRANSPARENT);
   TRect text = TRect::FromBounds(textPlace, textSize);
   if (!FCaption.empty()) {
-    ::DrawTextW(dc, FCaption.c_str(), static_cast<int>(FCaption.size()), text.Native(),
-                TextFlags(flags));
+    DrawTextWide(dc, FCaption, text, TextFlags(flags));
   }
   if (FHandle && ::GetFocus() == FHandle && !FSkinData->GetOptions().Contains(xoNoFocusRect)) {
     const TRect focus = text.Inflated(kInset, kInset);

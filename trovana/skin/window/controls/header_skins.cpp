@@ -3,6 +3,7 @@
 #include "trovana/platform/controls/control.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/data/system_calls.h"
 #include "trovana/skin/window/drawing/frames.h"
 
 namespace trovana::winskin {

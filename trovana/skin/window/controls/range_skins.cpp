@@ -4,6 +4,7 @@
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/data/system_calls.h"
 #include "trovana/skin/window/drawing/frames.h"
 
 namespace trovana::winskin {

@@ -9,6 +9,7 @@
 #include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/window/controls/header_skins.h"
 #include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/data/system_calls.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/form/form_skin.h"
 #include "trovana/skin/window/manager/skin_messages.h"
@@ -65,8 +66,8 @@ void TWScrollbar::Serve(const TSkinData& skinData, HWND target, TKind kind, bool
 bool TWScrollbar::ReadInfo(SCROLLBARINFO& info) const {
   info = {.cbSize = sizeof info};
   if (FKind != TKind::Control) {
-    return ::GetScrollBarInfo(FTarget, FKind == TKind::Horizontal ? OBJID_HSCROLL : OBJID_VSCROLL,
-                              &info);
+    return GetScrollBarInfoSafe(FTarget, FKind == TKind::Horizontal ? OBJID_HSCROLL : OBJID_VSCROLL,
+                                info);
   }
   // A control's thumb, worked out from its range as the system places it.
   TRect bounds;

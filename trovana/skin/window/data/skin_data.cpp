@@ -261,11 +261,4 @@ void TSkinData::MakeIconBitmap() {
   FIconBitmap = std::move(bitmap);
 }
 
-TControl* FindControlObject(HWND handle) { return handle ? FindControl(handle) : nullptr; }
-
-void TrackMouseLeave(HWND handle) {
-  TRACKMOUSEEVENT request{.cbSize = sizeof request, .dwFlags = TME_LEAVE, .hwndTrack = handle};
-  ::TrackMouseEvent(&request);
-}
-
 }  // namespace trovana::winskin

@@ -157,10 +157,4 @@ class TSkinData : public TComponent {
   HWND FLastAsked = nullptr;
 };
 
-// The class library's control of a window, if it has one.
-TControl* FindControlObject(HWND handle);
-
-// Asks for WM_MOUSELEAVE when the mouse leaves the window.
-void TrackMouseLeave(HWND handle);
-
 }  // namespace trovana::winskin

@@ -1,7 +1,12 @@
 #include "trovana/skin/window/drawing/colors.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
+
+#include "trovana/platform/core/assert.h"
+#include "trovana/platform/graphics/gdi.h"
 
 namespace trovana::winskin {
 namespace {
@@ -14,17 +19,56 @@ constexpr int kSaturationOfDark = 200;
 
 template <class Blend>
 TColor BlendChannels(TColor first, TColor second, Blend blend) {
-  first = ResolveColor(first);
-  second = ResolveColor(second);
   return RGBColor(blend(RedOf(first), RedOf(second)), blend(GreenOf(first), GreenOf(second)),
                   blend(BlueOf(first), BlueOf(second)));
+}
+
+class GradientCache {
+ public:
+  GradientCache() {
+    // Each slot holds a block from the start, so that making a table again replaces a block and
+    // the heap does not grow while the ring fills.
+    for (auto& colors : FSlots) colors.reserve(1);
+  }
+
+  std::vector<TColor>& operator[](int slot) { return FSlots[slot]; }
+  int TakeNext() {
+    const int slot = FNext;
+    FNext = (FNext + 1) % kGradientSlots;
+    return slot;
+  }
+
+ private:
+  std::array<std::vector<TColor>, kGradientSlots> FSlots;
+  int FNext = 0;
+};
+
+GradientCache& Gradients() {
+  static GradientCache cache;
+  return cache;
+}
+
+// A line's place in the gradient, and how the rectangle's side runs.
+struct Lines {
+  int Start;  // Where the rectangle begins, across the lines.
+  int Count;
+  int First;  // The first and the end of those the clip box shows, counted from the start.
+  int End;
+};
+
+Lines LinesOf(const TRect& rect, const TRect& clip, bool vertical) {
+  const int start = vertical ? rect.Top : rect.Left;
+  const int end = vertical ? rect.Bottom : rect.Right;
+  const int clipStart = vertical ? clip.Top : clip.Left;
+  const int clipEnd = vertical ? clip.Bottom : clip.Right;
+  return {start, end - start, std::max(clipStart - start, 0), std::min(end, clipEnd) - start};
 }
 
 }  // namespace
 
 TColor MixColors(TColor first, TColor second, int weight) {
   const int base = weight < kPercent ? kPercent : kPerMille;
-  return BlendChannels(first, second, [=](int one, int other) {
+  return BlendChannels(ResolveColor(first), ResolveColor(second), [=](int one, int other) {
     return (other * (base - weight) + one * weight + base / 2) / base;
   });
 }
@@ -35,26 +79,53 @@ int ColorSaturation(TColor color) {
   return static_cast<int>(std::lrint(static_cast<double>(most - least) * kFullChannel / most));
 }
 
-TColor GradientColor(int line, int count, TColor first, TColor second) {
-  const int steps = count - 1;
-  return BlendChannels(first, second, [=](int from, int to) {
-    return from + (steps < 1 ? (to - from) / 2 : (line * (to - from) + steps / 2) / steps);
-  });
+int FindGradient(int count, TColor first, TColor second) {
+  TROVANA_ASSERT(count > 0);
+  for (int slot = kGradientSlots - 1; slot >= 0; --slot) {
+    const std::vector<TColor>& colors = Gradients()[slot];
+    if (count > 0 && std::ssize(colors) == count && colors.front() == first &&
+        colors.back() == second) {
+      return slot;
+    }
+  }
+  return -1;
 }
 
+int MakeGradient(int count, TColor first, TColor second) {
+  TROVANA_ASSERT(count > 0);
+  const int slot = Gradients().TakeNext();
+  std::vector<TColor>& colors = Gradients()[slot];
+  colors.resize(std::max(count, 1));
+  const int steps = count - 1;
+  for (int line = 0; line < std::ssize(colors); ++line) {
+    colors[line] = BlendChannels(first, second, [=](int from, int to) {
+      return from + (steps < 1 ? (to - from) / 2 : (line * (to - from) + steps / 2) / steps);
+    });
+  }
+  return slot;
+}
+
+int GetGradient(int count, TColor first, TColor second) {
+  const int slot = FindGradient(count, first, second);
+  return slot >= 0 ? slot : MakeGradient(count, first, second);
+}
+
+std::span<const TColor> GradientColors(int slot) { return Gradients()[slot]; }
+
 void GradientFillRect(HDC dc, const TRect& rect, TColor first, bool vertical, TColor second) {
-  TRect visible;
-  ::GetClipBox(dc, visible.Native());
-  visible = visible.Intersection(rect);
-  const int count = vertical ? rect.Height() : rect.Width();
-  const auto brush = static_cast<HBRUSH>(::GetStockObject(DC_BRUSH));
-  for (int step = 0; step < (vertical ? visible.Height() : visible.Width()); ++step) {
-    const TRect strip =
-        vertical ? TRect::FromBounds(visible.Left, visible.Top + step, visible.Width(), 1)
-                 : TRect::FromBounds(visible.Left + step, visible.Top, 1, visible.Height());
-    const int line = vertical ? strip.Top - rect.Top : strip.Left - rect.Left;
-    ::SetDCBrushColor(dc, BitsOf(GradientColor(line, count, first, second)));
-    ::FillRect(dc, strip.Native(), brush);
+  if (!::RectVisible(dc, rect.Native())) return;
+  TRect clip;
+  ::GetClipBox(dc, clip.Native());
+  const Lines lines = LinesOf(rect, clip, vertical);
+  if (lines.Count <= 0) return;
+  const auto colors =
+      GradientColors(GetGradient(lines.Count, ResolveColor(first), ResolveColor(second)));
+  for (int line = lines.First; line < lines.End; ++line) {
+    const int at = lines.Start + line;
+    const TRect strip = vertical ? TRect(rect.Left, at, rect.Right, at + 1)
+                                 : TRect(at, rect.Top, at + 1, rect.Bottom);
+    const UniqueBrush brush(::CreateSolidBrush(BitsOf(colors[line])));
+    ::FillRect(dc, strip.Native(), brush.get());
   }
 }
 

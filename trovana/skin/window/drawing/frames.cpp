@@ -7,6 +7,9 @@
 namespace trovana::winskin {
 namespace {
 
+// The raster operation that leaves the destination as it is.
+constexpr DWORD kKeepDestination = 0x00AA0029;
+
 // A margin from a damaged description must not turn a piece inside out or overflow.
 TRect Sane(const TRect& margins) {
   const auto limit = [](int margin) { return std::clamp<int>(margin, 0, SHRT_MAX); };
@@ -38,15 +41,25 @@ TRect PieceOf(const TRect& rect, const TRect& margins, int column, int row) {
   return {across[column], down[row], across[column + 1], down[row + 1]};
 }
 
-constexpr int kPiecesPerSide = 3;
 constexpr int kMiddle = 1;
 
-void StretchBorder(HDC dc, const TRect& target, const SkinFrame& frame, const TRect& margins) {
-  for (int row = 0; row < kPiecesPerSide; ++row) {
-    for (int column = 0; column < kPiecesPerSide; ++column) {
-      if (row == kMiddle && column == kMiddle) continue;
-      Stretch(dc, PieceOf(target, margins, column, row), frame.Bitmap,
-              PieceOf(frame.Bounds(), margins, column, row));
+// The order in which the pieces are copied, as (column, row): the middle, which a tiling may
+// carry beyond its room, comes before the pieces to its right and below it, which cover that.
+constexpr std::array<std::pair<int, int>, 9> kPieceOrder{
+    {{0, 0}, {0, 2}, {2, 0}, {0, 1}, {1, 0}, {kMiddle, kMiddle}, {2, 2}, {2, 1}, {1, 2}}};
+
+// Copies each piece of the frame, stretched, to its piece of the target, and leaves the middle to
+// `fillMiddle` (target piece, frame piece).
+template <class FillMiddle>
+void CopyPieces(HDC dc, const TRect& target, const SkinFrame& frame, const TRect& margins,
+                FillMiddle fillMiddle) {
+  for (const auto& [column, row] : kPieceOrder) {
+    const TRect to = PieceOf(target, margins, column, row);
+    const TRect from = PieceOf(frame.Bounds(), margins, column, row);
+    if (column == kMiddle && row == kMiddle) {
+      fillMiddle(to, from);
+    } else {
+      Stretch(dc, to, frame.Bitmap, from);
     }
   }
 }
@@ -73,8 +86,8 @@ Owned<TBitmap> BuildNineGrid(TSize size, const SkinFrame& frame, TRect margins, 
 
   const HDC dc = result->GetCanvas().GetBareHandle();
   const auto fillMiddle = tileMiddle ? TileDraw : Stretch;
-  fillMiddle(dc, result->GetBounds().Inset(margins), frame.Bitmap, frame.Bounds().Inset(margins));
-  StretchBorder(dc, result->GetBounds(), frame, margins);
+  CopyPieces(dc, result->GetBounds(), frame, margins,
+             [&](const TRect& to, const TRect& from) { fillMiddle(dc, to, frame.Bitmap, from); });
   return result;
 }
 
@@ -89,19 +102,20 @@ void DrawThreePart(HDC dc, const TRect& rect, const SkinFrame& frame, const TRec
   if (rect.IsEmpty() || frame.Bounds().IsEmpty()) return;
   const Owned<TBitmap> picture = NewPicture(rect.Size());
   const HDC work = picture->GetCanvas().GetBareHandle();
-  const TRect sides = SideMargins(margins);
-  const TRect piece = frame.Bounds().Inset(sides);
-  for (int x = sides.Left; !piece.IsEmpty() && x < rect.Width() - sides.Right; x += piece.Width()) {
-    Stretch(work, TRect::FromBounds(x, 0, piece.Width(), rect.Height()), frame.Bitmap, piece);
-  }
-  StretchBorder(work, picture->GetBounds(), frame, sides);
+  // The middle's copies keep their width; a frame with no middle leaves it unpainted.
+  const auto repeatMiddle = [&](const TRect& to, const TRect& piece) {
+    for (int x = to.Left; !piece.IsEmpty() && x < to.Right; x += piece.Width()) {
+      Stretch(work, TRect(x, to.Top, x + piece.Width(), to.Bottom), frame.Bitmap, piece);
+    }
+  };
+  CopyPieces(work, picture->GetBounds(), frame, SideMargins(margins), repeatMiddle);
   Show(dc, rect, *picture, transparent);
 }
 
 void DrawThreePartDirect(HDC dc, const TRect& rect, const SkinFrame& frame, const TRect& margins) {
   const TRect sides = rect.Width() < frame.Bounds().Width() ? TRect() : SideMargins(margins);
-  Stretch(dc, rect.Inset(sides), frame.Bitmap, frame.Bounds().Inset(sides));
-  StretchBorder(dc, rect, frame, sides);
+  CopyPieces(dc, rect, frame, sides,
+             [&](const TRect& to, const TRect& from) { Stretch(dc, to, frame.Bitmap, from); });
 }
 
 void DrawFrameStretched(HDC dc, const TRect& rect, const SkinFrame& frame, bool transparent) {
@@ -115,9 +129,13 @@ void DrawFrameCentered(HDC dc, const TRect& rect, const SkinFrame& frame, bool t
 void TransparentDraw(HDC dc, const TRect& rect, const TBitmap& bitmap, TColor key) {
   const TRect part = bitmap.GetBounds().Intersection(rect.MovedTo({}));
   if (part.IsEmpty()) return;
-  ::GdiTransparentBlt(dc, rect.Left, rect.Top, part.Right, part.Bottom,
-                      bitmap.GetCanvas().GetBareHandle(), 0, 0, part.Right, part.Bottom,
-                      ColorToRGB(key));
+  // The mask is white, which MaskBlt takes for its foreground, where the picture has the key
+  // colour: there the destination stays, and the rest is copied.
+  const auto mask = New<TBitmap>();
+  mask->Assign(&bitmap);
+  mask->Mask(key);
+  ::MaskBlt(dc, rect.Left, rect.Top, part.Right, part.Bottom, bitmap.GetCanvas().GetBareHandle(), 0,
+            0, mask->GetHandle(), 0, 0, MAKEROP4(kKeepDestination, SRCCOPY));
 }
 
 void TileDraw(HDC dc, const TRect& rect, const TBitmap& bitmap, const TRect& piece) {

@@ -30,6 +30,7 @@
 #include "trovana/skin/window/controls/scroll_skins.h"
 #include "trovana/skin/window/controls/tab_skins.h"
 #include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/data/system_calls.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/form/form_skin.h"
 #include "trovana/skin/window/manager/skin_messages.h"

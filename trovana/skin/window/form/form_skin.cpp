@@ -1,4 +1,5 @@
 #include "trovana/skin/window/form/form_skin.h"
+#include "trovana/skin/window/data/system_calls.h"
 
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/menus/main_menu.h"

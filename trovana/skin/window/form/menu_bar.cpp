@@ -1,4 +1,5 @@
 #include "trovana/skin/window/form/menu_bar.h"
+#include "trovana/skin/window/data/system_calls.h"
 
 #include <limits>
 
@@ -226,8 +227,7 @@ int TWinSkinMenu::StartOffset(int stripWidth) const {
 
 int TWinSkinMenu::ButtonWidth(HDC dc, const TMenuBtn& button) const {
   TRect measured = FBarRect.MovedTo({});
-  ::DrawTextW(dc, button.Caption.c_str(), static_cast<int>(button.Caption.size()),
-              measured.Native(), DT_CALCRECT | DT_NOCLIP | DT_SINGLELINE);
+  DrawTextWide(dc, button.Caption, measured, DT_CALCRECT | DT_NOCLIP | DT_SINGLELINE);
   return measured.Width() > 0 ? measured.Width() + kCaptionPadding : 0;
 }
 
@@ -236,8 +236,7 @@ void TWinSkinMenu::DrawCaption(HDC dc, const TMenuBtn& button, const TRect& rect
                                                : clBtnShadow));
   ::SetBkMode(dc, TRANSPARENT);
   TRect place = rect;
-  ::DrawTextW(dc, button.Caption.c_str(), static_cast<int>(button.Caption.size()), place.Native(),
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  DrawTextWide(dc, button.Caption, place, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 void TWinSkinMenu::Paint(HDC dc, const TRect& rect) {

@@ -9,6 +9,7 @@
 #include "trovana/platform/graphics/gdi.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/skin/window/data/skin_data.h"
+#include "trovana/skin/window/data/system_calls.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/form/form_skin.h"
 #include "trovana/skin/window/manager/popup_menu_skin.h"
@@ -228,7 +229,7 @@ void TWinSkinForm::DrawMenuItemText(const TMenuItem& item, HDC dc, UINT flags, b
   const HGDIOBJ old = ::SelectObject(dc, shown.get());
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, ColorToRGB(color));
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), rect.Native(), flags);
+  DrawTextWide(dc, text, rect, flags);
   ::SelectObject(dc, old);
 }
 

@@ -1,4 +1,5 @@
 #include "trovana/skin/window/manager/skin_manager.h"
+#include "trovana/skin/window/data/system_calls.h"
 
 #include <algorithm>
 
