@@ -3,6 +3,7 @@
 #include "trovana/platform/standard/library.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/data/system_calls.h"
+#include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/manager/skin_manager.h"
 
 namespace trovana::winskin {
@@ -13,6 +14,8 @@ void StartWindowSkins(Startup& startup) {
   startup.RegisterClasses<TSkinData>();
   BindSystemCalls();
   startup.OnShutdown(ReleaseSystemCalls);
+  MakeWorkBitmap();
+  startup.OnShutdown(FreeWorkBitmap);
   startup.OnShutdown(FreeSkinManager);
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/window_test.h"
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/core/text/text.h"
+#include "trovana/platform/standard/containers/panel.h"
 #include "trovana/skin/window/drawing/colors.h"
 #include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/drawing/pictures.h"
@@ -65,6 +67,19 @@ TEST(SkinDrawingTest, ThreePartsLeaveTheKeyColourOut) {
   EXPECT_EQ(TextOf(*target), L".mnrnmr");
 }
 
+TEST(SkinDrawingTest, ThreePartsDirectSqueezeTheWholeFrameWhenNarrow) {
+  const auto picture = PictureOf(L"lmmmr");
+  const struct {
+    TRect rect;
+    const wchar_t* shown;
+  } cases[] = {{{0, 0, 7, 1}, L"lmmmmmr"}, {{0, 0, 4, 1}, L"lmmrzzz"}};
+  for (const auto& [rect, shown] : cases) {
+    const auto target = PictureOf(L"zzzzzzz");
+    DrawThreePartDirect(target->GetCanvas().GetHandle(), rect, {*picture}, {1, 0, 1, 0});
+    EXPECT_EQ(TextOf(*target), shown) << rect.Width();
+  }
+}
+
 TEST(SkinDrawingTest, RegionHoldsTheOpaquePixels) {
   const UniqueRegion region = RegionFromBitmap(*PictureOf(L".aa./..../a..a"), {10, 20});
   const std::pair<TPoint, bool> cases[] = {
@@ -77,7 +92,13 @@ TEST(SkinDrawingTest, RegionHoldsTheOpaquePixels) {
 TEST(SkinDrawingTest, MixesColours) {
   EXPECT_EQ(RedOf(MixColors(clWhite, clBlack, 50)), 128);
   EXPECT_EQ(RedOf(MixColors(clWhite, clBlack, 150)), 38);
-  EXPECT_EQ(ColorSaturation(RGBColor(100, 50, 50)), 200);
+  const std::pair<TColor, int> saturations[] = {{RGBColor(255, 0, 0), 255},
+                                                {RGBColor(100, 50, 50), 200},
+                                                {RGBColor(200, 200, 200), 0},
+                                                {RGBColor(200, 100, 50), 191}};
+  for (const auto& [color, saturation] : saturations) {
+    EXPECT_EQ(ColorSaturation(color), saturation) << BitsOf(color);
+  }
 
   const auto target = PictureOf(L"zzzzzz");
   GradientFillRect(target->GetCanvas().GetHandle(), {-1, 0, 5, 1}, RGBColor('a', 0, 0), false,
@@ -197,6 +218,29 @@ TEST(SkinDrawingTest, GradientFillsOnlyWhatTheClipShows) {
   }
   GradientFillRect(dc, {0, 9, 4, 12}, from, true, to);
   EXPECT_NE(FindGradient(3, from, to), -1);
+}
+
+using ParentBackgroundTest = test::WindowTest;
+
+TEST_F(ParentBackgroundTest, ShowsWhatLiesBehindTheControl) {
+  Form().SetColor(clWhite);
+  Form().OnPaint = [&](TObject*) {
+    Form().GetCanvas().GetBrush().SetColor(clRed);
+    Form().GetCanvas().FillRect({20, 20, 30, 30});
+  };
+  auto& panel = Add<TPanel>({15, 15, 35, 35});
+  const auto target = New<TBitmap>(20, 20, pf24bit);
+  target->GetCanvas().GetBrush().SetColor(clBlue);
+  target->GetCanvas().FillRect(target->GetBounds());
+  PaintParentBackground(panel, target->GetCanvas().GetHandle());
+  const std::pair<TPoint, TColor> cases[] = {{{0, 0}, clWhite},
+                                             {{5, 5}, clRed},
+                                             {{14, 14}, clRed},
+                                             {{15, 15}, clWhite},
+                                             {{19, 4}, clWhite}};
+  for (const auto& [point, color] : cases) {
+    EXPECT_EQ(target->GetCanvas().GetPixel(point.X, point.Y), color) << point.X << "," << point.Y;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "trovana/platform/standard/bars/status_bar.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/data/system_calls.h"
+#include "trovana/skin/window/drawing/frames.h"
 #include "trovana/skin/window/form/form_skin.h"
 
 namespace trovana::winskin {
@@ -108,8 +109,9 @@ bool TSkinStatusBar::BeforeMessage(TMessage& message) {
   return Inherited::BeforeMessage(message);
 }
 
-void TSkinStatusBar::PaintPanel(HDC dc, const TRect& rect, int frame, const std::wstring& text,
-                                UINT alignment) {
+void TSkinStatusBar::PaintPanel(TCanvas& canvas, const TRect& rect, int frame,
+                                const std::wstring& text, UINT alignment) {
+  const HDC dc = canvas.GetHandle();
   const TDataSkinObject& edges = FSkinData->GetSkin().StatusBarEdges;
   if (edges.HasPicture()) {
     const auto picture =
@@ -120,7 +122,7 @@ void TSkinStatusBar::PaintPanel(HDC dc, const TRect& rect, int frame, const std:
     const TColor light = frame == 1 ? clBtnShadow : clBtnHighlight;
     const TColor dark = frame == 1 ? clBtnHighlight : clBtnShadow;
     TRect bevel = rect;
-    Frame3D(FBitmap->GetCanvas(), bevel, light, dark, 1);
+    Frame3D(canvas, bevel, light, dark, 1);
   }
   if (alignment == UINT(-1)) return;
   const std::wstring shown = text.empty() ? L" " : text;
@@ -134,12 +136,12 @@ void TSkinStatusBar::PaintPanel(HDC dc, const TRect& rect, int frame, const std:
 
 void TSkinStatusBar::PaintSkin(HDC dc, const TRect& rect) {
   auto* bar = dynamic_cast<TCustomStatusBar*>(FControl);
-  if (!bar) return;
-  FBitmap->SetPixelFormat(pf24bit);
-  FBitmap->SetSize(rect.Width(), rect.Height());
-  TCanvas& canvas = FBitmap->GetCanvas();
+  TBitmap* work = WorkBitmap();
+  if (!bar || !work) return;
+  work->SetSize(rect.Width(), rect.Height());
+  TCanvas& canvas = work->GetCanvas();
   const HDC target = canvas.GetHandle();
-  FillBackground(target, FBitmap->GetBounds());
+  FillBackground(target, work->GetBounds());
   canvas.SetFont(bar->GetFont());
   canvas.GetFont().SetStyle({});
   const TDataSkinObject& edges = FSkinData->GetSkin().StatusBarEdges;
@@ -153,7 +155,7 @@ void TSkinStatusBar::PaintSkin(HDC dc, const TRect& rect) {
   const TStatusPanels& panels = bar->GetPanels();
   std::vector<std::pair<TStatusPanel*, TRect>> drawn;
   if (bar->GetSimplePanel() || panels.GetCount() == 0) {
-    PaintPanel(target, FBitmap->GetBounds(), 1, bar->GetSimpleText(),
+    PaintPanel(canvas, work->GetBounds(), 1, bar->GetSimpleText(),
                bar->UseRightToLeftReading() ? DT_RIGHT : DT_LEFT);
   } else {
     for (int index = 0; index < panels.GetCount(); ++index) {
@@ -171,7 +173,7 @@ void TSkinStatusBar::PaintSkin(HDC dc, const TRect& rect) {
                                                                : DT_LEFT;
       if (panel->GetBiDiMode() != bdLeftToRight && alignment != DT_CENTER)
         alignment = alignment == DT_RIGHT ? DT_LEFT : DT_RIGHT;
-      PaintPanel(target, place, frame, panel->GetText(),
+      PaintPanel(canvas, place, frame, panel->GetText(),
                  panel->GetStyle() == psText ? alignment : UINT(-1));
       drawn.emplace_back(panel, place);
     }

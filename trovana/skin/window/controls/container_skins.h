@@ -35,9 +35,8 @@ class TSkinStatusBar : public TSkinControl {
   void PaintSkin(HDC dc, const TRect& rect) override;
 
  private:
-  void PaintPanel(HDC dc, const TRect& rect, int frame, const std::wstring& text, UINT alignment);
-
-  Owned<TBitmap> FBitmap = New<TBitmap>();
+  void PaintPanel(TCanvas& canvas, const TRect& rect, int frame, const std::wstring& text,
+                  UINT alignment);
 };
 
 }  // namespace trovana::winskin

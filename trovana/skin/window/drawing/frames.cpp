@@ -7,6 +7,8 @@
 namespace trovana::winskin {
 namespace {
 
+Owned<TBitmap> gWorkBitmap;
+
 // The raster operation that leaves the destination as it is.
 constexpr DWORD kKeepDestination = 0x00AA0029;
 
@@ -157,5 +159,15 @@ void PaintParentBackground(const TControl& control, HDC dc) {
   parent->Perform(WM_ERASEBKGND, ToWParam(dc));
   parent->Perform(WM_PAINT, ToWParam(dc));
 }
+
+TBitmap* WorkBitmap() { return gWorkBitmap.get(); }
+
+void MakeWorkBitmap() {
+  if (gWorkBitmap) return;
+  gWorkBitmap = New<TBitmap>(0, 0, pf24bit);
+  ::SetStretchBltMode(gWorkBitmap->GetCanvas().GetHandle(), COLORONCOLOR);
+}
+
+void FreeWorkBitmap() { gWorkBitmap.reset(); }
 
 }  // namespace trovana::winskin

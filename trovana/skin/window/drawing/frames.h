@@ -49,4 +49,11 @@ void TileDraw(HDC dc, const TRect& rect, const TBitmap& bitmap, const TRect& pie
 // Has the control's parent paint what lies behind the control.
 void PaintParentBackground(const TControl& control, HDC dc);
 
+// The scratch picture that the painters of the menu bar and the status bar share, so that no paint
+// makes one of its own: a painter sizes it, draws into it and copies it out before it calls
+// anything that may paint. It exists while the engine runs; without it a painter draws nothing.
+TBitmap* WorkBitmap();
+void MakeWorkBitmap();
+void FreeWorkBitmap();
+
 }  // namespace trovana::winskin

@@ -241,8 +241,10 @@ void TWinSkinMenu::DrawCaption(HDC dc, const TMenuBtn& button, const TRect& rect
 
 void TWinSkinMenu::Paint(HDC dc, const TRect& rect) {
   if (rect.IsEmpty()) return;
+  TBitmap* strip = WorkBitmap();
+  if (!strip) return;
   FBarRect = rect;
-  auto strip = New<TBitmap>(rect.Width(), rect.Height(), pf24bit);
+  strip->SetSize(rect.Width(), rect.Height());
   TCanvas& canvas = strip->GetCanvas();
   const HDC target = canvas.GetHandle();
   const TDataSkinObject& bar = FSkinData.GetSkin().MenuBar;
@@ -259,7 +261,7 @@ void TWinSkinMenu::Paint(HDC dc, const TRect& rect) {
     canvas.GetBrush().SetColor(FSkinData.GetSkin().Colors[SkinColor::Menubar]);
     canvas.FillRect(whole);
   }
-  FBackground->Assign(strip.get());
+  FBackground->Assign(strip);
 
   canvas.SetFont(Screen().GetMenuFont());
   Layout();
@@ -285,9 +287,10 @@ void TWinSkinMenu::Paint(HDC dc, const TRect& rect) {
       DrawFrameStretched(target, button->Rect.Moved(-frame.Left, -frame.Top),
                          button->GetSkin().FrameAt(1), true);
     }
-    EnsureSkinManager().SetMDIChildMaximized(true);
   }
   ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), target, 0, 0, SRCCOPY);
+  // The MDI children that hear of it may repaint, which needs the work bitmap again.
+  if (childMaximized) EnsureSkinManager().SetMDIChildMaximized(true);
 }
 
 // A right-to-left bar ends its buttons a little left of the MDI child's buttons, in strip
