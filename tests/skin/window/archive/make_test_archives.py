@@ -17,3 +17,24 @@ words = [chance.randbytes(chance.randint(1, 5)) for _ in range(4000)]
 noise = b"".join(chance.choices(words, k=40000))
 (folder / "noise.bin").write_bytes(noise)
 (folder / "noisearchive.skn").write_bytes(skin_archive.pack({"noise": noise}))
+
+
+def raw_stream(tokens):
+    """A bare bit stream of literal bytes and (length, distance) matches. Unlike the packer, it may
+    look back past the start of the data, into the window's first content."""
+    tree, prefixes, bits = skin_archive._Tree(), skin_archive._distance_prefixes(), []
+    for token in tokens:
+        if isinstance(token, int):
+            bits.append(tree.code(token))
+            continue
+        length, distance = token
+        bits.append(tree.code(256 + length - skin_archive.SHORTEST))
+        bits.append(prefixes[distance >> 6] + format(distance & 63, "06b"))
+    text = "".join(bits)
+    size = (len(text) + 7) // 8
+    return int(text.ljust(8 * size, "0"), 2).to_bytes(size, "big")
+
+
+# "a", four more of it, three of the spaces the window starts with, and three bytes from the end of
+# the window, which nothing has written yet.
+(folder / "windowmatches.lzh").write_bytes(raw_stream([ord("a"), (4, 0), (3, 100), (3, 4089)]))

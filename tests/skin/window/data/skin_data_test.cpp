@@ -25,12 +25,18 @@ class SkinDataTest : public testing::Test {
 };
 
 TEST_F(SkinDataTest, TheSkinSurvivesPacking) {
+  TResourceStream archive(L"winskin_slate");
+  TResourceStream image(L"slateimage");
   TSkinReader packed, unpacked;
-  ASSERT_TRUE(packed.LoadFromStream(TResourceStream(L"winskin_slate")));
-  ASSERT_TRUE(unpacked.LoadUnpacked(TResourceStream(L"slateimage").ReadRest()));
+  ASSERT_TRUE(packed.LoadFromStream(archive));
+  ASSERT_TRUE(unpacked.LoadUnpacked(image));
+  EXPECT_EQ(packed.GetCount(), unpacked.GetCount());
   for (const wchar_t* name : {L"top.bmp", L"left.bmp", L"close.bmp", L"arrows.bmp", L"slate.ini"}) {
-    EXPECT_FALSE(packed.GetFile(name).empty()) << name;
-    EXPECT_TRUE(std::ranges::equal(packed.GetFile(name), unpacked.GetFile(name))) << name;
+    TMemoryStream fromPacked, fromUnpacked;
+    packed.GetFile(name, fromPacked);
+    unpacked.GetFile(name, fromUnpacked);
+    EXPECT_GT(fromPacked.GetSize(), 0) << name;
+    EXPECT_TRUE(std::ranges::equal(fromPacked.GetBytes(), fromUnpacked.GetBytes())) << name;
   }
 }
 
@@ -182,8 +188,9 @@ TEST_F(SkinDataTest, DamagedSkinsAreReadOrRefused) {
   const auto image = TResourceStream(L"slateimage").GetBytes();
   test::FeedDamagedCopies(image.subspan(4), 60, [image](TBytes bytes) {
     bytes.insert(bytes.begin(), image.begin(), image.begin() + 4);
+    TMemoryStream damaged(std::move(bytes));
     TSkinReader reader;
-    if (reader.LoadUnpacked(bytes)) Skin::Load(reader);
+    if (reader.LoadUnpacked(damaged)) Skin::Load(reader);
   });
 }
 

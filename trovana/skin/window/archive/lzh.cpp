@@ -2,128 +2,216 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
+
+#include "trovana/platform/core/scope.h"
 
 namespace trovana::winskin {
 namespace {
 
-constexpr size_t kWindowSize = 4096;
-constexpr int kMaxFrequency = 0x8000;
+constexpr int kMaxFreq = 0x8000;
+constexpr int kOmittedBytes = 2;
 
-// Some packers leave out the zeros at the very end.
-constexpr size_t kOmittedBytes = 2;
+// A position is a prefix code for its upper six bits, then its lower six bits as they stand. Each
+// row gives a prefix length and how many upper values have a prefix of that length.
+constexpr struct PositionPrefix {
+  int Bits;
+  int Values;
+} kPositionPrefixes[] = {{3, 1}, {4, 3}, {5, 8}, {6, 12}, {7, 24}, {8, 16}};
+constexpr int kLowerPositionBits = 6;
 
-// A distance is a prefix code for its upper six bits, then its lower six. This many upper parts
-// have a prefix of 3, 4, ... 8 bits.
-constexpr int kShortestPrefix = 3;
-constexpr int kPrefixCounts[] = {1, 3, 8, 12, 24, 16};
-constexpr int kLowerBits = 6;
+// Looked up by the first byte of a position's code, which holds the prefix and the first of the
+// lower bits: `d_code` gives the upper six bits, `d_len` the length of the prefix.
+struct PositionTables {
+  std::array<uint8_t, 256> code{};
+  std::array<uint8_t, 256> len{};
+};
+
+constexpr PositionTables MakePositionTables() {
+  PositionTables tables;
+  int byte = 0;
+  int upper = 0;
+  for (const auto [bits, values] : kPositionPrefixes) {
+    for (int value = 0; value < values; ++value, ++upper) {
+      for (int spread = 0; spread < 1 << (CHAR_BIT - bits); ++spread, ++byte) {
+        tables.code[byte] = static_cast<uint8_t>(upper);
+        tables.len[byte] = static_cast<uint8_t>(bits);
+      }
+    }
+  }
+  return tables;
+}
+
+constexpr PositionTables kPositionTables = MakePositionTables();
+constexpr const std::array<uint8_t, 256>& d_code = kPositionTables.code;
+constexpr const std::array<uint8_t, 256>& d_len = kPositionTables.len;
+
+static_assert(d_len[31] == 3 && d_len[32] == 4 && d_len[79] == 4 && d_len[80] == 5);
+static_assert(d_len[143] == 5 && d_len[144] == 6 && d_len[239] == 7 && d_len[240] == 8);
+static_assert(d_code[31] == 0 && d_code[32] == 1 && d_code[79] == 3 && d_code[80] == 4);
+static_assert(d_code[144] == 12 && d_code[192] == 24 && d_code[240] == 48 && d_code[255] == 63);
 
 }  // namespace
 
-TLZH::TLZH(std::span<const uint8_t> input) : FInput(input) { StartHuff(); }
-
-TBytes TLZH::Decode(size_t size) {
-  // The output follows the window's first content, so that a match is a plain look back.
-  TBytes output(kWindowSize, ' ');
-  std::fill_n(output.begin(), kLongestMatch, 0);
-  while (output.size() - kWindowSize < size) {
-    const int symbol = DecodeChar();
-    if (symbol < kLiterals) {
-      output.push_back(static_cast<uint8_t>(symbol));
+void TLZH::Decode(size_t size) {
+  // The window starts as spaces, up to where one longest match would end it.
+  constexpr int kSpaces = kWindowSize - kLongestMatch;
+  InitTables();
+  const ScopeExit freeTables([this] { FreeTables(); });
+  auto& ring = FTables->ring;
+  std::fill_n(ring.begin(), kSpaces, ' ');
+  size_t r = kSpaces;
+  const auto put = [&](uint8_t byte) {
+    WriteOutput(&byte, 1);
+    ring[r] = byte;
+    r = (r + 1) % kWindowSize;
+  };
+  for (size_t count = 0; count < size;) {
+    const int c = DecodeChar();
+    if (c < kLiterals) {
+      put(static_cast<uint8_t>(c));
+      ++count;
       continue;
     }
-    const size_t start = output.size() - DecodePosition() - 1;
-    const size_t length = symbol - kLiterals + kShortestMatch;
-    for (size_t offset = 0; offset < length; ++offset) output.push_back(output[start + offset]);
+    const size_t start = (r + kWindowSize - DecodePosition() - 1) % kWindowSize;
+    const int length = c - kLiterals + kThreshold + 1;
+    for (int k = 0; k < length; ++k) put(ring[(start + k) % kWindowSize]);
+    count += length;
   }
-  output.erase(output.begin(), output.begin() + kWindowSize);
-  return output;
 }
+
+size_t TLZH::ReadInput(uint8_t* buffer, size_t count) { return FInput.Read(buffer, count); }
+
+void TLZH::WriteOutput(const uint8_t* buffer, size_t count) { FOutput.WriteBuffer(buffer, count); }
+
+void TLZH::InitTables() {
+  FTables.reset(new (std::nothrow) Tables{});
+  if (!FTables) throw ElzhException(L"LZH : Cannot get memory for dictionary tables");
+  FBitBuffer = 0;
+  FBitCount = 0;
+  FBitsTaken = 0;
+  FBitsAvailable = UINT64_MAX;
+  StartHuff();
+}
+
+void TLZH::FreeTables() { FTables.reset(); }
 
 int TLZH::GetBit() {
-  const size_t index = FBitsRead / CHAR_BIT;
-  const int shift = CHAR_BIT - 1 - static_cast<int>(FBitsRead++ % CHAR_BIT);
-  if (index < FInput.size()) return FInput[index] >> shift & 1;
-  if (index >= FInput.size() + kOmittedBytes) throw ElzhException(L"LZH : Unexpected end of data");
-  return 0;
+  FillBitBuffer();
+  TakeBits(1);
+  const int bit = FBitBuffer >> 15;
+  FBitBuffer = static_cast<uint16_t>(FBitBuffer << 1);
+  --FBitCount;
+  return bit;
 }
 
-int TLZH::GetBits(int count) {
-  int value = 0;
-  while (count-- > 0) value = 2 * value + GetBit();
-  return value;
+int TLZH::GetByte() {
+  FillBitBuffer();
+  TakeBits(CHAR_BIT);
+  const int byte = FBitBuffer >> CHAR_BIT;
+  FBitBuffer = static_cast<uint16_t>(FBitBuffer << CHAR_BIT);
+  FBitCount -= CHAR_BIT;
+  return byte;
 }
 
-int TLZH::DecodeChar() {
-  int node = FSon[kRoot];
-  while (node < kNodes) node = FSon[node + GetBit()];
-  Update(node - kNodes);
-  return node - kNodes;
-}
-
-int TLZH::DecodePosition() {
-  int upper = 0;
-  int code = GetBits(kShortestPrefix);
-  for (const int* count = kPrefixCounts; code >= *count; ++count) {
-    upper += *count;
-    code = 2 * (code - *count) + GetBit();
+// Each byte lands directly below the bits already held; past the end of the input it is a zero.
+void TLZH::FillBitBuffer() {
+  while (FBitCount <= CHAR_BIT) {
+    uint8_t byte = 0;
+    if (ReadInput(&byte, 1) == 0 && FBitsAvailable == UINT64_MAX) {
+      FBitsAvailable = FBitsTaken + FBitCount + kOmittedBytes * CHAR_BIT;
+    }
+    FBitBuffer |= static_cast<uint16_t>(byte << (CHAR_BIT - FBitCount));
+    FBitCount += CHAR_BIT;
   }
-  return ((upper + code) << kLowerBits) + GetBits(kLowerBits);
+}
+
+void TLZH::TakeBits(int count) {
+  FBitsTaken += count;
+  if (FBitsTaken > FBitsAvailable) throw ElzhException(L"LZH : Unexpected end of data");
 }
 
 void TLZH::StartHuff() {
-  for (int symbol = 0; symbol < kSymbols; ++symbol) {
-    FFreq[symbol] = 1;
-    FSon[symbol] = kNodes + symbol;
+  auto& [freq, prnt, son, ring] = *FTables;
+  for (int i = 0; i < kSymbols; ++i) {
+    freq[i] = 1;
+    son[i] = static_cast<uint16_t>(i + kNodes);
+    prnt[i + kNodes] = static_cast<uint16_t>(i);
   }
-  JoinLeaves();
+  for (int i = kSymbols, j = 0; i < kNodes; ++i, j += 2) {
+    freq[i] = static_cast<uint16_t>(freq[j] + freq[j + 1]);
+    son[i] = static_cast<uint16_t>(j);
+    prnt[j] = prnt[j + 1] = static_cast<uint16_t>(i);
+  }
+  freq[kNodes] = 0xFFFF;
+  prnt[kRoot] = 0;
 }
 
-// Halves the frequencies before they grow too large.
+// Halves the frequencies before the root's count would overflow, and builds the tree anew.
 void TLZH::Reconst() {
+  auto& [freq, prnt, son, ring] = *FTables;
   int leaves = 0;
-  for (int node = 0; node < kNodes; ++node) {
-    if (FSon[node] < kNodes) continue;
-    FFreq[leaves] = (FFreq[node] + 1) / 2;
-    FSon[leaves++] = FSon[node];
+  for (int i = 0; i < kNodes; ++i) {
+    if (son[i] < kNodes) continue;
+    freq[leaves] = static_cast<uint16_t>((freq[i] + 1) / 2);
+    son[leaves++] = son[i];
   }
-  JoinLeaves();
-}
-
-// Builds the tree over the leaves, which stand in the first places.
-void TLZH::JoinLeaves() {
-  for (int first = 0, node = kSymbols; node < kNodes; first += 2, ++node) {
-    const int frequency = FFreq[first] + FFreq[first + 1];
-    int place = node;
-    for (; FFreq[place - 1] > frequency; --place) {
-      FFreq[place] = FFreq[place - 1];
-      FSon[place] = FSon[place - 1];
-    }
-    FFreq[place] = frequency;
-    FSon[place] = first;
+  for (int i = 0, k = kSymbols; k < kNodes; i += 2, ++k) {
+    const uint16_t f = static_cast<uint16_t>(freq[i] + freq[i + 1]);
+    int l = k;
+    while (freq[l - 1] > f) --l;
+    std::copy_backward(freq.begin() + l, freq.begin() + k, freq.begin() + k + 1);
+    std::copy_backward(son.begin() + l, son.begin() + k, son.begin() + k + 1);
+    freq[l] = f;
+    son[l] = static_cast<uint16_t>(i);
   }
-  for (int node = 0; node < kNodes; ++node) Adopt(node);
+  for (int i = 0; i < kNodes; ++i) {
+    const int k = son[i];
+    prnt[k] = static_cast<uint16_t>(i);
+    if (k < kNodes) prnt[k + 1] = static_cast<uint16_t>(i);
+  }
 }
 
-void TLZH::Adopt(int node) {
-  const int child = FSon[node];
-  FParent[child] = node;
-  if (child < kNodes) FParent[child + 1] = node;
-}
-
-// Each node on the way up first changes places with the last of its frequency, to keep the order.
+// Counts the symbol at its leaf and every node above. A node whose count passes that of the nodes
+// after it changes places with the last of them, so that the counts stay in order.
 void TLZH::Update(int symbol) {
-  if (FFreq[kRoot] == kMaxFrequency) Reconst();
-  for (int node = FParent[kNodes + symbol]; node != kRoot;) {
-    int last = node;
-    while (FFreq[last + 1] == FFreq[node]) ++last;
-    std::swap(FSon[node], FSon[last]);
-    Adopt(node);
-    Adopt(last);
-    ++FFreq[last];
-    node = FParent[last];
-  }
-  ++FFreq[kRoot];
+  auto& [freq, prnt, son, ring] = *FTables;
+  if (freq[kRoot] == kMaxFreq) Reconst();
+  int c = prnt[symbol + kNodes];
+  do {
+    const uint16_t k = ++freq[c];
+    if (k > freq[c + 1]) {
+      int l = c + 1;
+      while (k > freq[l + 1]) ++l;
+      freq[c] = freq[l];
+      freq[l] = k;
+      const int i = son[c];
+      prnt[i] = static_cast<uint16_t>(l);
+      if (i < kNodes) prnt[i + 1] = static_cast<uint16_t>(l);
+      const int j = son[l];
+      prnt[j] = static_cast<uint16_t>(c);
+      if (j < kNodes) prnt[j + 1] = static_cast<uint16_t>(c);
+      son[l] = static_cast<uint16_t>(i);
+      son[c] = static_cast<uint16_t>(j);
+      c = l;
+    }
+  } while ((c = prnt[c]) != 0);
+}
+
+int TLZH::DecodeChar() {
+  const auto& son = FTables->son;
+  int c = son[kRoot];
+  while (c < kNodes) c = son[c + GetBit()];
+  c -= kNodes;
+  Update(c);
+  return c;
+}
+
+int TLZH::DecodePosition() {
+  int i = GetByte();
+  const int upper = d_code[i];
+  for (int more = d_len[i] - 2; more > 0; --more) i = 2 * i + GetBit();
+  return (upper << kLowerPositionBits) + i % (1 << kLowerPositionBits);
 }
 
 }  // namespace trovana::winskin

@@ -2,56 +2,80 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
+#include <memory>
 
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/core/io/stream.h"
 
 namespace trovana::winskin {
 
-// Packed data cannot be unpacked.
+// Packed data cannot be unpacked: the decoder's tables cannot be had, or the input ends early.
 class ElzhException : public Exception {
  public:
   using Exception::Exception;
 };
 
-// Unpacks LZHUF: bytes and matches in a window of 4,096, under an adaptive Huffman code.
+// Unpacks LZHUF: bytes, and matches of 3 to 60 bytes in a window of the last 4,096, under an
+// adaptive Huffman code of 314 symbols.
 class TLZH {
  public:
-  // The input must outlive the decoder.
-  explicit TLZH(std::span<const uint8_t> input);
+  // Neither stream is owned; both must outlive the decoder.
+  TLZH(TStream& input, TStream& output) : FInput(input), FOutput(output) {}
 
-  // Gives at least `size` bytes, since a match is never cut. Raises ElzhException when the input
-  // ends too early.
-  TBytes Decode(size_t size);
+  // Reads from the input's position and writes at the output's until `size` bytes are written. A
+  // match is never cut, so up to 59 more may follow. Raises ElzhException when the input ends more
+  // than two bytes before the code does, since some packers leave out the zeros of the last ones.
+  void Decode(size_t size);
 
  private:
   static constexpr int kLiterals = 256;
-  static constexpr int kShortestMatch = 3;
+  static constexpr int kThreshold = 2;  // The shortest match is one longer.
   static constexpr int kLongestMatch = 60;
-  static constexpr int kSymbols = kLiterals + kLongestMatch - kShortestMatch + 1;
+  static constexpr int kSymbols = kLiterals + kLongestMatch - kThreshold;
   static constexpr int kNodes = 2 * kSymbols - 1;
   static constexpr int kRoot = kNodes - 1;
+  static constexpr int kWindowSize = 4096;
+
+  // Allocated for one run of Decode.
+  struct Tables {
+    // The nodes' frequencies, never falling from node to node; the one after the root is a
+    // sentinel above every count.
+    std::array<uint16_t, kNodes + 1> freq;
+    // The parents of the nodes, then those of the leaves: symbol s is the leaf kNodes + s.
+    std::array<uint16_t, kNodes + kSymbols> prnt;
+    // A node's children are son and son + 1; at a leaf, son is kNodes plus its symbol.
+    std::array<uint16_t, kNodes> son;
+    // The window, with room after it for the longest match.
+    std::array<uint8_t, kWindowSize + kLongestMatch - 1> ring;
+  };
+
+  size_t ReadInput(uint8_t* buffer, size_t count);
+  void WriteOutput(const uint8_t* buffer, size_t count);
+
+  void InitTables();
+  void FreeTables();
 
   int GetBit();
-  int GetBits(int count);
-  int DecodeChar();
-  int DecodePosition();
+  int GetByte();
+  void FillBitBuffer();
+  void TakeBits(int count);
 
   void StartHuff();
   void Reconst();
-  void JoinLeaves();
-  void Adopt(int node);
   void Update(int symbol);
+  int DecodeChar();
+  int DecodePosition();
 
-  std::span<const uint8_t> FInput;
-  size_t FBitsRead = 0;
+  TStream& FInput;
+  TStream& FOutput;
 
-  // The nodes are in the order of their frequencies. A node's children are FSon and the node after
-  // it; a leaf's FSon is kNodes plus its symbol, which is also where FParent names the leaf.
-  std::array<int, kNodes> FFreq{};
-  std::array<int, kNodes> FSon{};
-  std::array<int, kNodes + kSymbols> FParent{};
+  // The bits not yet taken stand at the top of the buffer.
+  uint16_t FBitBuffer = 0;
+  uint8_t FBitCount = 0;
+  uint64_t FBitsTaken = 0;
+  uint64_t FBitsAvailable = UINT64_MAX;  // Known once the input has ended.
+
+  std::unique_ptr<Tables> FTables;
 };
 
 }  // namespace trovana::winskin

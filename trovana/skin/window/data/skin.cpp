@@ -79,7 +79,8 @@ class Section {
   void LoadBitmap(TBitmap& bitmap, const std::wstring& key) const {
     const std::wstring reference = FIni.ReadString(FName, key);
     if (!reference.ends_with(L".bmp")) return;
-    TViewStream stream(FArchive.GetFile(reference.substr(reference.find_last_of(L"\\:") + 1)));
+    TMemoryStream stream;
+    FArchive.GetFile(reference.substr(reference.find_last_of(L"\\:") + 1), stream);
     try {
       bitmap.LoadFromStream(stream);
       bitmap.SetPixelFormat(pf24bit);
@@ -124,7 +125,9 @@ class Section {
 class SkinLoader {
  public:
   explicit SkinLoader(const TSkinReader& archive) : FArchive(archive) {
-    TViewStream description(archive.GetFile(archive.FindFile(L".ini")));
+    TMemoryStream description;
+    std::wstring name;
+    archive.FindFile(L".ini", description, name);
     FIni.LoadFromStream(description);
   }
 
@@ -220,7 +223,9 @@ class SkinLoader {
   void LoadCaptionButtons() {
     constexpr int kOnlyWhenRestored = 2;
     std::optional<TPoint> sharedPlace;
-    for (const std::wstring& section : FIni.ReadSections()) {
+    const auto sections = New<TStringList>();
+    FIni.ReadSections(sections.get());
+    for (const std::wstring& section : sections->GetLines()) {
       if (!IsCaptionButton(section)) continue;
       TDataSkinSysButton& button = FSkin.SysButtons.emplace_back(LoadCaptionButton(In(section)));
       if (button.Action == kActionMaximize && button.Visibility == kOnlyWhenRestored) {

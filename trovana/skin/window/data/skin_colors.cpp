@@ -30,7 +30,9 @@ SkinColors::SkinColors(const TQuickIni& ini) : SkinColors() {
   if (!IsGiven(SkinColor::Menubar))
     FColors[Ord(SkinColor::Menubar)] = (*this)[SkinColor::ButtonFace];
 
-  for (const std::wstring& section : ini.ReadSections()) {
+  const auto sections = New<TStringList>();
+  ini.ReadSections(sections.get());
+  for (const std::wstring& section : sections->GetLines()) {
     if (!UpperCase(section).starts_with(L"COLOUR") || SameText(section, L"Colours")) continue;
     SectionColors.push_back(ReadColor(ini, section, L"color").value_or(clWindowText));
   }
