@@ -58,35 +58,43 @@ void TLZH::Decode(size_t size) {
   constexpr int kSpaces = kWindowSize - kLongestMatch;
   InitTables();
   const ScopeExit freeTables([this] { FreeTables(); });
-  auto& ring = FTables->ring;
-  std::fill_n(ring.begin(), kSpaces, ' ');
+  std::fill_n(FTables->ring.begin(), kSpaces, ' ');
   size_t r = kSpaces;
-  const auto put = [&](uint8_t byte) {
-    WriteOutput(&byte, 1);
-    ring[r] = byte;
-    r = (r + 1) % kWindowSize;
-  };
   for (size_t count = 0; count < size;) {
     const int c = DecodeChar();
     if (c < kLiterals) {
-      put(static_cast<uint8_t>(c));
+      Put(static_cast<uint8_t>(c), r);
       ++count;
       continue;
     }
     const size_t start = (r + kWindowSize - DecodePosition() - 1) % kWindowSize;
     const int length = c - kLiterals + kThreshold + 1;
-    for (int k = 0; k < length; ++k) put(ring[(start + k) % kWindowSize]);
+    for (int k = 0; k < length; ++k) Put(FTables->ring[(start + k) % kWindowSize], r);
     count += length;
   }
+  FlushOutput();
 }
 
 size_t TLZH::ReadInput(uint8_t* buffer, size_t count) { return FInput.Read(buffer, count); }
 
 void TLZH::WriteOutput(const uint8_t* buffer, size_t count) { FOutput.WriteBuffer(buffer, count); }
 
+void TLZH::Put(uint8_t byte, size_t& r) {
+  FTables->ring[r] = byte;
+  r = (r + 1) % kWindowSize;
+  FOutputBlock[FOutputEnd++] = byte;
+  if (FOutputEnd == FOutputBlock.size()) FlushOutput();
+}
+
+void TLZH::FlushOutput() {
+  WriteOutput(FOutputBlock.data(), FOutputEnd);
+  FOutputEnd = 0;
+}
+
 void TLZH::InitTables() {
   FTables.reset(new (std::nothrow) Tables{});
   if (!FTables) throw ElzhException(L"LZH : Cannot get memory for dictionary tables");
+  FInputNext = FInputEnd = FOutputEnd = 0;
   FBitBuffer = 0;
   FBitCount = 0;
   FBitsTaken = 0;
@@ -114,12 +122,25 @@ int TLZH::GetByte() {
   return byte;
 }
 
+// -1 once the input has ended.
+int TLZH::NextInputByte() {
+  if (FInputNext == FInputEnd) {
+    FInputNext = 0;
+    FInputEnd = ReadInput(FInputBlock.data(), FInputBlock.size());
+    if (FInputEnd == 0) return -1;
+  }
+  return FInputBlock[FInputNext++];
+}
+
 // Each byte lands directly below the bits already held; past the end of the input it is a zero.
 void TLZH::FillBitBuffer() {
   while (FBitCount <= CHAR_BIT) {
-    uint8_t byte = 0;
-    if (ReadInput(&byte, 1) == 0 && FBitsAvailable == UINT64_MAX) {
-      FBitsAvailable = FBitsTaken + FBitCount + kOmittedBytes * CHAR_BIT;
+    int byte = NextInputByte();
+    if (byte < 0) {
+      byte = 0;
+      if (FBitsAvailable == UINT64_MAX) {
+        FBitsAvailable = FBitsTaken + FBitCount + kOmittedBytes * CHAR_BIT;
+      }
     }
     FBitBuffer |= static_cast<uint16_t>(byte << (CHAR_BIT - FBitCount));
     FBitCount += CHAR_BIT;

@@ -23,8 +23,9 @@ class TLZH {
   TLZH(TStream& input, TStream& output) : FInput(input), FOutput(output) {}
 
   // Reads from the input's position and writes at the output's until `size` bytes are written. A
-  // match is never cut, so up to 59 more may follow. Raises ElzhException when the input ends more
-  // than two bytes before the code does, since some packers leave out the zeros of the last ones.
+  // match is never cut, so up to 59 more may follow. The input is read in blocks, which may take
+  // bytes past the end of the code. Raises ElzhException when the input ends more than two bytes
+  // before the code does, since some packers leave out the zeros of the last ones.
   void Decode(size_t size);
 
  private:
@@ -35,6 +36,7 @@ class TLZH {
   static constexpr int kNodes = 2 * kSymbols - 1;
   static constexpr int kRoot = kNodes - 1;
   static constexpr int kWindowSize = 4096;
+  static constexpr size_t kBlockSize = 4096;
 
   // Allocated for one run of Decode.
   struct Tables {
@@ -57,7 +59,10 @@ class TLZH {
 
   int GetBit();
   int GetByte();
+  int NextInputByte();
   void FillBitBuffer();
+  void Put(uint8_t byte, size_t& r);
+  void FlushOutput();
   void TakeBits(int count);
 
   void StartHuff();
@@ -68,6 +73,13 @@ class TLZH {
 
   TStream& FInput;
   TStream& FOutput;
+
+  // The streams are read and written a block at a time.
+  std::array<uint8_t, kBlockSize> FInputBlock{};
+  size_t FInputNext = 0;
+  size_t FInputEnd = 0;
+  std::array<uint8_t, kBlockSize> FOutputBlock{};
+  size_t FOutputEnd = 0;
 
   // The bits not yet taken stand at the top of the buffer.
   uint16_t FBitBuffer = 0;
