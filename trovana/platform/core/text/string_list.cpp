@@ -292,9 +292,10 @@ void TStringList::Exchange(int first, int second) {
 }
 
 int TStringList::IndexOf(std::wstring_view text) const {
-  if (!FSorted) return Inherited::IndexOf(text);
   int index = 0;
-  return Find(text, index) ? index : -1;
+  if (FSorted) return Find(text, index) ? index : -1;
+  // Compares the texts where they lie, with no copy of each.
+  return FirstIndex(GetCount(), [&](int at) { return CompareStrings(FItems[at].Text, text) == 0; });
 }
 
 void TStringList::Changing() {

@@ -22,6 +22,13 @@ int LineIndexOf(const TObject* object) {
   return static_cast<int>(reinterpret_cast<intptr_t>(object));
 }
 
+// As Trim does, without a copy: lookups test many lines.
+std::wstring_view Stripped(std::wstring_view text) {
+  while (!text.empty() && text.front() <= L' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() <= L' ') text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace
 
 TQuickIni::TQuickIni() : FLines(New<TStringList>()), FSections(New<TStringList>()) {}
@@ -83,18 +90,18 @@ int TQuickIni::SectionIndex(std::wstring_view section) const {
 }
 
 bool TQuickIni::IsSection(std::wstring_view line) {
-  const std::wstring trimmed = Trim(line);
+  const std::wstring_view trimmed = Stripped(line);
   return !trimmed.empty() && trimmed.front() == L'[' && trimmed.back() == L']';
 }
 
 std::wstring TQuickIni::KeyName(std::wstring_view line) {
   const size_t end = line.find(kKeyEnd);
-  return end == line.npos ? std::wstring() : LowerCase(Trim(line.substr(0, end)));
+  return end == line.npos ? std::wstring() : LowerCase(Stripped(line.substr(0, end)));
 }
 
 std::wstring TQuickIni::KeyValue(std::wstring_view line, std::wstring_view lowerKey) {
   if (line.empty() || lowerKey.empty() || KeyName(line) != lowerKey) return {};
-  return Trim(line.substr(line.find(kKeyEnd) + 1));
+  return std::wstring(Stripped(line.substr(line.find(kKeyEnd) + 1)));
 }
 
 }  // namespace trovana::winskin
