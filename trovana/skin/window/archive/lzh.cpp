@@ -10,6 +10,7 @@ namespace trovana::winskin {
 namespace {
 
 constexpr int kMaxFreq = 0x8000;
+constexpr int kBitBufferBits = 16;
 constexpr int kOmittedBytes = 2;
 
 // A position is a prefix code for its upper six bits, then its lower six bits as they stand. Each
@@ -107,7 +108,7 @@ void TLZH::FreeTables() { FTables.reset(); }
 int TLZH::GetBit() {
   FillBitBuffer();
   TakeBits(1);
-  const int bit = FBitBuffer >> 15;
+  const int bit = FBitBuffer >> (kBitBufferBits - 1);
   FBitBuffer = static_cast<uint16_t>(FBitBuffer << 1);
   --FBitCount;
   return bit;
@@ -116,7 +117,7 @@ int TLZH::GetBit() {
 int TLZH::GetByte() {
   FillBitBuffer();
   TakeBits(CHAR_BIT);
-  const int byte = FBitBuffer >> CHAR_BIT;
+  const int byte = FBitBuffer >> (kBitBufferBits - CHAR_BIT);
   FBitBuffer = static_cast<uint16_t>(FBitBuffer << CHAR_BIT);
   FBitCount -= CHAR_BIT;
   return byte;
