@@ -48,11 +48,12 @@ GradientCache& Gradients() {
   return cache;
 }
 
-// A line's place in the gradient, and how the rectangle's side runs.
+// The lines of a gradient across a rectangle: where they begin, how many there are, and which of
+// them the clip box shows, counted from the first.
 struct Lines {
-  int Start;  // Where the rectangle begins, across the lines.
+  int Start;
   int Count;
-  int First;  // The first and the end of those the clip box shows, counted from the start.
+  int First;
   int End;
 };
 
@@ -110,7 +111,11 @@ int GetGradient(int count, TColor first, TColor second) {
   return slot >= 0 ? slot : MakeGradient(count, first, second);
 }
 
-std::span<const TColor> GradientColors(int slot) { return Gradients()[slot]; }
+std::span<const TColor> GradientColors(int slot) {
+  TROVANA_ASSERT(slot >= 0 && slot < kGradientSlots);
+  if (slot < 0 || slot >= kGradientSlots) return {};
+  return Gradients()[slot];
+}
 
 void GradientFillRect(HDC dc, const TRect& rect, TColor first, bool vertical, TColor second) {
   if (!::RectVisible(dc, rect.Native())) return;
