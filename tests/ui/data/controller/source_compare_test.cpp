@@ -1,13 +1,16 @@
-// How a controller compares the records of a record source: as text, or on the source's own data.
+// How a controller orders the records of a record source: as text, on the source's own data, by its
+// own comparison, or as the source sorts them.
 #include <algorithm>
 #include <array>
 #include <cwctype>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "tests/ui/data/controller/sample_controller.h"
 #include "trovana/platform/core/lists.h"
 #include "trovana/ui/data/provider/data_provider.h"
+#include "trovana/ui/data/support/variant_compare.h"
 
 namespace trovana::ui {
 namespace {
@@ -52,6 +55,14 @@ class TextTableSource : public TcxProviderRecordSource {
   }
   void DeleteRecord(TcxDataHandle record) override { Rows.erase(Rows.begin() + record); }
 
+  // Numbers as numbers, Null first.
+  bool ComparesItself() override { return Compares; }
+  int CompareValues(TcxDataHandle record1, TcxDataHandle record2, TcxDataHandle item) override {
+    ++Comparisons;
+    const auto number = [&](TcxDataHandle record) { return Rows.at(record).at(item).Number; };
+    return number(record1) < number(record2) ? -1 : number(record2) < number(record1);
+  }
+
   bool IsNativeCompare() override { return Native; }
   bool GetInfoForCompare(TcxDataHandle record, TcxDataHandle item, const void*& data) override {
     if (!GivesData) return TcxProviderRecordSource::GetInfoForCompare(record, item, data);
@@ -74,6 +85,8 @@ class TextTableSource : public TcxProviderRecordSource {
 
   std::vector<Row> Rows;
   bool Native = false;
+  bool Compares = false;
+  int Comparisons = 0;
   bool GivesData = true;
   std::array<int, 3> ValuesRead{};
 };
@@ -155,6 +168,32 @@ TEST_F(SourceCompareTest, OnlyANativeSourceIsComparedByValue) {
   }
 }
 
+TEST_F(SourceCompareTest, ASourceComparesItsOwnRecordsUnlessAHandlerDoes) {
+  TextTableSource& source = Attach(false);
+  source.Compares = true;
+  Data->SetItemSortOrder(kSize, soAscending);
+  EXPECT_EQ(Data->Rows(), "elm ash fir oak");
+  EXPECT_GT(source.Comparisons, 0);
+
+  // The new item row's record is none of the source's: its values are compared as text.
+  Data->SetUseNewItemRowForEditing(true);
+  Data->Append();
+  Data->SetEditValue(kSize, 50, evsValue);
+  source.Comparisons = 0;
+  const TcxCustomDataField& size = Data->GetItemField(kSize);
+  EXPECT_GT(Data->CompareByField(Data->GetEditingRecordIndex(), 2, size, dcpSorting), 0);
+  EXPECT_EQ(source.Comparisons, 0);
+  Data->Cancel();
+
+  Data->OnCompare = [](auto*, int, int, int, const Variant& a, const Variant& b, int& compare) {
+    compare = VarCompareWithArrays(a, b);
+  };
+  source.Comparisons = 0;
+  Data->Refresh();
+  EXPECT_EQ(Data->Rows(), "elm fir oak ash");
+  EXPECT_EQ(source.Comparisons, 0);
+}
+
 TEST_F(SourceCompareTest, TheNewItemRowComparesWithTheSourcesRecords) {
   Attach(true);
   Data->SetUseNewItemRowForEditing(true);
@@ -171,6 +210,50 @@ TEST_F(SourceCompareTest, TheNewItemRowComparesWithTheSourcesRecords) {
   EXPECT_EQ(compare(newRow, 0), -1);  // against 100
   EXPECT_EQ(compare(2, newRow), -1);  // Null comes first
   EXPECT_EQ(compare(newRow, newRow), 0);
+}
+
+// Records whose handles are their numbers, which stay with them when the source sorts them: by
+// size, largest first, whatever the controller's sorting.
+class SortingSource : public TcxProviderRecordSource {
+ public:
+  int GetRecordCount() override { return CountOf(Order); }
+  TcxDataHandle GetRecordHandle(int recordIndex) override { return Order.at(recordIndex); }
+  Variant GetValue(TcxDataHandle record, TcxDataHandle item) override {
+    return Records.at(record).at(item);
+  }
+  void SetValue(TcxDataHandle record, TcxDataHandle item, const Variant& value) override {
+    Records.at(record).at(item) = value;
+  }
+  TcxDataHandle AppendRecord() override {
+    Records.emplace_back(3, Variant::Null());
+    Order.push_back(CountOf(Records) - 1);
+    return Order.back();
+  }
+  void DeleteRecord(TcxDataHandle record) override { std::erase(Order, record); }
+
+  bool SortsItself() override { return true; }
+  void Sort() override {
+    ++Sorts;
+    std::ranges::sort(Order, std::greater{}, [&](int record) { return Records[record][2]; });
+  }
+
+  std::vector<std::vector<Variant>> Records = {{L"oak", 1, 9}, {L"ash", 2, 7}, {L"elm", 1, 8}};
+  std::vector<int> Order = {0, 1, 2};
+  int Sorts = 0;
+};
+
+TEST_F(SourceCompareTest, ASourceThatSortsItselfKeepsEachRecordWithItsHandle) {
+  SortingSource source;
+  Data->GetProvider().SetRecordSource(&source);
+  Data->ChangeFocusedRecordIndex(1);
+  ASSERT_EQ(Data->FocusedRow(), "ash");
+
+  Data->SetItemSortOrder(kName, soAscending);
+  EXPECT_EQ(Data->Rows(), "oak elm ash");
+  EXPECT_GT(source.Sorts, 0);
+  EXPECT_EQ(Data->FocusedRow(), "ash");
+  EXPECT_EQ(Data->GetValue(1, kName), L"ash");
+  Data->GetProvider().SetRecordSource(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The provider's life, and its forwarding to a record source.
 #include "trovana/ui/data/provider/data_provider.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
 #include "trovana/platform/core/scope.h"
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/data/rows/controller_info.h"
@@ -75,10 +79,24 @@ bool TcxCustomDataProvider::IsSourceNativeCompare() const {
   return FSource && Source().IsNativeCompare();
 }
 
-void TcxCustomDataProvider::SortBySource() {
+// Each record keeps its handle, and with it its focus, selection and details; only its place is
+// the source's.
+void TcxCustomDataProvider::SortBySource(std::vector<int>& recordIndexes) {
   if (!FSource) return;
-  Source().Sort();
-  StoreRecordHandles();
+  TcxProviderRecordSource& source = Source();
+  source.Sort();
+  const int count = source.GetRecordCount();
+  std::unordered_map<TcxDataHandle, int> places;
+  places.reserve(count);
+  for (int place = 0; place < count; ++place) places.emplace(source.GetRecordHandle(place), place);
+  std::vector<std::pair<int, int>> placed;
+  placed.reserve(recordIndexes.size());
+  for (const int recordIndex : recordIndexes) {
+    const auto place = places.find(GetRecordHandle(recordIndex));
+    placed.emplace_back(place != places.end() ? place->second : count, recordIndex);
+  }
+  std::ranges::sort(placed);
+  std::ranges::transform(placed, recordIndexes.begin(), &std::pair<int, int>::second);
 }
 
 void TcxCustomDataProvider::NotifySourceDataChanged() {

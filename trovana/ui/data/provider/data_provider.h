@@ -112,7 +112,8 @@ class TcxCustomDataProvider : public TObject {
   // By the source's own comparison, for a source that ComparesItself.
   virtual int CompareBySource(int recordIndex1, int recordIndex2,
                               const TcxCustomDataField& field) const;
-  virtual void SortBySource();
+  // Has a source that SortsItself sort its records, and puts the listed ones in its order.
+  virtual void SortBySource(std::vector<int>& recordIndexes);
   bool IsSourceComparing() const;
   bool IsSourceNativeCompare() const;
   void StoreRecordHandles();

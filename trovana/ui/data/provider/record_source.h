@@ -51,7 +51,9 @@ class TcxProviderRecordSource {
   virtual Variant GetRecordId(TcxDataHandle /*record*/) { return Variant::Null(); }
   virtual bool HasDetailRecords(int /*recordIndex*/, int /*relationIndex*/) { return false; }
 
-  // A source that sorts by itself keeps its records in display order.
+  // A source that sorts by itself keeps its records in display order. The controller finds each
+  // of its records by handle in the new order, so handles that are positions, as the default
+  // ones are, hand a record's focus, selection and details to whichever record takes its place.
   virtual bool SortsItself() { return false; }
   virtual void Sort() {}
   // Unless the source answers IsNativeCompare, the controller compares its values as text: the

@@ -112,8 +112,7 @@ void TcxCustomDataControllerInfo::SortRecordList() {
   ScopeExit forgetPositions([this] { FPositions.clear(); });
   TcxCustomDataProvider& provider = FController.GetProvider();
   if (FController.IsProviderMode() && provider.IsSourceSorting()) {
-    std::ranges::sort(FRecordList);
-    provider.SortBySource();
+    provider.SortBySource(FRecordList);
   } else if (!SortByKeys()) {
     SortPositions(0, GetRecordListCount() - 1);
   }
