@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "tests/ui/data/controller/sample_controller.h"
 #include "trovana/platform/core/scope.h"
 #include "trovana/platform/core/values/variant_error.h"
@@ -7,6 +9,34 @@ namespace trovana::ui {
 namespace {
 
 using RecordsTest = ControllerTest;
+
+// Its fields note the names of the components that leave its owner.
+class WatchingController : public SampleController {
+  TROVANA_CLASS(WatchingController, SampleController)
+
+ public:
+  std::shared_ptr<std::vector<std::wstring>> Removed =
+      std::make_shared<std::vector<std::wstring>>();
+
+ protected:
+  ClassRef<TcxCustomDataField> GetFieldClass() const override;
+};
+
+class WatchingField : public TcxCustomDataField {
+  TROVANA_CLASS(WatchingField, TcxCustomDataField)
+
+ protected:
+  void ComponentRemoved(TComponent* component) override {
+    As<WatchingController>(&OwnerController())->Removed->push_back(component->GetName());
+  }
+};
+
+TROVANA_DEFINE_CLASS(WatchingController)
+TROVANA_DEFINE_CLASS(WatchingField)
+
+ClassRef<TcxCustomDataField> WatchingController::GetFieldClass() const {
+  return ClassOf<WatchingField>();
+}
 
 TEST_F(RecordsTest, IndexesAreChecked) {
   const std::string record = "RecordIndex out of range";
@@ -166,6 +196,20 @@ TEST_F(RecordsTest, ARemovedColumnLeavesEverythingThatUsedIt) {
   EXPECT_EQ(sum->GetItemLink(), nullptr);
   EXPECT_FALSE(Data->IsIncrementalFilter());
   EXPECT_FALSE(Data->GetSearch().GetSearching());
+}
+
+TEST_F(RecordsTest, FieldsHearOfComponentsThatLeaveTheOwner) {
+  Owned<WatchingController> watching = New<WatchingController>(Owner.get());
+  watching->AddSampleColumns();
+  const auto removed = watching->Removed;
+  TComponent* lamp = NewIn<TComponent>(Owner.get());
+  lamp->SetName(L"Lamp");
+  lamp->Free();
+  EXPECT_EQ(*removed, std::vector<std::wstring>(3, L"Lamp"));
+
+  // The controller's own listener leaves the owner as the controller goes, unheard.
+  watching.reset();
+  EXPECT_EQ(removed->size(), 3);
 }
 
 TEST_F(RecordsTest, ANewValueTypeDiscardsTheValuesAndWhatCameOfThem) {
