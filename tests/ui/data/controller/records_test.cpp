@@ -142,6 +142,16 @@ TEST_F(RecordsTest, AFailingHandlerLeavesNoLockBehind) {
   EXPECT_EQ(Data->GetUpdateLockCount(), 0);
   EXPECT_TRUE(Data->IsRowInfoStable());
   EXPECT_EQ(Data->Rows(), "+1 +2");
+
+  // A new record whose handler failed is still being inserted, so cancelling takes it away.
+  Data->Cancel();
+  const int recordCount = Data->GetRecordCount();
+  Data->OnNewRecord = fail;
+  EXPECT_THROW(Data->Append(), EAbort);
+  EXPECT_EQ(Data->GetEditState(), desInserting);
+  Data->Cancel();
+  EXPECT_EQ(Data->GetRecordCount(), recordCount);
+  EXPECT_EQ(Data->GetUpdateLockCount(), 0);
 }
 
 TEST_F(RecordsTest, AHandlerMayFreeTheController) {

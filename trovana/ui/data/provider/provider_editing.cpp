@@ -76,7 +76,9 @@ void TcxCustomDataProvider::DoInsert(bool append) {
     const std::vector<Variant> groupValues = FController->GetGroupValues(templateIndex);
     StartInsert(append, templateIndex);
     if (!IsEditing()) return;
-    ScopeExit begin([this] {
+    // The record exists now: should a handler of the new record fail, the insert is still in
+    // progress, and cancelling it takes the record away.
+    ScopeExit markInserting([this] {
       ResetChanging();
       FInserting = true;
     });
