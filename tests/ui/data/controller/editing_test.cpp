@@ -1,4 +1,5 @@
 #include "tests/ui/data/controller/sample_controller.h"
+#include "trovana/ui/data/provider/data_provider.h"
 
 namespace trovana::ui {
 namespace {
@@ -137,9 +138,13 @@ TEST_F(EditingTest, TheNewItemRowAddsARecordOnlyWhenPosted) {
   Type(kSize, 7);
   EXPECT_LT(Data->GetEditingRecordIndex(), 0);
   EXPECT_EQ(Data->GetRecordCount(), 5);
+  int posted = -2;
+  Data->OnAfterPost = [&](auto*) { posted = Data->GetProvider().GetInsertedRecordIndex(); };
   Data->SetNewItemRowFocused(false);
   EXPECT_EQ(Data->Rows(), "-1 ant bee _ -2 dog cat -3 eel");
   EXPECT_EQ(Data->GetValue(5, kSize), 7);
+  EXPECT_EQ(posted, 5);
+  EXPECT_EQ(Data->GetProvider().GetInsertedRecordIndex(), -1);
 
   Data->SetOptions(Data->GetOptions() + dcoInsertOnNewItemRowFocusing);
   LogEditEvents();
