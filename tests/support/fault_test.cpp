@@ -1,7 +1,9 @@
-// Shows that the rig catches faults: each disabled test commits one, in a process of its own.
+// Shows that the rig catches faults: each disabled test of DISABLED_Fault commits one, in a process
+// of its own, and those of DISABLED_Sound commit none.
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "tests/support/dialogs.h"
 #include "tests/support/mutator.h"
@@ -66,12 +68,30 @@ TEST(DISABLED_Fault, TrustingReader) {
   });
 }
 
+// Paints in more windows each time it runs, as a longer run of a page reaches windows that the
+// first did not. Every device context goes back to the system, and every window goes.
+TEST(DISABLED_Sound, PaintsInMoreWindowsEachRound) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = ::DefWindowProcW;
+  windowClass.lpszClassName = L"Plain";
+  ::RegisterClassW(&windowClass);
+  static int round = 0;
+  ++round;
+  std::vector<HWND> windows;
+  for (int i = 0; i < 20 * round; ++i) {
+    windows.push_back(::CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10,
+                                        nullptr, nullptr, nullptr, nullptr));
+    ::ReleaseDC(windows.back(), ::GetDC(windows.back()));
+  }
+  for (const HWND window : windows) ::DestroyWindow(window);
+}
+
 // What the test prints when it fails; nothing when it passes.
-std::string FailureOf(const std::wstring& fault) {
-  ::_wputenv(fault == L"Hang" ? L"TIMEOUT=1" : L"TIMEOUT=");
-  const std::wstring command =
-      L"\"" + ProgramFileName() +
-      L"\" --gtest_also_run_disabled_tests --gtest_filter=DISABLED_Fault." + fault + L" 2>&1";
+std::string FailureOf(const std::wstring& test, const std::wstring& suite = L"DISABLED_Fault") {
+  ::_wputenv(test == L"Hang" ? L"TIMEOUT=1" : L"TIMEOUT=");
+  const std::wstring command = L"\"" + ProgramFileName() +
+                               L"\" --gtest_also_run_disabled_tests --gtest_filter=" + suite +
+                               L"." + test + L" 2>&1";
   FILE* pipe = ::_wpopen(command.c_str(), L"r");
   std::string output;
   for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
@@ -92,6 +112,10 @@ TEST(Rig, FailsATestForEachKindOfFault) {
       {L"TrustingReader", "damaged copy"},
   };
   for (const auto& [fault, report] : cases) EXPECT_THAT(FailureOf(fault), HasSubstr(report));
+}
+
+TEST(Rig, TakesNoDeviceContextThatTheSystemKeepsForReuseForALeak) {
+  EXPECT_EQ(FailureOf(L"PaintsInMoreWindowsEachRound", L"DISABLED_Sound"), "");
 }
 
 TEST(Rig, ACacheIsNoLeak) {

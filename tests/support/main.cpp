@@ -4,6 +4,7 @@
 #include "tests/support/dialogs.h"
 #include "tests/support/input.h"
 #include "tests/support/runner/backtrace.h"
+#include "tests/support/runner/leak_check.h"
 #include "tests/support/runner/runner.h"
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/core/startup.h"
@@ -38,6 +39,9 @@ int Main(int argc, char** argv) {
   SetExceptionReporter([](const Exception& error) { ADD_FAILURE() << error.what(); });
   Startup startup;
   StartLibraries(startup);
+#ifdef TROVANA_TEST_WINDOWS
+  FillDeviceContextCache();
+#endif
   return RunTests(argc, argv, BeforeTest, AfterTest);
 }
 

@@ -1,7 +1,9 @@
 #include "tests/support/runner/leak_check.h"
 
 #include <cstdio>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "tests/support/leaks.h"
 #include "tests/support/runner/checked_heap.h"
@@ -15,6 +17,8 @@ constexpr std::size_t kBlocksShown = 3;
 // Wine keeps no count of GDI objects, but it answers for any index of its handle table.
 constexpr UINT_PTR kFirstGdiHandle = 32;
 constexpr UINT_PTR kLastGdiHandle = 0xFFFF;
+// More than the system keeps for reuse.
+constexpr int kMostCachedDeviceContexts = 256;
 
 constexpr std::pair<int, const char*> kGdiKinds[] = {{OBJ_PEN, "pen"},
                                                      {OBJ_EXTPEN, "geometric pen"},
@@ -75,6 +79,30 @@ void LeakCheck::OnTestEnd(const testing::TestInfo& test) {
   } else {
     FSuspects += std::string(test.test_suite_name()) + "." + test.name() + ":";
   }
+}
+
+// Windows are made and each asked for a device context until the system hands out one that it gave
+// another of them. They are message-only windows, which cost the least to make.
+void FillDeviceContextCache() {
+  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = ::DefWindowProcW;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = L"TrovanaTestCacheFiller";
+  ::RegisterClassW(&windowClass);
+  std::vector<HWND> windows;
+  std::set<HDC> given;
+  for (int i = 0; i < kMostCachedDeviceContexts; ++i) {
+    const HWND window = ::CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 1, 1,
+                                          HWND_MESSAGE, nullptr, instance, nullptr);
+    if (!window) break;
+    windows.push_back(window);
+    const HDC dc = ::GetDC(window);
+    ::ReleaseDC(window, dc);
+    if (!dc || !given.insert(dc).second) break;
+  }
+  for (const HWND window : windows) ::DestroyWindow(window);
+  ::UnregisterClassW(windowClass.lpszClassName, instance);
 }
 
 LeakCheck::GdiCounts LeakCheck::CountGdiObjects() {

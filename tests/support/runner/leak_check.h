@@ -32,4 +32,11 @@ class LeakCheck : public testing::EmptyTestEventListener {
   GdiCounts FGdiBefore{};
 };
 
+// The system keeps the device context that a window gives back, with its visible region, for that
+// window's next request, and makes a new one for another window as long as it keeps fewer than its
+// limit. A test whose windows, alive at one time, outnumber those of every test before it therefore
+// leaves device contexts and regions behind that nothing of ours holds. So that they are not taken
+// for leaks, a program whose tests make windows fills the cache before its first test.
+void FillDeviceContextCache();
+
 }  // namespace trovana::test
