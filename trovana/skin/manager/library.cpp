@@ -1,11 +1,12 @@
 #include "trovana/skin/manager/library.h"
 
 #include <shellapi.h>
-#include "trovana/platform/graphics/picture.h"
-#include "trovana/platform/standard/library.h"
 
 #include <vector>
 
+#include "trovana/platform/core/io/files.h"
+#include "trovana/platform/graphics/picture.h"
+#include "trovana/platform/standard/library.h"
 #include "trovana/skin/manager/adapters/tab_adapters.h"
 #include "trovana/skin/manager/common/constants.h"
 #include "trovana/skin/manager/common/skin_commands.h"
@@ -25,10 +26,9 @@ namespace trovana::skin {
 namespace {
 
 void StartProgramIcons(Startup& startup) {
-  wchar_t path[MAX_PATH] = {};
-  ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-  AppSmallIcon = FileIcon(path, SHGFI_SMALLICON);
-  AppLargeIcon = FileIcon(path, SHGFI_LARGEICON);
+  const std::wstring program = ProgramFileName();
+  AppSmallIcon = FileIcon(program, SHGFI_SMALLICON);
+  AppLargeIcon = FileIcon(program, SHGFI_LARGEICON);
   startup.OnShutdown([] {
     AppSmallIcon.reset();
     AppLargeIcon.reset();

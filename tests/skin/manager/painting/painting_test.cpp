@@ -171,6 +171,54 @@ TEST_F(PaintingTest, AnImageWithoutAMiddleBandPaintsNoSides) {
   }
 }
 
+TEST_F(PaintingTest, BordersThatDoNotFitShrinkAndStretchedSidesSpanTheirLength) {
+  // Four 3 x 3 quadrants of one colour each, all border.
+  TsMaskData quadrants{.MR = {0, 0, 6, 6},
+                       .ImageCount = 1,
+                       .Manager = FManager.get(),
+                       .WL = 3,
+                       .WT = 3,
+                       .WR = 3,
+                       .WB = 3};
+  quadrants.Bitmap = Ground(6, 6, clRed);
+  Fill(*quadrants.Bitmap, {3, 0, 6, 3}, clBlue);
+  Fill(*quadrants.Bitmap, {0, 3, 3, 6}, clLime);
+  Fill(*quadrants.Bitmap, {3, 3, 6, 6}, clYellow);
+  // Of an odd size, the right and bottom borders give up the odd pixel.
+  for (const int size : {4, 5}) {
+    const int split = size - size / 2;
+    const auto bitmap = Ground(size, size);
+    PaintNineGrid(*bitmap, {0, 0, size, size}, false, false, 0, quadrants, EmptyParentCache);
+    EXPECT_EQ(At(*bitmap, split - 1, split - 1), clRed) << size;
+    EXPECT_EQ(At(*bitmap, split, split - 1), clBlue) << size;
+    EXPECT_EQ(At(*bitmap, split - 1, split), clLime) << size;
+    EXPECT_EQ(At(*bitmap, split, split), clYellow) << size;
+  }
+
+  // Grey borders round a middle whose upper row is red and lower row blue.
+  TsMaskData rows{.MR = {0, 0, 6, 6},
+                  .ImageCount = 1,
+                  .DrawMode = kDrawStretched | kDrawCentre,
+                  .Manager = FManager.get(),
+                  .WL = 2,
+                  .WT = 2,
+                  .WR = 2,
+                  .WB = 2};
+  rows.Bitmap = Ground(6, 6, clGray);
+  Fill(*rows.Bitmap, {0, 2, 6, 3}, clRed);
+  Fill(*rows.Bitmap, {0, 3, 6, 4}, clBlue);
+  const auto bitmap = Ground(20, 20);
+  PaintNineGrid(*bitmap, {0, 0, 20, 20}, true, false, 0, rows, EmptyParentCache);
+  // Half-tone stretching mixes the two rows where they meet; tiled, row 5 would be blue and row
+  // 14 red.
+  for (const int x : {0, 10, 19}) {
+    EXPECT_EQ(At(*bitmap, x, 0), clGray) << x;
+    EXPECT_GT(RedOf(At(*bitmap, x, 5)), BlueOf(At(*bitmap, x, 5))) << x;
+    EXPECT_LT(RedOf(At(*bitmap, x, 14)), BlueOf(At(*bitmap, x, 14))) << x;
+    EXPECT_EQ(At(*bitmap, x, 19), clGray) << x;
+  }
+}
+
 TEST_F(PaintingTest, KeyPixelsShowTheParentNeverMagenta) {
   const auto parent = Ground(50, 50, clYellow);
   const auto bitmap = Ground(20, 20);

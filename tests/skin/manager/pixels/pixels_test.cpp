@@ -3,6 +3,7 @@
 #include <random>
 
 #include "tests/platform/graphics/samples.h"
+#include "trovana/platform/core/exceptions.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/pixels/blends.h"
 #include "trovana/skin/manager/pixels/colors.h"
@@ -87,6 +88,35 @@ TEST(FastPixelsTest, MixRectsMatchesRowsFromTheBottomAndColumnsFromTheLeft) {
   }
   EXPECT_FALSE(SharedFastSum24.Bind(*CreateBitmap24(1, 4), *destination));
   EXPECT_FALSE(SharedFastSum24.Bind(*source, *New<TBitmap>(4, 4, pf8bit)));
+}
+
+// The checked build, in which the tests run, stops a caller that leaves the bitmap or changes it.
+TEST(FastPixelsTest, PixelsOutsideTheBoundBitmapAreRefused) {
+  const auto bitmap = CreateBitmap32(3, 2);
+  ASSERT_TRUE(SharedFast24.Bind(bitmap.get()));
+  ASSERT_TRUE(SharedFast32.Bind(*bitmap));
+  EXPECT_THROW(SharedFast24.ReadPixel(3, 0), EAssertionFailed);
+  EXPECT_THROW(SharedFast24.ReadPixel(0, -1), EAssertionFailed);
+  EXPECT_THROW(SharedFast32.ReadPixel(0, 2), EAssertionFailed);
+  EXPECT_THROW(SharedFast32.WritePixel(-1, 0, 0), EAssertionFailed);
+  bitmap->SetHeight(1);
+  EXPECT_THROW(SharedFast24.ReadPixel(0, 0), EAssertionFailed);
+  EXPECT_THROW(SharedFast32.ReadPixel(0, 0), EAssertionFailed);
+
+  const auto source = CreateBitmap24(2, 8);
+  const auto destination = CreateBitmap24(4, 4);
+  ASSERT_TRUE(SharedFastSum24.Bind(*source, *destination));
+  SharedFastSum24.SetDstRect({3, 0, 5, 2});
+  SharedFastSum24.SetSrcRect({0, 0, 2, 2});
+  EXPECT_THROW(SharedFastSum24.MixRects(), EAssertionFailed);
+  SharedFastSum24.SetDstRect({1, 0, 4, 2});  // Wider than the source.
+  SharedFastSum24.SetSrcRect({0, 0, 3, 2});
+  EXPECT_THROW(SharedFastSum24.MixRects(), EAssertionFailed);
+  SharedFastSum24.SetDstRect({2, 2, 4, 4});
+  SharedFastSum24.SetSrcRect({0, 0, 2, 9});
+  EXPECT_THROW(SharedFastSum24.MixRects(), EAssertionFailed);
+  SharedFastSum24.SetSrcRect({0, 0, 2, 8});
+  EXPECT_NO_THROW(SharedFastSum24.MixRects());
 }
 
 TEST(BlendsTest, BlendBitmapRectKeepsSourceAndTargetInStep) {

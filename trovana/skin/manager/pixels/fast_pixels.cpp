@@ -21,6 +21,12 @@ int PixelBytesOf(const TBitmap* bitmap) {
   }
 }
 
+// Whether the bitmap still has the size and pixel size that a Bind found.
+bool IsAsBound(const TBitmap* bitmap, int cols, int rows, int pixelBytes) {
+  return bitmap && bitmap->GetWidth() == cols && bitmap->GetHeight() == rows &&
+         PixelBytesOf(bitmap) == pixelBytes;
+}
+
 }  // namespace
 
 bool TacFast24::Bind(const TBitmap* bitmap) {
@@ -37,6 +43,8 @@ bool TacFast24::Bind(const TBitmap* bitmap) {
   return true;
 }
 
+bool TacFast24::IsStillBound() const { return IsAsBound(FImage, FCols, FRows, FPixelBytes); }
+
 bool TacFast32::Bind(TBitmap& bitmap) {
   if (PixelBytesOf(&bitmap) != kPixelBytes) {
     FCols = 0;
@@ -49,6 +57,8 @@ bool TacFast32::Bind(TBitmap& bitmap) {
   FLineStep = bitmap.GetScanLineStep();
   return true;
 }
+
+bool TacFast32::IsStillBound() const { return IsAsBound(FImage, FCols, FRows, kPixelBytes); }
 
 bool TacFastSum24::Bind(const TBitmap& source, TBitmap& destination) {
   const int sourceBytes = PixelBytesOf(&source);
@@ -67,7 +77,17 @@ bool TacFastSum24::Bind(const TBitmap& source, TBitmap& destination) {
   return true;
 }
 
+bool TacFastSum24::AreRectsInside() const {
+  if (FDstRect.IsEmpty()) return true;
+  const TSize size = FDstRect.Size();
+  const TRect source = TRect::FromBounds({FSrcRect.Left, FSrcRect.Bottom - size.cy}, size);
+  // The block is no larger than the smaller bitmap.
+  return size.cx <= FCols && size.cy <= FRows && FDst->GetBounds().Contains(FDstRect) &&
+         FSrc->GetBounds().Contains(source);
+}
+
 void TacFastSum24::MixRects() const {
+  TROVANA_ASSERT(AreRectsInside());
   const int sourceShift = FSrcRect.Left - FDstRect.Left;
   // Backwards, so that a bitmap can be mixed into itself further down and to the right.
   for (int y = FDstRect.Bottom - 1; y >= FDstRect.Top; --y) {

@@ -2,12 +2,14 @@
 // the next, so that a pixel's address is one multiplication and two additions away, for bitmaps
 // stored bottom-up as well. Each is bound to its bitmap just before use, for as long as that keeps
 // its size, format and handle. Binding fails for a bitmap under 2 x 2 and for one of another format
-// than 24 or 32 bits; nothing after that is checked.
+// than 24 or 32 bits. The callers keep to the bitmap; only the checked build tests that they do,
+// and that the bitmap is still as it was bound.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "trovana/platform/core/assert.h"
 #include "trovana/skin/manager/pixels/pixel_view.h"
 
 namespace trovana::skin {
@@ -18,9 +20,14 @@ class TacFast24 {
   bool Bind(const TBitmap* bitmap);
 
   bool Contains(int64_t x, int64_t y) const { return x >= 0 && x < FCols && y >= 0 && y < FRows; }
-  TColor ReadPixel(int x, int y) const { return ColorAt(FLine0 + y * FLineStep + x * FPixelBytes); }
+  TColor ReadPixel(int x, int y) const {
+    TROVANA_ASSERT(Contains(x, y) && IsStillBound());
+    return ColorAt(FLine0 + y * FLineStep + x * FPixelBytes);
+  }
 
  private:
+  bool IsStillBound() const;
+
   const TBitmap* FImage = nullptr;
   int FCols = 0;  // 0 after a failed Bind.
   int FRows = 0;
@@ -38,6 +45,7 @@ class TacFast32 {
   // Only a 32-bit bitmap binds.
   bool Bind(TBitmap& bitmap);
 
+  bool Contains(int64_t x, int64_t y) const { return x >= 0 && x < FCols && y >= 0 && y < FRows; }
   uint32_t ReadPixel(int x, int y) const {
     const uint8_t* pixel = At(x, y);
     return BitsOf(ColorAt(pixel)) | uint32_t{pixel[kAlphaByte]} << kAlphaShift;
@@ -49,7 +57,11 @@ class TacFast32 {
   }
 
  private:
-  uint8_t* At(int x, int y) const { return FLine0 + y * FLineStep + x * kPixelBytes; }
+  uint8_t* At(int x, int y) const {
+    TROVANA_ASSERT(Contains(x, y) && IsStillBound());
+    return FLine0 + y * FLineStep + x * kPixelBytes;
+  }
+  bool IsStillBound() const;
 
   TBitmap* FImage = nullptr;
   int FCols = 0;  // 0 after a failed Bind.
@@ -85,6 +97,9 @@ class TacFastSum24 {
   void MixRects() const;
 
  private:
+  // Both rectangles lie in their bitmaps.
+  bool AreRectsInside() const;
+
   const TBitmap* FSrc = nullptr;
   TBitmap* FDst = nullptr;
   int FCols = 0;  // The smaller width and height of the two.
