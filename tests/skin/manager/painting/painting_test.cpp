@@ -115,6 +115,20 @@ class PaintingTest : public testing::Test {
   }
   int Section(std::wstring_view name) { return FManager->FindSection(name); }
 
+  // One state of a picture of its own, without a mask, with the same border on every side.
+  TsMaskData OwnPicture(Owned<TBitmap> picture, int16_t border, int16_t drawMode) {
+    const TRect bounds = picture->GetBounds();
+    return {.Bitmap = std::move(picture),
+            .MR = bounds,
+            .ImageCount = 1,
+            .DrawMode = drawMode,
+            .Manager = FManager.get(),
+            .WL = border,
+            .WT = border,
+            .WR = border,
+            .WB = border};
+  }
+
   Startup FStartup;
   Owned<TsSkinManager> FManager;
 };
@@ -173,14 +187,7 @@ TEST_F(PaintingTest, AnImageWithoutAMiddleBandPaintsNoSides) {
 
 TEST_F(PaintingTest, BordersThatDoNotFitShrinkAndStretchedSidesSpanTheirLength) {
   // Four 3 x 3 quadrants of one colour each, all border.
-  TsMaskData quadrants{.MR = {0, 0, 6, 6},
-                       .ImageCount = 1,
-                       .Manager = FManager.get(),
-                       .WL = 3,
-                       .WT = 3,
-                       .WR = 3,
-                       .WB = 3};
-  quadrants.Bitmap = Ground(6, 6, clRed);
+  const TsMaskData quadrants = OwnPicture(Ground(6, 6, clRed), 3, 0);
   Fill(*quadrants.Bitmap, {3, 0, 6, 3}, clBlue);
   Fill(*quadrants.Bitmap, {0, 3, 3, 6}, clLime);
   Fill(*quadrants.Bitmap, {3, 3, 6, 6}, clYellow);
@@ -196,15 +203,7 @@ TEST_F(PaintingTest, BordersThatDoNotFitShrinkAndStretchedSidesSpanTheirLength) 
   }
 
   // Grey borders round a middle whose upper row is red and lower row blue.
-  TsMaskData rows{.MR = {0, 0, 6, 6},
-                  .ImageCount = 1,
-                  .DrawMode = kDrawStretched | kDrawCentre,
-                  .Manager = FManager.get(),
-                  .WL = 2,
-                  .WT = 2,
-                  .WR = 2,
-                  .WB = 2};
-  rows.Bitmap = Ground(6, 6, clGray);
+  const TsMaskData rows = OwnPicture(Ground(6, 6, clGray), 2, kDrawStretched | kDrawCentre);
   Fill(*rows.Bitmap, {0, 2, 6, 3}, clRed);
   Fill(*rows.Bitmap, {0, 3, 6, 4}, clBlue);
   const auto bitmap = Ground(20, 20);
