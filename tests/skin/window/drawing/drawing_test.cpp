@@ -149,17 +149,36 @@ TEST(SkinDrawingTest, RegionComesInBatchesAndAllowsTolerance) {
     EXPECT_TRUE(::PtInRegion(tall.get(), 3, 5 + row)) << row;
   }
 
-  const auto nearKeys = New<TBitmap>(4, 1, pf24bit);
-  const TColor pixels[] = {RGBColor(255, 1, 255), RGBColor(255, 2, 255), RGBColor(254, 0, 255),
-                           kKeyColor};
-  for (int x = 0; x < 4; ++x) nearKeys->GetCanvas().SetPixel(x, 0, pixels[x]);
-  const UniqueRegion region = RegionFromBitmap(*nearKeys, {}, 1);
-  const bool opaque[] = {false, true, true, false};
-  for (int x = 0; x < 4; ++x) EXPECT_EQ(::PtInRegion(region.get(), x, 0) != 0, opaque[x]) << x;
+  // Each channel may lie up to its own tolerance above the key's, never below it.
+  const KeyTolerance byOne{.Blue = 1, .Green = 1, .Red = 1};
+  const KeyTolerance blueAndRed{.Blue = 2, .Red = 1};
+  const TColor key = RGBColor(10, 20, 30);
+  const struct {
+    TColor pixel;
+    TColor key;
+    KeyTolerance tolerance;
+    bool opaque;
+  } cases[] = {{RGBColor(255, 1, 255), kKeyColor, byOne, false},
+               {RGBColor(255, 2, 255), kKeyColor, byOne, true},
+               {RGBColor(254, 0, 255), kKeyColor, byOne, true},
+               {RGBColor(11, 20, 32), key, blueAndRed, false},
+               {RGBColor(10, 21, 30), key, blueAndRed, true},
+               {RGBColor(12, 20, 30), key, blueAndRed, true},
+               {RGBColor(10, 20, 33), key, blueAndRed, true},
+               {RGBColor(10, 20, 29), key, blueAndRed, true}};
+  const auto pixel = New<TBitmap>(1, 1, pf24bit);
+  for (const auto& [color, keyColor, tolerance, opaque] : cases) {
+    pixel->GetCanvas().SetPixel(0, 0, color);
+    const UniqueRegion region = RegionFromBitmap(*pixel, {}, tolerance, keyColor);
+    EXPECT_EQ(::PtInRegion(region.get(), 0, 0) != 0, opaque) << std::hex << BitsOf(color);
+  }
 
+  const auto nearKeys = New<TBitmap>(2, 1, pf24bit);
+  nearKeys->GetCanvas().SetPixel(0, 0, RGBColor(255, 1, 255));
+  nearKeys->GetCanvas().SetPixel(1, 0, kKeyColor);
   ReplaceFuchsia(*nearKeys, clWhite);
   EXPECT_EQ(nearKeys->GetCanvas().GetPixel(0, 0), RGBColor(255, 1, 255));
-  EXPECT_EQ(nearKeys->GetCanvas().GetPixel(3, 0), clWhite);
+  EXPECT_EQ(nearKeys->GetCanvas().GetPixel(1, 0), clWhite);
 }
 
 TEST(SkinDrawingTest, GradientTablesRoundAsTheyRise) {

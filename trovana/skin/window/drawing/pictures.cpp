@@ -16,12 +16,13 @@ std::span<RGBTRIPLE> RowOf(TBitmap& bitmap, int y) {
   return {bitmap.GetScanLine<RGBTRIPLE>(y), static_cast<size_t>(bitmap.GetWidth())};
 }
 
-bool Matches(const RGBTRIPLE& pixel, TColor key, int tolerance) {
-  const auto within = [tolerance](int value, int low) {
-    return value >= low && value <= low + tolerance;
+bool Matches(const RGBTRIPLE& pixel, TColor key, KeyTolerance tolerance) {
+  const auto within = [](int value, int low, int above) {
+    return value >= low && value <= low + above;
   };
-  return within(pixel.rgbtRed, RedOf(key)) && within(pixel.rgbtGreen, GreenOf(key)) &&
-         within(pixel.rgbtBlue, BlueOf(key));
+  return within(pixel.rgbtRed, RedOf(key), tolerance.Red) &&
+         within(pixel.rgbtGreen, GreenOf(key), tolerance.Green) &&
+         within(pixel.rgbtBlue, BlueOf(key), tolerance.Blue);
 }
 
 // Gives the picture the new size, each pixel coming from where `sourceOf` says.
@@ -54,7 +55,7 @@ void AddRects(HRGN region, std::span<const RECT> rects) {
   ::CombineRgn(region, region, part.get(), RGN_OR);
 }
 
-std::vector<RECT> OpaqueRuns(TBitmap& bitmap, int tolerance, TColor key) {
+std::vector<RECT> OpaqueRuns(TBitmap& bitmap, KeyTolerance tolerance, TColor key) {
   std::vector<RECT> runs;
   for (int y = 0; y < bitmap.GetHeight(); ++y) {
     const auto row = RowOf(bitmap, y);
@@ -74,7 +75,7 @@ void ReplaceFuchsia(TBitmap& bitmap, TColor color) {
   bitmap.SetPixelFormat(pf24bit);
   for (int y = 0; y < bitmap.GetHeight(); ++y) {
     for (RGBTRIPLE& pixel : RowOf(bitmap, y)) {
-      if (Matches(pixel, kKeyColor, 0)) pixel = {BlueOf(color), GreenOf(color), RedOf(color)};
+      if (Matches(pixel, kKeyColor, {})) pixel = {BlueOf(color), GreenOf(color), RedOf(color)};
     }
   }
 }
@@ -99,7 +100,7 @@ void RotateBitmapRight(TBitmap& bitmap) {
   Rearrange(bitmap, {old.cy, old.cx}, [old](int x, int y) { return TPoint(y, old.cy - 1 - x); });
 }
 
-UniqueRegion RegionFromBitmap(TBitmap& bitmap, TPoint offset, int tolerance, TColor key) {
+UniqueRegion RegionFromBitmap(TBitmap& bitmap, TPoint offset, KeyTolerance tolerance, TColor key) {
   UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));
   if (bitmap.IsEmpty()) return region;
   bitmap.SetPixelFormat(pf24bit);

@@ -1,6 +1,8 @@
 // Preparing skin pictures. Each routine that changes a picture leaves it with 24 bits.
 #pragma once
 
+#include <cstdint>
+
 #include "trovana/platform/core/geometry.h"
 #include "trovana/platform/graphics/color.h"
 #include "trovana/platform/graphics/gdi.h"
@@ -23,9 +25,15 @@ void FlipBitmap(TBitmap& bitmap);
 void RotateBitmapLeft(TBitmap& bitmap);
 void RotateBitmapRight(TBitmap& bitmap);
 
-// The region of the pixels that are not the key colour, moved by the offset. A channel may lie up
-// to the tolerance above the key's and still match.
-UniqueRegion RegionFromBitmap(TBitmap& bitmap, TPoint offset = {}, int tolerance = 0,
+// How far above the key's each channel of a pixel may lie for the pixel still to count as the key.
+struct KeyTolerance {
+  uint8_t Blue = 0;
+  uint8_t Green = 0;
+  uint8_t Red = 0;
+};
+
+// The region of the pixels that are not the key colour, moved by the offset.
+UniqueRegion RegionFromBitmap(TBitmap& bitmap, TPoint offset = {}, KeyTolerance tolerance = {},
                               TColor key = kKeyColor);
 
 // A copy at the small-icon size of the window's small icon, else of its large one; none when the

@@ -18,7 +18,7 @@ constexpr int kTop = 3;
 constexpr int kBottom = 4;
 
 // Pixels of this colour, give or take one in each channel, are not part of the window.
-constexpr int kRegionTolerance = 1;
+constexpr KeyTolerance kRegionTolerance{.Blue = 1, .Green = 1, .Red = 1};
 // The top rows of the caption keep the system's answer, so that the window can be sized there.
 constexpr int kSizingRows = 3;
 
