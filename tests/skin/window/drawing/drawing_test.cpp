@@ -262,5 +262,14 @@ TEST_F(ParentBackgroundTest, ShowsWhatLiesBehindTheControl) {
   }
 }
 
+TEST_F(ParentBackgroundTest, SwallowsTheParentsFailureOnlyAtDesignTime) {
+  auto& panel = Add<TPanel>({15, 15, 35, 35});
+  Form().OnPaint = [](TObject*) { throw Exception(L"The parent cannot paint"); };
+  const auto target = New<TBitmap>(20, 20, pf24bit);
+  EXPECT_THROW(PaintParentBackground(panel, target->GetCanvas().GetHandle()), Exception);
+  panel.SetDesigning(true);
+  EXPECT_NO_THROW(PaintParentBackground(panel, target->GetCanvas().GetHandle()));
+}
+
 }  // namespace
 }  // namespace trovana::winskin

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "trovana/platform/controls/win_control.h"
+#include "trovana/platform/core/exceptions.h"
 
 namespace trovana::winskin {
 namespace {
@@ -156,8 +157,16 @@ void PaintParentBackground(const TControl& control, HDC dc) {
   const TRect area = control.GetClientRect().Moved(control.GetLeft(), control.GetTop());
   ::OffsetViewportOrgEx(dc, -area.Left, -area.Top, nullptr);
   ::IntersectClipRect(dc, area.Left, area.Top, area.Right, area.Bottom);
-  parent->Perform(WM_ERASEBKGND, ToWParam(dc));
-  parent->Perform(WM_PAINT, ToWParam(dc));
+  const auto paint = [&] {
+    parent->Perform(WM_ERASEBKGND, ToWParam(dc));
+    parent->Perform(WM_PAINT, ToWParam(dc));
+  };
+  if (!control.IsDesigning()) return paint();
+  // A parent half built in a designer may fail to paint; its children still paint themselves.
+  try {
+    paint();
+  } catch (const Exception&) {
+  }
 }
 
 TBitmap* WorkBitmap() { return gWorkBitmap.get(); }

@@ -46,7 +46,8 @@ void TransparentDraw(HDC dc, const TRect& rect, const TBitmap& bitmap, TColor ke
 // Repeats a piece of the picture over the rectangle; the last pieces may reach beyond it.
 void TileDraw(HDC dc, const TRect& rect, const TBitmap& bitmap, const TRect& piece);
 
-// Has the control's parent paint what lies behind the control.
+// Has the control's parent paint what lies behind the control. At design time a failure of the
+// parent's painting is ignored.
 void PaintParentBackground(const TControl& control, HDC dc);
 
 // The scratch picture that the painters of the menu bar and the status bar share, so that no paint
