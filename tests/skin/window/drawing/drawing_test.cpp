@@ -239,6 +239,15 @@ TEST(SkinDrawingTest, GradientFillsOnlyWhatTheClipShows) {
   EXPECT_NE(FindGradient(3, from, to), -1);
 }
 
+TEST(SkinDrawingTest, WorkBitmapStretchesColourOnColourAtEverySize) {
+  for (const TSize size : {TSize{5, 3}, TSize{8, 2}}) {
+    TBitmap* work = WorkBitmap(size);
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(work->GetBounds().Size(), size);
+    EXPECT_EQ(::GetStretchBltMode(work->GetCanvas().GetHandle()), COLORONCOLOR) << size.cx;
+  }
+}
+
 using ParentBackgroundTest = test::WindowTest;
 
 TEST_F(ParentBackgroundTest, ShowsWhatLiesBehindTheControl) {

@@ -136,9 +136,9 @@ void TSkinStatusBar::PaintPanel(TCanvas& canvas, const TRect& rect, int frame,
 
 void TSkinStatusBar::PaintSkin(HDC dc, const TRect& rect) {
   auto* bar = dynamic_cast<TCustomStatusBar*>(FControl);
-  TBitmap* work = WorkBitmap();
-  if (!bar || !work) return;
-  work->SetSize(rect.Width(), rect.Height());
+  if (!bar) return;
+  TBitmap* work = WorkBitmap(rect.Size());
+  if (!work) return;
   TCanvas& canvas = work->GetCanvas();
   const HDC target = canvas.GetHandle();
   FillBackground(target, work->GetBounds());

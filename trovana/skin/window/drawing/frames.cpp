@@ -169,12 +169,16 @@ void PaintParentBackground(const TControl& control, HDC dc) {
   }
 }
 
-TBitmap* WorkBitmap() { return gWorkBitmap.get(); }
+TBitmap* WorkBitmap(TSize size) {
+  if (!gWorkBitmap) return nullptr;
+  gWorkBitmap->SetSize(size.cx, size.cy);
+  // A new size gives the canvas a new device context, which stretches as the system's default.
+  ::SetStretchBltMode(gWorkBitmap->GetCanvas().GetHandle(), COLORONCOLOR);
+  return gWorkBitmap.get();
+}
 
 void MakeWorkBitmap() {
-  if (gWorkBitmap) return;
-  gWorkBitmap = New<TBitmap>(0, 0, pf24bit);
-  ::SetStretchBltMode(gWorkBitmap->GetCanvas().GetHandle(), COLORONCOLOR);
+  if (!gWorkBitmap) gWorkBitmap = New<TBitmap>(0, 0, pf24bit);
 }
 
 void FreeWorkBitmap() { gWorkBitmap.reset(); }

@@ -51,9 +51,10 @@ void TileDraw(HDC dc, const TRect& rect, const TBitmap& bitmap, const TRect& pie
 void PaintParentBackground(const TControl& control, HDC dc);
 
 // The scratch picture that the painters of the menu bar and the status bar share, so that no paint
-// makes one of its own: a painter sizes it, draws into it and copies it out before it calls
-// anything that may paint. It exists while the engine runs; without it a painter draws nothing.
-TBitmap* WorkBitmap();
+// makes one of its own: a painter takes it at the size it needs, draws into it and copies it out
+// before it calls anything that may paint. Its canvas stretches COLORONCOLOR. It exists while the
+// engine runs; without it a painter draws nothing.
+TBitmap* WorkBitmap(TSize size);
 void MakeWorkBitmap();
 void FreeWorkBitmap();
 

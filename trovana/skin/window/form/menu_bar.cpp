@@ -241,10 +241,9 @@ void TWinSkinMenu::DrawCaption(HDC dc, const TMenuBtn& button, const TRect& rect
 
 void TWinSkinMenu::Paint(HDC dc, const TRect& rect) {
   if (rect.IsEmpty()) return;
-  TBitmap* strip = WorkBitmap();
+  TBitmap* strip = WorkBitmap(rect.Size());
   if (!strip) return;
   FBarRect = rect;
-  strip->SetSize(rect.Width(), rect.Height());
   TCanvas& canvas = strip->GetCanvas();
   const HDC target = canvas.GetHandle();
   const TDataSkinObject& bar = FSkinData.GetSkin().MenuBar;
