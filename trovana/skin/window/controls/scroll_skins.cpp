@@ -504,7 +504,7 @@ void TSkinScControl::Restore() {
 TROVANA_DEFINE_CLASS(TSkinScrollbarH)
 
 void TSkinScrollbarH::AttachWindow(HWND handle, TSkinData& skinData, TWinSkinForm& formSkin) {
-  TWinControl* parent = FindControl(::GetParent(handle));
+  TWinControl* parent = FindControlObject(::GetParent(handle));
   for (auto [overlay, kind] : {std::pair(&FHorizontal, TWScrollbar::TKind::Horizontal),
                                std::pair(&FVertical, TWScrollbar::TKind::Vertical)}) {
     *overlay = NewIn<TWScrollbar>(this);

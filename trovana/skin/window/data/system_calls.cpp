@@ -23,7 +23,7 @@ Call Lookup(const char* name) {
 
 }  // namespace
 
-TControl* FindControlObject(HWND handle) { return FindControl(handle); }
+TWinControl* FindControlObject(HWND handle) { return FindControl(handle); }
 
 int DrawTextWide(HDC dc, std::wstring_view text, TRect& rect, UINT format) {
   return ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), rect.Native(), format);

@@ -7,13 +7,13 @@
 #include "trovana/platform/core/win32.h"
 
 namespace trovana {
-class TControl;
+class TWinControl;
 }
 
 namespace trovana::winskin {
 
 // The class library's control of a window, if it has one.
-TControl* FindControlObject(HWND handle);
+TWinControl* FindControlObject(HWND handle);
 
 // DrawTextW of the whole text; DT_CALCRECT changes the rectangle.
 int DrawTextWide(HDC dc, std::wstring_view text, TRect& rect, UINT format);
