@@ -65,6 +65,11 @@ TEST(SkinDrawingTest, ThreePartsLeaveTheKeyColourOut) {
   EXPECT_EQ(TextOf(*target), L"zmnmnmr");
   DrawThreePart(target->GetCanvas().GetHandle(), {0, 0, 4, 1}, {*picture}, {2, 0, 2, 0}, false);
   EXPECT_EQ(TextOf(*target), L".mnrnmr");
+  // A frame with nothing between its margins has no middle to repeat across a wider rectangle.
+  DrawThreePart(target->GetCanvas().GetHandle(), target->GetBounds(), {*picture}, {2, 0, 2, 0},
+                false);
+  const std::wstring ends = TextOf(*target);
+  EXPECT_EQ(ends.substr(0, 2) + ends.substr(5), L".mnr");
 }
 
 TEST(SkinDrawingTest, ThreePartsDirectSqueezeTheWholeFrameWhenNarrow) {
