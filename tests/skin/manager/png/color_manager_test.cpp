@@ -27,7 +27,7 @@ TBytes Convert(const Conversion& job) {
   colors.SetInSampleBits(job.FromBits);
   colors.SetOutLayout(job.To);
   colors.SetOutSampleBits(job.ToBits);
-  colors.InFlags = job.Flags;
+  colors.SetInFlags(job.Flags);
   std::vector<const void*> sources;
   for (const TBytes& plane : job.Planes) sources.push_back(plane.data());
   TBytes row(job.Expected.size(), kUntouched);

@@ -17,9 +17,6 @@ constexpr Layouts kRgbLayouts = {plRGB, plRGBA, plBGR, plBGRA};
 constexpr int kMaxSamples = 4;
 constexpr int kMaxHighColorBits = 5;
 
-constexpr float kRedLuma = 0.299f;
-constexpr float kGreenLuma = 0.587f;
-constexpr float kBlueLuma = 0.114f;
 constexpr int kChromaOffset = 128;
 constexpr int kPhotoCrOffset = 137;
 constexpr int kPhotoCbOffset = 156;
@@ -61,9 +58,9 @@ int TColorManager::CheckedSamples(int samples) {
 }
 
 void TColorManager::SetGammaPair(float fileGamma, float displayGamma) {
-  if (fileGamma <= 0) fileGamma = 1;
-  if (displayGamma <= 0) displayGamma = kDefaultDisplayGamma;
-  const double exponent = 1 / (double{fileGamma} * displayGamma);
+  FFileGamma = fileGamma > 0 ? fileGamma : 1;
+  FDisplayGamma = displayGamma > 0 ? displayGamma : kDefaultDisplayGamma;
+  const double exponent = 1 / (double{FFileGamma} * FDisplayGamma);
   const int maxOut = MaxSample(std::min(FOutBits, kByteBits));
   const int maxIn = FInBits >= kByteBits ? kMaxByte : maxOut;
   for (int i = 0; i <= maxIn; ++i) {
@@ -99,8 +96,8 @@ void TColorManager::SelectRowRoutine() {
       Layouts{plIndexed, plGray}.Contains(FOutLayout)) {
     ConversionFailed(L"Conversion between indexed and non-indexed pixel formats is not supported.");
   }
-  InFlags.Put(lfAlpha, kAlphaLayouts.Contains(FInLayout));
-  OutFlags.Put(lfAlpha, kAlphaLayouts.Contains(FOutLayout));
+  FInFlags.Put(lfAlpha, kAlphaLayouts.Contains(FInLayout));
+  FOutFlags.Put(lfAlpha, kAlphaLayouts.Contains(FOutLayout));
   if (FInLayout == plYCbCr) BuildChromaTables(kChromaOffset, kChromaOffset);
   if (FInLayout == plPhotoYCC) BuildChromaTables(kPhotoCrOffset, kPhotoCbOffset);
   FRowRoutine = FindRowRoutine();
@@ -131,16 +128,19 @@ TColorManager::RowRoutine TColorManager::FindRowRoutine() const {
 }
 
 void TColorManager::BuildChromaTables(int crOffset, int cbOffset) {
-  constexpr float kRedFactor = 2 - 2 * kRedLuma;
-  constexpr float kBlueFactor = 2 - 2 * kBlueLuma;
+  const auto [red, green, blue] = FLumaWeights;
+  const float redFactor = 2 - 2 * red;
+  const float blueFactor = 2 - 2 * blue;
+  const float redToGreen = red * redFactor / green;
+  const float blueToGreen = blue * blueFactor / green;
   const auto scaled = [](float factor, int chroma) {
     return static_cast<int>(std::lrint(double{factor} * chroma));
   };
   for (int i = 0; i < kByteValues; ++i) {
-    FCrToRed[i] = scaled(kRedFactor, i - crOffset);
-    FCbToBlue[i] = scaled(kBlueFactor, i - cbOffset);
-    FCrToGreen[i] = -scaled(kRedLuma * kRedFactor / kGreenLuma, i - crOffset);
-    FCbToGreen[i] = -scaled(kBlueLuma * kBlueFactor / kGreenLuma, i - cbOffset);
+    FCrToRed[i] = scaled(redFactor, i - crOffset);
+    FCbToBlue[i] = scaled(blueFactor, i - cbOffset);
+    FCrToGreen[i] = -scaled(redToGreen, i - crOffset);
+    FCbToGreen[i] = -scaled(blueToGreen, i - cbOffset);
   }
 }
 
@@ -154,7 +154,7 @@ UniquePalette TColorManager::MakePalette(Sources data, TPaletteFormat format, in
     const int place = blueFirst ? kColorBytes - 1 - number : number;
     uint16_t sample = planar ? ReadSample(data[number], entry, bits)
                              : ReadSample(data[0], entry * stride + place, bits);
-    if (bits == kWordBits && InFlags.Contains(lfSwapBytes)) sample = SwapBytes(sample);
+    if (bits == kWordBits && FInFlags.Contains(lfSwapBytes)) sample = SwapBytes(sample);
     return Corrected(static_cast<uint8_t>(Rescale(sample, bits, kByteBits)));
   };
 

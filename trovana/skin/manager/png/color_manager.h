@@ -60,12 +60,17 @@ class TColorManager {
   void SetOutSamples(int value) { Configure(FOutSamples, CheckedSamples(value)); }
   void SetInLayout(TPixelLayout value) { Configure(FInLayout, value); }
   void SetOutLayout(TPixelLayout value) { Configure(FOutLayout, value); }
+  // lfAlpha is put in by the next conversion, from the layout.
+  TLayoutFlags GetInFlags() const { return FInFlags; }
+  void SetInFlags(TLayoutFlags value) { FInFlags = value; }
+  TLayoutFlags GetOutFlags() const { return FOutFlags; }
+  void SetOutFlags(TLayoutFlags value) { FOutFlags = value; }
 
   // Builds the gamma table for the depths that are set now. A value not above 0 is the default.
   void SetGammaPair(float fileGamma, float displayGamma);
   // The sample as the target gets it: through the gamma table if it has lfApplyGamma.
   uint8_t Corrected(uint8_t sample) const {
-    return OutFlags.Contains(lfApplyGamma) ? FGammaTable[sample] : sample;
+    return FOutFlags.Contains(lfApplyGamma) ? FGammaTable[sample] : sample;
   }
 
   // The bitmap format that holds the target's pixels, or the source's.
@@ -78,9 +83,6 @@ class TColorManager {
   // The entries are spread out, or thinned, to match the indexes that ConvertLine writes.
   UniquePalette MakePalette(Sources data, TPaletteFormat format, int count, bool blueFirst) const;
   UniquePalette MakeGrayPalette(bool whiteFirst) const;
-
-  TLayoutFlags InFlags;
-  TLayoutFlags OutFlags;
 
  private:
   static constexpr int kByteValues = 256;
@@ -125,7 +127,13 @@ class TColorManager {
   TPixelLayout FOutLayout = plBGR;
   bool FDirty = true;
   RowRoutine FRowRoutine = nullptr;
+  TLayoutFlags FInFlags;
+  TLayoutFlags FOutFlags;
+  float FFileGamma = 1;
+  float FDisplayGamma = kDefaultDisplayGamma;
   std::array<uint8_t, kByteValues> FGammaTable{};
+  // Of red, green and blue in the luma of YCbCr.
+  std::array<float, 3> FLumaWeights{0.299f, 0.587f, 0.114f};
   ChromaTable FCrToRed{};
   ChromaTable FCbToBlue{};
   ChromaTable FCrToGreen{};

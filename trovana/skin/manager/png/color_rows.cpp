@@ -69,7 +69,7 @@ void TColorManager::ConvertSingleSamples(const Row& row) const {
   const auto isHandled = [](int bits) { return bits <= kByteBits || bits == kWordBits; };
   if (!isHandled(FInBits) || !isHandled(FOutBits)) return;
   const int stride = FInLayout == plGrayAlpha ? 2 : 1;
-  const bool swaps = InFlags.Contains(lfSwapBytes) && std::max(FInBits, FOutBits) == kWordBits;
+  const bool swaps = FInFlags.Contains(lfSwapBytes) && std::max(FInBits, FOutBits) == kWordBits;
   if (FInBits == FOutBits && row.Mask == kAllColumns && stride == 1 && !swaps) {
     const int64_t bits = int64_t{row.Count} * FInBits;
     std::memcpy(row.Target, row.Samples[0], static_cast<size_t>((bits + 7) / kByteBits));
@@ -91,8 +91,8 @@ void TColorManager::ConvertColors(const Row& row, int sampleCount, Convert conve
   const bool planar = row.Samples.size() > 1;
   const int available =
       planar ? std::min(sampleCount, static_cast<int>(row.Samples.size())) : sampleCount;
-  const int stride = OutFlags.Contains(lfAlpha) ? kSamplesWithAlpha : kColorBytes;
-  const int written = InFlags.Contains(lfAlpha) ? stride : kColorBytes;
+  const int stride = FOutFlags.Contains(lfAlpha) ? kSamplesWithAlpha : kColorBytes;
+  const int written = FInFlags.Contains(lfAlpha) ? stride : kColorBytes;
   ForSelectedColumns(row.Count, row.Mask, [&](int column, int index) {
     Pixel pixel{};
     for (int i = 0; i < available; ++i) {
@@ -108,15 +108,16 @@ void TColorManager::ConvertColors(const Row& row, int sampleCount, Convert conve
 }
 
 void TColorManager::ConvertRgb(const Row& row) const {
-  const bool hasAlpha = InFlags.Contains(lfAlpha);
+  const bool hasAlpha = FInFlags.Contains(lfAlpha);
   if (FInBits == kByteBits && FOutBits == kByteBits && row.Mask == kAllColumns &&
-      row.Samples.size() == 1 && !OutFlags.Contains(lfApplyGamma) &&
-      hasAlpha == OutFlags.Contains(lfAlpha) && IsBlueFirst(FInLayout) != IsBlueFirst(FOutLayout)) {
+      row.Samples.size() == 1 && !FOutFlags.Contains(lfApplyGamma) &&
+      hasAlpha == FOutFlags.Contains(lfAlpha) &&
+      IsBlueFirst(FInLayout) != IsBlueFirst(FOutLayout)) {
     return SwapRedAndBlue(static_cast<const uint8_t*>(row.Samples[0]),
                           static_cast<uint8_t*>(row.Target), row.Count, hasAlpha);
   }
 
-  const bool swaps = FInBits == kWordBits && InFlags.Contains(lfSwapBytes);
+  const bool swaps = FInBits == kWordBits && FInFlags.Contains(lfSwapBytes);
   const bool staysWide = FInBits == kWordBits && FOutBits == kWordBits;
   ConvertColors(row, hasAlpha ? kSamplesWithAlpha : kColorBytes, [&](Pixel pixel) {
     if (IsBlueFirst(FInLayout)) std::swap(pixel[0], pixel[2]);
@@ -147,10 +148,10 @@ void TColorManager::ConvertLab(const Row& row) const {
   constexpr double kScaledLightnessUnit = 2.55;
   constexpr int kOffset = 128;
   const int shift = FInBits - kByteBits;
-  const double unit = InFlags.Contains(lfLabScaled) ? kScaledLightnessUnit : 1;
+  const double unit = FInFlags.Contains(lfLabScaled) ? kScaledLightnessUnit : 1;
   const auto chroma = [&](int sample) {
     sample >>= shift;
-    return InFlags.Contains(lfLabOffset) ? sample - kOffset : static_cast<int8_t>(sample);
+    return FInFlags.Contains(lfLabOffset) ? sample - kOffset : static_cast<int8_t>(sample);
   };
   ConvertColors(row, kColorBytes, [&](const Pixel& lab) {
     return LabToRgb((lab[0] >> shift) / unit, chroma(lab[1]), chroma(lab[2]), FOutBits);
