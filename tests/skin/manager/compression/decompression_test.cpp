@@ -15,16 +15,24 @@ TBytes Noise(size_t size) {
   return bytes;
 }
 
+// Progress comes once for each buffer that is taken from the source.
 TEST(DecompressionStreamTest, LeavesTheSourceBehindTheCompressedData) {
+  constexpr size_t kBuffer = 128 * 1024;
   for (size_t size : {0, 100, 300000}) {
     const TBytes plain = Noise(size);
     TBytes packed = Deflated(plain);
     packed.push_back(77);
     TViewStream source(packed);
     TZDecompressionStream stream(source);
+    size_t refills = 0;
+    stream.SetOnProgress([&](TCustomZStream* sender) {
+      EXPECT_EQ(sender, &stream);
+      ++refills;
+    });
     EXPECT_TRUE(stream.ReadBytes(size) == plain);
     EXPECT_EQ(stream.Seek(0, soEnd), static_cast<int64_t>(size));
     EXPECT_EQ(source.ReadValue<uint8_t>(), 77);
+    EXPECT_EQ(refills, (packed.size() + kBuffer - 1) / kBuffer) << size;
   }
 }
 
@@ -67,7 +75,8 @@ TEST(LZ77DecoderTest, WithResetEachCallIsAStreamOfItsOwn) {
     TBytes result(plain.size());
     std::span<const uint8_t> source = packed;
     std::span<uint8_t> destination = result;
-    EXPECT_EQ(decoder.Unpack(source, destination), Z_STREAM_END);
+    decoder.Unpack(source, destination);
+    EXPECT_EQ(decoder.GetZResult(), Z_STREAM_END);
     EXPECT_EQ(result, plain);
   }
   decoder.FinishUnpack();

@@ -30,18 +30,21 @@ class EZDecompressionError : public EZLibError {
 // A stream that passes the bytes of another, which it borrows, through zlib.
 class TCustomZStream : public TStream {
  public:
+  using TProgressEvent = Event<void(TCustomZStream* sender)>;
+
   // Raised each time the buffer has been filled from the source.
-  Event<void(TCustomZStream* sender)> OnProgress;
+  void SetOnProgress(TProgressEvent handler) { FProgressEvent = std::move(handler); }
 
  protected:
   static constexpr size_t kBufferSize = 128 * 1024;
 
   explicit TCustomZStream(TStream& source) : FSource(source), FSourcePos(source.GetPosition()) {}
 
-  void FireProgress() { OnProgress(this); }
+  void FireProgress() { FProgressEvent(this); }
 
   TStream& FSource;
   int64_t FSourcePos;  // How far the source has been taken into the buffer.
+  TProgressEvent FProgressEvent;
   z_stream FZRec{};
   TBytes FInBuf = TBytes(kBufferSize);
 };

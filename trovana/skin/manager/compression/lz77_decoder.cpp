@@ -14,18 +14,18 @@ TLZ77Decoder::~TLZ77Decoder() { inflateEnd(&FZRec); }
 
 void TLZ77Decoder::StartUnpack() { Check(inflateInit(&FZRec)); }
 
-int TLZ77Decoder::Unpack(std::span<const uint8_t>& source, std::span<uint8_t>& destination) {
+void TLZ77Decoder::Unpack(std::span<const uint8_t>& source, std::span<uint8_t>& destination) {
   FZRec.next_in = const_cast<Bytef*>(source.data());
   FZRec.avail_in = static_cast<uInt>(source.size());
   if (FResetEach) {
-    if (const int result = inflateReset(&FZRec); result != Z_OK) return result;
+    FZResult = inflateReset(&FZRec);
+    if (FZResult != Z_OK) return;
   }
   FZRec.next_out = destination.data();
   FZRec.avail_out = static_cast<uInt>(destination.size());
-  const int result = inflate(&FZRec, FFlushArg);
+  FZResult = inflate(&FZRec, FFlushArg);
   source = source.last(InputLeft());
   destination = destination.last(OutputLeft());
-  return result;
 }
 
 void TLZ77Decoder::FinishUnpack() { Check(inflateEnd(&FZRec)); }

@@ -25,15 +25,19 @@ class TLZ77Decoder {
   ~TLZ77Decoder();
 
   void StartUnpack();
-  // Shortens both spans to what is left of them, and answers zlib's result instead of raising.
-  int Unpack(std::span<const uint8_t>& source, std::span<uint8_t>& destination);
+  // Shortens both spans to what is left of them. It raises nothing: zlib's result is kept for
+  // GetZResult.
+  void Unpack(std::span<const uint8_t>& source, std::span<uint8_t>& destination);
   void FinishUnpack();
+
+  int GetZResult() const { return FZResult; }
 
   size_t InputLeft() const { return FZRec.avail_in; }
   size_t OutputLeft() const { return FZRec.avail_out; }
 
  private:
   z_stream FZRec{};
+  int FZResult = Z_OK;
   int FFlushArg;
   bool FResetEach;
 };
