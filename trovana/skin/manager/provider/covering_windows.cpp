@@ -25,10 +25,10 @@ TsSkinProvider* IconsWindowProvider = nullptr;
 
 // The outline of rmBorder; one drag at a time in the process.
 struct TOutlineDrag {
-  bool Active = false;
-  bool StartPending = false;
-  bool IsMove = false;
-  int Code = 0;
+  bool DragActive = false;
+  bool DragStartPending = false;
+  bool DragIsMove = false;
+  int DragCode = 0;
   HWND Desktop = nullptr;
   HDC DC = nullptr;
   int SavedState = 0;
@@ -54,7 +54,7 @@ Owned<TForm> NewBorderlessForm() {
 
 }  // namespace
 
-bool OutlineDragActive() { return Drag.Active; }
+bool OutlineDragActive() { return Drag.DragActive; }
 
 void TsSkinProvider::ShowCoverForm() {
   if (!FCoverForm) {
@@ -126,7 +126,7 @@ void TsSkinProvider::HideIconsWindow() {
 }
 
 void TsSkinProvider::BeginOutlineDrag(TPoint point) {
-  Drag.Active = true;
+  Drag.DragActive = true;
   Drag.Desktop = ::GetDesktopWindow();
   Drag.DC = ::GetWindowDC(Drag.Desktop);
   Drag.SavedState = ::SaveDC(Drag.DC);
@@ -137,11 +137,11 @@ void TsSkinProvider::BeginOutlineDrag(TPoint point) {
   // mouse lets go however far its first move went.
   Drag.StartX = point.X;
   Drag.StartY = point.Y;
-  if (Drag.IsMove) {
+  if (Drag.DragIsMove) {
     DrawOutline(Drag.FrameLeft, Drag.FrameTop);
     return;
   }
-  Drag.StartPending = false;
+  Drag.DragStartPending = false;
   Drag.MinHeight = FForm->GetConstraints().GetMinHeight();
   Drag.MinWidth = FForm->GetConstraints().GetMinWidth();
   Drag.FrameBottom = FForm->GetTop() + FForm->GetHeight();
@@ -160,7 +160,7 @@ void TsSkinProvider::DrawOutline(int x, int y) {
              form.GetTop() + 2 * parent.FrameThicknessY() + parent.SystemCaptionHeight() +
                  parent.MenuLineHeight() + form.GetBorderWidth() - 2};
   }
-  TRect outline = Drag.IsMove
+  TRect outline = Drag.DragIsMove
                       ? TRect::FromBounds({x, y}, {FForm->GetWidth(), FForm->GetHeight()})
                       : TRect(Drag.FrameLeft, Drag.FrameTop, Drag.FrameRight, Drag.FrameBottom);
   outline = outline.Moved(shift.X, shift.Y);
@@ -175,9 +175,9 @@ void TsSkinProvider::DrawOutline(int x, int y) {
 void TsSkinProvider::TrackOutline(TPoint point) {
   const int x = point.X;
   const int y = point.Y;
-  if (Drag.IsMove) {
-    Drag.StartPending = false;
-    if (!Drag.Active) return;
+  if (Drag.DragIsMove) {
+    Drag.DragStartPending = false;
+    if (!Drag.DragActive) return;
     DrawOutline(Drag.FrameLeft, Drag.FrameTop);
     Drag.FrameLeft += x - Drag.StartX;
     Drag.FrameTop += y - Drag.StartY;
@@ -186,12 +186,12 @@ void TsSkinProvider::TrackOutline(TPoint point) {
     DrawOutline(Drag.FrameLeft, Drag.FrameTop);
     return;
   }
-  if (Drag.StartPending) {
+  if (Drag.DragStartPending) {
     Drag.StartX = x;
     Drag.StartY = y;
-    Drag.StartPending = false;
+    Drag.DragStartPending = false;
   }
-  if (!Drag.Active) return;
+  if (!Drag.DragActive) return;
   DrawOutline(Drag.FrameLeft, Drag.FrameTop);
   const int left = FForm->GetLeft();
   const int top = FForm->GetTop();
@@ -213,7 +213,7 @@ void TsSkinProvider::TrackOutline(TPoint point) {
       Drag.FrameBottom = top + Drag.MinHeight;
     }
   };
-  switch (Drag.Code) {
+  switch (Drag.DragCode) {
     case HTLEFT:
       moveLeft();
       break;
@@ -248,30 +248,30 @@ void TsSkinProvider::TrackOutline(TPoint point) {
 
 void TsSkinProvider::EndOutlineDrag() {
   ::ReleaseCapture();
-  Drag.Active = false;
+  Drag.DragActive = false;
   DrawOutline(Drag.FrameLeft, Drag.FrameTop);
   if (Drag.DC) {
     ::RestoreDC(Drag.DC, Drag.SavedState);
     ::ReleaseDC(Drag.Desktop, Drag.DC);
     Drag.DC = nullptr;
   }
-  if (Drag.IsMove) {
+  if (Drag.DragIsMove) {
     ::MoveWindow(FormWindow(), Drag.FrameLeft, Drag.FrameTop, FForm->GetWidth(), FForm->GetHeight(),
                  TRUE);
-  } else if (!Drag.StartPending) {
+  } else if (!Drag.DragStartPending) {
     ::MoveWindow(FormWindow(), Drag.FrameLeft, Drag.FrameTop, Drag.FrameRight - Drag.FrameLeft,
                  Drag.FrameBottom - Drag.FrameTop, TRUE);
   }
-  Drag.StartPending = false;
+  Drag.DragStartPending = false;
 }
 
 bool TsSkinProvider::PrepareOutlineDrag(bool move) {
   // A move or size chosen from the system menu or with the keys has no press to follow.
-  if (Drag.Active || !Drag.Pressed) return false;
+  if (Drag.DragActive || !Drag.Pressed) return false;
   ::SetCapture(FormWindow());
-  Drag.StartPending = true;
-  Drag.IsMove = move;
-  if (!move) Drag.Code = 0;
+  Drag.DragStartPending = true;
+  Drag.DragIsMove = move;
+  if (!move) Drag.DragCode = 0;
   return true;
 }
 
@@ -293,9 +293,9 @@ void TsSkinProvider::StartOutlineDrag(TMessage& message) {
 }
 
 void TsSkinProvider::RecordDragCode(LRESULT code) {
-  if (Drag.Code != 0) return;
+  if (Drag.DragCode != 0) return;
   if (code == HTCAPTION || (code >= HTLEFT && code <= HTBOTTOMRIGHT)) {
-    Drag.Code = static_cast<int>(code);
+    Drag.DragCode = static_cast<int>(code);
   }
 }
 
