@@ -152,6 +152,26 @@ TEST(PngReaderTest, GammaAndKeyColorApplyToTheirOwnFileOnly) {
             RGBColor(85, 85, 85));
 }
 
+// A palette's alphas are kept for 256 entries, the ones that the file leaves out opaque.
+TEST(PngReaderTest, PaletteAlphasAreKeptForTheirOwnFileOnly) {
+  TBytes expected(256, 255);
+  expected[0] = 0;
+  expected[1] = 128;
+  const auto png = Load(Plain(kIndexed, 2, 1).Chunks({{"tRNS", {0, 128}}}));
+  EXPECT_EQ(png->GetAlphaTable(), expected);
+
+  TBytes tooMany(300);
+  std::ranges::generate(tooMany, [i = 0]() mutable { return ++i % 256; });
+  EXPECT_TRUE(
+      std::ranges::equal(Load(Plain(kIndexed, 8, 1).Chunks({{"tRNS", tooMany}}))->GetAlphaTable(),
+                         std::span(tooMany).first(256)));
+
+  TMemoryStream second(PngFile(Plain(kIndexed, 2, 1).Chunks()));
+  png->LoadFromStream(second);
+  EXPECT_TRUE(png->GetAlphaTable().empty());
+  EXPECT_TRUE(Load(Plain(kRgba, 8, 1).Chunks({{"tRNS", {0, 128}}}))->GetAlphaTable().empty());
+}
+
 TEST(PngReaderTest, ProgressComesInOrderAndEndsAlsoOnFailure) {
   const auto png = New<TPNGGraphic>();
   std::wstring log;

@@ -28,13 +28,16 @@ void RaiseInvalidPng() {
 void PngChunks::ReadChunkHead() {
   FChunkLength = ReverseLong(FSource.ReadValue<uint32_t>());
   FSource.ReadBuffer(FChunkType, sizeof FChunkType);
+  FRunningCrc = PngCrc32(0, FChunkType);
 }
 
 std::span<const uint8_t> PngChunks::ReadChunkBody(size_t minLength) {
   CheckBodyFits();
   FChunkData.resize(FChunkLength);
   FSource.ReadBuffer(FChunkData.data(), FChunkLength);
-  if (ReverseLong(FSource.ReadValue<uint32_t>()) != PngCrc32(PngCrc32(0, FChunkType), FChunkData)) {
+  const uint32_t storedCrc = ReverseLong(FSource.ReadValue<uint32_t>());
+  FRunningCrc = PngCrc32(FRunningCrc, FChunkData);
+  if (FRunningCrc != storedCrc) {
     RaisePngError(L"Cannot load image. CRC error found in %s file.");
   }
   if (FChunkLength < minLength) RaiseInvalidPng();

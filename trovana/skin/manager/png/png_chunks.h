@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -15,6 +16,9 @@ uint32_t PngCrc32(uint32_t crc, std::span<const uint8_t> bytes);
 
 // Turns a big-endian number into the machine's order, or back.
 constexpr uint32_t ReverseLong(uint32_t value) { return __builtin_bswap32(value); }
+constexpr void ReverseLongs(std::span<uint32_t> values) {
+  std::ranges::transform(values, values.begin(), ReverseLong);
+}
 
 // Raises EInvalidGraphic with "PNG" in the place of the message's "%s".
 [[noreturn]] void RaisePngError(std::wstring_view message);
@@ -26,6 +30,7 @@ class PngChunks {
  public:
   explicit PngChunks(TStream& source) : FSource(source), FSourceSize(source.GetSize()) {}
 
+  // Starts the running CRC with the chunk's type.
   void ReadChunkHead();
   // Checks the CRC, and that there are at least `minLength` bytes. They last until the next body.
   std::span<const uint8_t> ReadChunkBody(size_t minLength = 0);
@@ -43,6 +48,7 @@ class PngChunks {
   int64_t FSourceSize;
   uint32_t FChunkLength = 0;
   uint8_t FChunkType[4] = {};
+  uint32_t FRunningCrc = 0;  // Over the type of the chunk in hand, and its data once read.
   TBytes FChunkData;
 };
 

@@ -25,9 +25,10 @@ void Store(const Lanes& lanes, uint8_t* bytes) {
   std::memcpy(bytes, &packed, kBytes);
 }
 
-// Adds whichever neighbour is nearest to left + above - upperLeft; ties go to the earlier one.
-void AddPaethPredictor(Lanes& pixel, const Lanes& left, const Lanes& above,
-                       const Lanes& upperLeft) {
+// Whichever neighbour is nearest to left + above - upperLeft; ties go to the earlier one. It is
+// handed back through `predicted`, as vectors cannot be returned alike on every target.
+void PaethPredictor(const Lanes& left, const Lanes& above, const Lanes& upperLeft,
+                    Lanes& predicted) {
   Lanes toLeft = above - upperLeft;
   Lanes toAbove = left - upperLeft;
   Lanes toUpperLeft = toLeft + toAbove;
@@ -35,7 +36,7 @@ void AddPaethPredictor(Lanes& pixel, const Lanes& left, const Lanes& above,
   toAbove = toAbove > -toAbove ? toAbove : -toAbove;
   toUpperLeft = toUpperLeft > -toUpperLeft ? toUpperLeft : -toUpperLeft;
   const Lanes other = toAbove <= toUpperLeft ? above : upperLeft;
-  pixel += (toLeft <= toAbove) & (toLeft <= toUpperLeft) ? left : other;
+  predicted = (toLeft <= toAbove) & (toLeft <= toUpperLeft) ? left : other;
 }
 
 template <int kBytes, PngFilter kFilter>
@@ -50,7 +51,11 @@ void UnfilterPixels(std::span<uint8_t> line, const uint8_t* prior) {
     if constexpr (kFilter == PngFilter::kSub) pixel += left;
     if constexpr (kFilter == PngFilter::kUp) pixel += above;
     if constexpr (kFilter == PngFilter::kAverage) pixel += (left + above) >> 1;
-    if constexpr (kFilter == PngFilter::kPaeth) AddPaethPredictor(pixel, left, above, upperLeft);
+    if constexpr (kFilter == PngFilter::kPaeth) {
+      Lanes predicted;
+      PaethPredictor(left, above, upperLeft, predicted);
+      pixel += predicted;
+    }
     left = pixel & kByteMask;
     upperLeft = above;
     Store<kBytes>(left, at);

@@ -88,6 +88,7 @@ Owned<TBitmap> TPNGGraphic::Stretched(TSize size) const {
 
 void TPNGGraphic::LoadFromStream(TStream& stream) {
   SetHandle(nullptr);
+  FAlphaTable.clear();
   if (std::exchange(FKeyColor, clNone) != clNone) {
     SetTransparent(false);
     SetTransparentMode(tmAuto);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/skin/manager/png/color_manager.h"
 
@@ -27,6 +28,9 @@ class TPNGGraphic : public TBitmap {
  public:
   // Of the file that was loaded last.
   const TPngHeaderInfo& GetHeaderInfo() const { return FHeaderInfo; }
+  // The alpha of each palette entry, which a palette picture's file may give; the bitmap draws
+  // without them. Empty when the file gave none.
+  const TBytes& GetAlphaTable() const { return FAlphaTable; }
 
   // A picture without 32 bits, or any with `force`, first becomes a 32-bit one that is opaque
   // wherever it differs from its top-left pixel.
@@ -45,6 +49,7 @@ class TPNGGraphic : public TBitmap {
   Owned<TBitmap> Stretched(TSize size) const;
 
   TPngHeaderInfo FHeaderInfo;
+  TBytes FAlphaTable;
   TColor FKeyColor = clNone;  // The transparent colour that the last file named.
 };
 

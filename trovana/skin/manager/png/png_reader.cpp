@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 
 #include "trovana/platform/core/scope.h"
 #include "trovana/platform/core/text/text.h"
+#include "trovana/skin/manager/pixels/pixel_view.h"
 #include "trovana/skin/manager/png/png_filters.h"
 #include "trovana/skin/manager/png/samples.h"
 
@@ -30,21 +32,21 @@ constexpr std::string_view kGammaChunk = "gAMA";
 constexpr std::string_view kBackgroundChunk = "bKGD";
 constexpr std::string_view kTransparencyChunk = "tRNS";
 
-#pragma pack(push, 1)
 struct StoredHeader {
-  uint32_t Width;
-  uint32_t Height;
+  uint32_t Size[2];  // Width and height, big-endian.
   uint8_t BitDepth;
   uint8_t ColorType;
   uint8_t Compression;
   uint8_t Filter;
   uint8_t Interlace;
 };
-#pragma pack(pop)
+// What the file holds of it: the padding at the end is not stored.
+constexpr size_t kStoredHeaderSize = offsetof(StoredHeader, Interlace) + 1;
 
 constexpr uint8_t kAdam7 = 1;
 constexpr float kGammaUnit = 100000;
 constexpr int kPaletteEntryBytes = 3;
+constexpr size_t kPaletteSize = 256;
 constexpr int kDone = 100;
 
 // Image data may end early, so a short file can claim a large picture. Up to kAlwaysAllowedBytes
@@ -98,7 +100,7 @@ PngReader::PngReader(TPNGGraphic& picture, TStream& source)
       FSource(source),
       FStartPos(source.GetPosition()),
       FChunks(source) {
-  FColors.InFlags = lfSwapBytes;
+  FColors.SetInFlags(lfSwapBytes);
 }
 
 void PngReader::Load() {
@@ -140,10 +142,11 @@ bool PngReader::ReadHeader() {
   FChunks.ReadChunkHead();
   if (!FChunks.ChunkIs(kHeaderChunk)) return false;
 
-  const auto stored =
-      TViewStream(FChunks.ReadChunkBody(sizeof(StoredHeader))).ReadValue<StoredHeader>();
-  FHeader.Width = ReverseLong(stored.Width);
-  FHeader.Height = ReverseLong(stored.Height);
+  StoredHeader stored{};
+  TViewStream(FChunks.ReadChunkBody(kStoredHeaderSize)).ReadBuffer(&stored, kStoredHeaderSize);
+  ReverseLongs(stored.Size);
+  FHeader.Width = stored.Size[0];
+  FHeader.Height = stored.Size[1];
   FHeader.BitDepth = stored.BitDepth;
   FHeader.ColorKind = FindColorType(&ColorType::Code, stored.ColorType).Layout;
   FHeader.IsDeflated = stored.Compression == 0;
@@ -208,7 +211,7 @@ void PngReader::ReadPalette() {
 
 void PngReader::ApplyGamma() {
   FColors.SetGammaPair(ReadGamma(), TColorManager::kDefaultDisplayGamma);
-  FColors.OutFlags.Include(lfApplyGamma);
+  FColors.SetOutFlags(FColors.GetOutFlags() + lfApplyGamma);
   FHeader.HasGamma = true;
 }
 
@@ -236,13 +239,18 @@ TColor PngReader::ReadColor() {
 
 void PngReader::ReadBackground() { FBackdropColor = ReadColor(); }
 
-// A bitmap has one transparent colour or an alpha channel, so the alphas of a palette are dropped.
+// A bitmap has one transparent colour or an alpha channel, so the alphas of a palette are kept
+// beside the picture; grey and colour with alpha of their own have no use for the chunk.
 void PngReader::ReadTransparency() {
   if (FHeader.ColorKind == plGray || FHeader.ColorKind == plRGB) {
     FPicture.FKeyColor = ReadColor();
-  } else {
-    FChunks.ReadChunkBody();
+    return;
   }
+  const auto alphas = FChunks.ReadChunkBody();
+  if (FHeader.ColorKind != plIndexed) return;
+  TBytes& table = FPicture.FAlphaTable;
+  table.assign(kPaletteSize, kMaxByte);
+  std::ranges::copy(alphas.first(std::min(alphas.size(), table.size())), table.begin());
 }
 
 void PngReader::ConfigureColor() {
@@ -319,14 +327,20 @@ void PngReader::ReadPass(const Pass& pass) {
 // When the image data runs out, the rest of the row stays as it is.
 void PngReader::InflateRow(std::span<uint8_t> row) {
   while (!row.empty()) {
-    while (FCompressed.empty()) {
+    while (FCompressedLeft == 0) {
       if (!FChunks.ChunkIs(kDataChunk)) return;
-      FCompressed = FChunks.ReadChunkBody();
+      const auto data = FChunks.ReadChunkBody();
+      FInputCursor = data.data();
+      FCompressedLeft = data.size();
       FChunks.ReadChunkHead();
     }
-    const int result = FInflater.Unpack(FCompressed, row);
+    std::span input(FInputCursor, FCompressedLeft);
+    FInflater.Unpack(input, row);
+    FInputCursor = input.data();
+    FCompressedLeft = input.size();
+    const int result = FInflater.GetZResult();
     if (result == Z_STREAM_END) {
-      if (!row.empty() || !FCompressed.empty()) RaiseExtraData();
+      if (!row.empty() || FCompressedLeft > 0) RaiseExtraData();
     } else if (result != Z_OK) {
       RaisePngError(L"Cannot load image. Compression error found in %s file.");
     }

@@ -49,7 +49,9 @@ class PngReader {
   PngChunks FChunks;
   TColorManager FColors;
   TLZ77Decoder FInflater{Z_PARTIAL_FLUSH, false};
-  std::span<const uint8_t> FCompressed;  // What is left of the image-data chunk in hand.
+  // What is left of the image-data chunk that the inflater is being fed.
+  const uint8_t* FInputCursor = nullptr;
+  size_t FCompressedLeft = 0;
   UniquePalette FPaletteHandle;
   TColor FBackdropColor = clWhite;
   TRect FProgressRect;
