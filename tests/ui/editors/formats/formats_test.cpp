@@ -9,6 +9,7 @@
 #include "trovana/ui/editors/formats/date_words.h"
 #include "trovana/ui/editors/formats/format_controller.h"
 #include "trovana/ui/editors/formats/locale_info.h"
+#include "trovana/ui/editors/formats/lunar_calendars.h"
 
 namespace trovana::ui {
 namespace {
@@ -83,6 +84,9 @@ TEST_F(FormatsTest, ReadsTypedDates) {
       {L"tomorrow+2", today + 3},
       {L"yesterday - 1", today - 2},
       {L"today xyz", today},
+      {L"today+", today},
+      {L"Sunday", today + 4},
+      {L"seventh", today + 3},
       {L"first", today - 3},
       {L"eom", today + 15},
       {L"now", today + 0.5},
@@ -95,6 +99,12 @@ TEST_F(FormatsTest, ReadsTypedDates) {
   };
   for (const auto& [text, date] : cases)
     EXPECT_EQ(TextToDate(text), date) << testing::PrintToString(text);
+
+  // A word that begins another does not hide it.
+  dxGetResourceStringsRepository().SetReplacement(cxSDateToday, L"tom");
+  EXPECT_EQ(TextToDate(L"tomorrow"), today + 1);
+  EXPECT_EQ(TextToDate(L"TOM+1"), today + 1);
+  dxGetResourceStringsRepository().RemoveReplacement(cxSDateToday);
 }
 
 TEST_F(FormatsTest, ListenersHearOfNewWordsAndRegionalSettings) {
@@ -151,13 +161,29 @@ TEST_F(FormatsTest, CalendarsKnowTheirDates) {
       {CAL_THAI, EncodeDate(2008, 6, 15), {0, 2551, 6, 15}},
       {CAL_HIJRI, EncodeDate(622, 7, 18), {kDefaultEra, 1, 1, 1}},
       {CAL_HEBREW, EncodeDate(1583, 1, 1), {kDefaultEra, 5343, 4, 7}},
+      {CAL_HEBREW, EncodeDate(1585, 1, 1), {kDefaultEra, 5345, 5, 1}},
       {CAL_HEBREW, EncodeDate(2000, 1, 1), {kDefaultEra, 5760, 4, 23}},
+      {CAL_HEBREW, EncodeDate(2001, 1, 1), {kDefaultEra, 5761, 4, 6}},
+      {CAL_HEBREW, EncodeDate(2239, 1, 1), {kDefaultEra, 5999, 4, 24}},
       {CAL_HEBREW, EncodeDate(2239, 9, 29), {kDefaultEra, 5999, 13, 29}},
   };
   for (const auto& [id, date, expected] : cases) {
     EXPECT_TRUE(CalendarTableForId(id)->Decompose(date) == expected) << id << " " << date;
   }
   EXPECT_EQ(CalendarTableForId(CAL_HEBREW)->YearLength(5760), 385);
+
+  const TcxHebrewCalendarTable hebrew;
+  const struct {
+    int year, kind, length;
+  } years[] = {
+      {5343, 3, 355}, {5345, 1, 383}, {5760, 3, 385}, {5761, 1, 353},
+      {5999, 3, 385}, {5342, 0, 0},   {6000, 0, 0},
+  };
+  for (const auto& [year, kind, length] : years) {
+    EXPECT_EQ(hebrew.HebrewYearKind(year), kind) << year;
+    EXPECT_EQ(hebrew.YearLength(year), length) << year;
+    EXPECT_EQ(hebrew.IsIntercalaryYear(year), length > 355) << year;
+  }
 }
 
 // Walks every day of each calendar's range: each must be the calendar day after the one before,
@@ -237,6 +263,7 @@ TEST_F(FormatsTest, ReadsDatesOfOtherCalendars) {
   const auto japanese = CalendarTableForId(CAL_JAPAN);
   EXPECT_EQ(ParseCalendarDateText(L"H 020/3/4 6:00", *japanese), EncodeDate(2008, 3, 4) + 0.25);
   EXPECT_EQ(ParseCalendarDateText(L"S 020/2/30", *japanese), std::nullopt);
+  EXPECT_EQ(ParseCalendarDateText(L"X 020/3/4", *japanese), EncodeDate(2008, 3, 4));
 
   UseFormats(L"d/M/yyyy");
   const auto hebrew = CalendarTableForId(CAL_HEBREW);

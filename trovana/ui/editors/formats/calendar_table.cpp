@@ -54,9 +54,11 @@ CalendarDate TcxCustomCalendarTable::NormalizeEraYear(CalendarDate date) const {
 }
 
 TDateTime TcxCustomCalendarTable::Compose(const CalendarDateTime& date) const {
+  TDateTime rejected;
+  if (RejectInvalid(date, rejected)) return rejected;
   const auto [hour, minute, second, msec] = date.Time;
   const std::optional<TDateTime> time = TryEncodeTime(hour, minute, second, msec);
-  if (!time || !AcceptsDay(date)) return EarliestDate();
+  if (!time) return EarliestDate();
   return CombineDateAndTime(YearStart(date.Year, date.Era) + DayInYear(date) - 1, *time);
 }
 
@@ -113,7 +115,8 @@ CalendarDateTime TcxCustomCalendarTable::ShiftRecordMonths(CalendarDateTime date
 }
 
 TDateTime TcxCustomCalendarTable::ShiftMonths(CalendarDateTime date, int months) const {
-  if (!AcceptsDay(date)) return EarliestDate();
+  TDateTime rejected;
+  if (RejectInvalid(date, rejected)) return rejected;
   return ComposeShifted(ShiftRecordMonths(date, months));
 }
 
@@ -122,7 +125,8 @@ TDateTime TcxCustomCalendarTable::ShiftMonths(TDateTime date, int months) const 
 }
 
 TDateTime TcxCustomCalendarTable::ShiftYears(CalendarDateTime date, int years) const {
-  if (!AcceptsDay(date)) return EarliestDate();
+  TDateTime rejected;
+  if (RejectInvalid(date, rejected)) return rejected;
   date.Year += years;
   date.Month = std::min(date.Month, MonthCount(date.Year));
   return ComposeShifted(date);
@@ -130,6 +134,12 @@ TDateTime TcxCustomCalendarTable::ShiftYears(CalendarDateTime date, int years) c
 
 TDateTime TcxCustomCalendarTable::ShiftYears(TDateTime date, int years) const {
   return ShiftYears(Decompose(date), years);
+}
+
+bool TcxCustomCalendarTable::RejectInvalid(const CalendarDate& date, TDateTime& result) const {
+  if (AcceptsDay(date)) return false;
+  result = EarliestDate();
+  return true;
 }
 
 TDateTime TcxCustomCalendarTable::ComposeShifted(CalendarDateTime date) const {

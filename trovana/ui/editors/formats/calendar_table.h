@@ -129,6 +129,9 @@ class TcxCustomCalendarTable {
 
   explicit TcxCustomCalendarTable(Facts facts) : FFacts(std::move(facts)) {}
 
+  // True, with EarliestDate as the result, for a date that the calendar does not have.
+  bool RejectInvalid(const CalendarDate& date, TDateTime& result) const;
+
   // Midnight of the first day of a year that is accepted.
   virtual TDateTime YearStart(int year, int era) const = 0;
 

@@ -68,18 +68,28 @@ class PartReader {
   std::wstring FRest;
 };
 
+// How many years the system's era of that name is behind the Gregorian count; 0 for a name the
+// system does not know.
+int EraOffsetOfName(const std::wstring& name) {
+  const std::vector<TEra>& eras = FormatSettings().Eras;
+  const auto era =
+      std::ranges::find_if(eras, [&](const TEra& each) { return LocaleSameText(each.Name, name); });
+  return era != eras.end() ? era->YearOffset : 0;
+}
+
+// The era of a date in the short date format: named at the start, or the system's first when the
+// format shows only an era's year. The table's era that counts its years alike.
 int ReadEra(PartReader& reader, const std::wstring& format, const TcxCustomCalendarTable& table) {
   const std::vector<TEra>& named = FormatSettings().Eras;
-  auto era = format.find(L'e') != format.npos ? named.begin() : named.end();
+  int offset = 0;
   if (format.starts_with(L'g')) {
-    const std::wstring name = reader.TakeUpToDigit();
-    era = std::ranges::find_if(named,
-                               [&](const TEra& each) { return LocaleSameText(each.Name, name); });
+    offset = EraOffsetOfName(reader.TakeUpToDigit());
+  } else if (format.find(L'e') != format.npos && !named.empty()) {
+    offset = named.front().YearOffset;
   }
-  for (int index = 0; era != named.end() && index < CountOf(table.GetEras()); ++index) {
-    if (table.GetEras()[index].OffsetYears == era->YearOffset) return index;
-  }
-  return kDefaultEra;
+  const auto era = std::ranges::find(table.GetEras(), offset, &TcxEra::OffsetYears);
+  return era != table.GetEras().end() ? static_cast<int>(era - table.GetEras().begin())
+                                      : kDefaultEra;
 }
 
 // Where the year, the month and the day stand among the three parts.
@@ -109,8 +119,12 @@ std::optional<TDateTime> TryConvertTextToDate(std::wstring_view text) {
 }
 
 std::optional<TDateTime> TryConvertStrToDateTime(std::wstring_view text) {
-  if (!IsGregorianCalendar()) return ParseCalendarDateText(text, *CreateCurrentCalendarTable());
+  if (!IsGregorianCalendar()) return CalendarTextToDate(text);
   return TryStrToDateTime(NormalizeDateText(std::wstring(text)));
+}
+
+std::optional<TDateTime> CalendarTextToDate(std::wstring_view text) {
+  return ParseCalendarDateText(text, *CreateCurrentCalendarTable());
 }
 
 std::optional<TDateTime> ParseCalendarDateText(std::wstring_view text,

@@ -1,5 +1,8 @@
 #include "trovana/ui/editors/formats/date_words.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "trovana/platform/core/lists.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/ui/editors/formats/date_arithmetic.h"
@@ -16,20 +19,46 @@ constexpr const TResourceString* kWords[] = {
     &cxSDateSixth,   &cxSDateSeventh,   &cxSDateBOM,      &cxSDateEOM,    &cxSDateNow,
 };
 
-TDateTime DateOfWord(const TResourceString* word) {
-  const TDateTime today = Today();
-  if (word == &cxSDateToday) return today;
-  if (word == &cxSDateYesterday) return today - 1;
-  if (word == &cxSDateTomorrow) return today + 1;
-  if (word == &cxSDateBOM) return GetFirstDayOfMonth(today);
-  if (word == &cxSDateEOM) return GetLastDayOfMonth(today, true);
-  if (word == &cxSDateNow) return Now();
+int IndexOfWord(const TResourceString& word) { return IndexOfItem(kWords, &word); }
 
-  const int index = IndexOfItem(kWords, word);
-  const int placeInWeek = index - IndexOfItem(kWords, &cxSDateFirst);
+// Read afresh each time, so that a change of language applies at once.
+std::vector<std::wstring> LoadDateWords() {
+  std::vector<std::wstring> words;
+  for (const TResourceString* word : kWords) words.push_back(cxGetLocalizedResString(*word));
+  return words;
+}
+
+// The index of the word that the text starts with, the longest first, so that no word hides a
+// longer one that begins with it.
+std::optional<int> FindDateWordAtStart(std::wstring_view text,
+                                       const std::vector<std::wstring>& words) {
+  std::vector<int> order(words.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, [&words](int a, int b) {
+    if (words[a].size() != words[b].size()) return words[a].size() > words[b].size();
+    return LocaleCompareText(words[a], words[b]) < 0;
+  });
+  for (const int index : order) {
+    if (!words[index].empty() && LocaleStartsText(text, words[index])) return index;
+  }
+  return std::nullopt;
+}
+
+TDateTime DateOfWord(int index) {
+  const TDateTime today = Today();
+  const TResourceString& word = *kWords[index];
+  if (&word == &cxSDateToday) return today;
+  if (&word == &cxSDateYesterday) return today - 1;
+  if (&word == &cxSDateTomorrow) return today + 1;
+  if (&word == &cxSDateBOM) return GetFirstDayOfMonth(today);
+  if (&word == &cxSDateEOM) return GetLastDayOfMonth(today, true);
+  if (&word == &cxSDateNow) return Now();
+
+  const int placeInWeek = index - IndexOfWord(cxSDateFirst);
   if (placeInWeek >= 0) return today - GetDayOfWeekIndex(today) + placeInWeek;
-  const int weekday = index - IndexOfItem(kWords, &cxSDateSunday);
-  return StartOfWeekFor(today + kDaysPerWeek - 1, weekday);
+  // The next day with that weekday, today included.
+  const int daysAhead = index - IndexOfWord(cxSDateSunday) - (DayOfWeek(today) - 1);
+  return daysAhead >= 0 ? today + daysAhead : today + kDaysPerWeek + daysAhead;
 }
 
 int ReadDayOffset(const std::wstring& text) {
@@ -43,27 +72,18 @@ int ReadDayOffset(const std::wstring& text) {
 std::span<const TResourceString* const> DateWords() { return kWords; }
 
 std::optional<TDateTime> ParseDateWords(std::wstring_view text) {
-  const TResourceString* longest = nullptr;
-  size_t length = 0;
-  for (const TResourceString* word : kWords) {
-    const std::wstring spelling = cxGetLocalizedResString(*word);
-    if (spelling.size() > length && LocaleStartsText(text, spelling)) {
-      longest = word;
-      length = spelling.size();
-    }
-  }
-  if (!longest) return std::nullopt;
-  return DateOfWord(longest) + ReadDayOffset(Trim(text.substr(length)));
+  const std::vector<std::wstring> words = LoadDateWords();
+  const std::optional<int> index = FindDateWordAtStart(text, words);
+  if (!index) return std::nullopt;
+  return DateOfWord(*index) + ReadDayOffset(Trim(text.substr(words[*index].size())));
 }
 
 std::wstring AddDateWordsToMask(const std::wstring& mask, bool withNow) {
   if (mask.empty()) return mask;
-  std::vector<std::wstring> words;
-  for (const TResourceString* word : kWords) {
-    const std::wstring spelling = cxGetLocalizedResString(*word);
-    if (!spelling.empty() && (withNow || word != &cxSDateNow))
-      words.push_back(QuoteMaskWord(spelling));
-  }
+  std::vector<std::wstring> words = LoadDateWords();
+  if (!withNow) words.erase(words.begin() + IndexOfWord(cxSDateNow));
+  std::erase(words, std::wstring());
+  std::ranges::transform(words, words.begin(), QuoteMaskWord);
   return L'(' + mask + L")|(" + Join(words, L"|") + LR"()((\+|-)\d(\d(\d\d?)?)?)?)";
 }
 

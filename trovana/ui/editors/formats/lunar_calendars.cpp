@@ -1,6 +1,7 @@
 #include "trovana/ui/editors/formats/lunar_calendars.h"
 
 #include <algorithm>
+#include <array>
 
 #include "trovana/platform/core/lists.h"
 #include "trovana/platform/core/text/text.h"
@@ -29,9 +30,7 @@ constexpr TDateTime kLastDay = static_cast<int>(kMaxSupportedDate);
 
 namespace hebrew {
 
-constexpr int kHeshvan = 2;
 constexpr int kKislev = 3;
-constexpr int kAdar = 6;
 constexpr int kAddedMonth = 7;
 constexpr int kLeapYearMonths = 13;
 constexpr int kOmittedMillennia = 5000;
@@ -63,6 +62,70 @@ int NewYearDay(int year) {
   const int day = NewMoonDay(year);
   if (NewMoonDay(year + 1) - day == kTooLongCommonYear) return day + 2;
   return day - NewMoonDay(year - 1) == kTooShortLeapYear ? day + 1 : day;
+}
+
+// 1 January of a Gregorian year falls in the Hebrew year that is this much higher.
+constexpr int kYearsAhead = 3760;
+constexpr int kFirstTableYear = 1583;
+constexpr int kLastTableYear = 2239;
+constexpr int kTevet = 4;
+constexpr int kShevat = 5;
+
+// A year is common or leap, and deficient, regular or complete. Its kind counts these from 1, the
+// leap ones after the common ones; its row of month lengths is the kind's.
+constexpr int kLeapKinds = 3;
+constexpr int kMonthLengths[][kLeapYearMonths] = {
+    {30, 29, 29, 29, 30, 29, 30, 29, 30, 29, 30, 29},
+    {30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29},
+    {30, 30, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29},
+    {30, 29, 29, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29},
+    {30, 29, 30, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29},
+    {30, 30, 30, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29},
+};
+
+int LengthOfMonth(int kind, int month) { return kMonthLengths[kind - 1][month - 1]; }
+
+// What the table holds of a Gregorian year: the Hebrew day of its 1 January, and the kind of the
+// Hebrew year that this day falls in. The day is one of Kislev 29 or 30, of Tevet, or of Shevat 1
+// to 3, and is coded in one number: a day of Tevet as itself, Kislev 30 as 30, Kislev 29 as 33,
+// and Shevat 1, 2 and 3 as 0, 31 and 32.
+struct YearEntry {
+  int JanuaryFirst;
+  int Kind;
+};
+
+int CodeOfJanuaryFirst(int month, int day) {
+  if (month == kTevet) return day;
+  if (month == kKislev) return day == kFullMonth ? kFullMonth : kFullMonth + 3;
+  return day == 1 ? 0 : kFullMonth + day - 1;
+}
+
+int KindOfYear(int year) {
+  const int length = NewYearDay(year + 1) - NewYearDay(year);
+  const int addedMonth = length > kCommonLunarYear + 1 ? kFullMonth : 0;
+  const int daysBeyondRegular = length - kCommonLunarYear - addedMonth;  // -1, 0 or 1
+  return daysBeyondRegular + 2 + (addedMonth != 0 ? kLeapKinds : 0);
+}
+
+// Worked out once from the rules of the calendar.
+const YearEntry& YearTableEntry(int gregorianYear) {
+  static const auto table = [] {
+    std::array<YearEntry, kLastTableYear - kFirstTableYear + 1> entries{};
+    for (int gregorianYear = kFirstTableYear; gregorianYear <= kLastTableYear; ++gregorianYear) {
+      const int year = gregorianYear + kYearsAhead;
+      const int kind = KindOfYear(year);
+      int day = static_cast<int>(EncodeDate(gregorianYear, 1, 1) - kEpoch) - NewYearDay(year) + 1;
+      int month = 1;
+      for (; day > LengthOfMonth(kind, month); ++month) day -= LengthOfMonth(kind, month);
+      entries[gregorianYear - kFirstTableYear] = {CodeOfJanuaryFirst(month, day), kind};
+    }
+    return entries;
+  }();
+  return table[gregorianYear - kFirstTableYear];
+}
+
+bool InTable(int year) {
+  return year >= kFirstTableYear + kYearsAhead && year <= kLastTableYear + kYearsAhead;
 }
 
 }  // namespace hebrew
@@ -123,24 +186,34 @@ TcxHebrewCalendarTable::TcxHebrewCalendarTable()
                              GetLastDayOfMonth(EncodeDate(2239, 9, 1), false) - 1, 5343, 5999, 0,
                              hebrew::kAddedMonth}) {}
 
+CalendarDateTime TcxHebrewCalendarTable::Decompose(TDateTime date) const {
+  date = ClampDate(date);
+  const TDateTime day = DatePartOf(date);
+  // The year of 1 January has begun before the day; the day may lie in the next one.
+  CalendarDate result{kDefaultEra, DecodeDate(day).Year + hebrew::kYearsAhead, 1, 0};
+  const auto dayOfMonth = [&] {
+    return static_cast<int>(day - Compose(result.Year, result.Month, 1)) + 1;
+  };
+  for (result.Day = dayOfMonth(); result.Day > MonthLength(result.Year, result.Month);
+       result.Day = dayOfMonth()) {
+    if (++result.Month > MonthCount(result.Year)) result = {kDefaultEra, result.Year + 1, 1, 0};
+  }
+  return {result, DecodeTime(date)};
+}
+
 int TcxHebrewCalendarTable::MonthCount(int year) const {
-  return AcceptsYear(year) ? hebrew::MonthsBefore(year + 1) - hebrew::MonthsBefore(year)
-                           : kMonthsPerYear;
+  return IsIntercalaryYear(year) ? hebrew::kLeapYearMonths : kMonthsPerYear;
 }
 
 int TcxHebrewCalendarTable::MonthLength(int year, int month, int era) const {
   if (!AcceptsMonth(year, month)) return 0;
-  const bool leap = IsIntercalaryYear(year);
-  // A year has a day more or less than the regular length; its second or third month takes it up.
-  const int surplus = hebrew::NewYearDay(year + 1) - hebrew::NewYearDay(year) - kCommonLunarYear -
-                      (leap ? kFullMonth : 0);
-  if (month == hebrew::kHeshvan && surplus > 0) return kFullMonth;
-  if (month == hebrew::kKislev && surplus < 0) return kShortMonth;
-  return AlternatingLength(leap && month >= hebrew::kAdar ? month - 1 : month);
+  return hebrew::LengthOfMonth(
+      HebrewYearKind(year) + (IsIntercalaryYear(year) ? hebrew::kLeapKinds : 0), month);
 }
 
 bool TcxHebrewCalendarTable::IsIntercalaryYear(int year, int era) const {
-  return MonthCount(year) > kMonthsPerYear;
+  return hebrew::InTable(year) &&
+         hebrew::YearTableEntry(year - hebrew::kYearsAhead).Kind > hebrew::kLeapKinds;
 }
 
 int TcxHebrewCalendarTable::ParseDayText(std::wstring_view text) const {
@@ -165,7 +238,34 @@ int TcxHebrewCalendarTable::ParseYearText(std::wstring_view text) const {
 }
 
 TDateTime TcxHebrewCalendarTable::YearStart(int year, int era) const {
-  return hebrew::kEpoch + hebrew::NewYearDay(year);
+  const int gregorianYear = year - hebrew::kYearsAhead;
+  const auto [month, day] = HebrewDateOfJanuaryFirst(gregorianYear);
+  return EncodeDate(gregorianYear, 1, 1) + HebrewDayDistance(year, month, day, 1, 1);
+}
+
+int TcxHebrewCalendarTable::HebrewYearKind(int year) const {
+  if (!hebrew::InTable(year)) return 0;
+  const int kind = hebrew::YearTableEntry(year - hebrew::kYearsAhead).Kind;
+  return kind > hebrew::kLeapKinds ? kind - hebrew::kLeapKinds : kind;
+}
+
+TcxHebrewCalendarTable::MonthAndDay TcxHebrewCalendarTable::HebrewDateOfJanuaryFirst(
+    int gregorianYear) {
+  const int code = hebrew::YearTableEntry(gregorianYear).JanuaryFirst;
+  if (code == 0) return {hebrew::kShevat, 1};
+  if (code < kFullMonth) return {hebrew::kTevet, code};
+  if (code == kFullMonth) return {hebrew::kKislev, kFullMonth};
+  if (code == kFullMonth + 3) return {hebrew::kKislev, kShortMonth};
+  return {hebrew::kShevat, code - kFullMonth + 1};
+}
+
+int TcxHebrewCalendarTable::HebrewDayDistance(int year, int fromMonth, int fromDay, int toMonth,
+                                              int toDay) const {
+  if (fromMonth == toMonth) return toDay - fromDay;
+  if (fromMonth > toMonth) return -HebrewDayDistance(year, toMonth, toDay, fromMonth, fromDay);
+  int days = toDay - fromDay;
+  for (int month = fromMonth; month < toMonth; ++month) days += MonthLength(year, month);
+  return days;
 }
 
 int HebrewLetterValue(std::wstring_view text) {

@@ -36,15 +36,28 @@ class TcxHebrewCalendarTable : public TcxLunarCalendarTable {
  public:
   TcxHebrewCalendarTable();
 
+  // Counts from the year's first day, so that dates outside the range come to its ends.
+  CalendarDateTime Decompose(TDateTime date) const override;
   int MonthCount(int year) const override;
   int MonthLength(int year, int month, int era = kDefaultEra) const override;
   bool IsIntercalaryYear(int year, int era = kDefaultEra) const override;
   int ParseDayText(std::wstring_view text) const override;
   int ParseMonthText(int year, std::wstring_view text) const override;
   int ParseYearText(std::wstring_view text) const override;
+  // Deficient 1, regular 2 or complete 3, whether the year is common or leap; 0 outside the range.
+  int HebrewYearKind(int year) const;
 
  protected:
   TDateTime YearStart(int year, int era) const override;
+
+ private:
+  struct MonthAndDay {
+    int Month, Day;
+  };
+  // The Hebrew month and day of 1 January of a Gregorian year of the range.
+  static MonthAndDay HebrewDateOfJanuaryFirst(int gregorianYear);
+  // The days from one date of the year to another; negative when the other comes first.
+  int HebrewDayDistance(int year, int fromMonth, int fromDay, int toMonth, int toDay) const;
 };
 
 // The sum of the values of the Hebrew letters in the text.
