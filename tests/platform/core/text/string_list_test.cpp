@@ -23,6 +23,8 @@ TEST_F(StringListTest, ObjectsFollowTheirTexts) {
   EXPECT_EQ(list->GetText(), L"b\r\na\r\nC\r\n");
   EXPECT_EQ(list->IndexOfObject(object.get()), 1);
   EXPECT_THROW(list->Move(0, 3), EListError);
+  EXPECT_EQ(list->GetView(1), L"a");
+  EXPECT_THROW(list->GetView(3), EListError);
   list->Sort();
   const auto copy = New<TStringList>();
   copy->Assign(list.get());

@@ -24,6 +24,10 @@ TEST(TextTest, NamesIgnoreOnlyAsciiCaseAndUserTextAnyCase) {
 
 TEST(TextTest, CutsAndJoins) {
   EXPECT_EQ(Trim(L"\t a b\r\n"), L"a b");
+  const std::wstring_view padded = L" a b\t";
+  EXPECT_EQ(TrimmedView(padded).data(), padded.data() + 1);
+  EXPECT_EQ(TrimmedView(padded), L"a b");
+  EXPECT_EQ(TrimmedView(L" \r\n"), L"");
   EXPECT_EQ(QuotedStr(L"it's"), L"'it''s'");
   EXPECT_EQ(ReplaceAll(L"aaa", L"aa", L"aaaa"), L"aaaaa");
   EXPECT_THAT(Split(L";a;", L';'), ElementsAre(L"", L"a", L""));

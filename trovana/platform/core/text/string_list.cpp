@@ -230,6 +230,8 @@ bool TStringList::Find(std::wstring_view text, int& index) const {
 
 std::wstring TStringList::Get(int index) const { return ItemAt(FItems, index).Text; }
 
+std::wstring_view TStringList::GetView(int index) const { return ItemAt(FItems, index).Text; }
+
 void TStringList::Put(int index, std::wstring_view text) {
   CheckUnsorted();
   CheckIndex(index);

@@ -104,6 +104,9 @@ class TStringList : public TStrings {
 
   int GetCount() const override { return static_cast<int>(FItems.size()); }
   std::wstring Get(int index) const override;
+  // The text where it lies, for reading many without copying them; the view lasts until the list
+  // changes.
+  std::wstring_view GetView(int index) const;
   void Put(int index, std::wstring_view text) override;
   TObject* GetObject(int index) const override;
   void PutObject(int index, TObject* object) override;

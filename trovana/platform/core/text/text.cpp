@@ -110,9 +110,13 @@ int HexDigitValue(wchar_t character) {
   return value == std::wstring_view::npos ? -1 : static_cast<int>(value);
 }
 
-std::wstring Trim(std::wstring_view text) { return TrimLeft(WithoutTrailingBlanks(text)); }
+std::wstring Trim(std::wstring_view text) { return std::wstring(TrimmedView(text)); }
 std::wstring TrimLeft(std::wstring_view text) { return std::wstring(WithoutLeadingBlanks(text)); }
 std::wstring TrimRight(std::wstring_view text) { return std::wstring(WithoutTrailingBlanks(text)); }
+
+std::wstring_view TrimmedView(std::wstring_view text) {
+  return WithoutLeadingBlanks(WithoutTrailingBlanks(text));
+}
 
 std::wstring QuotedStr(std::wstring_view text, wchar_t quote) {
   return quote + ReplaceAll(text, std::wstring(1, quote), std::wstring(2, quote)) + quote;

@@ -45,6 +45,8 @@ int HexDigitValue(wchar_t character);
 std::wstring Trim(std::wstring_view text);
 std::wstring TrimLeft(std::wstring_view text);
 std::wstring TrimRight(std::wstring_view text);
+// Trims without a copy, for texts that are only read: the view lies inside the text given.
+std::wstring_view TrimmedView(std::wstring_view text);
 
 // Encloses the text in quotes and doubles those inside it.
 std::wstring QuotedStr(std::wstring_view text, wchar_t quote = L'\'');
