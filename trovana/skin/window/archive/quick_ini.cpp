@@ -22,11 +22,10 @@ int LineIndexOf(const TObject* object) {
   return static_cast<int>(reinterpret_cast<intptr_t>(object));
 }
 
-// As Trim does, without a copy: lookups test many lines.
-std::wstring_view Stripped(std::wstring_view text) {
-  while (!text.empty() && text.front() <= L' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() <= L' ') text.remove_suffix(1);
-  return text;
+// The text before the first "=", trimmed, as the line writes it; empty for a line without one.
+std::wstring_view WrittenKey(std::wstring_view line) {
+  const size_t end = line.find(kKeyEnd);
+  return end == line.npos ? std::wstring_view() : TrimmedView(line.substr(0, end));
 }
 
 }  // namespace
@@ -55,10 +54,11 @@ std::wstring TQuickIni::ReadString(std::wstring_view section, std::wstring_view 
   const std::wstring lowerKey = LowerCase(key);
   const int header = FLines->GetCount() > 0 ? SectionIndex(section) : -1;
   if (header < 0) return std::wstring(fallback);
+  // Lookups are many and sections long: the lines are read where they lie.
   for (int index = header + 1; index < FLines->GetCount(); ++index) {
-    const std::wstring line = FLines->Get(index);
+    const std::wstring_view line = FLines->GetView(index);
     if (IsSection(line)) break;
-    if (KeyName(line) != lowerKey) continue;
+    if (!SameText(WrittenKey(line), lowerKey)) continue;
     const std::wstring value = KeyValue(line, lowerKey);
     return value.empty() ? std::wstring(fallback) : value;
   }
@@ -90,18 +90,15 @@ int TQuickIni::SectionIndex(std::wstring_view section) const {
 }
 
 bool TQuickIni::IsSection(std::wstring_view line) {
-  const std::wstring_view trimmed = Stripped(line);
+  const std::wstring_view trimmed = TrimmedView(line);
   return !trimmed.empty() && trimmed.front() == L'[' && trimmed.back() == L']';
 }
 
-std::wstring TQuickIni::KeyName(std::wstring_view line) {
-  const size_t end = line.find(kKeyEnd);
-  return end == line.npos ? std::wstring() : LowerCase(Stripped(line.substr(0, end)));
-}
+std::wstring TQuickIni::KeyName(std::wstring_view line) { return LowerCase(WrittenKey(line)); }
 
 std::wstring TQuickIni::KeyValue(std::wstring_view line, std::wstring_view lowerKey) {
   if (line.empty() || lowerKey.empty() || KeyName(line) != lowerKey) return {};
-  return std::wstring(Stripped(line.substr(line.find(kKeyEnd) + 1)));
+  return std::wstring(TrimmedView(line.substr(line.find(kKeyEnd) + 1)));
 }
 
 }  // namespace trovana::winskin
