@@ -81,7 +81,7 @@ std::vector<std::wstring> TSkinReader::ReadNames(TStream& image, uint32_t length
 void TSkinReader::GetFile(std::wstring_view name, TMemoryStream& dest) const {
   dest.Clear();
   const auto found = std::ranges::find(FNames, LowerCase(name));
-  if (found != FNames.end()) CopyFile(found - FNames.begin(), dest);
+  if (found != FNames.end()) CopyMember(found - FNames.begin(), dest);
 }
 
 void TSkinReader::FindFile(std::wstring_view fragment, TMemoryStream& dest,
@@ -90,12 +90,12 @@ void TSkinReader::FindFile(std::wstring_view fragment, TMemoryStream& dest,
   const auto found = std::ranges::find_if(
       FNames, [fragment](const std::wstring& name) { return name.find(fragment) != name.npos; });
   if (found == FNames.end()) return;
-  CopyFile(found - FNames.begin(), dest);
+  CopyMember(found - FNames.begin(), dest);
   foundName = *found;
 }
 
 // A member lies after those before it in the list.
-void TSkinReader::CopyFile(size_t index, TMemoryStream& dest) const {
+void TSkinReader::CopyMember(size_t index, TMemoryStream& dest) const {
   const uint64_t offset = std::accumulate(FSizes.begin(), FSizes.begin() + index, uint64_t{0});
   const std::span<const uint8_t> data = FData.GetBytes();
   if (offset + FSizes[index] > data.size()) return;

@@ -41,7 +41,7 @@ class TSkinReader {
 
   static void Unpack(TCustomMemoryStream& archive, TMemoryStream& image);
   static std::vector<std::wstring> ReadNames(TStream& image, uint32_t length);
-  void CopyFile(size_t index, TMemoryStream& dest) const;
+  void CopyMember(size_t index, TMemoryStream& dest) const;
 
   Header FHeader{};
   std::vector<std::wstring> FNames;
