@@ -19,6 +19,28 @@ Owned<TSkinData> LoadedSkinData(std::span<const uint8_t> archive) {
   return data;
 }
 
+// A skin read from an unpacked archive that holds this description and one picture, "p.bmp", of
+// 60 x 20 pixels.
+Skin SkinOfDescription(std::string_view description) {
+  TMemoryStream picture;
+  New<TBitmap>(60, 20, pf24bit)->SaveToStream(picture);
+  const std::string members[] = {std::string(AsChars(picture.GetBytes())),
+                                 std::string(description)};
+  constexpr std::string_view kNames = "p.bmp\r\nlook.ini\r\n";
+  constexpr uint32_t kUnpackedFormat = 20000;
+  TMemoryStream image;
+  for (const uint32_t value : {kUnpackedFormat, static_cast<uint32_t>(kNames.size()), 0u, 0u})
+    image.WriteValue<uint32_t>(value);
+  image.WriteChars(kNames);
+  for (const std::string& member : members)
+    image.WriteValue<uint32_t>(static_cast<uint32_t>(member.size()));
+  for (const std::string& member : members) image.WriteChars(member);
+  image.SetPosition(0);
+  TSkinReader reader;
+  EXPECT_TRUE(reader.LoadUnpacked(image));
+  return Skin::Load(reader);
+}
+
 class SkinDataTest : public testing::Test {
  protected:
   void TearDown() override { FreeSkinManager(); }
@@ -91,13 +113,13 @@ TEST_F(SkinDataTest, ReadsEveryObjectOfTheSkin) {
                                       &skin.UpDownVert,
                                       &skin.Track,
                                       &skin.TrackVert,
-                                      &skin.ComboxArrow,
-                                      &skin.Buttons.Check,
-                                      &skin.Buttons.Radio};
+                                      &skin.ComboxArrow};
   for (const TDataSkinObject* object : objects) {
     EXPECT_TRUE(object->HasPicture()) << object - objects[0];
   }
-  EXPECT_EQ(skin.Buttons.Check.Frame, 4);
+  EXPECT_FALSE(skin.Buttons.CheckBitmap->IsEmpty());
+  EXPECT_FALSE(skin.Buttons.RadioBitmap->IsEmpty());
+  EXPECT_EQ(skin.Buttons.CheckButtonFrame, 4);
   EXPECT_EQ(skin.ComboButton.Style, kComposedComboStyle);
   EXPECT_FALSE(skin.UpDownVert.Bitmap2->IsEmpty());
   EXPECT_EQ(skin.Tabs.Bitmap2->GetWidth(), 20);
@@ -113,6 +135,50 @@ TEST_F(SkinDataTest, ReadsEveryObjectOfTheSkin) {
   EXPECT_TRUE(skin.Colors.IsGiven(SkinColor::Menubar));
   EXPECT_EQ(skin.Colors[SkinColor::Caption], skin.Top.Bitmap->GetCanvas().GetPixel(21, 9));
   EXPECT_NE(data->GetDialogBrush(), nullptr);
+}
+
+// Each kind of section has its own keys and its own reading of them.
+TEST_F(SkinDataTest, EachKindOfSectionReadsItsOwnKeys) {
+  const Skin skin = SkinOfDescription(
+      "[Personality]\r\nTop=p.bmp\r\nTopTopHeight=70\r\nTopBotHeight=90\r\nTopStretch=5\r\n"
+      "Left=p.bmp\r\nLeftTopHeight=3\r\nLeftBotHeight=4\r\nLeftStretch=0\r\nLeftFrame=2\r\n"
+      "ActiveTextR=1\r\nActiveTextG=2\r\nActiveTextB=3\r\nInActiveTextR=9\r\nInActiveTextG=9\r\n"
+      "[Progress]\r\nBitmap=p.bmp\r\nTile=2\r\nNormalColour=5\r\nLeftWidth=6\r\n"
+      "[GroupBoxEdge]\r\nImage=p.bmp\r\nTile=2\r\nNormalColour=5\r\n"
+      "[GroupBox]\r\nImage=p.bmp\r\nFrame=3\r\nBackgroundLeftShift=7\r\nBackgroundAlignment=1\r\n"
+      "[Tabs]\r\nImage=p.bmp\r\nBorder=p.bmp\r\nFrame=2\r\n"
+      "[UpDown.Horz]\r\nImage=p.bmp\r\n"
+      "[Buttons]\r\nCheckButton=p.bmp\r\nRadioButton=p.bmp\r\nRadioButtonFrame=3\r\n");
+
+  EXPECT_EQ(skin.Top.Margins, TRect(70, 0, 90, 0));
+  EXPECT_FALSE(skin.Top.Tile);  // Any stretch from 1 up stretches.
+  EXPECT_EQ(skin.Left.Margins, TRect(0, 3, 0, 4));
+  EXPECT_TRUE(skin.Left.Tile);
+  EXPECT_EQ(skin.Left.Frame, 2);
+  EXPECT_EQ(skin.Title.ActiveText, RGBColor(1, 2, 3));
+  EXPECT_EQ(skin.Title.InActiveText, clNone);  // Its blue is missing.
+
+  // A bitmap object reads no colours, and a Tile of 2 tiles; an image object's stretches.
+  EXPECT_TRUE(skin.Progress.Tile);
+  EXPECT_EQ(skin.Progress.Colours.Normal, -1);
+  EXPECT_EQ(skin.Progress.Margins.Left, 6);
+  EXPECT_EQ(skin.Progress.Frame, 2);
+  EXPECT_FALSE(skin.GroupBoxEdge.Tile);
+  EXPECT_EQ(skin.GroupBoxEdge.Colours.Normal, 5);
+
+  // Frame counts are fixed for these, whatever the section says.
+  EXPECT_EQ(skin.GroupBox.Frame, 1);
+  EXPECT_EQ(skin.GroupBox.BackgroundLeftShift, 7);
+  EXPECT_EQ(skin.GroupBox.BackgroundAlignment, 1);
+  EXPECT_EQ(skin.Tabs.Frame, 5);
+  EXPECT_EQ(skin.Tabs.Bitmap2->GetWidth(), 60);
+  EXPECT_TRUE(skin.UpDownHorz.Bitmap2->IsEmpty());  // No second picture was named.
+  EXPECT_EQ(skin.UpDownHorz.Frame, 8);
+
+  // Without a count, a strip 20 high is cut into squares of 16, but into no fewer than four.
+  EXPECT_EQ(skin.Buttons.CheckButtonFrame, 4);
+  EXPECT_EQ(skin.Buttons.RadioButtonFrame, 3);
+  EXPECT_EQ(skin.Buttons.RadioBitmap->GetWidth(), 60);
 }
 
 TEST_F(SkinDataTest, HasTheDefaultsOfANewComponent) {
@@ -135,10 +201,10 @@ TEST_F(SkinDataTest, LoadingAtRunTimeRegistersWithTheManager) {
   ASSERT_NE(SkinManager(), nullptr);
   // The frames are skinned, and so the menu items are not.
   EXPECT_FALSE(data->GetSkinControls().Contains(xcMenuItem));
-  EXPECT_FALSE(SkinManager()->Enabled);
+  EXPECT_FALSE(SkinManager()->GetEnabled());
   data->SetActive(true);
-  EXPECT_TRUE(SkinManager()->Enabled);
-  EXPECT_EQ(SkinManager()->State, TSkinManage::kRunning);
+  EXPECT_TRUE(SkinManager()->GetEnabled());
+  EXPECT_EQ(SkinManager()->GetState(), TSkinManage::kRunning);
 }
 
 TEST_F(SkinDataTest, DecidesWhichWindowsAreSkinned) {

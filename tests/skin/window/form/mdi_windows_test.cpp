@@ -96,7 +96,7 @@ TEST_F(MDIWindowsTest, AMaximizedChildShowsItsButtonsInTheMenuBar) {
   ASSERT_TRUE(test::WaitUntil([&] { return frame.ActiveMDIChildMaximized(); }));
   ::RedrawWindow(Frame().GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
   test::Pump();
-  EXPECT_TRUE(SkinManager()->MDIChildMaximized);
+  EXPECT_TRUE(SkinManager()->GetMDIChildMaximized());
   // The other child has given up its shape.
   UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));
   EXPECT_EQ(::GetWindowRgn(first.GetHandle(), region.get()), ERROR);
@@ -107,7 +107,7 @@ TEST_F(MDIWindowsTest, AMaximizedChildShowsItsButtonsInTheMenuBar) {
 
   second.SetWindowState(wsNormal);
   ::SendMessageW(Frame().GetClientHandle(), WM_MDICASCADE, 0, 0);
-  EXPECT_TRUE(test::WaitUntil([&] { return !SkinManager()->MDIChildMaximized; }));
+  EXPECT_TRUE(test::WaitUntil([&] { return !SkinManager()->GetMDIChildMaximized(); }));
   EXPECT_NE(::GetWindowRgn(first.GetHandle(), region.get()), ERROR);
 }
 
@@ -136,11 +136,11 @@ TEST_F(MDIWindowsTest, ARightToLeftBarEndsLeftOfTheDocumentsButtons) {
 TEST_F(MDIWindowsTest, ClosingTheLastMaximizedChildGivesTheFrameItsOwnBar) {
   TWinSkinForm& frame = SkinnedWindow(Frame().GetHandle());
   TForm& document = AddMaximizedDocument(frame);
-  ASSERT_TRUE(SkinManager()->MDIChildMaximized);
+  ASSERT_TRUE(SkinManager()->GetMDIChildMaximized());
 
   document.Free();
   test::Pump();
-  EXPECT_FALSE(SkinManager()->MDIChildMaximized);
+  EXPECT_FALSE(SkinManager()->GetMDIChildMaximized());
   ASSERT_TRUE(test::WaitUntil([&] { return frame.GetMenuBar()->GetButtons().size() == 1u; }));
   EXPECT_EQ(frame.GetMenuBar()->GetButtons()[0]->Caption, L"&File");
   EXPECT_EQ(::GetMenu(Frame().GetHandle()), nullptr);

@@ -51,15 +51,19 @@ TROVANA_DEFINE_CLASS(TSkinRadioButton)
 void TSkinCheckBox::AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bool recolour) {
   Inherited::AttachControl(formSkin, skinData, recolour);
   FLastCheck = 0;
-  FVariant = Picture().HasPicture() && FControl ? 1 : 0;
+  FVariant = !MarkBitmap().IsEmpty() && FControl ? 1 : 0;
   FTransparent = (FControl && FControl->GetTag() == kParentBackgroundTag) ||
                  skinData.GetOptions().Contains(xoTransparent);
 }
 
-const TDataSkinObject& TSkinCheckBox::Picture() const { return FSkinData->GetSkin().Buttons.Check; }
-const TDataSkinObject& TSkinRadioButton::Picture() const {
-  return FSkinData->GetSkin().Buttons.Radio;
+const TBitmap& TSkinCheckBox::MarkBitmap() const {
+  return *FSkinData->GetSkin().Buttons.CheckBitmap;
 }
+int TSkinCheckBox::MarkFrames() const { return FSkinData->GetSkin().Buttons.CheckButtonFrame; }
+const TBitmap& TSkinRadioButton::MarkBitmap() const {
+  return *FSkinData->GetSkin().Buttons.RadioBitmap;
+}
+int TSkinRadioButton::MarkFrames() const { return FSkinData->GetSkin().Buttons.RadioButtonFrame; }
 
 bool TSkinCheckBox::BeforeMessage(TMessage& message) {
   if (!Inherited::BeforeMessage(message)) return false;
@@ -114,7 +118,7 @@ int TSkinCheckBox::MarkFrame() const {
   const bool disabled = ::GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED;
   if (disabled) frame += kDisabledShift;
   if (state & BST_INDETERMINATE) frame = kGrayed;
-  const int count = Picture().Frame;
+  const int count = MarkFrames();
   frame = WidenedFrame(frame, count, kWideCheckFrames);
   if (count == kWideCheckFrames && (state & BST_INDETERMINATE)) frame = disabled ? 12 : 9;
   return std::clamp(frame, 1, std::max(count, 1));
@@ -125,18 +129,18 @@ int TSkinRadioButton::MarkFrame() const {
   if (HasPropByName(FControl, L"Checked"))
     frame = LowerCase(GetEnumPropText(FControl, L"Checked")) == L"true" ? kChecked : kUnchecked;
   if (::GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED) frame += kDisabledShift;
-  const int count = Picture().Frame;
+  const int count = MarkFrames();
   return std::clamp(WidenedFrame(frame, count, kWideRadioFrames), 1, std::max(count, 1));
 }
 
 void TSkinCheckBox::PaintSkin(HDC dc, const TRect& rect) {
-  const TDataSkinObject& picture = Picture();
-  if (!picture.HasPicture()) {
+  const TBitmap& marks = MarkBitmap();
+  if (marks.IsEmpty()) {
     FVariant = 0;
     return;
   }
-  const int count = std::max(picture.Frame, 1);
-  const TSize cell(picture.Bitmap->GetWidth() / count, picture.Bitmap->GetHeight());
+  const int count = std::max(MarkFrames(), 1);
+  const TSize cell(marks.GetWidth() / count, marks.GetHeight());
   const int top = (rect.Height() - cell.cy) / 2;
   const auto style = ::GetWindowLongPtrW(FHandle, GWL_STYLE);
   const bool rightToLeft = FControl && FControl->UseRightToLeftReading();
@@ -152,7 +156,7 @@ void TSkinCheckBox::PaintSkin(HDC dc, const TRect& rect) {
     text = {glyph.Right + kTextGap, rect.Top, rect.Right, rect.Bottom};
   }
   if (FullPaint() && !FTransparent) FillBackground(dc, rect);
-  DrawStretchedFrame(dc, glyph, *picture.Bitmap, count, MarkFrame());
+  DrawStretchedFrame(dc, glyph, marks, count, MarkFrame());
   if (!FullPaint()) return;
 
   FCaption = ReadCaption();

@@ -21,7 +21,9 @@ class TSkinCheckBox : public TSkinControl {
   void AfterMessage(TMessage& message) override;
   void PaintSkin(HDC dc, const TRect& rect) override;
 
-  virtual const TDataSkinObject& Picture() const;
+  // The skin's strip of marks, and how many frames it holds.
+  virtual const TBitmap& MarkBitmap() const;
+  virtual int MarkFrames() const;
   bool FullPaint() const { return FVariant == 1; }
 
   bool FTransparent = false;
@@ -38,7 +40,8 @@ class TSkinRadioButton : public TSkinCheckBox {
 
  protected:
   void AfterMessage(TMessage& message) override;
-  const TDataSkinObject& Picture() const override;
+  const TBitmap& MarkBitmap() const override;
+  int MarkFrames() const override;
 };
 
 }  // namespace trovana::winskin

@@ -51,6 +51,29 @@ constexpr struct {
     {L"UpDown.Vert", &Skin::UpDownVert, 8, L"GlyphImage"},
 };
 
+// The window frame, from keys of the Personality section.
+constexpr struct {
+  TDataSkinBorder Skin::*Object;
+  const wchar_t* Picture;
+  // The unscaled ends: the top and bottom of the side borders, the left and right ones of the
+  // others.
+  const wchar_t* FirstEnd;
+  const wchar_t* LastEnd;
+  const wchar_t* Frame;
+  const wchar_t* Trans;
+  const wchar_t* Stretch;
+  bool Horizontal;
+} kWindowBorders[] = {
+    {&Skin::Left, L"Left", L"LeftTopHeight", L"LeftBotHeight", L"LeftFrame", L"LeftTrans",
+     L"LeftStretch", false},
+    {&Skin::Right, L"Right", L"RightTopHeight", L"RightBotHeight", L"RightFrame", L"RightTrans",
+     L"RightStretch", false},
+    {&Skin::Top, L"Top", L"TopTopHeight", L"TopBotHeight", L"TopFrame", L"TopTrans", L"TopStretch",
+     true},
+    {&Skin::Bottom, L"Bottom", L"BottomTopHeight", L"BottomBotHeight", L"BottomFrame",
+     L"BottomTrans", L"BottomStretch", true},
+};
+
 constexpr int kButtonFrames = 5;
 constexpr int kHeaderFrames = 5;
 constexpr int kScrollThumbFrames = 3;
@@ -72,9 +95,7 @@ class Section {
     const int count = Number(key);
     return std::max(count != 0 ? count : fallback, 1);
   }
-  TColor Triple(const wchar_t* prefix) const {
-    return ReadRGB(FIni, FName, prefix).value_or(clNone);
-  }
+  TColor Colour(const RGBKeys& keys) const { return ReadRGB(FIni, FName, keys).value_or(clNone); }
 
   void LoadBitmap(TBitmap& bitmap, const std::wstring& key) const {
     const std::wstring reference = FIni.ReadString(FName, key);
@@ -96,12 +117,16 @@ class Section {
     return object.Described;
   }
 
+  // A Tile above 1 reads as stretched.
   void LoadLayout(TDataSkinObject& object) const {
     object.Style = Number(L"Style");
     object.Margins = {Number(L"LeftWidth"), Number(L"TopHeight"), Number(L"RightWidth"),
                       Number(L"BottomHeight")};
     object.Trans = Number(L"Trans") == 1;
     object.Tile = Number(L"Tile") == 1;
+  }
+
+  void LoadColours(TDataSkinObject& object) const {
     object.Colours = {Number(L"NormalColour", -1), Number(L"MouseOverColour", -1),
                       Number(L"PressedColour", -1)};
     object.Colours2 = {ReadColor(FIni, FName, L"NormalColour2"),
@@ -112,8 +137,31 @@ class Section {
   bool LoadImageObject(TDataSkinObject& object, int frames) const {
     if (!LoadPicture(object, L"Image")) return false;
     LoadLayout(object);
+    LoadColours(object);
     object.Frame = frames != kFramesFromDescription ? frames : Count(L"Frame", 1);
     return true;
+  }
+
+  // An image object of a fixed frame count with a second picture.
+  void LoadBorderImageObject(TDataSkinBorder& object, int frames,
+                             const std::wstring& secondPicture) const {
+    if (LoadImageObject(object, frames) && !secondPicture.empty())
+      LoadBitmap(*object.Bitmap2, secondPicture);
+  }
+
+  // A picture under Bitmap, without colours; here a Tile above 1 reads as tiled.
+  bool LoadBitmapObject(TDataSkinObject& object) const {
+    if (!LoadPicture(object, L"Bitmap")) return false;
+    LoadLayout(object);
+    object.Tile = Number(L"Tile") >= 1;
+    return true;
+  }
+
+  void LoadBoxLabelObject(TDataSkinBoxLabel& object) const {
+    if (!LoadImageObject(object, 1)) return;
+    object.BackgroundAlignment = Number(L"BackgroundAlignment");
+    object.BackgroundLeftShift = Number(L"BackgroundLeftShift");
+    object.BackgroundRightShift = Number(L"BackgroundRightShift");
   }
 
  private:
@@ -150,24 +198,19 @@ class SkinLoader {
  private:
   Section In(std::wstring name) const { return {FArchive, FIni, std::move(name)}; }
 
-  void LoadBorder(TDataSkinBorder& border, const std::wstring& name, bool horizontal) const {
-    const Section keys = In(L"Personality");
-    keys.LoadPicture(border, name);
-    const int first = std::max(keys.Number(name + L"TopHeight"), 0);
-    const int last = std::max(keys.Number(name + L"BotHeight"), 0);
-    border.Margins = horizontal ? TRect(first, 0, last, 0) : TRect(0, first, 0, last);
-    border.Frame = keys.Count(name + L"Frame", 1);
-    border.Trans = keys.Number(name + L"Trans", 1) == 1;
-    border.Tile = keys.Number(name + L"Stretch", 1) < 1;
-  }
-
   void LoadWindowFrame() {
-    LoadBorder(FSkin.Left, L"Left", false);
-    LoadBorder(FSkin.Right, L"Right", false);
-    LoadBorder(FSkin.Top, L"Top", true);
-    LoadBorder(FSkin.Bottom, L"Bottom", true);
-
     const Section keys = In(L"Personality");
+    for (const auto& row : kWindowBorders) {
+      TDataSkinBorder& border = FSkin.*row.Object;
+      keys.LoadPicture(border, row.Picture);
+      const int first = std::max(keys.Number(row.FirstEnd), 0);
+      const int last = std::max(keys.Number(row.LastEnd), 0);
+      border.Margins = row.Horizontal ? TRect(first, 0, last, 0) : TRect(0, first, 0, last);
+      border.Frame = keys.Count(row.Frame, 1);
+      border.Trans = keys.Number(row.Trans, 1) == 1;
+      border.Tile = keys.Number(row.Stretch, 1) < 1;
+    }
+
     TDataSkinTitle& title = FSkin.Title;
     keys.LoadPicture(title, L"TextBack");
     title.Frame = kFramesByActivity;
@@ -178,8 +221,8 @@ class SkinLoader {
     title.TXTBackleft = keys.Number(L"TXTBackleft");
     title.TXTBackRight = keys.Number(L"TXTBackRight");
     title.FontHeight = In(L"Fonts").Number(L"FontHeight", kDefaultFontHeight);
-    title.ActiveText = keys.Triple(L"ActiveText");
-    title.InActiveText = keys.Triple(L"InActiveText");
+    title.ActiveText = keys.Colour({L"ActiveTextR", L"ActiveTextG", L"ActiveTextB"});
+    title.InActiveText = keys.Colour({L"InActiveTextR", L"InActiveTextG", L"InActiveTextB"});
 
     TDataSkinObject& bar = FSkin.MenuBar;
     keys.LoadPicture(bar, L"menuBar");
@@ -256,34 +299,36 @@ class SkinLoader {
     }
   }
 
-  static void LoadGlyphs(TDataSkinObject& glyphs, const Section& keys, const std::wstring& key) {
+  // Loads a strip of glyphs and returns its frame count: without one, the strip is cut into
+  // squares of the size its height suggests.
+  static int LoadGlyphs(TBitmap& glyphs, const Section& keys, const wchar_t* pictureKey,
+                        const wchar_t* frameKey) {
     constexpr int kSmall = 13;
     constexpr int kLarge = 16;
     constexpr int kLeastFrames = 4;
-    keys.LoadPicture(glyphs, key);
-    const int size = glyphs.Bitmap->GetHeight() < kLarge ? kSmall : kLarge;
-    glyphs.Frame =
-        keys.Count(key + L"Frame", std::max(glyphs.Bitmap->GetWidth() / size, kLeastFrames));
+    keys.LoadBitmap(glyphs, pictureKey);
+    const int size = glyphs.GetHeight() < kLarge ? kSmall : kLarge;
+    return keys.Count(frameKey, std::max(glyphs.GetWidth() / size, kLeastFrames));
   }
 
   void LoadButtons() {
     const Section keys = In(L"Buttons");
-    keys.LoadPicture(FSkin.Buttons, L"Bitmap");
-    keys.LoadLayout(FSkin.Buttons);
-    FSkin.Buttons.Frame = kButtonFrames;
-    LoadGlyphs(FSkin.Buttons.Check, keys, L"CheckButton");
-    LoadGlyphs(FSkin.Buttons.Radio, keys, L"RadioButton");
+    TDataSkinButton& buttons = FSkin.Buttons;
+    keys.LoadPicture(buttons, L"Bitmap");
+    keys.LoadLayout(buttons);
+    keys.LoadColours(buttons);
+    buttons.Frame = kButtonFrames;
+    buttons.CheckButtonFrame =
+        LoadGlyphs(*buttons.CheckBitmap, keys, L"CheckButton", L"CheckButtonFrame");
+    buttons.RadioButtonFrame =
+        LoadGlyphs(*buttons.RadioBitmap, keys, L"RadioButton", L"RadioButtonFrame");
   }
 
   void LoadSectionObjects() {
     for (const auto& row : kImageObjects)
       In(row.Section).LoadImageObject(FSkin.*row.Object, row.Frames);
-    for (const auto& row : kBorderImageObjects) {
-      TDataSkinBorder& object = FSkin.*row.Object;
-      const Section keys = In(row.Section);
-      if (keys.LoadImageObject(object, row.Frames))
-        keys.LoadBitmap(*object.Bitmap2, row.SecondPicture);
-    }
+    for (const auto& row : kBorderImageObjects)
+      In(row.Section).LoadBorderImageObject(FSkin.*row.Object, row.Frames, row.SecondPicture);
     FSkin.ComboButton.Bitmap2->Assign(FSkin.ComboButton.Bitmap.get());
     MirrorBitmap(*FSkin.ComboButton.Bitmap2);
 
@@ -311,17 +356,9 @@ class SkinLoader {
       In(name).LoadImageObject(*thumb, In(name).Count(L"FrameCount", kScrollThumbFrames));
     }
 
-    const Section progress = In(L"Progress");
-    progress.LoadPicture(FSkin.Progress, L"Bitmap");
-    progress.LoadLayout(FSkin.Progress);
-    FSkin.Progress.Tile = progress.Number(L"Tile") >= 1;
-    FSkin.Progress.Frame = FSkin.Progress.Style != 0 ? 1 : 2;
-
-    const Section box = In(L"GroupBox");
-    box.LoadImageObject(FSkin.GroupBox, 1);
-    FSkin.GroupBox.BackgroundAlignment = box.Number(L"BackgroundAlignment");
-    FSkin.GroupBox.BackgroundLeftShift = box.Number(L"BackgroundLeftShift");
-    FSkin.GroupBox.BackgroundRightShift = box.Number(L"BackgroundRightShift");
+    if (In(L"Progress").LoadBitmapObject(FSkin.Progress))
+      FSkin.Progress.Frame = FSkin.Progress.Style != 0 ? 1 : 2;
+    In(L"GroupBox").LoadBoxLabelObject(FSkin.GroupBox);
   }
 
   const TSkinReader& FArchive;

@@ -61,13 +61,10 @@ std::optional<TColor> ReadColor(const TQuickIni& ini, std::wstring_view section,
 }
 
 std::optional<TColor> ReadRGB(const TQuickIni& ini, std::wstring_view section,
-                              std::wstring_view prefix) {
-  const auto channel = [&](wchar_t letter) {
-    return ini.ReadInteger(section, std::wstring(prefix) + letter, -1);
-  };
-  const int red = channel(L'R');
-  const int green = channel(L'G');
-  const int blue = channel(L'B');
+                              const RGBKeys& keys) {
+  const int red = ini.ReadInteger(section, keys.Red, -1);
+  const int green = ini.ReadInteger(section, keys.Green, -1);
+  const int blue = ini.ReadInteger(section, keys.Blue, -1);
   if (red < 0 || green < 0 || blue < 0) return std::nullopt;
   return RGBColor(red, green, blue);
 }

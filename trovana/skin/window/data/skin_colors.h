@@ -42,8 +42,11 @@ TColor ParseColorText(std::wstring_view text);
 // Nothing when the key is missing or empty.
 std::optional<TColor> ReadColor(const TQuickIni& ini, std::wstring_view section,
                                 std::wstring_view key);
-// From the three keys that end in R, G and B; nothing unless all are there.
-std::optional<TColor> ReadRGB(const TQuickIni& ini, std::wstring_view section,
-                              std::wstring_view prefix);
+// The keys of a colour's red, green and blue.
+struct RGBKeys {
+  std::wstring_view Red, Green, Blue;
+};
+// Nothing unless all three keys are there.
+std::optional<TColor> ReadRGB(const TQuickIni& ini, std::wstring_view section, const RGBKeys& keys);
 
 }  // namespace trovana::winskin

@@ -175,8 +175,8 @@ void TSkinData::Loaded() {
   manager.AddSkinData(this);
   MakeCaptionFont();
   if (FSkinFormtype != sfMainform) {
-    manager.Enabled = true;
-    manager.State = TSkinManage::kRunning;  // Raised by one in older designs; it means running.
+    manager.SetEnabled(true);
+    manager.SetState(TSkinManage::kRunning);  // Raised by one in older designs; it means running.
     auto* form = dynamic_cast<TCustomForm*>(GetOwner());
     if (form && FActive) manager.SkinWindow(form->GetHandle());
   } else {
@@ -185,7 +185,7 @@ void TSkinData::Loaded() {
       if (FNotReady) {
         FActive = false;
       } else {
-        manager.PendingSkinData = this;
+        manager.SetPendingSkinData(this);
         manager.RequestUpdate(TSkinManage::kSkin, TSkinManage::kRequestDelay);
       }
     }
@@ -204,19 +204,19 @@ void TSkinData::SetActive(bool value) {
   if (IsDesigning() || IsLoading() || FSkinFormtype == sfDialog || FSkinFormtype == sfDLL) return;
   TSkinManage& manager = EnsureSkinManager();
   if (value && FNotReady) return;
-  manager.PendingSkinData = this;
+  manager.SetPendingSkinData(this);
   manager.RequestUpdate(value ? TSkinManage::kSkin : TSkinManage::kUnskin,
                         TSkinManage::kRequestDelay);
-  if (value && FSkinFormtype == sfMainform) manager.State = TSkinManage::kRunning;
+  if (value && FSkinFormtype == sfMainform) manager.SetState(TSkinManage::kRunning);
 }
 
 void TSkinData::SkinChanged() {
   if (IsLoading()) return;
   if (!SkinManager()) Loaded();
   TSkinManage& manager = EnsureSkinManager();
-  manager.PendingSkinData = this;
+  manager.SetPendingSkinData(this);
   manager.RefreshFormSkins();
-  if (manager.State == TSkinManage::kRunning)
+  if (manager.GetState() == TSkinManage::kRunning)
     manager.RequestUpdate(TSkinManage::kSkinChanged, TSkinManage::kRequestDelay);
 }
 

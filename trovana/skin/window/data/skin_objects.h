@@ -55,10 +55,13 @@ struct TDataSkinTitle : TDataSkinObject {
   TColor InActiveText = clNone;
 };
 
-// The push button, with the glyphs of check boxes and radio buttons.
+// The push button, with the glyphs of check boxes and radio buttons: strips of the frame counts
+// beside them.
 struct TDataSkinButton : TDataSkinObject {
-  TDataSkinObject Check;
-  TDataSkinObject Radio;
+  Owned<TBitmap> CheckBitmap = New<TBitmap>();
+  Owned<TBitmap> RadioBitmap = New<TBitmap>();
+  int RadioButtonFrame = 0;
+  int CheckButtonFrame = 0;
 };
 
 // One button of the caption, or of a maximized MDI child in the menu bar.

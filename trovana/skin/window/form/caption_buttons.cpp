@@ -387,7 +387,7 @@ void TWinSkinForm::HandleSysCommand(TMessage& message) {
     case SC_RESTORE: {
       FWindowState = TWindowState::Normal;
       TSkinManage& manager = EnsureSkinManager();
-      if (FKind == TKind::MDIChild && manager.MDIChildMaximized)
+      if (FKind == TKind::MDIChild && manager.GetMDIChildMaximized())
         manager.SetMDIChildMaximized(false);
       break;
     }
@@ -454,7 +454,7 @@ void TWinSkinForm::OpenSystemMenu(TPoint screen) {
     }
     return;
   }
-  EnsureSkinManager().MenuKind = 2;
+  EnsureSkinManager().SetMenuKind(2);
   FLastSystemMenuTime = now;
   BuildSystemMenu();
   FSystemMenuOpen = true;
@@ -532,7 +532,7 @@ bool TWinSkinForm::OpenMenuButton(TMenuBtn* button) {
   const TPoint place((rightToLeft ? button->Rect.Right : button->Rect.Left) + window.Left,
                      button->Rect.Bottom + window.Top);
   FMenuTracking = true;
-  EnsureSkinManager().MenuKind = 1;
+  EnsureSkinManager().SetMenuKind(1);
   TrackedDropDown = button->SubMenu;
   MakeDropDownOwnerDraw(button->SubMenu);
   InstallMenuHook(*this, button->Index);
@@ -599,7 +599,7 @@ void TWinSkinForm::HandleDialogChar(TMessage& message) {
     message.Result = form->Perform(message.Msg, message.WParam, message.LParam);
     return message.Result != 0;
   };
-  if (FKind == TKind::MDIChild && handOn(EnsureSkinManager().MDIMainForm)) return;
+  if (FKind == TKind::MDIChild && handOn(EnsureSkinManager().GetMDIMainForm())) return;
   TCustomForm* main = Application().GetMainForm();
   if (FForm && FForm != main && !FForm->GetFormState().Contains(fsModal) && handOn(main)) return;
   message.Result = 0;

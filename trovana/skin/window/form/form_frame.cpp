@@ -268,7 +268,7 @@ void TWinSkinForm::HandleSize(TMessage& message) {
       return;
   }
   if (FKind == TKind::MDIChild &&
-      (FWindowState == TWindowState::Maximized || EnsureSkinManager().MDIChildMaximized)) {
+      (FWindowState == TWindowState::Maximized || EnsureSkinManager().GetMDIChildMaximized())) {
     return;
   }
   if (FLife == TLife::Running || FLife == TLife::Recolouring) BuildRegion();

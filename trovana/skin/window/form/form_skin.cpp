@@ -88,15 +88,13 @@ void TWinSkinForm::AttachWindow(TSkinData& skinData, HWND handle) { Init(skinDat
 
 void TWinSkinForm::Init(TSkinData& skinData, HWND handle) {
   if (FThunk) return;
-  EnsureSkinManager().State = TSkinManage::kRunning;
+  EnsureSkinManager().SetState(TSkinManage::kRunning);
   FSkinData = &skinData;
   FHandle = handle;
   ReadWindowFacts();
   if (FKind == TKind::MDIMain) {
     FMDIClient = FindMDIClient(FHandle);
-    TSkinManage& manager = EnsureSkinManager();
-    manager.MDIClient = FMDIClient;
-    manager.MDIMainForm = FForm;
+    EnsureSkinManager().SetMDIWindows(FMDIClient, FForm);
     FSavedMenuUpdate = skinData.GetMenuUpdate();
     HookMDIClient();
   }
@@ -205,7 +203,7 @@ void TWinSkinForm::Start() {
   }
   if (FLife == TLife::Created && FFrameSkinned && FKind == TKind::MDIChild) {
     if (FWindowState == TWindowState::Maximized) {
-      ::PostMessageW(EnsureSkinManager().MDIClient, WM_SKINMDIREDRAW, 0, 0);
+      ::PostMessageW(EnsureSkinManager().GetMDIClient(), WM_SKINMDIREDRAW, 0, 0);
     } else if (FWindowState == TWindowState::Normal) {
       FLife = TLife::Resizing;
       AdjustWindowSize(false);
@@ -368,7 +366,8 @@ void TWinSkinForm::WndProc(TMessage& message) {
       MenuEntrySelected(*this, message.WParam, message.LParam);
       return CallDefault(message);
     case WM_INITMENUPOPUP:
-      EnsureSkinManager().MenuKind = reinterpret_cast<HMENU>(message.WParam) == FSystemMenu ? 2 : 1;
+      EnsureSkinManager().SetMenuKind(reinterpret_cast<HMENU>(message.WParam) == FSystemMenu ? 2
+                                                                                             : 1);
       return CallDefault(message);
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC:
@@ -507,7 +506,7 @@ void TWinSkinForm::FormWindowProc(TMessage& message) {
       // The system drew its own caption while it took the text; cover it again.
       if (::IsWindowVisible(FHandle)) {
         if (FKind == TKind::MDIChild && FWindowState == TWindowState::Maximized) {
-          ::PostMessageW(EnsureSkinManager().MDIClient, WM_SKINMDIREDRAW,
+          ::PostMessageW(EnsureSkinManager().GetMDIClient(), WM_SKINMDIREDRAW,
                          reinterpret_cast<WPARAM>(FHandle), 0);
         } else if (FWindowState == TWindowState::Minimized) {
           PaintFrame();

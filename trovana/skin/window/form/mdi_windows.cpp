@@ -67,7 +67,7 @@ void TWinSkinForm::MDIClientProc(TMessage& message) {
       return;
     case WM_MDITILE:
     case WM_MDICASCADE:
-      if (FFrameSkinned && manager.MDIChildMaximized) manager.SetMDIChildMaximized(false);
+      if (FFrameSkinned && manager.GetMDIChildMaximized()) manager.SetMDIChildMaximized(false);
       return callDefault();
     case WM_MDISETMENU:
       callDefault();
@@ -96,8 +96,8 @@ void TWinSkinForm::MDIMaximizedChanged(bool maximized) {
 }
 
 void TSkinManage::SetMDIChildMaximized(bool value) {
-  if (value == MDIChildMaximized) return;
-  MDIChildMaximized = value;
+  if (value == FMDIChildMaximized) return;
+  FMDIChildMaximized = value;
   if (FMainSkinData && FMainSkinData->GetOptions().Contains(xoMDIChildBorder)) return;
   const std::vector<TWinSkinForm*> forms = FForms;
   for (TWinSkinForm* formSkin : forms) {

@@ -37,7 +37,7 @@ void TWinSkinPopMenu::WndProc(TMessage& message) {
     return;
   }
   const TSkinManage* manager = SkinManager();
-  if (!manager || !manager->Enabled) return CallDefault(message);
+  if (!manager || !manager->GetEnabled()) return CallDefault(message);
   switch (message.Msg) {
     case WM_DESTROY: {
       const WNDPROC old = FOldWndProc;

@@ -15,7 +15,6 @@ namespace trovana::winskin {
 namespace {
 
 constexpr int kFirstInterval = 100;
-constexpr LONG_PTR kSetForegroundStyle = 0x200;
 
 std::unique_ptr<TSkinManage>& TheManager() {
   static std::unique_ptr<TSkinManage> manager;
@@ -34,6 +33,11 @@ TCustomForm* FormOfWindow(HWND handle) {
   }
   return nullptr;
 }
+
+// While it is set, the hook only passes every call on: the manager is going.
+bool SkinHookFinished = false;
+
+LRESULT CALLBACK SkinHookProc(int code, WPARAM wParam, LPARAM lParam) noexcept;
 
 }  // namespace
 
@@ -61,8 +65,9 @@ TSkinManage::TSkinManage() {
 }
 
 TSkinManage::~TSkinManage() {
-  State = kDestroying;
-  Enabled = false;
+  FState = kDestroying;
+  FEnabled = false;
+  SkinHookFinished = true;
   FTimer.reset();
   while (!FForms.empty()) {
     TWinSkinForm* formSkin = FForms.back();
@@ -77,7 +82,13 @@ TSkinManage::~TSkinManage() {
 
 void TSkinManage::InstallHook() {
   if (FHook) return;
-  FHook = ::SetWindowsHookExW(WH_CBT, &HookProc, nullptr, ::GetCurrentThreadId());
+  SkinHookFinished = false;
+  FHook = ::SetWindowsHookExW(WH_CBT, &SkinHookProc, nullptr, ::GetCurrentThreadId());
+}
+
+void TSkinManage::SetMDIWindows(HWND client, TCustomForm* mainForm) {
+  FMDIClient = client;
+  FMDIMainForm = mainForm;
 }
 
 void TSkinManage::AddSkinData(TSkinData* skinData) {
@@ -90,8 +101,8 @@ void TSkinManage::AddSkinData(TSkinData* skinData) {
 void TSkinManage::RemoveSkinData(TSkinData* skinData) {
   std::erase(FSkinDatas, skinData);
   if (FMainSkinData == skinData) FMainSkinData = nullptr;
-  if (PendingSkinData == skinData) PendingSkinData = nullptr;
-  if (State == kDestroying) return;
+  if (FPendingSkinData == skinData) FPendingSkinData = nullptr;
+  if (FState == kDestroying) return;
   UnskinAll(skinData);
   // A popup menu that is still open goes back to the system's painting.
   std::erase_if(FPopups, [skinData](const std::unique_ptr<TWinSkinPopMenu>& popup) {
@@ -99,29 +110,31 @@ void TSkinManage::RemoveSkinData(TSkinData* skinData) {
     popup->Unhook();
     return true;
   });
-  if (FPopups.empty()) MenuKind = 0;
+  if (FPopups.empty()) FMenuKind = 0;
 }
 
 void TSkinManage::RequestUpdate(int action, int delayMs) {
   FPendingAction = action;
   FTimer->SetInterval(delayMs);
-  if (State == kIdle) {
-    if (action == kSkin) Enabled = true;
-    if (action == kUnskin) Enabled = false;
+  if (FState == kIdle) {
+    if (action == kSkin) FEnabled = true;
+    if (action == kUnskin) FEnabled = false;
     return;
   }
   FTimer->SetEnabled(true);
 }
 
-LRESULT CALLBACK TSkinManage::HookProc(int code, WPARAM wParam, LPARAM lParam) noexcept {
+namespace {
+
+LRESULT CALLBACK SkinHookProc(int code, WPARAM wParam, LPARAM lParam) noexcept {
   TSkinManage* manager = SkinManager();
-  if (!manager || code < 0 || manager->State == kDestroying)
+  if (SkinHookFinished || !manager || code < 0)
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
   try {
     const auto window = reinterpret_cast<HWND>(wParam);
     switch (code) {
       case HCBT_CREATEWND: {
-        const CREATESTRUCTW& create = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+        const CREATESTRUCTW& create = *reinterpret_cast<CBT_CREATEWND*>(lParam)->lpcs;
         // A size grip that appears while a form runs takes the form's face colour.
         if ((create.style & SBS_SIZEGRIP) && ClassNameOf(window) == L"ScrollBar") {
           if (TWinSkinForm* formSkin = manager->FindFormSkin(create.hwndParent))
@@ -136,7 +149,7 @@ LRESULT CALLBACK TSkinManage::HookProc(int code, WPARAM wParam, LPARAM lParam) n
         manager->ReleasePopupSkin(window);
         break;
       case HCBT_ACTIVATE:
-        if (manager->State == kIdle) manager->State = kRunning;
+        if (manager->GetState() == TSkinManage::kIdle) manager->SetState(TSkinManage::kRunning);
         manager->SkinWindow(window);
         break;
     }
@@ -146,13 +159,15 @@ LRESULT CALLBACK TSkinManage::HookProc(int code, WPARAM wParam, LPARAM lParam) n
   return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+}  // namespace
+
 bool TSkinManage::SkinForm(TCustomForm& form) {
   if (!form.HandleAllocated() || !form.GetVisible() || form.GetParent()) return false;
   return SkinWindow(form.GetHandle());
 }
 
 bool TSkinManage::SkinWindow(HWND handle) {
-  if (!Enabled || !handle) return false;
+  if (!FEnabled || !handle) return false;
   PurgeFormSkins();
   if (FindFormSkin(handle) || ::SendMessageW(handle, WM_SKINQUERY, 0, 0) == 1) return false;
 
@@ -197,7 +212,7 @@ bool TSkinManage::CanSkinWindow(HWND handle, const std::wstring& className) cons
   const std::wstring lower = LowerCase(className);
   if (!FMainSkinData->GetOptions().Contains(xoPreview) && lower.find(L"preview") != lower.npos)
     result = false;
-  if (className == L"#32770" && (::GetWindowLongPtrW(handle, GWL_STYLE) & kSetForegroundStyle))
+  if (className == L"#32770" && (::GetWindowLongPtrW(handle, GWL_STYLE) & DS_SETFOREGROUND))
     result = false;
   if (lower == L"tpopupdbtreeview") result = false;
   FMainSkinData->CanSkinForm(handle, className, result);
@@ -233,25 +248,25 @@ TWinSkinForm* TSkinManage::FindFormSkin(HWND handle) const {
 }
 
 void TSkinManage::RemoveFormSkin(const TWinSkinForm* formSkin) {
-  if (State == kDestroying) return;
+  if (FState == kDestroying) return;
   std::erase(FForms, formSkin);
 }
 
 void TSkinManage::RefreshFormSkins() {
   for (TWinSkinForm* formSkin : FForms) {
-    if (&formSkin->GetSkinData() == PendingSkinData) formSkin->FreeSysButtons();
+    if (&formSkin->GetSkinData() == FPendingSkinData) formSkin->FreeSysButtons();
   }
 }
 
 void TSkinManage::SkinPopupMenu(HWND handle) {
-  if (!Enabled || ::SendMessageW(handle, WM_SKINQUERY, 0, 0) == 1) return;
+  if (!FEnabled || ::SendMessageW(handle, WM_SKINQUERY, 0, 0) == 1) return;
   if (std::ranges::find(FPopups, handle, &TWinSkinPopMenu::GetHandle) != FPopups.end()) return;
   TSkinData* skinData = FindSkinData(handle, L"#32768");
   if (!skinData || !skinData->IsReady()) return;
   const TSkinControlTypes kinds = skinData->GetSkinControls();
-  const bool wanted = MenuKind == 0   ? kinds.Contains(xcPopupMenu)
-                      : MenuKind == 1 ? kinds.Contains(xcMainMenu) || kinds.Contains(xcMenuItem)
-                                      : kinds.Contains(xcSystemMenu);
+  const bool wanted = FMenuKind == 0   ? kinds.Contains(xcPopupMenu)
+                      : FMenuKind == 1 ? kinds.Contains(xcMainMenu) || kinds.Contains(xcMenuItem)
+                                       : kinds.Contains(xcSystemMenu);
   if (!wanted) return;
   auto popup = std::make_unique<TWinSkinPopMenu>();
   popup->Hook(handle, *skinData, nullptr);
@@ -265,7 +280,7 @@ bool TSkinManage::ReleasePopupSkin(HWND handle) {
     (*found)->Unhook();
     FPopups.erase(found);
   }
-  if (FPopups.empty()) MenuKind = 0;
+  if (FPopups.empty()) FMenuKind = 0;
   return had;
 }
 
@@ -282,7 +297,7 @@ const TBitmap* TSkinManage::GetPopupBackground(HMENU menu) const {
 }
 
 void TSkinManage::PurgeFormSkins() {
-  if (State == kDestroying) return;
+  if (FState == kDestroying) return;
   std::vector<TWinSkinForm*> dead;
   for (TWinSkinForm* formSkin : FForms) {
     if (formSkin->GetLife() == TWinSkinForm::TLife::WindowDestroyed) dead.push_back(formSkin);
@@ -299,12 +314,12 @@ void TSkinManage::FreeFormSkin(TWinSkinForm* formSkin) {
 
 void TSkinManage::DoTimer(TObject*) {
   FTimer->SetEnabled(false);
-  TSkinData* skinData = std::exchange(PendingSkinData, nullptr);
+  TSkinData* skinData = std::exchange(FPendingSkinData, nullptr);
   if (!skinData) return;
   const bool onlyOwner = skinData->GetSkinFormtype() == sfOnlyThisForm;
   switch (FPendingAction) {
     case kSkin: {
-      Enabled = true;
+      FEnabled = true;
       FBulkSkinning = true;
       PurgeFormSkins();
       const auto forms = Screen().GetForms();
@@ -315,7 +330,7 @@ void TSkinManage::DoTimer(TObject*) {
       break;
     }
     case kUnskin:
-      Enabled = false;
+      FEnabled = false;
       PurgeFormSkins();
       UnskinAll(onlyOwner ? skinData : nullptr);
       break;

@@ -48,7 +48,7 @@ class TSkinManage {
   void RemoveSkinData(TSkinData* skinData);
 
   // Carried out once, after the delay. Before any window is activated, only switches skinning of
-  // new windows on or off. PendingSkinData names who asks.
+  // new windows on or off. The pending skin data names who asks.
   void RequestUpdate(int action, int delayMs);
 
   bool SkinForm(TCustomForm& form);
@@ -58,7 +58,7 @@ class TSkinManage {
   TWinSkinForm* FindFormSkin(HWND handle) const;
   // Called by a form skin that is being freed.
   void RemoveFormSkin(const TWinSkinForm* formSkin);
-  // The form skins of PendingSkinData rebuild their caption buttons from the new skin.
+  // The form skins of the pending skin data rebuild their caption buttons from the new skin.
   void RefreshFormSkins();
   const std::vector<TWinSkinForm*>& GetFormSkins() const { return FForms; }
 
@@ -73,20 +73,26 @@ class TSkinManage {
   // The background last painted by the popup-menu skin that shows the menu, or null.
   const TBitmap* GetPopupBackground(HMENU menu) const;
 
-  bool Enabled = false;
-  int State = kIdle;
+  // Whether new windows are skinned.
+  bool GetEnabled() const { return FEnabled; }
+  void SetEnabled(bool value) { FEnabled = value; }
+  int GetState() const { return FState; }
+  void SetState(int value) { FState = value; }
   // What the next popup menu belongs to: 0 a popup menu, 1 a drop-down of a menu bar, 2 a
-  // window's system menu.
-  int MenuKind = 0;
-  bool MDIChildMaximized = false;
+  // window's system menu. Form skins set it just before they open such a menu.
+  int GetMenuKind() const { return FMenuKind; }
+  void SetMenuKind(int value) { FMenuKind = value; }
+  // The state that SetMDIChildMaximized broadcast last.
+  bool GetMDIChildMaximized() const { return FMDIChildMaximized; }
   // The MDI client and main form that a form skin found last.
-  HWND MDIClient = nullptr;
-  TCustomForm* MDIMainForm = nullptr;
-  TSkinData* PendingSkinData = nullptr;
+  HWND GetMDIClient() const { return FMDIClient; }
+  TCustomForm* GetMDIMainForm() const { return FMDIMainForm; }
+  void SetMDIWindows(HWND client, TCustomForm* mainForm);
+  // Who made the request that the timer will carry out.
+  TSkinData* GetPendingSkinData() const { return FPendingSkinData; }
+  void SetPendingSkinData(TSkinData* value) { FPendingSkinData = value; }
 
  private:
-  static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam) noexcept;
-
   void DoTimer(TObject* sender);
   void SkinAll();
   void UnskinAll(TSkinData* only);
@@ -102,8 +108,15 @@ class TSkinManage {
   std::vector<std::unique_ptr<TWinSkinPopMenu>> FPopups;
   std::vector<TSkinData*> FSkinDatas;
   TSkinData* FMainSkinData = nullptr;
+  bool FEnabled = false;
   bool FBulkSkinning = false;
+  int FState = kIdle;
+  int FMenuKind = 0;
+  bool FMDIChildMaximized = false;
+  HWND FMDIClient = nullptr;
+  TCustomForm* FMDIMainForm = nullptr;
   int FPendingAction = 0;
+  TSkinData* FPendingSkinData = nullptr;
   HHOOK FHook = nullptr;
 };
 
