@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "tests/skin/window/skinned_form_test.h"
+#include "trovana/platform/controls/custom_control.h"
+#include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/standard/bars/header_control.h"
 #include "trovana/platform/standard/bars/status_bar.h"
@@ -32,6 +34,101 @@
 
 namespace trovana::winskin {
 namespace {
+
+// A check box of another library: it paints its marks from a strip of glyphs that it is given,
+// and takes them up when its UseCustomGlyphs is switched on.
+class TGlyphStripBox : public TCustomControl {
+  TROVANA_CLASS(TGlyphStripBox, TCustomControl)
+
+ public:
+  static void Publish(PropertyTable<Self>& table);
+
+  TBitmap& GetCustomGlyphs() const { return *FCustomGlyphs; }
+  void SetCustomGlyphs(const TBitmap* value) { FCustomGlyphs->Assign(value); }
+  bool GetUseCustomGlyphs() const { return FUseCustomGlyphs; }
+  void SetUseCustomGlyphs(bool value) {
+    if (value && !FUseCustomGlyphs) ++FGlyphLoads;
+    FUseCustomGlyphs = value;
+  }
+  TColor GetTransparentColor() const { return FTransparentColor; }
+  void SetTransparentColor(TColor value) { FTransparentColor = value; }
+
+  int FGlyphLoads = 0;
+
+ private:
+  Owned<TBitmap> FCustomGlyphs = New<TBitmap>();
+  bool FUseCustomGlyphs = false;
+  TColor FTransparentColor = clNone;
+};
+TROVANA_DEFINE_CLASS(TGlyphStripBox)
+
+void TGlyphStripBox::Publish(PropertyTable<Self>& table) {
+  table.Add("CustomGlyphs", &Self::GetCustomGlyphs, &Self::SetCustomGlyphs);
+  table.Add("UseCustomGlyphs", &Self::GetUseCustomGlyphs, &Self::SetUseCustomGlyphs);
+  table.Add("TransparentColor", &Self::GetTransparentColor, &Self::SetTransparentColor);
+}
+
+// The settings of a check box of another library, which hold its picture.
+class TGlyphSettings : public TPersistent {
+  TROVANA_CLASS(TGlyphSettings, TPersistent)
+
+ public:
+  static void Publish(PropertyTable<Self>& table);
+
+  TBitmap& GetGlyph() const { return *FGlyph; }
+  void SetGlyph(const TBitmap* value) { FGlyph->Assign(value); }
+
+ private:
+  Owned<TBitmap> FGlyph = New<TBitmap>();
+};
+TROVANA_DEFINE_CLASS(TGlyphSettings)
+
+void TGlyphSettings::Publish(PropertyTable<Self>& table) {
+  table.Add("Glyph", &Self::GetGlyph, &Self::SetGlyph);
+}
+
+class TSettingsGlyphBox : public TCustomControl {
+  TROVANA_CLASS(TSettingsGlyphBox, TCustomControl)
+
+ public:
+  static void Publish(PropertyTable<Self>& table);
+
+  TGlyphSettings& GetProperties() const { return *FProperties; }
+  void SetProperties(const TGlyphSettings* value) {
+    FProperties->SetGlyph(value ? &value->GetGlyph() : nullptr);
+  }
+
+ private:
+  Owned<TGlyphSettings> FProperties = New<TGlyphSettings>();
+};
+TROVANA_DEFINE_CLASS(TSettingsGlyphBox)
+
+void TSettingsGlyphBox::Publish(PropertyTable<Self>& table) {
+  table.Add("Properties", &Self::GetProperties, &Self::SetProperties);
+}
+
+// Whether cell `target` of the strip shows frame `source` (both from 0) of the marks.
+bool ShowsFrame(const TBitmap& strip, int target, const TBitmap& marks, int source, int frames) {
+  const int width = marks.GetWidth() / frames;
+  for (int y = 0; y < marks.GetHeight(); ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (strip.GetCanvas().GetPixel(target * width + x, y) !=
+          marks.GetCanvas().GetPixel(source * width + x, y)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool IsEmptyCell(const TBitmap& strip, int target, int width) {
+  for (int y = 0; y < strip.GetHeight(); ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (strip.GetCanvas().GetPixel(target * width + x, y) != clFuchsia) return false;
+    }
+  }
+  return true;
+}
 
 class ControlSkinsTest : public test::SkinnedFormTest {
  protected:
@@ -321,6 +418,73 @@ TEST_F(ControlSkinsTest, ADateTimePickerGetsASkinnedArrow) {
   EXPECT_EQ(arrow->GetLeft() + arrow->GetWidth(), picker.GetWidth() - 4);
   test::MoveMouse(test::CenterOf(*arrow));
   EXPECT_TRUE(test::WaitUntil([&] { return arrow->IsHot(); }));
+}
+
+// Controls that paint their own marks are handed the skin's, laid out as their strips want them.
+TEST_F(ControlSkinsTest, ControlsThatPaintTheirOwnMarksGetTheSkinsMarks) {
+  auto& check = Add<TGlyphStripBox>({10, 10, 200, 30});
+  auto& radio = Add<TGlyphStripBox>({10, 40, 200, 60});
+  auto& settings = Add<TSettingsGlyphBox>({10, 70, 200, 90});
+  FSkinData->OnSkinControl = [&](TComponent*, TSkinData*, TControl*, TControl* control,
+                                 const std::wstring&, TComponent*& skinned) {
+    auto* skin = NewIn<TSkinObjImage>(control);
+    skin->SetVariant(control == &check   ? TSkinObjImage::kCheckGlyphs
+                     : control == &radio ? TSkinObjImage::kRadioGlyphs
+                                         : TSkinObjImage::kPropertiesGlyph);
+    skinned = skin;
+  };
+  SkinTheForm();
+
+  const TDataSkinButton& buttons = FSkinData->GetSkin().Buttons;
+  ASSERT_EQ(buttons.CheckButtonFrame, 4);
+  const int width = buttons.CheckBitmap->GetWidth() / buttons.CheckButtonFrame;
+  const struct {
+    const TBitmap* Strip;
+    const TBitmap* Marks;
+    int Frames;
+    int Cells;
+    std::vector<std::pair<int, int>> Shown;  // Cell, frame of the marks.
+    std::vector<int> Empty;
+  } cases[] = {
+      {&check.GetCustomGlyphs(),
+       buttons.CheckBitmap.get(),
+       buttons.CheckButtonFrame,
+       9,
+       {{0, 0}, {3, 0}, {1, 1}, {4, 1}, {6, 2}, {7, 3}},
+       {2, 5, 8}},
+      {&radio.GetCustomGlyphs(),
+       buttons.RadioBitmap.get(),
+       buttons.RadioButtonFrame,
+       6,
+       {{0, 0}, {2, 0}, {1, 1}, {3, 1}, {4, 2}, {5, 3}},
+       {}},
+      {&settings.GetProperties().GetGlyph(),
+       buttons.CheckBitmap.get(),
+       buttons.CheckButtonFrame,
+       6,
+       {{0, 0}, {3, 0}, {1, 1}, {4, 1}},
+       {2, 5}},
+  };
+  for (size_t index = 0; index < std::size(cases); ++index) {
+    const auto& [strip, marks, frames, cells, shown, empty] = cases[index];
+    ASSERT_EQ(strip->GetWidth(), cells * marks->GetWidth() / frames) << index;
+    for (const auto& [cell, frame] : shown)
+      EXPECT_TRUE(ShowsFrame(*strip, cell, *marks, frame, frames)) << index << " " << cell;
+    for (const int cell : empty) EXPECT_TRUE(IsEmptyCell(*strip, cell, width)) << index << cell;
+  }
+  for (TGlyphStripBox* box : {&check, &radio}) {
+    EXPECT_TRUE(box->GetUseCustomGlyphs());
+    EXPECT_EQ(box->FGlyphLoads, 1);
+    EXPECT_EQ(box->GetTransparentColor(), clFuchsia);
+  }
+  EXPECT_EQ(settings.GetProperties().GetGlyph().GetTransparentColor(), clFuchsia);
+  // The skins do not take the controls' messages.
+  EXPECT_NE(check.Perform(WM_SKINQUERY, 0, 0), 1);
+
+  Switch(false);
+  EXPECT_FALSE(check.GetUseCustomGlyphs());
+  EXPECT_FALSE(radio.GetUseCustomGlyphs());
+  EXPECT_TRUE(settings.GetProperties().GetGlyph().IsEmpty());
 }
 
 TEST_F(ControlSkinsTest, AHeaderShowsTheSectionUnderTheMouse) {

@@ -277,6 +277,22 @@ void SetPropByText(TObject* instance, std::wstring_view name, std::wstring_view 
   }
 }
 
+TObject* GetObjectPropByName(const TObject* instance, std::wstring_view name) {
+  const PropertyInfo* info = instance ? instance->FindProperty(name) : nullptr;
+  if (!info || info->Kind() != PropertyKind::kObject) return nullptr;
+  return info->GetObjectValue(*instance);
+}
+
+void SetObjectPropByName(TObject* instance, std::wstring_view name, TObject* value) {
+  const PropertyInfo* info = instance ? instance->FindProperty(name) : nullptr;
+  if (!info || info->Kind() != PropertyKind::kObject || !info->CanWrite()) return;
+  try {
+    info->SetObjectValue(*instance, value);
+  } catch (const Exception&) {
+    // A property of another class of object is left as it is.
+  }
+}
+
 bool HasPropByName(const TObject* instance, std::wstring_view name) {
   return instance && instance->FindProperty(name);
 }

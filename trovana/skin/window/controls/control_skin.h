@@ -117,6 +117,9 @@ int64_t GetOrdPropByName(const TObject* instance, std::wstring_view name);
 std::wstring GetEnumPropText(const TObject* instance, std::wstring_view name);
 std::wstring GetStrPropByName(const TObject* instance, std::wstring_view name);
 void SetPropByText(TObject* instance, std::wstring_view name, std::wstring_view text);
+// An object-valued property, such as a bitmap that the control copies when it is set.
+TObject* GetObjectPropByName(const TObject* instance, std::wstring_view name);
+void SetObjectPropByName(TObject* instance, std::wstring_view name, TObject* value);
 bool HasPropByName(const TObject* instance, std::wstring_view name);
 
 std::wstring GetWindowTextWide(HWND handle);

@@ -5,6 +5,8 @@
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/data/system_calls.h"
 #include "trovana/skin/window/drawing/frames.h"
+#include "trovana/skin/window/drawing/pictures.h"
+#include "trovana/skin/window/form/form_skin.h"
 
 namespace trovana::winskin {
 namespace {
@@ -12,11 +14,61 @@ namespace {
 constexpr int kLongestSectionText = 401;
 constexpr int kHitInset = 3;
 
+// Which frame of the skin's marks each cell of a control's glyph strip shows: unchecked,
+// checked, grayed, then the same disabled (a radio button has no grayed cells). A picture of five
+// frames also has a grayed mark; without it, those cells stay empty.
+struct CellCopy {
+  int Target;
+  int Source;
+};
+constexpr int kGrayedSource = 4;
+constexpr int kFramesWithGrayed = 5;
+
+struct GlyphStrip {
+  int Cells;
+  std::initializer_list<CellCopy> Copies;
+};
+const GlyphStrip& StripOf(int variant) {
+  static const GlyphStrip kCheckStrip{
+      9, {{0, 0}, {3, 0}, {1, 1}, {4, 1}, {6, 2}, {7, 3}, {2, 4}, {5, 4}, {8, 4}}};
+  static const GlyphStrip kRadioStrip{6, {{0, 0}, {2, 0}, {1, 1}, {3, 1}, {4, 2}, {5, 3}}};
+  static const GlyphStrip kPropertiesStrip{6, {{0, 0}, {3, 0}, {1, 1}, {4, 1}, {2, 4}, {5, 4}}};
+  switch (variant) {
+    case TSkinObjImage::kRadioGlyphs:
+      return kRadioStrip;
+    case TSkinObjImage::kPropertiesGlyph:
+      return kPropertiesStrip;
+    default:
+      return kCheckStrip;
+  }
+}
+
+// The strip for the variant, or null when the skin has no marks.
+Owned<TBitmap> MakeGlyphStrip(const TDataSkinButton& buttons, int variant) {
+  const bool radio = variant == TSkinObjImage::kRadioGlyphs;
+  const TBitmap& marks = radio ? *buttons.RadioBitmap : *buttons.CheckBitmap;
+  const int frames = radio ? buttons.RadioButtonFrame : buttons.CheckButtonFrame;
+  if (marks.IsEmpty() || frames < 1) return nullptr;
+  const GlyphStrip& strip = StripOf(variant);
+  const TSize cell(marks.GetWidth() / frames, marks.GetHeight());
+  auto result = New<TBitmap>(strip.Cells * cell.cx, cell.cy, pf24bit);
+  TCanvas& canvas = result->GetCanvas();
+  canvas.GetBrush().SetColor(kKeyColor);
+  canvas.FillRect({0, 0, result->GetWidth(), result->GetHeight()});
+  for (const auto [target, source] : strip.Copies) {
+    if (source >= frames || (source == kGrayedSource && frames != kFramesWithGrayed)) continue;
+    canvas.CopyRect(TRect::FromBounds({target * cell.cx, 0}, cell), marks.GetCanvas(),
+                    TRect::FromBounds({source * cell.cx, 0}, cell));
+  }
+  return result;
+}
+
 }  // namespace
 
 TROVANA_DEFINE_CLASS(TSkinHeader)
 TROVANA_DEFINE_CLASS(TSkinSizer)
 TROVANA_DEFINE_CLASS(TSkinBoxH)
+TROVANA_DEFINE_CLASS(TSkinObjImage)
 
 bool TSkinHeader::BeforeMessage(TMessage& message) {
   switch (message.Msg) {
@@ -123,6 +175,45 @@ bool TSkinBoxH::BeforeMessage(TMessage& message) {
       return false;
   }
   return Inherited::BeforeMessage(message);
+}
+
+void TSkinObjImage::AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bool) {
+  if (FControl) return;
+  FControl = dynamic_cast<TControl*>(GetOwner());
+  if (!FControl) return;
+  FFormSkin = &formSkin;
+  FSkinData = &skinData;
+  if (auto* windowed = dynamic_cast<TWinControl*>(FControl)) FHandle = windowed->GetHandle();
+  formSkin.RegisterControlSkin(this);
+  FState = kAttached;
+  GiveGlyphs();
+}
+
+void TSkinObjImage::SkinChanged() { GiveGlyphs(); }
+
+void TSkinObjImage::Restore() {
+  if (FVariant == kPropertiesGlyph) {
+    SetObjectPropByName(GetObjectPropByName(FControl, L"Properties"), L"Glyph", nullptr);
+  } else {
+    SetPropByText(FControl, L"UseCustomGlyphs", L"false");
+  }
+}
+
+void TSkinObjImage::GiveGlyphs() {
+  const Owned<TBitmap> strip = MakeGlyphStrip(FSkinData->GetSkin().Buttons, FVariant);
+  if (!strip) return;
+  if (FVariant == kPropertiesGlyph) {
+    TObject* properties = GetObjectPropByName(FControl, L"Properties");
+    SetObjectPropByName(properties, L"Glyph", strip.get());
+    if (auto* glyph = dynamic_cast<TBitmap*>(GetObjectPropByName(properties, L"Glyph")))
+      glyph->SetTransparentColor(kKeyColor);
+    return;
+  }
+  SetObjectPropByName(FControl, L"CustomGlyphs", strip.get());
+  SetPropByText(FControl, L"transparentcolor", L"16711935");
+  // Switched off and on, so that the control takes the new glyphs.
+  SetPropByText(FControl, L"UseCustomGlyphs", L"false");
+  SetPropByText(FControl, L"UseCustomGlyphs", L"true");
 }
 
 }  // namespace trovana::winskin

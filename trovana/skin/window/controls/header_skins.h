@@ -39,4 +39,24 @@ class TSkinBoxH : public TSkinControl {
   bool BeforeMessage(TMessage& message) override;
 };
 
+// Hands the skin's check or radio marks to a control of another class that paints itself from a
+// strip of glyphs it is given; the skin paints nothing and leaves the window procedure alone.
+class TSkinObjImage : public TSkinControl {
+  TROVANA_CLASS(TSkinObjImage, TSkinControl)
+
+ public:
+  // The variants: what the control takes.
+  static constexpr int kCheckGlyphs = 1;      // A check box's CustomGlyphs.
+  static constexpr int kRadioGlyphs = 2;      // A radio button's CustomGlyphs.
+  static constexpr int kPropertiesGlyph = 3;  // A check box's Properties.Glyph.
+
+  // The control keeps its own colours, whatever `recolour` asks.
+  void AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bool recolour) override;
+  void Restore() override;
+  void SkinChanged() override;
+
+ private:
+  void GiveGlyphs();
+};
+
 }  // namespace trovana::winskin

@@ -57,6 +57,13 @@ bool HasScrollBars(const TControl& control) {
   return Is<TCustomListBox>(&control) || Is<TCustomMemo>(&control);
 }
 
+// A control of another library that paints its own marks gets the skin's.
+void AttachGlyphSkin(TWinSkinForm& formSkin, TSkinData& skinData, TControl& control, int variant) {
+  auto* skin = NewIn<TSkinObjImage>(&control);
+  skin->SetVariant(variant);
+  skin->AttachControl(formSkin, skinData, true);
+}
+
 }  // namespace
 
 template <class Skin>
@@ -239,13 +246,18 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
     for (TControl* child : As<TWinControl>(&control)->GetControls()) SkinControl(*child, nullptr);
     return;
   }
-  if ((name == L"TRZDBCHECKBOX" || name == L"TRZCHECKBOX" || name == L"TCXDBCHECKBOX" ||
-       name == L"TCXCHECKBOX") &&
-      kinds.Contains(xcCheckBox)) {
+  if ((name == L"TRZDBCHECKBOX" || name == L"TRZCHECKBOX") && kinds.Contains(xcCheckBox)) {
+    AttachGlyphSkin(*this, *FSkinData, control, TSkinObjImage::kCheckGlyphs);
     return;
   }
-  if ((name == L"TRZRADIOBUTTON" || name == L"TRZDBRADIOBUTTON") && kinds.Contains(xcRadioButton))
+  if ((name == L"TRZRADIOBUTTON" || name == L"TRZDBRADIOBUTTON") && kinds.Contains(xcRadioButton)) {
+    AttachGlyphSkin(*this, *FSkinData, control, TSkinObjImage::kRadioGlyphs);
     return;
+  }
+  if ((name == L"TCXDBCHECKBOX" || name == L"TCXCHECKBOX") && kinds.Contains(xcCheckBox)) {
+    AttachGlyphSkin(*this, *FSkinData, control, TSkinObjImage::kPropertiesGlyph);
+    return;
+  }
   if (Is<TCustomGroupBox>(&control) && kinds.Contains(xcPanel)) {
     SkinChildren(control);
     // Recoloured, so that the controls inside that take their parent's colour match the face.
@@ -425,15 +437,19 @@ bool TWinSkinForm::SkinByKind(const std::wstring& upperClassName, TControl& cont
     AttachSkin<TSkinGroupBox>(control, true);
   } else if ((kind == L"radiogroup" || kind == L"checkgroup") &&
              kinds.Contains(kind == L"radiogroup" ? xcGroupBox : xcPanel)) {
-    // The items of other libraries' groups that the engine does not draw stay as they are.
-    if (kinds.Contains(xcRadioButton) && upperClassName.find(L"TRZ") == upperClassName.npos) {
-      if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
-        for (TControl* child : windowed->GetControls()) {
-          if (kind == L"radiogroup") {
-            AttachSkin<TSkinRadioButton>(*child);
-          } else {
-            AttachSkin<TSkinCheckBox>(*child);
-          }
+    // The items of some libraries' groups paint themselves, from the skin's marks.
+    const bool paintsOwnMarks = upperClassName.find(L"TRZ") != upperClassName.npos;
+    auto* windowed = dynamic_cast<TWinControl*>(&control);
+    if (kinds.Contains(xcRadioButton) && windowed) {
+      for (TControl* child : windowed->GetControls()) {
+        if (paintsOwnMarks) {
+          AttachGlyphSkin(
+              *this, *FSkinData, *child,
+              kind == L"radiogroup" ? TSkinObjImage::kRadioGlyphs : TSkinObjImage::kCheckGlyphs);
+        } else if (kind == L"radiogroup") {
+          AttachSkin<TSkinRadioButton>(*child);
+        } else {
+          AttachSkin<TSkinCheckBox>(*child);
         }
       }
     }
