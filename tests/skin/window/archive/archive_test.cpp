@@ -174,6 +174,13 @@ TEST(LzhTest, MatchesReachIntoTheWindowsFirstContent) {
   }
 }
 
+TEST(LzhTest, ReadsACodeWhoseLastZerosAreLeftOut) {
+  TResourceStream input(L"withoutzeros");
+  TMemoryStream unpacked;
+  TLZH(input, unpacked).Decode(4);
+  EXPECT_EQ(AsChars(unpacked.GetBytes()), "aaaa");
+}
+
 TEST(QuickIniTest, FindsTheFirstValueOfAKey) {
   TViewStream text(
       "early=1\n[Look]\r\n  ;gone=1\n TopHeight = 10 \nempty=\nempty=2\n[open\nhex=0x1F\r"

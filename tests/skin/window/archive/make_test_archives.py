@@ -38,3 +38,9 @@ def raw_stream(tokens):
 # "a", four more of it, three of the spaces the window starts with, and three bytes from the end of
 # the window, which nothing has written yet.
 (folder / "windowmatches.lzh").write_bytes(raw_stream([ord("a"), (4, 0), (3, 100), (3, 4089)]))
+
+# "a" and three more of it. The match's distance ends the code with nine zero bits; the zero bytes
+# at the end are left out, as some packers do.
+whole = raw_stream([ord("a"), (3, 0)])
+assert whole.endswith(b"\0")
+(folder / "withoutzeros.lzh").write_bytes(whole.rstrip(b"\0"))
