@@ -152,13 +152,17 @@ TEST(PngReaderTest, GammaAndKeyColorApplyToTheirOwnFileOnly) {
             RGBColor(85, 85, 85));
 }
 
-// A palette's alphas are kept for 256 entries, the ones that the file leaves out opaque.
+// A palette's alphas are kept for 256 entries, the ones that the file leaves out opaque, and go
+// with the picture when it is copied.
 TEST(PngReaderTest, PaletteAlphasAreKeptForTheirOwnFileOnly) {
   TBytes expected(256, 255);
   expected[0] = 0;
   expected[1] = 128;
   const auto png = Load(Plain(kIndexed, 2, 1).Chunks({{"tRNS", {0, 128}}}));
   EXPECT_EQ(png->GetAlphaTable(), expected);
+  const auto copy = New<TPNGGraphic>();
+  copy->Assign(png.get());
+  EXPECT_EQ(copy->GetAlphaTable(), expected);
 
   TBytes tooMany(300);
   std::ranges::generate(tooMany, [i = 0]() mutable { return ++i % 256; });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -16,9 +15,6 @@ uint32_t PngCrc32(uint32_t crc, std::span<const uint8_t> bytes);
 
 // Turns a big-endian number into the machine's order, or back.
 constexpr uint32_t ReverseLong(uint32_t value) { return __builtin_bswap32(value); }
-constexpr void ReverseLongs(std::span<uint32_t> values) {
-  std::ranges::transform(values, values.begin(), ReverseLong);
-}
 
 // Raises EInvalidGraphic with "PNG" in the place of the message's "%s".
 [[noreturn]] void RaisePngError(std::wstring_view message);

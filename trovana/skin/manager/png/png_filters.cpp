@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+// The vectors below never leave this file, so it does not matter to anyone that 32-bit x86
+// without SSE returns them otherwise than with it, which the compiler would warn of.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace trovana::skin {
 namespace {
 
@@ -13,10 +17,10 @@ using Lanes = int16_t __attribute__((vector_size(kLanes * sizeof(int16_t))));
 constexpr int16_t kByteMask = 0xFF;
 
 template <int kBytes>
-void Load(const uint8_t* bytes, Lanes& lanes) {
+Lanes Load(const uint8_t* bytes) {
   uint64_t packed = 0;
   std::memcpy(&packed, bytes, kBytes);
-  lanes = __builtin_convertvector(reinterpret_cast<PixelBytes>(packed), Lanes);
+  return __builtin_convertvector(reinterpret_cast<PixelBytes>(packed), Lanes);
 }
 
 template <int kBytes>
@@ -25,10 +29,8 @@ void Store(const Lanes& lanes, uint8_t* bytes) {
   std::memcpy(bytes, &packed, kBytes);
 }
 
-// Whichever neighbour is nearest to left + above - upperLeft; ties go to the earlier one. It is
-// handed back through `predicted`, as vectors cannot be returned alike on every target.
-void PaethPredictor(const Lanes& left, const Lanes& above, const Lanes& upperLeft,
-                    Lanes& predicted) {
+// Whichever neighbour is nearest to left + above - upperLeft; ties go to the earlier one.
+Lanes PaethPredictor(const Lanes& left, const Lanes& above, const Lanes& upperLeft) {
   Lanes toLeft = above - upperLeft;
   Lanes toAbove = left - upperLeft;
   Lanes toUpperLeft = toLeft + toAbove;
@@ -36,7 +38,7 @@ void PaethPredictor(const Lanes& left, const Lanes& above, const Lanes& upperLef
   toAbove = toAbove > -toAbove ? toAbove : -toAbove;
   toUpperLeft = toUpperLeft > -toUpperLeft ? toUpperLeft : -toUpperLeft;
   const Lanes other = toAbove <= toUpperLeft ? above : upperLeft;
-  predicted = (toLeft <= toAbove) & (toLeft <= toUpperLeft) ? left : other;
+  return (toLeft <= toAbove) & (toLeft <= toUpperLeft) ? left : other;
 }
 
 template <int kBytes, PngFilter kFilter>
@@ -44,18 +46,12 @@ void UnfilterPixels(std::span<uint8_t> line, const uint8_t* prior) {
   Lanes left{};
   Lanes upperLeft{};
   for (uint8_t *at = line.data(), *end = at + line.size(); at < end; at += kBytes) {
-    Lanes pixel;
-    Lanes above;
-    Load<kBytes>(at, pixel);
-    Load<kBytes>(prior, above);
+    Lanes pixel = Load<kBytes>(at);
+    const Lanes above = Load<kBytes>(prior);
     if constexpr (kFilter == PngFilter::kSub) pixel += left;
     if constexpr (kFilter == PngFilter::kUp) pixel += above;
     if constexpr (kFilter == PngFilter::kAverage) pixel += (left + above) >> 1;
-    if constexpr (kFilter == PngFilter::kPaeth) {
-      Lanes predicted;
-      PaethPredictor(left, above, upperLeft, predicted);
-      pixel += predicted;
-    }
+    if constexpr (kFilter == PngFilter::kPaeth) pixel += PaethPredictor(left, above, upperLeft);
     left = pixel & kByteMask;
     upperLeft = above;
     Store<kBytes>(left, at);

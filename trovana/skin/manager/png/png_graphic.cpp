@@ -63,6 +63,7 @@ void TPNGGraphic::KeyOutTopLeftColor() {
 void TPNGGraphic::Assign(const TPersistent* source) {
   if (const auto* png = dynamic_cast<const TPNGGraphic*>(source)) {
     FHeaderInfo = png->FHeaderInfo;
+    FAlphaTable = png->FAlphaTable;
     FKeyColor = png->FKeyColor;
   }
   Inherited::Assign(source);

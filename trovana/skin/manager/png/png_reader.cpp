@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstddef>
 
 #include "trovana/platform/core/scope.h"
 #include "trovana/platform/core/text/text.h"
@@ -32,16 +31,17 @@ constexpr std::string_view kGammaChunk = "gAMA";
 constexpr std::string_view kBackgroundChunk = "bKGD";
 constexpr std::string_view kTransparencyChunk = "tRNS";
 
+#pragma pack(push, 1)
 struct StoredHeader {
-  uint32_t Size[2];  // Width and height, big-endian.
+  uint32_t Width;  // Big-endian, as is the height.
+  uint32_t Height;
   uint8_t BitDepth;
   uint8_t ColorType;
   uint8_t Compression;
   uint8_t Filter;
   uint8_t Interlace;
 };
-// What the file holds of it: the padding at the end is not stored.
-constexpr size_t kStoredHeaderSize = offsetof(StoredHeader, Interlace) + 1;
+#pragma pack(pop)
 
 constexpr uint8_t kAdam7 = 1;
 constexpr float kGammaUnit = 100000;
@@ -142,11 +142,10 @@ bool PngReader::ReadHeader() {
   FChunks.ReadChunkHead();
   if (!FChunks.ChunkIs(kHeaderChunk)) return false;
 
-  StoredHeader stored{};
-  TViewStream(FChunks.ReadChunkBody(kStoredHeaderSize)).ReadBuffer(&stored, kStoredHeaderSize);
-  ReverseLongs(stored.Size);
-  FHeader.Width = stored.Size[0];
-  FHeader.Height = stored.Size[1];
+  const auto stored =
+      TViewStream(FChunks.ReadChunkBody(sizeof(StoredHeader))).ReadValue<StoredHeader>();
+  FHeader.Width = ReverseLong(stored.Width);
+  FHeader.Height = ReverseLong(stored.Height);
   FHeader.BitDepth = stored.BitDepth;
   FHeader.ColorKind = FindColorType(&ColorType::Code, stored.ColorType).Layout;
   FHeader.IsDeflated = stored.Compression == 0;
