@@ -25,10 +25,10 @@ TEST(DecompressionStreamTest, LeavesTheSourceBehindTheCompressedData) {
     TViewStream source(packed);
     TZDecompressionStream stream(source);
     size_t refills = 0;
-    stream.SetOnProgress([&](TCustomZStream* sender) {
+    stream.OnProgress = [&](TCustomZStream* sender) {
       EXPECT_EQ(sender, &stream);
       ++refills;
-    });
+    };
     EXPECT_TRUE(stream.ReadBytes(size) == plain);
     EXPECT_EQ(stream.Seek(0, soEnd), static_cast<int64_t>(size));
     EXPECT_EQ(source.ReadValue<uint8_t>(), 77);

@@ -30,21 +30,18 @@ class EZDecompressionError : public EZLibError {
 // A stream that passes the bytes of another, which it borrows, through zlib.
 class TCustomZStream : public TStream {
  public:
-  using TProgressEvent = Event<void(TCustomZStream* sender)>;
-
   // Raised each time the buffer has been filled from the source.
-  void SetOnProgress(TProgressEvent handler) { FProgressEvent = std::move(handler); }
+  Event<void(TCustomZStream* sender)> OnProgress;
 
  protected:
   static constexpr size_t kBufferSize = 128 * 1024;
 
   explicit TCustomZStream(TStream& source) : FSource(source), FSourcePos(source.GetPosition()) {}
 
-  void FireProgress() { FProgressEvent(this); }
+  void FireProgress() { OnProgress(this); }
 
   TStream& FSource;
   int64_t FSourcePos;  // How far the source has been taken into the buffer.
-  TProgressEvent FProgressEvent;
   z_stream FZRec{};
   TBytes FInBuf = TBytes(kBufferSize);
 };
