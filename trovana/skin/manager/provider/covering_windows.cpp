@@ -43,7 +43,7 @@ struct TOutlineDrag {
   // A press on the frame is sending the SC_MOVE or SC_SIZE that prepares the drag.
   bool Pressed = false;
 };
-TOutlineDrag Drag;
+TOutlineDrag Outline;
 
 Owned<TForm> NewBorderlessForm() {
   Owned<TForm> form = New<TForm>(nullptr);
@@ -54,7 +54,7 @@ Owned<TForm> NewBorderlessForm() {
 
 }  // namespace
 
-bool OutlineDragActive() { return Drag.DragActive; }
+bool OutlineDragActive() { return Outline.DragActive; }
 
 void TsSkinProvider::ShowCoverForm() {
   if (!FCoverForm) {
@@ -126,32 +126,32 @@ void TsSkinProvider::HideIconsWindow() {
 }
 
 void TsSkinProvider::BeginOutlineDrag(TPoint point) {
-  Drag.DragActive = true;
-  Drag.Desktop = ::GetDesktopWindow();
-  Drag.DC = ::GetWindowDC(Drag.Desktop);
-  Drag.SavedState = ::SaveDC(Drag.DC);
-  Drag.FrameTop = FForm->GetTop();
-  Drag.FrameLeft = FForm->GetLeft();
-  ::SetROP2(Drag.DC, R2_NOT);
+  Outline.DragActive = true;
+  Outline.Desktop = ::GetDesktopWindow();
+  Outline.DC = ::GetWindowDC(Outline.Desktop);
+  Outline.SavedState = ::SaveDC(Outline.DC);
+  Outline.FrameTop = FForm->GetTop();
+  Outline.FrameLeft = FForm->GetLeft();
+  ::SetROP2(Outline.DC, R2_NOT);
   // The outline follows the mouse from where it was pressed, so that the form ends where the
   // mouse lets go however far its first move went.
-  Drag.StartX = point.X;
-  Drag.StartY = point.Y;
-  if (Drag.DragIsMove) {
-    DrawOutline(Drag.FrameLeft, Drag.FrameTop);
+  Outline.StartX = point.X;
+  Outline.StartY = point.Y;
+  if (Outline.DragIsMove) {
+    DrawOutline(Outline.FrameLeft, Outline.FrameTop);
     return;
   }
-  Drag.DragStartPending = false;
-  Drag.MinHeight = FForm->GetConstraints().GetMinHeight();
-  Drag.MinWidth = FForm->GetConstraints().GetMinWidth();
-  Drag.FrameBottom = FForm->GetTop() + FForm->GetHeight();
-  Drag.FrameRight = FForm->GetLeft() + FForm->GetWidth();
-  DrawOutline(Drag.FrameLeft, Drag.FrameTop);
+  Outline.DragStartPending = false;
+  Outline.MinHeight = FForm->GetConstraints().GetMinHeight();
+  Outline.MinWidth = FForm->GetConstraints().GetMinWidth();
+  Outline.FrameBottom = FForm->GetTop() + FForm->GetHeight();
+  Outline.FrameRight = FForm->GetLeft() + FForm->GetWidth();
+  DrawOutline(Outline.FrameLeft, Outline.FrameTop);
 }
 
 // Drawing the same outline twice takes it away again.
 void TsSkinProvider::DrawOutline(int x, int y) {
-  if (!Drag.DC) return;
+  if (!Outline.DC) return;
   TPoint shift;
   if (IsMDIChild() && MDIParentProvider && MDIParentProvider->FForm) {
     const TsSkinProvider& parent = *MDIParentProvider;
@@ -160,60 +160,62 @@ void TsSkinProvider::DrawOutline(int x, int y) {
              form.GetTop() + 2 * parent.FrameThicknessY() + parent.SystemCaptionHeight() +
                  parent.MenuLineHeight() + form.GetBorderWidth() - 2};
   }
-  TRect outline = Drag.DragIsMove
-                      ? TRect::FromBounds({x, y}, {FForm->GetWidth(), FForm->GetHeight()})
-                      : TRect(Drag.FrameLeft, Drag.FrameTop, Drag.FrameRight, Drag.FrameBottom);
-  outline = outline.Moved(shift.X, shift.Y);
-  const POINT points[] = {{outline.Left, outline.Top},
-                          {outline.Right, outline.Top},
-                          {outline.Right, outline.Bottom},
-                          {outline.Left, outline.Bottom},
-                          {outline.Left, outline.Top}};
-  ::Polyline(Drag.DC, points, static_cast<int>(std::size(points)));
+  TRect drawn =
+      Outline.DragIsMove
+          ? TRect::FromBounds({x, y}, {FForm->GetWidth(), FForm->GetHeight()})
+          : TRect(Outline.FrameLeft, Outline.FrameTop, Outline.FrameRight, Outline.FrameBottom);
+  drawn = drawn.Moved(shift.X, shift.Y);
+  const POINT points[] = {{drawn.Left, drawn.Top},
+                          {drawn.Right, drawn.Top},
+                          {drawn.Right, drawn.Bottom},
+                          {drawn.Left, drawn.Bottom},
+                          {drawn.Left, drawn.Top}};
+  ::Polyline(Outline.DC, points, static_cast<int>(std::size(points)));
 }
 
 void TsSkinProvider::TrackOutline(TPoint point) {
   const int x = point.X;
   const int y = point.Y;
-  if (Drag.DragIsMove) {
-    Drag.DragStartPending = false;
-    if (!Drag.DragActive) return;
-    DrawOutline(Drag.FrameLeft, Drag.FrameTop);
-    Drag.FrameLeft += x - Drag.StartX;
-    Drag.FrameTop += y - Drag.StartY;
-    Drag.StartX = x;
-    Drag.StartY = y;
-    DrawOutline(Drag.FrameLeft, Drag.FrameTop);
+  if (Outline.DragIsMove) {
+    Outline.DragStartPending = false;
+    if (!Outline.DragActive) return;
+    DrawOutline(Outline.FrameLeft, Outline.FrameTop);
+    Outline.FrameLeft += x - Outline.StartX;
+    Outline.FrameTop += y - Outline.StartY;
+    Outline.StartX = x;
+    Outline.StartY = y;
+    DrawOutline(Outline.FrameLeft, Outline.FrameTop);
     return;
   }
-  if (Drag.DragStartPending) {
-    Drag.StartX = x;
-    Drag.StartY = y;
-    Drag.DragStartPending = false;
+  if (Outline.DragStartPending) {
+    Outline.StartX = x;
+    Outline.StartY = y;
+    Outline.DragStartPending = false;
   }
-  if (!Drag.DragActive) return;
-  DrawOutline(Drag.FrameLeft, Drag.FrameTop);
+  if (!Outline.DragActive) return;
+  DrawOutline(Outline.FrameLeft, Outline.FrameTop);
   const int left = FForm->GetLeft();
   const int top = FForm->GetTop();
   const int width = FForm->GetWidth();
   const int height = FForm->GetHeight();
   const auto moveLeft = [&] {
-    Drag.FrameLeft = std::min(left + x - Drag.StartX, Drag.FrameRight - Drag.MinWidth);
+    Outline.FrameLeft = std::min(left + x - Outline.StartX, Outline.FrameRight - Outline.MinWidth);
   };
   const auto moveTop = [&] {
-    Drag.FrameTop = std::min(top + y - Drag.StartY, Drag.FrameBottom - Drag.MinHeight);
+    Outline.FrameTop = std::min(top + y - Outline.StartY, Outline.FrameBottom - Outline.MinHeight);
   };
   const auto moveRight = [&] {
-    Drag.FrameRight = left + width + x - Drag.StartX;
-    if (Drag.FrameRight - Drag.FrameLeft < Drag.MinWidth) Drag.FrameRight = left + Drag.MinWidth;
+    Outline.FrameRight = left + width + x - Outline.StartX;
+    if (Outline.FrameRight - Outline.FrameLeft < Outline.MinWidth)
+      Outline.FrameRight = left + Outline.MinWidth;
   };
   const auto moveBottom = [&] {
-    Drag.FrameBottom = top + height + y - Drag.StartY;
-    if (Drag.FrameBottom - Drag.FrameTop < Drag.MinHeight) {
-      Drag.FrameBottom = top + Drag.MinHeight;
+    Outline.FrameBottom = top + height + y - Outline.StartY;
+    if (Outline.FrameBottom - Outline.FrameTop < Outline.MinHeight) {
+      Outline.FrameBottom = top + Outline.MinHeight;
     }
   };
-  switch (Drag.DragCode) {
+  switch (Outline.DragCode) {
     case HTLEFT:
       moveLeft();
       break;
@@ -243,59 +245,60 @@ void TsSkinProvider::TrackOutline(TPoint point) {
       moveRight();
       break;
   }
-  DrawOutline(Drag.FrameLeft, Drag.FrameTop);
+  DrawOutline(Outline.FrameLeft, Outline.FrameTop);
 }
 
 void TsSkinProvider::EndOutlineDrag() {
   ::ReleaseCapture();
-  Drag.DragActive = false;
-  DrawOutline(Drag.FrameLeft, Drag.FrameTop);
-  if (Drag.DC) {
-    ::RestoreDC(Drag.DC, Drag.SavedState);
-    ::ReleaseDC(Drag.Desktop, Drag.DC);
-    Drag.DC = nullptr;
+  Outline.DragActive = false;
+  DrawOutline(Outline.FrameLeft, Outline.FrameTop);
+  if (Outline.DC) {
+    ::RestoreDC(Outline.DC, Outline.SavedState);
+    ::ReleaseDC(Outline.Desktop, Outline.DC);
+    Outline.DC = nullptr;
   }
-  if (Drag.DragIsMove) {
-    ::MoveWindow(FormWindow(), Drag.FrameLeft, Drag.FrameTop, FForm->GetWidth(), FForm->GetHeight(),
+  if (Outline.DragIsMove) {
+    ::MoveWindow(FormWindow(), Outline.FrameLeft, Outline.FrameTop, FForm->GetWidth(),
+                 FForm->GetHeight(), TRUE);
+  } else if (!Outline.DragStartPending) {
+    ::MoveWindow(FormWindow(), Outline.FrameLeft, Outline.FrameTop,
+                 Outline.FrameRight - Outline.FrameLeft, Outline.FrameBottom - Outline.FrameTop,
                  TRUE);
-  } else if (!Drag.DragStartPending) {
-    ::MoveWindow(FormWindow(), Drag.FrameLeft, Drag.FrameTop, Drag.FrameRight - Drag.FrameLeft,
-                 Drag.FrameBottom - Drag.FrameTop, TRUE);
   }
-  Drag.DragStartPending = false;
+  Outline.DragStartPending = false;
 }
 
 bool TsSkinProvider::PrepareOutlineDrag(bool move) {
   // A move or size chosen from the system menu or with the keys has no press to follow.
-  if (Drag.DragActive || !Drag.Pressed) return false;
+  if (Outline.DragActive || !Outline.Pressed) return false;
   ::SetCapture(FormWindow());
-  Drag.DragStartPending = true;
-  Drag.DragIsMove = move;
-  if (!move) Drag.DragCode = 0;
+  Outline.DragStartPending = true;
+  Outline.DragIsMove = move;
+  if (!move) Outline.DragCode = 0;
   return true;
 }
 
 void TsSkinProvider::StartOutlineDrag(TMessage& message) {
   const auto code = static_cast<int>(message.WParam);
   const bool sizing = code >= HTLEFT && code <= HTBOTTOMRIGHT;
-  Drag.Pressed = true;
+  Outline.Pressed = true;
   try {
     if (code == HTCAPTION) PassOn(message);
     SendSysCommand(sizing ? SC_SIZE : SC_MOVE);
   } catch (...) {
-    Drag.Pressed = false;
+    Outline.Pressed = false;
     throw;
   }
-  Drag.Pressed = false;
+  Outline.Pressed = false;
   // SC_SIZE forgets the edge of the last hit test; the drag sizes by the one pressed.
   if (sizing) RecordDragCode(code);
   BeginOutlineDrag(message.Pos());
 }
 
 void TsSkinProvider::RecordDragCode(LRESULT code) {
-  if (Drag.DragCode != 0) return;
+  if (Outline.DragCode != 0) return;
   if (code == HTCAPTION || (code >= HTLEFT && code <= HTBOTTOMRIGHT)) {
-    Drag.DragCode = static_cast<int>(code);
+    Outline.DragCode = static_cast<int>(code);
   }
 }
 
