@@ -105,6 +105,13 @@ TEST_F(FormatsTest, ReadsTypedDates) {
   EXPECT_EQ(TextToDate(L"tomorrow"), today + 1);
   EXPECT_EQ(TextToDate(L"TOM+1"), today + 1);
   dxGetResourceStringsRepository().RemoveReplacement(cxSDateToday);
+
+  // Of two words spelt alike, the first in the list is meant.
+  for (const TResourceString* word : DateWords().subspan(1)) {
+    dxGetResourceStringsRepository().SetReplacement(*word, L"TODAY");
+    EXPECT_EQ(TextToDate(L"today+1"), today + 1) << testing::PrintToString(word->Name);
+    dxGetResourceStringsRepository().RemoveReplacement(*word);
+  }
 }
 
 TEST_F(FormatsTest, ListenersHearOfNewWordsAndRegionalSettings) {

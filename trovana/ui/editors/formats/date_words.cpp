@@ -29,12 +29,12 @@ std::vector<std::wstring> LoadDateWords() {
 }
 
 // The index of the word that the text starts with, the longest first, so that no word hides a
-// longer one that begins with it.
+// longer one that begins with it. Of words spelt alike, the one earlier in the list is meant.
 std::optional<int> FindDateWordAtStart(std::wstring_view text,
                                        const std::vector<std::wstring>& words) {
   std::vector<int> order(words.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::sort(order, [&words](int a, int b) {
+  std::ranges::stable_sort(order, [&words](int a, int b) {
     if (words[a].size() != words[b].size()) return words[a].size() > words[b].size();
     return LocaleCompareText(words[a], words[b]) < 0;
   });
