@@ -97,8 +97,11 @@ TEST_F(FormatsTest, ReadsTypedDates) {
       {L"2/30/2024", NullDate},
       {L"today+2000000000", NullDate},
   };
-  for (const auto& [text, date] : cases)
+  for (const auto& [text, date] : cases) {
     EXPECT_EQ(TextToDate(text), date) << testing::PrintToString(text);
+    // In a Gregorian locale the calendar's reading is the ordinary one.
+    EXPECT_EQ(CalendarTextToDate(text).value_or(NullDate), date) << testing::PrintToString(text);
+  }
 
   // A word that begins another does not hide it.
   dxGetResourceStringsRepository().SetReplacement(cxSDateToday, L"tom");

@@ -14,7 +14,8 @@ TDateTime TextToDate(std::wstring_view text);
 std::optional<TDateTime> TryConvertTextToDate(std::wstring_view text);
 // Knows no date words, but takes a time alone.
 std::optional<TDateTime> TryConvertStrToDateTime(std::wstring_view text);
-// A date in the locale's calendar, by the short date format.
+// A date in the locale's calendar: by the short date format in a calendar of eras or months of
+// its own, else as any typed date.
 std::optional<TDateTime> CalendarTextToDate(std::wstring_view text);
 // A date written in the order of the short date format, read in the table's calendar.
 std::optional<TDateTime> ParseCalendarDateText(std::wstring_view text,

@@ -124,6 +124,7 @@ std::optional<TDateTime> TryConvertStrToDateTime(std::wstring_view text) {
 }
 
 std::optional<TDateTime> CalendarTextToDate(std::wstring_view text) {
+  if (IsGregorianCalendar()) return TryConvertTextToDate(text);
   return ParseCalendarDateText(text, *CreateCurrentCalendarTable());
 }
 
