@@ -111,13 +111,13 @@ int KindOfYear(int year) {
 const YearEntry& YearTableEntry(int gregorianYear) {
   static const auto table = [] {
     std::array<YearEntry, kLastTableYear - kFirstTableYear + 1> entries{};
-    for (int gregorianYear = kFirstTableYear; gregorianYear <= kLastTableYear; ++gregorianYear) {
-      const int year = gregorianYear + kYearsAhead;
+    for (int gregorian = kFirstTableYear; gregorian <= kLastTableYear; ++gregorian) {
+      const int year = gregorian + kYearsAhead;
       const int kind = KindOfYear(year);
-      int day = static_cast<int>(EncodeDate(gregorianYear, 1, 1) - kEpoch) - NewYearDay(year) + 1;
+      int day = static_cast<int>(EncodeDate(gregorian, 1, 1) - kEpoch) - NewYearDay(year) + 1;
       int month = 1;
       for (; day > LengthOfMonth(kind, month); ++month) day -= LengthOfMonth(kind, month);
-      entries[gregorianYear - kFirstTableYear] = {CodeOfJanuaryFirst(month, day), kind};
+      entries[gregorian - kFirstTableYear] = {CodeOfJanuaryFirst(month, day), kind};
     }
     return entries;
   }();
