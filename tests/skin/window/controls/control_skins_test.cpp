@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "tests/skin/window/skinned_form_test.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/property_table.h"
@@ -480,6 +482,33 @@ TEST_F(ControlSkinsTest, ControlsThatPaintTheirOwnMarksGetTheSkinsMarks) {
   EXPECT_EQ(settings.GetProperties().GetGlyph().GetTransparentColor(), clFuchsia);
   // The skins do not take the controls' messages.
   EXPECT_NE(check.Perform(WM_SKINQUERY, 0, 0), 1);
+
+  // A new skin's marks are handed over again; a grayed fifth frame fills the grayed cells.
+  wchar_t folder[MAX_PATH] = {};
+  ::GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"grayed.skn";
+  {
+    TFileStream file(path, fmCreate);
+    file.WriteBytes(TResourceStream(L"slategrayed").GetBytes());
+  }
+  bool changed = false;
+  FSkinData->OnSkinChanged = [&](TObject*) { changed = true; };
+  FSkinData->SetSkinFile(path);
+  ::DeleteFileW(path.c_str());
+  ASSERT_TRUE(test::WaitUntil([&] { return changed; }));
+  FSkinData->OnSkinChanged = nullptr;
+  const TDataSkinButton& grayed = FSkinData->GetSkin().Buttons;
+  ASSERT_EQ(grayed.CheckButtonFrame, 5);
+  const std::pair<int, int> checkCells[] = {{0, 0}, {1, 1}, {2, 4}, {3, 0}, {4, 1},
+                                            {5, 4}, {6, 2}, {7, 3}, {8, 4}};
+  for (const auto& [cell, frame] : checkCells)
+    EXPECT_TRUE(ShowsFrame(check.GetCustomGlyphs(), cell, *grayed.CheckBitmap, frame, 5)) << cell;
+  for (const auto& [cell, frame] : std::span(checkCells).first(6)) {
+    EXPECT_TRUE(
+        ShowsFrame(settings.GetProperties().GetGlyph(), cell, *grayed.CheckBitmap, frame, 5))
+        << cell;
+  }
+  EXPECT_EQ(check.FGlyphLoads, 2);
 
   Switch(false);
   EXPECT_FALSE(check.GetUseCustomGlyphs());

@@ -57,3 +57,10 @@ assert sunk_edge in description
 narrow["slate.ini"] = description.replace(thin_combo, thin_combo + "Style=1\r\n").replace(
     sunk_edge, "[NoSunkEdge]\r\nImage=combobox.bmp\r\n").encode("ascii")
 (Path(sys.argv[1]) / "slatenarrow.skn").write_bytes(skin_archive.pack(narrow))
+
+# Check marks with a fifth, grayed frame: a box with a filled square.
+grayed = dict(members)
+grayed_mark = skin.rounded_box(13, 13, skin.WHITE, skin.LINE_DARK)
+skin.fill(grayed_mark, 4, 4, 9, 9, skin.MUTED)
+grayed["check.bmp"] = skin.side_by_side(skin.marks("check"), grayed_mark).bmp()
+(Path(sys.argv[1]) / "slategrayed.skn").write_bytes(skin_archive.pack(grayed))

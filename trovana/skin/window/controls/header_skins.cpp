@@ -14,9 +14,10 @@ namespace {
 constexpr int kLongestSectionText = 401;
 constexpr int kHitInset = 3;
 
-// Which frame of the skin's marks each cell of a control's glyph strip shows: unchecked,
-// checked, grayed, then the same disabled (a radio button has no grayed cells). A picture of five
-// frames also has a grayed mark; without it, those cells stay empty.
+// Which frame of the skin's marks each cell of a control's glyph strip shows. The marks are
+// unchecked, checked, and the two disabled; a picture of five frames adds a grayed mark. A check
+// box's strip holds unchecked, checked and grayed three times over, a radio button's unchecked and
+// checked, the third time disabled. Without a grayed mark the grayed cells stay empty.
 struct CellCopy {
   int Target;
   int Source;

@@ -80,7 +80,6 @@ class TSkinManage {
   void SetState(int value) { FState = value; }
   // What the next popup menu belongs to: 0 a popup menu, 1 a drop-down of a menu bar, 2 a
   // window's system menu. Form skins set it just before they open such a menu.
-  int GetMenuKind() const { return FMenuKind; }
   void SetMenuKind(int value) { FMenuKind = value; }
   // The state that SetMDIChildMaximized broadcast last.
   bool GetMDIChildMaximized() const { return FMDIChildMaximized; }
@@ -89,7 +88,6 @@ class TSkinManage {
   TCustomForm* GetMDIMainForm() const { return FMDIMainForm; }
   void SetMDIWindows(HWND client, TCustomForm* mainForm);
   // Who made the request that the timer will carry out.
-  TSkinData* GetPendingSkinData() const { return FPendingSkinData; }
   void SetPendingSkinData(TSkinData* value) { FPendingSkinData = value; }
 
  private:
