@@ -148,6 +148,20 @@ class ControlSkinsTest : public test::SkinnedFormTest {
   }
 
   // Has the program supply a Skin for each control of the class, named in upper case.
+  // Has the program hand the skin's marks to each control, with the variant beside it.
+  void HandMarksTo(std::vector<std::pair<const TControl*, int>> controls) {
+    FSkinData->OnSkinControl = [controls = std::move(controls)](
+                                   TComponent*, TSkinData*, TControl*, TControl* control,
+                                   const std::wstring&, TComponent*& skinned) {
+      for (const auto& [target, variant] : controls) {
+        if (target != control) continue;
+        auto* skin = NewIn<TSkinObjImage>(control);
+        skin->SetVariant(variant);
+        skinned = skin;
+      }
+    };
+  }
+
   template <class Skin>
   void SkinClassWith(std::wstring_view className) {
     FSkinData->OnSkinControl = [className = std::wstring(className)](
@@ -427,14 +441,9 @@ TEST_F(ControlSkinsTest, ControlsThatPaintTheirOwnMarksGetTheSkinsMarks) {
   auto& check = Add<TGlyphStripBox>({10, 10, 200, 30});
   auto& radio = Add<TGlyphStripBox>({10, 40, 200, 60});
   auto& settings = Add<TSettingsGlyphBox>({10, 70, 200, 90});
-  FSkinData->OnSkinControl = [&](TComponent*, TSkinData*, TControl*, TControl* control,
-                                 const std::wstring&, TComponent*& skinned) {
-    auto* skin = NewIn<TSkinObjImage>(control);
-    skin->SetVariant(control == &check   ? TSkinObjImage::kCheckGlyphs
-                     : control == &radio ? TSkinObjImage::kRadioGlyphs
-                                         : TSkinObjImage::kPropertiesGlyph);
-    skinned = skin;
-  };
+  HandMarksTo({{&check, TSkinObjImage::kCheckGlyphs},
+               {&radio, TSkinObjImage::kRadioGlyphs},
+               {&settings, TSkinObjImage::kPropertiesGlyph}});
   SkinTheForm();
 
   const TDataSkinButton& buttons = FSkinData->GetSkin().Buttons;
@@ -514,6 +523,25 @@ TEST_F(ControlSkinsTest, ControlsThatPaintTheirOwnMarksGetTheSkinsMarks) {
   EXPECT_FALSE(check.GetUseCustomGlyphs());
   EXPECT_FALSE(radio.GetUseCustomGlyphs());
   EXPECT_TRUE(settings.GetProperties().GetGlyph().IsEmpty());
+}
+
+// A skin without marks hands none over, and unskinning leaves the controls' own glyphs alone.
+TEST_F(ControlSkinsTest, ASkinWithoutMarksLeavesTheControlsOwnGlyphs) {
+  FSkinData->LoadSkinStream(TResourceStream(L"slatebare").GetBytes());
+  ASSERT_TRUE(FSkinData->IsReady());
+  ASSERT_TRUE(FSkinData->GetSkin().Buttons.CheckBitmap->IsEmpty());
+  auto& check = Add<TGlyphStripBox>({10, 10, 200, 30});
+  check.SetUseCustomGlyphs(true);
+  auto& settings = Add<TSettingsGlyphBox>({10, 40, 200, 60});
+  const auto own = New<TBitmap>(12, 12, pf24bit);
+  settings.GetProperties().SetGlyph(own.get());
+  HandMarksTo(
+      {{&check, TSkinObjImage::kCheckGlyphs}, {&settings, TSkinObjImage::kPropertiesGlyph}});
+  SkinTheForm();
+  Switch(false);
+  EXPECT_TRUE(check.GetUseCustomGlyphs());
+  EXPECT_EQ(check.FGlyphLoads, 1);
+  EXPECT_EQ(settings.GetProperties().GetGlyph().GetWidth(), 12);
 }
 
 TEST_F(ControlSkinsTest, AHeaderShowsTheSectionUnderTheMouse) {

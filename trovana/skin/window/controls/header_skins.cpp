@@ -193,6 +193,7 @@ void TSkinObjImage::AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, b
 void TSkinObjImage::SkinChanged() { GiveGlyphs(); }
 
 void TSkinObjImage::Restore() {
+  if (!FGlyphsGiven) return;
   if (FVariant == kPropertiesGlyph) {
     SetObjectPropByName(GetObjectPropByName(FControl, L"Properties"), L"Glyph", nullptr);
   } else {
@@ -203,6 +204,7 @@ void TSkinObjImage::Restore() {
 void TSkinObjImage::GiveGlyphs() {
   const Owned<TBitmap> strip = MakeGlyphStrip(FSkinData->GetSkin().Buttons, FVariant);
   if (!strip) return;
+  FGlyphsGiven = true;
   if (FVariant == kPropertiesGlyph) {
     TObject* properties = GetObjectPropByName(FControl, L"Properties");
     SetObjectPropByName(properties, L"Glyph", strip.get());

@@ -57,6 +57,9 @@ class TSkinObjImage : public TSkinControl {
 
  private:
   void GiveGlyphs();
+
+  // Whether the control was given the skin's marks, which unskinning takes back.
+  bool FGlyphsGiven = false;
 };
 
 }  // namespace trovana::winskin
