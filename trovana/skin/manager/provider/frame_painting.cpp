@@ -222,6 +222,10 @@ int TsSkinProvider::MenuLineHeight() const {
   return bar.rcBar.bottom - bar.rcBar.top;
 }
 
+int TsSkinProvider::MenuRowHeight() const {
+  return FForm && FForm->GetMenu() ? ::GetSystemMetrics(SM_CYMENU) - 1 : 0;
+}
+
 // The menu line's section, kept without its items; the menu painter draws the items that it has
 // hooked over it, at the system's item rectangles. Items that it has not hooked show their
 // captions in the section's text colours. The system still tracks and opens the menus.
@@ -291,7 +295,7 @@ void TsSkinProvider::DrawChildIcon(TBitmap& cache, int top) {
       !((first.fType & MFT_BITMAP) || first.hbmpItem)) {
     return;
   }
-  const int size = ::GetSystemMetrics(SM_CYMENU) - 1 - 2;
+  const int size = MenuRowHeight() - 2;
   HICON icon = child->GetIcon().GetHandle();
   if (!icon && AppSmallIcon && !AppSmallIcon->IsEmpty()) icon = AppSmallIcon->GetHandle();
   if (!icon) icon = ::LoadIconW(nullptr, IDI_APPLICATION);

@@ -252,6 +252,8 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   void PaintMDIArea(TBitmap& cache);
   // The rows of the window's menu bar, and their height together; 0 without a menu.
   int MenuLineHeight() const;
+  // One row of a menu bar as the system sizes it; 0 without a main menu.
+  int MenuRowHeight() const;
   void PaintMenuLine(TBitmap& cache, int top);
   void DrawChildIcon(TBitmap& cache, int top);
   void DrawFormIcon(TBitmap& cache);

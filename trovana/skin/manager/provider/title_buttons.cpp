@@ -312,8 +312,7 @@ void TsSkinProvider::LayOutChildButtons() {
   TsSkinManager* manager = Manager();
   TBitmap& cache = *FSkinData->GetCacheBmp();
   const TSize size = ChildButtonSize();
-  const int menuRow = ::GetSystemMetrics(SM_CYMENU) - 1;
-  const int y = TopAreaHeight() - (menuRow - size.cy) / 2 - size.cy - 1;
+  const int y = TopAreaHeight() - (MenuRowHeight() - size.cy) / 2 - size.cy - 1;
   const TsSystemMenu* child = ActiveChildProvider->FSystemMenu.get();
   const bool restoreEnabled = child && child->EnabledRestore();
   const bool minEnabled = child && child->EnabledMin();
