@@ -327,7 +327,7 @@ TEST_F(ControlSkinsTest, AStatusBarIsDrawnWithTheSkinsEdges) {
 TEST_F(ControlSkinsTest, AStatusBarWritesInTheSkinsButtonText) {
   FSkinData->LoadSkinStream(TResourceStream(L"slatepartial").GetBytes());
   ASSERT_TRUE(FSkinData->IsReady());
-  ASSERT_FALSE(FSkinData->GetSkin().StatusBarEdges.Colours2.Normal);
+  ASSERT_FALSE(FSkinData->GetSkin().StatusBarEdges.NormalColour2);
   auto& bar = *NewIn<TStatusBar>(&Form());
   bar.SetParent(&Form());
   bar.GetPanels().Add(L"Ready", 100);
@@ -841,7 +841,7 @@ TEST_F(ControlSkinsTest, ButtonCaptionsTakeTheColourOfTheirState) {
   auto* menuSkin = SkinOfControl<TSkinMenuButton>(menu);
   auto* speedSkin = SkinOfControl<TSkinSpeedButton>(speed);
   ASSERT_TRUE(menuSkin && speedSkin);
-  const TColor hot = FSkinData->GetSkin().Buttons.Colours2.MouseOver.value();
+  const TColor hot = FSkinData->GetSkin().Buttons.MouseOverColour2.value();
 
   test::MoveMouse(test::CenterOf(menu));
   ASSERT_TRUE(test::WaitUntil([&] { return menuSkin->MenuFrame() == TSkinButton::kHot; }));

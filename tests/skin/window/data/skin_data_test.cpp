@@ -84,7 +84,7 @@ TEST_F(SkinDataTest, ReadsEveryObjectOfTheSkin) {
   // Side by side for the sides, one above the other for the top and the bottom.
   EXPECT_EQ(skin.Left.FrameSize(), TSize(5, 45));
   EXPECT_EQ(skin.Top.Bitmap->GetHeight() / skin.Top.Frame, 28);
-  EXPECT_EQ(skin.Left.Margins, TRect(0, 28, 0, 5));
+  EXPECT_EQ(skin.Left.Margins(), TRect(0, 28, 0, 5));
   EXPECT_FALSE(skin.Top.Tile);
   EXPECT_TRUE(skin.Left.Trans);
 
@@ -150,9 +150,9 @@ TEST_F(SkinDataTest, EachKindOfSectionReadsItsOwnKeys) {
       "[UpDown.Horz]\r\nImage=p.bmp\r\n"
       "[Buttons]\r\nCheckButton=p.bmp\r\nRadioButton=p.bmp\r\nRadioButtonFrame=3\r\n");
 
-  EXPECT_EQ(skin.Top.Margins, TRect(70, 0, 90, 0));
+  EXPECT_EQ(skin.Top.Margins(), TRect(70, 0, 90, 0));
   EXPECT_FALSE(skin.Top.Tile);  // Any stretch from 1 up stretches.
-  EXPECT_EQ(skin.Left.Margins, TRect(0, 3, 0, 4));
+  EXPECT_EQ(skin.Left.Margins(), TRect(0, 3, 0, 4));
   EXPECT_TRUE(skin.Left.Tile);
   EXPECT_EQ(skin.Left.Frame, 2);
   EXPECT_EQ(skin.Title.ActiveText, RGBColor(1, 2, 3));
@@ -160,11 +160,11 @@ TEST_F(SkinDataTest, EachKindOfSectionReadsItsOwnKeys) {
 
   // A bitmap object reads no colours, and a Tile of 2 tiles; an image object's stretches.
   EXPECT_TRUE(skin.Progress.Tile);
-  EXPECT_EQ(skin.Progress.Colours.Normal, -1);
-  EXPECT_EQ(skin.Progress.Margins.Left, 6);
+  EXPECT_EQ(skin.Progress.NormalColour, -1);
+  EXPECT_EQ(skin.Progress.LeftWidth, 6);
   EXPECT_EQ(skin.Progress.Frame, 2);
   EXPECT_FALSE(skin.GroupBoxEdge.Tile);
-  EXPECT_EQ(skin.GroupBoxEdge.Colours.Normal, 5);
+  EXPECT_EQ(skin.GroupBoxEdge.NormalColour, 5);
 
   // Frame counts are fixed for these, whatever the section says.
   EXPECT_EQ(skin.GroupBox.Frame, 1);

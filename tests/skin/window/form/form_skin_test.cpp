@@ -753,8 +753,7 @@ TEST_F(FormSkinTest, APlatformDialogIsSkinnedAndWidenedForItsCaption) {
   const auto measure = New<TBitmap>();
   measure->GetCanvas().SetFont(FSkinData->GetCaptionFont());
   const TDataSkinTitle& title = FSkinData->GetSkin().Title;
-  const int least =
-      title.Margins.Left + measure->GetCanvas().TextWidth(caption) + title.Margins.Right;
+  const int least = title.LeftWidth + measure->GetCanvas().TextWidth(caption) + title.RightWidth;
   const int width = client.cx + kFrame.Left + kFrame.Right;
   ASSERT_GT(least, width);
   TRect window;

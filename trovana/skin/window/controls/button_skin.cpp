@@ -141,11 +141,12 @@ void TSkinButton::PaintSkin(HDC dc, const TRect& rect) {
 }
 
 TColor TSkinButton::CaptionColor(int frame, bool normalEverywhere) const {
-  const auto& colours = FSkinData->GetSkin().Buttons.Colours2;
+  const TDataSkinButton& buttons = FSkinData->GetSkin().Buttons;
   TColor color = FControl ? FControl->GetFont().GetColor() : TextColor();
-  if (colours.Normal && (normalEverywhere || frame == kNormal)) color = *colours.Normal;
-  if (frame == kHot && colours.MouseOver) color = *colours.MouseOver;
-  if (frame == kPressed && colours.Pressed) color = *colours.Pressed;
+  if (buttons.NormalColour2 && (normalEverywhere || frame == kNormal))
+    color = *buttons.NormalColour2;
+  if (frame == kHot && buttons.MouseOverColour2) color = *buttons.MouseOverColour2;
+  if (frame == kPressed && buttons.PressedColour2) color = *buttons.PressedColour2;
   if (frame == kDisabled) color = clBtnShadow;
   return color;
 }

@@ -114,8 +114,8 @@ void TSkinStatusBar::PaintPanel(TCanvas& canvas, const TRect& rect, int frame,
   const HDC dc = canvas.GetHandle();
   const TDataSkinObject& edges = FSkinData->GetSkin().StatusBarEdges;
   if (edges.HasPicture()) {
-    const auto picture =
-        BuildNineGrid(rect.Size(), {*edges.Bitmap, kEdgeFrames, frame}, edges.Margins, edges.Tile);
+    const auto picture = BuildNineGrid(rect.Size(), {*edges.Bitmap, kEdgeFrames, frame},
+                                       edges.Margins(), edges.Tile);
     ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), picture->GetCanvas().GetHandle(),
              0, 0, SRCCOPY);
   } else if (frame != kEdgeFrames) {
@@ -147,7 +147,7 @@ void TSkinStatusBar::PaintSkin(HDC dc, const TRect& rect) {
   const TDataSkinObject& edges = FSkinData->GetSkin().StatusBarEdges;
   TColor color = bar->GetFont().GetColor();
   // The edges' text colour, which defaults to the skin's button text.
-  if (edges.HasPicture()) color = edges.Colours2.Normal.value_or(TextColor());
+  if (edges.HasPicture()) color = edges.NormalColour2.value_or(TextColor());
   if (!bar->GetEnabled()) color = clBtnShadow;
   ::SelectObject(target, canvas.GetFont().GetHandle());
   ::SetTextColor(target, ColorToRGB(color));

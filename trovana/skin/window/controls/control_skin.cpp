@@ -186,7 +186,8 @@ void TSkinControl::EraseParentBackground(TMessage& message) {
 void TSkinControl::DrawSkinObject(HDC dc, const TRect& rect, int count, int index,
                                   const TDataSkinObject& object) const {
   if (rect.Right < rect.Left || rect.Bottom < rect.Top || !object.HasPicture()) return;
-  DrawSkinRect(dc, rect, {*object.Bitmap, count, index}, object.Margins, object.Tile, object.Trans);
+  DrawSkinRect(dc, rect, {*object.Bitmap, count, index}, object.Margins(), object.Tile,
+               object.Trans);
 }
 
 void TSkinControl::DrawStretchedFrame(HDC dc, const TRect& rect, const TBitmap& bitmap, int count,

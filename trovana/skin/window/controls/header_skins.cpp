@@ -132,7 +132,7 @@ void TSkinHeader::PaintSkin(HDC dc, const TRect& rect) {
                  .cchTextMax = kLongestSectionText};
     ::SendMessageW(FHandle, HDM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
     const auto picture = BuildNineGrid(section.Size(), {*bar.Bitmap, frames, index == FHot ? 2 : 1},
-                                       bar.Margins, bar.Tile);
+                                       bar.Margins(), bar.Tile);
     const HDC face = picture->GetCanvas().GetHandle();
     if (text[0]) {
       const UINT alignment = (item.fmt & HDF_RIGHT)    ? DT_RIGHT
@@ -155,7 +155,7 @@ void TSkinHeader::PaintSkin(HDC dc, const TRect& rect) {
   }
   if (rightmost < rect.Width()) {
     DrawSkinRect(target, {rightmost, 0, rect.Width(), rect.Height()}, {*bar.Bitmap, frames, 1},
-                 bar.Margins, bar.Tile, false);
+                 bar.Margins(), bar.Tile, false);
   }
   ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), target, 0, 0, SRCCOPY);
   ::SelectObject(target, oldFont);

@@ -116,14 +116,14 @@ void TSkinTrackBar::DrawChannel(HDC dc) {
     const int left = width < channel.Width() ? (channel.Width() - width) / 2 : 0;
     DrawThreePieces(
         dc, TRect::FromBounds({channel.Left + left, channel.Top}, {width, channel.Height()}),
-        picture, skin.TrackVert.Margins.Top, skin.TrackVert.Margins.Bottom, true);
+        picture, skin.TrackVert.TopHeight, skin.TrackVert.BottomHeight, true);
   } else if (skin.Track.HasPicture()) {
     const TBitmap& picture = *skin.Track.Bitmap;
     const int height = picture.GetHeight();
     const int top = height < channel.Height() ? (channel.Height() - height) / 2 : 0;
     DrawThreePieces(dc,
                     TRect::FromBounds({channel.Left, channel.Top + top}, {channel.Width(), height}),
-                    picture, skin.Track.Margins.Left, skin.Track.Margins.Right, false);
+                    picture, skin.Track.LeftWidth, skin.Track.RightWidth, false);
   }
 }
 
@@ -287,12 +287,12 @@ void TSkinProgress::PaintSkin(HDC dc, const TRect& rect) {
                          : 0;
   const TDataSkinObject& chunk = skin.ProgressChunk;
   if (bar.Style != kChunkStyle) {
-    DrawSkinRect(target, whole, {*bar.Bitmap, 2, 1}, bar.Margins, bar.Tile, true);
+    DrawSkinRect(target, whole, {*bar.Bitmap, 2, 1}, bar.Margins(), bar.Tile, true);
     if (filled > 0)
-      DrawSkinRect(target, {0, 0, filled, size.cy}, {*bar.Bitmap, 2, 2}, bar.Margins, bar.Tile,
+      DrawSkinRect(target, {0, 0, filled, size.cy}, {*bar.Bitmap, 2, 2}, bar.Margins(), bar.Tile,
                    true);
   } else if (chunk.HasPicture()) {
-    DrawSkinRect(target, whole, {*bar.Bitmap, 1, 1}, bar.Margins, false, true);
+    DrawSkinRect(target, whole, {*bar.Bitmap, 1, 1}, bar.Margins(), false, true);
     if (filled > 0) {
       const TSize piece = chunk.FrameSize();
       const int top = (size.cy - piece.cy) / 2;
@@ -303,10 +303,10 @@ void TSkinProgress::PaintSkin(HDC dc, const TRect& rect) {
                    chunk.Bitmap->GetCanvas().GetHandle(), 0, 0, SRCCOPY);
         }
         TransparentDraw(target,
-                        TRect::FromBounds({chunk.Margins.Left + 2, top}, strip->GetBounds().Size()),
+                        TRect::FromBounds({chunk.LeftWidth + 2, top}, strip->GetBounds().Size()),
                         *strip);
       } else {
-        DrawSkinRect(target, {2, 2, 2 + filled, size.cy - 2}, chunk.FrameAt(1), chunk.Margins,
+        DrawSkinRect(target, {2, 2, 2 + filled, size.cy - 2}, chunk.FrameAt(1), chunk.Margins(),
                      chunk.Tile, true);
       }
     }

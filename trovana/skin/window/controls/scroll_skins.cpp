@@ -230,7 +230,7 @@ void TWScrollbar::Paint() {
   const TDataSkinObject& trackSkin = horizontal ? skin.HorzScroll : skin.VertScroll;
   if (trackSkin.HasPicture()) {
     DrawSkinRect(dc, track, {*trackSkin.Bitmap, kTrackFrames, enabled ? 1 : kTrackDisabled},
-                 trackSkin.Margins, trackSkin.Tile, trackSkin.Trans);
+                 trackSkin.Margins(), trackSkin.Tile, trackSkin.Trans);
   }
   const auto arrowFrame = [&](int base, int part) {
     if (HotPart != part) return base;
@@ -263,7 +263,7 @@ void TWScrollbar::Paint() {
     const TRect thumb = cell(FThumbStart, FThumbEnd);
     const int frame = HotPart == kThumb ? (FPressed ? 2 : 3) : 1;
     DrawSkinRect(dc, thumb, {*thumbSkin.Bitmap, std::max(thumbSkin.Frame, 1), frame},
-                 thumbSkin.Margins, thumbSkin.Tile, thumbSkin.Trans);
+                 thumbSkin.Margins(), thumbSkin.Tile, thumbSkin.Trans);
     const int size = arrows.Bitmap->GetHeight();
     const int length = FThumbEnd - FThumbStart;
     if (size < length + kCloseEnough) {

@@ -205,7 +205,7 @@ void TSkinTab::PaintStrip(HDC dc, const TRect& rect, const TRect& page) {
         break;
     }
     const int frame = index == focused ? 2 : 1;
-    DrawSkinRect(target, tab, {*FTabPicture, std::max(tabs.Frame, 1), frame}, tabs.Margins,
+    DrawSkinRect(target, tab, {*FTabPicture, std::max(tabs.Frame, 1), frame}, tabs.Margins(),
                  tabs.Tile, tabs.Trans);
     if (FCloseBoxes) {
       const TRect box(tab.Right - kCloseBoxInset - kCloseBoxSize, tab.Top + kCloseBoxInset,
@@ -218,7 +218,7 @@ void TSkinTab::PaintStrip(HDC dc, const TRect& rect, const TRect& page) {
       ::Rectangle(target, box.Left, box.Top, box.Right + 1, box.Bottom + 1);
       FCloseRects[index] = box.Moved(strip.Left, strip.Top);
     }
-    const std::optional<TColor> color = frame == 1 ? tabs.Colours2.Normal : tabs.Colours2.MouseOver;
+    const std::optional<TColor> color = frame == 1 ? tabs.NormalColour2 : tabs.MouseOverColour2;
     ::SetTextColor(target, ColorToRGB(enabled ? color.value_or(TextColor()) : clBtnShadow));
     DrawImageAndText(target, tab, text, item.iImage, images, DT_CENTER,
                      TextFlags(DT_WORDBREAK | DT_EXPANDTABS | DT_END_ELLIPSIS));
@@ -250,7 +250,7 @@ void TSkinTab::PaintSkin(HDC dc, const TRect& rect) {
   if (!FTabPicture->IsEmpty()) PaintStrip(dc, rect, page);
   if (!FPanePicture->IsEmpty()) {
     const TDataSkinBorder& tabs = FSkinData->GetSkin().Tabs;
-    const TRect margins = tabs.Style != 0 ? FSkinData->GetSkin().TabPane.Margins : kBorderMargins;
+    const TRect margins = tabs.Style != 0 ? FSkinData->GetSkin().TabPane.Margins() : kBorderMargins;
     DrawSkinRect(dc, page, {*FPanePicture, 1, 1}, margins, false, false);
   }
   if (FVariant == kPlainTabControl) {
@@ -294,9 +294,9 @@ void TSkinTabBtn::PaintSkin(HDC dc, const TRect& rect) {
       continue;
     tab = tab.Moved(0, 1);
     const int frame = index == focused ? 2 : 1;
-    DrawSkinRect(target, tab, {*face.Bitmap, std::max(face.Frame, 1), frame}, face.Margins,
+    DrawSkinRect(target, tab, {*face.Bitmap, std::max(face.Frame, 1), frame}, face.Margins(),
                  face.Tile, face.Trans);
-    const std::optional<TColor> color = frame == 1 ? face.Colours2.Normal : face.Colours2.Pressed;
+    const std::optional<TColor> color = frame == 1 ? face.NormalColour2 : face.PressedColour2;
     ::SetTextColor(target, ColorToRGB(enabled ? color.value_or(clBlack) : clBtnShadow));
     DrawImageAndText(target, tab, text, item.iImage, images, DT_CENTER,
                      TextFlags(DT_WORDBREAK | DT_EXPANDTABS | DT_END_ELLIPSIS));

@@ -120,18 +120,21 @@ class Section {
   // A Tile above 1 reads as stretched.
   void LoadLayout(TDataSkinObject& object) const {
     object.Style = Number(L"Style");
-    object.Margins = {Number(L"LeftWidth"), Number(L"TopHeight"), Number(L"RightWidth"),
-                      Number(L"BottomHeight")};
+    object.LeftWidth = Number(L"LeftWidth");
+    object.TopHeight = Number(L"TopHeight");
+    object.RightWidth = Number(L"RightWidth");
+    object.BottomHeight = Number(L"BottomHeight");
     object.Trans = Number(L"Trans") == 1;
     object.Tile = Number(L"Tile") == 1;
   }
 
   void LoadColours(TDataSkinObject& object) const {
-    object.Colours = {Number(L"NormalColour", -1), Number(L"MouseOverColour", -1),
-                      Number(L"PressedColour", -1)};
-    object.Colours2 = {ReadColor(FIni, FName, L"NormalColour2"),
-                       ReadColor(FIni, FName, L"MouseOverColour2"),
-                       ReadColor(FIni, FName, L"PressedColour2")};
+    object.NormalColour = Number(L"NormalColour", -1);
+    object.MouseOverColour = Number(L"MouseOverColour", -1);
+    object.PressedColour = Number(L"PressedColour", -1);
+    object.NormalColour2 = ReadColor(FIni, FName, L"NormalColour2");
+    object.MouseOverColour2 = ReadColor(FIni, FName, L"MouseOverColour2");
+    object.PressedColour2 = ReadColor(FIni, FName, L"PressedColour2");
   }
 
   bool LoadImageObject(TDataSkinObject& object, int frames) const {
@@ -205,7 +208,13 @@ class SkinLoader {
       keys.LoadPicture(border, row.Picture);
       const int first = std::max(keys.Number(row.FirstEnd), 0);
       const int last = std::max(keys.Number(row.LastEnd), 0);
-      border.Margins = row.Horizontal ? TRect(first, 0, last, 0) : TRect(0, first, 0, last);
+      if (row.Horizontal) {
+        border.LeftWidth = first;
+        border.RightWidth = last;
+      } else {
+        border.TopHeight = first;
+        border.BottomHeight = last;
+      }
       border.Frame = keys.Count(row.Frame, 1);
       border.Trans = keys.Number(row.Trans, 1) == 1;
       border.Tile = keys.Number(row.Stretch, 1) < 1;
@@ -214,8 +223,9 @@ class SkinLoader {
     TDataSkinTitle& title = FSkin.Title;
     keys.LoadPicture(title, L"TextBack");
     title.Frame = kFramesByActivity;
-    title.Margins = {keys.Number(L"TextShift"), keys.Number(L"TextShiftVert"),
-                     keys.Number(L"TextRightClip"), 0};
+    title.LeftWidth = keys.Number(L"TextShift");
+    title.TopHeight = keys.Number(L"TextShiftVert");
+    title.RightWidth = keys.Number(L"TextRightClip");
     title.TextAlignment = keys.Number(L"TextAlignment");
     title.Textbackground = keys.Number(L"Textbackground");
     title.TXTBackleft = keys.Number(L"TXTBackleft");
@@ -228,7 +238,8 @@ class SkinLoader {
     keys.LoadPicture(bar, L"menuBar");
     bar.Frame = kFramesByActivity;
     bar.Tile = keys.Number(L"TileMenu", 1) < 1;
-    bar.Margins = {keys.Number(L"TileLeftMenu", 1), 0, keys.Number(L"TileRightMenu", 1), 0};
+    bar.LeftWidth = keys.Number(L"TileLeftMenu", 1);
+    bar.RightWidth = keys.Number(L"TileRightMenu", 1);
   }
 
   bool IsCaptionButton(const std::wstring& section) const {
@@ -332,8 +343,8 @@ class SkinLoader {
     FSkin.ComboButton.Bitmap2->Assign(FSkin.ComboButton.Bitmap.get());
     MirrorBitmap(*FSkin.ComboButton.Bitmap2);
 
-    TRect& pane = FSkin.TabPane.Margins;
-    for (int* margin : {&pane.Left, &pane.Top, &pane.Right, &pane.Bottom}) {
+    TDataSkinObject& pane = FSkin.TabPane;
+    for (int* margin : {&pane.LeftWidth, &pane.TopHeight, &pane.RightWidth, &pane.BottomHeight}) {
       *margin = std::min(*margin, kWidestPaneMargin);
     }
   }
@@ -342,7 +353,7 @@ class SkinLoader {
     if (In(name).LoadImageObject(track, kFramesFromDescription)) return;
     track.Described = true;
     track.Bitmap->LoadFromResourceName(::GetModuleHandleW(nullptr), name);
-    track.Margins = {kTrackMargin, kTrackMargin, kTrackMargin, kTrackMargin};
+    track.LeftWidth = track.TopHeight = track.RightWidth = track.BottomHeight = kTrackMargin;
   }
 
   void LoadIrregularObjects() {

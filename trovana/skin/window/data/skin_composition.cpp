@@ -45,19 +45,22 @@ void MakeComboPictures(Skin& skin) {
     const TRect cell = SkinFrame{*strip, edge.Frame, frame}.Bounds();
     const TRect right = cell.Inset({kComboCell.cx - buttonWidth, 0, 0, 0});
     const HDC dc = strip->GetCanvas().GetHandle();
-    DrawSkinRect(dc, cell, edge.FrameAt(frame), edge.Margins, false, edge.Trans);
-    DrawSkinRect(dc, right, button.FrameAt(frame), button.Margins, false, true);
+    DrawSkinRect(dc, cell, edge.FrameAt(frame), edge.Margins(), false, edge.Trans);
+    DrawSkinRect(dc, right, button.FrameAt(frame), button.Margins(), false, true);
     DrawFrameCentered(dc, right, skin.ExtraImages.FrameAt(frame), true);
     Fill(*strip, cell.Inset({kComboEdge, kComboEdge, buttonWidth + 1, kComboEdge + 1}), kKeyColor);
   }
 
   button.Bitmap->Assign(strip.get());
   button.Style = kComposedComboStyle;
-  button.Margins = {kComboEdge, edge.Margins.Top, buttonWidth + kComboEdge, edge.Margins.Bottom};
+  button.LeftWidth = kComboEdge;
+  button.TopHeight = edge.TopHeight;
+  button.RightWidth = buttonWidth + kComboEdge;
+  button.BottomHeight = edge.BottomHeight;
   MirrorBitmap(*strip);
   edge.Bitmap = std::move(strip);
-  edge.Margins.Left = button.Margins.Right;
-  edge.Margins.Right = kComboEdge;
+  edge.LeftWidth = button.RightWidth;
+  edge.RightWidth = kComboEdge;
 }
 
 void MakeComboArrow(Skin& skin) {

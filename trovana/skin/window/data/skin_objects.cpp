@@ -3,7 +3,7 @@
 namespace trovana::winskin {
 
 void TDataSkinObject::Draw(HDC dc, const TRect& rect, int index) const {
-  DrawSkinRect(dc, rect, FrameAt(index), Margins, Tile, Trans);
+  DrawSkinRect(dc, rect, FrameAt(index), Margins(), Tile, Trans);
 }
 
 }  // namespace trovana::winskin

@@ -7,36 +7,37 @@
 
 namespace trovana::winskin {
 
-// A text colour for each state of a control.
-template <class Color>
-struct StateColors {
-  Color Normal{};
-  Color MouseOver{};
-  Color Pressed{};
-};
-
 // A picture of `Frame` equal frames. One that the skin lacks has an empty bitmap and draws nothing.
 struct TDataSkinObject {
   bool HasPicture() const { return !Bitmap->IsEmpty(); }
   // Frames count from 1.
   SkinFrame FrameAt(int index) const { return {*Bitmap, Frame, index}; }
   TSize FrameSize() const { return FrameAt(1).Bounds().Size(); }
+  // The four margins as the rectangle that the nine-grid routines take.
+  TRect Margins() const { return {LeftWidth, TopHeight, RightWidth, BottomHeight}; }
   // Draws a frame at the rectangle's size, keeping the margins.
   void Draw(HDC dc, const TRect& rect, int index) const;
 
+  // The edges of one frame that are copied unscaled.
+  int LeftWidth = 0;
+  int TopHeight = 0;
+  int RightWidth = 0;
+  int BottomHeight = 0;
+  Owned<TBitmap> Bitmap = New<TBitmap>();
   // Whether the description names a picture, which the archive may still lack.
   bool Described = false;
-  Owned<TBitmap> Bitmap = New<TBitmap>();
-  // The description's LeftWidth, TopHeight, RightWidth and BottomHeight.
-  TRect Margins;
-  int Frame = 1;
-  int Style = 0;
   bool Trans = false;
   bool Tile = false;
-  // The keys NormalColour, MouseOverColour and PressedColour, -1 where the skin gives none.
-  StateColors<int> Colours{-1, -1, -1};
-  // The keys of those names with a 2, which hold a colour's three numbers.
-  StateColors<std::optional<TColor>> Colours2;
+  int Frame = 1;
+  int Style = 0;
+  // Text colours for the three states, -1 where the skin gives none.
+  int NormalColour = -1;
+  int MouseOverColour = -1;
+  int PressedColour = -1;
+  // The same from the keys that hold a colour's three numbers; empty where the skin gives none.
+  std::optional<TColor> NormalColour2;
+  std::optional<TColor> MouseOverColour2;
+  std::optional<TColor> PressedColour2;
 };
 
 // An object with a second picture: a tab's border, an up-down's glyphs, or a mirror image.

@@ -214,7 +214,7 @@ void TWinSkinForm::LayoutSysButtons() {
         place = {-(size.cx + face.Xcoord), face.Ycoord};
         break;
       case kInMenuBar: {
-        const int inset = skin.MenuBar.Described ? skin.MenuBar.Margins.Left : 0;
+        const int inset = skin.MenuBar.Described ? skin.MenuBar.LeftWidth : 0;
         place = {width - face.Xcoord - FFrame.Right - inset,
                  FFrame.Top + (FMenuBarHeight - size.cy) / 2};
         break;

@@ -543,13 +543,12 @@ void TWinSkinForm::ToolbarButtonCustomDraw(TToolBar* sender, TToolButton* button
     return;
   }
   TCanvas& canvas = sender->GetCanvas();
-  const auto& colours = face.Colours2;
-  const std::optional<TColor> color = frame == TSkinButton::kNormal ? colours.Normal
-                                      : frame == TSkinButton::kHot  ? colours.MouseOver
-                                                                    : colours.Pressed;
+  const std::optional<TColor> color = frame == TSkinButton::kNormal ? face.NormalColour2
+                                      : frame == TSkinButton::kHot  ? face.MouseOverColour2
+                                                                    : face.PressedColour2;
   if (color) canvas.GetFont().SetColor(*color);
   DrawSkinRect(canvas.GetHandle(), button->GetBoundsRect().Inflated(-1, -1),
-               {*face.Bitmap, face.Frame, frame}, face.Margins, false, face.Trans);
+               {*face.Bitmap, face.Frame, frame}, face.Margins(), false, face.Trans);
 }
 
 }  // namespace trovana::winskin

@@ -45,7 +45,7 @@ void TWinSkinForm::PaintBorder(int index, const TRect& rect, HDC dc) const {
   const int frame = FActive || border.Frame == 1 ? 1 : 2;
   const bool vertical = index == kTop || index == kBottom;
   const auto picture = BuildNineGrid(rect.Size(), {*border.Bitmap, border.Frame, frame, vertical},
-                                     border.Margins, border.Tile);
+                                     border.Margins(), border.Tile);
   ::BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(),
            picture->GetCanvas().GetBareHandle(), 0, 0, SRCCOPY);
 }
@@ -168,8 +168,7 @@ void TWinSkinForm::AdjustWindowSize(bool useClientRect) {
     const auto measure = New<TBitmap>();
     measure->GetCanvas().SetFont(FSkinData->GetCaptionFont());
     const TDataSkinTitle& title = FSkinData->GetSkin().Title;
-    const int least =
-        title.Margins.Left + measure->GetCanvas().TextWidth(text) + title.Margins.Right;
+    const int least = title.LeftWidth + measure->GetCanvas().TextWidth(text) + title.RightWidth;
     if (width < least) {
       const int shift = (least - width) / 2;
       for (HWND child = ::GetWindow(FHandle, GW_CHILD); child;

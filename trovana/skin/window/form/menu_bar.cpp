@@ -220,8 +220,8 @@ int TWinSkinMenu::StartOffset(int stripWidth) const {
   const TDataSkinObject& bar = FSkinData.GetSkin().MenuBar;
   if (!bar.HasPicture()) return kStartWithoutPicture;
   const bool rightToLeft = FMenu && FMenu->IsRightToLeft();
-  const int start = rightToLeft ? bar.Margins.Right + kStartAfterMarginRightToLeft
-                                : bar.Margins.Left + kStartAfterMargin;
+  const int start = rightToLeft ? bar.RightWidth + kStartAfterMarginRightToLeft
+                                : bar.LeftWidth + kStartAfterMargin;
   return stripWidth < start ? kStartInNarrowBar : start;
 }
 
@@ -252,9 +252,9 @@ void TWinSkinMenu::Paint(HDC dc, const TRect& rect) {
     const SkinFrame frame{*bar.Bitmap, kFramesOfBar, FForm.IsActive() ? 1 : 2, true};
     // A stretched middle, or one repeated.
     if (!bar.Tile) {
-      DrawSkinRect(target, whole, frame, bar.Margins, false, false);
+      DrawSkinRect(target, whole, frame, bar.Margins(), false, false);
     } else {
-      DrawThreePart(target, whole, frame, bar.Margins, false);
+      DrawThreePart(target, whole, frame, bar.Margins(), false);
     }
   } else {
     canvas.GetBrush().SetColor(FSkinData.GetSkin().Colors[SkinColor::Menubar]);

@@ -190,7 +190,7 @@ void TWinSkinForm::MeasureMenuItem(TObject* sender, TCanvas& canvas, int& width,
   item->MeasureItem(canvas, width, height);
   item->OnMeasureItem = own;
   const TDataSkinObject& skin = FSkinData->GetSkin().MenuItem;
-  if (skin.HasPicture()) width += skin.Margins.Left;
+  if (skin.HasPicture()) width += skin.LeftWidth;
   width += kMainMenuExtra;
   if (!item->GetImageList()) width += kMainMenuNoImagesExtra;
 }
@@ -198,7 +198,7 @@ void TWinSkinForm::MeasureMenuItem(TObject* sender, TCanvas& canvas, int& width,
 void TWinSkinForm::MeasurePopupItem(TObject* sender, TCanvas& canvas, int& width, int& height) {
   const auto* item = As<TMenuItem>(sender);
   const TDataSkinObject& skin = FSkinData->GetSkin().MenuItem;
-  if (skin.HasPicture()) width += skin.Margins.Left;
+  if (skin.HasPicture()) width += skin.LeftWidth;
   width += kPopupExtra;
   if (!item->GetImageList()) width += kPopupNoImagesExtra;
 }
@@ -243,7 +243,7 @@ void TWinSkinForm::DrawItemContent(TMenuItem& item, TCanvas& canvas, const TRect
                                    bool selected) {
   const HDC dc = canvas.GetHandle();
   const TDataSkinObject& skin = FSkinData->GetSkin().MenuItem;
-  const int inset = skin.HasPicture() ? skin.Margins.Left : 0;
+  const int inset = skin.HasPicture() ? skin.LeftWidth : 0;
   TCustomImageList* images = item.GetImageList();
   int glyph = images ? images->GetWidth() : kGlyphSize;
   if (item.GetChecked()) glyph = std::max(glyph, kGlyphSize);
@@ -327,7 +327,7 @@ void TWinSkinForm::DrawSeparator(HDC dc, const TRect& rect) const {
   const auto piece = New<TBitmap>(source.Width(), source.Height(), pf24bit);
   piece->GetCanvas().CopyRect(piece->GetBounds(), picture.GetCanvas(), source);
   DrawThreePartDirect(strip->GetCanvas().GetHandle(), strip->GetBounds(), {*piece, 1, 1},
-                      {skin.Margins.Left, 0, skin.Margins.Right, 0});
+                      {skin.LeftWidth, 0, skin.RightWidth, 0});
   TransparentDraw(dc, rect, *strip);
 }
 
@@ -351,7 +351,7 @@ void TWinSkinForm::PaintMenuItem(TMenuItem& item, TCanvas& canvas, const TRect& 
   const bool line = item.GetCaption() == kMenuLineCaption;
   if (!line || always) {
     DrawSkinRect(work.GetHandle(), local,
-                 {*skin.Bitmap, kMenuItemFrames, selected ? kSelectedFrame : 1}, skin.Margins,
+                 {*skin.Bitmap, kMenuItemFrames, selected ? kSelectedFrame : 1}, skin.Margins(),
                  skin.Tile, skin.Trans);
     DrawItemContent(item, work, local, selected);
   }
@@ -398,7 +398,7 @@ bool TWinSkinForm::HandleMeasureItem(TMessage& message) {
   measure->GetCanvas().SetFont(Screen().GetMenuFont());
   const TSize size = measure->GetCanvas().TextExtent(text);
   const TDataSkinObject& skin = FSkinData->GetSkin().MenuItem;
-  request.itemWidth = size.cx + kRawTextExtra + (skin.HasPicture() ? skin.Margins.Left : 0);
+  request.itemWidth = size.cx + kRawTextExtra + (skin.HasPicture() ? skin.LeftWidth : 0);
   request.itemHeight = text.empty() ? kRawSeparatorHeight : size.cy + kRawHeightExtra;
   message.Result = 1;
   return true;

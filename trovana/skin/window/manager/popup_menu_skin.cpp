@@ -65,8 +65,8 @@ void TWinSkinPopMenu::BuildBackground() {
   TRect window;
   ::GetWindowRect(FHandle, window.Native());
   const TDataSkinObject& background = FSkinData->GetSkin().MenuBackground;
-  const auto picture =
-      BuildNineGrid(window.Size(), {*background.Bitmap, 1, 1}, background.Margins, background.Tile);
+  const auto picture = BuildNineGrid(window.Size(), {*background.Bitmap, 1, 1},
+                                     background.Margins(), background.Tile);
   FBackground->Assign(picture.get());
 }
 
