@@ -117,6 +117,49 @@ TEST_F(FormatsTest, ReadsTypedDates) {
   }
 }
 
+TEST_F(FormatsTest, EditorsReadTheLocalesSeparatorsAndNumbers) {
+  // The application reads dates with points; the locale writes them with slashes.
+  ASSERT_EQ(LocaleInfo(LOCALE_SDATE), L"/");
+  FormatSettings().DateSeparator = L'.';
+  UseFormats(L"d.M.yyyy");
+  const TDateTime date = EncodeDate(2024, 2, 14);
+  const struct {
+    const wchar_t* text;
+    std::optional<TDateTime> byVariant, bySettings;
+  } cases[] = {
+      {L"14/2/2024", date, std::nullopt},
+      {L"14.2.2024", date, date},
+      {L"14/2/2024 6:00", date + 0.25, std::nullopt},
+      {L"45336", date, std::nullopt},
+      {L"14/2/2024x", std::nullopt, std::nullopt},
+  };
+  for (const auto& [text, byVariant, bySettings] : cases) {
+    EXPECT_EQ(TryConvertStrToDateTime(text, true), byVariant) << testing::PrintToString(text);
+    EXPECT_EQ(TryConvertStrToDateTime(text, false), bySettings) << testing::PrintToString(text);
+    EXPECT_EQ(TextToDate(text), byVariant.value_or(NullDate)) << testing::PrintToString(text);
+  }
+}
+
+TEST_F(FormatsTest, KeepsTimesWhereTheLocaleSeparatesThemAsItsDates) {
+  const LCID original = ::GetThreadLocale();
+  ::SetThreadLocale(MAKELCID(MAKELANGID(LANG_FINNISH, SUBLANG_DEFAULT), SORT_DEFAULT));
+  ReloadFormatSettings();
+  GetFormatController().ReadLocaleFormats();
+  const bool sameSeparators = LocaleInfo(LOCALE_SDATE) == L"." && LocaleInfo(LOCALE_STIME) == L".";
+  const TDateTime date = EncodeDate(2024, 2, 14);
+  const std::pair<const wchar_t*, std::optional<TDateTime>> cases[] = {
+      {L"14.2.2024", date},
+      {L"14.2.2024 18.30", CombineDateAndTime(date, EncodeTime(18, 30, 0, 0))},
+      {L"10.30.15", EncodeTime(10, 30, 15, 0)},
+      {L"14.2.2024 25.30", std::nullopt},
+  };
+  for (const auto& [text, moment] : cases) {
+    EXPECT_EQ(TryConvertStrToDateTime(text, true), moment) << testing::PrintToString(text);
+  }
+  ::SetThreadLocale(original);
+  ASSERT_TRUE(sameSeparators);
+}
+
 TEST_F(FormatsTest, ListenersHearOfNewWordsAndRegionalSettings) {
   struct Listener final : IcxFormatObserver {
     void FormatSettingsChanged() override { ++Calls; }

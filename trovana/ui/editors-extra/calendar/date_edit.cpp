@@ -194,7 +194,7 @@ void TcxCustomDateEdit::SetEditValueInternal(const Variant& value, bool useEditi
     FSavedTime = 0;
     if (properties.GetSaveTime()) {
       if (value.IsString()) {
-        if (const auto date = TryConvertStrToDateTime(value.ToString()))
+        if (const auto date = TryConvertStrToDateTime(value.ToString(), true))
           FSavedTime = ExtractTimePart(*date);
       } else if ((value.IsDate() || value.IsNumeric()) &&
                  !TcxCustomDateEditProperties::IsNullDateValue(value)) {

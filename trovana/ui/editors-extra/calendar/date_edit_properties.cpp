@@ -201,7 +201,7 @@ Variant TcxCustomDateEditProperties::TextToEditValue(std::wstring_view text) con
   if (StringsEqual(text, GetEmptyDisplayText(false), true) ||
       StringsEqual(text, GetEmptyDisplayText(true), true) || TrimRight(text).empty())
     return Variant::Null();
-  if (const auto date = TryConvertStrToDateTime(text); date && *date != NullDate)
+  if (const auto date = TryConvertStrToDateTime(text, true); date && *date != NullDate)
     return Variant::Date(*date);
   if (FDateOnError == deToday) return Variant::Date(FKind == ckDateTime ? Now() : Today());
   return Variant::Null();
@@ -257,7 +257,7 @@ bool TcxCustomDateEditProperties::IsValueSupported(const Variant& editValue) con
 
 bool TcxCustomDateEditProperties::IsEditValueValid(Variant& value) const {
   if (GetInputKind() != ikStandard) return Inherited::IsEditValueValid(value);
-  const auto date = TryConvertStrToDateTime(value.ToString());
+  const auto date = TryConvertStrToDateTime(value.ToString(), true);
   return date && *date != NullDate;
 }
 

@@ -12,8 +12,10 @@ namespace trovana::ui {
 // A date, with or without a time, or a date word; NullDate for anything else.
 TDateTime TextToDate(std::wstring_view text);
 std::optional<TDateTime> TryConvertTextToDate(std::wstring_view text);
-// Knows no date words, but takes a time alone.
-std::optional<TDateTime> TryConvertStrToDateTime(std::wstring_view text);
+// Knows no date words, but takes a time alone, and leaves the year unchecked. The editors read by
+// the variant conversion, with the locale's separators; without it the text is read by the
+// application's format settings.
+std::optional<TDateTime> TryConvertStrToDateTime(std::wstring_view text, bool variantConversion);
 // A date in the locale's calendar: by the short date format in a calendar of eras or months of
 // its own, else as any typed date.
 std::optional<TDateTime> CalendarTextToDate(std::wstring_view text);

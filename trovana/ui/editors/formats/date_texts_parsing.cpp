@@ -3,10 +3,12 @@
 #include "trovana/platform/core/lists.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/date_format.h"
+#include "trovana/platform/core/values/variant.h"
 #include "trovana/ui/data/support/data_utils.h"
 #include "trovana/ui/editors/formats/date_texts.h"
 #include "trovana/ui/editors/formats/date_words.h"
 #include "trovana/ui/editors/formats/format_controller.h"
+#include "trovana/ui/editors/formats/locale_info.h"
 
 namespace trovana::ui {
 namespace {
@@ -19,14 +21,29 @@ void BlankOut(std::wstring& text, const std::wstring& upperCaseWord) {
   }
 }
 
-// Takes out the literal words of the locale's formats, and leaves single blanks between the parts
-// of the date.
-std::wstring NormalizeDateText(std::wstring text) {
-  const TFormatSettings& settings = FormatSettings();
-  const std::wstring kept[] = {{settings.DateSeparator},
-                               {settings.TimeSeparator},
-                               LocaleUpperCase(Trim(settings.TimeAMString)),
-                               LocaleUpperCase(Trim(settings.TimePMString))};
+// The separators and the day-half marks, trimmed and in capitals: the locale's own, or the ones
+// the application has set.
+std::vector<std::wstring> KeptWords(bool fromLocale) {
+  const auto capitals = [](std::wstring_view word) { return LocaleUpperCase(Trim(word)); };
+  if (!fromLocale) {
+    const TFormatSettings& settings = FormatSettings();
+    return {capitals({&settings.DateSeparator, 1}), capitals({&settings.TimeSeparator, 1}),
+            capitals(settings.TimeAMString), capitals(settings.TimePMString)};
+  }
+  const auto localeOr = [](LCTYPE type, const wchar_t* otherwise) {
+    const std::wstring text = LocaleInfo(type);
+    return text.empty() ? std::wstring(otherwise) : text;
+  };
+  return {capitals(LocaleInfo(LOCALE_SDATE)), capitals(LocaleInfo(LOCALE_STIME)),
+          capitals(localeOr(LOCALE_S1159, L"am")), capitals(localeOr(LOCALE_S2359, L"pm"))};
+}
+
+// Takes out the literal words of the locale's formats and leaves single blanks between the parts
+// of the date. With localeSeparators the locale's date separators become blanks as well, so that
+// the text reads alike whatever separator the application has set; not where the locale writes
+// its times with the same character, whose times would fall apart.
+std::wstring NormalizeDateText(std::wstring text, bool localeSeparators) {
+  const std::vector<std::wstring> kept = KeptWords(localeSeparators);
   const TcxFormatController& formats = GetFormatController();
   for (const TcxDateTimeFormatInfo* info : {&formats.DateFormatItems, &formats.TimeFormatItems}) {
     for (const TcxDateTimeFormatItem& item : info->Items) {
@@ -40,7 +57,13 @@ std::wstring NormalizeDateText(std::wstring text) {
     return first == L' ' && second == L' ';
   };
   text.erase(std::unique(text.begin(), text.end(), bothBlank), text.end());
-  return Trim(text);
+  text = Trim(text);
+
+  const std::wstring& dateSeparator = kept[0];
+  if (localeSeparators && !dateSeparator.empty() && dateSeparator != kept[1]) {
+    BlankOut(text, dateSeparator);
+  }
+  return text;
 }
 
 // Reads the parts of a date from left to right.
@@ -112,15 +135,18 @@ TDateTime TextToDate(std::wstring_view text) {
 
 std::optional<TDateTime> TryConvertTextToDate(std::wstring_view text) {
   std::optional<TDateTime> date = IsGregorianCalendar() ? ParseDateWords(Trim(text)) : std::nullopt;
-  if (!date) date = TryConvertStrToDateTime(text);
+  if (!date) date = TryConvertStrToDateTime(text, true);
   const bool inRange = date && *date > EncodeDate(kMinYear, 1, 1) - 1 &&
                        *date < kMaxSupportedDate + 1 && DecodeDate(*date).Year <= kMaxYear;
   return inRange ? date : std::nullopt;
 }
 
-std::optional<TDateTime> TryConvertStrToDateTime(std::wstring_view text) {
+std::optional<TDateTime> TryConvertStrToDateTime(std::wstring_view text, bool variantConversion) {
   if (!IsGregorianCalendar()) return CalendarTextToDate(text);
-  return TryStrToDateTime(NormalizeDateText(std::wstring(text)));
+  const std::wstring normal = NormalizeDateText(std::wstring(text), variantConversion);
+  if (!variantConversion) return TryStrToDateTime(normal);
+  const std::optional<Variant> date = Variant(normal).TryCastTo(varDate);
+  return date ? std::optional(date->ToDateTime()) : std::nullopt;
 }
 
 std::optional<TDateTime> CalendarTextToDate(std::wstring_view text) {
