@@ -117,7 +117,7 @@ TEST_F(FormatsTest, ReadsTypedDates) {
   }
 }
 
-TEST_F(FormatsTest, EditorsReadTheLocalesSeparatorsAndNumbers) {
+TEST_F(FormatsTest, EditorsReadTheLocalesSeparatorsButNoBareNumbers) {
   // The application reads dates with points; the locale writes them with slashes.
   ASSERT_EQ(LocaleInfo(LOCALE_SDATE), L"/");
   FormatSettings().DateSeparator = L'.';
@@ -130,7 +130,9 @@ TEST_F(FormatsTest, EditorsReadTheLocalesSeparatorsAndNumbers) {
       {L"14/2/2024", date, std::nullopt},
       {L"14.2.2024", date, date},
       {L"14/2/2024 6:00", date + 0.25, std::nullopt},
-      {L"45336", date, std::nullopt},
+      // A bare number is no date, though a variant would read it as a count of days.
+      {L"45336", std::nullopt, std::nullopt},
+      {L"2024", std::nullopt, std::nullopt},
       {L"14/2/2024x", std::nullopt, std::nullopt},
   };
   for (const auto& [text, byVariant, bySettings] : cases) {

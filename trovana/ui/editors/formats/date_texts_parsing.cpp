@@ -3,6 +3,7 @@
 #include "trovana/platform/core/lists.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/date_format.h"
+#include "trovana/platform/core/values/number_format.h"
 #include "trovana/platform/core/values/variant.h"
 #include "trovana/ui/data/support/data_utils.h"
 #include "trovana/ui/editors/formats/date_texts.h"
@@ -145,6 +146,9 @@ std::optional<TDateTime> TryConvertStrToDateTime(std::wstring_view text, bool va
   if (!IsGregorianCalendar()) return CalendarTextToDate(text);
   const std::wstring normal = NormalizeDateText(std::wstring(text), variantConversion);
   if (!variantConversion) return TryStrToDateTime(normal);
+  // A variant takes a number for a count of days, but a bare number is no date to a user who
+  // types it, and the system's own reading of date texts refuses it too.
+  if (TryStrToFloat(normal)) return std::nullopt;
   const std::optional<Variant> date = Variant(normal).TryCastTo(varDate);
   return date ? std::optional(date->ToDateTime()) : std::nullopt;
 }
