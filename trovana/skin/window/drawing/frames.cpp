@@ -133,9 +133,11 @@ void TransparentDraw(HDC dc, const TRect& rect, const TBitmap& bitmap, TColor ke
   const TRect part = bitmap.GetBounds().Intersection(rect.MovedTo({}));
   if (part.IsEmpty()) return;
   // The mask is white, which MaskBlt takes for its foreground, where the picture has the key
-  // colour: there the destination stays, and the rest is copied.
-  const auto mask = New<TBitmap>();
-  mask->Assign(&bitmap);
+  // colour: there the destination stays, and the rest is copied. It is made of the drawn part
+  // only, since pictures are often strips of many frames.
+  const Owned<TBitmap> mask = NewPicture(part.Size());
+  ::BitBlt(mask->GetCanvas().GetBareHandle(), 0, 0, part.Right, part.Bottom,
+           bitmap.GetCanvas().GetBareHandle(), 0, 0, SRCCOPY);
   mask->Mask(key);
   ::MaskBlt(dc, rect.Left, rect.Top, part.Right, part.Bottom, bitmap.GetCanvas().GetBareHandle(), 0,
             0, mask->GetHandle(), 0, 0, MAKEROP4(kKeepDestination, SRCCOPY));
