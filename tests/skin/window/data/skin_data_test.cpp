@@ -4,6 +4,7 @@
 #include "tests/support/mutator.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/skin/window/archive/quick_ini.h"
 #include "trovana/skin/window/archive/skin_reader.h"
 #include "trovana/skin/window/data/skin_data.h"
 #include "trovana/skin/window/manager/skin_manager.h"
@@ -12,6 +13,16 @@ namespace trovana::winskin {
 namespace {
 
 std::span<const uint8_t> SlateArchive() { return TResourceStream(L"winskin_slate").GetBytes(); }
+
+// The skin of an unpacked archive, read from its description as a skin data component does.
+Skin SkinOfArchive(const TSkinReader& reader) {
+  TMemoryStream description;
+  std::wstring name;
+  reader.FindFile(L".ini", description, name);
+  TQuickIni ini;
+  ini.LoadFromStream(description);
+  return Skin::Load(reader, ini);
+}
 
 Owned<TSkinData> LoadedSkinData(std::span<const uint8_t> archive) {
   auto data = New<TSkinData>(nullptr);
@@ -38,7 +49,7 @@ Skin SkinOfDescription(std::string_view description) {
   image.SetPosition(0);
   TSkinReader reader;
   EXPECT_TRUE(reader.LoadUnpacked(image));
-  return Skin::Load(reader);
+  return SkinOfArchive(reader);
 }
 
 class SkinDataTest : public testing::Test {
@@ -135,6 +146,28 @@ TEST_F(SkinDataTest, ReadsEveryObjectOfTheSkin) {
   EXPECT_TRUE(skin.Colors.IsGiven(SkinColor::Menubar));
   EXPECT_EQ(skin.Colors[SkinColor::Caption], skin.Top.Bitmap->GetCanvas().GetPixel(21, 9));
   EXPECT_NE(data->GetDialogBrush(), nullptr);
+}
+
+// Menubar falls back on the skin's own ButtonFace; the numbered sections keep the description's
+// order whatever their case, and absent custom colours are white.
+TEST_F(SkinDataTest, TheColourTableReadsItsThreeParts) {
+  const Skin skin = SkinOfDescription(
+      "[Colour7]\r\ncolor=1 2 3\r\n[Colours]\r\nButtonFace=10,20,30\r\nHilight= 4 5 6 \r\n"
+      "[COLOURX]\r\n[colour0]\r\ncolor=0 0 255\r\n[Customcolors]\r\nColor3=7 8 9\r\n");
+  EXPECT_EQ(skin.FaceColor(), RGBColor(10, 20, 30));
+  EXPECT_EQ(skin.Colors[SkinColor::Menubar], RGBColor(10, 20, 30));
+  EXPECT_FALSE(skin.Colors.IsGiven(SkinColor::Menubar));
+  EXPECT_TRUE(skin.Colors.IsGiven(SkinColor::Hilight));
+  EXPECT_EQ(skin.Colors[SkinColor::Hilight], RGBColor(4, 5, 6));
+  EXPECT_EQ(skin.Colors[SkinColor::MenuText], clMenuText);
+  EXPECT_FALSE(skin.Colors.IsGiven(SkinColor::MenuText));
+  EXPECT_THAT(skin.Colors.SectionColors,
+              testing::ElementsAre(RGBColor(1, 2, 3), clWindowText, RGBColor(0, 0, 255)));
+  ASSERT_EQ(skin.Colors.CustomColors.size(), 10u);
+  for (int number = 0; number < 10; ++number) {
+    EXPECT_EQ(skin.Colors.CustomColors[number], number == 3 ? RGBColor(7, 8, 9) : clWhite)
+        << number;
+  }
 }
 
 // Each kind of section has its own keys and its own reading of them.
@@ -256,7 +289,7 @@ TEST_F(SkinDataTest, DamagedSkinsAreReadOrRefused) {
     bytes.insert(bytes.begin(), image.begin(), image.begin() + 4);
     TMemoryStream damaged(std::move(bytes));
     TSkinReader reader;
-    if (reader.LoadUnpacked(damaged)) Skin::Load(reader);
+    if (reader.LoadUnpacked(damaged)) SkinOfArchive(reader);
   });
 }
 

@@ -18,37 +18,19 @@ constexpr struct {
   const wchar_t* Section;
   TDataSkinObject Skin::*Object;
   int Frames;
-} kImageObjects[] = {
-    {L"Progress.Chunk", &Skin::ProgressChunk, kFramesFromDescription},
-    {L"GroupBoxEdge", &Skin::GroupBoxEdge, 2},
-    {L"StatusBarEdges", &Skin::StatusBarEdges, 3},
-    {L"Tab.Pane", &Skin::TabPane, 1},
-    {L"ToolBars", &Skin::ToolBars, 5},
-    {L"SunkEdge", &Skin::SunkEdge, 4},
-    {L"ExtraImages", &Skin::ExtraImages, 5},
-    {L"MenuItem", &Skin::MenuItem, 5},
-    {L"MenuBackground", &Skin::MenuBackground, 1},
-    {L"Scrollbar", &Skin::Scrollbar, 23},
-    {L"HorzScroll", &Skin::HorzScroll, 4},
-    {L"VertScroll", &Skin::VertScroll, 4},
-    {L"Trackbar.ThumbHorz", &Skin::ThumbHorz, 5},
-    {L"Trackbar.ThumbVert", &Skin::ThumbVert, 5},
-    {L"Trackbar.ThumbLeft", &Skin::ThumbLeft, 5},
-    {L"Trackbar.ThumbRight", &Skin::ThumbRight, 5},
-    {L"Trackbar.ThumbUp", &Skin::ThumbUp, 5},
-    {L"Trackbar.ThumbDown", &Skin::ThumbDown, 5},
+} kMoreImageObjects[] = {
+    {L"ExtraImages", &Skin::ExtraImages, 5},       {L"MenuItem", &Skin::MenuItem, 5},
+    {L"MenuBackground", &Skin::MenuBackground, 1}, {L"Scrollbar", &Skin::Scrollbar, 23},
+    {L"HorzScroll", &Skin::HorzScroll, 4},         {L"VertScroll", &Skin::VertScroll, 4},
 };
 
 constexpr struct {
   const wchar_t* Section;
-  TDataSkinBorder Skin::*Object;
-  int Frames;
-  const wchar_t* SecondPicture;
-} kBorderImageObjects[] = {
-    {L"Tabs", &Skin::Tabs, 5, L"Border"},
-    {L"ComboButton", &Skin::ComboButton, 4, L"****"},
-    {L"UpDown.Horz", &Skin::UpDownHorz, 8, L"GlyphImage"},
-    {L"UpDown.Vert", &Skin::UpDownVert, 8, L"GlyphImage"},
+  TDataSkinObject Skin::*Object;
+} kTrackbarThumbs[] = {
+    {L"Trackbar.ThumbHorz", &Skin::ThumbHorz}, {L"Trackbar.ThumbVert", &Skin::ThumbVert},
+    {L"Trackbar.ThumbLeft", &Skin::ThumbLeft}, {L"Trackbar.ThumbRight", &Skin::ThumbRight},
+    {L"Trackbar.ThumbUp", &Skin::ThumbUp},     {L"Trackbar.ThumbDown", &Skin::ThumbDown},
 };
 
 // The window frame, from keys of the Personality section.
@@ -77,6 +59,8 @@ constexpr struct {
 constexpr int kButtonFrames = 5;
 constexpr int kHeaderFrames = 5;
 constexpr int kScrollThumbFrames = 3;
+constexpr int kTrackbarThumbFrames = 5;
+constexpr int kUpDownFrames = 8;
 constexpr int kFramesByActivity = 2;
 constexpr int kWidestPaneMargin = 4;
 constexpr int kTrackMargin = 3;
@@ -175,24 +159,24 @@ class Section {
 
 class SkinLoader {
  public:
-  explicit SkinLoader(const TSkinReader& archive) : FArchive(archive) {
-    TMemoryStream description;
-    std::wstring name;
-    archive.FindFile(L".ini", description, name);
-    FIni.LoadFromStream(description);
-  }
+  SkinLoader(const TSkinReader& archive, const TQuickIni& ini) : FArchive(archive), FIni(ini) {}
 
   Skin Load() && {
+    const auto sections = New<TStringList>();
+    FIni.ReadSections(sections.get());
+    FSections = sections->GetLines();
     FSkin.SkinName = FIni.ReadString(L"TitlebarSkin", L"SkinName");
-    FSkin.Colors = SkinColors(FIni);
-    LoadWindowFrame();
+    LoadWindowBorders();
+    FSkin.Colors.LoadColors(FIni, FSections);
     LoadCaptionButtons();
     LoadMDIButtons();
     LoadButtons();
+    LoadTitle();
     LoadSectionObjects();
-    LoadIrregularObjects();
+    LoadMoreImageObjects();
     MakeComboPictures(FSkin);
     MakeComboArrow(FSkin);
+    // The gradient's lower colour follows the caption's, so that is taken first.
     FSkin.Colors.SetCaptionColor(GetCaptionColor(FSkin));
     MakeToolbarGradient(FSkin);
     return std::move(FSkin);
@@ -201,7 +185,7 @@ class SkinLoader {
  private:
   Section In(std::wstring name) const { return {FArchive, FIni, std::move(name)}; }
 
-  void LoadWindowFrame() {
+  void LoadWindowBorders() {
     const Section keys = In(L"Personality");
     for (const auto& row : kWindowBorders) {
       TDataSkinBorder& border = FSkin.*row.Object;
@@ -219,7 +203,10 @@ class SkinLoader {
       border.Trans = keys.Number(row.Trans, 1) == 1;
       border.Tile = keys.Number(row.Stretch, 1) < 1;
     }
+  }
 
+  void LoadTitle() {
+    const Section keys = In(L"Personality");
     TDataSkinTitle& title = FSkin.Title;
     keys.LoadPicture(title, L"TextBack");
     title.Frame = kFramesByActivity;
@@ -233,7 +220,10 @@ class SkinLoader {
     title.FontHeight = In(L"Fonts").Number(L"FontHeight", kDefaultFontHeight);
     title.ActiveText = keys.Colour({L"ActiveTextR", L"ActiveTextG", L"ActiveTextB"});
     title.InActiveText = keys.Colour({L"InActiveTextR", L"InActiveTextG", L"InActiveTextB"});
+  }
 
+  void LoadMenuBar() {
+    const Section keys = In(L"Personality");
     TDataSkinObject& bar = FSkin.MenuBar;
     keys.LoadPicture(bar, L"menuBar");
     bar.Frame = kFramesByActivity;
@@ -277,9 +267,7 @@ class SkinLoader {
   void LoadCaptionButtons() {
     constexpr int kOnlyWhenRestored = 2;
     std::optional<TPoint> sharedPlace;
-    const auto sections = New<TStringList>();
-    FIni.ReadSections(sections.get());
-    for (const std::wstring& section : sections->GetLines()) {
+    for (const std::wstring& section : FSections) {
       if (!IsCaptionButton(section)) continue;
       TDataSkinSysButton& button = FSkin.SysButtons.emplace_back(LoadCaptionButton(In(section)));
       if (button.Action == kActionMaximize && button.Visibility == kOnlyWhenRestored) {
@@ -336,16 +324,25 @@ class SkinLoader {
   }
 
   void LoadSectionObjects() {
-    for (const auto& row : kImageObjects)
-      In(row.Section).LoadImageObject(FSkin.*row.Object, row.Frames);
-    for (const auto& row : kBorderImageObjects)
-      In(row.Section).LoadBorderImageObject(FSkin.*row.Object, row.Frames, row.SecondPicture);
-    FSkin.ComboButton.Bitmap2->Assign(FSkin.ComboButton.Bitmap.get());
-    MirrorBitmap(*FSkin.ComboButton.Bitmap2);
-
+    if (In(L"Progress").LoadBitmapObject(FSkin.Progress))
+      FSkin.Progress.Frame = FSkin.Progress.Style != 0 ? 1 : 2;
+    In(L"Progress.Chunk").LoadImageObject(FSkin.ProgressChunk, kFramesFromDescription);
+    LoadMenuBar();
+    In(L"GroupBoxEdge").LoadImageObject(FSkin.GroupBoxEdge, 2);
+    In(L"GroupBox").LoadBoxLabelObject(FSkin.GroupBox);
+    In(L"Tabs").LoadBorderImageObject(FSkin.Tabs, 5, L"Border");
+    In(L"StatusBarEdges").LoadImageObject(FSkin.StatusBarEdges, 3);
+    In(L"Tab.Pane").LoadImageObject(FSkin.TabPane, 1);
     TDataSkinObject& pane = FSkin.TabPane;
     for (int* margin : {&pane.LeftWidth, &pane.TopHeight, &pane.RightWidth, &pane.BottomHeight}) {
       *margin = std::min(*margin, kWidestPaneMargin);
+    }
+    In(L"ToolBars").LoadImageObject(FSkin.ToolBars, 5);
+    In(L"ComboButton").LoadBorderImageObject(FSkin.ComboButton, 4, L"****");
+    In(L"SunkEdge").LoadImageObject(FSkin.SunkEdge, 4);
+    if (FSkin.ComboButton.HasPicture()) {
+      FSkin.ComboButton.Bitmap2->Assign(FSkin.ComboButton.Bitmap.get());
+      MirrorBitmap(*FSkin.ComboButton.Bitmap2);
     }
   }
 
@@ -356,29 +353,34 @@ class SkinLoader {
     track.LeftWidth = track.TopHeight = track.RightWidth = track.BottomHeight = kTrackMargin;
   }
 
-  void LoadIrregularObjects() {
-    LoadTrack(FSkin.Track, L"TRACK");
-    LoadTrack(FSkin.TrackVert, L"TRACKVERT");
-
+  void LoadMoreImageObjects() {
+    In(L"ExtraImages").LoadImageObject(FSkin.ExtraImages, 5);
     const Section header = In(L"Headerbar");
     header.LoadImageObject(FSkin.Headerbar, header.Count(L"Frame", kHeaderFrames));
+    for (const auto& row : kMoreImageObjects)
+      In(row.Section).LoadImageObject(FSkin.*row.Object, row.Frames);
     for (const auto& [name, thumb] : {std::pair(L"HorzScrollThumb", &FSkin.HorzScrollThumb),
                                       std::pair(L"VertScrollThumb", &FSkin.VertScrollThumb)}) {
       In(name).LoadImageObject(*thumb, In(name).Count(L"FrameCount", kScrollThumbFrames));
     }
-
-    if (In(L"Progress").LoadBitmapObject(FSkin.Progress))
-      FSkin.Progress.Frame = FSkin.Progress.Style != 0 ? 1 : 2;
-    In(L"GroupBox").LoadBoxLabelObject(FSkin.GroupBox);
+    for (const auto& row : kTrackbarThumbs)
+      In(row.Section).LoadImageObject(FSkin.*row.Object, kTrackbarThumbFrames);
+    In(L"UpDown.Horz").LoadBorderImageObject(FSkin.UpDownHorz, kUpDownFrames, L"GlyphImage");
+    In(L"UpDown.Vert").LoadBorderImageObject(FSkin.UpDownVert, kUpDownFrames, L"GlyphImage");
+    LoadTrack(FSkin.Track, L"TRACK");
+    LoadTrack(FSkin.TrackVert, L"TRACKVERT");
   }
 
   const TSkinReader& FArchive;
-  TQuickIni FIni;
+  const TQuickIni& FIni;
+  std::vector<std::wstring> FSections;
   Skin FSkin;
 };
 
 }  // namespace
 
-Skin Skin::Load(const TSkinReader& archive) { return SkinLoader(archive).Load(); }
+Skin Skin::Load(const TSkinReader& archive, const TQuickIni& ini) {
+  return SkinLoader(archive, ini).Load();
+}
 
 }  // namespace trovana::winskin

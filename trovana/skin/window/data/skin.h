@@ -8,13 +8,15 @@
 
 namespace trovana::winskin {
 
+class TQuickIni;
 class TSkinReader;
 
 // All that one skin holds. Objects are named for their sections of the description; a new Skin has
 // no pictures and the system's colours.
 struct Skin {
-  // Whatever is missing or damaged is left out.
-  static Skin Load(const TSkinReader& archive);
+  // Reads every section of the description, taking its pictures from the archive. Whatever is
+  // missing or damaged is left out.
+  static Skin Load(const TSkinReader& archive, const TQuickIni& ini);
 
   TColor FaceColor() const { return Colors[SkinColor::ButtonFace]; }
   TColor TextColor() const { return Colors[SkinColor::ButtonText]; }

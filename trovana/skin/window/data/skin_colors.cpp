@@ -21,21 +21,40 @@ constexpr std::array<TColor, kEnumCount<SkinColor>> kDefaults = {
 
 SkinColors::SkinColors() : FColors(kDefaults) {}
 
-SkinColors::SkinColors(const TQuickIni& ini) : SkinColors() {
-  for (SkinColor which : Set<SkinColor>::All() - SkinColor::Caption) {
+void SkinColors::LoadColors(const TQuickIni& ini, const std::vector<std::wstring>& sections) {
+  // A colour the skin does not give is the system's, except Menubar: that is the skin's
+  // ButtonFace, read before it.
+  constexpr SkinColor kReadOrder[] = {SkinColor::WindowText,
+                                      SkinColor::ButtonFace,
+                                      SkinColor::Scrollbar,
+                                      SkinColor::HilightText,
+                                      SkinColor::Hilight,
+                                      SkinColor::Menubar,
+                                      SkinColor::Menu,
+                                      SkinColor::MenuText,
+                                      SkinColor::ButtonText,
+                                      SkinColor::ButtonHilight,
+                                      SkinColor::Buttonlight,
+                                      SkinColor::ButtonShadow,
+                                      SkinColor::ButtonDkShadow,
+                                      SkinColor::MenuBarText,
+                                      SkinColor::TitleTextActive,
+                                      SkinColor::TitleTextNoActive};
+  for (SkinColor which : kReadOrder) {
     const std::optional<TColor> given = ReadColor(ini, L"Colours", EnumName(which));
+    const TColor fallback =
+        which == SkinColor::Menubar ? (*this)[SkinColor::ButtonFace] : kDefaults[Ord(which)];
+    FColors[Ord(which)] = given.value_or(fallback);
     FGiven.Put(which, given.has_value());
-    if (given) FColors[Ord(which)] = *given;
   }
-  if (!IsGiven(SkinColor::Menubar))
-    FColors[Ord(SkinColor::Menubar)] = (*this)[SkinColor::ButtonFace];
 
-  const auto sections = New<TStringList>();
-  ini.ReadSections(sections.get());
-  for (const std::wstring& section : sections->GetLines()) {
+  SectionColors.clear();
+  for (const std::wstring& section : sections) {
     if (!UpperCase(section).starts_with(L"COLOUR") || SameText(section, L"Colours")) continue;
     SectionColors.push_back(ReadColor(ini, section, L"color").value_or(clWindowText));
   }
+
+  CustomColors.clear();
   for (int number = 0; number < kCustomColorCount; ++number) {
     CustomColors.push_back(
         ReadColor(ini, L"Customcolors", L"Color" + IntToStr(number)).value_or(clWhite));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,10 @@ TROVANA_SCOPED_ENUM(SkinColor, WindowText, TitleTextActive, TitleTextNoActive, B
 class SkinColors {
  public:
   SkinColors();
-  explicit SkinColors(const TQuickIni& ini);
+
+  // Reads section "Colours", then the numbered colour sections among the description's sections
+  // (given in their order), then the custom colours.
+  void LoadColors(const TQuickIni& ini, const std::vector<std::wstring>& sections);
 
   TColor operator[](SkinColor which) const { return FColors[Ord(which)]; }
   bool IsGiven(SkinColor which) const { return FGiven.Contains(which); }

@@ -9,6 +9,7 @@
 #include "trovana/platform/core/streaming/filer.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/window/archive/quick_ini.h"
 #include "trovana/skin/window/archive/skin_reader.h"
 #include "trovana/skin/window/drawing/pictures.h"
 #include "trovana/skin/window/manager/skin_manager.h"
@@ -162,10 +163,19 @@ bool TSkinData::LoadSkin() {
   if (IsDesigning()) return false;
   TSkinReader reader;
   if (!reader.LoadFromStream(FSkinStream)) return false;
-  FSkin = Skin::Load(reader);
+  TMemoryStream description;
+  std::wstring name;
+  reader.FindFile(L".ini", description, name);
+  TQuickIni ini;
+  ini.LoadFromStream(description);
+  LoadSkinData(reader, ini);
+  return true;
+}
+
+void TSkinData::LoadSkinData(const TSkinReader& archive, const TQuickIni& ini) {
+  FSkin = Skin::Load(archive, ini);
   FDialogBrush.reset(::CreateSolidBrush(ColorToRGB(FaceColor())));
   FNotReady = false;
-  return true;
 }
 
 void TSkinData::Loaded() {

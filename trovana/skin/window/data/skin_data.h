@@ -124,6 +124,9 @@ class TSkinData : public TComponent {
   void DefineProperties(TFiler& filer) override;
 
  private:
+  // Reads all sections of the unpacked description into the skin; the skin is then ready.
+  void LoadSkinData(const TSkinReader& archive, const TQuickIni& ini);
+
   static constexpr const wchar_t* kVersion = L"5.14.12.20";
   static constexpr int kDefaultDisableTag = 99;
 

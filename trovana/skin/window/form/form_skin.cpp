@@ -270,24 +270,18 @@ void TWinSkinForm::Recolour() {
 }
 
 void TWinSkinForm::Unskin() {
+  FSkinData->HideHint();
+  if (!FFrameSkinned) {
+    UnskinPlain();
+    return;
+  }
   FSystemPopup.reset();
   FHoverTimer->SetEnabled(false);
-  FSkinData->HideHint();
   if (!FThunk) return;
   RestoreWindowProc();
   FreeControlSkins();
   UndoMenuOwnerDraw();
   if (FForm && FLife != TLife::Destroying) FForm->SetColor(FSavedColor);
-  if (!FFrameSkinned) {
-    UnhookMDIClient();
-    // The controls' own windows are not repainted with the form's.
-    if (FForm && FLife != TLife::Destroying) {
-      for (TComponent* component : FForm->GetComponents()) {
-        if (auto* control = dynamic_cast<TControl*>(component)) control->Invalidate();
-      }
-    }
-    return;
-  }
   if (FHasSystemMenu) {
     const auto style = ::GetWindowLongPtrW(FHandle, GWL_STYLE);
     ::SetWindowLongPtrW(FHandle, GWL_STYLE, style | WS_SYSMENU);
@@ -309,6 +303,22 @@ void TWinSkinForm::Unskin() {
   }
   ::SetWindowRgn(FHandle, nullptr, TRUE);
   FOwnsRegion = false;
+}
+
+void TWinSkinForm::UnskinPlain() {
+  FHoverTimer->SetEnabled(false);
+  if (!FThunk) return;
+  FreeControlSkins();
+  UndoMenuOwnerDraw();
+  if (FForm && FLife != TLife::Destroying) FForm->SetColor(FSavedColor);
+  RestoreWindowProc();
+  UnhookMDIClient();
+  // The controls' own windows are not repainted with the form's.
+  if (FForm && FLife != TLife::Destroying) {
+    for (TComponent* component : FForm->GetComponents()) {
+      if (auto* control = dynamic_cast<TControl*>(component)) control->Invalidate();
+    }
+  }
 }
 
 void TWinSkinForm::UnhookForDestroy() {

@@ -129,6 +129,8 @@ class TWinSkinForm : public TComponent {
   void ReadWindowFacts();
   void Start();
   void AfterSkin();
+  // Undoes the skinning of a form whose frame the platform draws.
+  void UnskinPlain();
   void RestoreWindowProc();
 
   // The window procedure and the hooked method of the form object.
