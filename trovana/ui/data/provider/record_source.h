@@ -72,7 +72,8 @@ class TcxProviderRecordSource {
   // Object, the plain value for the others (int32_t for Integer, double for Float, and so on).
   // The data of one record must stay in place while the next record's is asked for, so it points
   // into the source's own records, not into a buffer that each call reuses. The base has no data
-  // to give and raises "GetInfoForCompare not implemented".
+  // to give: a source that answers IsNativeCompare without overriding this is refused with the
+  // controller error cxSDataCustomDataSourceInvalidCompare.
   virtual bool IsNativeCompare() { return false; }
   virtual bool GetInfoForCompare(TcxDataHandle record, TcxDataHandle item, const void*& data);
 
