@@ -30,14 +30,25 @@ Owned<TSkinData> LoadedSkinData(std::span<const uint8_t> archive) {
   return data;
 }
 
-// A skin read from an unpacked archive that holds this description and one picture, "p.bmp", of
-// 60 x 20 pixels.
-Skin SkinOfDescription(std::string_view description) {
+// A member of the archive: a picture of 60 x 20 pixels in one colour, but for its left column.
+std::string PictureMember(TColor color, TColor leftColumn) {
+  const auto bitmap = New<TBitmap>(60, 20, pf24bit);
+  TCanvas& canvas = bitmap->GetCanvas();
+  canvas.GetBrush().SetColor(color);
+  canvas.FillRect(bitmap->GetBounds());
+  canvas.GetBrush().SetColor(leftColumn);
+  canvas.FillRect({0, 0, 1, 20});
   TMemoryStream picture;
-  New<TBitmap>(60, 20, pf24bit)->SaveToStream(picture);
-  const std::string members[] = {std::string(AsChars(picture.GetBytes())),
+  bitmap->SaveToStream(picture);
+  return std::string(AsChars(picture.GetBytes()));
+}
+
+// A skin read from an unpacked archive that holds this description and two pictures of 60 x 20
+// pixels: "p.bmp", black with a white left column, and "q.bmp", blue.
+Skin SkinOfDescription(std::string_view description) {
+  const std::string members[] = {PictureMember(clBlack, clWhite), PictureMember(clBlue, clBlue),
                                  std::string(description)};
-  constexpr std::string_view kNames = "p.bmp\r\nlook.ini\r\n";
+  constexpr std::string_view kNames = "p.bmp\r\nq.bmp\r\nlook.ini\r\n";
   constexpr uint32_t kUnpackedFormat = 20000;
   TMemoryStream image;
   for (const uint32_t value : {kUnpackedFormat, static_cast<uint32_t>(kNames.size()), 0u, 0u})
@@ -168,6 +179,40 @@ TEST_F(SkinDataTest, TheColourTableReadsItsThreeParts) {
     EXPECT_EQ(skin.Colors.CustomColors[number], number == 3 ? RGBColor(7, 8, 9) : clWhite)
         << number;
   }
+}
+
+// The gradient runs from the skin's face colour towards its caption colour, which is the skin's
+// own and not that of whatever was read before.
+TEST_F(SkinDataTest, TheToolbarGradientFollowsItsOwnCaption) {
+  const Skin dark = SkinOfDescription("[Personality]\r\nTop=p.bmp\r\n");
+  const Skin blue = SkinOfDescription("[Personality]\r\nTop=q.bmp\r\n");
+  ASSERT_EQ(dark.Colors[SkinColor::Caption], clBlack);
+  ASSERT_EQ(blue.Colors[SkinColor::Caption], clBlue);
+  const auto pixel = [](const Skin& skin, bool bottom) {
+    TBitmap& gradient = *skin.Toolbar.Bitmap;
+    return ColorToRGB(gradient.GetCanvas().GetPixel(0, bottom ? gradient.GetHeight() - 1 : 0));
+  };
+  EXPECT_EQ(pixel(dark, false), pixel(blue, false));
+  const COLORREF darkBottom = pixel(dark, true);
+  const COLORREF blueBottom = pixel(blue, true);
+  const int darkRed = GetRValue(darkBottom), darkBlue = GetBValue(darkBottom);
+  const int blueRed = GetRValue(blueBottom), blueBlue = GetBValue(blueBottom);
+  EXPECT_EQ(darkRed, darkBlue);  // Grey, from a black caption.
+  EXPECT_GT(blueBlue, blueRed + 50);
+}
+
+// The combo button's second picture, drawn where the button is on the left, is its mirror image;
+// without a picture to mirror, what the second key names stays.
+TEST_F(SkinDataTest, TheComboButtonsSecondPictureIsItsMirrorImage) {
+  const Skin skin = SkinOfDescription("[ComboButton]\r\nImage=p.bmp\r\n");
+  TCanvas& mirror = skin.ComboButton.Bitmap2->GetCanvas();
+  EXPECT_EQ(skin.ComboButton.Bitmap->GetCanvas().GetPixel(0, 5), clWhite);
+  EXPECT_EQ(mirror.GetPixel(59, 5), clWhite);
+  EXPECT_EQ(mirror.GetPixel(0, 5), clBlack);
+
+  const Skin unmirrored = SkinOfDescription("[ComboButton]\r\nImage=none.bmp\r\n****=q.bmp\r\n");
+  EXPECT_FALSE(unmirrored.ComboButton.HasPicture());
+  EXPECT_EQ(unmirrored.ComboButton.Bitmap2->GetWidth(), 60);
 }
 
 // Each kind of section has its own keys and its own reading of them.

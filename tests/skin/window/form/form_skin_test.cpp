@@ -129,6 +129,25 @@ TEST_F(FormSkinTest, SwitchingOffGivesTheWindowBack) {
   }
 }
 
+// A window without a caption keeps the system's frame while skinned, and so its size when it is
+// given back.
+TEST_F(FormSkinTest, AWindowWithoutCaptionKeepsItsSizeWhenGivenBack) {
+  Switch(false);
+  const HWND window = Form().GetHandle();
+  const auto style = ::GetWindowLongPtrW(window, GWL_STYLE);
+  ::SetWindowLongPtrW(window, GWL_STYLE, (style & ~WS_CAPTION) | WS_THICKFRAME);
+  ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  const TSize client = Form().GetClientRect().Size();
+  const TSize size = WindowRect().Size();
+  ASSERT_NE(client, size);
+  SkinTheForm();
+  EXPECT_EQ(Form().GetClientRect().Size(), client);
+  Switch(false);
+  EXPECT_EQ(WindowRect().Size(), size);
+  EXPECT_EQ(Form().GetClientRect().Size(), client);
+}
+
 // Without xcMainMenu the frame is the system's; switching off repaints the controls that were
 // skinned, whose windows the form's own repaint leaves alone.
 TEST_F(FormSkinTest, SwitchingOffRepaintsTheControlsOfAnUnframedForm) {
