@@ -18,10 +18,10 @@ constexpr struct {
   const wchar_t* Section;
   TDataSkinObject Skin::*Object;
   int Frames;
-} kMoreImageObjects[] = {
-    {L"ExtraImages", &Skin::ExtraImages, 5},       {L"MenuItem", &Skin::MenuItem, 5},
-    {L"MenuBackground", &Skin::MenuBackground, 1}, {L"Scrollbar", &Skin::Scrollbar, 23},
-    {L"HorzScroll", &Skin::HorzScroll, 4},         {L"VertScroll", &Skin::VertScroll, 4},
+} kMenuAndScrollImageObjects[] = {
+    {L"MenuItem", &Skin::MenuItem, 5},     {L"MenuBackground", &Skin::MenuBackground, 1},
+    {L"Scrollbar", &Skin::Scrollbar, 23},  {L"HorzScroll", &Skin::HorzScroll, 4},
+    {L"VertScroll", &Skin::VertScroll, 4},
 };
 
 constexpr struct {
@@ -357,7 +357,7 @@ class SkinLoader {
     In(L"ExtraImages").LoadImageObject(FSkin.ExtraImages, 5);
     const Section header = In(L"Headerbar");
     header.LoadImageObject(FSkin.Headerbar, header.Count(L"Frame", kHeaderFrames));
-    for (const auto& row : kMoreImageObjects)
+    for (const auto& row : kMenuAndScrollImageObjects)
       In(row.Section).LoadImageObject(FSkin.*row.Object, row.Frames);
     for (const auto& [name, thumb] : {std::pair(L"HorzScrollThumb", &FSkin.HorzScrollThumb),
                                       std::pair(L"VertScrollThumb", &FSkin.VertScrollThumb)}) {

@@ -124,12 +124,11 @@ class TSkinData : public TComponent {
   void DefineProperties(TFiler& filer) override;
 
  private:
-  // Reads all sections of the unpacked description into the skin; the skin is then ready.
-  void LoadSkinData(const TSkinReader& archive, const TQuickIni& ini);
-
   static constexpr const wchar_t* kVersion = L"5.14.12.20";
   static constexpr int kDefaultDisableTag = 99;
 
+  // Reads all sections of the unpacked description into the skin; the skin is then ready.
+  void LoadSkinData(const TSkinReader& archive, const TQuickIni& ini);
   void ReadSkinStream(TStream& stream);
   void WriteSkinStream(TStream& stream) const;
   // The skin manager hears of a skin that was loaded after the form.
