@@ -442,5 +442,56 @@ TEST_F(FormatsTest, ReadsHebrewMonthsWrittenAsDayNumbers) {
   EXPECT_EQ(hebrew->ParseMonthText(5760, L"\x05D9\x05D2"), 13);
 }
 
+// Memory of which only the first page can be read: characters placed at its end are followed by
+// memory whose reading faults.
+class EndOfReadableMemory {
+ public:
+  EndOfReadableMemory() {
+    SYSTEM_INFO system{};
+    ::GetSystemInfo(&system);
+    FPageSize = system.dwPageSize;
+    FMemory =
+        static_cast<char*>(::VirtualAlloc(nullptr, 2 * FPageSize, MEM_RESERVE, PAGE_NOACCESS));
+    ::VirtualAlloc(FMemory, FPageSize, MEM_COMMIT, PAGE_READWRITE);
+  }
+  ~EndOfReadableMemory() { ::VirtualFree(FMemory, 0, MEM_RELEASE); }
+  EndOfReadableMemory(const EndOfReadableMemory&) = delete;
+  EndOfReadableMemory& operator=(const EndOfReadableMemory&) = delete;
+
+  // The text with the null that ends it, its last character the last that can be read.
+  const wchar_t* Place(const std::wstring& text) const {
+    wchar_t* start = reinterpret_cast<wchar_t*>(FMemory + FPageSize) - (text.size() + 1);
+    std::copy_n(text.c_str(), text.size() + 1, start);
+    return start;
+  }
+
+ private:
+  char* FMemory = nullptr;
+  DWORD FPageSize = 0;
+};
+
+// A picture with a month's name and no day after it sends Wine's GetDateFormatW reading past the
+// picture's end; the picture as it is handed to the system keeps that reading inside it.
+TEST_F(FormatsTest, DatePicturesKeepTheSystemInsideThem) {
+  const EndOfReadableMemory memory;
+  const SYSTEMTIME moment{.wYear = 2015, .wMonth = 3, .wDay = 12};
+  const struct {
+    const wchar_t *picture, *text;
+  } cases[] = {
+      {L"MMMM yyyy", L"March 2015"},
+      {L"MMM d, yyyy", L"Mar 12, 2015"},
+      {L"yyyy, MMMM yy", L"2015, March 15"},
+      {L"d MMMM yyyy", L"12 March 2015"},
+  };
+  for (const auto& [picture, text] : cases) {
+    SCOPED_TRACE(testing::PrintToString(picture));
+    const wchar_t* given = memory.Place(DatePictureForTheSystem(picture));
+    wchar_t written[64] = {};
+    ASSERT_GT(::GetDateFormatW(::GetThreadLocale(), 0, &moment, given, written, 64), 0);
+    EXPECT_STREQ(written, text);
+    EXPECT_EQ(LocaleDateText(EncodeDate(2015, 3, 12), picture), text);
+  }
+}
+
 }  // namespace
 }  // namespace trovana::ui

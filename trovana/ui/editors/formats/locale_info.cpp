@@ -28,12 +28,20 @@ std::optional<std::wstring> LocaleDateText(TDateTime date, const std::wstring& p
   const SYSTEMTIME moment{.wYear = static_cast<WORD>(year),
                           .wMonth = static_cast<WORD>(month),
                           .wDay = static_cast<WORD>(day)};
+  const std::wstring given = DatePictureForTheSystem(picture);
   wchar_t text[kBufferLength];
-  if (!::GetDateFormatW(::GetThreadLocale(), 0, &moment,
-                        picture.empty() ? nullptr : picture.c_str(), text, kBufferLength)) {
+  if (!::GetDateFormatW(::GetThreadLocale(), 0, &moment, picture.empty() ? nullptr : given.c_str(),
+                        text, kBufferLength)) {
     return std::nullopt;
   }
   return text;
+}
+
+std::wstring DatePictureForTheSystem(std::wstring_view picture) {
+  // A run of the same letter is never longer than the picture, so no step can pass these nulls.
+  std::wstring given(picture);
+  given.append(picture.size(), L'\0');
+  return given;
 }
 
 }  // namespace trovana::ui
