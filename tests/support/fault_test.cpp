@@ -41,6 +41,14 @@ TEST(DISABLED_Fault, Overrun) {
   Launder(block.data())[5] = 1;
 }
 
+// A fault inside a system library, which the rig leaves to that library's handlers first.
+TEST(DISABLED_Fault, NullReadInTheSystem) {
+  SYSTEMTIME moment{.wYear = 2015, .wMonth = 3, .wDay = 12};
+  wchar_t text[64];
+  ::GetDateFormatW(LOCALE_USER_DEFAULT, 0, &moment, Launder(reinterpret_cast<wchar_t*>(8)), text,
+                   64);
+}
+
 TEST(DISABLED_Fault, Overflow) {
   int number = INT_MAX;
   EXPECT_NE(*Launder(&number) + 1, 0);
@@ -101,6 +109,7 @@ std::string FailureOf(const std::wstring& test, const std::wstring& suite = L"DI
 TEST(Rig, FailsATestForEachKindOfFault) {
   const std::pair<const wchar_t*, const char*> cases[] = {
       {L"ReadAfterFree", "    frame +0x"},
+      {L"NullReadInTheSystem", "pointer?): reading 0x8\n    in kernelbase.dll+0x"},
       {L"WriteAfterFree", "Write after free: at offset 8 of a block of 16 bytes"},
       {L"Overrun", "Heap overrun"},
       {L"Overflow", "Undefined behaviour"},

@@ -27,15 +27,21 @@ HMODULE ModuleOf(void* address) {
 FrameText FormatFrame(void* address) {
   FrameText text{};
   const HMODULE module = ModuleOf(address);
+  // One byte back lies in the call itself, not in the statement after it.
+  const auto offset = static_cast<char*>(address) - reinterpret_cast<char*>(module) - 1;
   if (module == ::GetModuleHandleW(nullptr)) {
-    // One byte back lies in the call itself, not in the statement after it.
-    const auto offset = static_cast<char*>(address) - reinterpret_cast<char*>(module) - 1;
     std::snprintf(text.data(), text.size(), "    frame +0x%llx\n", offset);
     return text;
   }
-  char path[MAX_PATH] = "\\no module";
-  if (module) ::GetModuleFileNameA(module, path, MAX_PATH);
-  std::snprintf(text.data(), text.size(), "    in %s\n", std::strrchr(path, '\\') + 1);
+  if (!module) {
+    std::snprintf(text.data(), text.size(), "    in no module\n");
+    return text;
+  }
+  // A library's own offset, which its disassembly shows, tells a fault in it from another.
+  char path[MAX_PATH] = {};
+  ::GetModuleFileNameA(module, path, MAX_PATH);
+  const char* slash = std::strrchr(path, '\\');
+  std::snprintf(text.data(), text.size(), "    in %s+0x%llx\n", slash ? slash + 1 : path, offset);
   return text;
 }
 
@@ -54,10 +60,35 @@ const char* DescribeFault(DWORD code) {
   }
 }
 
+// For an access violation, also what was done at which address.
+const char* DescribeAccess(const EXCEPTION_RECORD& record) {
+  if (record.ExceptionCode != EXCEPTION_ACCESS_VIOLATION || record.NumberParameters < 2) {
+    return "";
+  }
+  switch (record.ExceptionInformation[0]) {
+    case 0:
+      return "reading";
+    case 1:
+      return "writing";
+    case 8:
+      return "running";
+    default:
+      return "using";
+  }
+}
+
 DWORD WINAPI ReportException(void* pointers) {
   const auto* exception = static_cast<EXCEPTION_POINTERS*>(pointers);
-  const char* fault = DescribeFault(exception->ExceptionRecord->ExceptionCode);
-  Die(fault ? fault : "Unhandled exception", BacktraceOf(*exception->ContextRecord));
+  const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+  const char* fault = DescribeFault(record.ExceptionCode);
+  if (!fault) fault = "Unhandled exception";
+  static std::array<char, 160> reason{};
+  if (const char* access = DescribeAccess(record); *access) {
+    std::snprintf(reason.data(), reason.size(), "%s: %s 0x%llx", fault, access,
+                  static_cast<unsigned long long>(record.ExceptionInformation[1]));
+    fault = reason.data();
+  }
+  Die(fault, BacktraceOf(*exception->ContextRecord));
 }
 
 // Another thread reports, because this one may have no stack left.
