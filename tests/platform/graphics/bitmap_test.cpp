@@ -91,6 +91,14 @@ TEST(BitmapTest, TransparentColorIsLeftOutAndMakesTheMask) {
     glyph->SetTransparentColor(clBlue);
     EXPECT_EQ(PixelOf(*DrawnOn(clLime, *glyph), 5, 5), clLime);
 
+    // The mask of a part, taken no larger than the picture, leaves the picture as it is.
+    const auto corner = New<TBitmap>();
+    corner->SetHandle(glyph->MakeMask(clFuchsia, {6, 40}).release());
+    EXPECT_EQ(corner->GetSize(), TSize(6, 16));
+    EXPECT_EQ(corner->GetScanLine(5)[0] & 0xFC, 0xF0);
+    EXPECT_EQ(corner->GetScanLine(15)[0] & 0xFC, 0xFC);
+    EXPECT_EQ(PixelOf(*glyph, 5, 5), clBlue);
+
     glyph->Mask(clFuchsia);
     EXPECT_TRUE(glyph->IsMonochrome());
     EXPECT_EQ(glyph->GetHandleType(), bmDDB);

@@ -60,10 +60,10 @@ class TBitmapCanvas : public TCanvas {
 
 namespace {
 
-Surface::Ptr MaskOf(const Surface& surface, TColor color) {
+Surface::Ptr MaskOf(const Surface& surface, TColor color, TSize part) {
   constexpr uint32_t kColorBits = 0xFFFFFF;
   const TColor rgb = ResolveColor(color);
-  return surface.ToMask(RGB(BlueOf(rgb), GreenOf(rgb), RedOf(rgb)), kColorBits);
+  return surface.ToMask(RGB(BlueOf(rgb), GreenOf(rgb), RedOf(rgb)), kColorBits, part);
 }
 
 bool IsBlackAndWhite(std::span<const RGBQUAD> colors) {
@@ -260,13 +260,18 @@ void TBitmap::SetTransparentMode(TTransparentMode value) {
 }
 
 void TBitmap::Mask(TColor transparentColor) {
-  if (FSurface) Adopt(MaskOf(*FSurface, transparentColor));
+  if (FSurface) Adopt(MaskOf(*FSurface, transparentColor, GetSize()));
 }
 
 HBITMAP TBitmap::GetMaskHandle() const {
   if (!FSurface || IsMonochrome()) return GetHandle();
-  FMask = MaskOf(*FSurface, GetTransparentColor());
+  FMask = MaskOf(*FSurface, GetTransparentColor(), GetSize());
   return FMask->GetHandle();
+}
+
+UniqueBitmap TBitmap::MakeMask(TColor transparentColor, TSize part) const {
+  if (!FSurface || part.cx <= 0 || part.cy <= 0) return nullptr;
+  return MaskOf(*FSurface, transparentColor, part)->ReleaseHandle();
 }
 
 void TBitmap::Assign(const TPersistent* source) {

@@ -91,6 +91,9 @@ class TBitmap : public TGraphic {
   void Mask(TColor transparentColor);
   // The mask for the transparent colour, valid until the next call; a monochrome bitmap is its own.
   HBITMAP GetMaskHandle() const;
+  // A mask as Mask makes it, of the top-left part of this size only, for the caller to keep; the
+  // bitmap stays as it is. Null for an empty part.
+  UniqueBitmap MakeMask(TColor transparentColor, TSize part) const;
 
   // Loads an RT_BITMAP resource.
   void LoadFromResourceName(HINSTANCE module, const wchar_t* name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <unordered_map>
 
 #include "trovana/platform/graphics/pixels/palette.h"
@@ -51,6 +52,20 @@ void MapPixels(const Surface& trueColor, const Surface& indexed, IndexOf indexOf
     uint8_t* target = indexed.GetRow(y);
     for (int x = 0; x < indexed.GetWidth(); ++x) PutIndex(target, x, bits, indexOf(source[x]));
   }
+}
+
+// The system takes the rows of a monochrome device bitmap padded to whole 16-bit words.
+size_t MonochromeStride(int width) { return (static_cast<size_t>(width) + 15) / 16 * 2; }
+
+// Pixels laid out as 0xAARRGGBB; a 24-bit one has no alpha.
+uint32_t Pixel32At(const uint8_t* pixel) {
+  uint32_t color;
+  std::memcpy(&color, pixel, sizeof color);
+  return color;
+}
+
+uint32_t Pixel24At(const uint8_t* pixel) {
+  return pixel[0] | static_cast<uint32_t>(pixel[1]) << 8 | static_cast<uint32_t>(pixel[2]) << 16;
 }
 
 }  // namespace
@@ -186,10 +201,28 @@ Surface::Ptr Surface::ToDdb(bool monochrome) const {
   return result;
 }
 
-Surface::Ptr Surface::ToMask(uint32_t value, uint32_t compared) const {
-  const Ptr mask = CreateDib(FWidth, FHeight, pf1bit);
-  MapPixels(*ToDib(pf32bit), *mask, [=](uint32_t pixel) { return (pixel & compared) == value; });
-  return mask->ToDdb(true);
+Surface::Ptr Surface::ToMask(uint32_t value, uint32_t compared, TSize part) const {
+  const int width = std::clamp<int>(part.cx, 0, FWidth);
+  const int height = std::clamp<int>(part.cy, 0, FHeight);
+  // Pixels of 24 or 32 bits are read where they lie, others from a 32-bit copy. The mask is made
+  // straight as the device bitmap that raster operations with masks take.
+  const bool isReadable = HasScanLines() && (FFormat == pf24bit || FFormat == pf32bit);
+  const Ptr copy = isReadable ? nullptr : ToDib(pf32bit);
+  const Surface& source = copy ? *copy : *this;
+  const bool isTrueColor = source.FFormat == pf32bit;
+  ::GdiFlush();
+  const size_t stride = MonochromeStride(width);
+  std::vector<uint8_t> bits(stride * height);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* pixel = source.GetRow(y);
+    uint8_t* row = bits.data() + stride * y;
+    for (int x = 0; x < width; ++x, pixel += isTrueColor ? 4 : 3) {
+      const uint32_t color = isTrueColor ? Pixel32At(pixel) : Pixel24At(pixel);
+      if ((color & compared) == value) PutIndex(row, x, 1, 1);
+    }
+  }
+  return std::make_shared<Surface>(
+      UniqueBitmap(GdiCheck(::CreateBitmap(width, height, 1, 1, bits.data()))));
 }
 
 }  // namespace trovana

@@ -83,9 +83,9 @@ class Surface {
   Ptr ToDib() const;
   Ptr ToDib(TPixelFormat format) const;
   Ptr ToDdb(bool monochrome) const;
-  // Monochrome: white for the pixels whose bits under `compared` are those of `value`, both
-  // being laid out as 0xAARRGGBB.
-  Ptr ToMask(uint32_t value, uint32_t compared) const;
+  // Monochrome, of the top-left part of this size (at most the whole): white for the pixels whose
+  // bits under `compared` are those of `value`, both being laid out as 0xAARRGGBB.
+  Ptr ToMask(uint32_t value, uint32_t compared, TSize part) const;
 
  private:
   Ptr ToIndexed(TPixelFormat format) const;

@@ -135,12 +135,9 @@ void TransparentDraw(HDC dc, const TRect& rect, const TBitmap& bitmap, TColor ke
   // The mask is white, which MaskBlt takes for its foreground, where the picture has the key
   // colour: there the destination stays, and the rest is copied. It is made of the drawn part
   // only, since pictures are often strips of many frames.
-  const Owned<TBitmap> mask = NewPicture(part.Size());
-  ::BitBlt(mask->GetCanvas().GetBareHandle(), 0, 0, part.Right, part.Bottom,
-           bitmap.GetCanvas().GetBareHandle(), 0, 0, SRCCOPY);
-  mask->Mask(key);
+  const UniqueBitmap mask = bitmap.MakeMask(key, part.Size());
   ::MaskBlt(dc, rect.Left, rect.Top, part.Right, part.Bottom, bitmap.GetCanvas().GetBareHandle(), 0,
-            0, mask->GetHandle(), 0, 0, MAKEROP4(kKeepDestination, SRCCOPY));
+            0, mask.get(), 0, 0, MAKEROP4(kKeepDestination, SRCCOPY));
 }
 
 void TileDraw(HDC dc, const TRect& rect, const TBitmap& bitmap, const TRect& piece) {
