@@ -106,6 +106,120 @@ TEST(BitmapTest, TransparentColorIsLeftOutAndMakesTheMask) {
   }
 }
 
+// A picture with the key in every third pixel along each row, shifted by one on the next row, so
+// that a mask with a wrong row length or bit order shows a different pattern.
+Owned<TBitmap> KeyedPattern(TSize size, TColor key, TColor other, TPixelFormat format) {
+  auto bitmap = New<TBitmap>(size.cx, size.cy, pf24bit);
+  for (int y = 0; y < size.cy; ++y) {
+    for (int x = 0; x < size.cx; ++x) {
+      bitmap->GetCanvas().SetPixel(x, y, (x + y) % 3 == 0 ? key : other);
+    }
+  }
+  bitmap->SetPixelFormat(format);
+  return bitmap;
+}
+
+// The same picture in a device-independent bitmap of the system's own, whose rows run top down.
+Owned<TBitmap> TopDown(const TBitmap& picture, int bitsPerPixel) {
+  BITMAPINFO info{{.biSize = sizeof(BITMAPINFOHEADER),
+                   .biWidth = picture.GetWidth(),
+                   .biHeight = -picture.GetHeight(),
+                   .biPlanes = 1,
+                   .biBitCount = static_cast<WORD>(bitsPerPixel)}};
+  void* bits = nullptr;
+  HBITMAP handle = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ::BitBlt(MemoryDC(handle), 0, 0, picture.GetWidth(), picture.GetHeight(),
+           picture.GetCanvas().GetBareHandle(), 0, 0, SRCCOPY);
+  auto result = New<TBitmap>();
+  result->SetHandle(handle);
+  return result;
+}
+
+// Rows of "#" for white and "." for black.
+std::string MaskText(HBITMAP mask) {
+  BITMAP shape{};
+  ::GetObjectW(mask, sizeof shape, &shape);
+  const MemoryDC dc(mask);
+  std::string text;
+  for (int y = 0; y < shape.bmHeight; ++y) {
+    for (int x = 0; x < shape.bmWidth; ++x) {
+      text += ::GetPixel(dc, x, y) == RGB(255, 255, 255) ? '#' : '.';
+    }
+    text += '/';
+  }
+  return text;
+}
+
+std::string ExpectedMask(const TBitmap& picture, TColor key, TSize part) {
+  std::string text;
+  for (int y = 0; y < std::min(part.cy, picture.GetHeight()); ++y) {
+    for (int x = 0; x < std::min(part.cx, picture.GetWidth()); ++x) {
+      text += PixelOf(picture, x, y) == key ? '#' : '.';
+    }
+    text += '/';
+  }
+  return text;
+}
+
+bool IsMonochromeDeviceBitmap(HBITMAP bitmap) {
+  DIBSECTION section{};
+  return ::GetObjectW(bitmap, sizeof section, &section) == sizeof(BITMAP) &&
+         section.dsBm.bmBitsPixel == 1;
+}
+
+TEST(BitmapTest, MasksAreWhiteWhereTheKeyIsInEveryLayout) {
+  const struct {
+    TPixelFormat format;
+    int topDownBits;  // Of a bitmap made by the system with its rows top down; 0 for our own.
+  } layouts[] = {{pf1bit, 0},  {pf4bit, 0},  {pf8bit, 0},   {pf15bit, 0},  {pf16bit, 0},
+                 {pf24bit, 0}, {pf32bit, 0}, {pfDevice, 0}, {pf24bit, 24}, {pf32bit, 32}};
+  // Rows of 33 pixels take 5 bytes, 6 in whole words and 8 in whole double words.
+  for (const TSize size : {TSize(33, 3), TSize(1, 2)}) {
+    for (const auto& [format, topDownBits] : layouts) {
+      SCOPED_TRACE(testing::Message() << Ord(format) << " " << topDownBits << " " << size.cx);
+      const TColor key = format == pf1bit ? clWhite : clFuchsia;
+      const TColor other = format == pf1bit ? clBlack : clBlue;
+      Owned<TBitmap> picture = KeyedPattern(size, key, other, format);
+      if (topDownBits) picture = TopDown(*picture, topDownBits);
+      if (format == pf32bit && !topDownBits) {
+        // The fourth byte takes no part in the comparison.
+        for (int y = 0; y < size.cy; ++y) picture->GetScanLine<uint32_t>(y)[0] |= 0x80000000;
+      }
+      const TBytes before = FileOf(*picture);
+
+      for (const TSize part : {size, TSize(size.cx + 7, size.cy + 2), TSize(size.cx / 2 + 1, 1)}) {
+        const UniqueBitmap mask = picture->MakeMask(key, part);
+        EXPECT_TRUE(IsMonochromeDeviceBitmap(mask.get()));
+        EXPECT_EQ(MaskText(mask.get()), ExpectedMask(*picture, key, part)) << part.cx;
+      }
+      EXPECT_EQ(FileOf(*picture), before);
+
+      if (format != pf1bit) {
+        picture->SetTransparentColor(key);
+        EXPECT_TRUE(IsMonochromeDeviceBitmap(picture->GetMaskHandle()));
+        EXPECT_EQ(MaskText(picture->GetMaskHandle()), ExpectedMask(*picture, key, size));
+      }
+      const std::string expected = ExpectedMask(*picture, key, size);
+      picture->Mask(key);
+      EXPECT_TRUE(IsMonochromeDeviceBitmap(picture->GetHandle()));
+      EXPECT_EQ(MaskText(picture->GetHandle()), expected);
+    }
+  }
+}
+
+TEST(BitmapTest, AnEmptyPictureOrPartHasNoMask) {
+  const auto empty = New<TBitmap>();
+  EXPECT_EQ(empty->MakeMask(clFuchsia, {4, 4}), nullptr);
+  EXPECT_EQ(empty->GetMaskHandle(), nullptr);
+  empty->Mask(clFuchsia);
+  EXPECT_TRUE(empty->IsEmpty());
+
+  const auto picture = MarkedBitmap(clFuchsia, clBlue);
+  for (const TSize part : {TSize(0, 4), TSize(4, 0), TSize(-3, 4), TSize(4, -3)}) {
+    EXPECT_EQ(picture->MakeMask(clFuchsia, part), nullptr) << part.cx << "," << part.cy;
+  }
+}
+
 TEST(BitmapTest, TheHandleCanBeSelectedElsewhereAndALockedCanvasKeepsItsContext) {
   const auto bitmap = MarkedBitmap(clRed, clBlue);
   EXPECT_EQ(PixelOf(*bitmap, 0, 0), clRed);

@@ -133,6 +133,32 @@ TEST(SkinDrawingTest, DrawsAroundTheKeyColour) {
   }
 }
 
+TEST(SkinDrawingTest, DrawsAroundTheKeyColourInEveryPixelFormat) {
+  for (const TPixelFormat format : {pfDevice, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit}) {
+    SCOPED_TRACE(Ord(format));
+    // Blue and yellow keep their values in every format; the key lies on both sides of them.
+    auto picture = New<TBitmap>(19, 3, pf24bit);
+    for (int y = 0; y < picture->GetHeight(); ++y) {
+      for (int x = 0; x < picture->GetWidth(); ++x) {
+        const TColor colors[] = {kKeyColor, clBlue, clYellow};
+        picture->GetCanvas().SetPixel(x, y, colors[(x + y) % 3]);
+      }
+    }
+    picture->SetPixelFormat(format);
+    const auto target = New<TBitmap>(21, 4, pf24bit);
+    FillSolidRect(target->GetCanvas().GetBareHandle(), target->GetBounds(), clLime);
+    TransparentDraw(target->GetCanvas().GetHandle(), {1, 1, 40, 40}, *picture);
+    for (int y = 0; y < picture->GetHeight(); ++y) {
+      for (int x = 0; x < picture->GetWidth(); ++x) {
+        const TColor drawn = picture->GetCanvas().GetPixel(x, y);
+        ASSERT_EQ(target->GetCanvas().GetPixel(x + 1, y + 1), drawn == kKeyColor ? clLime : drawn)
+            << x << "," << y;
+      }
+    }
+    EXPECT_EQ(target->GetCanvas().GetPixel(20, 3), clLime);
+  }
+}
+
 TEST(SkinDrawingTest, CentresAFrameTruncatingTheOffset) {
   const auto picture = PictureOf(L"abc/def/ghi");
   const auto target = PictureOf(L"zzzzz/zzzzz/zzzzz/zzzzz/zzzzz");

@@ -119,13 +119,11 @@ void TSkinMenuButton::PaintSkin(HDC dc, const TRect& rect) {
 
 Owned<TBitmap> CreateDisabledGlyph(const TBitmap& glyph) {
   auto result = New<TBitmap>(glyph.GetWidth(), glyph.GetHeight(), pf24bit);
-  auto mono = New<TBitmap>();
-  mono->Assign(&glyph);
-  mono->Mask(glyph.GetCanvas().GetPixel(0, glyph.GetHeight() - 1));
+  const UniqueBitmap mono =
+      glyph.MakeMask(glyph.GetCanvas().GetPixel(0, glyph.GetHeight() - 1), glyph.GetSize());
   const HDC dc = result->GetCanvas().GetHandle();
   FillSolidRect(dc, result->GetBounds(), clBtnFace);
-  const HDC mask = ::CreateCompatibleDC(dc);
-  const HGDIOBJ old = ::SelectObject(mask, mono->GetMaskHandle());
+  const MemoryDC mask(mono.get());
   // The mask is white where the glyph is transparent; the raster operation paints the brush where
   // its source is white, and so the glyph's own pixels are turned white here.
   for (const auto& [color, offset] : {std::pair(clBtnHighlight, 1), std::pair(clBtnShadow, 0)}) {
@@ -136,8 +134,6 @@ Owned<TBitmap> CreateDisabledGlyph(const TBitmap& glyph) {
     ::BitBlt(dc, offset, offset, glyph.GetWidth(), glyph.GetHeight(), mask, 0, 0, kEmbossRop);
     ::SelectObject(dc, before);
   }
-  ::SelectObject(mask, old);
-  ::DeleteDC(mask);
   return result;
 }
 
