@@ -41,6 +41,10 @@ std::optional<std::wstring> Option(const std::wstring& name) {
 
 [[noreturn]] void Fail(const std::exception& error) {
   std::fprintf(stderr, "%s\n", error.what());
+#ifdef TROVANA_CHECKED
+  std::fprintf(stderr, "raised at\n%s",
+               test::FormatBacktrace(test::ThrowWatch::LastThrow()).c_str());
+#endif
   EndAtOnce(EXIT_FAILURE);
 }
 
@@ -106,6 +110,7 @@ void Run() {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) try {
 #ifdef TROVANA_CHECKED
   trovana::test::ReportCrashes();
+  const trovana::test::ThrowWatch throws;
 #endif
   trovana::gallery::Run();
   return EXIT_SUCCESS;

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -201,26 +202,6 @@ bool IsForTheUser(const Exception& error) {
          dynamic_cast<const ui::EcxFilterControlError*>(&error);
 }
 
-// How C++ exceptions are raised under this compiler.
-constexpr DWORD kCppExceptionCode = 0x20474343;
-
-// Where the last exception was raised, so that an error reported after it was caught says where it
-// came from. The same exception raised again, as the reporter does to learn its type, keeps it.
-Backtrace last_throw{};
-ULONG_PTR last_thrown = 0;
-
-LONG WINAPI NoteThrow(EXCEPTION_POINTERS* exception) {
-  const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
-  if (record.ExceptionCode != kCppExceptionCode || record.NumberParameters == 0) {
-    return EXCEPTION_CONTINUE_SEARCH;
-  }
-  if (record.ExceptionInformation[0] != last_thrown) {
-    last_thrown = record.ExceptionInformation[0];
-    last_throw = BacktraceOf(*exception->ContextRecord);
-  }
-  return EXCEPTION_CONTINUE_SEARCH;
-}
-
 struct Run {
   int SettingIndex;
   int PageIndex;
@@ -238,11 +219,11 @@ class RandomInputTest : public testing::TestWithParam<Run> {
     // A link opened would start a browser, outside the page's window.
     ui::TcxCustomHyperLinkEdit::OpenLink = [](const std::wstring&) {};
     Application().OnException = [this](TObject*, const Exception& error) { Report(error); };
-    FThrowHandler = ::AddVectoredExceptionHandler(FALSE, NoteThrow);
+    FThrowWatch.emplace();
   }
 
   void TearDown() override {
-    ::RemoveVectoredExceptionHandler(FThrowHandler);
+    FThrowWatch.reset();
     ui::TcxCustomHyperLinkEdit::OpenLink = nullptr;
     Application().OnException = {};
   }
@@ -477,7 +458,7 @@ class RandomInputTest : public testing::TestWithParam<Run> {
   void Report(const Exception& error) {
     if (IsForTheUser(error)) return;
     ADD_FAILURE() << FLastEvent << "\nraised: " << error.what() << "\n"
-                  << FormatBacktrace(last_throw);
+                  << FormatBacktrace(ThrowWatch::LastThrow());
   }
 
   static const Skin& FindSkin(std::wstring_view engine, std::wstring_view name) {
@@ -488,7 +469,7 @@ class RandomInputTest : public testing::TestWithParam<Run> {
   }
 
   Owned<TForm> FForm;
-  void* FThrowHandler = nullptr;
+  std::optional<ThrowWatch> FThrowWatch;
   std::mt19937 FRandom;
   std::uint32_t FSeed = 0;
   int FEvents = 0;

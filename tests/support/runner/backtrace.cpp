@@ -11,12 +11,17 @@ namespace trovana::test {
 namespace {
 
 constexpr UINT kCrashStatus = 3;
+// How C++ exceptions are raised under this compiler.
+constexpr DWORD kCppExceptionCode = 0x20474343;
 constexpr ULONG kStackForReport = 64 << 10;
 
 using FrameText = std::array<char, MAX_PATH + 32>;
 
 // Set by the test; static, because Die may not use the heap.
 std::array<char, 256> progress_note{};
+
+Backtrace last_throw{};
+ULONG_PTR last_thrown = 0;
 
 HMODULE ModuleOf(void* address) {
   void* base = nullptr;
@@ -108,6 +113,19 @@ LONG WINAPI OnFirstChance(EXCEPTION_POINTERS* exception) {
   return ours ? OnUnhandledException(exception) : EXCEPTION_CONTINUE_SEARCH;
 }
 
+// The same exception raised again, as a reporter does to learn its type, keeps where it came from.
+LONG WINAPI NoteThrow(EXCEPTION_POINTERS* exception) {
+  const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+  if (record.ExceptionCode != kCppExceptionCode || record.NumberParameters == 0) {
+    return EXCEPTION_CONTINUE_SEARCH;
+  }
+  if (record.ExceptionInformation[0] != last_thrown) {
+    last_thrown = record.ExceptionInformation[0];
+    last_throw = BacktraceOf(*exception->ContextRecord);
+  }
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
 }  // namespace
 
 Backtrace CaptureBacktrace() {
@@ -177,5 +195,11 @@ void ReportCrashes() {
   ::SetUnhandledExceptionFilter(OnUnhandledException);
   std::signal(SIGABRT, [](int) { Die("Aborted"); });
 }
+
+ThrowWatch::ThrowWatch() : FHandler(::AddVectoredExceptionHandler(FALSE, NoteThrow)) {}
+
+ThrowWatch::~ThrowWatch() { ::RemoveVectoredExceptionHandler(FHandler); }
+
+const Backtrace& ThrowWatch::LastThrow() { return last_throw; }
 
 }  // namespace trovana::test

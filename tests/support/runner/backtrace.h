@@ -23,4 +23,20 @@ std::string FormatBacktrace(const Backtrace& backtrace);
 // Makes every crash and abort end in Die.
 void ReportCrashes();
 
+// While it lives, notes where each C++ exception is raised, so that an error reported after it was
+// caught can say where it came from.
+class ThrowWatch {
+ public:
+  ThrowWatch();
+  ~ThrowWatch();
+  ThrowWatch(const ThrowWatch&) = delete;
+  ThrowWatch& operator=(const ThrowWatch&) = delete;
+
+  // Where the last exception was raised; empty while none has been.
+  static const Backtrace& LastThrow();
+
+ private:
+  void* FHandler;
+};
+
 }  // namespace trovana::test
