@@ -1,9 +1,12 @@
+#include <functional>
+
 #include "tests/platform/controls/probe.h"
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/hints/hint_window.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/controls/windows/timer.h"
+#include "trovana/platform/controls/windows/window_proc.h"
 #include "trovana/platform/core/scope.h"
 
 namespace trovana::test {
@@ -208,6 +211,46 @@ TEST(WindowProcTest, ThunksChainStopExceptionsAndMayGoWhileRunning) {
   EXPECT_EQ(::SendMessageW(handle, kAsk, 1, 41), 41);
   EXPECT_EQ(::SendMessageW(handle, kAsk, 0, 41), 0);
   EXPECT_THAT(errors.Messages, testing::ElementsAre(L"zero"));
+}
+
+// Refuses every window that the thread makes while it lives, without a code, as the system does
+// when a window has no desktop to go on.
+class WindowRefusal {
+ public:
+  WindowRefusal() : FHook(::SetWindowsHookExW(WH_CBT, &Refuse, nullptr, ::GetCurrentThreadId())) {}
+  ~WindowRefusal() { ::UnhookWindowsHookEx(FHook); }
+  WindowRefusal(const WindowRefusal&) = delete;
+  WindowRefusal& operator=(const WindowRefusal&) = delete;
+
+ private:
+  static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
+    return code == HCBT_CREATEWND ? 1 : ::CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  HHOOK FHook;
+};
+
+using WindowCreationTest = ProbeTest;
+
+TEST_F(WindowCreationTest, AWindowRefusedWithoutACodeIsReportedAsSuchNotWithAnEarlierCode) {
+  auto& probe = *NewIn<TProbe>(&Form());
+  probe.SetBoundsRect({0, 0, 50, 50});
+  const std::function<void()> makers[] = {
+      [] { const THiddenWindow window([](TMessage&) {}, L"TRefusedWindow"); },
+      [&] { probe.SetParent(&Form()); },
+  };
+  for (const auto& make : makers) {
+    const WindowRefusal refusal;
+    ::SetLastError(ERROR_ACCESS_DENIED);  // As some earlier call may leave it.
+    try {
+      make();
+      ADD_FAILURE() << "The window was made";
+    } catch (const EOSError& error) {
+      EXPECT_EQ(error.Message(), L"A call to the system failed, and the system gave no reason");
+      EXPECT_EQ(error.Code(), 0u);
+    }
+  }
+  EXPECT_FALSE(probe.HandleAllocated());
 }
 
 }  // namespace

@@ -32,8 +32,11 @@ void RethrowToReporter() {
 Exception::Exception(std::wstring message)
     : FMessage(std::move(message)), FUtf8(WideToUtf8(FMessage)) {}
 
+// The system's text for no code is that of success, which a failure must not show.
 EOSError::EOSError(DWORD code)
-    : Exception(Format(L"System error %u. %s", code, SysErrorMessage(code))), FCode(code) {}
+    : Exception(code ? Format(L"System error %u. %s", code, SysErrorMessage(code))
+                     : std::wstring(L"A call to the system failed, and the system gave no reason")),
+      FCode(code) {}
 
 ExceptionReporter SetExceptionReporter(ExceptionReporter reporter) {
   return std::exchange(currentReporter, reporter ? reporter : WriteToDebugger);

@@ -21,6 +21,7 @@ TCustomForm& TCustomForm::ChooseMDIFrame() const {
 
 void TCustomForm::CreateMDIClient() {
   CLIENTCREATESTRUCT settings{nullptr, kFirstChildCommand};
+  ::SetLastError(ERROR_SUCCESS);
   FClientHandle = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
                                     WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS |
                                         WS_HSCROLL | WS_VSCROLL | MDIS_ALLCHILDSTYLES,

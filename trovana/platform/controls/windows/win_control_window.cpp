@@ -112,6 +112,9 @@ void TWinControl::CreateWnd() {
   RegisterWindowClass(params);
   {
     const ScopedValue awaiting(gAwaitingWindow, this);
+    // A refusal by a hook, by a handler of the creation messages or by the system's limit on
+    // nested messages leaves no code, and one left by an earlier call would mislead.
+    ::SetLastError(ERROR_SUCCESS);
     CreateWindowHandle(params);
   }
   if (!FHandle) throw EOSError();

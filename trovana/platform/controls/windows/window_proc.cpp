@@ -111,6 +111,9 @@ THiddenWindow::THiddenWindow(TWndMethod method, const wchar_t* className)
                               .hInstance = ::GetModuleHandleW(nullptr),
                               .lpszClassName = className};
   ::RegisterClassW(&windowClass);  // Fails harmlessly from the second window on.
+  // The system may refuse the window without a code (when it has no desktop to put it on, say),
+  // and one left by an earlier call would mislead.
+  ::SetLastError(ERROR_SUCCESS);
   FHandle = ::CreateWindowExW(WS_EX_TOOLWINDOW, className, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
                               nullptr, windowClass.hInstance, nullptr);
   if (!FHandle) throw EOSError();
