@@ -1,6 +1,7 @@
 """Private Wine prefixes and X displays, so that runs never share focus, input or settings."""
 
 import contextlib
+import ctypes
 import fcntl
 import hashlib
 import os
@@ -17,6 +18,12 @@ SETTINGS = Path(__file__).with_name("wine.reg")
 FONT_FOLDER = Path("/usr/share/wine/fonts")
 FONTS = ("marlett.ttf", "tahoma.ttf", "tahomabd.ttf", "symbol.ttf", "wingding.ttf")
 SCREEN = "1280x1024x24"
+# Wine needs the system's shared data at a fixed address. Debian's Wine has no loader that keeps
+# that place free, and with a random layout a new process's Unix heap now and then lies on it: the
+# program, or the desktop process that its first window starts, then fails to start ("failed to
+# map the shared user data"), and the program can make no window. Without randomisation the heap
+# lies far below it.
+ADDR_NO_RANDOMIZE = 0x0040000
 QUIET = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
 
 
@@ -84,6 +91,15 @@ def _clone(template, prefix):
         shutil.copy(template / path.relative_to(prefix), path)
 
 
+def _fix_address_layout():
+    """Gives the processes that this one starts from now on, and theirs, a fixed address layout."""
+    # Where a container forbids it, programs start as before, and only now and then fail to.
+    libc = ctypes.CDLL(None)
+    current = libc.personality(0xFFFFFFFF)
+    if current != -1:
+        libc.personality(current | ADDR_NO_RANDOMIZE)
+
+
 def _use_window_manager(prefix):
     settings = prefix / "user.reg"
     settings.write_bytes(settings.read_bytes().replace(b'"Managed"="N"', b'"Managed"="Y"'))
@@ -93,6 +109,7 @@ def _use_window_manager(prefix):
 def session(display=None):
     """Yields the environment of a fresh prefix, on the given display or a private one."""
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("Terminated"))
+    _fix_address_layout()
     template = _template()
     with contextlib.ExitStack() as stack:
         prefix = Path(stack.enter_context(tempfile.TemporaryDirectory(dir=CACHE))) / "prefix"
