@@ -5,6 +5,7 @@
 
 #include "tests/support/dialogs.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/controls/messages.h"
 #include "trovana/platform/core/io/files.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/skin/manager/common/constants.h"
@@ -67,6 +68,47 @@ TEST(UtilitiesTest, RectanglesAndFolders) {
   EXPECT_TRUE(cache.Ready);
   EXPECT_EQ(cache.FillColor, KeyColor);
   EXPECT_EQ(cache.X, 3);
+}
+
+TEST(UtilitiesTest, SmallChoices) {
+  const struct {
+    int Value, Low, High;
+    bool Inside;
+  } ranges[] = {
+      {5, 5, 9, true}, {9, 5, 9, true},  {4, 5, 9, false},   {10, 5, 9, false},
+      {7, 7, 7, true}, {7, 9, 5, false}, {-3, -5, -1, true}, {0, -5, -1, false},
+  };
+  for (const auto& [value, low, high, inside] : ranges) {
+    EXPECT_EQ(InRange(value, low, high), inside) << value << " in " << low << ".." << high;
+  }
+
+  const struct {
+    int A, B, Max, Min;
+  } pairs[] = {{3, 8, 8, 3}, {8, 3, 8, 3}, {4, 4, 4, 4}, {-7, -2, -2, -7}, {-1, 0, 0, -1}};
+  for (const auto& [a, b, max, min] : pairs) {
+    EXPECT_EQ(MaxOf(a, b), max) << a << ", " << b;
+    EXPECT_EQ(MinOf(a, b), min) << a << ", " << b;
+  }
+
+  EXPECT_EQ(IfThenInt(true, 1, -1), 1);
+  EXPECT_EQ(IfThenInt(false, 1, -1), -1);
+  EXPECT_EQ(IfThenStr(true, L"yes", L"no"), L"yes");
+  EXPECT_EQ(IfThenStr(false, L"yes", L""), L"");
+
+  EXPECT_EQ(RemoveChar(L"&File && &Edit", L'&'), L"File  Edit");
+  EXPECT_EQ(RemoveChar(L"plain", L'&'), L"plain");
+  EXPECT_EQ(RemoveChar(L"&&&", L'&'), L"");
+  EXPECT_EQ(RemoveChar(L"", L'&'), L"");
+
+  constexpr TRect rect = SetRectValues(-1, 2, 30, 40);
+  EXPECT_EQ(rect, TRect(-1, 2, 30, 40));
+  const TMessage message = SetRectValues<TMessage>(
+      kSkinCommandNumber, MakeSkinCommand(SKC_SET_UPDATING, 1), LPARAM{-5}, LRESULT{7});
+  EXPECT_EQ(message.Msg, kSkinCommandNumber);
+  EXPECT_EQ(SkinCommandOf(message.WParam), SKC_SET_UPDATING);
+  EXPECT_EQ(message.WParamLo(), 1);
+  EXPECT_EQ(message.LParam, -5);
+  EXPECT_EQ(message.Result, 7);
 }
 
 TEST(UtilitiesTest, PropertiesByName) {

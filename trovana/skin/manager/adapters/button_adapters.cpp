@@ -345,7 +345,7 @@ void TacBitBtnWnd::PaintGlyph() {
   if (!Enabled()) {
     index = 0;
   } else if (ButtonState() == 2) {
-    index = std::min(button->GetNumGlyphs(), 4) - 1;
+    index = MinOf(button->GetNumGlyphs(), 4) - 1;
   }
   // A 24-bit copy, so that the control's own glyph stays as it was.
   Owned<TBitmap> picture = New<TBitmap>();

@@ -183,7 +183,7 @@ void TacCheckBoxWnd::PaintLabel() {
   TRect measured{0, 0, room, 0};
   DrawTextOnDC(canvas.GetHandle(), FCaption, measured,
                multiLine ? DT_CALCRECT | DT_WORDBREAK : DT_CALCRECT | DT_SINGLELINE);
-  const int top = std::max((FWindowSize.cy - measured.Height()) / 2, 0);
+  const int top = MaxOf((FWindowSize.cy - measured.Height()) / 2, 0);
   const int bottom = FWindowSize.cy - top;
   TRect bounds;
   if (FPaintStyle & kTextOnLeft) {

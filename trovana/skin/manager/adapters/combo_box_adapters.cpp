@@ -162,7 +162,7 @@ void TacComboBoxWnd::PaintSimpleComboFrame() {
   }
   // The strip reaches down to the list, which begins this far below the items' height.
   const int itemHeight = static_cast<int>(::SendMessageW(FHandle, CB_GETITEMHEIGHT, 0, 0));
-  cache->SetSize(FWindowSize.cx, std::max(itemHeight, 0) + kSimpleStripExtra);
+  cache->SetSize(FWindowSize.cx, MaxOf(itemHeight, 0) + kSimpleStripExtra);
   const TRect whole{0, 0, cache->GetWidth(), cache->GetHeight()};
   const TColor border = DefaultManager ? DefaultManager->GetSkinData().BorderColor : clFuchsia;
   if (FDialogChild && border != clFuchsia) {

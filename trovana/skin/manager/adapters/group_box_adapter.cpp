@@ -7,6 +7,7 @@
 #include "trovana/platform/graphics/paint_scope.h"
 #include "trovana/skin/manager/adapters/container_adapters.h"
 #include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/controls/form_animation.h"
 #include "trovana/skin/manager/painting/control_painting.h"
@@ -39,7 +40,7 @@ TRect TacGroupBoxWnd::CaptionRect() const {
     DrawTextOnDC(cache->GetCanvas().GetHandle(), FCaption, measured, DT_CALCRECT | DT_CENTER);
   }
   TRect caption{kCaptionLeft, 0, measured.Width() + kCaptionRoom,
-                std::max(kMinCaptionHeight, measured.Height()) + 2};
+                MaxOf(kMinCaptionHeight, measured.Height()) + 2};
   if (FWindowSize.cx < measured.Width() + kCaptionRoom) caption.Right = FWindowSize.cx - 1;
   return caption;
 }

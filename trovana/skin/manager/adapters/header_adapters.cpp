@@ -331,7 +331,7 @@ void TacListViewWnd::PaintHeader(HDC dc) {
   for (int position = 0; position < count; ++position) {
     const TRect rect = GetHeaderItemRect(position);
     if (!rect.IsEmpty()) PaintHeaderItem(rect, HeaderItemAt(position), dc);
-    right = std::max(right, static_cast<int>(rect.Right));
+    right = MaxOf(right, static_cast<int>(rect.Right));
   }
   RECT client{};
   ::GetClientRect(FHeaderHandle, &client);

@@ -282,7 +282,7 @@ int PaintBarOfKind(TacScrollBar& bar, HWND handle, HDC dc, int thumbStartOverrid
   if (thumbStartOverride != -1) thumbStart = thumbStartOverride;
   const SCROLLINFO& info = bar.FInfo;
   const int wanted =
-      std::max(::MulDiv(static_cast<int>(info.nPage), track, info.nMax - info.nMin), bar.FMinThumb);
+      MaxOf(::MulDiv(static_cast<int>(info.nPage), track, info.nMax - info.nMin), bar.FMinThumb);
 
   TBarLook look;
   look.FirstArrowState = stateOf(kBarFirstArrow);

@@ -57,7 +57,7 @@ int ScrollBarMetric(const TacScrollBar& bar, int which, bool fromSkin) {
   if (which != kMetricArrowLength) return 0;
   if (bar.FArrowLength >= 0) return bar.FArrowLength;
   int unit = DefaultArrowLength;
-  if (fromSkin) unit = std::max(unit, SkinArrowLength(bar));
+  if (fromSkin) unit = MaxOf(unit, SkinArrowLength(bar));
   return -bar.FArrowLength * unit;
 }
 
@@ -71,14 +71,14 @@ void GetThumbExtent(const TacScrollBar& bar, const TRect& rect, int& thumbLength
   if (page == 0) {
     thumbLength = arrow;
   } else if (range > 0) {
-    thumbLength = std::max(::MulDiv(page, track, range), bar.FMinThumb);
+    thumbLength = MaxOf(::MulDiv(page, track, range), bar.FMinThumb);
   } else {
     thumbLength = 0;
   }
   int offset = 0;
   if (range > 0) {
-    offset = ::MulDiv(info.nPos - info.nMin, track - thumbLength, range - std::max(page, 1));
-    offset = std::clamp(offset, 0, std::max(track - thumbLength, 0));
+    offset = ::MulDiv(info.nPos - info.nMin, track - thumbLength, range - MaxOf(page, 1));
+    offset = std::clamp(offset, 0, MaxOf(track - thumbLength, 0));
   }
   thumbStart = (Horizontal(bar) ? rect.Left : rect.Top) + arrow + offset;
 }
@@ -101,7 +101,7 @@ int HitTestBar(const TacScrollBar& bar, const TRect& rect, int x, int y) {
   }
   const int start = horizontal ? rect.Left : rect.Top;
   const int end = horizontal ? rect.Right : rect.Bottom;
-  const int p = horizontal ? x : y;
+  const int p = IfThenInt(horizontal, x, y);
   const int length = end - start;
   const int arrow = ScrollBarMetric(bar, kMetricArrowLength, false);
   const int arrowArea = 2 * arrow < length ? arrow : length / 2;

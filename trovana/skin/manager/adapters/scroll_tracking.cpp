@@ -8,6 +8,7 @@
 #include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 
 namespace trovana::skin {
@@ -21,7 +22,7 @@ TPoint PointOf(LPARAM point) {
 
 TPoint MessagePosition() { return PointOf(static_cast<LPARAM>(::GetMessagePos())); }
 
-bool IsArrowOrTrack(int part) { return part >= kBarFirstArrow && part <= kBarTrackAfter; }
+bool IsArrowOrTrack(int part) { return InRange(part, kBarFirstArrow, kBarTrackAfter); }
 
 TPoint WindowOrigin(HWND handle) {
   RECT window{};
@@ -60,7 +61,7 @@ void SendScroll(HWND handle, UINT scrollMessage, int code, int position) {
   if (SendSkinCommand(handle, SKC_BEFORE_SCROLL, request) == 1) {
     ::SendMessageW(handle, scrollMessage, wParam, position);
   } else {
-    const int bar = scrollMessage == WM_HSCROLL ? SB_HORZ : SB_VERT;
+    const int bar = IfThenInt(scrollMessage == WM_HSCROLL, SB_HORZ, SB_VERT);
     SCROLLINFO info{.cbSize = sizeof info, .fMask = kInfoMask};
     ::GetScrollInfo(handle, bar, &info);
     if (code == SB_THUMBTRACK) {
@@ -77,7 +78,7 @@ LRESULT TacScrollWnd::NCMouseMove(HWND handle, WPARAM hitCode, LPARAM point) {
   TacScrollTracking& tracking = ScrollTracking;
   tracking.ScrollTrackWindow = handle;
   if (hitCode == HTHSCROLL || hitCode == HTVSCROLL) {
-    const int kind = hitCode == HTHSCROLL ? SB_HORZ : SB_VERT;
+    const int kind = IfThenInt(hitCode == HTHSCROLL, SB_HORZ, SB_VERT);
     if (tracking.HoverBar != kind) {
       tracking.LastHoverPart = kBarPartNone;
       tracking.HoverPart = kBarPartNone;
@@ -188,7 +189,7 @@ void TacScrollWnd::DragThumb(HWND handle, TacScrollBar& bar, TPoint cursor) {
   const int trackStart = (horizontal ? whole.Left : whole.Top) + arrow;
   const int trackEnd = (horizontal ? whole.Right : whole.Bottom) - arrow;
   const int wanted = (horizontal ? cursor.X : cursor.Y) - tracking.DragGrabOffset;
-  const int newStart = std::max(std::min(wanted, trackEnd - tracking.DragThumbLength), trackStart);
+  const int newStart = MaxOf(MinOf(wanted, trackEnd - tracking.DragThumbLength), trackStart);
 
   const SCROLLINFO& info = bar.FInfo;
   const int range = info.nMax - info.nMin;

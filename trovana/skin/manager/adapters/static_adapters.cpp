@@ -187,8 +187,8 @@ void TacSizerWnd::PaintGrip(HDC messageDC) {
     if (FParentHandle) GetWindowBackground(behind, FParentHandle, true);
     const TPoint frame = manager->ImageFrameSize(grip);
     PaintStateGlyph(*picture,
-                    {std::max(FWindowSize.cx - frame.X, 0), std::max(FWindowSize.cy - frame.Y, 0)},
-                    0, MakeParentCache(picture.get(), 0, 0), manager->GetImages()[grip], 1);
+                    {MaxOf(FWindowSize.cx - frame.X, 0), MaxOf(FWindowSize.cy - frame.Y, 0)}, 0,
+                    MakeParentCache(picture.get(), 0, 0), manager->GetImages()[grip], 1);
     ::BitBlt(dc, 0, 0, FWindowSize.cx, FWindowSize.cy, pictureDC, 0, 0, SRCCOPY);
   }
 }

@@ -221,7 +221,7 @@ TRect TacTabControlWnd::TabRect(int index, bool active) const {
     case TacTabSide::kBottom:
       rect.Inflate(2 * a, a);
       rect.Top -= 2;
-      rect.Bottom += active ? 1 : -3;
+      rect.Bottom += IfThenInt(active, 1, -3);
       break;
     case TacTabSide::kLeft:
       rect.Inflate(0, 1);
@@ -252,8 +252,8 @@ int TacTabControlWnd::TabRow(int index) const {
   if (rows < 2) return 1;
   const TRect item = TabItemRect(index);
   const TRect band = TabsBandRect();
-  const int rw = std::max(item.Width(), 1);
-  const int rh = std::max(item.Height(), 1);
+  const int rw = MaxOf(item.Width(), 1);
+  const int rh = MaxOf(item.Height(), 1);
   switch (TabSide()) {
     case TacTabSide::kTop:
       return (item.Bottom + rh / 2) / rh;
@@ -445,8 +445,8 @@ void TacTabControlWnd::PaintTabsBand(const TacParentCache& parent) {
   const TRect band = TabsBandRect();
   if (parent.Ready && parent.Bitmap) {
     const TPoint from = TPoint{parent.X, parent.Y} + FParentOffset + band.TopLeft();
-    const int width = std::min(band.Width(), parent.Bitmap->GetWidth());
-    const int height = std::min(band.Height(), parent.Bitmap->GetHeight());
+    const int width = MinOf(band.Width(), parent.Bitmap->GetWidth());
+    const int height = MinOf(band.Height(), parent.Bitmap->GetHeight());
     ::BitBlt(cache.GetCanvas().GetBareHandle(), band.Left, band.Top, width, height,
              parent.Bitmap->GetCanvas().GetBareHandle(), from.X, from.Y, SRCCOPY);
   } else {
@@ -544,8 +544,8 @@ void TacTabControlWnd::PaintTab(int index, int state, TPoint offset, TBitmap& ta
   if (!active) {
     // Where the frame covers a resting tab, its caption would be cut: it is centred in the rest.
     const TRect frame = PageFrameRect();
-    if (TabSide() == TacTabSide::kTop) rect.Bottom = std::min(rect.Bottom, frame.Top);
-    if (TabSide() == TacTabSide::kBottom) rect.Top = std::max(rect.Top, frame.Bottom);
+    if (TabSide() == TacTabSide::kTop) rect.Bottom = MinOf(rect.Bottom, frame.Top);
+    if (TabSide() == TacTabSide::kBottom) rect.Top = MaxOf(rect.Top, frame.Bottom);
   }
   rect.Offset(offset.X, offset.Y);
   WriteTabText(target, rect, index, state, text, item.iImage, sectionIndex);

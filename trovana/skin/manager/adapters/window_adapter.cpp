@@ -8,6 +8,7 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/painting/control_painting.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
@@ -67,9 +68,9 @@ void TacMainWnd::Attach(HWND handle, bool /*repaint*/) { HookWindow(handle); }
 
 void TacMainWnd::ReadCaption() {
   const int length = ::GetWindowTextLengthW(FHandle);
-  std::wstring text(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+  std::wstring text(static_cast<size_t>(MaxOf(length, 0)) + 1, L'\0');
   const int read = ::GetWindowTextW(FHandle, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<size_t>(std::max(read, 0)));
+  text.resize(static_cast<size_t>(MaxOf(read, 0)));
   FCaption = std::move(text);
 }
 

@@ -45,12 +45,12 @@ int64_t ElementValue(const PropertyInfo& property, std::wstring_view element) {
 
 int RectWidth(const TRect& rect, bool nonNegative) {
   const int width = rect.Right - rect.Left;
-  return nonNegative ? std::max(width, 0) : width;
+  return nonNegative ? MaxOf(width, 0) : width;
 }
 
 int RectHeight(const TRect& rect, bool nonNegative) {
   const int height = rect.Bottom - rect.Top;
-  return nonNegative ? std::max(height, 0) : height;
+  return nonNegative ? MaxOf(height, 0) : height;
 }
 
 bool RectOverlaps(const TRect& a, const TRect& b) {
@@ -173,7 +173,7 @@ std::wstring NormalDir(std::wstring_view folder) {
   if (result.back() == L'/') {
     result.back() = L'\\';
   } else {
-    result += result.size() == 1 ? L":\\" : L"\\";
+    result += IfThenStr(result.size() == 1, L":\\", L"\\");
   }
   return result;
 }

@@ -1,5 +1,5 @@
-// General routines of the library: rectangles, words between delimiters, the sections of an
-// options text, published properties by name, and paths.
+// General routines of the library: rectangles, small choices between numbers and texts, words
+// between delimiters, the sections of an options text, published properties by name, and paths.
 #pragma once
 
 #include <windows.h>
@@ -28,6 +28,24 @@ int RectHeight(const TRect& rect, bool nonNegative = false);
 // False when `b` is empty.
 bool RectOverlaps(const TRect& a, const TRect& b);
 
+// The four values in their order, as a rectangle or as any other record of four integers; a skin
+// command's message record (number, first and second parameter, result) is made with it too.
+template <typename Record = TRect>
+constexpr Record SetRectValues(auto left, auto top, auto right, auto bottom) {
+  return Record{left, top, right, bottom};
+}
+
+// `a` when the flag is set, `b` otherwise.
+constexpr int IfThenInt(bool flag, int a, int b) { return flag ? a : b; }
+constexpr std::wstring IfThenStr(bool flag, std::wstring_view a, std::wstring_view b) {
+  return std::wstring(flag ? a : b);
+}
+
+// Both bounds belong to the range.
+constexpr bool InRange(int value, int low, int high) { return low <= value && value <= high; }
+constexpr int MaxOf(int a, int b) { return a < b ? b : a; }
+constexpr int MinOf(int a, int b) { return b < a ? b : a; }
+
 // The caption font's height in the system's non-client metrics; 0 when they cannot be had.
 int CaptionFontHeight();
 
@@ -52,6 +70,11 @@ int WordCount(std::wstring_view text, const TacDelimiters& delimiters);
 size_t WordPosition(int number, std::wstring_view text, const TacDelimiters& delimiters);
 // Empty when there is no such word.
 std::wstring ExtractWord(int number, std::wstring_view text, const TacDelimiters& delimiters);
+// The text without any of that character.
+constexpr std::wstring RemoveChar(std::wstring text, wchar_t character) {
+  std::erase(text, character);
+  return text;
+}
 
 // One "[name]" of an options text, with its lines.
 struct TacOptionsSection {

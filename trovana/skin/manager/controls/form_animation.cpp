@@ -36,7 +36,7 @@ constexpr DWORD kNewerSystems = 6;
 class ScreenBuffer {
  public:
   ScreenBuffer(int width, int height)
-      : FBitmap(::CreateCompatibleBitmap(ScreenDC(), std::max(width, 1), std::max(height, 1))),
+      : FBitmap(::CreateCompatibleBitmap(ScreenDC(), MaxOf(width, 1), MaxOf(height, 1))),
         FDC(FBitmap.get()) {}
 
   HDC DC() const { return FDC; }
@@ -197,7 +197,7 @@ void AnimateFormChange(TCustomForm& form, uint32_t time) {
       const int step = kFullWeight / frames;
       int weight = kFullWeight;
       for (int i = 0; i <= frames; ++i) {
-        CrossFadeStep(*frame, *AnimationSnapshot, *picture, std::max(0, weight));
+        CrossFadeStep(*frame, *AnimationSnapshot, *picture, MaxOf(0, weight));
         show(*frame);
         weight -= step;
         ::Sleep(kFrameMilliseconds);

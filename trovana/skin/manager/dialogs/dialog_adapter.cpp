@@ -75,8 +75,7 @@ TPoint CursorInWindow(HWND window) {
 }
 
 bool Contains(const TRect& rect, TPoint point) {
-  return point.X >= rect.Left && point.X <= rect.Right && point.Y >= rect.Top &&
-         point.Y <= rect.Bottom;
+  return InRange(point.X, rect.Left, rect.Right) && InRange(point.Y, rect.Top, rect.Bottom);
 }
 
 void CopyStrip(HDC dc, const TBitmap& cache, int x, int y, int width, int height) {
@@ -170,12 +169,12 @@ TTitleButtonState* TacDialogWnd::ButtonOf(int code) {
 
 int TacDialogWnd::FrameWidth() const {
   if (FFrameKind == kNoFrame) return 0;
-  return ::GetSystemMetrics(FFrameKind == kSizingFrame ? SM_CXSIZEFRAME : SM_CXFIXEDFRAME);
+  return ::GetSystemMetrics(IfThenInt(FFrameKind == kSizingFrame, SM_CXSIZEFRAME, SM_CXFIXEDFRAME));
 }
 
 int TacDialogWnd::FrameHeight() const {
   if (FFrameKind == kNoFrame) return 0;
-  return ::GetSystemMetrics(FFrameKind == kSizingFrame ? SM_CYSIZEFRAME : SM_CYFIXEDFRAME);
+  return ::GetSystemMetrics(IfThenInt(FFrameKind == kSizingFrame, SM_CYSIZEFRAME, SM_CYFIXEDFRAME));
 }
 
 int TacDialogWnd::CaptionHeight() const {
@@ -190,7 +189,7 @@ int TacDialogWnd::TopHeight() const {
   const auto style = static_cast<DWORD>(::GetWindowLongW(FHandle, GWL_STYLE));
   int height = FWindowSize.cy - client.bottom;
   if ((style & WS_CAPTION) == WS_CAPTION) height -= FrameHeight();
-  height = std::max(height, 0);
+  height = MaxOf(height, 0);
   if (IsMinimized()) height += FrameHeight();
   if (FHorzBar && FHorzBar->FVisible) height -= ScrollBarMetric(*FHorzBar, kMetricThickness, false);
   return height;
@@ -243,7 +242,7 @@ int TacDialogWnd::TitleBarMaskWidth(int maskIndex) const {
   if (!manager || !manager->ImageIndexValid(maskIndex)) return ButtonsWidth();
   const TsMaskData& image = manager->GetImages()[maskIndex];
   const int ends = image.Bitmap ? image.Bitmap->GetWidth() / 9
-                                : image.MR.Width() / std::max(image.ImageCount * 3, 1);
+                                : image.MR.Width() / MaxOf(image.ImageCount * 3, 1);
   return ends * 2 + ButtonsWidth();
 }
 
@@ -433,7 +432,7 @@ void TacDialogWnd::DrawCaption(TBitmap& cache) {
   const std::wstring text =
       EllipsizeText(canvas, FCaption,
                     FWindowSize.cx - iconWidth - FrameWidth() - ButtonsWidth() - kCaptionRightGap);
-  const int textHeight = canvas.TextHeight(text.empty() ? std::wstring(L"W") : text);
+  const int textHeight = canvas.TextHeight(IfThenStr(text.empty(), L"W", text));
   rect.Top += (rect.Height() - textHeight) / 2;
   rect.Bottom = rect.Top + textHeight;
   WriteSectionText(canvas, text, true, &manager, FWindowActive, manager.FindSection(L"FORMTITLE"),
@@ -623,14 +622,14 @@ int TacDialogWnd::TitleHitTest(TPoint screenPoint) {
   const int top = (CaptionHeight() - ButtonHeight(FButtonClose.ImageIndex) + FrameHeight()) / 2;
   const int bottom = top + ButtonHeight(FButtonClose.ImageIndex);
   // Without a caption the band would lie over the client area.
-  if (CaptionHeight() != 0 && point.Y >= top && point.Y <= bottom) {
-    if (point.X >= FrameWidth() && point.X <= FrameWidth() + ::GetSystemMetrics(SM_CXSMICON)) {
+  if (CaptionHeight() != 0 && InRange(point.Y, top, bottom)) {
+    if (InRange(point.X, FrameWidth(), FrameWidth() + ::GetSystemMetrics(SM_CXSMICON))) {
       SetHotButton(HTSYSMENU, true);
       return HTSYSMENU;
     }
     if (HasSysMenu()) {
       const auto within = [&](const TTitleButtonState& button) {
-        return point.X >= button.Rect.Left && point.X <= button.Rect.Right;
+        return InRange(point.X, button.Rect.Left, button.Rect.Right);
       };
       if (within(FButtonClose)) {
         SetHotButton(HTCLOSE, true);
@@ -955,9 +954,9 @@ void TacDialogWnd::AdapterWndProc(TMessage& message) {
 
 std::wstring TacDialogWnd::ReadWindowText(HWND handle) {
   const int length = ::GetWindowTextLengthW(handle);
-  std::wstring text(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+  std::wstring text(static_cast<size_t>(MaxOf(length, 0)) + 1, L'\0');
   const int read = ::GetWindowTextW(handle, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<size_t>(std::max(read, 0)));
+  text.resize(static_cast<size_t>(MaxOf(read, 0)));
   return text;
 }
 

@@ -21,6 +21,7 @@
 #include "trovana/skin/manager/common/constants.h"
 #include "trovana/skin/manager/common/message_boxes.h"
 #include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/dialogs/dialog_adapter.h"
 #include "trovana/skin/manager/provider/desktop_composition.h"
@@ -268,7 +269,7 @@ bool HasDescendantClass(HWND window, std::wstring_view name) {
 std::wstring WindowClassName(HWND window) {
   wchar_t name[kClassNameLength + 1] = {};
   const int length = ::GetClassNameW(window, name, kClassNameLength + 1);
-  return std::wstring(name, static_cast<size_t>(std::max(length, 0)));
+  return std::wstring(name, static_cast<size_t>(MaxOf(length, 0)));
 }
 
 void OnActivateWindow(HWND window) {

@@ -178,7 +178,7 @@ int TsSkinableMenus::ItemHeight(TCanvas& canvas, TMenuItem& item) {
   if (item.IsLine()) return kDividerHeight;
   const int text = static_cast<int>(std::lrint(canvas.TextHeight(L"W") * kLineHeightFactor));
   if (IsCaptionItem(item)) return text + 2 * FMargin;
-  return std::max(text, static_cast<int>(GlyphSize(item).cy)) + 2 * FMargin;
+  return MaxOf(text, static_cast<int>(GlyphSize(item).cy)) + 2 * FMargin;
 }
 
 int TsSkinableMenus::MeasuredWidth(TCanvas& canvas, TMenuItem& item) {
@@ -224,7 +224,7 @@ int TsSkinableMenus::PopupWidth(TCanvas& canvas, TMenuItem& item) {
       total += column + kColumnGap;
       column = 0;
     }
-    column = std::max(column, MeasuredWidth(canvas, *child) + kColumnSlack);
+    column = MaxOf(column, MeasuredWidth(canvas, *child) + kColumnSlack);
   }
   return column + total;
 }
@@ -234,13 +234,13 @@ int TsSkinableMenus::PopupHeight(TCanvas& canvas, TMenuItem& item) {
   int column = 0;
   for (TMenuItem* child : VisibleItems(*item.GetParent())) {
     if (child->GetBreak() != mbNone) {
-      tallest = std::max(tallest, column);
+      tallest = MaxOf(tallest, column);
       column = ItemHeight(canvas, *child);
     } else {
       column += ItemHeight(canvas, *child);
     }
   }
-  return std::max(tallest, column);
+  return MaxOf(tallest, column);
 }
 
 void TsSkinableMenus::DrawItem(TObject* sender, TCanvas& canvas, const TRect& rect,
@@ -460,9 +460,7 @@ void TsSkinableMenus::MeasureLineItem(TObject* sender, TCanvas& canvas, int& wid
   if (!item) return;
   height = ::GetSystemMetrics(SM_CYMENU) - 1;
   UseMenuFont(canvas, *item);
-  std::wstring caption = item->GetCaption();
-  std::erase(caption, L'&');
-  width = canvas.TextWidth(caption);
+  width = canvas.TextWidth(RemoveChar(item->GetCaption(), L'&'));
   const TMenu* menu = item->GetParentMenu();
   if (const TCustomImageList* images = menu ? menu->GetImages() : nullptr;
       images && item->GetImageIndex() >= 0) {

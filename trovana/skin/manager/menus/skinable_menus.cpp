@@ -288,7 +288,7 @@ bool TsSkinableMenus::AskExtraLineData(TMenuItem& firstItem) {
     }
     values.Asking = false;
   }
-  std::erase(values.Caption, L'&');
+  values.Caption = RemoveChar(std::move(values.Caption), L'&');
   if (!visible) values.Glyph.reset();
   return visible;
 }
@@ -460,7 +460,7 @@ void TsSkinableMenus::PaintPopupBorder(TMenuItem& item, HWND popup, const TacMen
   }
   const int top = clientOffset.Y + rect.Top;
   const int left =
-      (firstColumn ? ActiveExtraLineWidth(info) : 0) + std::max(GetSkinBorderWidth(), border);
+      (firstColumn ? ActiveExtraLineWidth(info) : 0) + MaxOf(GetSkinBorderWidth(), border);
   ::BitBlt(dc, 0, top, left, rect.Height(), source, 0, top, SRCCOPY);
   ::BitBlt(dc, width - border, top, border, rect.Height(), source, width - border, top, SRCCOPY);
 }

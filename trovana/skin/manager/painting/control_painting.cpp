@@ -104,17 +104,15 @@ void PaintControlBorder(HDC dc, const TRect& rect, int extraBorder, TRect& clien
   if (extraBorder <= 0) return;
   const int width = rect.Width();
   const int height = rect.Height();
-  const auto band = [](int total, int room, int own) {
-    return std::max(std::min(total, room) - own, 0);
-  };
+  const auto band = [](int total, int room, int own) { return MaxOf(MinOf(total, room) - own, 0); };
   FillBorderBand(cacheDC, client, band(extraBorder, width - border->WR, border->WL),
                  band(extraBorder, height - border->WB, border->WT),
                  band(extraBorder, width - border->WL, border->WR),
                  band(extraBorder, height - border->WT, border->WB), color);
   client = {rect.Left + extraBorder, rect.Top + extraBorder, rect.Right - extraBorder,
             rect.Bottom - extraBorder};
-  client.Right = std::max(client.Right, client.Left);
-  client.Bottom = std::max(client.Bottom, client.Top);
+  client.Right = MaxOf(client.Right, client.Left);
+  client.Bottom = MaxOf(client.Bottom, client.Top);
   if (cacheDC != dc) {
     CopyBorderRing(dc, rect.Left, rect.Top, width, height, cacheDC, rect.Left, rect.Top,
                    extraBorder);

@@ -45,7 +45,7 @@ void ForEachStep(const TsGradArray& gradient, int first, int last, Paint paint,
   int end = first;
   for (size_t i = 0; i < gradient.size(); ++i) {
     const int start = end;
-    end = i + 1 == gradient.size() ? last : std::min(nextEnd(gradient[i], start), last);
+    end = i + 1 == gradient.size() ? last : MinOf(nextEnd(gradient[i], start), last);
     if (end - start > 0) paint(gradient[i], start, end);
   }
 }
@@ -113,7 +113,7 @@ TsGradArray ParseGradient(std::wstring_view text) {
     const int first = i * kValuesPerStep;
     gradient[i] = {.Color1 = ToColor(static_cast<uint32_t>(value(first + 1))),
                    .Color2 = ToColor(static_cast<uint32_t>(value(first + 2))),
-                   .Percent = static_cast<uint8_t>(std::min(value(first + 3), kPercent)),
+                   .Percent = static_cast<uint8_t>(MinOf(value(first + 3), kPercent)),
                    .Mode = static_cast<TacGradientMode>(value(first + 4))};
   }
   return gradient;

@@ -1,5 +1,6 @@
 #include "trovana/skin/manager/painting/image_painting.h"
 
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/pixels/blends.h"
 #include "trovana/skin/manager/pixels/keyed_copies.h"
 #include "trovana/skin/manager/pixels/pixel_view.h"
@@ -43,8 +44,8 @@ void FitBorders(int size, int& first, int& second) {
   first -= excess;
   second -= excess;
   if (size % 2 != 0) --second;
-  first = std::max(first, 0);
-  second = std::max(second, 0);
+  first = MaxOf(first, 0);
+  second = MaxOf(second, 0);
 }
 
 // Draws pieces of one state image at places of the target, by one way of copying.
@@ -54,8 +55,8 @@ class NineGrid {
 
   NineGrid(const TRect& rect, const TRect& frame, int left, int top, int right, int bottom)
       : FRect(rect), FFrame(frame), FLeft(left), FTop(top), FRight(right), FBottom(bottom) {
-    FCentreWidth = std::max(0, frame.Width() - left - right);
-    FCentreHeight = std::max(0, frame.Height() - top - bottom);
+    FCentreWidth = MaxOf(0, frame.Width() - left - right);
+    FCentreHeight = MaxOf(0, frame.Height() - top - bottom);
   }
 
   void Paint(bool centre, const Copy& copy) const {
@@ -240,8 +241,8 @@ void PaintStateGlyph(TBitmap& target, TPoint point, int state, const TacParentCa
   if (!FrameOf(image, width, height)) return;
   const int offset = width * std::clamp(state, 0, image.ImageCount - 1);
   // What is cut off on the left or top is not drawn at all, rather than shifted in.
-  const int cutX = std::max(0, -point.X);
-  const int cutY = std::max(0, -point.Y);
+  const int cutX = MaxOf(0, -point.X);
+  const int cutY = MaxOf(0, -point.Y);
   const TRect source(image.MR.Left + offset + cutX, image.MR.Top + cutY,
                      image.MR.Left + offset + width - 1, image.MR.Top + height - 1);
   const TRect destination(point.X + cutX, point.Y + cutY, point.X + width - 1,
@@ -266,8 +267,8 @@ void CopyGlyphByMask(const TRect& targetRect, const TRect& sourceRect, TBitmap& 
   const PixelView to(&target);
   const ConstPixelView from(&source);
   const int band = image.MaskType + 1 > 0 ? image.MR.Height() / (image.MaskType + 1) : 0;
-  const int rows = std::min(targetRect.Height(), sourceRect.Height()) + 1;
-  const int columns = std::min(targetRect.Width(), sourceRect.Width()) + 1;
+  const int rows = MinOf(targetRect.Height(), sourceRect.Height()) + 1;
+  const int columns = MinOf(targetRect.Width(), sourceRect.Width()) + 1;
   for (int row = 0; row < rows; ++row) {
     const int64_t sourceY = int64_t{sourceRect.Top} + row;
     const int64_t y = int64_t{targetRect.Top} + row;
@@ -283,7 +284,7 @@ void CopyGlyphByMask(const TRect& targetRect, const TRect& sourceRect, TBitmap& 
       const uint8_t* mask = from.At(static_cast<int>(sourceX), static_cast<int>(sourceY + band));
       uint8_t* onto = to.At(static_cast<int>(x), static_cast<int>(y));
       for (int i = 0; i < kColorBytes; ++i) {
-        const int weight = glyphMode == 1 ? mask[i] : std::min(mask[i] + kGlyphFading, kMaxByte);
+        const int weight = glyphMode == 1 ? mask[i] : MinOf(mask[i] + kGlyphFading, kMaxByte);
         onto[i] = MixByMask(onto[i], pixel[i], weight);
       }
     }

@@ -441,11 +441,11 @@ void DrawSkinImage(TCanvas& canvas, TRect& rect, const TGraphic* own, int mode,
       rect = kAllCovered;
       break;
     case 2:
-      tile({r.Left, r.Top, r.Right, std::min(r.Bottom, r.Top + height)});
+      tile({r.Left, r.Top, r.Right, MinOf(r.Bottom, r.Top + height)});
       rect.Top += height;
       break;
     case 3:
-      tile({r.Left, r.Top, std::min(r.Right, r.Left + width), r.Bottom});
+      tile({r.Left, r.Top, MinOf(r.Right, r.Left + width), r.Bottom});
       rect.Left += width;
       break;
     case 4:
@@ -457,7 +457,7 @@ void DrawSkinImage(TCanvas& canvas, TRect& rect, const TGraphic* own, int mode,
       rect.Left += width;
       break;
     case 6:
-      tile({r.Left, std::max(r.Top, r.Bottom - height), r.Right, r.Bottom});
+      tile({r.Left, MaxOf(r.Top, r.Bottom - height), r.Right, r.Bottom});
       rect.Bottom -= height;
       break;
     case 7:

@@ -4,6 +4,7 @@
 #include "trovana/platform/controls/win_control.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/platform/graphics/gdi.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/pixels/colors.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 #include "trovana/skin/manager/state/common_data.h"
@@ -112,7 +113,7 @@ void DrawSectionText(TCanvas& canvas, std::wstring_view text, bool enabled, TsSk
 }
 
 std::wstring EllipsizeText(TCanvas& canvas, std::wstring_view text, int maxWidth) {
-  std::wstring result = maxWidth > 0 ? std::wstring(text) : std::wstring();
+  std::wstring result = IfThenStr(maxWidth > 0, text, L"");
   if (result.empty() || canvas.TextWidth(result) <= maxWidth) return result;
   while (!result.empty() && canvas.TextWidth(result + std::wstring(kEllipsis)) > maxWidth) {
     result.pop_back();
@@ -162,7 +163,7 @@ void CalcGlyphTextLayout(const TRect& client, TPoint glyphSize, TPoint textSize,
   }
   if (textSize.X == 0 || glyphSize.X == 0) spacing = 0;
   // The room along the direction in which glyph and text follow each other.
-  const int room = sideBySide ? width : height;
+  const int room = IfThenInt(sideBySide, width, height);
   const int glyphLength = sideBySide ? glyphSize.X : glyphSize.Y;
   const int textLength = sideBySide ? textSize.X : textSize.Y;
   if (margin == -1) {

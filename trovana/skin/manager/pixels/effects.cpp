@@ -1,5 +1,6 @@
 #include "trovana/skin/manager/pixels/effects.h"
 
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/pixels/blends.h"
 #include "trovana/skin/manager/pixels/colors.h"
@@ -9,9 +10,9 @@ namespace trovana::skin {
 namespace {
 
 Owned<TBitmap> CreateShadowMask(TSize size, int strength, int radius, int depth) {
-  const int limit = std::min(size.cx, size.cy) / 2;
+  const int limit = MinOf(size.cx, size.cy) / 2;
   depth = std::clamp(depth, 0, limit);
-  radius = std::min(radius, limit);
+  radius = MinOf(radius, limit);
   const int core = std::clamp(strength, 0, kPercent) * kMaxByte / kPercent;
 
   Owned<TBitmap> mask = CreateBitmap24(size.cx, size.cy);
@@ -32,7 +33,7 @@ Owned<TBitmap> CreateShadowMask(TSize size, int strength, int radius, int depth)
 // The pixels that a 32-bit and an 8-bit bitmap have in common.
 TRect ChannelArea(const TBitmap& trueColor, const TBitmap& bytes, int channel) {
   const bool fits = trueColor.GetPixelFormat() == pf32bit && bytes.GetPixelFormat() == pf8bit &&
-                    channel >= 0 && channel <= kAlphaByte;
+                    InRange(channel, 0, kAlphaByte);
   return fits ? trueColor.GetBounds().Intersection(bytes.GetBounds()) : TRect();
 }
 

@@ -1,5 +1,7 @@
 #include "trovana/skin/manager/pixels/fast_pixels.h"
 
+#include "trovana/skin/manager/common/utilities.h"
+
 namespace trovana::skin {
 namespace {
 
@@ -66,8 +68,8 @@ bool TacFastSum24::Bind(const TBitmap& source, TBitmap& destination) {
   if (sourceBytes == 0 || destinationBytes == 0) return false;
   FSrc = &source;
   FDst = &destination;
-  FCols = std::min(source.GetWidth(), destination.GetWidth());
-  FRows = std::min(source.GetHeight(), destination.GetHeight());
+  FCols = MinOf(source.GetWidth(), destination.GetWidth());
+  FRows = MinOf(source.GetHeight(), destination.GetHeight());
   FSrcLine0 = source.GetScanLine(0);
   FDstLine0 = destination.GetScanLine(0);
   FSrcStep = source.GetScanLineStep();

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "trovana/skin/manager/common/utilities.h"
+
 namespace trovana::skin {
 namespace {
 
@@ -24,10 +26,10 @@ Run ClipRun(int64_t target, int64_t targetEnd, int64_t source, int64_t sourceEnd
 
 PixelBlock PixelBlock::Clip(const TRect& targetRect, TSize targetSize, const TRect& sourceRect,
                             TSize sourceSize) {
-  const Run columns = ClipRun(targetRect.Left, std::min(targetRect.Right, targetSize.cx),
-                              sourceRect.Left, std::min(sourceRect.Right, sourceSize.cx));
-  const Run rows = ClipRun(targetRect.Top, std::min(targetRect.Bottom, targetSize.cy),
-                           sourceRect.Top, std::min(sourceRect.Bottom, sourceSize.cy));
+  const Run columns = ClipRun(targetRect.Left, MinOf(targetRect.Right, targetSize.cx),
+                              sourceRect.Left, MinOf(sourceRect.Right, sourceSize.cx));
+  const Run rows = ClipRun(targetRect.Top, MinOf(targetRect.Bottom, targetSize.cy), sourceRect.Top,
+                           MinOf(sourceRect.Bottom, sourceSize.cy));
   if (columns.Length == 0 || rows.Length == 0) return {};
   return {
       {columns.Target, rows.Target}, {columns.Source, rows.Source}, {columns.Length, rows.Length}};
@@ -39,8 +41,8 @@ PixelBlock PixelBlock::Clip(TPoint target, TSize targetSize, const TRect& source
 }
 
 TRect ClipInclusive(const TRect& rect, TSize size) {
-  return {std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, size.cx - 1) + 1,
-          std::min(rect.Bottom, size.cy - 1) + 1};
+  return {MaxOf(rect.Left, 0), MaxOf(rect.Top, 0), MinOf(rect.Right, size.cx - 1) + 1,
+          MinOf(rect.Bottom, size.cy - 1) + 1};
 }
 
 }  // namespace trovana::skin

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/pixels/pixel_view.h"
 #include "trovana/skin/manager/png/samples.h"
 
@@ -48,12 +49,12 @@ void TColorManager::ConversionFailed(const wchar_t* message) {
 }
 
 int TColorManager::CheckedBits(int bits) {
-  if (bits >= 1 && bits <= kWordBits) return bits;
+  if (InRange(bits, 1, kWordBits)) return bits;
   ConversionFailed(L"Color depth is invalid. Bits per sample must be 1, 2, 4, 8 or 16.");
 }
 
 int TColorManager::CheckedSamples(int samples) {
-  if (samples >= 1 && samples <= kMaxSamples) return samples;
+  if (InRange(samples, 1, kMaxSamples)) return samples;
   ConversionFailed(L"Sample count per pixel does not correspond to the given color scheme.");
 }
 
@@ -61,7 +62,7 @@ void TColorManager::SetGammaPair(float fileGamma, float displayGamma) {
   FFileGamma = fileGamma > 0 ? fileGamma : 1;
   FDisplayGamma = displayGamma > 0 ? displayGamma : kDefaultDisplayGamma;
   const double exponent = 1 / (double{FFileGamma} * FDisplayGamma);
-  const int maxOut = MaxSample(std::min(FOutBits, kByteBits));
+  const int maxOut = MaxSample(MinOf(FOutBits, kByteBits));
   const int maxIn = FInBits >= kByteBits ? kMaxByte : maxOut;
   for (int i = 0; i <= maxIn; ++i) {
     FGammaTable[i] = RoundToByte(std::pow(static_cast<double>(i) / maxIn, exponent) * maxOut);
@@ -69,7 +70,7 @@ void TColorManager::SetGammaPair(float fileGamma, float displayGamma) {
 }
 
 TPixelFormat TColorManager::PixelFormatFor(bool target) const {
-  const int bits = target ? FOutBits : FInBits;
+  const int bits = IfThenInt(target, FOutBits, FInBits);
   switch (target ? FOutSamples : FInSamples) {
     case 1:
       if (bits >= kByteBits) return pf8bit;
@@ -160,7 +161,7 @@ UniquePalette TColorManager::MakePalette(Sources data, TPaletteFormat format, in
 
   LogicalPalette palette;
   const int given = std::clamp(count, 0, kByteValues);
-  palette.Count = static_cast<WORD>(std::max(given, 1));  // The system makes no empty palette.
+  palette.Count = static_cast<WORD>(MaxOf(given, 1));  // The system makes no empty palette.
   for (int i = 0; i < given; ++i)
     palette.Entries[i] = {channel(i, 0), channel(i, 1), channel(i, 2)};
   if (FOutBits <= kByteBits && FInBits != FOutBits) Relay(palette, FInBits, FOutBits);
@@ -168,7 +169,7 @@ UniquePalette TColorManager::MakePalette(Sources data, TPaletteFormat format, in
 }
 
 UniquePalette TColorManager::MakeGrayPalette(bool whiteFirst) const {
-  const int last = MaxSample(std::min(FOutBits * FOutSamples, kByteBits));
+  const int last = MaxSample(MinOf(FOutBits * FOutSamples, kByteBits));
   LogicalPalette palette;
   palette.Count = static_cast<WORD>(last + 1);
   for (int i = 0; i <= last; ++i) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/pixels/pixel_view.h"
 #include "trovana/skin/manager/png/color_manager.h"
 #include "trovana/skin/manager/png/samples.h"
@@ -69,7 +70,7 @@ void TColorManager::ConvertSingleSamples(const Row& row) const {
   const auto isHandled = [](int bits) { return bits <= kByteBits || bits == kWordBits; };
   if (!isHandled(FInBits) || !isHandled(FOutBits)) return;
   const int stride = FInLayout == plGrayAlpha ? 2 : 1;
-  const bool swaps = FInFlags.Contains(lfSwapBytes) && std::max(FInBits, FOutBits) == kWordBits;
+  const bool swaps = FInFlags.Contains(lfSwapBytes) && MaxOf(FInBits, FOutBits) == kWordBits;
   if (FInBits == FOutBits && row.Mask == kAllColumns && stride == 1 && !swaps) {
     const int64_t bits = int64_t{row.Count} * FInBits;
     std::memcpy(row.Target, row.Samples[0], static_cast<size_t>((bits + 7) / kByteBits));
@@ -90,7 +91,7 @@ void TColorManager::ConvertColors(const Row& row, int sampleCount, Convert conve
   if (!IsWholeBytes(FInBits) || !IsWholeBytes(FOutBits)) return;
   const bool planar = row.Samples.size() > 1;
   const int available =
-      planar ? std::min(sampleCount, static_cast<int>(row.Samples.size())) : sampleCount;
+      planar ? MinOf(sampleCount, static_cast<int>(row.Samples.size())) : sampleCount;
   const int stride = FOutFlags.Contains(lfAlpha) ? kSamplesWithAlpha : kColorBytes;
   const int written = FInFlags.Contains(lfAlpha) ? stride : kColorBytes;
   ForSelectedColumns(row.Count, row.Mask, [&](int column, int index) {

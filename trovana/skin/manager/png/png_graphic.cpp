@@ -1,5 +1,6 @@
 #include "trovana/skin/manager/png/png_graphic.h"
 
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/pixels/blends.h"
 #include "trovana/skin/manager/pixels/effects.h"
@@ -23,10 +24,10 @@ Owned<TBitmap> StretchColors(const TBitmap& source, TSize size, TPixelFormat for
 void BlendOnto(HDC dc, TPoint corner, const TBitmap& picture) {
   constexpr int kStripRows = 32;
   const auto [width, height] = picture.GetSize();
-  const Owned<TBitmap> strip = CreateBitmap32(width, std::min(height, kStripRows));
+  const Owned<TBitmap> strip = CreateBitmap32(width, MinOf(height, kStripRows));
   HDC stripDC = strip->GetCanvas().GetBareHandle();
   for (int top = 0; top < height; top += kStripRows) {
-    const int rows = std::min(height - top, kStripRows);
+    const int rows = MinOf(height - top, kStripRows);
     ::BitBlt(stripDC, 0, 0, width, rows, dc, corner.X, corner.Y + top, SRCCOPY);
     for (int y = 0; y < rows; ++y) {
       BlendRowByAlpha(strip->GetScanLine<uint32_t>(y), picture.GetScanLine<uint32_t>(top + y),

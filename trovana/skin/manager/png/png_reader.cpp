@@ -6,6 +6,7 @@
 
 #include "trovana/platform/core/scope.h"
 #include "trovana/platform/core/text/text.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/pixels/pixel_view.h"
 #include "trovana/skin/manager/png/png_filters.h"
 #include "trovana/skin/manager/png/samples.h"
@@ -79,12 +80,12 @@ ColorType FindColorType(Value ColorType::*key, Value value) {
 }
 
 bool Allows(const ColorType& type, int depth) {
-  return std::has_single_bit(static_cast<unsigned>(depth)) && depth >= type.MinDepth &&
-         depth <= type.MaxDepth;
+  return std::has_single_bit(static_cast<unsigned>(depth)) &&
+         InRange(depth, type.MinDepth, type.MaxDepth);
 }
 
 // Bitmaps have no depth of 2 bits, nor samples of 16.
-int TargetDepth(int depth) { return depth == 2 ? 4 : std::min(depth, kByteBits); }
+int TargetDepth(int depth) { return depth == 2 ? 4 : MinOf(depth, kByteBits); }
 
 [[noreturn]] void RaiseExtraData() {
   RaisePngError(L"Cannot load image. Extra compressed data found in %s file.");
@@ -317,8 +318,7 @@ void PngReader::ReadPass(const Pass& pass) {
     current.swap(prior);
 
     if (pass.ColumnStep > 1) continue;
-    Progress(psRunning,
-             std::min(::MulDiv(FUsesAdam7 ? y + pass.RowStep : y, kDone, height), kDone));
+    Progress(psRunning, MinOf(::MulDiv(FUsesAdam7 ? y + pass.RowStep : y, kDone, height), kDone));
     FProgressRect.Offset(0, 1);
   }
 }

@@ -5,6 +5,7 @@
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/layout/size_constraints.h"
 #include "trovana/skin/manager/common/constants.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
@@ -199,10 +200,10 @@ void TsSkinProvider::TrackOutline(TPoint point) {
   const int width = FForm->GetWidth();
   const int height = FForm->GetHeight();
   const auto moveLeft = [&] {
-    Outline.FrameLeft = std::min(left + x - Outline.StartX, Outline.FrameRight - Outline.MinWidth);
+    Outline.FrameLeft = MinOf(left + x - Outline.StartX, Outline.FrameRight - Outline.MinWidth);
   };
   const auto moveTop = [&] {
-    Outline.FrameTop = std::min(top + y - Outline.StartY, Outline.FrameBottom - Outline.MinHeight);
+    Outline.FrameTop = MinOf(top + y - Outline.StartY, Outline.FrameBottom - Outline.MinHeight);
   };
   const auto moveRight = [&] {
     Outline.FrameRight = left + width + x - Outline.StartX;
@@ -280,7 +281,7 @@ bool TsSkinProvider::PrepareOutlineDrag(bool move) {
 
 void TsSkinProvider::StartOutlineDrag(TMessage& message) {
   const auto code = static_cast<int>(message.WParam);
-  const bool sizing = code >= HTLEFT && code <= HTBOTTOMRIGHT;
+  const bool sizing = InRange(code, HTLEFT, HTBOTTOMRIGHT);
   Outline.Pressed = true;
   try {
     if (code == HTCAPTION) PassOn(message);

@@ -43,7 +43,7 @@ void Copy(HDC target, const TBitmap& cache, const TRect& rect) {
 }  // namespace
 
 std::wstring TsSkinProvider::TitleSection() const {
-  return FTitleSkin.empty() ? std::wstring(kDefaultTitleSection) : FTitleSkin;
+  return IfThenStr(FTitleSkin.empty(), kDefaultTitleSection, FTitleSkin);
 }
 
 int TsSkinProvider::TopAreaHeight() const {
@@ -51,7 +51,7 @@ int TsSkinProvider::TopAreaHeight() const {
   const int outer = FForm->GetHeight() - FForm->GetClientHeight();
   int height =
       SystemCaptionHeight() > 0 ? outer - FrameThicknessY() - FForm->GetBorderWidth() : outer;
-  height = std::max(height, 0);
+  height = MaxOf(height, 0);
   if (FormWindow() && ::IsIconic(FormWindow())) height += FrameThicknessY();
   return height - SkinnedBarsSize().cy;
 }
@@ -68,8 +68,8 @@ void TsSkinProvider::RenderFrame() {
     FSkinData->InitCacheBmp();
     FSkinData->UpdatePaintState(false);
     if (!skin::IsLoading(*FForm)) {
-      TMessage message{
-          .Msg = SkinCommandMessage, .WParam = MakeSkinCommand(SKC_CACHE_STATE), .LParam = 1};
+      TMessage message =
+          SetRectValues<TMessage>(SkinCommandMessage, MakeSkinCommand(SKC_CACHE_STATE), 1, 0);
       BroadcastToControls(*FForm, message);
     }
   }
@@ -205,7 +205,7 @@ void TsSkinProvider::PaintTitleBar(TBitmap& cache, int right, int bottom) {
   if (!manager.ImageIndexValid(bar)) return;
   const TsMaskData& image = manager.GetImages()[bar];
   const int ends = image.Bitmap ? 2 * (image.Bitmap->GetWidth() / 9)
-                                : 2 * (image.MR.Width() / std::max(image.ImageCount * 3, 1));
+                                : 2 * (image.MR.Width() / MaxOf(image.ImageCount * 3, 1));
   const int strip = ButtonsAreaWidth() + ends;
   PaintNineGrid(cache, {OuterWidth() - strip, 0, right, bottom}, true, true, FFormActive ? 1 : 0,
                 image, MakeParentCache(&cache, 0, 0));
@@ -275,8 +275,8 @@ void TsSkinProvider::PaintMenuLine(TBitmap& cache, int top) {
     canvas.GetFont().SetHeight(metrics.lfMenuFont.lfHeight);
     canvas.GetFont().SetStyle({});
     const int length = ::GetMenuStringW(menu, i, nullptr, 0, MF_BYPOSITION);
-    std::wstring text(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
-    text.resize(static_cast<size_t>(std::max(
+    std::wstring text(static_cast<size_t>(MaxOf(length, 0)) + 1, L'\0');
+    text.resize(static_cast<size_t>(MaxOf(
         ::GetMenuStringW(menu, i, text.data(), static_cast<int>(text.size()), MF_BYPOSITION), 0)));
     const bool enabled = !(::GetMenuState(menu, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED));
     DrawSectionText(canvas, text, enabled, &manager, false, section,
@@ -489,7 +489,8 @@ void TsSkinProvider::PaintClientArea(HDC dc) {
     PaintGraphicControls(dc, *FForm, {});
   }
   RepaintChildControls(*FForm);
-  TMessage repaint{.Msg = SkinCommandMessage, .WParam = MakeSkinCommand(SKC_REPAINT)};
+  TMessage repaint =
+      SetRectValues<TMessage>(SkinCommandMessage, MakeSkinCommand(SKC_REPAINT), 0, 0);
   PassToAdapter(repaint);
 }
 
@@ -559,8 +560,7 @@ TSize TsSkinProvider::GripSize() const {
   if (!manager || !manager->ImageIndexValid(index)) return {};
   const TsMaskData& image = manager->GetImages()[index];
   const TSize whole = image.Bitmap ? image.Bitmap->GetSize() : image.MR.Size();
-  return {whole.cx / std::max<int>(image.ImageCount, 1),
-          whole.cy / std::max(image.MaskType + 1, 1)};
+  return {whole.cx / MaxOf(image.ImageCount, 1), whole.cy / MaxOf(image.MaskType + 1, 1)};
 }
 
 TPoint TsSkinProvider::GripPosition() const {

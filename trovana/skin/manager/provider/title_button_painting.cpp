@@ -20,7 +20,7 @@ int SavedLeft(const TBitmap& frame, const TBitmap& saved) {
 
 void SaveTitleButtonsBackground(TBitmap& saved, const TBitmap& frame, TSize size, int rows) {
   saved.SetPixelFormat(pf24bit);
-  saved.SetSize(std::max(size.cx, 0), std::max(size.cy, 0));
+  saved.SetSize(MaxOf(size.cx, 0), MaxOf(size.cy, 0));
   if (saved.IsEmpty() || rows <= 0) return;
   ::BitBlt(saved.GetCanvas().GetBareHandle(), 0, 0, saved.GetWidth(), rows,
            frame.GetCanvas().GetBareHandle(), SavedLeft(frame, saved), 0, SRCCOPY);

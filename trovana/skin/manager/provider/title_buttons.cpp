@@ -78,7 +78,7 @@ void TsSkinProvider::LoadTitleButtonImages() {
     return manager->FindImage(global, kGlobalInfo, name);
   };
   const auto named = [&](bool large, const wchar_t* what) {
-    return image(std::wstring(large ? L"BICON" : L"SICON") + what);
+    return image(IfThenStr(large, L"BICON", L"SICON") + what);
   };
   const auto load = [&](bool large) {
     FButtonMin = {.ImageIndex = named(large, L"MIN"), .LargeGlyph = large};
@@ -112,7 +112,7 @@ void TsSkinProvider::LoadTitleButtonImages() {
   }
   for (TCollectionItem* item : FTitleButtons->GetItems()) {
     auto& button = static_cast<TsTitleButton&>(*item);
-    button.GetButtonState().ImageIndex = button.GetUseSkinData() ? FUserButtonImage : -1;
+    button.GetButtonState().ImageIndex = IfThenInt(button.GetUseSkinData(), FUserButtonImage, -1);
   }
 }
 
@@ -121,7 +121,7 @@ int TsSkinProvider::ButtonHeight() const {
   if (!manager || !manager->ImageIndexValid(FButtonClose.ImageIndex)) return kDefaultButtonSize;
   const TsMaskData& image = manager->GetImages()[FButtonClose.ImageIndex];
   if (image.Bitmap) return image.Bitmap->GetHeight() / 2;
-  return image.MR.Height() / std::max(image.MaskType + 1, 1);
+  return image.MR.Height() / MaxOf(image.MaskType + 1, 1);
 }
 
 int TsSkinProvider::ButtonImageWidth(const TTitleButtonState& button) const {
@@ -129,7 +129,7 @@ int TsSkinProvider::ButtonImageWidth(const TTitleButtonState& button) const {
   if (!manager || !manager->ImageIndexValid(button.ImageIndex)) return kDefaultButtonSize;
   const TsMaskData& image = manager->GetImages()[button.ImageIndex];
   const int width = image.Bitmap ? image.Bitmap->GetWidth() : image.MR.Width();
-  return width / std::max<int>(image.ImageCount, 1);
+  return width / MaxOf(image.ImageCount, 1);
 }
 
 int TsSkinProvider::UserButtonWidth(const TsTitleButton& button) const {
@@ -138,9 +138,9 @@ int TsSkinProvider::UserButtonWidth(const TsTitleButton& button) const {
   int frame = kDefaultButtonSize;
   if (manager && manager->ImageIndexValid(FUserButtonImage)) {
     const TsMaskData& image = manager->GetImages()[FUserButtonImage];
-    frame = image.MR.Width() / std::max<int>(image.ImageCount, 1);
+    frame = image.MR.Width() / MaxOf(image.ImageCount, 1);
   }
-  return std::max(glyph, frame);
+  return MaxOf(glyph, frame);
 }
 
 TSize TsSkinProvider::ChildButtonSize() const {
@@ -150,8 +150,8 @@ TSize TsSkinProvider::ChildButtonSize() const {
   }
   const TsMaskData& image = manager->GetImages()[FChildClose.ImageIndex];
   if (image.Bitmap) return {image.Bitmap->GetWidth() / 3, image.Bitmap->GetHeight() / 2};
-  return {image.MR.Width() / std::max<int>(image.ImageCount, 1),
-          image.MR.Height() / std::max(image.MaskType + 1, 1)};
+  return {image.MR.Width() / MaxOf(image.ImageCount, 1),
+          image.MR.Height() / MaxOf(image.MaskType + 1, 1)};
 }
 
 // From the right: close, maximize, minimize, help.
@@ -424,7 +424,7 @@ int TsSkinProvider::ButtonAtX(int x) const {
   for (int i = 0; i < FTitleButtons->GetCount(); ++i) codes.push_back(kHitFirstTitleButton + i);
   for (size_t i = 0; i < codes.size(); ++i) {
     const TRect& rect = GetButton(codes[i]).Rect;
-    if (x >= rect.Left && x <= rect.Right) return static_cast<int>(i) + 1;
+    if (InRange(x, rect.Left, rect.Right)) return static_cast<int>(i) + 1;
   }
   return 0;
 }
@@ -435,15 +435,15 @@ int TsSkinProvider::TitleHitTest(TPoint screenPoint) {
   const int band = (FrameThicknessY() + SystemCaptionHeight() - height) / 2;
   const HWND window = FormWindow();
   const bool iconic = ::IsIconic(window);
-  if (point.Y >= band && point.Y <= band + height) {
-    if (point.X >= FrameThicknessX() && point.X <= FrameThicknessX() + IconRect().Width()) {
+  if (InRange(point.Y, band, band + height)) {
+    if (InRange(point.X, FrameThicknessX(), FrameThicknessX() + IconRect().Width())) {
       SetHotButton(HTSYSMENU);
       return HTSYSMENU;
     }
     const std::vector<int> codes = ButtonCodes();
     const int shown = static_cast<int>(codes.size());
     const int at = ButtonAtX(point.X);
-    if (at < 1 || at > shown) {
+    if (!InRange(at, 1, shown)) {
       const int index = at - shown - 1;
       if (at > shown && index < FTitleButtons->GetCount() &&
           FTitleButtons->GetItem(index)->GetEnabled()) {

@@ -8,6 +8,7 @@
 #include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/string_list.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
@@ -236,9 +237,7 @@ void TsSystemMenu::SkinClick(TObject* sender) {
   const auto* item = dynamic_cast<TMenuItem*>(sender);
   TsSkinManager* manager = FProvider ? FProvider->GetProviderManager() : nullptr;
   if (!item || !manager) return;
-  std::wstring name = item->GetCaption();
-  std::erase(name, L'&');
-  manager->SetSkinName(name);
+  manager->SetSkinName(RemoveChar(item->GetCaption(), L'&'));
 }
 
 }  // namespace trovana::skin

@@ -83,9 +83,9 @@ TsMaskData HashFormImage(std::wstring_view value) {
   image.ImgType = itisaBorder;
   image.MR = {number(rect, 1), number(rect, 2), number(rect, 3), number(rect, 4)};
   const int given = WordCount(counts, kNumbers);
-  image.ImageCount = static_cast<int16_t>(std::max(number(counts, 1), 1));
-  image.MaskType = static_cast<int16_t>(std::max(number(counts, 2), 0));
-  image.BorderWidth = static_cast<int16_t>(given >= 3 ? std::max(number(counts, 3), 0) : 0);
+  image.ImageCount = static_cast<int16_t>(MaxOf(number(counts, 1), 1));
+  image.MaskType = static_cast<int16_t>(MaxOf(number(counts, 2), 0));
+  image.BorderWidth = static_cast<int16_t>(given >= 3 ? MaxOf(number(counts, 3), 0) : 0);
   image.DrawMode = static_cast<int16_t>(given >= 4 ? number(counts, 4) : 1);
   CompleteBorders(image);
   return image;

@@ -13,6 +13,7 @@
 #include "trovana/platform/standard/containers/page_control.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/platform/standard/text/edit.h"
+#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/painting/section_painting.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
@@ -112,7 +113,7 @@ IacFormProvider* ProviderOfWindow(HWND window) {
 }
 
 bool IsNoHotKind(int kind) {
-  return kind == 19 || (kind >= 51 && kind <= 74) || kind == 110 || (kind >= 141 && kind <= 161);
+  return kind == 19 || InRange(kind, 51, 74) || kind == 110 || InRange(kind, 141, 161);
 }
 
 std::wstring_view DefaultSectionOfKind(int kind) {
@@ -551,7 +552,7 @@ int GetFontIndex(const TControl* control, int defaultIndex, const TsSkinManager*
   if (section.Transparency > kFontFromParentAbove) {
     return GetFontIndex(parent, defaultIndex, manager);
   }
-  return section.GiveOwnFont ? index : defaultIndex;
+  return IfThenInt(section.GiveOwnFont, index, defaultIndex);
 }
 
 void TsCommonData::RemoveSkin(TsSkinManager* manager) {
