@@ -1,8 +1,7 @@
 """Runs some tests of a program in one process; CTest calls this once for each test suite.
 
 Usage: run_suite.py SESSIONS_FOLDER PROGRAM TEST...
-A test that crashes or hangs is named, and a new process runs the tests that remain. A program
-that fails before its first test is started once more.
+A test that crashes or hangs is named, and a new process runs the tests that remain.
 """
 
 import contextlib
@@ -58,10 +57,6 @@ def run(command, env):
 def run_tests(program, tests, env):
     """Runs tests until the process ends. Returns whether all went well, and the tests not begun."""
     output, status = run(["wine", program, "--gtest_filter=" + ":".join(tests)], env)
-    if status and not STARTED.search(output):
-        # Under load Wine now and then fails to start a program at all (it cannot make its first
-        # window); that says nothing of the tests, so the start is tried once more.
-        output, status = run(["wine", program, "--gtest_filter=" + ":".join(tests)], env)
     remaining, current, failed = list(tests), None, False
     for line in symbolize(output, program).splitlines():
         if started := STARTED.search(line):

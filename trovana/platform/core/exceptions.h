@@ -29,7 +29,7 @@ class EAbort : public Exception {
   EAbort() : Exception(L"Operation aborted") {}
 };
 
-// A call to the system failed; the message is the system's own.
+// A call to the system failed; the message is the system's own, or says that it gave no reason.
 class EOSError : public Exception {
  public:
   explicit EOSError(DWORD code = ::GetLastError());
