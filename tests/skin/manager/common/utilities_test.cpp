@@ -70,6 +70,20 @@ TEST(UtilitiesTest, RectanglesAndFolders) {
   EXPECT_EQ(cache.X, 3);
 }
 
+// Whether the choices between numbers take a value of that type beside an int.
+template <typename T>
+constexpr bool kChoicesTake = requires(T value) {
+  MaxOf(value, 0);
+  MinOf(0, value);
+  InRange(value, 0, 1);
+  IfThenInt(true, value, 0);
+};
+static_assert(kChoicesTake<int> && kChoicesTake<int16_t> && kChoicesTake<uint8_t> &&
+              kChoicesTake<LONG> && kChoicesTake<wchar_t>);
+// A value that an int cannot hold whole is refused, not cut short.
+static_assert(!kChoicesTake<unsigned> && !kChoicesTake<size_t> && !kChoicesTake<int64_t> &&
+              !kChoicesTake<LPARAM> && !kChoicesTake<double>);
+
 TEST(UtilitiesTest, SmallChoices) {
   const struct {
     int Value, Low, High;
@@ -89,6 +103,9 @@ TEST(UtilitiesTest, SmallChoices) {
     EXPECT_EQ(MaxOf(a, b), max) << a << ", " << b;
     EXPECT_EQ(MinOf(a, b), min) << a << ", " << b;
   }
+  // Narrower values take part as the numbers they are.
+  EXPECT_EQ(MaxOf(int16_t{-3}, 0), 0);
+  EXPECT_EQ(MinOf(uint8_t{200}, 255), 200);
 
   EXPECT_EQ(IfThenInt(true, 1, -1), 1);
   EXPECT_EQ(IfThenInt(false, 1, -1), -1);

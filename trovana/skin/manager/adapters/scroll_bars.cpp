@@ -101,7 +101,7 @@ int HitTestBar(const TacScrollBar& bar, const TRect& rect, int x, int y) {
   }
   const int start = horizontal ? rect.Left : rect.Top;
   const int end = horizontal ? rect.Right : rect.Bottom;
-  const int p = IfThenInt(horizontal, x, y);
+  const int p = horizontal ? x : y;
   const int length = end - start;
   const int arrow = ScrollBarMetric(bar, kMetricArrowLength, false);
   const int arrowArea = 2 * arrow < length ? arrow : length / 2;

@@ -61,7 +61,7 @@ void SendScroll(HWND handle, UINT scrollMessage, int code, int position) {
   if (SendSkinCommand(handle, SKC_BEFORE_SCROLL, request) == 1) {
     ::SendMessageW(handle, scrollMessage, wParam, position);
   } else {
-    const int bar = IfThenInt(scrollMessage == WM_HSCROLL, SB_HORZ, SB_VERT);
+    const int bar = scrollMessage == WM_HSCROLL ? SB_HORZ : SB_VERT;
     SCROLLINFO info{.cbSize = sizeof info, .fMask = kInfoMask};
     ::GetScrollInfo(handle, bar, &info);
     if (code == SB_THUMBTRACK) {
@@ -78,7 +78,7 @@ LRESULT TacScrollWnd::NCMouseMove(HWND handle, WPARAM hitCode, LPARAM point) {
   TacScrollTracking& tracking = ScrollTracking;
   tracking.ScrollTrackWindow = handle;
   if (hitCode == HTHSCROLL || hitCode == HTVSCROLL) {
-    const int kind = IfThenInt(hitCode == HTHSCROLL, SB_HORZ, SB_VERT);
+    const int kind = hitCode == HTHSCROLL ? SB_HORZ : SB_VERT;
     if (tracking.HoverBar != kind) {
       tracking.LastHoverPart = kBarPartNone;
       tracking.HoverPart = kBarPartNone;

@@ -112,7 +112,7 @@ void TacSpinWnd::PaintWindow(HDC messageDC) {
   FCommonData->BGChanged = true;
   RenderCache();
   const TBitmap& cache = *FCommonData->GetCacheBmp();
-  const int left = IfThenInt(IsVertical(), FDrawOffset, 0);
+  const int left = IsVertical() ? FDrawOffset : 0;
   ::BitBlt(dc, left, 0, cache.GetWidth() - left, cache.GetHeight(),
            cache.GetCanvas().GetBareHandle(), left, 0, SRCCOPY);
 }

@@ -221,7 +221,7 @@ TRect TacTabControlWnd::TabRect(int index, bool active) const {
     case TacTabSide::kBottom:
       rect.Inflate(2 * a, a);
       rect.Top -= 2;
-      rect.Bottom += IfThenInt(active, 1, -3);
+      rect.Bottom += active ? 1 : -3;
       break;
     case TacTabSide::kLeft:
       rect.Inflate(0, 1);

@@ -173,7 +173,7 @@ std::wstring NormalDir(std::wstring_view folder) {
   if (result.back() == L'/') {
     result.back() = L'\\';
   } else {
-    result += IfThenStr(result.size() == 1, L":\\", L"\\");
+    result += result.size() == 1 ? L":\\" : L"\\";
   }
   return result;
 }

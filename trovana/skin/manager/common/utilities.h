@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include <bitset>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,23 +30,31 @@ int RectHeight(const TRect& rect, bool nonNegative = false);
 // False when `b` is empty.
 bool RectOverlaps(const TRect& a, const TRect& b);
 
-// The four values in their order, as a rectangle or as any other record of four integers; a skin
-// command's message record (number, first and second parameter, result) is made with it too.
+// The four values in their order, as a rectangle or as any other record of four integers. A value
+// that the record's field cannot hold does not compile.
 template <typename Record = TRect>
 constexpr Record SetRectValues(auto left, auto top, auto right, auto bottom) {
   return Record{left, top, right, bottom};
 }
 
+// An integer that an int holds whole. The choices below take only these, so that an unsigned, a
+// size or a 64-bit value is never cut short unseen: such values take std::max and its kin.
+template <typename T>
+concept IntValue =
+    std::integral<T> && std::numeric_limits<T>::digits <= std::numeric_limits<int>::digits;
+
 // `a` when the flag is set, `b` otherwise.
-constexpr int IfThenInt(bool flag, int a, int b) { return flag ? a : b; }
+constexpr int IfThenInt(bool flag, IntValue auto a, IntValue auto b) { return flag ? a : b; }
 constexpr std::wstring IfThenStr(bool flag, std::wstring_view a, std::wstring_view b) {
   return std::wstring(flag ? a : b);
 }
 
 // Both bounds belong to the range.
-constexpr bool InRange(int value, int low, int high) { return low <= value && value <= high; }
-constexpr int MaxOf(int a, int b) { return a < b ? b : a; }
-constexpr int MinOf(int a, int b) { return b < a ? b : a; }
+constexpr bool InRange(IntValue auto value, IntValue auto low, IntValue auto high) {
+  return low <= value && value <= high;
+}
+constexpr int MaxOf(IntValue auto a, IntValue auto b) { return a < b ? b : a; }
+constexpr int MinOf(IntValue auto a, IntValue auto b) { return b < a ? b : a; }
 
 // The caption font's height in the system's non-client metrics; 0 when they cannot be had.
 int CaptionFontHeight();

@@ -169,12 +169,12 @@ TTitleButtonState* TacDialogWnd::ButtonOf(int code) {
 
 int TacDialogWnd::FrameWidth() const {
   if (FFrameKind == kNoFrame) return 0;
-  return ::GetSystemMetrics(IfThenInt(FFrameKind == kSizingFrame, SM_CXSIZEFRAME, SM_CXFIXEDFRAME));
+  return ::GetSystemMetrics(FFrameKind == kSizingFrame ? SM_CXSIZEFRAME : SM_CXFIXEDFRAME);
 }
 
 int TacDialogWnd::FrameHeight() const {
   if (FFrameKind == kNoFrame) return 0;
-  return ::GetSystemMetrics(IfThenInt(FFrameKind == kSizingFrame, SM_CYSIZEFRAME, SM_CYFIXEDFRAME));
+  return ::GetSystemMetrics(FFrameKind == kSizingFrame ? SM_CYSIZEFRAME : SM_CYFIXEDFRAME);
 }
 
 int TacDialogWnd::CaptionHeight() const {

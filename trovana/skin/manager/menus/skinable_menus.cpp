@@ -288,7 +288,7 @@ bool TsSkinableMenus::AskExtraLineData(TMenuItem& firstItem) {
     }
     values.Asking = false;
   }
-  values.Caption = RemoveChar(std::move(values.Caption), L'&');
+  std::erase(values.Caption, L'&');
   if (!visible) values.Glyph.reset();
   return visible;
 }

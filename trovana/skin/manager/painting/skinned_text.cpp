@@ -163,7 +163,7 @@ void CalcGlyphTextLayout(const TRect& client, TPoint glyphSize, TPoint textSize,
   }
   if (textSize.X == 0 || glyphSize.X == 0) spacing = 0;
   // The room along the direction in which glyph and text follow each other.
-  const int room = IfThenInt(sideBySide, width, height);
+  const int room = sideBySide ? width : height;
   const int glyphLength = sideBySide ? glyphSize.X : glyphSize.Y;
   const int textLength = sideBySide ? textSize.X : textSize.Y;
   if (margin == -1) {

@@ -70,7 +70,7 @@ void TColorManager::SetGammaPair(float fileGamma, float displayGamma) {
 }
 
 TPixelFormat TColorManager::PixelFormatFor(bool target) const {
-  const int bits = IfThenInt(target, FOutBits, FInBits);
+  const int bits = target ? FOutBits : FInBits;
   switch (target ? FOutSamples : FInSamples) {
     case 1:
       if (bits >= kByteBits) return pf8bit;

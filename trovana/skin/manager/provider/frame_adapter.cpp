@@ -280,8 +280,7 @@ void TsFrameAdapter::HandleMessage(TMessage& message) {
       FCommonData->BGChanged =
           FCommonData->BGChanged || message.Msg == WM_SIZE || FCommonData->RepaintIfMoved();
       if (FCommonData->BGChanged) {
-        TMessage invalidate = SetRectValues<TMessage>(SkinCommandMessage,
-                                                      MakeSkinCommand(SKC_INVALIDATE_BG, 1), 0, 0);
+        TMessage invalidate{SkinCommandMessage, MakeSkinCommand(SKC_INVALIDATE_BG, 1), 0, 0};
         FFrame->Broadcast(invalidate);
       }
       if (message.Msg == WM_SIZE && FFrame->HandleAllocated()) {

@@ -68,8 +68,8 @@ void TsSkinProvider::RenderFrame() {
     FSkinData->InitCacheBmp();
     FSkinData->UpdatePaintState(false);
     if (!skin::IsLoading(*FForm)) {
-      TMessage message =
-          SetRectValues<TMessage>(SkinCommandMessage, MakeSkinCommand(SKC_CACHE_STATE), 1, 0);
+      TMessage message{
+          .Msg = SkinCommandMessage, .WParam = MakeSkinCommand(SKC_CACHE_STATE), .LParam = 1};
       BroadcastToControls(*FForm, message);
     }
   }
@@ -489,8 +489,7 @@ void TsSkinProvider::PaintClientArea(HDC dc) {
     PaintGraphicControls(dc, *FForm, {});
   }
   RepaintChildControls(*FForm);
-  TMessage repaint =
-      SetRectValues<TMessage>(SkinCommandMessage, MakeSkinCommand(SKC_REPAINT), 0, 0);
+  TMessage repaint{.Msg = SkinCommandMessage, .WParam = MakeSkinCommand(SKC_REPAINT)};
   PassToAdapter(repaint);
 }
 

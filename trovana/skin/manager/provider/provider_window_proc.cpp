@@ -781,8 +781,7 @@ void TsSkinProvider::HandleParentNotify(TMessage& message) {
   }
   PassOn(message);
   if (event == WM_CREATE && FControlAdapter) FControlAdapter->AddAllItems(nullptr);
-  TMessage cacheState =
-      SetRectValues<TMessage>(SkinCommandMessage, MakeSkinCommand(SKC_CACHE_STATE), 1, 0);
+  TMessage cacheState{SkinCommandMessage, MakeSkinCommand(SKC_CACHE_STATE), 1, 0};
   BroadcastToControls(*FForm, cacheState);
   // A child that came or went may have changed what the form's own bars scroll.
   if (FScrollAdapter && !FScrollAdapter->GetHookRemoved()) RefreshScrollInfo(FScrollAdapter, true);
@@ -792,8 +791,7 @@ void TsSkinProvider::HandleControlListChange(TMessage& message) {
   auto* control = reinterpret_cast<TControl*>(message.WParam);
   PassOn(message);
   if (!control) return;
-  TMessage cacheState =
-      SetRectValues<TMessage>(SkinCommandMessage, MakeSkinCommand(SKC_CACHE_STATE), 1, 0);
+  TMessage cacheState{SkinCommandMessage, MakeSkinCommand(SKC_CACHE_STATE), 1, 0};
   if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
     if (FControlAdapter) FControlAdapter->AddItem(windowed);
     BroadcastToControls(*windowed, cacheState);

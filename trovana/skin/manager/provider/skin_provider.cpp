@@ -9,7 +9,6 @@
 #include "trovana/skin/manager/adapters/scroll_bars.h"
 #include "trovana/skin/manager/adapters/scroll_window.h"
 #include "trovana/skin/manager/common/message_boxes.h"
-#include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
@@ -348,8 +347,7 @@ void TsSkinProvider::AdaptAllControls() {
 void TsSkinProvider::RemoveControlAdapter(TsSkinManager* manager) {
   if (!FControlAdapter) return;
   if (!IsDesigning()) {
-    TMessage remove = SetRectValues<TMessage>(SkinCommandMessage, MakeSkinCommand(SKC_REMOVE_SKIN),
-                                              ToLParam(manager), 0);
+    TMessage remove{SkinCommandMessage, MakeSkinCommand(SKC_REMOVE_SKIN), ToLParam(manager), 0};
     PassToAdapter(remove);
   }
   FControlAdapter->RestoreLabels();

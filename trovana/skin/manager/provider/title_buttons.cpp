@@ -112,7 +112,7 @@ void TsSkinProvider::LoadTitleButtonImages() {
   }
   for (TCollectionItem* item : FTitleButtons->GetItems()) {
     auto& button = static_cast<TsTitleButton&>(*item);
-    button.GetButtonState().ImageIndex = IfThenInt(button.GetUseSkinData(), FUserButtonImage, -1);
+    button.GetButtonState().ImageIndex = button.GetUseSkinData() ? FUserButtonImage : -1;
   }
 }
 

@@ -37,7 +37,7 @@ void SendToForm(TCustomForm& form, TMessage& message) {
 }
 
 TMessage SkinMessage(TSkinCommand code, TsSkinManager* manager) {
-  return SetRectValues<TMessage>(SkinCommandMessage, MakeSkinCommand(code), ToLParam(manager), 0);
+  return {.Msg = SkinCommandMessage, .WParam = MakeSkinCommand(code), .LParam = ToLParam(manager)};
 }
 
 // Without a form designer, the forms being designed are those that are in the designing state.

@@ -197,7 +197,7 @@ void TsSkinManager::RecolorLoadedSkin() {
 void TsSkinManager::SetCommonSections(const TStrings& value) {
   std::vector<std::wstring> lines = value.GetLines();
   for (std::wstring& line : lines) {
-    if (!line.empty() && line.front() != L';') line = RemoveChar(std::move(line), L' ');
+    if (!line.empty() && line.front() != L';') std::erase(line, L' ');
   }
   FCommonSections->SetLines(lines);
   SetSkinName(FSkinName);

@@ -552,7 +552,7 @@ int GetFontIndex(const TControl* control, int defaultIndex, const TsSkinManager*
   if (section.Transparency > kFontFromParentAbove) {
     return GetFontIndex(parent, defaultIndex, manager);
   }
-  return IfThenInt(section.GiveOwnFont, index, defaultIndex);
+  return section.GiveOwnFont ? index : defaultIndex;
 }
 
 void TsCommonData::RemoveSkin(TsSkinManager* manager) {
