@@ -1,5 +1,7 @@
 #include "tests/support/runner/backtrace.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -114,12 +116,16 @@ LONG WINAPI OnFirstChance(EXCEPTION_POINTERS* exception) {
 }
 
 // The same exception raised again, as a reporter does to learn its type, keeps where it came from.
+// Only one that is being handled can be raised again: a new exception is often made where an
+// earlier one lay, once that one is gone.
 LONG WINAPI NoteThrow(EXCEPTION_POINTERS* exception) {
   const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
   if (record.ExceptionCode != kCppExceptionCode || record.NumberParameters == 0) {
     return EXCEPTION_CONTINUE_SEARCH;
   }
-  if (record.ExceptionInformation[0] != last_thrown) {
+  const bool raisedAgain =
+      record.ExceptionInformation[0] == last_thrown && abi::__cxa_current_exception_type();
+  if (!raisedAgain) {
     last_thrown = record.ExceptionInformation[0];
     last_throw = BacktraceOf(*exception->ContextRecord);
   }
