@@ -1,4 +1,5 @@
 #include <functional>
+#include <string_view>
 
 #include "tests/platform/controls/probe.h"
 #include "trovana/platform/controls/application.h"
@@ -8,6 +9,7 @@
 #include "trovana/platform/controls/windows/timer.h"
 #include "trovana/platform/controls/windows/window_proc.h"
 #include "trovana/platform/core/scope.h"
+#include "trovana/platform/core/text/text.h"
 
 namespace trovana::test {
 namespace {
@@ -213,20 +215,28 @@ TEST(WindowProcTest, ThunksChainStopExceptionsAndMayGoWhileRunning) {
   EXPECT_THAT(errors.Messages, testing::ElementsAre(L"zero"));
 }
 
-// Refuses every window that the thread makes while it lives, without a code, as the system does
-// when a window has no desktop to go on.
+// Refuses the windows of a class that the thread makes while it lives, or every window, without a
+// code, as the system does when a window has no desktop to go on.
 class WindowRefusal {
  public:
-  WindowRefusal() : FHook(::SetWindowsHookExW(WH_CBT, &Refuse, nullptr, ::GetCurrentThreadId())) {}
+  explicit WindowRefusal(std::wstring_view className = {})
+      : FHook(::SetWindowsHookExW(WH_CBT, &Refuse, nullptr, ::GetCurrentThreadId())) {
+    RefusedClass = className;
+  }
   ~WindowRefusal() { ::UnhookWindowsHookEx(FHook); }
   WindowRefusal(const WindowRefusal&) = delete;
   WindowRefusal& operator=(const WindowRefusal&) = delete;
 
  private:
   static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
-    return code == HCBT_CREATEWND ? 1 : ::CallNextHookEx(nullptr, code, wParam, lParam);
+    if (code != HCBT_CREATEWND) return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    const wchar_t* name = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs->lpszClass;
+    const bool refused =
+        RefusedClass.empty() || (!IS_INTRESOURCE(name) && SameText(name, RefusedClass));
+    return refused ? 1 : ::CallNextHookEx(nullptr, code, wParam, lParam);
   }
 
+  static inline std::wstring_view RefusedClass;
   HHOOK FHook;
 };
 
@@ -235,12 +245,22 @@ using WindowCreationTest = ProbeTest;
 TEST_F(WindowCreationTest, AWindowRefusedWithoutACodeIsReportedAsSuchNotWithAnEarlierCode) {
   auto& probe = *NewIn<TProbe>(&Form());
   probe.SetBoundsRect({0, 0, 50, 50});
-  const std::function<void()> makers[] = {
-      [] { const THiddenWindow window([](TMessage&) {}, L"TRefusedWindow"); },
-      [&] { probe.SetParent(&Form()); },
+  const struct {
+    std::wstring_view RefusedClass;
+    std::function<void()> Make;
+  } cases[] = {
+      {{}, [] { const THiddenWindow window([](TMessage&) {}, L"TRefusedWindow"); }},
+      {{}, [&] { probe.SetParent(&Form()); }},
+      // The frame's own window is made; the client window in it is refused.
+      {L"MDICLIENT",
+       [] {
+         const Owned<TForm> frame = New<TForm>(nullptr);
+         frame->SetFormStyle(fsMDIForm);
+         frame->HandleNeeded();
+       }},
   };
-  for (const auto& make : makers) {
-    const WindowRefusal refusal;
+  for (const auto& [refusedClass, make] : cases) {
+    const WindowRefusal refusal(refusedClass);
     ::SetLastError(ERROR_ACCESS_DENIED);  // As some earlier call may leave it.
     try {
       make();
