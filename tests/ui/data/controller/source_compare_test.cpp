@@ -18,7 +18,7 @@ namespace {
 // Rows of a text table, as a file gives them: GetValue answers texts. The source also keeps the
 // numbers among them parsed, so it can offer its values for comparison as the controller keeps
 // String and Integer values.
-class TextTableSource : public TcxProviderRecordSource {
+class TextTableSource : public TcxProviderRecordSource, public IcxNativeCompareSource {
  public:
   struct Cell {
     explicit Cell(std::wstring_view text = {}) {
@@ -63,9 +63,9 @@ class TextTableSource : public TcxProviderRecordSource {
     return number(record1) < number(record2) ? -1 : number(record2) < number(record1);
   }
 
-  bool IsNativeCompare() override { return Native; }
+  IcxNativeCompareSource* GetNativeCompare() override { return Native ? this : nullptr; }
   bool GetInfoForCompare(TcxDataHandle record, TcxDataHandle item, const void*& data) override {
-    if (!GivesData) return TcxProviderRecordSource::GetInfoForCompare(record, item, data);
+    ++DataRead.at(item);
     const Cell& cell = Rows.at(record).at(item);
     if (item == kName) {
       data = &cell.Text;
@@ -87,8 +87,8 @@ class TextTableSource : public TcxProviderRecordSource {
   bool Native = false;
   bool Compares = false;
   int Comparisons = 0;
-  bool GivesData = true;
   std::array<int, 3> ValuesRead{};
+  std::array<int, 3> DataRead{};
 };
 
 class SourceCompareTest : public ControllerTest {
@@ -125,6 +125,7 @@ TEST_F(SourceCompareTest, SortsOnTheSourcesDataOrElseAsText) {
     Data->ClearSorting(false);
     Data->SetItemSortOrder(item, order);
     EXPECT_EQ(Data->Rows(), rows) << native << " " << item;
+    EXPECT_EQ(source.DataRead.at(item) > 0, native) << item;
     // The rows show the names, so only the numbers tell whether sorting read values.
     if (item != kName) {
       EXPECT_EQ(source.ValuesRead.at(item) == 0, native) << item;
@@ -132,20 +133,29 @@ TEST_F(SourceCompareTest, SortsOnTheSourcesDataOrElseAsText) {
   }
 }
 
-TEST_F(SourceCompareTest, ANativeSourceWithoutDataFailsToSort) {
+TEST_F(SourceCompareTest, ASourceIsAskedOnEachSortWhetherItGivesItsData) {
   TextTableSource& source = Attach(true);
-  source.GivesData = false;
-  EXPECT_EQ(ControllerErrorOf([&] {
-              Data->SetItemSortOrder(kSize, soAscending);
-              Data->Rows();
-            }),
-            "GetInfoForCompare not implemented");
+  Data->SetItemSortOrder(kSize, soAscending);
+  EXPECT_EQ(Data->Rows(), "elm ash fir oak");
+  EXPECT_GT(source.DataRead.at(kSize), 0);
 
-  // A text compared without regard to case needs no data.
+  // Its values now need converting: they are compared as text, by the provider too.
+  source.Native = false;
+  source.DataRead = {};
+  Data->Refresh();
+  EXPECT_EQ(Data->Rows(), "elm fir oak ash");
+  const TcxCustomDataField& size = Data->GetItemField(kSize);
+  EXPECT_LT(Data->GetProvider().Compare(0, 1, size), 0);  // "100" against "9"
+  EXPECT_EQ(source.DataRead.at(kSize), 0);
+  source.Native = true;
+  EXPECT_GT(Data->GetProvider().Compare(0, 1, size), 0);
+
+  // A text compared without regard to case is compared as text, whatever the source gives.
   Data->ClearSorting(false);
   Data->SetOptions(Data->GetOptions() + dcoCaseInsensitive);
   Data->SetItemSortOrder(kName, soDescending);
   EXPECT_EQ(Data->Rows(), "oak fir elm ash");
+  EXPECT_EQ(source.DataRead.at(kName), 0);
 }
 
 TEST_F(SourceCompareTest, OnlyANativeSourceIsComparedByValue) {

@@ -76,7 +76,7 @@ bool TcxCustomDataProvider::IsSourceComparing() const {
 }
 
 bool TcxCustomDataProvider::IsSourceNativeCompare() const {
-  return FSource && Source().IsNativeCompare();
+  return FSource && Source().GetNativeCompare() != nullptr;
 }
 
 // Each record keeps its handle, and with it its focus, selection and details; only its place is
@@ -198,21 +198,26 @@ bool TcxCustomDataProvider::HasDetailRecords(int recordIndex, int relationIndex)
   return FSource && Source().HasDetailRecords(recordIndex, relationIndex);
 }
 
-// The internal records keep their values in the storage; the others' are the source's.
+// The internal records keep their values in the storage; the others' are the source's. A source
+// that has stopped giving its data since the controller settled on this comparison is compared
+// as text.
 int TcxCustomDataProvider::Compare(int recordIndex1, int recordIndex2,
                                    const TcxCustomDataField& field) const {
+  IcxNativeCompareSource* native = FSource ? Source().GetNativeCompare() : nullptr;
+  if (FSource && !native) return FController->CompareAsText(recordIndex1, recordIndex2, field);
   const TcxValueDef& valueDef = *field.ResolveValueDef();
   const void* data1 = nullptr;
   const void* data2 = nullptr;
-  const bool assigned1 = GetDataForCompare(recordIndex1, field, data1);
-  const bool assigned2 = GetDataForCompare(recordIndex2, field, data2);
+  const bool assigned1 = GetDataForCompare(native, recordIndex1, field, data1);
+  const bool assigned2 = GetDataForCompare(native, recordIndex2, field, data2);
   return valueDef.ComparePreparedValues(!assigned1, !assigned2, data1, data2);
 }
 
-bool TcxCustomDataProvider::GetDataForCompare(int recordIndex, const TcxCustomDataField& field,
+bool TcxCustomDataProvider::GetDataForCompare(IcxNativeCompareSource* native, int recordIndex,
+                                              const TcxCustomDataField& field,
                                               const void*& data) const {
-  if (recordIndex >= 0 && FSource) {
-    return Source().GetInfoForCompare(GetRecordHandle(recordIndex), GetItemHandle(field), data);
+  if (recordIndex >= 0 && native) {
+    return native->GetInfoForCompare(GetRecordHandle(recordIndex), GetItemHandle(field), data);
   }
   return FController->GetDataStorage().GetPreparedValue(recordIndex, *field.ResolveValueDef(),
                                                         data);

@@ -1,9 +1,7 @@
 #include "trovana/ui/data/provider/record_source.h"
 
 #include "trovana/ui/data/controller/data_controller.h"
-#include "trovana/ui/data/controller/data_error.h"
 #include "trovana/ui/data/provider/data_provider.h"
-#include "trovana/ui/data/support/data_strings.h"
 #include "trovana/ui/data/support/variant_compare.h"
 
 namespace trovana::ui {
@@ -48,11 +46,6 @@ std::wstring TcxProviderRecordSource::GetDisplayText(TcxDataHandle record, TcxDa
 int TcxProviderRecordSource::CompareValues(TcxDataHandle record1, TcxDataHandle record2,
                                            TcxDataHandle item) {
   return VarCompareWithArrays(GetValue(record1, item), GetValue(record2, item));
-}
-
-bool TcxProviderRecordSource::GetInfoForCompare(TcxDataHandle /*record*/, TcxDataHandle /*item*/,
-                                                const void*& /*data*/) {
-  RaiseDataControllerError(cxSDataCustomDataSourceInvalidCompare);
 }
 
 }  // namespace trovana::ui

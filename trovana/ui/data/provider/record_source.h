@@ -15,6 +15,22 @@ class TcxCustomDataProvider;
 // What a record source calls one of its records or items: an index, a key or a pointer.
 using TcxDataHandle = intptr_t;
 
+// Implemented by a record source whose values the controller compares as it compares its own
+// records, on data laid out as it keeps them in a record.
+class IcxNativeCompareSource {
+ public:
+  // Whether the record has a value for the item and, when it has, points `data` at the value laid
+  // out as the item's value type keeps it in a record: a SharedText for String and WideString, a
+  // Variant for Variant and Object, the plain value for the others (int32_t for Integer, double
+  // for Float, and so on). The data of one record must stay in place while the next record's is
+  // asked for, so it points into the source's own records, not into a buffer that each call
+  // reuses.
+  virtual bool GetInfoForCompare(TcxDataHandle record, TcxDataHandle item, const void*& data) = 0;
+
+ protected:
+  ~IcxNativeCompareSource() = default;
+};
+
 // Records that live outside the controllers which show them. Attach one with
 // TcxCustomDataProvider::SetRecordSource; by default handles are plain indexes.
 class TcxProviderRecordSource {
@@ -56,7 +72,7 @@ class TcxProviderRecordSource {
   // ones are, hand a record's focus, selection and details to whichever record takes its place.
   virtual bool SortsItself() { return false; }
   virtual void Sort() {}
-  // Unless the source answers IsNativeCompare, the controller compares its values as text: the
+  // Unless GetNativeCompare answers the data, the controller compares the values as text: the
   // Variants that GetValue answers (the display texts, for an item sorted by them), two strings by
   // the controller's text rules. An item sorted by display text, or a text item under a locale or
   // case-insensitive option, is compared so whatever the source. Without an OnCompare handler, a
@@ -64,18 +80,11 @@ class TcxProviderRecordSource {
   virtual bool ComparesItself() { return false; }
   virtual int CompareValues(TcxDataHandle record1, TcxDataHandle record2, TcxDataHandle item);
 
-  // A source whose values need no conversion answers IsNativeCompare, and the controller then
-  // compares them as it compares its own records: by the item's value type, Null first, with no
-  // Variant made. Such a source overrides GetInfoForCompare, which answers whether the record has
-  // a value for the item and, when it has, points `data` at the value laid out as the value type
-  // keeps it in a record: a SharedText for String and WideString, a Variant for Variant and
-  // Object, the plain value for the others (int32_t for Integer, double for Float, and so on).
-  // The data of one record must stay in place while the next record's is asked for, so it points
-  // into the source's own records, not into a buffer that each call reuses. The base has no data
-  // to give: a source that answers IsNativeCompare without overriding this is refused with the
-  // controller error cxSDataCustomDataSourceInvalidCompare.
-  virtual bool IsNativeCompare() { return false; }
-  virtual bool GetInfoForCompare(TcxDataHandle record, TcxDataHandle item, const void*& data);
+  // A source whose values need no conversion answers the data of its values here, most often
+  // itself, and the controller then compares them as it compares its own records: by the item's
+  // value type, Null first, with no Variant made. The controller asks each time it settles how to
+  // compare an item, so a source may answer nullptr for as long as its values need converting.
+  virtual IcxNativeCompareSource* GetNativeCompare() { return nullptr; }
 
  private:
   friend class TcxCustomDataProvider;

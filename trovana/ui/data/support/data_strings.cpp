@@ -8,18 +8,10 @@ std::wstring DataResourceString(const TResourceString& string) {
 
 std::span<const TResourceString* const> AllDataStrings() {
   static constexpr const TResourceString* kStrings[] = {
-      &cxSDataReadError,
-      &cxSDataWriteError,
-      &cxSDataItemExistError,
-      &cxSDataRecordIndexError,
-      &cxSDataItemIndexError,
-      &cxSDataProviderModeError,
-      &cxSDataInvalidStreamFormat,
-      &cxSDataRowIndexError,
-      &cxSDataCustomDataSourceInvalidCompare,
-      &cxSDBDetailFilterControllerNotFound,
-      &cxSDBNotInGridMode,
-      &cxSDBKeyFieldNotFound,
+      &cxSDataReadError,           &cxSDataWriteError,     &cxSDataItemExistError,
+      &cxSDataRecordIndexError,    &cxSDataItemIndexError, &cxSDataProviderModeError,
+      &cxSDataInvalidStreamFormat, &cxSDataRowIndexError,  &cxSDBDetailFilterControllerNotFound,
+      &cxSDBNotInGridMode,         &cxSDBKeyFieldNotFound,
   };
   return kStrings;
 }

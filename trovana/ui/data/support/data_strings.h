@@ -22,8 +22,6 @@ TROVANA_RESOURCE_STRING(cxSDataProviderModeError,
                         L"This operation is not supported in provider mode");
 TROVANA_RESOURCE_STRING(cxSDataInvalidStreamFormat, L"Invalid stream format");
 TROVANA_RESOURCE_STRING(cxSDataRowIndexError, L"RowIndex out of range");
-TROVANA_RESOURCE_STRING(cxSDataCustomDataSourceInvalidCompare,
-                        L"GetInfoForCompare not implemented");
 TROVANA_RESOURCE_STRING(cxSDBDetailFilterControllerNotFound, L"DetailFilterController not found");
 TROVANA_RESOURCE_STRING(cxSDBNotInGridMode, L"DataController not in GridMode");
 TROVANA_RESOURCE_STRING(cxSDBKeyFieldNotFound, L"Key Field not found");
