@@ -107,7 +107,7 @@ class TcxCustomDataProvider : public TObject {
   virtual Variant GetSourceRecordId(int recordIndex) const;
   virtual bool HasDetailRecords(int recordIndex, int relationIndex) const;
   // By the field's value type, Null first, on the data that the source's GetNativeCompare answers
-  // for its records and the storage's for the internal ones.
+  // for its records and the storage's for the internal ones; as text when it answers none.
   virtual int Compare(int recordIndex1, int recordIndex2, const TcxCustomDataField& field) const;
   // By the source's own comparison, for a source that ComparesItself.
   virtual int CompareBySource(int recordIndex1, int recordIndex2,
@@ -171,7 +171,7 @@ class TcxCustomDataProvider : public TObject {
   TcxDataHandle GetItemHandle(const TcxCustomDataField& field) const;
   int FindRecordByHandle(TcxDataHandle handle) const;
   // Whether the record has a value for the field, and its data as the field's value type keeps it:
-  // the source's data for its records, the storage's for the internal ones.
+  // those of `native` for the source's records, the storage's for the internal ones.
   bool GetDataForCompare(IcxNativeCompareSource* native, int recordIndex,
                          const TcxCustomDataField& field, const void*& data) const;
   // Changes the source's set of records and reads the handles anew, keeping the edit state.

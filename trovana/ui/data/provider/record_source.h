@@ -15,8 +15,8 @@ class TcxCustomDataProvider;
 // What a record source calls one of its records or items: an index, a key or a pointer.
 using TcxDataHandle = intptr_t;
 
-// Implemented by a record source whose values the controller compares as it compares its own
-// records, on data laid out as it keeps them in a record.
+// Gives the values of a record source for comparison laid out as the controller keeps the values
+// of its own records. A source answers one from TcxProviderRecordSource::GetNativeCompare.
 class IcxNativeCompareSource {
  public:
   // Whether the record has a value for the item and, when it has, points `data` at the value laid
@@ -72,7 +72,7 @@ class TcxProviderRecordSource {
   // ones are, hand a record's focus, selection and details to whichever record takes its place.
   virtual bool SortsItself() { return false; }
   virtual void Sort() {}
-  // Unless GetNativeCompare answers the data, the controller compares the values as text: the
+  // Unless GetNativeCompare answers an object, the controller compares the values as text: the
   // Variants that GetValue answers (the display texts, for an item sorted by them), two strings by
   // the controller's text rules. An item sorted by display text, or a text item under a locale or
   // case-insensitive option, is compared so whatever the source. Without an OnCompare handler, a
@@ -80,10 +80,12 @@ class TcxProviderRecordSource {
   virtual bool ComparesItself() { return false; }
   virtual int CompareValues(TcxDataHandle record1, TcxDataHandle record2, TcxDataHandle item);
 
-  // A source whose values need no conversion answers the data of its values here, most often
-  // itself, and the controller then compares them as it compares its own records: by the item's
-  // value type, Null first, with no Variant made. The controller asks each time it settles how to
-  // compare an item, so a source may answer nullptr for as long as its values need converting.
+  // A source whose values need no conversion answers here the object that gives their data, most
+  // often itself, and the controller then compares them as it compares its own records: by the
+  // item's value type, Null first, with no Variant made. The controller asks anew for each
+  // comparison and uses the answer for that one only; it neither keeps nor frees the object, which
+  // has only to live until that comparison ends. So a source may answer nullptr for as long as its
+  // values need converting, and they are compared as text from the next comparison on.
   virtual IcxNativeCompareSource* GetNativeCompare() { return nullptr; }
 
  private:
