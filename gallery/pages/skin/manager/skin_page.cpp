@@ -395,7 +395,8 @@ class TSkinPage : public TCustomControl {
     for (int i = 0; i < 3; ++i) {
       const TRect panel(left + 1, bar.Top + 2, left + widths[i] - 1, bar.Bottom - 1);
       if (manager.ImageIndexValid(mask)) {
-        PaintNineGrid(picture, panel, true, true, 0, manager.GetImages()[mask], EmptyParentCache);
+        PaintNineGrid(picture, panel, {.PaintCenter = true, .UseCache = true}, 0,
+                      manager.GetImages()[mask], EmptyParentCache);
       }
       DrawSectionText(picture.GetCanvas(), panels[i], true, &manager, false, status,
                       DT_SINGLELINE | DT_VCENTER, panel.Inflated(-6, 0));

@@ -135,33 +135,37 @@ class PaintingTest : public testing::Test {
 
 TEST_F(PaintingTest, NineGridPiecesFollowStateMaskAndSize) {
   const auto first = Ground(40, 30);
-  PaintNineGrid(*first, {0, 0, 40, 30}, true, false, 0, Image(L"BORDERSMASK"), EmptyParentCache);
+  PaintNineGrid(*first, {0, 0, 40, 30}, {.PaintCenter = true}, 0, Image(L"BORDERSMASK"),
+                EmptyParentCache);
   EXPECT_EQ(At(*first, 0, 0), RGBColor(10, 19, 29));  // White in the mask keeps the target.
   EXPECT_EQ(At(*first, 1, 0), kGround);               // A key-colour pixel without a cache is left.
   const auto bitmap = Ground(40, 30);
-  PaintNineGrid(*bitmap, {0, 0, 40, 30}, true, false, 1, Image(L"BORDERSMASK"), EmptyParentCache);
+  PaintNineGrid(*bitmap, {0, 0, 40, 30}, {.PaintCenter = true}, 1, Image(L"BORDERSMASK"),
+                EmptyParentCache);
   EXPECT_EQ(At(*bitmap, 2, 2), RGBColor(0, 200, 0));
   EXPECT_EQ(At(*bitmap, 20, 15), RGBColor(0, 200, 0));
   EXPECT_EQ(At(*bitmap, 39, 29), RGBColor(0, 200, 0));
 
   // Beyond the states, the last; without the centre, the middle is left alone.
   const auto last = Ground(40, 30);
-  PaintNineGrid(*last, {0, 0, 40, 30}, false, false, 7, Image(L"BORDERSMASK"), EmptyParentCache);
+  PaintNineGrid(*last, {0, 0, 40, 30}, {}, 7, Image(L"BORDERSMASK"), EmptyParentCache);
   EXPECT_EQ(At(*last, 2, 2), RGBColor(0, 0, 200));
   EXPECT_EQ(At(*last, 20, 15), kGround);
 
   // Borders shrink in a narrow rectangle, and the right one loses the odd pixel.
   const auto narrow = Ground(5, 5);
-  PaintNineGrid(*narrow, {0, 0, 5, 5}, false, false, 0, Image(L"PLAIN"), EmptyParentCache);
+  PaintNineGrid(*narrow, {0, 0, 5, 5}, {}, 0, Image(L"PLAIN"), EmptyParentCache);
   EXPECT_EQ(Pixels::Of(*narrow).Count(kGround), 0);
 
   TsMaskData none = CopyOf(Image(L"BORDERSMASK"));
   none.ImageCount = 0;
   const auto untouched = Ground(20, 20);
-  PaintNineGrid(*untouched, {0, 0, 20, 20}, true, true, 0, none, EmptyParentCache);
+  PaintNineGrid(*untouched, {0, 0, 20, 20}, {.PaintCenter = true, .UseCache = true}, 0, none,
+                EmptyParentCache);
   none.ImageCount = 3;
   none.DrawMode = kDrawNothingNormal;
-  PaintNineGrid(*untouched, {0, 0, 20, 20}, true, true, 0, none, EmptyParentCache);
+  PaintNineGrid(*untouched, {0, 0, 20, 20}, {.PaintCenter = true, .UseCache = true}, 0, none,
+                EmptyParentCache);
   EXPECT_EQ(Pixels::Of(*untouched).Count(kGround), 400);
 }
 
@@ -175,7 +179,7 @@ TEST_F(PaintingTest, AnImageWithoutAMiddleBandPaintsNoSides) {
   plain.MR.Bottom = 10;
   for (const TsMaskData* image : {&bands, &plain}) {
     const auto bitmap = Ground(40, 30);
-    PaintNineGrid(*bitmap, {0, 0, 40, 30}, true, false, 0, *image, EmptyParentCache);
+    PaintNineGrid(*bitmap, {0, 0, 40, 30}, {.PaintCenter = true}, 0, *image, EmptyParentCache);
     EXPECT_EQ(At(*bitmap, 2, 2), kStateColors[0]) << image->MaskType;
     EXPECT_EQ(At(*bitmap, 20, 2), kStateColors[0]) << image->MaskType;
     EXPECT_EQ(At(*bitmap, 20, 27), kStateColors[0]) << image->MaskType;
@@ -195,7 +199,7 @@ TEST_F(PaintingTest, BordersThatDoNotFitShrinkAndStretchedSidesSpanTheirLength) 
   for (const int size : {4, 5}) {
     const int split = size - size / 2;
     const auto bitmap = Ground(size, size);
-    PaintNineGrid(*bitmap, {0, 0, size, size}, false, false, 0, quadrants, EmptyParentCache);
+    PaintNineGrid(*bitmap, {0, 0, size, size}, {}, 0, quadrants, EmptyParentCache);
     EXPECT_EQ(At(*bitmap, split - 1, split - 1), clRed) << size;
     EXPECT_EQ(At(*bitmap, split, split - 1), clBlue) << size;
     EXPECT_EQ(At(*bitmap, split - 1, split), clLime) << size;
@@ -207,7 +211,7 @@ TEST_F(PaintingTest, BordersThatDoNotFitShrinkAndStretchedSidesSpanTheirLength) 
   Fill(*rows.Bitmap, {0, 2, 6, 3}, clRed);
   Fill(*rows.Bitmap, {0, 3, 6, 4}, clBlue);
   const auto bitmap = Ground(20, 20);
-  PaintNineGrid(*bitmap, {0, 0, 20, 20}, true, false, 0, rows, EmptyParentCache);
+  PaintNineGrid(*bitmap, {0, 0, 20, 20}, {.PaintCenter = true}, 0, rows, EmptyParentCache);
   // Half-tone stretching mixes the two rows where they meet; tiled, row 5 would be blue and row
   // 14 red.
   for (const int x : {0, 10, 19}) {
@@ -221,8 +225,8 @@ TEST_F(PaintingTest, BordersThatDoNotFitShrinkAndStretchedSidesSpanTheirLength) 
 TEST_F(PaintingTest, KeyPixelsShowTheParentNeverMagenta) {
   const auto parent = Ground(50, 50, clYellow);
   const auto bitmap = Ground(20, 20);
-  PaintNineGrid(*bitmap, {0, 0, 20, 20}, true, true, 0, Image(L"BORDERSMASK"),
-                MakeParentCache(parent.get(), 5, 5));
+  PaintNineGrid(*bitmap, {0, 0, 20, 20}, {.PaintCenter = true, .UseCache = true}, 0,
+                Image(L"BORDERSMASK"), MakeParentCache(parent.get(), 5, 5));
   EXPECT_EQ(At(*bitmap, 1, 0), clYellow);
   EXPECT_EQ(Pixels::Of(*bitmap).Count(clFuchsia), 0);
 

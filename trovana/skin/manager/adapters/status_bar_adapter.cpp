@@ -125,8 +125,9 @@ void TacStatusBarWnd::PaintPanel(int index, const TRect& rect) {
     const int mask = manager->FindImage(FCommonData->SkinIndex, FCommonData->GetSkinSection(),
                                         L"STATUSPANELMASK");
     if (manager->ImageIndexValid(mask)) {
-      PaintNineGrid(cache, simple ? TRect{0, 0, FWindowSize.cx, FWindowSize.cy} : rect, true, true,
-                    0, manager->GetImages()[mask], EmptyParentCache);
+      PaintNineGrid(cache, simple ? TRect{0, 0, FWindowSize.cx, FWindowSize.cy} : rect,
+                    {.PaintCenter = true, .UseCache = true}, 0, manager->GetImages()[mask],
+                    EmptyParentCache);
     } else if (!simple && index != PartCount() - 1) {
       const int divider = manager->FindSection(L"DIVIDER");
       const int border = manager->FindImage(divider, L"DIVIDER", L"BORDERSMASK");

@@ -300,7 +300,8 @@ void TacToolBarControlWnd::DrawToolButton(TToolBar* bar, TToolButton* button,
   parent.Y += button->GetTop();
   const int borderImage = manager->FindImage(section, L"TOOLBUTTON", L"BORDERSMASK");
   if (manager->ImageIndexValid(borderImage)) {
-    PaintNineGrid(*face, frame, true, true, paintState, manager->GetImages()[borderImage], parent);
+    PaintNineGrid(*face, frame, {.PaintCenter = true, .UseCache = true}, paintState,
+                  manager->GetImages()[borderImage], parent);
   }
   PaintButtonCaption(*face, *button, paintState);
   PaintButtonGlyph(*face, *button, state);
@@ -396,7 +397,8 @@ void TacToolBarControlWnd::PaintDropDownArrow(TBitmap& face, const TToolButton& 
   const int section = manager->FindSection(L"TOOLBUTTON");
   if (const int border = manager->FindImage(section, L"TOOLBUTTON", L"BORDERSMASK");
       manager->ImageIndexValid(border)) {
-    PaintNineGrid(face, frame, true, true, arrowState, manager->GetImages()[border], parent);
+    PaintNineGrid(face, frame, {.PaintCenter = true, .UseCache = true}, arrowState,
+                  manager->GetImages()[border], parent);
   }
   const TPoint size = manager->ImageFrameSize(arrow);
   PaintStateGlyph(face,

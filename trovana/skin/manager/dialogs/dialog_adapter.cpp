@@ -335,7 +335,8 @@ void TacDialogWnd::RenderFrame() {
         PaintNineGrid(cache,
                       {FWindowSize.cx - TitleBarMaskWidth(mask), 0, cache.GetWidth(),
                        FrameHeight() + CaptionHeight()},
-                      true, true, state, manager->GetImages()[mask], MakeParentCache(&cache, 0, 0));
+                      {.PaintCenter = true, .UseCache = true}, state, manager->GetImages()[mask],
+                      MakeParentCache(&cache, 0, 0));
       }
     }
     SaveTitleButtonsBackground(*FButtonsBackground, cache,

@@ -415,8 +415,8 @@ void TsSkinableMenus::DrawDivider(TCanvas& canvas, const TRect& rect, const TacM
   const int left = extra + FMargin + FSpacing;
   TRect line(left, 0, left + rect.Width() - (extra + 2 * FMargin + FSpacing), rect.Height());
   if (line.Left < extra + IconColumnWidth) line.Left = extra + IconColumnWidth + 2;
-  PaintNineGrid(*picture, line, true, true, 0, manager.GetImages()[mask],
-                MakeParentCache(picture.get(), 0, 0));
+  PaintNineGrid(*picture, line, {.PaintCenter = true, .UseCache = true}, 0,
+                manager.GetImages()[mask], MakeParentCache(picture.get(), 0, 0));
   Copy(dc, rect, *picture, {0, 0});
 }
 

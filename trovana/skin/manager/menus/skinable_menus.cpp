@@ -327,7 +327,7 @@ void TsSkinableMenus::BuildMenuBackground(TMenuItem& item, int width, HWND wnd, 
     const int border = manager.FindImage(section, L"MAINMENU", L"BORDERSMASK");
     const bool hasBorder = manager.ImageIndexValid(border);
     if (hasBorder) {
-      PaintNineGrid(*bitmap, whole, false, true, 0, manager.GetImages()[border],
+      PaintNineGrid(*bitmap, whole, {.UseCache = true}, 0, manager.GetImages()[border],
                     MakeParentCache(bitmap.get(), 0, 0));
     }
     if (manager.GetMenuSupport().GetUseExtraLine() && lineVisible) {

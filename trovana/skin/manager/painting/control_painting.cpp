@@ -63,7 +63,8 @@ void PaintControlSection(const TsCommonData& data, const TacParentCache& cache, 
   PaintControlBackground(data, cache, state, target, offset, rect);
   if (const TsMaskData* border = UsableImage(manager, data.BorderIndex);
       border && (state != 0 || !(border->DrawMode & kDrawNothingNormal))) {
-    PaintNineGrid(target, rect, paintCenter, useCache, state, *border, cache.Moved(offset));
+    PaintNineGrid(target, rect, {.PaintCenter = paintCenter, .UseCache = useCache}, state, *border,
+                  cache.Moved(offset));
   }
   PaintCornerImages(data.SkinIndex, data.GetSkinSection(), *manager, target, rect, state);
 }
@@ -98,7 +99,7 @@ void PaintControlBorder(HDC dc, const TRect& rect, int extraBorder, TRect& clien
   }
   TacParentCache parent;
   BackgroundToParentCache(info, parent);
-  PaintNineGrid(cache, rect, false, true, state, *border, parent);
+  PaintNineGrid(cache, rect, {.UseCache = true}, state, *border, parent);
   client = {rect.Left + border->WL, rect.Top + border->WT, rect.Right - border->WR,
             rect.Bottom - border->WB};
   if (extraBorder <= 0) return;

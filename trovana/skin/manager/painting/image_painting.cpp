@@ -150,7 +150,7 @@ TRect Inclusive(const TRect& rect) {
 
 }  // namespace
 
-void PaintNineGrid(TBitmap& target, const TRect& rect, bool paintCenter, bool useCache, int state,
+void PaintNineGrid(TBitmap& target, const TRect& rect, TacNineGridOptions options, int state,
                    const TsMaskData& image, const TacParentCache& cache) {
   if (state == 0 && (image.DrawMode & kDrawNothingNormal)) return;
   if (rect.Width() < 2 || rect.Height() < 2 || !image.Manager) return;
@@ -168,16 +168,17 @@ void PaintNineGrid(TBitmap& target, const TRect& rect, bool paintCenter, bool us
   const TRect frame =
       TRect::FromBounds({image.MR.Left + state * width, image.MR.Top}, {width, height});
   const NineGrid grid(rect, frame, left, top, right, bottom);
-  const bool centre = paintCenter && (image.DrawMode & kDrawCentre);
+  const bool centre = options.PaintCenter && (image.DrawMode & kDrawCentre);
 
   if (image.MaskType != 0) {
     return grid.Paint(centre, [&](const TRect& to, const TRect& from, bool corner) {
-      MaskedCopy(to, from, target, image.MR, corner && useCache, corner ? cache : EmptyParentCache,
-                 *source);
+      MaskedCopy(to, from, target, image.MR, corner && options.UseCache,
+                 corner ? cache : EmptyParentCache, *source);
     });
   }
   const auto copyCorner = [&](const TRect& to, const TRect& from) {
-    CopyWithKeyColour(target, *source, to.TopLeft(), useCache, cache, KeyColor, Inclusive(from));
+    CopyWithKeyColour(target, *source, to.TopLeft(), options.UseCache, cache, KeyColor,
+                      Inclusive(from));
   };
   if (!(image.DrawMode & kDrawStretched)) {
     return grid.Paint(centre, [&](const TRect& to, const TRect& from, bool corner) {

@@ -9,11 +9,16 @@
 
 namespace trovana::skin {
 
+// What PaintNineGrid draws besides the corners and sides of a bordered image.
+struct TacNineGridOptions {
+  bool PaintCenter = false;  // The centre as well, where the image's DrawMode has its centre flag.
+  bool UseCache = false;     // The corners' key-colour pixels show the parent cache.
+};
+
 // Corners at the rectangle's corners, sides tiled or, with the stretch flag of the image's
-// DrawMode, stretched; the centre only when `paintCenter` and the image's centre flag are both set.
-// A rectangle too small for the borders shrinks them, the right and bottom ones by a pixel more
-// when its size is odd. The corners' key-colour pixels show the parent when `useCache` is set.
-void PaintNineGrid(TBitmap& target, const TRect& rect, bool paintCenter, bool useCache, int state,
+// DrawMode, stretched, and the centre as `options` say. A rectangle too small for the borders
+// shrinks them, the right and bottom ones by a pixel more when its size is odd.
+void PaintNineGrid(TBitmap& target, const TRect& rect, TacNineGridOptions options, int state,
                    const TsMaskData& image, const TacParentCache& cache);
 
 // A piece of the master bitmap, whose mask lies half the image's height below it.

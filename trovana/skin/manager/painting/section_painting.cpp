@@ -256,7 +256,8 @@ void PaintSection(int sectionIndex, std::wstring_view sectionName, const TacPare
   PaintCornerImages(sectionIndex, sectionName, *manager, target, rect, state);
   if (const TsMaskData* border =
           ImageAt(*manager, manager->FindImage(sectionIndex, sectionName, L"BORDERSMASK"))) {
-    PaintNineGrid(target, rect, paintCenter, true, state, *border, cache.Moved(offset));
+    PaintNineGrid(target, rect, {.PaintCenter = paintCenter, .UseCache = true}, state, *border,
+                  cache.Moved(offset));
   }
 }
 
@@ -268,7 +269,8 @@ void PaintSectionPart(int sectionIndex, int borderIndex, int patternIndex, TsSki
   PaintSectionBackgroundByIndexes(sectionIndex, patternIndex, hotPatternIndex, manager, target,
                                   offset, rect, state, cache);
   if (const TsMaskData* border = ImageAt(*manager, borderIndex)) {
-    PaintNineGrid(target, rect, paintCenter, true, state, *border, cache.Moved(offset));
+    PaintNineGrid(target, rect, {.PaintCenter = paintCenter, .UseCache = true}, state, *border,
+                  cache.Moved(offset));
   }
 }
 

@@ -207,8 +207,9 @@ void TsSkinProvider::PaintTitleBar(TBitmap& cache, int right, int bottom) {
   const int ends = image.Bitmap ? 2 * (image.Bitmap->GetWidth() / 9)
                                 : 2 * (image.MR.Width() / MaxOf(image.ImageCount * 3, 1));
   const int strip = ButtonsAreaWidth() + ends;
-  PaintNineGrid(cache, {OuterWidth() - strip, 0, right, bottom}, true, true, FFormActive ? 1 : 0,
-                image, MakeParentCache(&cache, 0, 0));
+  PaintNineGrid(cache, {OuterWidth() - strip, 0, right, bottom},
+                {.PaintCenter = true, .UseCache = true}, FFormActive ? 1 : 0, image,
+                MakeParentCache(&cache, 0, 0));
 }
 
 int TsSkinProvider::MenuLineHeight() const {
