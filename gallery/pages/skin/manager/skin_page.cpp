@@ -237,7 +237,7 @@ class TSkinPage : public TCustomControl {
     const int index = manager.FindImage(Section(manager, section), section, name);
     if (!manager.ImageIndexValid(index)) return;
     PaintStateGlyph(picture, at, state, MakeParentCache(&picture, 0, 0), manager.GetImages()[index],
-                    1);
+                    TacGlyphMode::kNormal);
   }
 
   static void Control(TBitmap& picture, TsSkinManager& manager, std::wstring_view section,

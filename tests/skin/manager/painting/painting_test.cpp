@@ -240,12 +240,12 @@ TEST_F(PaintingTest, KeyPixelsShowTheParentNeverMagenta) {
 
 TEST_F(PaintingTest, GlyphsAreCutAtTheEdges) {
   const auto bitmap = Ground(20, 20);
-  PaintStateGlyph(*bitmap, {-4, 3}, 2, EmptyParentCache, Image(L"GLYPH"), 1);
+  PaintStateGlyph(*bitmap, {-4, 3}, 2, EmptyParentCache, Image(L"GLYPH"), TacGlyphMode::kNormal);
   EXPECT_EQ(At(*bitmap, 0, 3), RGBColor(0, 0, 200));
   EXPECT_EQ(At(*bitmap, 5, 3), RGBColor(0, 0, 200));
   EXPECT_EQ(At(*bitmap, 6, 3), kGround);
   const auto faint = Ground(20, 20, clWhite);
-  PaintStateGlyph(*faint, {0, 0}, 0, EmptyParentCache, Image(L"GLYPH"), 0);
+  PaintStateGlyph(*faint, {0, 0}, 0, EmptyParentCache, Image(L"GLYPH"), TacGlyphMode::kFaint);
   EXPECT_EQ(At(*faint, 5, 5), RGBColor(221, 99, 99));  // The mask is taken as 100: fainter.
 }
 

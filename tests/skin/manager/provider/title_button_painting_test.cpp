@@ -4,6 +4,7 @@
 
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/skin/manager/painting/image_painting.h"
 
 namespace trovana::skin {
 namespace {
@@ -27,7 +28,7 @@ TEST(TitleButtonPaintingTest, AButtonIsPaintedOverWhatLayUnderIt) {
   const TRect button(40, 3, 52, 15);
   FillSolidRect(frame->GetCanvas().GetBareHandle(), {28, 0, 60, 20}, clBlack);
 
-  RepaintTitleButton(*frame, *saved, button, nullptr, 0, 1);
+  RepaintTitleButton(*frame, *saved, button, nullptr, 0, TacGlyphMode::kNormal);
   for (int x = button.Left; x < button.Right; ++x) {
     EXPECT_EQ(PixelAt(*frame, x, button.Top), ColumnColor(x)) << x;
     EXPECT_EQ(PixelAt(*frame, x, button.Bottom - 1), ColumnColor(x)) << x;

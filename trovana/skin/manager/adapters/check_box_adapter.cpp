@@ -167,7 +167,7 @@ void TacCheckBoxWnd::PaintGlyph(int image) {
   TsSkinManager* manager = FCommonData->GetSkinManager();
   if (cache.GetWidth() < 1 || image < 0 || !manager || !manager->ImageIndexValid(image)) return;
   PaintStateGlyph(cache, GlyphBounds(image).TopLeft(), GlyphState(), MakeParentCache(&cache, 0, 0),
-                  manager->GetImages()[image], 1);
+                  manager->GetImages()[image], TacGlyphMode::kNormal);
 }
 
 void TacCheckBoxWnd::PaintLabel() {

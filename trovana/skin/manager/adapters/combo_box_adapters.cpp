@@ -142,7 +142,7 @@ void TacComboBoxWnd::PaintComboButton(HDC dc) {
     const TPoint at{button.Left + (RectWidth(button) - glyphWidth) / 2,
                     (FWindowSize.cy - ComboGlyphHeight(*manager)) / 2};
     PaintStateGlyph(*bitmap, at, state, MakeParentCache(bitmap.get(), 0, 0),
-                    manager->GetImages()[indexes.ComboGlyph], 1);
+                    manager->GetImages()[indexes.ComboGlyph], TacGlyphMode::kNormal);
   }
   ::BitBlt(dc, button.Left, button.Top, RectWidth(button), RectHeight(button),
            bitmap->GetCanvas().GetBareHandle(), button.Left, button.Top, SRCCOPY);

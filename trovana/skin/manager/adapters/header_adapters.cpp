@@ -390,7 +390,8 @@ void TacListViewWnd::PaintHeaderItem(const TRect& rect, int index, HDC dc) {
     }
     if (hasArrow) {
       PaintStateGlyph(*bitmap, {text.Right + kSortGlyphGap, (RectHeight(text) - glyphHeight) / 2},
-                      state, MakeParentCache(bitmap.get(), 0, 0), manager->GetImages()[arrow], 1);
+                      state, MakeParentCache(bitmap.get(), 0, 0), manager->GetImages()[arrow],
+                      TacGlyphMode::kNormal);
     }
     WriteSectionText(canvas, title, true, manager, state == kPressed, sectionIndex,
                      kHeaderTextFormat, text);
@@ -548,7 +549,8 @@ void TacVirtualTreeViewWnd::DrawTreeHeader(TObject* /*sender*/, HeaderPaintRecor
       PaintStateGlyph(*bitmap,
                       {paintInfo.SortGlyphLeft - area.Left,
                        (RectHeight(area) - GlyphHeight(*manager, arrow)) / 2},
-                      state, MakeParentCache(bitmap.get(), 0, 0), manager->GetImages()[arrow], 1);
+                      state, MakeParentCache(bitmap.get(), 0, 0), manager->GetImages()[arrow],
+                      TacGlyphMode::kNormal);
     }
   }
   if (elements & kHeaderSecondText) writeCaption(kTreeSecondTextFormat);

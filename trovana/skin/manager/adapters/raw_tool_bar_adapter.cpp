@@ -192,7 +192,8 @@ void TacToolBarWnd::PaintToolButton(int index, const TRect& rect, TBitmap& targe
       PaintStateGlyph(
           *face,
           {face->GetWidth() + pressed - size.X - 2, pressed + (face->GetHeight() - size.Y) / 2},
-          state, MakeParentCache(face.get(), 0, 0), manager->GetImages()[arrow], 1);
+          state, MakeParentCache(face.get(), 0, 0), manager->GetImages()[arrow],
+          TacGlyphMode::kNormal);
       x = pressed + (rect.Width() - (imageWidth + size.X)) / 2;
     }
     ::ImageList_Draw(list, button.iBitmap, face->GetCanvas().GetBareHandle(), x, y, ILD_NORMAL);

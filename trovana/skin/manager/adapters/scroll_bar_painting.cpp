@@ -237,7 +237,8 @@ void PaintCorner(TacScrollWnd& adapter, HWND handle, HDC dc, TSize windowSize) {
     if (manager->ImageIndexValid(grip)) {
       const TPoint frame = manager->ImageFrameSize(grip);
       PaintStateGlyph(*work, {corner.Width() - frame.X, corner.Height() - frame.Y}, kNormal,
-                      MakeParentCache(work.get(), 0, 0), manager->GetImages()[grip], 1);
+                      MakeParentCache(work.get(), 0, 0), manager->GetImages()[grip],
+                      TacGlyphMode::kNormal);
     }
   }
   ::BitBlt(dc, corner.Left, corner.Top, corner.Width(), corner.Height(), workDC, 0, 0, SRCCOPY);

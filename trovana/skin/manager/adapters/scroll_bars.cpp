@@ -124,7 +124,7 @@ void PaintCenteredGlyph(const TsSkinManager& manager, TBitmap& bitmap, int glyph
   const TPoint at{area.Left + (area.Width() - frame.X) / 2,
                   area.Top + (area.Height() - frame.Y) / 2};
   PaintStateGlyph(bitmap, at, state, MakeParentCache(&bitmap, 0, 0),
-                  manager.GetImages()[glyphIndex], 1);
+                  manager.GetImages()[glyphIndex], TacGlyphMode::kNormal);
 }
 
 TRect HorzBarRect(const TacScrollWnd& adapter, HWND handle) {

@@ -154,7 +154,7 @@ void TacSpinWnd::PaintButton(const TRect& rect, int state, int glyphIndex,
   const TPoint size = manager->ImageFrameSize(glyphIndex);
   const TPoint at{(rect.Width() - size.X) / 2 + rect.Left, (rect.Height() - size.Y) / 2 + rect.Top};
   PaintStateGlyph(cache, at, state, MakeParentCache(&cache, 0, 0), manager->GetImages()[glyphIndex],
-                  1);
+                  TacGlyphMode::kNormal);
 }
 
 }  // namespace trovana::skin

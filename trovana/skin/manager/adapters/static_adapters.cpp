@@ -186,9 +186,9 @@ void TacSizerWnd::PaintGrip(HDC messageDC) {
     behind.DC = pictureDC;
     if (FParentHandle) GetWindowBackground(behind, FParentHandle, true);
     const TPoint frame = manager->ImageFrameSize(grip);
-    PaintStateGlyph(*picture,
-                    {MaxOf(FWindowSize.cx - frame.X, 0), MaxOf(FWindowSize.cy - frame.Y, 0)}, 0,
-                    MakeParentCache(picture.get(), 0, 0), manager->GetImages()[grip], 1);
+    PaintStateGlyph(
+        *picture, {MaxOf(FWindowSize.cx - frame.X, 0), MaxOf(FWindowSize.cy - frame.Y, 0)}, 0,
+        MakeParentCache(picture.get(), 0, 0), manager->GetImages()[grip], TacGlyphMode::kNormal);
     ::BitBlt(dc, 0, 0, FWindowSize.cx, FWindowSize.cy, pictureDC, 0, 0, SRCCOPY);
   }
 }

@@ -404,7 +404,8 @@ void TacToolBarControlWnd::PaintDropDownArrow(TBitmap& face, const TToolButton& 
   PaintStateGlyph(face,
                   {(ArrowWidth(button) - size.X - 3) / 2 + content + 2,
                    (FToolBar->GetButtonHeight() - size.Y) / 2},
-                  arrowState, MakeParentCache(&face, 0, 0), manager->GetImages()[arrow], 1);
+                  arrowState, MakeParentCache(&face, 0, 0), manager->GetImages()[arrow],
+                  TacGlyphMode::kNormal);
 }
 
 // Hot tracking

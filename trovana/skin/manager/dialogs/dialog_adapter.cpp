@@ -416,7 +416,8 @@ void TacDialogWnd::PlaceButton(TTitleButtonState& button, int imageIndex, bool e
   right = button.Rect.Left;
   if (imageIndex < 0) return;
   PaintStateGlyph(cache, button.Rect.TopLeft(), button.State, MakeParentCache(&cache, 0, 0),
-                  manager.GetImages()[imageIndex], FWindowActive && enabled ? 1 : 2);
+                  manager.GetImages()[imageIndex],
+                  FWindowActive && enabled ? TacGlyphMode::kNormal : TacGlyphMode::kFaint);
 }
 
 void TacDialogWnd::DrawCaption(TBitmap& cache) {
@@ -597,9 +598,10 @@ void TacDialogWnd::RedrawButton(int code) {
     }
   }
   if (code == HTCLOSE) disabled = !CloseEnabled();
+  const bool faint = disabled || (button->State == 0 && !FWindowActive);
   RepaintTitleButton(*cache, *FButtonsBackground, place,
                      manager->ImageIndexValid(image) ? &manager->GetImages()[image] : nullptr,
-                     button->State, disabled || (button->State == 0 && !FWindowActive) ? 2 : 1);
+                     button->State, faint ? TacGlyphMode::kFaint : TacGlyphMode::kNormal);
   ShowFramePart(FHandle, *cache, button->Rect);
 }
 

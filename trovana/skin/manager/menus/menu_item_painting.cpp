@@ -310,7 +310,8 @@ void TsSkinableMenus::DrawItem(TObject* sender, TCanvas& canvas, const TRect& re
     if (manager.ImageIndexValid(mark)) {
       const TPoint frame = manager.ImageFrameSize(mark);
       PaintStateGlyph(*picture, {FMargin, (height - frame.Y) / 2}, selected ? 1 : 0,
-                      MakeParentCache(picture.get(), 0, 0), manager.GetImages()[mark], 1);
+                      MakeParentCache(picture.get(), 0, 0), manager.GetImages()[mark],
+                      TacGlyphMode::kNormal);
     }
   }
 

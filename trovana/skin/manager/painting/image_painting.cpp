@@ -236,7 +236,7 @@ void CopyMaskedPiece(const TRect& targetRect, const TRect& sourceRect, TBitmap& 
 }
 
 void PaintStateGlyph(TBitmap& target, TPoint point, int state, const TacParentCache& cache,
-                     const TsMaskData& image, int glyphMode) {
+                     const TsMaskData& image, TacGlyphMode glyphMode) {
   int width = 0;
   int height = 0;
   if (!FrameOf(image, width, height)) return;
@@ -254,14 +254,14 @@ void PaintStateGlyph(TBitmap& target, TPoint point, int state, const TacParentCa
   const TBitmap& master = *image.Manager->GetMasterBitmap();
   if (image.MaskType > 0)
     return CopyGlyphByMask(destination, source, target, image, glyphMode, master);
-  if (glyphMode == 1) {
+  if (glyphMode == TacGlyphMode::kNormal) {
     return CopyWithKeyColour(target, master, destination.TopLeft(), true, cache, KeyColor, source);
   }
   BlendImageOver(target, destination.TopLeft(), KeyColor, kHalf, source, master);
 }
 
 void CopyGlyphByMask(const TRect& targetRect, const TRect& sourceRect, TBitmap& target,
-                     const TsMaskData& image, int glyphMode, const TBitmap& source) {
+                     const TsMaskData& image, TacGlyphMode glyphMode, const TBitmap& source) {
   if (image.MaskType == 0) {
     return CopyNonKeyRect(target, source, targetRect.TopLeft(), KeyColor, sourceRect);
   }
@@ -285,7 +285,8 @@ void CopyGlyphByMask(const TRect& targetRect, const TRect& sourceRect, TBitmap& 
       const uint8_t* mask = from.At(static_cast<int>(sourceX), static_cast<int>(sourceY + band));
       uint8_t* onto = to.At(static_cast<int>(x), static_cast<int>(y));
       for (int i = 0; i < kColorBytes; ++i) {
-        const int weight = glyphMode == 1 ? mask[i] : MinOf(mask[i] + kGlyphFading, kMaxByte);
+        const int weight =
+            glyphMode == TacGlyphMode::kNormal ? mask[i] : MinOf(mask[i] + kGlyphFading, kMaxByte);
         onto[i] = MixByMask(onto[i], pixel[i], weight);
       }
     }

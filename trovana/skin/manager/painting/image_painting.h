@@ -15,6 +15,12 @@ struct TacNineGridOptions {
   bool UseCache = false;     // The corners' key-colour pixels show the parent cache.
 };
 
+// How a state glyph is laid over what lies below it.
+enum class TacGlyphMode {
+  kNormal,  // Through its mask as it stands.
+  kFaint,   // Through its mask made fainter.
+};
+
 // Corners at the rectangle's corners, sides tiled or, with the stretch flag of the image's
 // DrawMode, stretched, and the centre as `options` say. A rectangle too small for the borders
 // shrinks them, the right and bottom ones by a pixel more when its size is odd.
@@ -26,14 +32,16 @@ void CopyMaskedPiece(const TRect& targetRect, const TRect& sourceRect, TBitmap& 
                      const TsMaskData& image, const TacParentCache& cache);
 
 // One state image of a glyph with its top-left corner at `point`; what lies left of or above the
-// bitmap is cut off. A glyph without a mask is copied with `glyphMode` 1 and otherwise laid over
-// the background at half strength.
+// bitmap is cut off. A glyph of the master bitmap without a mask is copied in the normal mode, its
+// key-colour pixels showing the parent cache, and laid over the background at half strength in
+// the faint one.
 void PaintStateGlyph(TBitmap& target, TPoint point, int state, const TacParentCache& cache,
-                     const TsMaskData& image, int glyphMode);
+                     const TsMaskData& image, TacGlyphMode glyphMode);
 
-// Through the mask that lies a band below the source; with `glyphMode` other than 1 the glyph is
-// fainter. Both rectangles include their right and bottom edges.
+// Through the mask that lies a band below the source; an image without a mask is copied, in
+// either mode, without its key-colour pixels. Both rectangles include their right and bottom
+// edges.
 void CopyGlyphByMask(const TRect& targetRect, const TRect& sourceRect, TBitmap& target,
-                     const TsMaskData& image, int glyphMode, const TBitmap& source);
+                     const TsMaskData& image, TacGlyphMode glyphMode, const TBitmap& source);
 
 }  // namespace trovana::skin

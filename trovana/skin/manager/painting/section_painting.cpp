@@ -242,7 +242,7 @@ void PaintCornerImages(int sectionIndex, std::wstring_view sectionName, TsSkinMa
                      image->MR.Height() / (image->MaskType + 1));
     const TPoint at(right ? rect.Right - size.cx : rect.Left,
                     bottom ? rect.Bottom - size.cy : rect.Top);
-    PaintStateGlyph(target, at, state, itself, *image, 1);
+    PaintStateGlyph(target, at, state, itself, *image, TacGlyphMode::kNormal);
   }
 }
 

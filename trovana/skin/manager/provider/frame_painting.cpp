@@ -606,7 +606,7 @@ void TsSkinProvider::DrawGrip(HDC dc) {
     }
   }
   PaintStateGlyph(*work, {0, 0}, 0, MakeParentCache(work.get(), 0, 0), manager->GetImages()[index],
-                  1);
+                  TacGlyphMode::kNormal);
   ::BitBlt(dc, at.X, at.Y, size.cx, size.cy, workDC, 0, 0, SRCCOPY);
 }
 

@@ -33,7 +33,7 @@ void RestoreTitleButtonsBackground(TBitmap& frame, const TBitmap& saved) {
 }
 
 void RepaintTitleButton(TBitmap& frame, const TBitmap& saved, const TRect& place,
-                        const TsMaskData* image, int state, int blendMode) {
+                        const TsMaskData* image, int state, TacGlyphMode glyphMode) {
   if (!saved.IsEmpty()) {
     ::BitBlt(frame.GetCanvas().GetBareHandle(), place.Left, place.Top, place.Width(),
              place.Height(), saved.GetCanvas().GetBareHandle(),
@@ -41,7 +41,7 @@ void RepaintTitleButton(TBitmap& frame, const TBitmap& saved, const TRect& place
   }
   if (image) {
     PaintStateGlyph(frame, place.TopLeft(), state, MakeParentCache(&frame, 0, 0), *image,
-                    blendMode);
+                    glyphMode);
   }
 }
 

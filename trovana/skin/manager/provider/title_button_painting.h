@@ -14,6 +14,7 @@ class TBitmap;
 namespace trovana::skin {
 
 struct TsMaskData;
+enum class TacGlyphMode;
 
 // Copies the right end of the frame picture, `size` large, into `saved`; only its first `rows`
 // rows are taken from the frame. The copy ends one pixel left of the frame's right edge.
@@ -21,9 +22,9 @@ void SaveTitleButtonsBackground(TBitmap& saved, const TBitmap& frame, TSize size
 // Puts the whole copy back where it was taken.
 void RestoreTitleButtonsBackground(TBitmap& frame, const TBitmap& saved);
 // Paints the button at `place` again: what lay under it, from the copy, then the frame of `image`
-// for the state (nothing for a null image) in the glyph blend mode.
+// for the state (nothing for a null image) in the glyph mode.
 void RepaintTitleButton(TBitmap& frame, const TBitmap& saved, const TRect& place,
-                        const TsMaskData* image, int state, int blendMode);
+                        const TsMaskData* image, int state, TacGlyphMode glyphMode);
 // Shows a part of the frame picture at the same place of the window.
 void ShowFramePart(HWND window, const TBitmap& frame, const TRect& part);
 

@@ -218,7 +218,8 @@ void TsSkinProvider::PlaceTitleButton(TTitleButtonState& button, int imageIndex,
   if (imageIndex < 0 || !manager || !manager->ImageIndexValid(imageIndex)) return;
   TBitmap& cache = *FSkinData->GetCacheBmp();
   PaintStateGlyph(cache, button.Rect.TopLeft(), button.State, MakeParentCache(&cache, 0, 0),
-                  manager->GetImages()[imageIndex], FFormActive && enabled ? 1 : 2);
+                  manager->GetImages()[imageIndex],
+                  FFormActive && enabled ? TacGlyphMode::kNormal : TacGlyphMode::kFaint);
 }
 
 int TsSkinProvider::NormalImage() const {
@@ -321,7 +322,8 @@ void TsSkinProvider::LayOutChildButtons() {
     button.Rect = TRect::FromBounds({x, y}, size);
     if (!manager->ImageIndexValid(image)) return;
     PaintStateGlyph(cache, button.Rect.TopLeft(), button.State, MakeParentCache(&cache, 0, 0),
-                    manager->GetImages()[image], FFormActive && enabled ? 1 : 2);
+                    manager->GetImages()[image],
+                    FFormActive && enabled ? TacGlyphMode::kNormal : TacGlyphMode::kFaint);
   };
   place(FChildMin, FChildMin.ImageIndex, OuterWidth() - FrameThicknessX() - 3 * size.cx - 3,
         minEnabled);
@@ -372,7 +374,8 @@ void TsSkinProvider::RedrawButton(int code) {
   const bool faint = button->State < 1 && !FFormActive;
   RepaintTitleButton(*cache, *FButtonsBackground, place,
                      manager->ImageIndexValid(image) ? &manager->GetImages()[image] : nullptr,
-                     button->State, disabled || faint ? 2 : 1);
+                     button->State,
+                     disabled || faint ? TacGlyphMode::kFaint : TacGlyphMode::kNormal);
   if (user) {
     DrawUserGlyph(*FTitleButtons->GetItem(code - kHitFirstTitleButton), button->State == 2);
   }
