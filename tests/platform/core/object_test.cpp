@@ -1,6 +1,7 @@
 #include "trovana/platform/core/object.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 #include "trovana/platform/core/class_registry.h"
 #include "trovana/platform/core/event.h"
@@ -232,6 +233,62 @@ TEST_F(ObjectTest, StartupRunsALibraryOnceAndUndoesItInReverse) {
   EXPECT_THAT(log, ElementsAre("second", "first"));
   EXPECT_THROW(ClassRegistry::Get(L"TDog"), EClassNotFound);
   EXPECT_TRUE(Startup().Begin("kennel"));
+}
+
+// The units' steps cannot capture, so they write to the running test's log.
+Log* unitLog = nullptr;
+bool leashFails = false;
+
+constinit StartupUnit sKennel{[] { unitLog->push_back("open kennel"); },
+                              [] { unitLog->push_back("close kennel"); }};
+constinit StartupUnit sBowl{[] { unitLog->push_back("fill bowl"); },
+                            [] { unitLog->push_back("empty bowl"); }};
+constinit StartupUnit sLeash{[] {
+                               if (leashFails) throw EInvalidOperation(L"No leash");
+                               unitLog->push_back("find leash");
+                             },
+                             [] { unitLog->push_back("hang leash"); }};
+
+TEST_F(ObjectTest, StartupUnitsRunWhileAnyGuardHoldsThem) {
+  unitLog = &log;
+  {
+    std::optional<Startup> first(std::in_place);
+    Startup second;
+    for (Startup* guard : {&*first, &second}) {
+      guard->Start(sKennel);
+      guard->Start(sBowl);
+    }
+    EXPECT_THAT(log, ElementsAre("open kennel", "fill bowl"));
+    EXPECT_EQ(sKennel.Users(), 2);
+    first.reset();  // The guard that started them ends first.
+    EXPECT_THAT(log, ElementsAre("open kennel", "fill bowl"));
+    EXPECT_EQ(sBowl.Users(), 1);
+  }
+  EXPECT_THAT(log, ElementsAre("open kennel", "fill bowl", "empty bowl", "close kennel"));
+  EXPECT_EQ(sKennel.Users(), 0);
+
+  log.clear();
+  {
+    Startup again;
+    again.Start(sKennel);
+  }
+  EXPECT_THAT(log, ElementsAre("open kennel", "close kennel"));
+
+  // A unit whose start failed is not stopped, and the next guard starts it.
+  log.clear();
+  leashFails = true;
+  {
+    Startup failing;
+    EXPECT_THROW(failing.Start(sLeash), EInvalidOperation);
+    EXPECT_EQ(sLeash.Users(), 0);
+  }
+  leashFails = false;
+  {
+    Startup next;
+    next.Start(sLeash);
+  }
+  EXPECT_THAT(log, ElementsAre("find leash", "hang leash"));
+  unitLog = nullptr;
 }
 
 TROVANA_ENUM(TPaw, pwFront, pwLeft = 0x10, pwRight, pwLast = 63);

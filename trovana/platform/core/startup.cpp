@@ -30,6 +30,15 @@ bool Startup::Begin(std::string_view library) {
 
 void Startup::OnShutdown(std::function<void()> step) { FShutdownSteps.push_back(std::move(step)); }
 
+void Startup::Start(StartupUnit& unit) {
+  // A start that fails leaves the unit stopped, and the next guard tries again.
+  if (unit.FUsers == 0 && unit.FStart) unit.FStart();
+  ++unit.FUsers;
+  OnShutdown([&unit] {
+    if (--unit.FUsers == 0 && unit.FStop) unit.FStop();
+  });
+}
+
 void Startup::Register(TClass added) {
   ClassRegistry::Add(added);
   OnShutdown([added] { ClassRegistry::Remove(added); });
