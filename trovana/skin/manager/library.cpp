@@ -39,15 +39,16 @@ void StartProgramIcons(Startup& startup) {
 }  // namespace
 
 void StartSkinManager(Startup& startup) {
+  // Every guard holds these, so that the values and the theme library stay while any guard lives.
+  startup.Start(sConst);
+  startup.Start(sMessages);
+  startup.Start(sControlUtils);
   if (!startup.Begin("skin manager")) return;
   StartStandard(startup);
-  StartConstants();
-  StartSkinCommands();
   StartGlyphList();
   startup.OnShutdown(StopGlyphList);
   StartShellFolders();
   startup.OnShutdown(StopShellFolders);
-  StartControlUtilities(startup);
   startup.RegisterClasses<TsSkinManager, TsSkinProvider, TsAlphaImageList>();
   StartProgramIcons(startup);
   startup.OnShutdown(StopSkinableMenus);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <shellapi.h>
 
+#include <optional>
+
 #include "tests/support/dialogs.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/messages.h"
@@ -11,7 +13,9 @@
 #include "trovana/skin/manager/common/constants.h"
 #include "trovana/skin/manager/common/message_boxes.h"
 #include "trovana/skin/manager/common/skin_commands.h"
+#include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/pixels/parent_cache.h"
 
 namespace trovana::skin {
 namespace {
@@ -187,6 +191,7 @@ TEST(StartupTest, TheLibrarysValuesAreSet) {
   StartSkinManager(startup);
   EXPECT_EQ(SkinCommandMessage, 0xA100u);
   EXPECT_EQ(DefaultArrowLength, ::GetSystemMetrics(SM_CXHSCROLL));
+  EXPECT_EQ(KeyColor, ToColor(0xFF00FF));
   EXPECT_FALSE(EmptyParentCache.Ready);
   EXPECT_EQ(EmptyParentCache.X, -99);
   EXPECT_EQ(kDefaultAdapterKinds[1].Classes, L"TButton");
@@ -200,6 +205,25 @@ TEST(StartupTest, TheLibrarysValuesAreSet) {
   EXPECT_FALSE(SkinCommandIsOne(form->GetHandle(), SKC_IS_SKINNED));
   EXPECT_EQ(SkinCommandOf(MakeSkinCommand(SKC_SET_UPDATING, 1)), SKC_SET_UPDATING);
   EXPECT_EQ(SkinCommandArgument(MakeSkinCommand(SKC_SET_UPDATING, 1)), 1);
+}
+
+TEST(StartupTest, EveryGuardHoldsTheLibrarysUnits) {
+  const StartupUnit* const units[] = {&sConst, &sMessages, &sControlUtils};
+  const int users = sControlUtils.Users();  // The test program's own guard holds them.
+  ASSERT_GT(users, 0);
+  {
+    std::optional<Startup> first(std::in_place);
+    Startup second;
+    StartSkinManager(*first);
+    StartSkinManager(second);
+    for (const StartupUnit* unit : units) EXPECT_EQ(unit->Users(), users + 2);
+    first.reset();
+    for (const StartupUnit* unit : units) EXPECT_EQ(unit->Users(), users + 1);
+    EXPECT_NE(SetWindowThemeProc, nullptr);
+    EXPECT_EQ(SkinCommandMessage, kSkinCommandNumber);
+  }
+  for (const StartupUnit* unit : units) EXPECT_EQ(unit->Users(), users);
+  EXPECT_NE(SetWindowThemeProc, nullptr);
 }
 
 }  // namespace

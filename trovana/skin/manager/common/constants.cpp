@@ -2,8 +2,16 @@
 
 #include <windows.h>
 
+#include "trovana/platform/core/startup.h"
+
 namespace trovana::skin {
 
-void StartConstants() { DefaultArrowLength = ::GetSystemMetrics(SM_CXHSCROLL); }
+namespace {
+
+void ReadSystemMetrics() { DefaultArrowLength = ::GetSystemMetrics(SM_CXHSCROLL); }
+
+}  // namespace
+
+constinit StartupUnit sConst{ReadSystemMetrics, nullptr};
 
 }  // namespace trovana::skin

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace trovana {
+class StartupUnit;
+}
+
 namespace trovana::skin {
 
 // A component or control with this `Tag` is never given an adapter or a provider by the library;
@@ -47,7 +51,7 @@ inline constexpr std::array<TacAdapterKind, kAdapterKindCount> kDefaultAdapterKi
     {L"StatusBar", L"TStatusBar"},
 }};
 
-// Reads the system's metrics.
-void StartConstants();
+// Reads the system's arrow width into DefaultArrowLength, which keeps it when the unit stops.
+extern StartupUnit sConst;
 
 }  // namespace trovana::skin

@@ -1,5 +1,7 @@
 #include "trovana/skin/manager/common/skin_commands.h"
 
+#include "trovana/platform/core/startup.h"
+
 namespace trovana::skin {
 
 LRESULT SendSkinCommand(HWND window, TSkinCommand code, LPARAM lParam) {
@@ -8,10 +10,16 @@ LRESULT SendSkinCommand(HWND window, TSkinCommand code, LPARAM lParam) {
 
 bool SkinCommandIsOne(HWND window, TSkinCommand code) { return SendSkinCommand(window, code) == 1; }
 
-void StartSkinCommands() {
+namespace {
+
+void RegisterSkinCommand() {
   // Other programs may know the name; the number that the system gives it is not used.
   ::RegisterWindowMessageW(L"SM_SKINCMD");
   SkinCommandMessage = kSkinCommandNumber;
 }
+
+}  // namespace
+
+constinit StartupUnit sMessages{RegisterSkinCommand, nullptr};
 
 }  // namespace trovana::skin

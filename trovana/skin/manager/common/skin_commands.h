@@ -12,8 +12,9 @@
 #include "trovana/platform/graphics/color.h"
 
 namespace trovana {
+class StartupUnit;
 class TBitmap;
-}
+}  // namespace trovana
 
 namespace trovana::skin {
 
@@ -89,7 +90,7 @@ constexpr uint16_t SkinCommandArgument(WPARAM wParam) { return static_cast<uint1
 LRESULT SendSkinCommand(HWND window, TSkinCommand code, LPARAM lParam = 0);
 bool SkinCommandIsOne(HWND window, TSkinCommand code);
 
-// Registers the name and sets SkinCommandMessage.
-void StartSkinCommands();
+// Registers the name and sets SkinCommandMessage, which keeps its number when the unit stops.
+extern StartupUnit sMessages;
 
 }  // namespace trovana::skin

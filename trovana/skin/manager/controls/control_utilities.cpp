@@ -21,21 +21,23 @@ Function Bound(HMODULE library, const char* name) {
 
 constexpr UINT kAlignmentFlags[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
 
+void BindThemeLibrary() {
+  ThemeLibrary = ::LoadLibraryW(L"UXTHEME");
+  if (!ThemeLibrary) return;
+  SetWindowThemeProc = Bound<TSetWindowTheme>(ThemeLibrary, "SetWindowTheme");
+  IsAppThemedProc = Bound<TIsAppThemed>(ThemeLibrary, "IsAppThemed");
+}
+
+void FreeThemeLibrary() {
+  SetWindowThemeProc = nullptr;
+  IsAppThemedProc = nullptr;
+  if (ThemeLibrary) ::FreeLibrary(ThemeLibrary);
+  ThemeLibrary = nullptr;
+}
+
 }  // namespace
 
-void StartControlUtilities(Startup& startup) {
-  ThemeLibrary = ::LoadLibraryW(L"UXTHEME");
-  if (ThemeLibrary) {
-    SetWindowThemeProc = Bound<TSetWindowTheme>(ThemeLibrary, "SetWindowTheme");
-    IsAppThemedProc = Bound<TIsAppThemed>(ThemeLibrary, "IsAppThemed");
-  }
-  startup.OnShutdown([] {
-    SetWindowThemeProc = nullptr;
-    IsAppThemedProc = nullptr;
-    if (ThemeLibrary) ::FreeLibrary(ThemeLibrary);
-    ThemeLibrary = nullptr;
-  });
-}
+constinit StartupUnit sControlUtils{BindThemeLibrary, FreeThemeLibrary};
 
 bool VisualThemesInUse() { return IsAppThemedProc && IsAppThemedProc(); }
 

@@ -11,7 +11,7 @@
 #include "trovana/skin/manager/common/skin_commands.h"
 
 namespace trovana {
-class Startup;
+class StartupUnit;
 class TComponent;
 class TControl;
 class TCustomForm;
@@ -32,8 +32,8 @@ inline TSetWindowTheme SetWindowThemeProc = nullptr;
 bool VisualThemesInUse();
 // The major number of the system's version.
 DWORD SystemMajorVersion();
-// Binds them; the guard frees the library again.
-void StartControlUtilities(Startup& startup);
+// Binds them from the theme library, and frees it when the unit stops.
+extern StartupUnit sControlUtils;
 
 // A windowed control is sent the command through its window, and answers 0 while it has none or
 // is being destroyed; any other control gets it through Perform.
