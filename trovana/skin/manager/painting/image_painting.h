@@ -9,7 +9,7 @@
 
 namespace trovana::skin {
 
-// What PaintNineGrid draws besides the corners and sides of a bordered image.
+// What PaintNineGrid paints of a bordered image besides its sides and its corners' own pixels.
 struct TacNineGridOptions {
   bool PaintCenter = false;  // The centre as well, where the image's DrawMode has its centre flag.
   bool UseCache = false;     // The corners' key-colour pixels show the parent cache.
