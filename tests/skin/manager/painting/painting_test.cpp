@@ -8,11 +8,13 @@
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/skin/manager/common/utilities.h"
 #include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/painting/control_painting.h"
 #include "trovana/skin/manager/painting/image_painting.h"
 #include "trovana/skin/manager/painting/section_painting.h"
 #include "trovana/skin/manager/painting/skinned_text.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
+#include "trovana/skin/manager/state/common_data.h"
 
 namespace trovana::skin {
 namespace {
@@ -236,6 +238,29 @@ TEST_F(PaintingTest, KeyPixelsShowTheParentNeverMagenta) {
   EXPECT_EQ(At(*piece, 1, 0), clTeal);
   EXPECT_EQ(At(*piece, 0, 0), RGBColor(10, 19, 29));
   EXPECT_EQ(At(*piece, 5, 5), RGBColor(200, 0, 0));
+}
+
+TEST_F(PaintingTest, AControlsBorderTakesTheOptionsGiven) {
+  const Owned<TsCommonData> data = New<TsCommonData>(nullptr, false);
+  data->SetSkinManager(FManager.get());
+  data->SetSkinSection(L"BOX");
+  ASSERT_GE(data->BorderIndex, 0);
+  const auto parent = Ground(50, 50, clYellow);
+  struct Case {
+    TacNineGridOptions Options;
+    TColor Centre;
+    TColor KeyPixel;
+  };
+  // The centre takes the border's state image or keeps the section's colour; the corner's
+  // key-colour pixel shows the parent or, through its black mask, the key colour itself.
+  for (const Case& c : {Case{{.PaintCenter = true}, RGBColor(200, 0, 0), clFuchsia},
+                        Case{{.UseCache = true}, clRed, clYellow}}) {
+    const auto bitmap = Ground(40, 30);
+    PaintControlSection(*data, MakeParentCache(parent.get(), 0, 0), c.Options, *bitmap, {},
+                        {0, 0, 40, 30}, 0);
+    EXPECT_EQ(At(*bitmap, 20, 15), c.Centre) << c.Options.PaintCenter;
+    EXPECT_EQ(At(*bitmap, 1, 0), c.KeyPixel) << c.Options.UseCache;
+  }
 }
 
 TEST_F(PaintingTest, GlyphsAreCutAtTheEdges) {

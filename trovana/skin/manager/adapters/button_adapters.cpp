@@ -180,7 +180,8 @@ void TacBtnWnd::RenderCache() {
   cache->SetSize(FWindowSize.cx, FWindowSize.cy);
   const int state = ButtonState();
   const TRect whole{0, 0, FWindowSize.cx, FWindowSize.cy};
-  PaintControlSection(*FCommonData, parent, true, true, *cache, FParentOffset, whole, state);
+  PaintControlSection(*FCommonData, parent, {.PaintCenter = true, .UseCache = true}, *cache,
+                      FParentOffset, whole, state);
   PaintBorderCorners(FCommonData, state, *this);
   PaintLabel();
   PaintGlyph();

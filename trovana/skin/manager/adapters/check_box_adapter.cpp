@@ -136,7 +136,8 @@ void TacCheckBoxWnd::RenderCache() {
   GetWindowParentCache(FHandle, parent);
   const int hot = FCommonData->ControlIsActive() ? 1 : 0;
   const TRect whole{0, 0, FWindowSize.cx, FWindowSize.cy};
-  PaintControlSection(*FCommonData, parent, true, true, *cache, FParentOffset, whole, hot);
+  PaintControlSection(*FCommonData, parent, {.PaintCenter = true, .UseCache = true}, *cache,
+                      FParentOffset, whole, hot);
   PaintLabel();
   PaintGlyph(GlyphImageIndex(CheckState()));
   if (!Enabled()) {

@@ -172,8 +172,8 @@ void TacComboBoxWnd::PaintSimpleComboFrame() {
   } else {
     TacParentCache behind;
     FCommonData->GetParentCache(behind);
-    PaintControlSection(*FCommonData, behind, true, true, *cache, {0, 0}, whole,
-                        FCommonData->ControlIsActive() ? 1 : 0);
+    PaintControlSection(*FCommonData, behind, {.PaintCenter = true, .UseCache = true}, *cache,
+                        {0, 0}, whole, FCommonData->ControlIsActive() ? 1 : 0);
   }
   FCommonData->BGChanged = false;
 }

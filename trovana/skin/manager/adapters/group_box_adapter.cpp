@@ -150,7 +150,7 @@ void TacGroupBoxWnd::RenderCache() {
   TacParentCache parent;
   BackgroundToParentCache(behind, parent);
   const int half = strip / 2;
-  PaintControlSection(*FCommonData, parent, true, true, cache,
+  PaintControlSection(*FCommonData, parent, {.PaintCenter = true, .UseCache = true}, cache,
                       {FParentOffset.X, FParentOffset.Y + half},
                       {0, half, FWindowSize.cx, FWindowSize.cy}, 0);
   if (!FCaption.empty()) PaintCaption(caption);

@@ -42,7 +42,7 @@ void TacMnuWnd::RenderCache() {
   const TPoint offset(FWindowRect.Left - FParentRect.Left, FWindowRect.Top - FParentRect.Top);
   const TsSkinManager* manager = FCommonData->GetSkinManager();
   if (manager && manager->SectionIndexValid(FCommonData->SkinIndex)) {
-    PaintControlSection(*FCommonData, EmptyParentCache, true, false, cache, offset,
+    PaintControlSection(*FCommonData, EmptyParentCache, {.PaintCenter = true}, cache, offset,
                         {0, 0, FWindowSize.cx, FWindowSize.cy}, 0);
   }
   PaintBorderCorners(FCommonData, 0, *this);

@@ -210,7 +210,8 @@ void TacPanelWnd::RenderCache() {
   cache.SetSize(panel.GetWidth(), panel.GetHeight());
   TacParentCache parent;
   FCommonData->GetParentCache(parent);
-  PaintControlSection(*FCommonData, parent, true, true, cache, {panel.GetLeft(), panel.GetTop()},
+  PaintControlSection(*FCommonData, parent, {.PaintCenter = true, .UseCache = true}, cache,
+                      {panel.GetLeft(), panel.GetTop()},
                       {0, 0, panel.GetWidth(), panel.GetHeight()}, 0);
   TRect inside = panel.GetClientRect();
   const auto* custom = dynamic_cast<const TCustomPanel*>(&panel);
@@ -342,8 +343,8 @@ void TacDlgPanelWnd::RenderCache() {
   }
   TacParentCache parent;
   GetWindowParentCache(FHandle, parent);
-  PaintControlSection(*FCommonData, parent, true, true, cache, FParentOffset,
-                      {0, 0, FWindowSize.cx, FWindowSize.cy}, 0);
+  PaintControlSection(*FCommonData, parent, {.PaintCenter = true, .UseCache = true}, cache,
+                      FParentOffset, {0, 0, FWindowSize.cx, FWindowSize.cy}, 0);
   FCommonData->BGChanged = false;
 }
 

@@ -148,7 +148,8 @@ void TacSpinWnd::PaintButton(const TRect& rect, int state, int glyphIndex,
   TBitmap& cache = *FCommonData->GetCacheBmp();
   const TPoint origin =
       FWindowRect.TopLeft() - FParentRect.TopLeft() + rect.TopLeft() - TPoint{parent.X, parent.Y};
-  PaintControlSection(*FCommonData, parent, true, true, cache, origin, rect, state);
+  PaintControlSection(*FCommonData, parent, {.PaintCenter = true, .UseCache = true}, cache, origin,
+                      rect, state);
   const TsSkinManager* manager = FCommonData->GetSkinManager();
   if (!manager || !manager->ImageIndexValid(glyphIndex)) return;
   const TPoint size = manager->ImageFrameSize(glyphIndex);

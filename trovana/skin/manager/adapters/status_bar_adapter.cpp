@@ -101,8 +101,8 @@ void TacStatusBarWnd::RenderCache() {
   } else {
     GetWindowParentCache(FHandle, parent);
   }
-  PaintControlSection(*FCommonData, parent, true, true, cache, FParentOffset,
-                      {0, 0, FWindowSize.cx, FWindowSize.cy}, 0);
+  PaintControlSection(*FCommonData, parent, {.PaintCenter = true, .UseCache = true}, cache,
+                      FParentOffset, {0, 0, FWindowSize.cx, FWindowSize.cy}, 0);
   PaintPanels();
   FCommonData->BGChanged = false;
 }

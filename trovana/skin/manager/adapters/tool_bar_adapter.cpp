@@ -199,8 +199,8 @@ void TacToolBarControlWnd::RenderCache() {
   cache.SetSize(FWindowSize.cx, FWindowSize.cy);
   TacParentCache parent;
   FCommonData->GetParentCache(parent);
-  PaintControlSection(*FCommonData, parent, true, true, cache, FParentOffset,
-                      {0, 0, FWindowSize.cx, FWindowSize.cy}, 0);
+  PaintControlSection(*FCommonData, parent, {.PaintCenter = true, .UseCache = true}, cache,
+                      FParentOffset, {0, 0, FWindowSize.cx, FWindowSize.cy}, 0);
   FCommonData->BGChanged = false;
 }
 

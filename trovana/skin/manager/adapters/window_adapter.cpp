@@ -329,7 +329,7 @@ void PrepareAdapterCache(TsCommonData* commonData, HWND handle, bool dialogLook)
     if (!parentWindow) return;
     const TsSkinManager* manager = commonData->GetSkinManager();
     if (manager && manager->SectionIndexValid(commonData->SkinIndex)) {
-      PaintControlSection(*commonData, parent, false, !dialogLook, cache, offset, whole, 0);
+      PaintControlSection(*commonData, parent, {.UseCache = !dialogLook}, cache, offset, whole, 0);
     }
   }
   commonData->BGChanged = false;

@@ -316,7 +316,7 @@ void TacDialogWnd::RenderFrame() {
   cache.SetSize(FWindowSize.cx, FWindowSize.cy);
   const int state = FWindowActive ? 1 : 0;
   if (manager && manager->SectionIndexValid(FCommonData->SkinIndex)) {
-    PaintControlSection(*FCommonData, EmptyParentCache, true, false, cache, {},
+    PaintControlSection(*FCommonData, EmptyParentCache, {.PaintCenter = true}, cache, {},
                         {0, 0, FWindowSize.cx, FWindowSize.cy}, state);
   }
   if (manager && CaptionHeight() != 0) {

@@ -51,9 +51,9 @@ void PaintControlBackground(const TsCommonData& data, const TacParentCache& cach
                          data.GetSkinManager(), data.Texture, data.HotTexture, CustomColorOf(data));
 }
 
-void PaintControlSection(const TsCommonData& data, const TacParentCache& cache, bool paintCenter,
-                         bool useCache, TBitmap& target, TPoint offset, const TRect& rect,
-                         int state) {
+void PaintControlSection(const TsCommonData& data, const TacParentCache& cache,
+                         TacNineGridOptions options, TBitmap& target, TPoint offset,
+                         const TRect& rect, int state) {
   TsSkinManager* manager = data.GetSkinManager();
   if (!manager || !manager->SectionIndexValid(data.SkinIndex) || rect.IsEmpty() ||
       target.IsEmpty() || rect.Left < 0 || rect.Top < 0 || rect.Right > target.GetWidth() ||
@@ -63,8 +63,7 @@ void PaintControlSection(const TsCommonData& data, const TacParentCache& cache, 
   PaintControlBackground(data, cache, state, target, offset, rect);
   if (const TsMaskData* border = UsableImage(manager, data.BorderIndex);
       border && (state != 0 || !(border->DrawMode & kDrawNothingNormal))) {
-    PaintNineGrid(target, rect, {.PaintCenter = paintCenter, .UseCache = useCache}, state, *border,
-                  cache.Moved(offset));
+    PaintNineGrid(target, rect, options, state, *border, cache.Moved(offset));
   }
   PaintCornerImages(data.SkinIndex, data.GetSkinSection(), *manager, target, rect, state);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "trovana/platform/core/geometry.h"
+#include "trovana/skin/manager/painting/image_painting.h"
 #include "trovana/skin/manager/pixels/parent_cache.h"
 
 namespace trovana {
@@ -23,11 +24,11 @@ class TsSkinManager;
 // The section's background. With CustomColor the owner's own colour fills the rectangle.
 void PaintControlBackground(const TsCommonData& data, const TacParentCache& cache, int state,
                             TBitmap& target, TPoint offset, const TRect& rect);
-// The background, the border image (in the normal state only where the image draws one) and the
-// corner images.
-void PaintControlSection(const TsCommonData& data, const TacParentCache& cache, bool paintCenter,
-                         bool useCache, TBitmap& target, TPoint offset, const TRect& rect,
-                         int state);
+// The background, the border image (in the normal state only where the image draws one) as
+// `options` say, and the corner images.
+void PaintControlSection(const TsCommonData& data, const TacParentCache& cache,
+                         TacNineGridOptions options, TBitmap& target, TPoint offset,
+                         const TRect& rect, int state);
 // The border image in the cache, and a band of `extraBorder` inside it in the background colour;
 // the ring is then copied to `dc`. `client` becomes what lies inside; without a border image it
 // is left as it was.

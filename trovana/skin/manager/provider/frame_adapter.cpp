@@ -437,7 +437,7 @@ void TsFrameAdapter::PrepareCache() {
     TacParentCache parent;
     FCommonData->GetParentCache(parent);
     const TRect whole{0, 0, FFrame->GetWidth(), FFrame->GetHeight()};
-    PaintControlSection(*FCommonData, parent, true, true, cache,
+    PaintControlSection(*FCommonData, parent, {.PaintCenter = true, .UseCache = true}, cache,
                         {FFrame->GetLeft(), FFrame->GetTop()}, whole, 0);
   }
   FCommonData->BGChanged = false;

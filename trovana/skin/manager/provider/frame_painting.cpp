@@ -115,7 +115,8 @@ void TsSkinProvider::RenderWholeFrame(TBitmap& cache, const TRect& whole, int to
       PaintControlBorder(cache.GetCanvas().GetBareHandle(), whole, EdgeWidth(), client, state,
                          *FSkinData);
     } else if (HasFrame()) {
-      PaintControlSection(*FSkinData, EmptyParentCache, true, false, cache, {}, whole, state);
+      PaintControlSection(*FSkinData, EmptyParentCache, {.PaintCenter = true}, cache, {}, whole,
+                          state);
     } else {
       PaintSectionBackground(FSkinData->SkinIndex, FSkinData->GetSkinSection(), EmptyParentCache,
                              state, whole, {}, cache, manager, FSkinData->Texture,
