@@ -23,7 +23,8 @@ enum class TacGlyphMode {
 
 // Corners at the rectangle's corners, sides tiled or, with the stretch flag of the image's
 // DrawMode, stretched, and the centre as `options` say. A rectangle too small for the borders
-// shrinks them, the right and bottom ones by a pixel more when its size is odd.
+// shrinks them, the right and bottom ones by a pixel more when its size is odd. A state past the
+// image's last paints the last one, and state 0 paints nothing where the DrawMode says so.
 void PaintNineGrid(TBitmap& target, const TRect& rect, TacNineGridOptions options, int state,
                    const TsMaskData& image, const TacParentCache& cache);
 
