@@ -54,11 +54,12 @@ class Startup {
 
 // A part of a library that every guard asking for the library holds: it starts with the first of
 // them and stops when the last of them ends, whichever that is. A library's function starts its
-// units before it asks whether it runs already.
+// units, after the libraries that they need, before it asks whether it runs already.
 //
 //   constinit StartupUnit sClock{ReadTicks, ReleaseTimer};
 //
 //   void StartClocks(Startup& startup) {
+//     StartControls(startup);
 //     startup.Start(sClock);
 //     if (!startup.Begin("clocks")) return;
 //     ...

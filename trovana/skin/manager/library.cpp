@@ -39,20 +39,19 @@ void StartProgramIcons(Startup& startup) {
 }  // namespace
 
 void StartSkinManager(Startup& startup) {
-  // Every guard holds these, so that the values and the theme library stay while any guard lives.
+  StartStandard(startup);
+  // Every guard holds these, so that what they make stays while any guard lives.
   startup.Start(sConst);
   startup.Start(sMessages);
   startup.Start(sControlUtils);
+  startup.Start(DesktopCompositionUnit);
+  startup.Start(GlyphListUnit);
   if (!startup.Begin("skin manager")) return;
-  StartStandard(startup);
-  StartGlyphList();
-  startup.OnShutdown(StopGlyphList);
   StartShellFolders();
   startup.OnShutdown(StopShellFolders);
   startup.RegisterClasses<TsSkinManager, TsSkinProvider, TsAlphaImageList>();
   StartProgramIcons(startup);
   startup.OnShutdown(StopSkinableMenus);
-  startup.OnShutdown(StopDesktopComposition);
   StartPageAdapters(startup);
   startup.OnShutdown(StopDialogHook);
   TPicture::RegisterFileFormat(L"png", L"Portable network graphics (Velmora)",

@@ -14,8 +14,10 @@
 #include "trovana/skin/manager/common/message_boxes.h"
 #include "trovana/skin/manager/common/skin_commands.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
+#include "trovana/skin/manager/images/glyph_list.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/pixels/parent_cache.h"
+#include "trovana/skin/manager/provider/desktop_composition.h"
 
 namespace trovana::skin {
 namespace {
@@ -208,9 +210,12 @@ TEST(StartupTest, TheLibrarysValuesAreSet) {
 }
 
 TEST(StartupTest, EveryGuardHoldsTheLibrarysUnits) {
-  const StartupUnit* const units[] = {&sConst, &sMessages, &sControlUtils};
+  const StartupUnit* const units[] = {&sConst, &sMessages, &sControlUtils, &DesktopCompositionUnit,
+                                      &GlyphListUnit};
   const int users = sControlUtils.Users();  // The test program's own guard holds them.
   ASSERT_GT(users, 0);
+  const TsAlphaImageList* const glyphs = GlyphList();
+  ASSERT_NE(glyphs, nullptr);
   {
     std::optional<Startup> first(std::in_place);
     Startup second;
@@ -224,6 +229,7 @@ TEST(StartupTest, EveryGuardHoldsTheLibrarysUnits) {
   }
   for (const StartupUnit* unit : units) EXPECT_EQ(unit->Users(), users);
   EXPECT_NE(SetWindowThemeProc, nullptr);
+  EXPECT_EQ(GlyphList(), glyphs);  // Made once, and still there.
 }
 
 }  // namespace

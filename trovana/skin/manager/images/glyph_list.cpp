@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "trovana/platform/core/io/stream.h"
+#include "trovana/platform/core/startup.h"
 #include "trovana/platform/graphics/canvas.h"
 #include "trovana/skin/manager/png/png_graphic.h"
 
@@ -44,10 +45,10 @@ Owned<TsAlphaImageList> MakeGlyphList(std::span<const wchar_t* const> names) {
   return list;
 }
 
-void StartGlyphList() {
-  if (!TheGlyphList) TheGlyphList = MakeGlyphList(kGlyphResourceNames);
-}
+void StartGlyphList() { TheGlyphList = MakeGlyphList(kGlyphResourceNames); }
 
 void StopGlyphList() { TheGlyphList = nullptr; }
+
+constinit StartupUnit GlyphListUnit{StartGlyphList, StopGlyphList};
 
 }  // namespace trovana::skin

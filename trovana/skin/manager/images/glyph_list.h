@@ -6,6 +6,10 @@
 #include "trovana/platform/graphics/gdi.h"
 #include "trovana/skin/manager/images/alpha_image_list.h"
 
+namespace trovana {
+class StartupUnit;
+}
+
 namespace trovana::skin {
 
 class TPNGGraphic;
@@ -24,7 +28,10 @@ UniqueIcon PngToIcon(const TPNGGraphic& picture);
 // missing resource raises EResNotFound.
 Owned<TsAlphaImageList> MakeGlyphList(std::span<const wchar_t* const> names);
 
-// A missing glyph resource stops the start-up with EResNotFound.
+// Makes GlyphList when it starts and frees it when it stops; a missing glyph resource stops the
+// start with EResNotFound.
+extern StartupUnit GlyphListUnit;
+// The unit's steps, which the guards that hold it call.
 void StartGlyphList();
 void StopGlyphList();
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "trovana/platform/core/startup.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 
 namespace trovana::skin {
@@ -67,5 +68,7 @@ void StopDesktopComposition() {
   IsEnabledEntry = nullptr;
   if (CompositionLibrary) ::FreeLibrary(std::exchange(CompositionLibrary, nullptr));
 }
+
+constinit StartupUnit DesktopCompositionUnit{nullptr, StopDesktopComposition};
 
 }  // namespace trovana::skin

@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+namespace trovana {
+class StartupUnit;
+}
+
 namespace trovana::skin {
 
 // Whether the library lets the system compose skinned frames; it never sets this itself.
@@ -17,7 +21,9 @@ bool CompositionFramingOn();
 // for a maximized window.
 void SetCompositionFrame(HWND window, bool on);
 
-// Releases the composition library, when it was loaded, at shut-down.
+// Releases the composition library when the unit stops, if it was loaded; nothing at start.
+extern StartupUnit DesktopCompositionUnit;
+// The unit's stop step, which the last guard that holds it calls.
 void StopDesktopComposition();
 
 }  // namespace trovana::skin
