@@ -241,42 +241,47 @@ TEST_F(FormatsTest, CalendarsKnowTheirDates) {
   }
 }
 
-// Walks every day of each calendar's range: each must be the calendar day after the one before,
-// so no calendar date is skipped or given twice, and each must compose back to its date-time.
-// The Hijri range ends on 3 Rabi' al-Thani 9666, the Gregorian 31 December 9999.
-TEST_F(FormatsTest, CalendarsConvertBothWaysOverTheirRange) {
-  for (const CALID id :
-       {CAL_GREGORIAN, CAL_JAPAN, CAL_TAIWAN, CAL_KOREA, CAL_HIJRI, CAL_THAI, CAL_HEBREW}) {
-    const auto table = CalendarTableForId(id);
-    const auto following = [&table](CalendarDate date) {
-      if (++date.Day, !table->AcceptsDay(date)) {
-        date.Day = 1;
-        if (++date.Month, !table->AcceptsMonth(date.Year, date.Month))
-          date = {date.Era, date.Year + 1, 1, 1};
-      }
-      return table->NormalizeEraYear(date);
-    };
-    const TDateTime first = table->EarliestDate();
-    const TDateTime last = DatePartOf(table->LatestDate());
-    CalendarDate expected = table->Decompose(first);
-    EXPECT_EQ(expected.Year, table->FirstYear()) << id;
-    EXPECT_EQ(table->Decompose(last).Year, table->LastYear()) << id;
-    int days = 0;
-    for (TDateTime day = first; day <= last; ++day, ++days, expected = following(expected)) {
-      const TDateTime moment = std::min(CombineDateAndTime(day, 0.25), table->LatestDate());
-      const CalendarDateTime date = table->Decompose(moment);
-      if (static_cast<const CalendarDate&>(date) != expected || table->Compose(date) != moment) {
-        ADD_FAILURE() << "calendar " << id << ", day " << day << ": " << date.Era << " "
-                      << date.Year << "-" << date.Month << "-" << date.Day << ", expected "
-                      << expected.Era << " " << expected.Year << "-" << expected.Month << "-"
-                      << expected.Day << ", back " << testing::PrintToString(table->Compose(date));
-        break;
-      }
+// Walks every day of a calendar's range: each must be the calendar day after the one before, so
+// no calendar date is skipped or given twice, and each must compose back to its date-time. The
+// Hijri range ends on 3 Rabi' al-Thani 9666, the Gregorian 31 December 9999. Each calendar is a
+// test of its own, as each walk takes millions of days.
+class CalendarRangeTest : public testing::TestWithParam<CALID> {};
+
+TEST_P(CalendarRangeTest, ConvertsBothWaysOverItsRange) {
+  const CALID id = GetParam();
+  const auto table = CalendarTableForId(id);
+  const auto following = [&table](CalendarDate date) {
+    if (++date.Day, !table->AcceptsDay(date)) {
+      date.Day = 1;
+      if (++date.Month, !table->AcceptsMonth(date.Year, date.Month))
+        date = {date.Era, date.Year + 1, 1, 1};
     }
-    EXPECT_EQ(days, static_cast<int>(last - first) + 1) << id;
-    EXPECT_EQ(table->Compose(table->Decompose(table->LatestDate())), table->LatestDate()) << id;
+    return table->NormalizeEraYear(date);
+  };
+  const TDateTime first = table->EarliestDate();
+  const TDateTime last = DatePartOf(table->LatestDate());
+  CalendarDate expected = table->Decompose(first);
+  EXPECT_EQ(expected.Year, table->FirstYear()) << id;
+  EXPECT_EQ(table->Decompose(last).Year, table->LastYear()) << id;
+  int days = 0;
+  for (TDateTime day = first; day <= last; ++day, ++days, expected = following(expected)) {
+    const TDateTime moment = std::min(CombineDateAndTime(day, 0.25), table->LatestDate());
+    const CalendarDateTime date = table->Decompose(moment);
+    if (static_cast<const CalendarDate&>(date) != expected || table->Compose(date) != moment) {
+      ADD_FAILURE() << "calendar " << id << ", day " << day << ": " << date.Era << " " << date.Year
+                    << "-" << date.Month << "-" << date.Day << ", expected " << expected.Era << " "
+                    << expected.Year << "-" << expected.Month << "-" << expected.Day << ", back "
+                    << testing::PrintToString(table->Compose(date));
+      break;
+    }
   }
+  EXPECT_EQ(days, static_cast<int>(last - first) + 1) << id;
+  EXPECT_EQ(table->Compose(table->Decompose(table->LatestDate())), table->LatestDate()) << id;
 }
+
+INSTANTIATE_TEST_SUITE_P(Calendars, CalendarRangeTest,
+                         testing::Values(CAL_GREGORIAN, CAL_JAPAN, CAL_TAIWAN, CAL_KOREA, CAL_HIJRI,
+                                         CAL_THAI, CAL_HEBREW));
 
 TEST_F(FormatsTest, ShiftingKeepsToRealDaysAndEras) {
   const auto japanese = CalendarTableForId(CAL_JAPAN);
