@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <functional>
+
 #include "tests/skin/manager/png/png_builder.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/canvas.h"
@@ -17,6 +19,15 @@ namespace {
 using namespace test;
 
 constexpr TColor kGreen = clLime;
+
+// A list that can be asked to copy itself into another.
+class TCopyingAlphaList : public TsAlphaImageList {
+  TROVANA_CLASS(TCopyingAlphaList, TsAlphaImageList)
+
+ public:
+  using TsAlphaImageList::AssignTo;
+};
+TROVANA_DEFINE_CLASS(TCopyingAlphaList)
 
 // 48 x 16, opaque blue on the left half and fully transparent on the right.
 TBytes HalfBluePng() {
@@ -127,6 +138,49 @@ TEST(AlphaImageList, AssignCopiesSizeColoursAndPictures) {
   EXPECT_EQ(Drawn(*copy, 0, true)->GetCanvas().GetPixel(40, 8), kGreen);
   copy->Assign(nullptr);
   EXPECT_FALSE(copy->HandleAllocated());
+}
+
+TEST(AlphaImageList, ACopyTakesTheBackgroundOfTheSourcesSystemList) {
+  const COLORREF kSetDirectly = RGB(10, 20, 30);
+  const struct {
+    const char* state;
+    std::function<void(TsAlphaImageList&)> prepare;
+    TColor expected;
+  } cases[] = {
+      {"red", [](TsAlphaImageList& list) { list.SetBkColor(clRed); }, clRed},
+      {"system colour", [](TsAlphaImageList& list) { list.SetBkColor(clBtnFace); },
+       ResolveColor(clBtnFace)},
+      {"set on the system's list",
+       [&](TsAlphaImageList& list) { ::ImageList_SetBkColor(list.GetHandle(), kSetDirectly); },
+       ToColor(kSetDirectly)},
+      {"default",
+       [](TsAlphaImageList& list) { ::ImageList_SetBkColor(list.GetHandle(), CLR_DEFAULT); },
+       clDefault},
+      {"none", [](TsAlphaImageList&) {}, clNone},
+      {"drawn",
+       [](TsAlphaImageList& list) {
+         list.SetBkColor(clRed);
+         Drawn(list, 0, true);
+       },
+       clNone},
+  };
+  for (const auto& [state, prepare, expected] : cases) {
+    for (bool assignTo : {false, true}) {
+      const auto source = New<TCopyingAlphaList>(nullptr);
+      source->SetSize(48, 16);
+      AddItem(*source, ifPNG, pf32bit, HalfBluePng());
+      source->MakeImages();
+      prepare(*source);
+      const auto copy = New<TsAlphaImageList>(nullptr);
+      if (assignTo) {
+        source->AssignTo(copy.get());
+      } else {
+        copy->Assign(source.get());
+      }
+      EXPECT_EQ(copy->GetBkColor(), expected) << state << (assignTo ? " AssignTo" : " Assign");
+      EXPECT_EQ(copy->GetCount(), 1) << state;
+    }
+  }
 }
 
 }  // namespace
