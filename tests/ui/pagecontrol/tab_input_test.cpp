@@ -2,7 +2,6 @@
 
 #include "tests/ui/pagecontrol/tab_test.h"
 #include "trovana/platform/controls/menus/menu_item.h"
-#include "trovana/ui/pagecontrol/painters/standard_painter.h"
 #include "trovana/ui/pagecontrol/support/go_dialog.h"
 
 namespace trovana::ui::test {
@@ -17,15 +16,6 @@ class TabInputTest : public TabTest {
     auto& control = AddTabs(captions, {10, 10, 330, 210}, style);
     control.SetFocus();
     return control;
-  }
-
-  static TPoint CenterOfButton(const TcxCustomTabControl& control, TcxPCNavigatorButton button) {
-    const auto& painter = dynamic_cast<const TcxPCStandardPainter&>(control.GetPainter());
-    for (const auto& position : painter.GetButtonPositions()) {
-      if (position.Button == button) return At(control, position.Bounds.Center());
-    }
-    ADD_FAILURE() << "no such button";
-    return {};
   }
 };
 

@@ -7,6 +7,7 @@
 #include "tests/support/window_test.h"
 #include "trovana/ui/pagecontrol/control/tab_control.h"
 #include "trovana/ui/pagecontrol/painters/custom_painter.h"
+#include "trovana/ui/pagecontrol/painters/standard_painter.h"
 
 namespace trovana::ui::test {
 
@@ -38,6 +39,15 @@ class TabTest : public WindowTest {
 
   static TPoint CenterOfTab(const TcxCustomTabControl& control, int visibleIndex) {
     return At(control, control.GetVisibleTabs().GetTab(visibleIndex).GetVisibleRect().Center());
+  }
+
+  static TPoint CenterOfButton(const TcxCustomTabControl& control, TcxPCNavigatorButton button) {
+    const auto& painter = dynamic_cast<const TcxPCStandardPainter&>(control.GetPainter());
+    for (const auto& position : painter.GetButtonPositions()) {
+      if (position.Button == button) return At(control, position.Bounds.Center());
+    }
+    ADD_FAILURE() << "no such button";
+    return {};
   }
 };
 
