@@ -134,6 +134,42 @@ TEST_F(PageControlTest, AChangeHandlerMayFreeAPageOrTheControl) {
   EXPECT_FALSE(control);
 }
 
+// The close button closes the page that its handler was asked about, and only while that page
+// is there; a page the handler frees itself is not followed by its neighbour.
+TEST_F(PageControlTest, TheCloseButtonClosesOnlyThePageItAskedAbout) {
+  const struct {
+    int Freed;  // the page the handler frees, or -1
+    bool Allow;
+    std::vector<std::wstring> Left;
+    const wchar_t* Active;
+  } cases[] = {
+      {-1, false, {L"One", L"Two", L"Three"}, L"Two"},
+      {-1, true, {L"One", L"Three"}, L"Three"},
+      {1, true, {L"One", L"Three"}, L"Three"},
+      {0, true, {L"Three"}, L"Three"},
+  };
+  for (const auto& [freed, allow, left, active] : cases) {
+    auto& control = AddPages({L"One", L"Two", L"Three"});
+    control.SetOptions(control.GetOptions() + pcoCloseButton);
+    control.SetActivePage(control.GetPage(1));
+    Link<TcxTabSheet> victim = freed == -1 ? nullptr : control.GetPage(freed);
+    control.OnCanClose = [&](TObject*, bool& canClose) {
+      if (victim) victim->Free();
+      canClose = allow;
+    };
+    Form().Repaint();
+    Click(CenterOfButton(control, nbClose));
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < control.GetPageCount(); ++i)
+      captions.push_back(control.GetPage(i)->GetCaption());
+    EXPECT_EQ(captions, left) << freed << allow;
+    ASSERT_NE(control.GetActivePage(), nullptr) << freed << allow;
+    EXPECT_EQ(control.GetActivePage()->GetCaption(), active) << freed << allow;
+    EXPECT_EQ(control.GetTabIndex(), control.GetActivePageIndex()) << freed << allow;
+    control.Free();
+  }
+}
+
 TEST_F(PageControlTest, ARefusedChangeKeepsThePage) {
   auto& control = AddPages({L"One", L"Two"});
   int changes = 0;

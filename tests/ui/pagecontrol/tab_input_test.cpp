@@ -222,5 +222,26 @@ TEST_F(TabInputTest, TheCloseButtonClosesTheMainTab) {
   EXPECT_EQ(control.GetTabIndex(), 1);
 }
 
+// A handler that deletes the tab it is asked about leaves its neighbour alone.
+TEST_F(TabInputTest, ACloseHandlerThatDeletesTheMainTabClosesNoOther) {
+  const struct {
+    int TabIndex;
+    std::vector<std::wstring> Left;
+  } cases[] = {{1, {L"a", L"c"}}, {2, {L"a", L"b"}}};
+  for (const auto& [tabIndex, left] : cases) {
+    auto& control = AddTabs({L"a", L"b", L"c"});
+    control.SetOptions(control.GetOptions() + pcoCloseButton);
+    control.SetTabIndex(tabIndex);
+    control.OnCanClose = [&](TObject*, bool&) { control.GetTabs()->Delete(tabIndex); };
+    Form().Repaint();
+    Click(CenterOfButton(control, nbClose));
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < control.GetTabs()->GetCount(); ++i)
+      captions.push_back(control.GetTabs()->Get(i));
+    EXPECT_EQ(captions, left) << tabIndex;
+    control.Free();
+  }
+}
+
 }  // namespace
 }  // namespace trovana::ui::test

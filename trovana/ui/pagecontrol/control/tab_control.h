@@ -289,6 +289,7 @@ class TcxCustomTabControl : public TcxControl {
   void SetPressedTab(int visibleIndex);
   int FindClickableTab(int x, int y) const;
   void ClickTab(int visibleIndex, bool ctrlHeld);
+  void CloseMainTabIfAllowed();
   bool ScrollByWheel(int steps, TPoint mousePos);
   int FindEnabledTab(int start, int step, bool wrap) const;
   int FindNeighborTab(int step, bool wrap) const;

@@ -188,7 +188,7 @@ void TcxCustomTabControl::ProcessMouseUp(TMouseButton button, TShiftState shift,
     const bool close = !IsDesigning() && pressed == nbClose && wasPressed;
     ReleaseButton(pressed);
     UpdateHotTrack(shift);
-    if (close && CanCloseTab() && !pin.IsFreed()) CloseMainTab();
+    if (close) CloseMainTabIfAllowed();
     return;
   }
   const int index = FindClickableTab(x, y);
@@ -210,6 +210,16 @@ void TcxCustomTabControl::ClickTab(int visibleIndex, bool ctrlHeld) {
   const KeepAlive pin(this);
   SetTabIndex(tab.GetIndex());
   if (!pin.IsFreed() && IsDesigning()) DesignerModified();
+}
+
+// The handler may itself delete the tab it is asked about, free its page or choose another tab;
+// then nothing is closed, for the tab now chosen is not the one it allowed to close.
+void TcxCustomTabControl::CloseMainTabIfAllowed() {
+  const KeepAlive pin(this);
+  const bool hasMainTab = FTabIndex >= 0 && FTabIndex < FTabs->GetCount();
+  const Link<TcxTab> asked = hasMainTab ? FTabs->GetTab(FTabIndex) : nullptr;
+  if (!CanCloseTab() || pin.IsFreed()) return;
+  if (asked && asked->GetIndex() == FTabIndex) CloseMainTab();
 }
 
 void TcxCustomTabControl::MouseLeave(TControl* control) {
