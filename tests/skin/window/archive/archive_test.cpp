@@ -181,6 +181,46 @@ TEST(LzhTest, ReadsACodeWhoseLastZerosAreLeftOut) {
   EXPECT_EQ(AsChars(unpacked.GetBytes()), "aaaa");
 }
 
+// The zeros read in place of a cut often end the code early, in a match that runs past the size,
+// which no packer writes. A lost last byte cannot be told from zeros that a packer left out.
+TEST(LzhTest, RefusesACodeCutShort) {
+  const auto packed = TResourceStream(L"archive20000").GetBytes();
+  const size_t code = packed.size() - sizeof(uint32_t);
+  const auto unpack = [packed](size_t cut) {
+    TViewStream input(packed.first(packed.size() - cut));
+    TMemoryStream unpacked;
+    TLZH(input, unpacked).Decode(input.ReadValue<uint32_t>());
+    return TBytes(unpacked.GetBytes().begin(), unpacked.GetBytes().end());
+  };
+  const TBytes whole = unpack(0);
+  ASSERT_TRUE(std::ranges::equal(whole, TResourceStream(L"unpackedarchive").GetBytes()));
+  const struct {
+    size_t firstCut;
+    size_t lastCut;
+    bool read;
+  } cases[] = {{1, 1, true}, {2, 2, false}, {3, 8, false}, {9, code, false}};
+  for (const auto& [firstCut, lastCut, read] : cases) {
+    for (size_t cut = firstCut; cut <= lastCut; ++cut) {
+      try {
+        const size_t size = unpack(cut).size();
+        EXPECT_TRUE(read) << "A cut of " << cut << " bytes is read, to " << size << " bytes";
+        EXPECT_EQ(size, whole.size()) << cut;
+      } catch (const ElzhException& error) {
+        EXPECT_FALSE(read) << cut;
+        EXPECT_EQ(error.Message(), L"LZH : Unexpected end of data") << cut;
+      }
+    }
+  }
+
+  // Zeros that a packer writes at the end change nothing.
+  TBytes padded(packed.begin(), packed.end());
+  padded.resize(padded.size() + 2);
+  TViewStream input(padded);
+  TMemoryStream unpacked;
+  TLZH(input, unpacked).Decode(input.ReadValue<uint32_t>());
+  EXPECT_TRUE(std::ranges::equal(unpacked.GetBytes(), whole));
+}
+
 TEST(QuickIniTest, FindsTheFirstValueOfAKey) {
   TViewStream text(
       "early=1\n[Look]\r\n  ;gone=1\n TopHeight = 10 \nempty=\nempty=2\n[open\nhex=0x1F\r"

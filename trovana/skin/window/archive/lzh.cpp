@@ -12,6 +12,7 @@ namespace {
 constexpr int kMaxFreq = 0x8000;
 constexpr int kBitBufferBits = 16;
 constexpr int kOmittedBytes = 2;
+constexpr const wchar_t* kUnexpectedEnd = L"LZH : Unexpected end of data";
 
 // A position is a prefix code for its upper six bits, then its lower six bits as they stand. Each
 // row gives a prefix length and how many upper values have a prefix of that length.
@@ -61,7 +62,8 @@ void TLZH::Decode(size_t size) {
   const ScopeExit freeTables([this] { FreeTables(); });
   std::fill_n(FTables->ring.begin(), kSpaces, ' ');
   size_t r = kSpaces;
-  for (size_t count = 0; count < size;) {
+  size_t count = 0;
+  while (count < size) {
     const int c = DecodeChar();
     if (c < kLiterals) {
       Put(static_cast<uint8_t>(c), r);
@@ -73,6 +75,9 @@ void TLZH::Decode(size_t size) {
     for (int k = 0; k < length; ++k) Put(FTables->ring[(start + k) % kWindowSize], r);
     count += length;
   }
+  // A packer's last match ends with the data; one that runs past it came from the zeros read in
+  // place of a cut input.
+  if (count > size && ReadPastInput()) throw ElzhException(kUnexpectedEnd);
   FlushOutput();
 }
 
@@ -150,8 +155,10 @@ void TLZH::FillBitBuffer() {
 
 void TLZH::TakeBits(int count) {
   FBitsTaken += count;
-  if (FBitsTaken > FBitsAvailable) throw ElzhException(L"LZH : Unexpected end of data");
+  if (FBitsTaken > FBitsAvailable) throw ElzhException(kUnexpectedEnd);
 }
+
+bool TLZH::ReadPastInput() const { return FBitsTaken + kOmittedBytes * CHAR_BIT > FBitsAvailable; }
 
 void TLZH::StartHuff() {
   auto& [freq, prnt, son, ring] = *FTables;

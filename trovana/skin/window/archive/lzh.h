@@ -25,7 +25,8 @@ class TLZH {
   // Reads from the input's position and writes at the output's until `size` bytes are written. A
   // match is never cut, so up to 59 more may follow. The input is read in blocks, which may take
   // bytes past the end of the code. Raises ElzhException when the input ends more than two bytes
-  // before the code does, since some packers leave out the zeros of the last ones.
+  // before the code does, since some packers leave out the zeros of the last ones, and when a code
+  // that runs into those zeros ends in a match past `size`, as the zeros of a cut input often do.
   void Decode(size_t size);
 
  private:
@@ -64,6 +65,7 @@ class TLZH {
   void Put(uint8_t byte, size_t& r);
   void FlushOutput();
   void TakeBits(int count);
+  bool ReadPastInput() const;
 
   void StartHuff();
   void Reconst();
