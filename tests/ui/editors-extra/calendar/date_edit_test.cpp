@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/pixels.h"
 #include "tests/ui/editors-extra/calendar/calendar_day.h"
 #include "tests/ui/editors/text/editor_test.h"
@@ -37,7 +39,8 @@ class DateEditTest : public TextEditorTest {
     return *edit.GetCalendar();
   }
 
-  static void ClickDay(TcxCustomCalendar& calendar, TDateTime date) {
+  // The middle of the day's cell, on the screen.
+  static TPoint DayPoint(const TcxCustomCalendar& calendar, TDateTime date) {
     for (int row = 0; row < 6; ++row) {
       for (int column = 0; column < 7; ++column) {
         if (calendar.CellDate(column, row) != date) continue;
@@ -46,11 +49,15 @@ class DateEditTest : public TextEditorTest {
                                 calendar.GetColWidth() / 2,
                             area.Top + calendar.GetRowHeight() + 1 + row * calendar.GetRowHeight() +
                                 calendar.GetRowHeight() / 2};
-        Click(At(calendar, center));
-        return;
+        return At(calendar, center);
       }
     }
     ADD_FAILURE() << "the day is not shown";
+    return {};
+  }
+
+  static void ClickDay(TcxCustomCalendar& calendar, TDateTime date) {
+    Click(DayPoint(calendar, date));
   }
 };
 
@@ -256,6 +263,70 @@ TEST_F(DateEditTest, TabInTheCalendarClosesItAndMovesOn) {
   Pump();
   EXPECT_TRUE(edit.GetDroppedDown());
   EXPECT_FALSE(next.Focused());
+}
+
+// A change handler that frees the editor, or its form, as "choose the date and close" does, while
+// the calendar that the editor owns is choosing.
+class CalendarFreeingTest : public DateEditTest {
+ protected:
+  static TDateTime March12() { return EncodeDate(2015, 3, 12); }
+
+  void ExpectChoosingSurvivesFreeing(TcxCalendarKind kind,
+                                     const std::function<void(TcxPopupCalendar&)>& choose) {
+    using Properties = TcxCustomEditProperties;
+    for (const bool form : {false, true}) {
+      for (auto event : {&Properties::OnChange, &Properties::OnEditValueChanged}) {
+        Link<TcxDateEdit> edit = &Add<TcxDateEdit>({10, 10, 210, 31});
+        TcxCustomDateEditProperties& properties = *edit->GetProperties();
+        edit->SetEditValue(Variant::Date(EncodeDate(2015, 3, 1)));
+        properties.SetKind(kind);
+        properties.SetDateButtons({btnClear, btnNow, btnToday});
+        properties.SetPostPopupValueOnTab(true);
+        TcxPopupCalendar& calendar = OpenCalendar(*edit);
+        properties.*event = [&, form](TObject*) { form ? FreeForm() : edit->Free(); };
+        choose(calendar);
+        Pump();
+        EXPECT_FALSE(edit) << (form ? "freeing the form" : "freeing the editor");
+        if (edit) edit->Free();
+      }
+    }
+  }
+};
+
+TEST_F(CalendarFreeingTest, Enter) {
+  ExpectChoosingSurvivesFreeing(ckDate, [](auto&) {
+    PressKey(VK_RIGHT);
+    PressKey(VK_RETURN);
+  });
+}
+
+TEST_F(CalendarFreeingTest, TabThatPostsTheDate) {
+  ExpectChoosingSurvivesFreeing(ckDate, [](auto&) {
+    PressKey(VK_RIGHT);
+    PressKey(VK_TAB);
+  });
+}
+
+TEST_F(CalendarFreeingTest, AClickOnADay) {
+  ExpectChoosingSurvivesFreeing(ckDate, [](auto& calendar) { ClickDay(calendar, March12()); });
+}
+
+TEST_F(CalendarFreeingTest, ADoubleClickOnADay) {
+  ExpectChoosingSurvivesFreeing(ckDateTime,
+                                [](auto& calendar) { DoubleClick(DayPoint(calendar, March12())); });
+}
+
+TEST_F(CalendarFreeingTest, TheButtons) {
+  const struct {
+    TcxCalendarKind kind;
+    TCalendarButton button;
+  } cases[] = {{ckDate, btnToday}, {ckDate, btnClear}, {ckDateTime, btnNow}, {ckDateTime, btnOk}};
+  for (const auto& [kind, button] : cases) {
+    ExpectChoosingSurvivesFreeing(kind, [button](auto& calendar) {
+      calendar.SetSelectedDate(March12());
+      Click(*calendar.GetButton(button));
+    });
+  }
 }
 
 TEST_F(DateEditTest, AMaskedDateAndTimeBlanksTimeDigitsAsZeros) {

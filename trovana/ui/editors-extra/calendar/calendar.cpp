@@ -814,8 +814,10 @@ void TcxCustomCalendar::ButtonClick(TObject* sender) {
   FClock->SetTime(IsNull(date) ? 0 : ExtractTimePart(date));
   FTimeEdit->SetTime(FClock->GetTime());
   SetSelectedDate(date);
+  // The button is the sender on the stack; the owner's handler may free the calendar with it.
+  const KeepAlive pin(this);
   DoDateChosen();
-  FinishInput(this, kAcceptedReason);
+  if (!pin.IsFreed()) FinishInput(this, kAcceptedReason);
 }
 
 void TcxCustomCalendar::DoDateChosen() { OnDateChosen(this); }
@@ -902,8 +904,9 @@ void TcxCustomCalendar::MouseUp(TMouseButton button, TShiftState shift, int x, i
   if (FKind == ckDate) {
     if (GetClientRect().Contains(point) && !FMonthTextRect.Contains(point) &&
         !FYearTextRect.Contains(point)) {
+      const KeepAlive pin(this);
       if (!IsNull(DateAtPoint(point))) DoDateChosen();
-      FinishInput(this, kAcceptedReason);
+      if (!pin.IsFreed()) FinishInput(this, kAcceptedReason);
     }
   } else if (!IsNull(FSelectedDate)) {
     SetShownMonth(ExtractDatePart(FSelectedDate));
@@ -916,8 +919,9 @@ void TcxCustomCalendar::DblClick() {
   const TDateTime date = DateAtPoint(ScreenToClient(Mouse().GetCursorPos()));
   if (IsNull(date)) return;
   SetSelectedDate(date);
+  const KeepAlive pin(this);
   DoDateChosen();
-  FinishInput(this, kAcceptedReason);
+  if (!pin.IsFreed()) FinishInput(this, kAcceptedReason);
 }
 
 bool TcxCustomCalendar::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) {

@@ -54,18 +54,22 @@ void TcxPopupCalendar::Dispatch(TMessage& message) {
   if (message.Msg == WM_GETDLGCODE && GetKind() != ckDateTime) message.Result |= DLGC_WANTTAB;
 }
 
+// A chosen date reaches the editor's change handlers, which may free the editor and with it the
+// calendar.
 void TcxPopupCalendar::KeyDown(WORD& key, TShiftState shift) {
+  const KeepAlive pin(this);
   Inherited::KeyDown(key, shift);
+  if (pin.IsFreed()) return;
   switch (key) {
     case VK_TAB:
       if (GetKind() == ckDateTime || !FEdit) break;
       if (FEdit->GetActiveProperties()->GetPostPopupValueOnTab()) DoDateChosen();
-      FEdit->TabFromPopup(key, shift);
+      if (!pin.IsFreed()) FEdit->TabFromPopup(key, shift);
       break;
     case VK_RETURN:
       if (IsMonthListShown()) break;
       DoDateChosen();
-      FinishInput(this, Ord(ecrAccept));
+      if (!pin.IsFreed()) FinishInput(this, Ord(ecrAccept));
       break;
     case VK_ESCAPE:
       if (!IsMonthListShown() || GetMonthList()->IsScrollingMode())
