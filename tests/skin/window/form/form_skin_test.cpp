@@ -7,6 +7,7 @@
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/controls/menus/shortcut.h"
+#include "trovana/platform/controls/screen.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/core/scope.h"
 #include "trovana/platform/standard/buttons/button.h"
@@ -602,6 +603,53 @@ TEST_F(MenuItemsTest, ItemsReadInTheDirectionOfTheirMenu) {
           << rightToLeft << " " << command;
     }
   }
+  ::DestroyMenu(dropDown);
+}
+
+// Entries that the form's menu does not know, such as one that opens a submenu, are measured from
+// the system's menu: as wide as their text and the item's margins, whatever width was asked, and a
+// little taller than the height the system asks; an entry without text is a thin line.
+TEST_F(MenuItemsTest, EntriesOfTheSystemsMenuAreMeasuredFromTheirText) {
+  AddMenu();
+  TWinSkinForm& skin = SkinnedForm();
+  const HMENU submenu = ::CreatePopupMenu();
+  const HMENU dropDown = ::CreatePopupMenu();
+  ::AppendMenuW(dropDown, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), L"More entries");
+  ::AppendMenuW(dropDown, MF_SEPARATOR, 0, nullptr);
+  const UINT entry = static_cast<UINT>(reinterpret_cast<UINT_PTR>(submenu));
+  const UINT unknown = 0xFFFF;
+
+  const TDataSkinObject& item = FSkinData->GetSkin().MenuItem;
+  ASSERT_TRUE(item.HasPicture());
+  const UINT margins = 26 + static_cast<UINT>(item.LeftWidth);
+  const auto measure = New<TBitmap>(1, 1, pf24bit);
+  measure->GetCanvas().SetFont(Screen().GetMenuFont());
+  const auto text = static_cast<UINT>(measure->GetCanvas().TextWidth(L"More entries"));
+  ASSERT_GT(text, 0u);
+
+  const struct {
+    UINT command;
+    UINT width, height;
+    UINT wantWidth, wantHeight;
+  } cases[] = {
+      {entry, 0, 10, text + margins, 14},
+      {entry, 300, 19, text + margins, 23},
+      {0, 0, 10, margins, 8},
+      {0, 50, 19, margins, 8},
+      {unknown, 0, 16, margins, 8},
+  };
+  skin.TrackedDropDown = dropDown;
+  for (const auto& [command, width, height, wantWidth, wantHeight] : cases) {
+    MEASUREITEMSTRUCT request{
+        .CtlType = ODT_MENU, .itemID = command, .itemWidth = width, .itemHeight = height};
+    EXPECT_EQ(
+        ::SendMessageW(Form().GetHandle(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&request)),
+        1)
+        << command;
+    EXPECT_EQ(request.itemWidth, wantWidth) << command << " " << width << "x" << height;
+    EXPECT_EQ(request.itemHeight, wantHeight) << command << " " << width << "x" << height;
+  }
+  skin.TrackedDropDown = nullptr;
   ::DestroyMenu(dropDown);
 }
 

@@ -396,10 +396,11 @@ bool TWinSkinForm::HandleMeasureItem(TMessage& message) {
   const std::wstring text = MenuString(TrackedDropDown, request.itemID);
   const auto measure = New<TBitmap>(1, 1, pf24bit);
   measure->GetCanvas().SetFont(Screen().GetMenuFont());
-  const TSize size = measure->GetCanvas().TextExtent(text);
+  const int width = measure->GetCanvas().TextWidth(text);
   const TDataSkinObject& skin = FSkinData->GetSkin().MenuItem;
-  request.itemWidth = size.cx + kRawTextExtra + (skin.HasPicture() ? skin.LeftWidth : 0);
-  request.itemHeight = text.empty() ? kRawSeparatorHeight : size.cy + kRawHeightExtra;
+  request.itemWidth = width + kRawTextExtra + (skin.HasPicture() ? skin.LeftWidth : 0);
+  // The height the system asks for is the line's; the item's frame needs a little more.
+  request.itemHeight = text.empty() ? kRawSeparatorHeight : request.itemHeight + kRawHeightExtra;
   message.Result = 1;
   return true;
 }
