@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/pixels.h"
 #include "tests/ui/editors/text/editor_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/bitmap.h"
+#include "trovana/platform/graphics/clipboard.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 
@@ -162,6 +165,52 @@ TEST_F(MemoTest, ASetTextIsReportedAsAChange) {
   EXPECT_EQ(changes, 1);
   memo.SetEditValue(L"c");
   EXPECT_EQ(changes, 2);
+}
+
+// The texts that the memo itself puts into its inner window are not taken as set from outside.
+TEST_F(MemoTest, TheMemosOwnTextsAreHeardOnce) {
+  auto& memo = AddMemo();
+  int changes = 0;
+  int valueChanges = 0;
+  memo.GetProperties()->OnChange = [&](TObject*) { ++changes; };
+  memo.GetProperties()->OnEditValueChanged = [&](TObject*) { ++valueChanges; };
+  Pump();
+  const HWND inner = memo.GetInnerMemo()->GetHandle();
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const wchar_t* value;
+    const wchar_t* text;  // nullptr: not checked
+    int changes;          // -1: not checked
+    int valueChanges;
+  } cases[] = {
+      {"value", [&] { memo.SetEditValue(L"a\r\nb"); }, L"a\r\nb", L"a\r\nb", 1, 1},
+      {"text", [&] { memo.SetText(L"c"); }, L"c", L"c", 1, 1},
+      {"lines", [&] { memo.GetLines().Add(L"d"); }, L"c\r\nd", L"c\r\nd", 1, 1},
+      // Typed text becomes the value only when it is confirmed.
+      {"typed", [&] { memo.SetEditingText(L"e"); }, L"c\r\nd", L"e", 1, 0},
+      {"focused", [&] { Focus(memo); }, L"c\r\nd", nullptr, -1, 0},
+      {"focused value", [&] { memo.SetEditValue(L"f"); }, L"f", L"f", 1, 1},
+      {"pasted",
+       [&] {
+         Clipboard::SetAsText(L"g");
+         ::SendMessageW(inner, WM_PASTE, 0, 0);
+       },
+       L"f", L"gf", 1, 0},
+      {"undone", [&] { ::SendMessageW(inner, WM_UNDO, 0, 0); }, L"f", L"f", -1, 0},
+  };
+  for (const auto& step : cases) {
+    changes = valueChanges = 0;
+    step.act();
+    EXPECT_EQ(memo.GetEditValue().ToString(), step.value) << step.what;
+    if (step.text) {
+      EXPECT_EQ(memo.GetText(), step.text) << step.what;
+    }
+    if (step.changes >= 0) {
+      EXPECT_EQ(changes, step.changes) << step.what;
+    }
+    EXPECT_EQ(valueChanges, step.valueChanges) << step.what;
+  }
 }
 
 TEST_F(MemoTest, InPlaceEnterBreaksTheLineAsWantReturnsSays) {
