@@ -167,6 +167,49 @@ TEST_F(MemoTest, ASetTextIsReportedAsAChange) {
   EXPECT_EQ(changes, 2);
 }
 
+// Another program, or an automation tool, may set the text on the inner window itself.
+TEST_F(MemoTest, TextSetOnTheWindowFromOutsideBecomesTheValue) {
+  auto& memo = AddMemo();
+  memo.SetEditValue(L"old");
+  Pump();
+  int changes = 0;
+  int valueChanges = 0;
+  std::wstring seenByOnChange;
+  memo.GetProperties()->OnChange = [&](TObject*) {
+    ++changes;
+    seenByOnChange = memo.GetEditValue().ToString();
+  };
+  memo.GetProperties()->OnEditValueChanged = [&](TObject*) { ++valueChanges; };
+  const HWND inner = memo.GetInnerMemo()->GetHandle();
+  const auto setText = [inner](const wchar_t* text) {
+    return ::SendMessageW(inner, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  };
+
+  EXPECT_TRUE(setText(L"new\r\ntext"));
+  EXPECT_EQ(memo.GetEditValue().ToString(), L"new\r\ntext");
+  EXPECT_EQ(memo.GetText(), L"new\r\ntext");
+  EXPECT_EQ(memo.GetLines().GetCount(), 2);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(valueChanges, 1);
+  EXPECT_EQ(seenByOnChange, L"new\r\ntext");
+  EXPECT_FALSE(memo.GetEditModified());
+
+  setText(L"new\r\ntext");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(valueChanges, 1);
+
+  // Over what the user has typed and not yet confirmed, too.
+  Focus(memo);
+  Type(L"typed");
+  changes = valueChanges = 0;
+  EXPECT_TRUE(setText(L"from outside"));
+  EXPECT_EQ(memo.GetEditValue().ToString(), L"from outside");
+  EXPECT_EQ(memo.GetText(), L"from outside");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(valueChanges, 1);
+  EXPECT_FALSE(memo.GetEditModified());
+}
+
 // The texts that the memo itself puts into its inner window are not taken as set from outside.
 TEST_F(MemoTest, TheMemosOwnTextsAreHeardOnce) {
   auto& memo = AddMemo();

@@ -2,6 +2,8 @@
 
 #include "trovana/platform/controls/property_groups.h"
 #include "trovana/platform/core/property_table.h"
+#include "trovana/ui/editors/edit/edit_locks.h"
+#include "trovana/ui/editors/edit/edit_routines.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/support/editor_strings.h"
@@ -180,6 +182,24 @@ void TcxCustomMemo::SyncAfterProgramChange() {
   if (IsUserAction() || IsDestroying()) return;
   SynchronizeEditValue();
   SetEditModified(false);
+}
+
+// What the memo itself puts into the inner memo's window is not taken back as set from outside.
+void TcxCustomMemo::SetInnerEditDisplayValue(const Variant& value) {
+  const ScopedValue setting(FSettingInnerText, true, this);
+  Inherited::SetInnerEditDisplayValue(value);
+}
+
+// The handlers hear of it once the value and the text agree, as when the program sets the value.
+void TcxCustomMemo::TakeTextSetOnInnerMemo(std::wstring_view text) {
+  if (FSettingInnerText || IsDestroying()) return;
+  const auto lock = ScopedChangeEventsLock(*this);
+  const Variant previous = GetEditValue();
+  {
+    const ScopedValue setting(FSettingInnerText, true, this);
+    SetEditValueByUser(std::wstring(text));
+  }
+  if (!IsDestroying() && !VarEqualsForEditValue(previous, GetEditValue())) FireChangeEvents();
 }
 
 // An inserted LF CR is two line breaks, as the inner memo takes them.
