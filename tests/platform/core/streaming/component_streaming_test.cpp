@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 
 #include "tests/support/mutator.h"
@@ -387,6 +388,78 @@ TEST_F(StreamingTest, DamagedDataGivesAReadErrorOrAForm) {
   test::FeedDamagedCopies(binary.GetBytes(), kCopies,
                           [&](const TBytes& bytes) { load([&] { return ParseForm(bytes); }); });
   EXPECT_GT(refused, kCopies);
+}
+
+TFormObject ThroughBinary(const TFormObject& form) {
+  TMemoryStream stream;
+  WriteFormBinary(stream, form);
+  stream.SetPosition(0);
+  return ReadFormBinary(stream);
+}
+
+// A form that the binary reader takes must also survive as text.
+void ExpectTextHolds(const TFormObject& form) {
+  const std::wstring text = FormToText(form);
+  EXPECT_NO_THROW(EXPECT_EQ(FormToText(ParseFormText(text)), text)) << text;
+}
+
+constexpr std::wstring_view kNamesForm =
+    LR"(object Form: TWidget
+  Font.Name = 'x'
+  Edge = edTop
+  Edges = [edTop]
+  Columns = <item Width = 1 end>
+  object Kid: TWidget [0]
+  end
+end
+)";
+
+TEST_F(StreamingTest, TheBinaryFormRefusesWhatTheTextFormCannotHold) {
+  const auto firstItem = [](TFormObject& form) -> TFormProperty& {
+    return std::get<TFormValue::Collection>(form.Properties[3].Value.Data)[0][0];
+  };
+  const struct {
+    std::function<void(TFormObject&)> damage;
+    const char* message;
+  } cases[] = {
+      {[](TFormObject& form) { form.Name = L"1st"; }, "Not a name: '1st'"},
+      {[](TFormObject& form) { form.Children[0].Name = L"Kid 2"; }, "Not a name: 'Kid 2'"},
+      {[](TFormObject& form) { form.Children[0].Name = L".Kid"; }, "Not a name: '.Kid'"},
+      {[](TFormObject& form) { form.Properties[0].Path = L""; }, "Not a name: ''"},
+      {[](TFormObject& form) { form.Properties[0].Path = L"Font Name"; },
+       "Not a name: 'Font Name'"},
+      {[](TFormObject& form) { form.Properties[1].Path = L"Edge="; }, "Not a name: 'Edge='"},
+      {[&](TFormObject& form) { firstItem(form).Path = L"Wi'dth"; }, "Not a name: 'Wi''dth'"},
+      {[](TFormObject& form) { form.Children[0].Order = -2; }, "No child has the place -2"},
+      {[](TFormObject& form) { form.Children[0].Order = INT32_MIN; }, "No child has the place"},
+  };
+  for (const auto& [damage, message] : cases) {
+    TFormObject form = ParseFormText(kNamesForm);
+    damage(form);
+    EXPECT_THAT([&] { ThroughBinary(form); },
+                testing::ThrowsMessage<EReadError>(HasSubstr(message)))
+        << message;
+  }
+}
+
+TEST_F(StreamingTest, TheBinaryFormKeepsWhatTheTextFormHolds) {
+  const std::function<void(TFormObject&)> changes[] = {
+      [](TFormObject&) {},
+      [](TFormObject& form) { form.Name.clear(); },
+      [](TFormObject& form) { form.Children[0].Name = L"_K\xF6rper2"; },
+      [](TFormObject& form) { form.Properties[0].Path = L"Font.Style.Name"; },
+      [](TFormObject& form) { form.Properties[0].Path = L"end"; },
+      [](TFormObject& form) { form.Properties[0].Path = L"Font."; },
+      [](TFormObject& form) { form.Children[0].Order = TFormObject::kNoOrder; },
+      [](TFormObject& form) { form.Children[0].Order = INT32_MAX; },
+  };
+  for (const auto& change : changes) {
+    TFormObject form = ParseFormText(kNamesForm);
+    change(form);
+    const TFormObject read = ThroughBinary(form);
+    EXPECT_EQ(FormToText(read), FormToText(form));
+    ExpectTextHolds(read);
+  }
 }
 
 }  // namespace

@@ -72,8 +72,12 @@ class BinaryFormReader {
   void Read(TFormObject& object) {
     Read(object.Inherited);
     Read(object.Name);
+    if (!object.Name.empty()) CheckName(object.Name);
     Read(object.ClassName);
     object.Order = FStream.ReadValue<int32_t>();
+    if (object.Order < TFormObject::kNoOrder) {
+      throw EReadError(Format(L"No child has the place %d", object.Order));
+    }
     Read(object.Properties);
     Read(object.Children);
   }
@@ -102,7 +106,14 @@ class BinaryFormReader {
 
   void Read(TFormProperty& property) {
     Read(property.Path);
+    CheckName(property.Path);
     Read(property.Value);
+  }
+
+  // What the text form could not hold is damage, since the two forms hold the same. The name comes
+  // last, since a null character in it ends the message.
+  static void CheckName(const std::wstring& name) {
+    if (!IsFormName(name)) throw EReadError(Format(L"Not a name: %s", QuotedStr(name)));
   }
 
   template <typename T>

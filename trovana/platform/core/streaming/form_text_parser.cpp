@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "trovana/platform/core/exceptions.h"
@@ -243,5 +244,9 @@ class FormTextParser {
 }  // namespace
 
 TFormObject ParseFormText(std::wstring_view text) { return FormTextParser(text).ParseDocument(); }
+
+bool IsFormName(std::wstring_view text) {
+  return !text.empty() && IsNameStart(text.front()) && std::ranges::all_of(text, IsNamePart);
+}
 
 }  // namespace trovana
