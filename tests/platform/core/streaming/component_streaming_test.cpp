@@ -418,6 +418,12 @@ TEST_F(StreamingTest, TheBinaryFormRefusesWhatTheTextFormCannotHold) {
   const auto firstItem = [](TFormObject& form) -> TFormProperty& {
     return std::get<TFormValue::Collection>(form.Properties[3].Value.Data)[0][0];
   };
+  const auto identOf = [](TFormObject& form, int index) -> TFormValue::Ident& {
+    return std::get<TFormValue::Ident>(form.Properties[index].Value.Data);
+  };
+  const auto setOf = [](TFormObject& form, int index) -> TFormValue::Set& {
+    return std::get<TFormValue::Set>(form.Properties[index].Value.Data);
+  };
   const struct {
     std::function<void(TFormObject&)> damage;
     const char* message;
@@ -430,6 +436,10 @@ TEST_F(StreamingTest, TheBinaryFormRefusesWhatTheTextFormCannotHold) {
        "Not a name: 'Font Name'"},
       {[](TFormObject& form) { form.Properties[1].Path = L"Edge="; }, "Not a name: 'Edge='"},
       {[&](TFormObject& form) { firstItem(form).Path = L"Wi'dth"; }, "Not a name: 'Wi''dth'"},
+      {[](TFormObject& form) { form.Children[0].ClassName += L'\0'; }, "Not a name: 'TWidget"},
+      {[](TFormObject& form) { form.ClassName = L""; }, "Not a name: ''"},
+      {[&](TFormObject& form) { identOf(form, 1).Name = L"2"; }, "Not a name: '2'"},
+      {[&](TFormObject& form) { setOf(form, 2)[0].Name = L"ed Top"; }, "Not a name: 'ed Top'"},
       {[](TFormObject& form) { form.Children[0].Order = -2; }, "No child has the place -2"},
       {[](TFormObject& form) { form.Children[0].Order = INT32_MIN; }, "No child has the place"},
   };
@@ -460,6 +470,21 @@ TEST_F(StreamingTest, TheBinaryFormKeepsWhatTheTextFormHolds) {
     EXPECT_EQ(FormToText(read), FormToText(form));
     ExpectTextHolds(read);
   }
+}
+
+TEST_F(StreamingTest, ADamagedBinaryFormThatReadsAlsoReadsAsText) {
+  TMemoryStream binary;
+  WriteFormBinary(binary, ParseFormText(kForm));
+  test::FeedDamagedCopies(binary.GetBytes(), 2000, [&](const TBytes& bytes) {
+    TViewStream stream(bytes);
+    TFormObject form;
+    try {
+      form = ReadFormBinary(stream);
+    } catch (const EReadError&) {
+      return;
+    }
+    ExpectTextHolds(form);
+  });
 }
 
 }  // namespace

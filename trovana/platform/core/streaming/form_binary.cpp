@@ -74,6 +74,7 @@ class BinaryFormReader {
     Read(object.Name);
     if (!object.Name.empty()) CheckName(object.Name);
     Read(object.ClassName);
+    CheckName(object.ClassName);
     object.Order = FStream.ReadValue<int32_t>();
     if (object.Order < TFormObject::kNoOrder) {
       throw EReadError(Format(L"No child has the place %d", object.Order));
@@ -88,7 +89,10 @@ class BinaryFormReader {
   void Read(bool& value) { value = FStream.ReadValue<bool>(); }
   void Read(int64_t& value) { value = FStream.ReadValue<int64_t>(); }
   void Read(double& value) { value = FStream.ReadValue<double>(); }
-  void Read(TFormValue::Ident& ident) { Read(ident.Name); }
+  void Read(TFormValue::Ident& ident) {
+    Read(ident.Name);
+    CheckName(ident.Name);
+  }
   void Read(std::wstring& text) { text = FStream.ReadWideChars(ReadCount()); }
   void Read(TBytes& bytes) { bytes = FStream.ReadBytes(ReadCount()); }
   void Read(TFormValue& value) { ReadAlternative(value, FStream.ReadValue<uint8_t>()); }

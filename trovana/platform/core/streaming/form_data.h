@@ -82,8 +82,9 @@ struct TFormObject {
 TFormObject ParseFormText(std::wstring_view text);
 std::wstring FormToText(const TFormObject& form);
 
-// Whether the text form can hold this where it writes a name, as in an object's name or a
-// property's path: a letter, "_" or any character above 127, then those, digits and dots.
+// Whether the text form can hold this where it writes a name (an object's name or class, a
+// property's path, an identifier): a letter, "_" or any character above 127, then those, digits
+// and dots.
 bool IsFormName(std::wstring_view text);
 
 // The binary form. Reading consumes exactly what was written. Raises EReadError.
