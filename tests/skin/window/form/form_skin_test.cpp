@@ -607,16 +607,21 @@ TEST_F(MenuItemsTest, ItemsReadInTheDirectionOfTheirMenu) {
 }
 
 // Entries that the form's menu does not know, such as one that opens a submenu, are measured from
-// the system's menu: as wide as their text and the item's margins, whatever width was asked, and a
-// little taller than the height the system asks; an entry without text is a thin line.
+// the system's menu: as wide as their text, of at most 80 characters, and the item's margins,
+// whatever width was asked, and a little taller than the height the system asks; an entry without
+// text is a thin line.
 TEST_F(MenuItemsTest, EntriesOfTheSystemsMenuAreMeasuredFromTheirText) {
   AddMenu();
   TWinSkinForm& skin = SkinnedForm();
   const HMENU submenu = ::CreatePopupMenu();
+  const HMENU longSubmenu = ::CreatePopupMenu();
+  const std::wstring longText(90, L'M');
   const HMENU dropDown = ::CreatePopupMenu();
   ::AppendMenuW(dropDown, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), L"More entries");
   ::AppendMenuW(dropDown, MF_SEPARATOR, 0, nullptr);
+  ::AppendMenuW(dropDown, MF_POPUP, reinterpret_cast<UINT_PTR>(longSubmenu), longText.c_str());
   const UINT entry = static_cast<UINT>(reinterpret_cast<UINT_PTR>(submenu));
+  const UINT longEntry = static_cast<UINT>(reinterpret_cast<UINT_PTR>(longSubmenu));
   const UINT unknown = 0xFFFF;
 
   const TDataSkinObject& item = FSkinData->GetSkin().MenuItem;
@@ -624,8 +629,13 @@ TEST_F(MenuItemsTest, EntriesOfTheSystemsMenuAreMeasuredFromTheirText) {
   const UINT margins = 26 + static_cast<UINT>(item.LeftWidth);
   const auto measure = New<TBitmap>(1, 1, pf24bit);
   measure->GetCanvas().SetFont(Screen().GetMenuFont());
-  const auto text = static_cast<UINT>(measure->GetCanvas().TextWidth(L"More entries"));
+  const auto width = [&](std::wstring_view text) {
+    return static_cast<UINT>(measure->GetCanvas().TextWidth(text));
+  };
+  const UINT text = width(L"More entries");
   ASSERT_GT(text, 0u);
+  const UINT longest = width(std::wstring_view(longText).substr(0, 80));
+  ASSERT_GT(longest, width(std::wstring_view(longText).substr(0, 79)));
 
   const struct {
     UINT command;
@@ -634,6 +644,7 @@ TEST_F(MenuItemsTest, EntriesOfTheSystemsMenuAreMeasuredFromTheirText) {
   } cases[] = {
       {entry, 0, 10, text + margins, 14},
       {entry, 300, 19, text + margins, 23},
+      {longEntry, 0, 10, longest + margins, 14},
       {0, 0, 10, margins, 8},
       {0, 50, 19, margins, 8},
       {unknown, 0, 16, margins, 8},

@@ -69,8 +69,9 @@ void VisitItems(TMenuItem& item, int depth, const std::function<void(TMenuItem&,
 }
 
 std::wstring MenuString(HMENU menu, UINT command) {
+  // The count that the system takes includes the terminating zero.
   wchar_t text[kLongestCaption + 1] = {};
-  ::GetMenuStringW(menu, command, text, kLongestCaption, MF_BYCOMMAND);
+  ::GetMenuStringW(menu, command, text, kLongestCaption + 1, MF_BYCOMMAND);
   return text;
 }
 
