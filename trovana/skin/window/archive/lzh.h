@@ -24,9 +24,11 @@ class TLZH {
 
   // Reads from the input's position and writes at the output's until `size` bytes are written. A
   // match is never cut, so up to 59 more may follow. The input is read in blocks, which may take
-  // bytes past the end of the code. Raises ElzhException when the input ends more than two bytes
-  // before the code does, since some packers leave out the zeros of the last ones, and when a code
-  // that runs into those zeros ends in a match past `size`, as the zeros of a cut input often do.
+  // bytes past the end of the code. Two bytes past the end of the input read as zeros, since some
+  // packers leave out the zeros of the last ones. Raises ElzhException when the code reads further,
+  // and when a code that reads into those zeros ends in a match past `size`, as the zeros of a cut
+  // input often do. A cut input whose zeros happen to end the code at `size` itself cannot be told
+  // from a whole one: it is read, and its last bytes are wrong.
   void Decode(size_t size);
 
  private:
