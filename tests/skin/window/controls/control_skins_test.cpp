@@ -33,6 +33,7 @@
 #include "trovana/skin/window/controls/range_skins.h"
 #include "trovana/skin/window/controls/scroll_skins.h"
 #include "trovana/skin/window/controls/tab_skins.h"
+#include "trovana/skin/window/manager/skin_messages.h"
 
 namespace trovana::winskin {
 namespace {
@@ -420,6 +421,43 @@ TEST_F(ControlSkinsTest, TabsWithCloseBoxesCloseThePageThatOwnsTheTab) {
   EXPECT_TRUE(test::WaitUntil([&] { return !thirdLink.get(); }));
   EXPECT_EQ(pages.GetPageCount(), 2);
   EXPECT_EQ(pages.GetPage(1), hidden);
+}
+
+// A form may free the page of a closed tab, or the whole control, and leave the rest to the skin:
+// then nothing more goes.
+TEST_F(ControlSkinsTest, AFormThatFreesThePageOfAClosedTabLosesNoOther) {
+  const auto addPages = [&](int top) -> TPageControl& {
+    auto& pages = Add<TPageControl>({10, top, 400, top + 150});
+    pages.SetTag(7777);
+    for (const wchar_t* caption : {L"First", L"Second", L"Third"}) pages.AddPage(caption);
+    return pages;
+  };
+  auto& kept = addPages(10);
+  const Link<TPageControl> freed = &addPages(170);
+  const TWndMethod original = Form().WindowProc;
+  Form().WindowProc = [&, original](TMessage& message) {
+    if (message.Msg != WM_SKINTABCLOSE) return original(message);
+    if (reinterpret_cast<HWND>(message.WParam) == kept.GetHandle()) {
+      kept.GetPage(static_cast<int>(message.LParam))->Free();
+    } else {
+      freed->Free();
+    }
+    message.Result = 0;
+  };
+  SkinTheForm();
+  for (TPageControl* pages : {&kept, freed.get()}) {
+    auto* skin = SkinOfControl<TSkinTab>(*pages);
+    ASSERT_NE(skin, nullptr);
+    pages->Repaint();
+    ASSERT_EQ(skin->GetCloseBoxes().size(), 3u);
+    test::Click(test::At(*pages, skin->GetCloseBoxes()[1].Center()));
+  }
+  EXPECT_TRUE(test::WaitUntil([&] { return !freed; }));
+  test::Pump();
+  std::vector<std::wstring> captions;
+  for (int page = 0; page < kept.GetPageCount(); ++page)
+    captions.push_back(kept.GetPage(page)->GetCaption());
+  EXPECT_EQ(captions, (std::vector<std::wstring>{L"First", L"Third"}));
 }
 
 TEST_F(ControlSkinsTest, ADateTimePickerGetsASkinnedArrow) {

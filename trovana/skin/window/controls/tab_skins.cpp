@@ -109,18 +109,25 @@ bool TSkinTab::BeforeMessage(TMessage& message) {
   return Inherited::BeforeMessage(message);
 }
 
-// The page that owns the tab goes, unless the form keeps it. Tabs of hidden pages are not counted.
+// The page that owns the tab goes, unless the form keeps it. The form may free that page, the
+// control or itself, so the page is found first and nothing of this skin is read afterwards.
 void TSkinTab::CloseTab(int index) {
+  const Link<TTabSheet> page = PageOfTab(index);
   const LRESULT kept = ::SendMessageW(FFormSkin->GetHandle(), WM_SKINTABCLOSE,
                                       reinterpret_cast<WPARAM>(FHandle), index);
+  if (!kept && page) page->Free();
+}
+
+// Tabs of hidden pages are not counted.
+TTabSheet* TSkinTab::PageOfTab(int index) const {
   auto* pages = dynamic_cast<TPageControl*>(FControl);
-  if (kept || !pages) return;
+  if (!pages) return nullptr;
   int tab = 0;
   for (int page = 0; page < pages->GetPageCount(); ++page) {
     TTabSheet* sheet = pages->GetPage(page);
-    if (!sheet->GetTabVisible()) continue;
-    if (tab++ == index) return sheet->Free();
+    if (sheet->GetTabVisible() && tab++ == index) return sheet;
   }
+  return nullptr;
 }
 
 TRect TSkinTab::PageRect(const TRect& rect) const {

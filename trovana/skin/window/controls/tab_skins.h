@@ -4,6 +4,10 @@
 
 #include "trovana/skin/window/controls/control_skin.h"
 
+namespace trovana {
+class TTabSheet;
+}  // namespace trovana
+
 namespace trovana::winskin {
 
 class TSkinUpDown;
@@ -36,6 +40,7 @@ class TSkinTab : public TSkinControl {
   TRect PageRect(const TRect& rect) const;
   void PaintStrip(HDC dc, const TRect& rect, const TRect& page);
   void CloseTab(int index);
+  TTabSheet* PageOfTab(int index) const;
 
   Owned<TBitmap> FTabPicture = New<TBitmap>();
   Owned<TBitmap> FPanePicture = New<TBitmap>();
