@@ -214,7 +214,13 @@ TEST(PngReaderTest, EachKindOfDamageHasItsMessage) {
   TBytes badCrc = PngFile(picture.Chunks());
   badCrc[badCrc.size() - 13] ^= 1;
 
+  const PngPicture indexed = Plain(kIndexed, 8, 1);
+  Chunks paletteLate = indexed.Chunks();
+  std::swap(paletteLate[1], paletteLate[2]);
+
   const wchar_t* invalid = L"Cannot load image. Invalid or unexpected PNG image format.";
+  const wchar_t* noData = L"Cannot load image. No image data found in PNG file.";
+  const wchar_t* noPalette = L"Cannot load image. No palette found in PNG file.";
   const std::pair<TBytes, const wchar_t*> cases[] = {
       {FileOf(*MarkedBitmap(clRed, clBlue)), invalid},
       {{137, 80}, invalid},
@@ -235,6 +241,12 @@ TEST(PngReaderTest, EachKindOfDamageHasItsMessage) {
       {withData(Deflated({0, 1})), L"Cannot load image. Extra compressed data found in PNG file."},
       {withData({1, 2, 3}), L"Cannot load image. Compression error found in PNG file."},
       {withData({0x78, 0x9C}), L"no error"},
+      {PngFile({picture.Header(), {"IEND", {}}}), noData},
+      {PngFile({picture.Header(), {"IEND", {}}, {"IDAT", Deflated(picture.FilteredRows())}}),
+       noData},
+      {PngFile({indexed.Header(), {"IDAT", Deflated(indexed.FilteredRows())}, {"IEND", {}}}),
+       noPalette},
+      {PngFile(paletteLate), noPalette},
   };
   for (const auto& entry : cases) EXPECT_EQ(ErrorOf(entry.first), entry.second) << &entry - cases;
 

@@ -181,9 +181,11 @@ void PngReader::ReadChunks() {
       ReadTransparency();
     } else {
       if (FChunks.ChunkIs(kDataChunk)) ReadImageData();
-      if (!SkipChunk()) return;
+      if (!SkipChunk()) break;
     }
   }
+  // Image data after the end chunk is not the file's.
+  if (FPicture.IsEmpty()) RaisePngError(L"Cannot load image. No image data found in %s file.");
 }
 
 // False at the end of the file.
@@ -276,6 +278,9 @@ void PngReader::ReadImageData() {
   // A second run of image data would have the whole picture gone through again, as often as a
   // file likes.
   if (!FPicture.IsEmpty()) RaiseExtraData();
+  if (FHeader.ColorKind == plIndexed && !FPaletteHandle) {
+    RaisePngError(L"Cannot load image. No palette found in %s file.");
+  }
   Progress(psEnding);
   Progress(psStarting, 0, L"Transfering...");
   PrepareBitmap();
