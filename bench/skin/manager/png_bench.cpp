@@ -35,6 +35,18 @@ TROVANA_BENCHMARK(PngDecode) {
   ::CoUninitialize();
 }
 
+// A file of 67 bytes whose image data ends after the first row of a picture as tall as the reader
+// believes of any file.
+TROVANA_BENCHMARK(PngShortData) {
+  constexpr int kClaimedHeight = 8'388'607;
+  const TBytes file =
+      test::PngFile({test::PngPicture{test::kGrey, 1, false, 1, kClaimedHeight}.Header(),
+                     {"IDAT", test::Unfinished({0, 0})},
+                     {"IEND", {}}});
+  bench::Compare("png.short-data", 3, {[&] { Load(file); }},
+                 {[&] { New<TBitmap>(1, kClaimedHeight, pf1bit); }});
+}
+
 TROVANA_BENCHMARK(PngDraw) {
   constexpr int kSide = 512;
   const auto picture = Load(RgbaFile(kSide));

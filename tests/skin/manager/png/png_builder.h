@@ -34,6 +34,22 @@ inline TBytes Deflated(const TBytes& bytes) {
   return packed;
 }
 
+// Compressed data that stops after `bytes` without ending its stream, as in a file cut short.
+inline TBytes Unfinished(const TBytes& bytes, int level = Z_DEFAULT_COMPRESSION) {
+  z_stream stream{};
+  deflateInit(&stream, level);
+  constexpr size_t kFlushBytes = 16;
+  TBytes packed(deflateBound(&stream, bytes.size()) + kFlushBytes);
+  stream.next_in = const_cast<Bytef*>(bytes.data());
+  stream.avail_in = bytes.size();
+  stream.next_out = packed.data();
+  stream.avail_out = packed.size();
+  deflate(&stream, Z_SYNC_FLUSH);
+  packed.resize(packed.size() - stream.avail_out);
+  deflateEnd(&stream);
+  return packed;
+}
+
 inline TBytes PngFile(const std::vector<PngChunk>& chunks) {
   TBytes file = {137, 80, 78, 71, 13, 10, 26, 10};
   for (const auto& [type, data] : chunks) {
@@ -56,13 +72,18 @@ struct PngPicture {
     return {"IHDR", data};
   }
 
+  // First column, column step, first row and row step of each sweep over the picture.
+  using Pass = std::array<int, 4>;
+  std::vector<Pass> Passes() const {
+    if (!Interlaced) return {{0, 1, 0, 1}};
+    return {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
+            {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
+  }
+
   TBytes FilteredRows() const {
-    using Pass = std::array<int, 4>;
-    const std::vector<Pass> adam7 = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
-                                     {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
     TBytes rows;
     int filter = 0;
-    for (const auto& [x, dx, top, dy] : Interlaced ? adam7 : std::vector<Pass>{{0, 1, 0, 1}}) {
+    for (const auto& [x, dx, top, dy] : Passes()) {
       TBytes prior;
       for (int y = top; y < Height && x < Width; y += dy) {
         const TBytes row = Row(x, dx, y);
@@ -72,6 +93,17 @@ struct PngPicture {
       }
     }
     return rows;
+  }
+
+  // Where each stored row ends in FilteredRows.
+  std::vector<size_t> RowEnds() const {
+    std::vector<size_t> ends;
+    size_t end = 0;
+    for (const auto& [x, dx, top, dy] : Passes()) {
+      for (int y = top; y < Height && x < Width; y += dy)
+        ends.push_back(end += 1 + Row(x, dx, y).size());
+    }
+    return ends;
   }
 
   // The header, a palette if one is needed, `extra`, the image data and the end.

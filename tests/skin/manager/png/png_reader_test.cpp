@@ -256,6 +256,39 @@ TEST(PngReaderTest, EachKindOfDamageHasItsMessage) {
   EXPECT_THROW(Loaded<TPNGGraphic>(endless), EReadError);
 }
 
+Chunks WithImageData(Chunks chunks, const TBytes& data) {
+  std::ranges::find(chunks, "IDAT", &PngChunk::Type)->Data = data;
+  return chunks;
+}
+
+// Image data that stops early is no error. The rows that it leaves out come out as rows of zero
+// bytes would.
+TEST(PngReaderTest, RowsPastTheEndOfTheImageDataAreThoseOfZeroBytes) {
+  const std::pair<PngColorType, int> kinds[] = {{kGrey, 1}, {kGrey, 2},      {kIndexed, 4},
+                                                {kRgb, 16}, {kGreyAlpha, 8}, {kRgba, 8}};
+  for (const auto& [type, depth] : kinds) {
+    for (const bool interlaced : {false, true}) {
+      const PngPicture picture{type, depth, interlaced, 13, 11};
+      const Chunks chunks = picture.Chunks(Ancillary(type));
+      const TBytes rows = picture.FilteredRows();
+      const std::vector<size_t> ends = picture.RowEnds();
+      for (const size_t cut : {ends[0], ends[ends.size() / 2], ends[ends.size() - 2]}) {
+        SCOPED_TRACE(testing::Message()
+                     << +type << " " << depth << " " << interlaced << " " << cut);
+        TBytes zeroed(rows.begin(), rows.begin() + static_cast<ptrdiff_t>(cut));
+        const TBytes kept = zeroed;
+        zeroed.resize(rows.size());
+        const auto ours = Load(WithImageData(chunks, Unfinished(kept)));
+        const auto theirs = Load(WithImageData(chunks, Deflated(zeroed)));
+        for (TBitmap* bitmap : std::array<TBitmap*, 2>{ours.get(), theirs.get()}) {
+          bitmap->SetPixelFormat(type == kRgba ? pf32bit : pf24bit);
+        }
+        EXPECT_EQ(FirstDifference(*ours, *theirs), "");
+      }
+    }
+  }
+}
+
 // Gives each chunk that can still be found its right checksum, so that damage reaches the parser.
 TBytes WithRepairedChecksums(TBytes file) {
   for (size_t at = 8; at + 12 <= file.size();) {

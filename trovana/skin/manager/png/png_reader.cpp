@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 
 #include "trovana/platform/core/scope.h"
 #include "trovana/platform/core/text/text.h"
@@ -299,6 +300,12 @@ void PngReader::PrepareBitmap() {
   ConfigureColor();
   FPicture.SetPixelFormat(FColors.PixelFormatFor(true));
   if (FPaletteHandle) FPicture.SetPalette(FPaletteHandle.get());
+  // A black-and-white bitmap would be device-dependent until the first scan line, and then have
+  // all its rows converted; made independent while it is small, it stays so as it grows.
+  if (FPicture.GetHandleType() == bmDDB) {
+    FPicture.SetSize(1, 1);
+    FPicture.SetHandleType(bmDIB);
+  }
   FPicture.SetSize(static_cast<int>(FHeader.Width), static_cast<int>(FHeader.Height));
   FillSolidRect(FPicture.GetCanvas().GetBareHandle(), FPicture.GetBounds(), FBackdropColor);
   if (FPicture.FKeyColor == clNone) return;
@@ -315,24 +322,58 @@ void PngReader::ReadPass(const Pass& pass) {
   TBytes current(static_cast<size_t>(RowBytes(pixels)) + 1);
   TBytes prior(current.size());
   for (int y = pass.FirstRow; y < height; y += pass.RowStep) {
-    InflateRow(current);
+    if (!InflateRow(current)) return FillRows(pass, y, pixels);
     const auto line = std::span(current).subspan(1);
     UnfilterRow(static_cast<PngFilter>(current[0]), line, pixelBytes, &prior[1]);
     const void* const samples[] = {line.data()};
     FColors.ConvertLine(samples, FPicture.GetScanLine(y), width, pass.ColumnMask);
     current.swap(prior);
-
-    if (pass.ColumnStep > 1) continue;
-    Progress(psRunning, MinOf(::MulDiv(FUsesAdam7 ? y + pass.RowStep : y, kDone, height), kDone));
-    FProgressRect.Offset(0, 1);
+    ReportRows(pass, y, 1);
   }
 }
 
-// When the image data runs out, the rest of the row stays as it is.
-void PngReader::InflateRow(std::span<uint8_t> row) {
+// The rows from `y` on, which the image data does not reach, get what stored rows of zero bytes
+// would give them. Those all come out alike, so one is converted and laid over the rest.
+void PngReader::FillRows(const Pass& pass, int y, int pixels) {
+  const auto [width, height] = FPicture.GetSize();
+  const ptrdiff_t lineStep = FPicture.GetScanLineStep() * pass.RowStep;
+  const auto lineBytes = static_cast<size_t>(std::abs(FPicture.GetScanLineStep()));
+  // Over a line of clear bits and one of set bits, the conversion shows which bits it leaves
+  // alone (those that come out different) and what it writes in the others.
+  const TBytes zeros(static_cast<size_t>(RowBytes(pixels)));
+  const void* const samples[] = {zeros.data()};
+  TBytes written(lineBytes);
+  TBytes kept(lineBytes, kMaxByte);
+  FColors.ConvertLine(samples, written.data(), width, pass.ColumnMask);
+  FColors.ConvertLine(samples, kept.data(), width, pass.ColumnMask);
+  for (size_t i = 0; i < lineBytes; ++i) kept[i] ^= written[i];
+
+  uint8_t* line = FPicture.GetScanLine(y);
+  int last = y;
+  for (int row = y; row < height; row += pass.RowStep) {
+    if (row > y) line += lineStep;
+    for (size_t i = 0; i < lineBytes; ++i) line[i] = (line[i] & kept[i]) | written[i];
+    last = row;
+  }
+  ReportRows(pass, last, (last - y) / pass.RowStep + 1);
+}
+
+// Sends one progress for the last of `rows` rows of the pass, which ends at `y`.
+void PngReader::ReportRows(const Pass& pass, int y, int rows) {
+  if (pass.ColumnStep > 1) return;
+  const int height = FPicture.GetHeight();
+  FProgressRect.Offset(0, rows - 1);
+  Progress(psRunning, MinOf(::MulDiv(FUsesAdam7 ? y + pass.RowStep : y, kDone, height), kDone));
+  FProgressRect.Offset(0, 1);
+}
+
+// When the image data runs out, the rest of the row stays as it is. False when none of the row
+// came from it.
+bool PngReader::InflateRow(std::span<uint8_t> row) {
+  const size_t wanted = row.size();
   while (!row.empty()) {
     while (FCompressedLeft == 0) {
-      if (!FChunks.ChunkIs(kDataChunk)) return;
+      if (!FChunks.ChunkIs(kDataChunk)) return row.size() < wanted;
       const auto data = FChunks.ReadChunkBody();
       FInputCursor = data.data();
       FCompressedLeft = data.size();
@@ -349,6 +390,7 @@ void PngReader::InflateRow(std::span<uint8_t> row) {
       RaisePngError(L"Cannot load image. Compression error found in %s file.");
     }
   }
+  return true;
 }
 
 void PngReader::Progress(TProgressStage stage, int percent, std::wstring_view message) {

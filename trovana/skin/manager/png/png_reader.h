@@ -37,7 +37,9 @@ class PngReader {
   void ReadImageData();
   void PrepareBitmap();
   void ReadPass(const Pass& pass);
-  void InflateRow(std::span<uint8_t> row);
+  void FillRows(const Pass& pass, int y, int pixels);
+  void ReportRows(const Pass& pass, int y, int rows);
+  bool InflateRow(std::span<uint8_t> row);
   void Progress(TProgressStage stage, int percent = 0, std::wstring_view message = {});
 
   int64_t RowBytes(int64_t pixels) const;
