@@ -289,6 +289,19 @@ TEST(PngReaderTest, RowsPastTheEndOfTheImageDataAreThoseOfZeroBytes) {
   }
 }
 
+// A large picture must have image data that could inflate to it; chunks beside it do not count.
+TEST(PngReaderTest, OnlyImageDataVouchesForALargePicture) {
+  // Its stored rows come to more than a file is believed to hold without image data to match.
+  const PngPicture large{.Width = 2400, .Height = 2400};
+  constexpr size_t kVouchingBytes = 20'000;
+  const TBytes stored = Unfinished(TBytes(kVouchingBytes), Z_NO_COMPRESSION);
+  const TBytes padded = PngFile(
+      {large.Header(), {"tEXt", TBytes(kVouchingBytes)}, {"IDAT", Unfinished({})}, {"IEND", {}}});
+  EXPECT_EQ(ErrorOf(padded), L"Cannot load image. Invalid or unexpected PNG image format.");
+  const TBytes vouched = PngFile({large.Header(), {"IDAT", stored}, {"IEND", {}}});
+  EXPECT_EQ(Loaded<TPNGGraphic>(vouched)->GetSize(), TSize(2400, 2400));
+}
+
 // Gives each chunk that can still be found its right checksum, so that damage reaches the parser.
 TBytes WithRepairedChecksums(TBytes file) {
   for (size_t at = 8; at + 12 <= file.size();) {

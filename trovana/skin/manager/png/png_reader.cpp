@@ -52,7 +52,7 @@ constexpr size_t kPaletteSize = 256;
 constexpr int kDone = 100;
 
 // Image data may end early, so a short file can claim a large picture. Up to kAlwaysAllowedBytes
-// that is believed; beyond, the file must be long enough to inflate to what it claims.
+// that is believed; beyond, the image data must be long enough to inflate to what it claims.
 constexpr int64_t kAlwaysAllowedBytes = 1 << 24;
 constexpr int64_t kBestDeflateRatio = 1032;
 constexpr int64_t kMaxImageBytes = 1 << 30;
@@ -97,11 +97,7 @@ int TargetDepth(int depth) { return depth == 2 ? 4 : MinOf(depth, kByteBits); }
 }  // namespace
 
 PngReader::PngReader(TPNGGraphic& picture, TStream& source)
-    : FPicture(picture),
-      FHeader(picture.FHeaderInfo),
-      FSource(source),
-      FStartPos(source.GetPosition()),
-      FChunks(source) {
+    : FPicture(picture), FHeader(picture.FHeaderInfo), FSource(source), FChunks(source) {
   FColors.SetInFlags(lfSwapBytes);
 }
 
@@ -130,6 +126,7 @@ bool PngReader::ReadHeaderSummary() {
     if (FChunks.ChunkIs(kGammaChunk)) {
       FHeader.FileGamma = ReadGamma();
     } else {
+      if (FChunks.ChunkIs(kDataChunk)) FImageDataBytes += FChunks.GetLength();
       FChunks.SkipChunkBody();
     }
   } while (!FChunks.ChunkIs(kEndChunk));
@@ -162,7 +159,7 @@ float PngReader::ReadGamma() {
 }
 
 void PngReader::CheckSize() const {
-  const int64_t inflatable = (FSource.GetSize() - FStartPos) * kBestDeflateRatio;
+  const int64_t inflatable = FImageDataBytes * kBestDeflateRatio;
   const int64_t limit = std::clamp(inflatable, kAlwaysAllowedBytes, kMaxImageBytes);
   if (FHeader.Width > kMaxImageBytes || RowBytes(FHeader.Width) + 1 > limit / FHeader.Height) {
     RaiseInvalidPng();

@@ -47,7 +47,7 @@ class PngReader {
   TPNGGraphic& FPicture;
   TPngHeaderInfo& FHeader;
   TStream& FSource;
-  int64_t FStartPos;
+  int64_t FImageDataBytes = 0;  // Of the image-data chunks before the end chunk.
   PngChunks FChunks;
   TColorManager FColors;
   TLZ77Decoder FInflater{Z_PARTIAL_FLUSH, false};
