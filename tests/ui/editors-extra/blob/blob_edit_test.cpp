@@ -380,6 +380,23 @@ TEST_F(BlobPopupTest, ClosingStoresTheMemoAsTheSettingsAsk) {
   }
 }
 
+// Another program, or an automation tool, may set the popup memo's text on its window.
+TEST_F(BlobPopupTest, OKStoresATextSetOnThePopupMemoFromOutside) {
+  for (const bool typedFirst : {false, true}) {
+    auto& edit = MemoBlob(L"old");
+    WhileOpen(edit, [&] {
+      auto& memo = *As<TcxPopupMemo>(edit.GetPopupControl());
+      if (typedFirst) Type(L"typed");
+      ::SendMessageW(memo.GetInnerMemo()->GetHandle(), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(L"from outside"));
+      EXPECT_TRUE(edit.GetOKButton()->GetEnabled()) << typedFirst;
+      Click(*edit.GetOKButton());
+    });
+    EXPECT_EQ(edit.GetEditValue().ToString(), L"from outside") << typedFirst;
+    EXPECT_EQ(FValueChanges, 1) << typedFirst;
+  }
+}
+
 TEST_F(BlobPopupTest, EnterTypesALineBreakWhenTheMemoWantsIt) {
   auto& edit = MemoBlob(L"a");
   WhileOpen(edit, [&] {

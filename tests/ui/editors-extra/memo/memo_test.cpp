@@ -192,7 +192,8 @@ TEST_F(MemoTest, TextSetOnTheWindowFromOutsideBecomesTheValue) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(valueChanges, 1);
   EXPECT_EQ(seenByOnChange, L"new\r\ntext");
-  EXPECT_FALSE(memo.GetEditModified());
+  // It is an edit, as typing is, and is posted or saved as one.
+  EXPECT_TRUE(memo.GetEditModified());
 
   setText(L"new\r\ntext");
   EXPECT_EQ(changes, 1);
@@ -207,7 +208,15 @@ TEST_F(MemoTest, TextSetOnTheWindowFromOutsideBecomesTheValue) {
   EXPECT_EQ(memo.GetText(), L"from outside");
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(valueChanges, 1);
-  EXPECT_FALSE(memo.GetEditModified());
+  EXPECT_TRUE(memo.GetEditModified());
+
+  // A memo that may not be edited keeps its value.
+  memo.GetProperties()->SetReadOnly(true);
+  changes = valueChanges = 0;
+  setText(L"refused");
+  EXPECT_EQ(memo.GetEditValue().ToString(), L"from outside");
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(valueChanges, 0);
 }
 
 // The texts that the memo itself puts into its inner window are not taken as set from outside.

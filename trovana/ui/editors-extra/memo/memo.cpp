@@ -190,13 +190,15 @@ void TcxCustomMemo::SetInnerEditDisplayValue(const Variant& value) {
   Inherited::SetInnerEditDisplayValue(value);
 }
 
-// The handlers hear of it once the value and the text agree, as when the program sets the value.
+// Such a text is input on the user's behalf: the editing query may refuse it, and it is an edit to
+// be posted or saved. The handlers hear of it once the value and the text agree.
 void TcxCustomMemo::TakeTextSetOnInnerMemo(std::wstring_view text) {
   if (FSettingInnerText || IsDestroying()) return;
   const auto lock = ScopedChangeEventsLock(*this);
   const Variant previous = GetEditValue();
   {
     const ScopedValue setting(FSettingInnerText, true, this);
+    const auto byUser = ScopedUserAction(*this);
     SetEditValueByUser(std::wstring(text));
   }
   if (!IsDestroying() && !VarEqualsForEditValue(previous, GetEditValue())) FireChangeEvents();

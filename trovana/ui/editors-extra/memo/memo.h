@@ -123,7 +123,7 @@ class TcxCustomMemo : public TcxCustomTextEdit {
   // follows it and the memo counts as unmodified.
   void SyncAfterProgramChange();
   // A text that other code than the memo's own has set on the inner memo's window becomes the
-  // value, and is a change.
+  // value as the user's input, and is a change.
   void TakeTextSetOnInnerMemo(std::wstring_view text);
 
   // TcxCustomTextEdit
