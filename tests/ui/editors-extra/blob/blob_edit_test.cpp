@@ -397,6 +397,32 @@ TEST_F(BlobPopupTest, OKStoresATextSetOnThePopupMemoFromOutside) {
   }
 }
 
+// A click elsewhere closes the popup without the editor's close-up, which would hold it.
+TEST_F(BlobPopupTest, AHandlerMayFreeTheEditorWhenAClickElsewhereStoresTheMemo) {
+  auto& other = AddEdit();
+  TNotifyEvent TcxCustomBlobEditProperties::*const events[] = {
+      &TcxCustomEditProperties::OnEditValueChanged, &TcxCustomDropDownEditProperties::OnCloseUp};
+  for (auto event : events) {
+    Link<TcxBlobEdit> edit = &MemoBlob(L"old");
+    edit->GetProperties()->SetAlwaysSaveData(true);
+    edit->GetProperties()->*event = [&](TObject*) { edit->Free(); };
+    Focus(*edit);
+    WindowAnswer answer(
+        [&](HWND window) {
+          const TcxCustomEditPopupWindow* popup = edit ? edit->GetPopupWindow() : nullptr;
+          return popup && popup->HandleAllocated() && window == popup->GetHandle();
+        },
+        [&](HWND) {
+          EXPECT_TRUE(WaitUntil([&] { return edit->GetPopupControl()->Focused(); }));
+          Type(L"er");
+          Click(other);
+        });
+    PressKey(VK_DOWN, ssAlt);
+    EXPECT_FALSE(edit);
+    if (edit) edit->Free();
+  }
+}
+
 TEST_F(BlobPopupTest, EnterTypesALineBreakWhenTheMemoWantsIt) {
   auto& edit = MemoBlob(L"a");
   WhileOpen(edit, [&] {

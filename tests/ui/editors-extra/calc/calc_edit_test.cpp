@@ -204,6 +204,14 @@ TEST_F(CalcEditTest, ThePopupCalculatorWorksOnTheText) {
   EXPECT_EQ(edit.GetValue(), 6);
 }
 
+TEST_F(CalcEditTest, APopupHandlerMayFreeTheEditor) {
+  Link<TcxCalcEdit> edit = &FocusedCalc();
+  edit->GetProperties()->OnPopup = [&](TObject*) { edit->Free(); };
+  PressKey(VK_DOWN, ssAlt);
+  EXPECT_FALSE(edit);
+  if (edit) edit->Free();
+}
+
 TEST_F(CalcEditTest, TheMemoryOutlastsThePopup) {
   auto& edit = FocusedCalc();
   Open(edit);

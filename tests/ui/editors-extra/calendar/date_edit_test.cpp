@@ -265,17 +265,19 @@ TEST_F(DateEditTest, TabInTheCalendarClosesItAndMovesOn) {
   EXPECT_FALSE(next.Focused());
 }
 
-// A change handler that frees the editor, or its form, as "choose the date and close" does, while
-// the calendar that the editor owns is choosing.
+// A change or close-up handler that frees the editor, or its form, as "choose the date and close"
+// does, while the calendar that the editor owns is choosing or its popup is closing.
 class CalendarFreeingTest : public DateEditTest {
  protected:
   static TDateTime March12() { return EncodeDate(2015, 3, 12); }
 
   void ExpectChoosingSurvivesFreeing(TcxCalendarKind kind,
                                      const std::function<void(TcxPopupCalendar&)>& choose) {
-    using Properties = TcxCustomEditProperties;
+    TNotifyEvent TcxCustomDateEditProperties::*const events[] = {
+        &TcxCustomEditProperties::OnChange, &TcxCustomEditProperties::OnEditValueChanged,
+        &TcxCustomDropDownEditProperties::OnCloseUp};
     for (const bool form : {false, true}) {
-      for (auto event : {&Properties::OnChange, &Properties::OnEditValueChanged}) {
+      for (auto event : events) {
         Link<TcxDateEdit> edit = &Add<TcxDateEdit>({10, 10, 210, 31});
         TcxCustomDateEditProperties& properties = *edit->GetProperties();
         edit->SetEditValue(Variant::Date(EncodeDate(2015, 3, 1)));
@@ -314,6 +316,17 @@ TEST_F(CalendarFreeingTest, AClickOnADay) {
 TEST_F(CalendarFreeingTest, ADoubleClickOnADay) {
   ExpectChoosingSurvivesFreeing(ckDateTime,
                                 [](auto& calendar) { DoubleClick(DayPoint(calendar, March12())); });
+}
+
+TEST_F(CalendarFreeingTest, OpeningTheCalendar) {
+  for (const bool form : {false, true}) {
+    Link<TcxDateEdit> edit = &AddDate(Variant::Date(EncodeDate(2015, 3, 1)));
+    edit->GetProperties()->OnPopup = [&, form](TObject*) { form ? FreeForm() : edit->Free(); };
+    Focus(*edit);
+    PressKey(VK_F4);
+    EXPECT_FALSE(edit) << (form ? "freeing the form" : "freeing the editor");
+    if (edit) edit->Free();
+  }
 }
 
 TEST_F(CalendarFreeingTest, TheButtons) {

@@ -215,6 +215,19 @@ TEST_F(ImageTest, AValueFromOutsideIsNoChangeButTheUsersDeleteIs) {
   EXPECT_TRUE(image.GetPicture()->IsEmpty());
 }
 
+TEST_F(ImageTest, AChangeHandlerMayFreeTheImage) {
+  using Properties = TcxCustomEditProperties;
+  for (auto event : {&Properties::OnChange, &Properties::OnEditValueChanged}) {
+    Link<TcxImage> image = &AddImage();
+    image->GetProperties()->*event = [&](TObject*) { image->Free(); };
+    const auto bitmap = New<TBitmap>();
+    bitmap->SetSize(30, 20);
+    image->GetPicture()->SetGraphic(bitmap.get());
+    EXPECT_FALSE(image);
+    if (image) image->Free();
+  }
+}
+
 TEST_F(ImageTest, PastesAsTheGraphicClassAsks) {
   auto& image = AddImage();
   const auto red = SolidBitmap(16, 12, clRed);

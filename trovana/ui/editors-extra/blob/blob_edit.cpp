@@ -451,13 +451,15 @@ void TcxCustomBlobEdit::SavePopupValue() {
     PostEditValueToData(false);
 }
 
+// The change and close-up handlers may free the editor.
 void TcxCustomBlobEdit::PopupWindowClosed(TObject* sender) {
+  const KeepAlive pin(this);
   {
     const auto lock = ScopedChangeEventsLock(*this);
     SavePopupValue();
     Inherited::PopupWindowClosed(sender);
   }
-  RefreshContainerAtCursor(false);
+  if (!pin.IsFreed()) RefreshContainerAtCursor(false);
 }
 
 void TcxCustomBlobEdit::PopupImageClosePopup(TcxEditCloseReason reason) {

@@ -316,9 +316,11 @@ void TcxCustomCalcEdit::InitializePopupWindow() {
   FCalculator->CalculateMetrics(FCalculator->GetClientWidth(), FCalculator->GetClientHeight());
 }
 
+// The popup handler may free the editor, and with it the calculator.
 void TcxCustomCalcEdit::PopupWindowShowed(TObject* sender) {
+  const KeepAlive pin(this);
   Inherited::PopupWindowShowed(sender);
-  FCalculator->ResetKeyState();
+  if (!pin.IsFreed()) FCalculator->ResetKeyState();
 }
 
 void TcxCustomCalcEdit::PopupWindowClosed(TObject* sender) {

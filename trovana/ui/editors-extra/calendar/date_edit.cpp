@@ -316,16 +316,19 @@ void TcxCustomDateEdit::InitializePopupWindow() {
   Inherited::InitializePopupWindow();
 }
 
+// The popup and close-up handlers may free the editor, and with it the calendar.
 void TcxCustomDateEdit::PopupWindowShowed(TObject* sender) {
+  const KeepAlive pin(this);
   Inherited::PopupWindowShowed(sender);
-  if (!FCalendar) return;
+  if (pin.IsFreed() || !FCalendar) return;
   FCalendar->RecalculateMetrics();
   FCalendar->UpdateHotArea();
 }
 
 void TcxCustomDateEdit::PopupWindowClosed(TObject* sender) {
+  const KeepAlive pin(this);
   Inherited::PopupWindowClosed(sender);
-  if (FCalendar) FCalendar->UpdateHotArea();
+  if (!pin.IsFreed() && FCalendar) FCalendar->UpdateHotArea();
 }
 
 std::wstring TcxCustomDateEdit::DateToEditText(TDateTime date) {

@@ -104,7 +104,9 @@ void TcxCustomImage::PropertiesChanged(TcxCustomEditProperties* properties) {
   Inherited::PropertiesChanged(properties);
 }
 
+// The change handlers may free the image.
 void TcxCustomImage::PictureChanged(TObject*) {
+  const KeepAlive pin(this);
   {
     const auto changeLock = ScopedChangeEventsLock(*this);
     TGraphic* graphic = FPicture->GetGraphic();
@@ -130,7 +132,7 @@ void TcxCustomImage::PictureChanged(TObject*) {
     if (GetActiveProperties()->GetImmediatePost() && IsValueModified() && ValidateEditValue(true))
       PostEditValueToData(false);
   }
-  UpdateScrollBars();
+  if (!pin.IsFreed()) UpdateScrollBars();
 }
 
 // Commands
