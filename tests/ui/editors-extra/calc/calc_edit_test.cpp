@@ -212,6 +212,25 @@ TEST_F(CalcEditTest, APopupHandlerMayFreeTheEditor) {
   if (edit) edit->Free();
 }
 
+// The error that the popup leaves becomes 0 as it closes, which a handler may answer by freeing the
+// editor or its form.
+TEST_F(CalcEditTest, AHandlerMayFreeTheEditorWhenTheClosingPopupClearsAnError) {
+  for (const bool form : {false, true}) {
+    Link<TcxCalcEdit> edit = &FocusedCalc();
+    edit->SetValue(5);
+    Open(*edit);
+    Type(L"1/0=");
+    ASSERT_EQ(edit->GetText(), L"Error");
+    edit->GetProperties()->OnEditValueChanged = [&, form](TObject*) {
+      form ? FreeForm() : edit->Free();
+    };
+    PressKey(VK_RETURN);
+    Pump();
+    EXPECT_FALSE(edit) << (form ? "freeing the form" : "freeing the editor");
+    if (edit) edit->Free();
+  }
+}
+
 TEST_F(CalcEditTest, TheMemoryOutlastsThePopup) {
   auto& edit = FocusedCalc();
   Open(edit);

@@ -323,8 +323,11 @@ void TcxCustomCalcEdit::PopupWindowShowed(TObject* sender) {
   if (!pin.IsFreed()) FCalculator->ResetKeyState();
 }
 
+// An error gives way to 0, whose change handler may free the editor.
 void TcxCustomCalcEdit::PopupWindowClosed(TObject* sender) {
+  const KeepAlive pin(this);
   if (GetText() == cxGetLocalizedResString(scxSCalcError)) SetEditValue(0.0);
+  if (pin.IsFreed()) return;
   if (GetActiveProperties()->GetAutoSelect()) {
     SelectAll();
   } else {
