@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/platform/graphics/samples.h"
 #include "tests/support/pixels.h"
 #include "tests/support/window_test.h"
@@ -217,14 +219,27 @@ TEST_F(ImageTest, AValueFromOutsideIsNoChangeButTheUsersDeleteIs) {
 
 TEST_F(ImageTest, AChangeHandlerMayFreeTheImage) {
   using Properties = TcxCustomEditProperties;
-  for (auto event : {&Properties::OnChange, &Properties::OnEditValueChanged}) {
-    Link<TcxImage> image = &AddImage();
-    image->GetProperties()->*event = [&](TObject*) { image->Free(); };
-    const auto bitmap = New<TBitmap>();
-    bitmap->SetSize(30, 20);
-    image->GetPicture()->SetGraphic(bitmap.get());
-    EXPECT_FALSE(image);
-    if (image) image->Free();
+  const auto bitmap = New<TBitmap>();
+  bitmap->SetSize(30, 20);
+  const struct {
+    const char* change;
+    std::function<void(TcxImage&)> make;
+  } changes[] = {
+      {"a new picture", [&](TcxImage& image) { image.GetPicture()->SetGraphic(bitmap.get()); }},
+      // A change of the properties goes through the picture's change handling too.
+      {"a change of the properties",
+       [](TcxImage& image) { image.GetProperties()->SetCenter(false); }},
+  };
+  for (const auto& [change, make] : changes) {
+    for (auto event : {&Properties::OnChange, &Properties::OnEditValueChanged}) {
+      Link<TcxImage> image = &AddImage();
+      image->GetPicture()->SetGraphic(bitmap.get());
+      image->GetProperties()->SetCenter(true);
+      image->GetProperties()->*event = [&](TObject*) { image->Free(); };
+      make(*image);
+      EXPECT_FALSE(image) << change;
+      if (image) image->Free();
+    }
   }
 }
 

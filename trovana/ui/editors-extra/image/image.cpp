@@ -97,9 +97,12 @@ bool TcxCustomImage::IsAutoSizeActive() const {
   return Inherited::IsAutoSizeActive() && !FPicture->IsEmpty();
 }
 
+// The picture's change handlers may free the image.
 void TcxCustomImage::PropertiesChanged(TcxCustomEditProperties* properties) {
   if (InnerEditNotReady()) return;
+  const KeepAlive pin(this);
   PictureChanged(FPicture.get());
+  if (pin.IsFreed()) return;
   UpdateScrollBars();
   Inherited::PropertiesChanged(properties);
 }
