@@ -710,8 +710,13 @@ TEST_F(FormSkinTest, ASkinFileRestylesTheOpenWindows) {
   ::DeleteFileW(path.c_str());
 }
 
+// The skinned system menu copies the window's, with texts of at most 80 characters.
 TEST_F(FormSkinTest, ARightClickOnTheCaptionOpensTheSkinnedSystemMenu) {
   SkinnedForm();
+  constexpr UINT kLongEntry = 0x100;
+  const std::wstring longText(90, L'M');
+  ::AppendMenuW(::GetSystemMenu(Form().GetHandle(), FALSE), MF_STRING, kLongEntry,
+                longText.c_str());
   struct Entry {
     std::wstring Text;
     bool Enabled;
@@ -721,8 +726,8 @@ TEST_F(FormSkinTest, ARightClickOnTheCaptionOpensTheSkinnedSystemMenu) {
     const test::MenuAnswer answer([&](HWND window) {
       const auto menu = reinterpret_cast<HMENU>(::SendMessageW(window, MN_GETHMENU, 0, 0));
       for (int index = 0; index < ::GetMenuItemCount(menu); ++index) {
-        wchar_t text[80] = {};
-        ::GetMenuStringW(menu, index, text, 80, MF_BYPOSITION);
+        wchar_t text[100] = {};
+        ::GetMenuStringW(menu, index, text, static_cast<int>(std::size(text)), MF_BYPOSITION);
         const UINT state = ::GetMenuState(menu, index, MF_BYPOSITION);
         entries.push_back({text, !(state & (MF_GRAYED | MF_DISABLED))});
       }
@@ -740,6 +745,8 @@ TEST_F(FormSkinTest, ARightClickOnTheCaptionOpensTheSkinnedSystemMenu) {
   EXPECT_TRUE(find(L"Maximize")->Enabled);
   ASSERT_NE(find(L"Close"), entries.end());
   EXPECT_TRUE(find(L"Close")->Enabled);
+  ASSERT_NE(find(L"MM"), entries.end());
+  EXPECT_EQ(find(L"MM")->Text, longText.substr(0, 80));
 }
 
 TEST_F(FormSkinTest, ACaptionButtonShowsItsToolTip) {

@@ -28,12 +28,12 @@ class MDIWindowsTest : public test::SkinnedFormTest {
     return *FFrame;
   }
 
-  TForm& AddDocument() {
+  TForm& AddDocument(std::wstring_view menu = L"&Edit") {
     auto* document = NewIn<TForm>(&Frame());
     document->SetBounds(10, 10, 300, 200);
     auto* bar = NewIn<TMainMenu>(document);
     auto* edit = NewIn<TMenuItem>(bar);
-    edit->SetCaption(L"&Edit");
+    edit->SetCaption(menu);
     edit->SetGroupIndex(1);
     edit->Add(NewIn<TMenuItem>(bar));
     bar->GetItems().Add(edit);
@@ -84,6 +84,15 @@ TEST_F(MDIWindowsTest, ChildrenGetSkinnedFramesAndMergeTheirMenus) {
   EXPECT_TRUE(test::WaitUntil([&] { return frame.GetMenuBar()->GetButtons().size() == 2u; }));
   EXPECT_EQ(frame.GetMenuBar()->GetButtons()[1]->Caption, L"&Edit");
   EXPECT_EQ(::GetMenu(Frame().GetHandle()), nullptr);
+}
+
+// The merged bar takes the texts of the system's menu, of at most 80 characters.
+TEST_F(MDIWindowsTest, AMergedMenuKeepsEightyCharactersOfItsText) {
+  TWinSkinForm& frame = SkinnedWindow(Frame().GetHandle());
+  const std::wstring longText(90, L'M');
+  SkinnedWindow(AddDocument(longText).GetHandle());
+  ASSERT_TRUE(test::WaitUntil([&] { return frame.GetMenuBar()->GetButtons().size() == 2u; }));
+  EXPECT_EQ(frame.GetMenuBar()->GetButtons()[1]->Caption, longText.substr(0, 80));
 }
 
 TEST_F(MDIWindowsTest, AMaximizedChildShowsItsButtonsInTheMenuBar) {

@@ -475,7 +475,7 @@ void TWinSkinForm::BuildSystemMenu() {
     MENUITEMINFOW info{.cbSize = sizeof info,
                        .fMask = MIIM_ID | MIIM_STATE | MIIM_STRING,
                        .dwTypeData = text,
-                       .cch = kLongestMenuText};
+                       .cch = static_cast<UINT>(std::size(text))};
     if (!::GetMenuItemInfoW(system, index, TRUE, &info)) continue;
     auto* item = NewIn<TMenuItem>(FSystemPopup.get());
     // The system puts the shortcut after a tab, where a menu item keeps it apart.

@@ -194,7 +194,7 @@ void TWinSkinMenu::BuildButtons(bool itemsOnlyWhereTextless) {
     MENUITEMINFOW info{.cbSize = sizeof info,
                        .fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING,
                        .dwTypeData = text,
-                       .cch = kLongestCaption};
+                       .cch = static_cast<UINT>(std::size(text))};
     if (!::GetMenuItemInfoW(FMenuHandle, index, TRUE, &info)) continue;
     auto button = std::make_unique<TMenuBtn>(FForm);
     button->Index = static_cast<int>(FButtons.size());
