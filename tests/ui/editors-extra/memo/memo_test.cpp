@@ -210,11 +210,12 @@ TEST_F(MemoTest, TextSetOnTheWindowFromOutsideBecomesTheValue) {
   EXPECT_EQ(valueChanges, 1);
   EXPECT_TRUE(memo.GetEditModified());
 
-  // A memo that may not be edited keeps its value.
+  // A memo that may not be edited keeps its value, and shows it.
   memo.GetProperties()->SetReadOnly(true);
   changes = valueChanges = 0;
   setText(L"refused");
   EXPECT_EQ(memo.GetEditValue().ToString(), L"from outside");
+  EXPECT_EQ(memo.GetText(), L"from outside");
   EXPECT_EQ(changes, 0);
   EXPECT_EQ(valueChanges, 0);
 }

@@ -93,10 +93,11 @@ void TcxCustomInnerMemo::HandleGetDlgCode(TMessage& message) {
 // The window does not report a text that is set on it. One that comes from outside the memo, from
 // another program for instance, is the memo's new value.
 void TcxCustomInnerMemo::HandleSetText(TMessage& message) {
+  const std::wstring shownBefore = GetText();
   Inherited::Dispatch(message);
   if (!message.Result || IsDestroying()) return;
   if (auto* memo = dynamic_cast<TcxCustomMemo*>(GetEditor()))
-    memo->TakeTextSetOnInnerMemo(GetText());
+    memo->TakeTextSetOnInnerMemo(GetText(), shownBefore);
 }
 
 std::wstring RepairLineBreaks(std::wstring_view text) {

@@ -191,8 +191,10 @@ void TcxCustomMemo::SetInnerEditDisplayValue(const Variant& value) {
 }
 
 // Such a text is input on the user's behalf: the editing query may refuse it, and it is an edit to
-// be posted or saved. The handlers hear of it once the value and the text agree.
-void TcxCustomMemo::TakeTextSetOnInnerMemo(std::wstring_view text) {
+// be posted or saved. The handlers hear of it once the value and the text agree. A refused text
+// gives way to the one shown before, as quietly as it came.
+void TcxCustomMemo::TakeTextSetOnInnerMemo(std::wstring_view text,
+                                           const std::wstring& shownBefore) {
   if (FSettingInnerText || IsDestroying()) return;
   const auto lock = ScopedChangeEventsLock(*this);
   const Variant previous = GetEditValue();
@@ -201,7 +203,12 @@ void TcxCustomMemo::TakeTextSetOnInnerMemo(std::wstring_view text) {
     const auto byUser = ScopedUserAction(*this);
     SetEditValueByUser(std::wstring(text));
   }
-  if (!IsDestroying() && !VarEqualsForEditValue(previous, GetEditValue())) FireChangeEvents();
+  if (IsDestroying()) return;
+  if (!VarEqualsForEditValue(previous, GetEditValue())) return FireChangeEvents();
+  TcxCustomInnerMemo* inner = GetInnerMemo();
+  if (!inner || inner->GetText() == shownBefore) return;
+  const ScopedValue setting(FSettingInnerText, true, this);
+  ::SendMessageW(inner->GetHandle(), WM_SETTEXT, 0, ToLParam(shownBefore.c_str()));
 }
 
 // An inserted LF CR is two line breaks, as the inner memo takes them.

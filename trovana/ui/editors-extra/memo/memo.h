@@ -122,9 +122,9 @@ class TcxCustomMemo : public TcxCustomTextEdit {
   // After the program has changed the inner memo's text: unless the user did, the edit value
   // follows it and the memo counts as unmodified.
   void SyncAfterProgramChange();
-  // A text that other code than the memo's own has set on the inner memo's window becomes the
-  // value as the user's input, and is a change.
-  void TakeTextSetOnInnerMemo(std::wstring_view text);
+  // A text that other code than the memo's own has set on the inner memo's window, over the one
+  // shown before, becomes the value as the user's input, and is a change.
+  void TakeTextSetOnInnerMemo(std::wstring_view text, const std::wstring& shownBefore);
 
   // TcxCustomTextEdit
   void SetTextAsTyped(std::wstring_view text) override;
