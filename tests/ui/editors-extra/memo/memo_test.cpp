@@ -210,6 +210,12 @@ TEST_F(MemoTest, TextSetOnTheWindowFromOutsideBecomesTheValue) {
   EXPECT_EQ(valueChanges, 1);
   EXPECT_TRUE(memo.GetEditModified());
 
+  // One that is the value itself stands over what the user has typed since.
+  Type(L"more");
+  setText(L"from outside");
+  EXPECT_EQ(memo.GetText(), L"from outside");
+  EXPECT_EQ(memo.GetEditValue().ToString(), L"from outside");
+
   // A memo that may not be edited keeps its value, and shows it.
   memo.GetProperties()->SetReadOnly(true);
   changes = valueChanges = 0;

@@ -205,6 +205,8 @@ void TcxCustomMemo::TakeTextSetOnInnerMemo(std::wstring_view text,
   }
   if (IsDestroying()) return;
   if (!VarEqualsForEditValue(previous, GetEditValue())) return FireChangeEvents();
+  // A text that is the value already was taken, not refused, and stays.
+  if (VarEqualsForEditValue(GetEditValue(), std::wstring(text))) return;
   TcxCustomInnerMemo* inner = GetInnerMemo();
   if (!inner || inner->GetText() == shownBefore) return;
   const ScopedValue setting(FSettingInnerText, true, this);
