@@ -40,6 +40,43 @@ class EventBase {
   std::shared_ptr<void> FClosure;
 };
 
+class TObject;
+
+#ifdef TROVANA_CHECKED
+// Checked builds let a test answer every event that is raised as a handler of its own would: the
+// probe runs after the event's handler, or in its place when it has none. The sender is the
+// event's first argument when that is an object, or null. The probe is not called when the
+// handler freed the sender; the event itself may be gone by then, so it is only an address.
+using EventProbe = void (*)(const EventBase& event, TObject* sender);
+void SetEventProbe(EventProbe probe);
+
+namespace detail {
+
+extern EventProbe gEventProbe;
+
+// Runs raise(context), the handler, and then the probe.
+void ProbeEvent(const EventBase& event, TObject* sender, void (*raise)(void*), void* context);
+
+template <class Raise>
+void CallRaise(void* raise) {
+  (*static_cast<Raise*>(raise))();
+}
+
+inline TObject* SenderOf() { return nullptr; }
+
+// A pointer to a class that is not complete here cannot be an object's, as far as this can tell.
+template <class First, class... Rest>
+TObject* SenderOf(const First& first, const Rest&...) {
+  if constexpr (std::is_pointer_v<First> && requires { static_cast<const TObject*>(first); }) {
+    return const_cast<TObject*>(static_cast<const TObject*>(first));
+  } else {
+    return nullptr;
+  }
+}
+
+}  // namespace detail
+#endif
+
 template <class Signature>
 class Event;
 
@@ -75,13 +112,35 @@ class Event<Result(Args...)> : public EventBase {
   }
 
   Result operator()(Args... args) const {
+#ifdef TROVANA_CHECKED
+    if (detail::gEventProbe) return RaiseProbed(std::forward<Args>(args)...);
+#endif
+    return Raise(std::forward<Args>(args)...);
+  }
+
+ private:
+  using Thunk = Result (*)(const Event&, Args...);
+
+  Result Raise(Args... args) const {
     if (!FThunk) return Result();
     const std::shared_ptr<void> keepAlive = FClosure;
     return reinterpret_cast<Thunk>(FThunk)(*this, std::forward<Args>(args)...);
   }
 
- private:
-  using Thunk = Result (*)(const Event&, Args...);
+#ifdef TROVANA_CHECKED
+  Result RaiseProbed(Args... args) const {
+    TObject* sender = detail::SenderOf(args...);
+    if constexpr (std::is_void_v<Result>) {
+      auto raise = [&] { Raise(std::forward<Args>(args)...); };
+      detail::ProbeEvent(*this, sender, &detail::CallRaise<decltype(raise)>, &raise);
+    } else {
+      Result result{};
+      auto raise = [&] { result = Raise(std::forward<Args>(args)...); };
+      detail::ProbeEvent(*this, sender, &detail::CallRaise<decltype(raise)>, &raise);
+      return result;
+    }
+  }
+#endif
 
   template <class Class, class Method>
   static Result CallMethod(const Event& event, Args... args) {
@@ -97,7 +156,6 @@ class Event<Result(Args...)> : public EventBase {
   }
 };
 
-class TObject;
 using TNotifyEvent = Event<void(TObject* sender)>;
 
 }  // namespace trovana

@@ -32,6 +32,21 @@ const TObject& ClassInfo::Prototype() const {
   return *FPrototype;
 }
 
+#ifdef TROVANA_CHECKED
+namespace {
+
+ObjectMemory gObjectMemory{[](std::size_t size) { return ::operator new(size); },
+                           [](void* block) { ::operator delete(block); }};
+
+}  // namespace
+
+void SetObjectMemory(const ObjectMemory& memory) { gObjectMemory = memory; }
+
+void* TObject::operator new(std::size_t size) { return gObjectMemory.Allocate(size); }
+
+void TObject::operator delete(void* block) noexcept { gObjectMemory.Release(block); }
+#endif
+
 constinit const ClassInfo TObject::kClassInfo(L"TObject", nullptr, &Lifecycle::Allocate<TObject>,
                                               &Lifecycle::Publish<TObject>);
 

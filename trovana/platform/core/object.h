@@ -1,6 +1,7 @@
 // The object model: the root class, its two-phase life, class references and self-clearing links.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -99,6 +100,12 @@ class TObject {
   // The published property of that name, in any case; null when there is none.
   const PropertyInfo* FindProperty(std::wstring_view name) const;
 
+#ifdef TROVANA_CHECKED
+  // Checked builds take the memory of objects from ObjectMemory.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block) noexcept;
+#endif
+
  protected:
   TObject() = default;
   virtual ~TObject();
@@ -124,6 +131,18 @@ class TObject {
   bool FFreeing = false;
   bool FDestroyed = false;
 };
+
+#ifdef TROVANA_CHECKED
+// Where checked builds take the memory of objects from, the ordinary heap unless a test sets
+// another: one that puts each object on pages of its own, for example, makes any use of an object
+// after its Free fault at once. Set it before any object is made that it should hold. Its Release
+// is given every object's memory, also that of objects made before it was set.
+struct ObjectMemory {
+  void* (*Allocate)(std::size_t size);
+  void (*Release)(void* block);
+};
+void SetObjectMemory(const ObjectMemory& memory);
+#endif
 
 // The deleter of Owned: it calls Free, which runs Destroy before the destructor.
 struct FreeObject {

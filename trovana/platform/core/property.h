@@ -57,6 +57,9 @@ class PropertyAccessor {
   virtual ~PropertyAccessor() = default;
   virtual void Get(TObject& object, PropertyValue& value) const = 0;
   virtual void Set(TObject& object, const PropertyValue& value) const = 0;
+
+  // The event that the object itself holds, where the getter reaches it rather than a copy.
+  virtual const EventBase* EventIn(const TObject&) const { return nullptr; }
 };
 
 // One published property. Its accessors raise EPropertyError when the property is of another kind
@@ -104,6 +107,12 @@ class PropertyInfo {
   void SetEvent(TObject& object, const EventType& handler) const {
     Require(IsEventOf<EventType>());
     SetValue(object, {.Handler = handler});
+  }
+
+  // The event that the object holds for this property; null when the property is no event, or
+  // its getter gives only a copy. It tells which event of an object is being raised.
+  const EventBase* EventIn(const TObject& object) const {
+    return Kind() == PropertyKind::kEvent ? FAccessor->EventIn(object) : nullptr;
   }
 
   // A value is written to a form when it is stored and differs from the default.

@@ -105,6 +105,17 @@ class Accessor final : public PropertyAccessor {
     Box(Call(FGetter, static_cast<Host&>(object), static_cast<Index>(FIndex)...), value);
   }
 
+  const EventBase* EventIn(const TObject& object) const override {
+    if constexpr (std::is_base_of_v<EventBase, Value>) {
+      auto& host = static_cast<Host&>(const_cast<TObject&>(object));
+      using Got = decltype(Call(FGetter, host, static_cast<Index>(FIndex)...));
+      if constexpr (std::is_lvalue_reference_v<Got>) {
+        return &Call(FGetter, host, static_cast<Index>(FIndex)...);
+      }
+    }
+    return nullptr;
+  }
+
   void Set(TObject& object, const PropertyValue& value) const override {
     [[maybe_unused]] auto& host = static_cast<Host&>(object);
     if constexpr (std::is_member_object_pointer_v<Setter>) {
