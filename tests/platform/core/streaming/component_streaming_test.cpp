@@ -487,5 +487,51 @@ TEST_F(StreamingTest, ADamagedBinaryFormThatReadsAlsoReadsAsText) {
   });
 }
 
+Owned<TWidget> LoadedFromText(TComponent& component) {
+  auto copy = New<TWidget>(nullptr);
+  LoadComponentFromText(ComponentToText(component), *copy);
+  return copy;
+}
+
+// Written in the binary form, converted to text and back, and read.
+Owned<TWidget> LoadedThroughBothForms(TComponent& component) {
+  TMemoryStream binary;
+  WriteComponent(binary, component);
+  binary.SetPosition(0);
+  TMemoryStream converted;
+  WriteFormBinary(converted, ParseFormText(FormToText(ReadFormBinary(binary))));
+  converted.SetPosition(0);
+  auto copy = New<TWidget>(nullptr);
+  ReadComponent(converted, *copy);
+  return copy;
+}
+
+TEST_F(StreamingTest, ReferencesToComponentsNamedTrueOrFalseReadBack) {
+  const struct {
+    const wchar_t* root;
+    const wchar_t* kid;
+  } cases[] = {{L"Form", L"True"}, {L"True", L"false"}, {L"FALSE", L"tRUE"}};
+  for (const auto& [rootName, kidName] : cases) {
+    const auto form = New<TWidget>(nullptr);
+    form->SetName(rootName);
+    auto* kid = NewIn<TWidget>(form.get());
+    kid->SetName(kidName);
+    kid->SetParentComponent(form.get());
+    form->Buddy = kid;
+    kid->Buddy = form.get();
+    As<TColumn>(form->GetColumns()->Add())->Source = kid;
+    const std::wstring text = ComponentToText(*form);
+    for (const auto& load : {LoadedFromText, LoadedThroughBothForms}) {
+      Owned<TWidget> copy;
+      ASSERT_NO_THROW(copy = load(*form)) << text;
+      const auto* copiedKid = As<TWidget>(copy->FindComponent(kidName));
+      ASSERT_TRUE(copiedKid) << text;
+      EXPECT_EQ(copy->Buddy, copiedKid) << text;
+      EXPECT_EQ(copiedKid->Buddy, copy.get()) << text;
+      EXPECT_EQ(ComponentToText(*copy), text);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trovana

@@ -254,7 +254,8 @@ class ComponentReader final : public TReader {
   }
 
   void ReadReference(TObject& object, const PropertyInfo& property, const TFormValue& value) {
-    const std::wstring& name = ValueAs<vaIdent>(value).Name;
+    // The text form reads a name spelt True or False as a Boolean.
+    const std::wstring name = ValueToIdent(value);
     if (SameText(name, kNilIdent)) return property.SetObjectValue(object, nullptr);
     FReferences.push_back({&object, &property, name, FPlace});
   }
