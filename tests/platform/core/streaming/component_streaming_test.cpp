@@ -533,5 +533,104 @@ TEST_F(StreamingTest, ReferencesToComponentsNamedTrueOrFalseReadBack) {
   }
 }
 
+// The deepest level that the readers take: an object's properties and children are a level below
+// it, and so is what each set, list or collection holds.
+constexpr int kDeepestLevel = 200;
+
+// A chain of widgets, each the parent of the next, this many levels below the root.
+Owned<TWidget> WidgetChain(int levels) {
+  auto root = New<TWidget>(nullptr);
+  root->SetName(L"Root");
+  TWidget* parent = root.get();
+  for (int level = 1; level <= levels; ++level) {
+    auto* child = NewIn<TWidget>(root.get());
+    child->SetName(Format(L"Level%d", level));
+    child->SetParentComponent(parent);
+    parent = child;
+  }
+  return root;
+}
+
+TEST_F(StreamingTest, BothFormsReadTreesAsDeepAsTheBinaryReaderTakes) {
+  constexpr int kDeepestChild = kDeepestLevel - 1;
+  for (const int levels : {150, kDeepestChild}) {
+    const auto tree = WidgetChain(levels);
+    const std::wstring text = ComponentToText(*tree);
+    for (const auto& load : {LoadedFromText, LoadedThroughBothForms}) {
+      Owned<TWidget> copy;
+      ASSERT_NO_THROW(copy = load(*tree)) << levels;
+      EXPECT_EQ(ComponentToText(*copy), text);
+    }
+  }
+  const auto tooDeep = WidgetChain(kDeepestChild + 1);
+  TMemoryStream binary;
+  WriteComponent(binary, *tooDeep);
+  binary.SetPosition(0);
+  EXPECT_THAT([&] { ReadComponent(binary, *New<TWidget>(nullptr)); },
+              testing::ThrowsMessage<EReadError>(HasSubstr("nested too deeply")));
+  EXPECT_THAT(
+      [&] { LoadedFromText(*tooDeep); },
+      testing::ThrowsMessage<EReadError>(HasSubstr("Line " + std::to_string(kDeepestLevel + 1) +
+                                                   " of the form text: nested too deeply")));
+}
+
+// Lists around a set: so many sets and lists, each inside the one before.
+TFormValue NestedLists(int levels) {
+  TFormValue value{TFormValue::Set{{L"edTop"}}};
+  for (int level = 1; level < levels; ++level) {
+    TFormValue::List list;
+    list.push_back(std::move(value));
+    value = {std::move(list)};
+  }
+  return value;
+}
+
+// Collections, each in the only item of the one before.
+TFormValue NestedCollections(int levels) {
+  TFormValue value{int64_t{1}};
+  for (int level = 0; level < levels; ++level) {
+    TFormValue::Collection items(1);
+    items[0].push_back({L"Width", std::move(value)});
+    value = {std::move(items)};
+  }
+  return value;
+}
+
+TEST_F(StreamingTest, ValuesNestAsDeeplyAsTheReadersTake) {
+  // The root's properties are the first level, and the outermost value holds the second.
+  constexpr int kDeepestValue = kDeepestLevel - 1;
+  const auto formHolding = [](TFormValue value) {
+    TFormObject form;
+    form.ClassName = L"TWidget";
+    form.Properties.push_back({L"Value", std::move(value)});
+    return form;
+  };
+  const auto tooDeep = testing::ThrowsMessage<EReadError>(HasSubstr("nested too deeply"));
+  const struct {
+    const char* what;
+    TFormValue (*nest)(int levels);
+    // The binary form also counts each item of a collection as a level, as the text form never
+    // did, and so takes collections half as deep.
+    bool binaryTakesAsMuch;
+  } cases[] = {
+      {"lists", NestedLists, true},
+      {"collections", NestedCollections, false},
+  };
+  for (const auto& [what, nest, binaryTakesAsMuch] : cases) {
+    const TFormObject deepest = formHolding(nest(kDeepestValue));
+    const std::wstring text = FormToText(deepest);
+    EXPECT_EQ(FormToText(ParseFormText(text)), text) << what;
+    if (binaryTakesAsMuch) {
+      EXPECT_EQ(FormToText(ThroughBinary(deepest)), text) << what;
+    }
+
+    const TFormObject past = formHolding(nest(kDeepestValue + 1));
+    EXPECT_THAT([&] { ParseFormText(FormToText(past)); }, tooDeep) << what;
+    if (binaryTakesAsMuch) {
+      EXPECT_THAT([&] { ThroughBinary(past); }, tooDeep) << what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trovana

@@ -122,8 +122,7 @@ class BinaryFormReader {
 
   template <typename T>
   void Read(std::vector<T>& elements) {
-    // One level of collections is two of sequences.
-    if (++FDepth > 2 * kMaxFormDepth) throw EReadError(L"It is nested too deeply");
+    if (++FDepth > kMaxFormDepth) throw EReadError(L"It is nested too deeply");
     for (size_t count = ReadCount(); count > 0; --count) Read(elements.emplace_back());
     --FDepth;
   }

@@ -22,7 +22,7 @@ class FormTextParser {
   explicit FormTextParser(std::wstring_view text) : FCursor{text} {}
 
   TFormObject ParseDocument() {
-    TFormObject form = ParseObject(0);
+    TFormObject form = ParseObject(kRootDepth);
     SkipBlanks();
     if (!FCursor.Rest.empty()) Fail(L"nothing may follow the last \"end\"");
     return form;
@@ -96,6 +96,11 @@ class FormTextParser {
     return false;
   }
 
+  // Levels are counted as the binary form counts them, but for the items of a collection, which
+  // there are a level of their own. ParseObject, ParseSet, ParseList and ParseCollection take the
+  // depth of what they hold; ParseProperties and ParseValue that at which they stand.
+  static constexpr int kRootDepth = 1;  // Of the root's properties and children.
+
   void CheckDepth(int depth) const {
     if (depth > kMaxFormDepth) Fail(L"nested too deeply");
   }
@@ -105,7 +110,8 @@ class FormTextParser {
     TFormObject object;
     object.Inherited = SkipKeyword(L"inherited");
     if (!object.Inherited && !SkipKeyword(L"object")) {
-      Fail(depth == 0 ? L"\"object\" expected" : L"a property, \"object\" or \"end\" expected");
+      Fail(depth == kRootDepth ? L"\"object\" expected"
+                               : L"a property, \"object\" or \"end\" expected");
     }
     object.Line = FCursor.Line;
     object.ClassName = ParseName();
@@ -130,17 +136,16 @@ class FormTextParser {
       property.Line = FCursor.Line;
       property.Path = ParseName();
       Expect(L'=');
-      property.Value = ParseValue(depth + 1);
+      property.Value = ParseValue(depth);
     }
     return properties;
   }
 
   TFormValue ParseValue(int depth) {
-    CheckDepth(depth);
-    if (Skip(L'[')) return {ParseSet()};
+    if (Skip(L'[')) return {ParseSet(depth + 1)};
     if (Skip(L'{')) return {ParseBytes()};
-    if (Skip(L'(')) return {ParseList(depth)};
-    if (Skip(L'<')) return {ParseCollection(depth)};
+    if (Skip(L'(')) return {ParseList(depth + 1)};
+    if (Skip(L'<')) return {ParseCollection(depth + 1)};
     if (AtString()) return {ParseString()};
     if (IsNumberStart(Current())) return ParseNumber();
     if (SkipKeyword(L"True")) return {true};
@@ -196,7 +201,8 @@ class FormTextParser {
     }
   }
 
-  TFormValue::Set ParseSet() {
+  TFormValue::Set ParseSet(int depth) {
+    CheckDepth(depth);
     TFormValue::Set elements;
     if (Skip(L']')) return elements;
     do {
@@ -223,12 +229,14 @@ class FormTextParser {
   }
 
   TFormValue::List ParseList(int depth) {
+    CheckDepth(depth);
     TFormValue::List values;
-    while (!Skip(L')')) values.push_back(ParseValue(depth + 1));
+    while (!Skip(L')')) values.push_back(ParseValue(depth));
     return values;
   }
 
   TFormValue::Collection ParseCollection(int depth) {
+    CheckDepth(depth);
     TFormValue::Collection items;
     while (!Skip(L'>')) {
       if (!SkipKeyword(L"item")) Fail(L"\"item\" or \">\" expected");
