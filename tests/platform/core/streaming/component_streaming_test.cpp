@@ -609,26 +609,16 @@ TEST_F(StreamingTest, ValuesNestAsDeeplyAsTheReadersTake) {
   const struct {
     const char* what;
     TFormValue (*nest)(int levels);
-    // The binary form also counts each item of a collection as a level, as the text form never
-    // did, and so takes collections half as deep.
-    bool binaryTakesAsMuch;
-  } cases[] = {
-      {"lists", NestedLists, true},
-      {"collections", NestedCollections, false},
-  };
-  for (const auto& [what, nest, binaryTakesAsMuch] : cases) {
+  } cases[] = {{"lists", NestedLists}, {"collections", NestedCollections}};
+  for (const auto& [what, nest] : cases) {
     const TFormObject deepest = formHolding(nest(kDeepestValue));
     const std::wstring text = FormToText(deepest);
     EXPECT_EQ(FormToText(ParseFormText(text)), text) << what;
-    if (binaryTakesAsMuch) {
-      EXPECT_EQ(FormToText(ThroughBinary(deepest)), text) << what;
-    }
+    EXPECT_EQ(FormToText(ThroughBinary(deepest)), text) << what;
 
     const TFormObject past = formHolding(nest(kDeepestValue + 1));
     EXPECT_THAT([&] { ParseFormText(FormToText(past)); }, tooDeep) << what;
-    if (binaryTakesAsMuch) {
-      EXPECT_THAT([&] { ThroughBinary(past); }, tooDeep) << what;
-    }
+    EXPECT_THAT([&] { ThroughBinary(past); }, tooDeep) << what;
   }
 }
 

@@ -122,9 +122,26 @@ class BinaryFormReader {
 
   template <typename T>
   void Read(std::vector<T>& elements) {
-    if (++FDepth > kMaxFormDepth) throw EReadError(L"It is nested too deeply");
-    for (size_t count = ReadCount(); count > 0; --count) Read(elements.emplace_back());
+    EnterLevel();
+    ReadElements(elements);
     --FDepth;
+  }
+
+  // An item is not a level of its own, as in the text form: its properties are one below the
+  // collection.
+  void Read(TFormValue::Collection& items) {
+    EnterLevel();
+    for (size_t count = ReadCount(); count > 0; --count) ReadElements(items.emplace_back());
+    --FDepth;
+  }
+
+  template <typename T>
+  void ReadElements(std::vector<T>& elements) {
+    for (size_t count = ReadCount(); count > 0; --count) Read(elements.emplace_back());
+  }
+
+  void EnterLevel() {
+    if (++FDepth > kMaxFormDepth) throw EReadError(L"It is nested too deeply");
   }
 
   TStream& FStream;

@@ -12,9 +12,9 @@
 
 namespace trovana {
 
-// The readers refuse data nested more deeply, which would exhaust the stack. An object's properties
-// and children are a level below it, and so is what a set, a list or a collection holds; in the
-// binary form, so are the properties of each item of a collection.
+// The readers refuse data nested more deeply, which would exhaust the stack. Both count alike: an
+// object's properties and children are a level below it, and so is what a set, a list or a
+// collection holds (the properties of its items).
 inline constexpr int kMaxFormDepth = 200;
 
 struct TFormProperty;

@@ -96,9 +96,9 @@ class FormTextParser {
     return false;
   }
 
-  // Levels are counted as the binary form counts them, but for the items of a collection, which
-  // there are a level of their own. ParseObject, ParseSet, ParseList and ParseCollection take the
-  // depth of what they hold; ParseProperties and ParseValue that at which they stand.
+  // Levels are counted as the binary form counts them. ParseObject, ParseSet, ParseList and
+  // ParseCollection take the depth of what they hold; ParseProperties and ParseValue that at which
+  // they stand.
   static constexpr int kRootDepth = 1;  // Of the root's properties and children.
 
   void CheckDepth(int depth) const {
