@@ -1,5 +1,7 @@
 #include "trovana/platform/graphics/color.h"
 
+#include <commctrl.h>
+
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/core/text/text.h"
 
@@ -64,6 +66,16 @@ constexpr IntegerName kColorNames[] = {
 };
 
 }  // namespace
+
+COLORREF ColorToControlColor(TColor color) {
+  if (color == clNone) return CLR_NONE;
+  return color == clDefault ? CLR_DEFAULT : ColorToRGB(color);
+}
+
+TColor ControlColorToColor(COLORREF color) {
+  if (color == CLR_NONE) return clNone;
+  return color == CLR_DEFAULT ? clDefault : ToColor(color);
+}
 
 std::span<const IntegerName> NamesOf(TColor) { return kColorNames; }
 

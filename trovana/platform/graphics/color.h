@@ -92,6 +92,14 @@ inline COLORREF ColorToRGB(TColor color) {
 // ColorToRGB for those who go on computing with the colour.
 inline TColor ResolveColor(TColor color) { return ToColor(ColorToRGB(color)); }
 
+// The value for a common control, whose CLR_NONE and CLR_DEFAULT are clNone and clDefault; any
+// other colour goes through ColorToRGB.
+COLORREF ColorToControlColor(TColor color);
+
+// A value that a common control answers, as a colour: its CLR_NONE and CLR_DEFAULT are no system
+// colours but clNone and clDefault.
+TColor ControlColorToColor(COLORREF color);
+
 // The identifiers ("clRed") under which colours are streamed.
 std::span<const IntegerName> NamesOf(TColor);
 

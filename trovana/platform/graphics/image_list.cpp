@@ -20,11 +20,6 @@ constexpr int kMaxImageSide = 4096;
 constexpr uint8_t kDisabledOpacity = 110;
 constexpr UINT kSystemStyles[] = {ILD_FOCUS, ILD_SELECTED, ILD_NORMAL, ILD_TRANSPARENT};
 
-COLORREF ListColor(TColor color) {
-  if (color == clNone) return CLR_NONE;
-  return color == clDefault ? CLR_DEFAULT : ColorToRGB(color);
-}
-
 // A bitmap and its mask in the form that the system's list takes without changing them.
 class MaskedImage {
  public:
@@ -105,7 +100,7 @@ void TCustomImageList::SetMasked(bool value) {
 }
 
 void TCustomImageList::SetBkColor(TColor value) {
-  if (FHandle) ::ImageList_SetBkColor(FHandle, ListColor(value));
+  if (FHandle) ::ImageList_SetBkColor(FHandle, ColorToControlColor(value));
   SetAndChange(FBkColor, value);
 }
 
@@ -119,7 +114,7 @@ ImageListHandle TCustomImageList::GetHandle() const {
   if (!FHandle) {
     const UINT flags = ILC_COLOR32 | (FMasked ? ILC_MASK : 0);
     FHandle = GdiCheck(::ImageList_Create(FWidth, FHeight, flags, FAllocBy, FAllocBy));
-    ::ImageList_SetBkColor(FHandle, ListColor(FBkColor));
+    ::ImageList_SetBkColor(FHandle, ColorToControlColor(FBkColor));
   }
   return FHandle;
 }
@@ -209,8 +204,8 @@ void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabl
 
 void TCustomImageList::DoDraw(int index, TCanvas& canvas, int x, int y, UINT style, bool enabled) {
   if (enabled) {
-    ::ImageList_DrawEx(FHandle, index, canvas.GetBareHandle(), x, y, 0, 0, ListColor(FBkColor),
-                       ListColor(FBlendColor), style);
+    ::ImageList_DrawEx(FHandle, index, canvas.GetBareHandle(), x, y, 0, 0,
+                       ColorToControlColor(FBkColor), ColorToControlColor(FBlendColor), style);
     return;
   }
   const Owned<TBitmap> image = CaptureImages(index, 1);

@@ -22,17 +22,11 @@ void AddAndDestroy(ImageListHandle list, UniqueIcon icon) {
   if (icon) ::ImageList_ReplaceIcon(list, -1, icon.get());
 }
 
-// The colour of a system image list as a colour property holds it.
-TColor ColorOfList(COLORREF color) {
-  if (color == CLR_NONE) return clNone;
-  return color == CLR_DEFAULT ? clDefault : ToColor(color);
-}
-
 // The background of the list's system image list, which drawing resets to none; without one, the
 // property.
 TColor BackgroundOf(const TCustomImageList& list) {
   if (!list.HandleAllocated()) return list.GetBkColor();
-  return ColorOfList(::ImageList_GetBkColor(list.GetHandle()));
+  return ControlColorToColor(::ImageList_GetBkColor(list.GetHandle()));
 }
 
 // An icon without its own alpha: its colours, opaque wherever they differ from the top-left one.
