@@ -224,6 +224,62 @@ TEST_F(HeaderAdapterTest, RemovalGivesTheHeaderItsProcedureForGood) {
   EXPECT_EQ(::GetWindowLongPtrW(header, GWLP_WNDPROC), own);
 }
 
+// The list view's client area as it paints it, background first.
+Pixels PrintedClient(HWND list) {
+  RECT client{};
+  ::GetClientRect(list, &client);
+  Owned<TBitmap> bitmap = CreateBitmap24(client.right, client.bottom);
+  ::SendMessageW(list, WM_PRINTCLIENT,
+                 reinterpret_cast<WPARAM>(bitmap->GetCanvas().GetBareHandle()),
+                 PRF_ERASEBKGND | PRF_CLIENT);
+  return Pixels::Of(*bitmap);
+}
+
+// A background of CLR_NONE shows the parent's, and CLR_DEFAULT, which a new list view has for its
+// texts, follows the system; neither is a system colour. Ordinary colours come back as they were.
+TEST_F(HeaderAdapterTest, AListViewLetGoHasItsOwnColoursBack) {
+  const TColor parent = ResolveColor(Form().GetColor());
+  constexpr COLORREF kOrange = RGB(240, 160, 40);
+  constexpr COLORREF kSky = RGB(150, 200, 250);
+  constexpr COLORREF kMaroon = RGB(128, 0, 0);
+  const struct {
+    COLORREF Background, TextBackground, Text;
+    // What shows below the items, behind an item's text, and as that text.
+    TColor Shown, ShownBehindText, ShownText;
+  } cases[] = {
+      {CLR_NONE, CLR_DEFAULT, CLR_DEFAULT, parent, ResolveColor(clWindow),
+       ResolveColor(clWindowText)},
+      {kOrange, CLR_NONE, kMaroon, ToColor(kOrange), ToColor(kOrange), ToColor(kMaroon)},
+      {kOrange, kSky, kMaroon, ToColor(kOrange), ToColor(kSky), ToColor(kMaroon)},
+  };
+  for (const auto& [background, textBackground, text, shown, shownBehindText, shownText] : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << background << " " << textBackground);
+    const HWND list = ListView({{L"Name", 120}});
+    LVITEMW item{.mask = LVIF_TEXT, .pszText = const_cast<wchar_t*>(L"WWWWWW")};
+    ::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    ListView_SetBkColor(list, background);
+    ListView_SetTextBkColor(list, textBackground);
+    ListView_SetTextColor(list, text);
+    Owned<TacListViewWnd> adapter = Skin(list);
+    adapter->SetSkinColors();
+    ASSERT_EQ(ListView_GetBkColor(list), BitsOf(kEditColor));
+    adapter.reset();
+
+    EXPECT_EQ(ListView_GetBkColor(list), background);
+    EXPECT_EQ(ListView_GetTextBkColor(list), textBackground);
+    EXPECT_EQ(ListView_GetTextColor(list), text);
+    RECT label{};
+    ListView_GetItemRect(list, 0, &label, LVIR_LABEL);
+    const TRect behind(label);
+    const TRect below{behind.Left, behind.Bottom + 10, behind.Right, behind.Bottom + 30};
+    const Pixels pixels = PrintedClient(list);
+    EXPECT_EQ(pixels.Count(shown, below), below.Width() * below.Height());
+    EXPECT_GT(pixels.Count(shownBehindText, behind), behind.Width() * behind.Height() / 2);
+    EXPECT_GT(pixels.Count(shownText, behind), 5);
+    ::DestroyWindow(list);
+  }
+}
+
 class VirtualTreeAdapterTest : public HeaderAdapterTest {
  protected:
   Owned<TacVirtualTreeViewWnd> SkinTree(TStandInTree& tree) {

@@ -151,8 +151,19 @@ TRect TacListViewWnd::GetHeaderItemRect(int position) const {
 void TacListViewWnd::SaveOwnColors() {
   TacEditWnd::SaveOwnColors();
   if (!::IsWindow(FHandle)) return;
-  FSavedColor = ToColor(static_cast<COLORREF>(::SendMessageW(FHandle, LVM_GETBKCOLOR, 0, 0)));
-  FSavedFontColor = ToColor(static_cast<COLORREF>(::SendMessageW(FHandle, LVM_GETTEXTCOLOR, 0, 0)));
+  FSavedColor = ListViewColor(LVM_GETBKCOLOR);
+  FSavedTextBkColor = ListViewColor(LVM_GETTEXTBKCOLOR);
+  FSavedFontColor = ListViewColor(LVM_GETTEXTCOLOR);
+}
+
+// A list view answers CLR_NONE for no background and CLR_DEFAULT for the system's colour, which
+// must not be taken for system colours.
+TColor TacListViewWnd::ListViewColor(UINT query) const {
+  return ControlColorToColor(static_cast<COLORREF>(::SendMessageW(FHandle, query, 0, 0)));
+}
+
+void TacListViewWnd::SetListViewColor(UINT message, TColor color) const {
+  ::SendMessageW(FHandle, message, 0, static_cast<LPARAM>(ColorToControlColor(color)));
 }
 
 void TacListViewWnd::SetSkinColors() {
@@ -174,12 +185,10 @@ void TacListViewWnd::RestoreOwnColors() {
   if (::IsWindow(FHandle)) {
     // A list view without a control of the class library gets back the colours it had.
     const bool raw = !FCommonData || !FCommonData->GetOwnerControl();
-    const COLORREF text = ColorToRGB(raw ? FSavedFontColor : clWindowText);
-    ::SendMessageW(FHandle, LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(text));
+    SetListViewColor(LVM_SETTEXTCOLOR, raw ? FSavedFontColor : clWindowText);
     if (raw) {
-      const COLORREF background = ColorToRGB(FSavedColor);
-      ::SendMessageW(FHandle, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(background));
-      ::SendMessageW(FHandle, LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(background));
+      SetListViewColor(LVM_SETBKCOLOR, FSavedColor);
+      SetListViewColor(LVM_SETTEXTBKCOLOR, FSavedTextBkColor);
     }
   }
   UnhookHeader();

@@ -54,7 +54,11 @@ class TacListViewWnd : public TacEditWnd {
   LONG HeaderStyle() const;
   void ThumbScroll(TMessage& message);
   void AfterMessage(const TMessage& message);
+  TColor ListViewColor(UINT query) const;
+  void SetListViewColor(UINT message, TColor color) const;
 
+  // The background behind the items' texts, given back with the other two.
+  TColor FSavedTextBkColor = clNone;
   HWND FHeaderHandle = nullptr;
   TWindowProcThunk FHeaderProcInstance;
   WNDPROC FHeaderSavedProc = nullptr;
