@@ -256,6 +256,35 @@ TEST(PngReaderTest, EachKindOfDamageHasItsMessage) {
   EXPECT_THROW(Loaded<TPNGGraphic>(endless), EReadError);
 }
 
+// A palette picture needs 1 to 256 entries. Other pictures may carry a suggested palette, which
+// is not used, whatever its length.
+TEST(PngReaderTest, OnlyAPalettePictureCountsItsPaletteEntries) {
+  const auto palette = [](size_t entries) {
+    TBytes bytes(entries * 3);
+    std::ranges::generate(bytes, [i = 0]() mutable { return 40 + ++i % 200; });
+    return PngChunk{"PLTE", bytes};
+  };
+  const auto indexed = [](const PngChunk& plte) {
+    Chunks chunks = Plain(kIndexed, 8, 0).Chunks();
+    chunks[1] = plte;
+    return PngFile(chunks);
+  };
+  const wchar_t* invalid = L"Cannot load image. Palette in PNG file is invalid.";
+  EXPECT_EQ(ErrorOf(indexed(palette(0))), invalid);
+  EXPECT_EQ(ErrorOf(indexed(palette(257))), invalid);
+  EXPECT_EQ(PixelOf(*Loaded<TPNGGraphic>(indexed(palette(1))), 3, 3), RGBColor(41, 42, 43));
+  EXPECT_EQ(PixelOf(*Loaded<TPNGGraphic>(indexed(palette(256))), 3, 3), RGBColor(41, 42, 43));
+
+  for (PngColorType type : {kGrey, kRgb, kGreyAlpha, kRgba}) {
+    const PngPicture picture = Plain(type, 8, 90);
+    const auto plain = Load(picture.Chunks());
+    for (const size_t entries : {0, 1, 257}) {
+      EXPECT_TRUE(Load(picture.Chunks({palette(entries)}))->Equals(plain.get()))
+          << +type << " " << entries;
+    }
+  }
+}
+
 Chunks WithImageData(Chunks chunks, const TBytes& data) {
   std::ranges::find(chunks, "IDAT", &PngChunk::Type)->Data = data;
   return chunks;

@@ -196,8 +196,13 @@ bool PngReader::SkipChunk() {
   return true;
 }
 
+// A palette picture needs 1 to 256 entries. Other pictures may suggest a palette, which is not
+// used, so they are held to whole entries only.
 void PngReader::ReadPalette() {
-  if (FChunks.GetLength() % kPaletteEntryBytes != 0) {
+  const uint32_t length = FChunks.GetLength();
+  const uint32_t count = length / kPaletteEntryBytes;
+  const bool counted = FHeader.ColorKind != plIndexed || (count > 0 && count <= kPaletteSize);
+  if (length % kPaletteEntryBytes != 0 || !counted) {
     RaisePngError(L"Cannot load image. Palette in %s file is invalid.");
   }
   const auto entries = FChunks.ReadChunkBody();
