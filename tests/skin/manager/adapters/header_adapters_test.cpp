@@ -236,7 +236,8 @@ Pixels PrintedClient(HWND list) {
 }
 
 // A background of CLR_NONE shows the parent's, and CLR_DEFAULT, which a new list view has for its
-// texts, follows the system; neither is a system colour. Ordinary colours come back as they were.
+// texts, follows the system; neither is a system colour. Ordinary colours come back as they were,
+// and the list view paints as it did before it was skinned.
 TEST_F(HeaderAdapterTest, AListViewLetGoHasItsOwnColoursBack) {
   const TColor parent = ResolveColor(Form().GetColor());
   constexpr COLORREF kOrange = RGB(240, 160, 40);
@@ -260,6 +261,7 @@ TEST_F(HeaderAdapterTest, AListViewLetGoHasItsOwnColoursBack) {
     ListView_SetBkColor(list, background);
     ListView_SetTextBkColor(list, textBackground);
     ListView_SetTextColor(list, text);
+    const Pixels before = PrintedClient(list);
     Owned<TacListViewWnd> adapter = Skin(list);
     adapter->SetSkinColors();
     ASSERT_EQ(ListView_GetBkColor(list), BitsOf(kEditColor));
@@ -276,6 +278,7 @@ TEST_F(HeaderAdapterTest, AListViewLetGoHasItsOwnColoursBack) {
     EXPECT_EQ(pixels.Count(shown, below), below.Width() * below.Height());
     EXPECT_GT(pixels.Count(shownBehindText, behind), behind.Width() * behind.Height() / 2);
     EXPECT_GT(pixels.Count(shownText, behind), 5);
+    EXPECT_TRUE(pixels == before);
     ::DestroyWindow(list);
   }
 }
