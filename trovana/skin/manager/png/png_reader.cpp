@@ -201,12 +201,12 @@ bool PngReader::SkipChunk() {
 void PngReader::ReadPalette() {
   const uint32_t length = FChunks.GetLength();
   const uint32_t count = length / kPaletteEntryBytes;
-  const bool counted = FHeader.ColorKind != plIndexed || (count > 0 && count <= kPaletteSize);
-  if (length % kPaletteEntryBytes != 0 || !counted) {
+  const bool indexed = FHeader.ColorKind == plIndexed;
+  if (length % kPaletteEntryBytes != 0 || (indexed && (count == 0 || count > kPaletteSize))) {
     RaisePngError(L"Cannot load image. Palette in %s file is invalid.");
   }
   const auto entries = FChunks.ReadChunkBody();
-  if (FHeader.ColorKind != plIndexed) return;
+  if (!indexed) return;
   ConfigureColor();
   const void* const data[] = {entries.data()};
   FPaletteHandle =
