@@ -58,7 +58,7 @@ unsigned Coarse(int x, int y, int channel) {
 }
 
 // Chunks that change no pixel of a whole file: a gamma of 1 / 2.2, whose table is the identity,
-// a background, which shows only where the image data stops early, and text.
+// a background, which the rows cover even where the image data stops early, and text.
 Chunks Ancillary(PngColorType type) {
   const TBytes background = type == kIndexed                      ? TBytes{2}
                             : type == kGrey || type == kGreyAlpha ? TBytes{0, 1}
