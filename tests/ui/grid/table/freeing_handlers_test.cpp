@@ -1,11 +1,13 @@
 // Handlers that free the grid while the table view is still at work: during a layout or a paint,
-// a deletion of several records, the editor's opening by F2 and the scrolling of a held header.
+// a deletion of several records, the editor's opening by F2, the posting of a typed value and the
+// scrolling of a held header.
 #include <functional>
 #include <utility>
 
 #include "tests/support/dialogs.h"
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
@@ -193,6 +195,48 @@ TEST_F(FreeingHandlersTest, AnOnInitEditHandlerFreesTheGridWhileTheEditorOpens) 
     open();
     test::Pump();
     EXPECT_TRUE(Freed);
+  }
+}
+
+// A typed value is checked when Down posts it before moving on, and when Enter writes it and
+// closes the editor; the check raises the value-changed handlers, of the column's properties and
+// of the view, and the handler frees the grid.
+TEST_F(FreeingHandlersTest, AValueChangedHandlerFreesTheGridWhileTheTypedValueIsPosted) {
+  using Install = std::function<void(const std::function<void()>&)>;
+  const struct {
+    const char* name;
+    Install install;
+  } handlers[] = {
+      {"the column's",
+       [this](const std::function<void()>& handler) {
+         Column(1).GetProperties()->OnEditValueChanged = [handler](TObject*) { handler(); };
+       }},
+      {"the view's",
+       [this](const std::function<void()>& handler) {
+         View().OnEditValueChanged = [handler](TcxCustomGridTableView*, TcxCustomGridTableItem*) {
+           handler();
+         };
+       }},
+  };
+  for (const auto& [name, install] : handlers) {
+    for (const WORD key : {VK_DOWN, VK_RETURN}) {
+      Freed = false;
+      AppendRecords(8);
+      const auto freeGrid = FreeGridOnce();
+      bool armed = false;
+      install([&armed, freeGrid] {
+        if (armed) freeGrid();
+      });
+      test::Click(CellPoint(2, 1));
+      ASSERT_TRUE(test::WaitUntil([&] { return Controller().GetEditingController()->IsEditing(); }))
+          << name;
+      test::Type(L"typed");
+      test::Pump();
+      armed = true;
+      test::PressKey(key);
+      test::Pump();
+      EXPECT_TRUE(Freed) << name << " handler, key " << key;
+    }
   }
 }
 

@@ -170,9 +170,13 @@ void TcxGridEditingController::InitEditValue() {
   edit->SelectAll();
 }
 
+// The value's check raises the editor's change handlers, which may free the grid, and with it the
+// editor and this controller.
 void TcxGridEditingController::UpdateValue() {
   if (!IsEditing() || !FEdit || !FEdit->GetEditModified()) return;
+  const KeepAlive pin(this);
   FEdit->ValidateEditValue(true);
+  if (!FEdit || !FEditingItem) return;
   const Variant value = FEdit->GetEditValue();
   FEditingItem->SetEditValue(value);
   if (FEdit) FEdit->SetModifiedAfterEnter(false);
@@ -194,7 +198,10 @@ void TcxGridEditingController::HideEdit(bool accept) {
   TcxGridListenerLink alive(view);
   const ScopedValue hiding(FHiding, true);
   if (accept && FEdit) {
-    if (!FEdit->Deactivate()) throw EAbort();
+    // The value's check raises the editor's change handlers, which may free the grid.
+    const bool deactivated = FEdit->Deactivate();
+    if (!alive) return;
+    if (!deactivated) throw EAbort();
     RequestDataUpdate();
     if (!alive) return;
     if (FEdit && FEditingItem) {
