@@ -4,6 +4,7 @@
 
 #include "tests/support/input.h"
 #include "tests/ui/grid/records/record_view_fixture.h"
+#include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/editors/button/button.h"
 #include "trovana/ui/grid/customization/grid_popups.h"
@@ -11,6 +12,9 @@
 #include "trovana/ui/grid/records/data/filter_value_list.h"
 #include "trovana/ui/grid/records/items/item_options.h"
 #include "trovana/ui/grid/records/options/filtering.h"
+#include "trovana/ui/grid/table/options/table_view_options.h"
+#include "trovana/ui/grid/table/view_infos/header_areas.h"
+#include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
 namespace {
@@ -206,6 +210,68 @@ TEST_F(FilterPopupTest, EscapeClosesThePopupWithoutAnAction) {
   EXPECT_EQ(Owner->Closings, 1);
   EXPECT_EQ(ShownRecords(), 4);
   EXPECT_EQ(MRU().GetCount(), 0);
+}
+
+// The drop-down of a table view's column, opened by a click on the filter button of its header.
+class ColumnFilterDropDownTest : public GridTableViewTest {
+ protected:
+  // A view with one column of four records, whose header shows its filter button.
+  void MakeView() {
+    View(1).GetOptionsView()->SetShowColumnFilterButtons(sfbAlways);
+    Fill({{L"avi"}, {L"mpg"}, {L"avi"}, {L"wmv"}});
+  }
+  TcxGridFilterPopup& OpenDropDown() {
+    Settle();
+    TcxGridColumnHeaderViewInfo& cell = *Header().GetItem(0);
+    for (int index = 0; index < cell.GetAreaViewInfoCount(); ++index) {
+      TcxGridColumnHeaderAreaViewInfo* area = cell.GetAreaViewInfo(index);
+      if (!Is<TcxGridColumnHeaderFilterButtonViewInfo>(area)) continue;
+      Click(At(*View().GetSite(), area->Bounds.Center()));
+      break;
+    }
+    Settle();
+    return *Controller().GetFilterPopup();
+  }
+  // The centre of an entry of the open drop-down.
+  static TPoint EntryPoint(TcxGridFilterPopup& popup, const wchar_t* text) {
+    TcxGridPopupListBox& list = *popup.GetListBox();
+    return At(*list.GetInnerListBox(), list.ItemRect(list.GetItems().IndexOf(text)).Center() -
+                                           list.GetInnerListBox()->GetBoundsRect().TopLeft());
+  }
+};
+
+// The filter's change handler frees the grid, and the drop-down with it, while a pick applies:
+// a value ticked where ticks apply at once, a value chosen where only one may be, and the Apply
+// Filter button where ticks wait for it.
+TEST_F(ColumnFilterDropDownTest, AFilterChangeHandlerFreesTheGridWhileAPickApplies) {
+  const struct {
+    const char* name;
+    bool multiSelect;
+    TcxGridItemFilterPopupApplyChangesMode apply;
+  } cases[] = {
+      {"a tick", true, fpacImmediately},
+      {"a single choice", false, fpacImmediately},
+      {"the Apply Filter button", true, fpacOnButtonClick},
+  };
+  for (const auto& [name, multiSelect, apply] : cases) {
+    Freed = false;
+    MakeView();
+    Column(0).GetOptions()->SetFilteringPopupMultiSelect(multiSelect);
+    View().GetFiltering()->GetColumnPopup()->SetApplyMultiSelectChanges(apply);
+    TcxGridFilterPopup& popup = OpenDropDown();
+    ASSERT_TRUE(popup.GetVisible()) << name;
+    const Link<TcxGridFilterPopup> alive(&popup);
+    const auto freeGrid = FreeGridOnce();
+    Data().GetFilter().OnChanged = [freeGrid](TObject*) { freeGrid(); };
+    Click(EntryPoint(popup, L"mpg"));
+    if (apply == fpacOnButtonClick) {
+      ASSERT_FALSE(Freed) << name;
+      Click(CenterOf(*popup.GetApplyButton()));
+    }
+    Pump();
+    EXPECT_TRUE(Freed) << name;
+    EXPECT_FALSE(alive) << name;
+  }
 }
 
 }  // namespace

@@ -264,9 +264,12 @@ void TcxGridFilterPopup::ApplySingleEntry(int index) {
   if (kind != vkCustom && kind != vkUser && view) view->GetFiltering()->AddFilterToMRUItems();
 }
 
+// The filter's change handlers may free the grid, and with it this popup.
 void TcxGridFilterPopup::ListBoxAction(TcxGridPopupListBox* listBox, int index) {
   if (listBox->GetMultiSelect() && IsCheckableKind(index)) {
+    const Link<TcxGridFilterPopup> alive(this);
     if (IsApplyImmediately()) ApplyCheckedIndexes(listBox->GetCheckedIndexes());
+    if (!alive) return;
     SetModified(true);
   } else {
     ApplySingleEntry(index);
@@ -275,8 +278,10 @@ void TcxGridFilterPopup::ListBoxAction(TcxGridPopupListBox* listBox, int index) 
 
 void TcxGridFilterPopup::ApplyButtonClick(TObject*) {
   const std::vector<int> indexes = FListBox->GetCheckedIndexes();
+  const Link<TcxGridFilterPopup> alive(this);
   ClosePopup();
   ApplyCheckedIndexes(indexes);
+  if (!alive) return;
   if (TcxCustomGridTableView* view = TableViewOf(*this))
     view->GetFiltering()->AddFilterToMRUItems();
 }
