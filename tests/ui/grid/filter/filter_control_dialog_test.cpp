@@ -2,14 +2,21 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/filter/filter_source_fixture.h"
+#include "tests/ui/grid/records/layout_fixture.h"
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/ui/data/filter/criteria_items.h"
+#include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/editors/button/button.h"
 #include "trovana/ui/editors/dropdown/combo/combo_box.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
+#include "trovana/ui/grid/records/filter_box/filter_box_view_infos.h"
+#include "trovana/ui/grid/records/options/filtering.h"
+#include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
 namespace {
@@ -163,6 +170,53 @@ TEST_F(FilterControlDialogTest, SaveAsAndOpenGoThroughFilesAndNameThemInTheCapti
   ::DeleteFileW(file.c_str());
   ::DeleteFileW(damaged.c_str());
 }
+
+// The filter builder of a grid's view, opened by the customize button of the view's filter box.
+// A condition added in it goes to the view's filter by OK, or by Apply with the builder left open;
+// the filter's change handler frees the grid. A builder left open is emptied, and Cancel closes it.
+class GridFilterBuilderFreeingTest : public RecordLayoutTest {
+ protected:
+  void SetUp() override { TfmFilterControlDialog::LastBounds() = TRect(-1, -1, -1, -1); }
+  void TearDown() override { TfmFilterControlDialog::LastBounds() = TRect(-1, -1, -1, -1); }
+
+  void ExpectApplyingSurvivesFreeing(const wchar_t* button) {
+    AppendRecords(6);
+    View().GetFilterBox()->SetVisible(fvAlways);
+    Settle();
+    bool freed = false;
+    Data().GetFilter().OnChanged = [&](TObject*) {
+      if (std::exchange(freed, true)) return;
+      Grid().Free();
+    };
+    bool closed = false;
+    test::ModalFormAnswer answer([&](TCustomForm& form) {
+      auto& dialog = static_cast<TfmFilterControlDialog&>(form);
+      ASSERT_TRUE(test::WaitUntil([&] { return dialog.GetFilterControl()->Focused(); }));
+      test::PressKey(VK_INSERT);
+      ASSERT_EQ(dialog.GetFilterControl()->GetRowCount(), 2);
+      test::Click(dialog.GetButton(button));
+      EXPECT_TRUE(freed);
+      if (dialog.GetModalResult() == mrNone) {
+        EXPECT_EQ(dialog.GetFilterControl()->GetRowCount(), 1) << "only the root is left";
+        test::Click(dialog.GetButton(L"btCancel"));
+      }
+      closed = dialog.GetModalResult() != mrNone;
+    });
+    TcxGridFilterButtonsViewInfo& buttons = *ViewInfo().GetFilterViewInfo()->GetButtonsViewInfo();
+    for (int index = 0; index < buttons.GetCount(); ++index) {
+      TcxCustomGridFilterButtonViewInfo* customize = buttons.GetItem(index);
+      if (!Is<TcxGridFilterCustomizeButtonViewInfo>(customize)) continue;
+      test::Click(test::At(*View().GetSite(), customize->Bounds.Center()));
+      break;
+    }
+    test::Pump();
+    EXPECT_TRUE(freed);
+    EXPECT_TRUE(closed);
+  }
+};
+
+TEST_F(GridFilterBuilderFreeingTest, Ok) { ExpectApplyingSurvivesFreeing(L"btOk"); }
+TEST_F(GridFilterBuilderFreeingTest, Apply) { ExpectApplyingSurvivesFreeing(L"btApply"); }
 
 }  // namespace
 }  // namespace trovana::ui

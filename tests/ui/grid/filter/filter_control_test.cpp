@@ -9,6 +9,7 @@
 #include "tests/ui/grid/filter/filter_source_fixture.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/standard/buttons/button.h"
 #include "trovana/ui/data/filter/criteria_items.h"
 #include "trovana/ui/data/storage/value_types.h"
 #include "trovana/ui/editors-extra/spin/spin_properties.h"
@@ -94,6 +95,36 @@ TEST_F(FilterControlTest, RowsAreBuiltFromTheLinkedFilterAndWrittenBackWhenAppli
   EXPECT_EQ(between.GetOperand().Elements()[0], Variant(1));
   EXPECT_EQ(between.GetDisplayValue(), L"1;5");
   EXPECT_EQ(Item(nested, 1).GetDisplayValue(), L"7;8;9");
+}
+
+// A button of the form applies the conditions that the keyboard added; the change handler of the
+// linked filter frees the linked component, or the filter control. A control that is left keeps
+// only its root.
+TEST_F(FilterControlTest, AChangeHandlerOfTheLinkedFilterMayFreeTheLinkOrTheControl) {
+  auto& apply = Add<TButton>({520, 10, 600, 35});
+  for (const bool freeingControl : {false, true}) {
+    Link<TTestFilterSource> source = NewIn<TTestFilterSource>(&Form());
+    Link<TcxFilterControl> control = &Add<TcxFilterControl>({10, 10, 510, 260});
+    control->SetLinkComponent(source);
+    control->SetFocus();
+    test::Pump();
+    apply.OnClick = [&control](TObject*) { control->ApplyFilter(); };
+    source->Criteria->OnChanged = [&, freeingControl](TObject*) {
+      if (freeingControl && control) control->Free();
+      if (!freeingControl && source) source->Free();
+    };
+    Press(VK_INSERT);
+    ASSERT_EQ(control->GetRowCount(), 2);
+    test::Click(apply);
+    test::Pump();
+    EXPECT_EQ(!control, freeingControl);
+    EXPECT_EQ(!source, !freeingControl);
+    if (control) {
+      EXPECT_EQ(control->GetRowCount(), 1);
+      control->Free();
+    }
+    if (source) source->Free();
+  }
 }
 
 TEST_F(FilterControlTest, AnEmptyTextIsStoredAsBlankExceptByEquality) {

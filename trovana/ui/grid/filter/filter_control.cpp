@@ -777,7 +777,11 @@ void TcxCustomFilterControl::ApplyFilter() {
     linked->EndUpdate();
     throw;
   }
+  // The linked criteria's change handlers may free the linked component, or this control.
+  const KeepAlive pin(this);
+  const Link<TcxFilterCriteria> alive(linked);
   linked->EndUpdate();
+  if (pin.IsFreed() || !alive) return;
   if (other) FCriteria->CopyConditions(linked);
   RebuildRows();
 }
