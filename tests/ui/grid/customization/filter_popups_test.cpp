@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "tests/support/dialogs.h"
 #include "tests/support/input.h"
 #include "tests/ui/grid/records/record_view_fixture.h"
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/editors/button/button.h"
+#include "trovana/ui/editors/edit/custom_edit.h"
 #include "trovana/ui/grid/customization/grid_popups.h"
 #include "trovana/ui/grid/customization/popup_list_box.h"
+#include "trovana/ui/grid/filter/custom_filter_dialog.h"
 #include "trovana/ui/grid/records/data/filter_value_list.h"
 #include "trovana/ui/grid/records/items/item_options.h"
 #include "trovana/ui/grid/records/options/filtering.h"
@@ -271,6 +274,37 @@ TEST_F(ColumnFilterDropDownTest, AFilterChangeHandlerFreesTheGridWhileAPickAppli
     Pump();
     EXPECT_TRUE(Freed) << name;
     EXPECT_FALSE(alive) << name;
+  }
+}
+
+// "(Custom...)" opens the custom filter dialog, whose OK sets the column's conditions and then
+// turns the filter on; the filter's change handler frees the grid at the first change, or once the
+// filter is on.
+TEST_F(ColumnFilterDropDownTest, AFilterChangeHandlerFreesTheGridWhenTheCustomFilterIsSet) {
+  for (const bool onceActive : {false, true}) {
+    Freed = false;
+    MakeView();
+    Column(0).SetPropertiesClassName(L"TcxTextEditProperties");
+    TcxGridFilterPopup& popup = OpenDropDown();
+    ASSERT_TRUE(popup.GetVisible());
+    ASSERT_FALSE(Data().GetFilter().GetActive());
+    const auto freeGrid = FreeGridOnce();
+    TcxDataFilterCriteria& filter = Data().GetFilter();
+    filter.OnChanged = [&filter, freeGrid, onceActive](TObject*) {
+      if (!onceActive || filter.GetActive()) freeGrid();
+    };
+    bool answered = false;
+    ModalFormAnswer answer([&](TCustomForm& form) {
+      auto& dialog = *As<TcxFilterDialog>(&form);
+      dialog.SetOperatorKind(0, fokEqual);
+      dialog.GetValueEditor(0).SetEditValue(Variant(L"mpg"));
+      Click(*As<TcxButton>(dialog.FindComponent(L"btnOK")));
+      answered = true;
+    });
+    Click(EntryPoint(popup, L"(Custom...)"));
+    Pump();
+    EXPECT_TRUE(answered) << onceActive;
+    EXPECT_TRUE(Freed) << onceActive;
   }
 }
 

@@ -238,17 +238,22 @@ void TcxCustomGridTableFiltering::ShowFilterDialog(TcxCustomGridTableItem* item)
         [this](TObject*) { FilterApplied(); });
     return;
   }
+  // The dialog's OK sets the filter, whose change handlers may free the grid.
+  const Link<TcxCustomGridTableFiltering> alive(this);
   if (ShowCustomFilterDialog(filter, item, item->GetProperties(), grid ? &grid->GetFont() : nullptr,
                              view->GetLookAndFeel(), item->GetDataBinding()->GetValueTypeClass(),
-                             item->GetFilterCaption())) {
+                             item->GetFilterCaption()) &&
+      alive) {
     FilterApplied();
   }
 }
 
+// Turning the filter on raises its change handlers, which may free the grid.
 void TcxCustomGridTableFiltering::FilterApplied() {
   TcxDataFilterCriteria& filter = GetGridView()->GetDataController()->GetFilter();
+  const Link<TcxCustomGridTableFiltering> alive(this);
   if (!filter.GetActive()) filter.SetActive(true);
-  AddFilterToMRUItems();
+  if (alive) AddFilterToMRUItems();
 }
 
 void TcxCustomGridTableFiltering::DefineProperties(TFiler& filer) {
