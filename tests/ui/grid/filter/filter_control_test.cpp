@@ -97,33 +97,52 @@ TEST_F(FilterControlTest, RowsAreBuiltFromTheLinkedFilterAndWrittenBackWhenAppli
   EXPECT_EQ(Item(nested, 1).GetDisplayValue(), L"7;8;9");
 }
 
-// A button of the form applies the conditions that the keyboard added; the change handler of the
-// linked filter frees the linked component, or the filter control. A control that is left keeps
-// only its root.
-TEST_F(FilterControlTest, AChangeHandlerOfTheLinkedFilterMayFreeTheLinkOrTheControl) {
+// A button of the form applies the conditions that the keyboard added, and a handler frees the
+// linked component or the filter control: the change handler of the linked filter, or the
+// control's OnApplyFilter, which may raise after it. A control that is left keeps only its root.
+TEST_F(FilterControlTest, AHandlerOfTheApplyingMayFreeTheLinkOrTheControl) {
+  const struct {
+    const char* name;
+    bool onApply;
+    bool raising;
+  } handlers[] = {
+      {"the linked filter's OnChanged", false, false},
+      {"OnApplyFilter", true, false},
+      {"a raising OnApplyFilter", true, true},
+  };
   auto& apply = Add<TButton>({520, 10, 600, 35});
-  for (const bool freeingControl : {false, true}) {
-    Link<TTestFilterSource> source = NewIn<TTestFilterSource>(&Form());
-    Link<TcxFilterControl> control = &Add<TcxFilterControl>({10, 10, 510, 260});
-    control->SetLinkComponent(source);
-    control->SetFocus();
-    test::Pump();
-    apply.OnClick = [&control](TObject*) { control->ApplyFilter(); };
-    source->Criteria->OnChanged = [&, freeingControl](TObject*) {
-      if (freeingControl && control) control->Free();
-      if (!freeingControl && source) source->Free();
-    };
-    Press(VK_INSERT);
-    ASSERT_EQ(control->GetRowCount(), 2);
-    test::Click(apply);
-    test::Pump();
-    EXPECT_EQ(!control, freeingControl);
-    EXPECT_EQ(!source, !freeingControl);
-    if (control) {
-      EXPECT_EQ(control->GetRowCount(), 1);
-      control->Free();
+  for (const auto& [name, onApply, raising] : handlers) {
+    for (const bool freeingControl : {false, true}) {
+      Link<TTestFilterSource> source = NewIn<TTestFilterSource>(&Form());
+      Link<TcxFilterControl> control = &Add<TcxFilterControl>({10, 10, 510, 260});
+      control->SetLinkComponent(source);
+      control->SetFocus();
+      test::Pump();
+      apply.OnClick = [&control](TObject*) { control->ApplyFilter(); };
+      const auto freeOne = [&control, &source, freeingControl] {
+        if (freeingControl && control) control->Free();
+        if (!freeingControl && source) source->Free();
+      };
+      if (onApply) {
+        control->OnApplyFilter = [freeOne, raising](TObject*) {
+          freeOne();
+          if (raising) throw EAbort();
+        };
+      } else {
+        source->Criteria->OnChanged = [freeOne](TObject*) { freeOne(); };
+      }
+      Press(VK_INSERT);
+      ASSERT_EQ(control->GetRowCount(), 2) << name;
+      test::Click(apply);
+      test::Pump();
+      EXPECT_EQ(!control, freeingControl) << name;
+      EXPECT_EQ(!source, !freeingControl) << name;
+      if (control) {
+        EXPECT_EQ(control->GetRowCount(), 1) << name;
+        control->Free();
+      }
+      if (source) source->Free();
     }
-    if (source) source->Free();
   }
 }
 

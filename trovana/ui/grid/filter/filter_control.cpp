@@ -763,25 +763,26 @@ void TcxCustomFilterControl::BuildCriteria() {
   FCriteria->EndUpdate();
 }
 
+// OnApplyFilter and the linked criteria's change handlers may free the linked component, or this
+// control.
 void TcxCustomFilterControl::ApplyFilter() {
   IcxFilterControl* link = GetFilterLink();
-  TcxFilterCriteria* linked = link ? link->GetCriteria() : nullptr;
+  const Link<TcxFilterCriteria> linked(link ? link->GetCriteria() : nullptr);
   if (!linked) return;
   BuildCriteria();
   const bool other = linked != FCriteria.get();
+  const KeepAlive pin(this);
   linked->BeginUpdate();
   try {
     if (other) linked->CopyConditions(FCriteria.get());
     OnApplyFilter(this);
   } catch (...) {
-    linked->EndUpdate();
+    if (linked) linked->EndUpdate();
     throw;
   }
-  // The linked criteria's change handlers may free the linked component, or this control.
-  const KeepAlive pin(this);
-  const Link<TcxFilterCriteria> alive(linked);
+  if (!linked) return;
   linked->EndUpdate();
-  if (pin.IsFreed() || !alive) return;
+  if (pin.IsFreed() || !linked) return;
   if (other) FCriteria->CopyConditions(linked);
   RebuildRows();
 }
