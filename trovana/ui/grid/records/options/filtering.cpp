@@ -240,12 +240,11 @@ void TcxCustomGridTableFiltering::ShowFilterDialog(TcxCustomGridTableItem* item)
   }
   // The dialog's OK sets the filter, whose change handlers may free the grid.
   const Link<TcxCustomGridTableFiltering> alive(this);
-  if (ShowCustomFilterDialog(filter, item, item->GetProperties(), grid ? &grid->GetFont() : nullptr,
+  const bool applied =
+      ShowCustomFilterDialog(filter, item, item->GetProperties(), grid ? &grid->GetFont() : nullptr,
                              view->GetLookAndFeel(), item->GetDataBinding()->GetValueTypeClass(),
-                             item->GetFilterCaption()) &&
-      alive) {
-    FilterApplied();
-  }
+                             item->GetFilterCaption());
+  if (applied && alive) FilterApplied();
 }
 
 // Turning the filter on raises its change handlers, which may free the grid.
