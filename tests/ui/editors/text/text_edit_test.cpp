@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "tests/ui/editors/text/editor_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/clipboard.h"
@@ -77,6 +79,100 @@ TEST_F(TextEditTest, TypedTextBecomesTheValueOnLeavingAndEscapeTakesItBack) {
   EXPECT_EQ(Marked(next), L"[next]");
   PressKey(VK_TAB, ssShift);
   EXPECT_TRUE(edit.Focused());
+}
+
+// Accessibility and automation tools set a value with WM_SETTEXT on the window that has the focus,
+// which is the inner edit: the text is the user's input, and becomes the value at once. A text set
+// on the editor's own window is the program's, and leaves the editor unmodified.
+TEST_F(TextEditTest, TextSetOnTheInnerEditFromOutsideIsTheUsersInput) {
+  auto& edit = AddEdit();
+  edit.SetEditValue(L"old");
+  int changes = 0;
+  int valueChanges = 0;
+  std::wstring seenByOnChange;
+  edit.GetProperties()->OnChange = [&](TObject*) {
+    ++changes;
+    seenByOnChange = edit.GetEditValue().ToString();
+  };
+  edit.GetProperties()->OnEditValueChanged = [&](TObject*) { ++valueChanges; };
+  Focus(edit);
+  const HWND inner = ::GetFocus();
+  ASSERT_EQ(inner, edit.GetInnerControl()->GetHandle());
+  const auto setText = [](HWND window, const wchar_t* text) {
+    return ::SendMessageW(window, WM_SETTEXT, 0, ToLParam(text));
+  };
+  const auto expectValue = [&](const wchar_t* value, int heard, bool modified) {
+    EXPECT_EQ(edit.GetEditValue().ToString(), value);
+    EXPECT_EQ(edit.GetText(), value);
+    EXPECT_EQ(changes, heard) << value;
+    EXPECT_EQ(valueChanges, heard) << value;
+    EXPECT_EQ(edit.GetEditModified(), modified) << value;
+    changes = valueChanges = 0;
+  };
+
+  EXPECT_TRUE(setText(inner, L"new"));
+  EXPECT_EQ(seenByOnChange, L"new");
+  expectValue(L"new", 1, true);
+  EXPECT_TRUE(setText(inner, L"new"));
+  expectValue(L"new", 0, true);
+
+  // Over what the user has typed, too; one that is the value already stands over it.
+  Type(L"typed");
+  changes = valueChanges = 0;
+  EXPECT_TRUE(setText(inner, L"from outside"));
+  expectValue(L"from outside", 1, true);
+  Type(L"more");
+  changes = valueChanges = 0;
+  EXPECT_TRUE(setText(inner, L"from outside"));
+  expectValue(L"from outside", 0, true);
+
+  EXPECT_TRUE(setText(edit.GetHandle(), L"the program's"));
+  expectValue(L"the program's", 1, false);
+
+  // An editor that turns its text into a value of another kind does so.
+  auto& number = AddEdit<TTunableEdit>();
+  number.Tuning().Numeric = true;
+  Focus(number);
+  EXPECT_TRUE(setText(::GetFocus(), L"12"));
+  EXPECT_TRUE(number.GetEditValue().IsFloat());
+  EXPECT_EQ(number.GetEditValue().ToDouble(), 12);
+}
+
+// The settings and the editing query may refuse such a text, as they refuse typing: the editor
+// keeps its value and shows it, nobody hears of a change, and the sender learns that the text was
+// not set.
+TEST_F(TextEditTest, ARefusedTextSetOnTheInnerEditLeavesTheEditorAsItWas) {
+  const struct {
+    const char* what;
+    std::function<TcxCustomTextEdit&()> make;
+  } cases[] = {
+      {"read-only",
+       [&]() -> TcxCustomTextEdit& {
+         auto& edit = AddEdit();
+         edit.GetProperties()->SetReadOnly(true);
+         return edit;
+       }},
+      {"OnEditing",
+       [&]() -> TcxCustomTextEdit& {
+         auto& edit = AddEdit();
+         edit.OnEditing = [](TObject*, bool& canEdit) { canEdit = false; };
+         return edit;
+       }},
+      {"not in the list", [&]() -> TcxCustomTextEdit& { return FocusedCityEdit(timListOnly); }},
+  };
+  for (const auto& [what, make] : cases) {
+    TcxCustomTextEdit& edit = make();
+    edit.SetEditValue(L"Oslo");
+    int heard = 0;
+    edit.GetProperties()->OnChange = [&](TObject*) { ++heard; };
+    edit.GetProperties()->OnEditValueChanged = [&](TObject*) { ++heard; };
+    Focus(edit);
+    EXPECT_FALSE(::SendMessageW(::GetFocus(), WM_SETTEXT, 0, ToLParam(L"Paris"))) << what;
+    EXPECT_EQ(edit.GetEditValue().ToString(), L"Oslo") << what;
+    EXPECT_EQ(edit.GetText(), L"Oslo") << what;
+    EXPECT_EQ(heard, 0) << what;
+    EXPECT_FALSE(edit.GetEditModified()) << what;
+  }
 }
 
 TEST_F(TextEditTest, AnInvalidValueKeepsTheFocusAndTheText) {

@@ -144,5 +144,63 @@ TEST_F(CellEditingTest, ATypedValueStaysWhenTheFocusLeavesTheGrid) {
   EXPECT_EQ(ShownText(2, 1), L"left behind");
 }
 
+// Accessibility and automation tools set a value with WM_SETTEXT on the window that has the focus:
+// on the open editor's inner edit, nothing typed, the text is the user's input. The record goes
+// into editing, the text is written when the cell is left, and the change is heard once. A text
+// that the program sets on the editor's own window is the editor's value, and is not written.
+TEST_F(CellEditingTest, ATextSetFromOutsideOnTheOpenEditorIsWrittenWhenTheCellIsLeft) {
+  Column(1).SetPropertiesClassName(L"TcxMemoProperties");
+  View().GetOptionsBehavior()->SetFocusCellOnTab(true);
+  const struct {
+    const char* what;
+    int column;
+    bool onInnerEdit;
+    bool byClick;  // Else by Tab.
+  } cases[] = {
+      {"text edit, Tab", 0, true, false},   {"text edit, click", 0, true, true},
+      {"memo, Tab", 1, true, false},        {"memo, click", 1, true, true},
+      {"editor's window", 0, false, false},
+  };
+  int row = 0;
+  for (const auto& [what, column, onInnerEdit, byClick] : cases) {
+    ++row;
+    const int record = Data().GetRowInfo(row).RecordIndex;
+    const std::wstring old = Text(record, column);
+    int changes = 0;
+    int valueChanges = 0;
+    View().OnEditChanged = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*) { ++changes; };
+    View().OnEditValueChanged = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*) {
+      ++valueChanges;
+    };
+    test::Click(CellPoint(row, column));
+    ASSERT_TRUE(test::WaitUntil([&] { return Editing().IsEditing(); })) << what;
+    TcxCustomEdit& edit = *Editing().GetEdit();
+    ASSERT_EQ(::GetFocus(), edit.GetInnerControl()->GetHandle()) << what;
+    ASSERT_FALSE(Data().IsEditing()) << what;
+
+    const HWND target = onInnerEdit ? ::GetFocus() : edit.GetHandle();
+    EXPECT_TRUE(::SendMessageW(target, WM_SETTEXT, 0, ToLParam(L"from outside"))) << what;
+    EXPECT_EQ(edit.GetEditValue().ToString(), L"from outside") << what;
+    EXPECT_EQ(Data().IsEditing(), onInnerEdit) << what;
+    EXPECT_EQ(edit.GetEditModified(), onInnerEdit) << what;
+
+    byClick ? test::Click(CellPoint(row + 1, column)) : test::PressKey(VK_TAB);
+    Settle();
+    ASSERT_TRUE(Controller().GetFocusedRecordIndex() != row ||
+                Controller().GetFocusedItem() != &Column(column))
+        << what;
+    EXPECT_EQ(Text(record, column), onInnerEdit ? L"from outside" : old) << what;
+    EXPECT_EQ(changes, 1) << what;
+    EXPECT_EQ(valueChanges, 1) << what;
+
+    // Posted with its record.
+    Controller().SetFocusedRecordIndex(row + 2);
+    Settle();
+    EXPECT_FALSE(Data().IsEditing()) << what;
+    EXPECT_EQ(Text(record, column), onInnerEdit ? L"from outside" : old) << what;
+    EXPECT_EQ(ShownText(row, column), onInnerEdit ? L"from outside" : old) << what;
+  }
+}
+
 }  // namespace
 }  // namespace trovana::ui

@@ -66,7 +66,6 @@ void TcxCustomInnerMemo::KeyUp(WORD& key, TShiftState shift) {
 
 void TcxCustomInnerMemo::Dispatch(TMessage& message) {
   if (message.Msg == WM_GETDLGCODE) return HandleGetDlgCode(message);
-  if (message.Msg == WM_SETTEXT) return HandleSetText(message);
   // The single-line edit paints no frame; the memo's frame holds its scroll bars.
   if (message.Msg == WM_NCPAINT && FScrollBars != ssNone) {
     message.Result = ::DefWindowProcW(GetHandle(), message.Msg, message.WParam, message.LParam);
@@ -88,16 +87,6 @@ void TcxCustomInnerMemo::HandleGetDlgCode(TMessage& message) {
   Inherited::Dispatch(message);
   if (GetEditor() && GetEditor()->IsInplace()) return;
   if (!FWantReturns || message.WParam == VK_ESCAPE) message.Result &= ~DLGC_WANTALLKEYS;
-}
-
-// The window does not report a text that is set on it. One that comes from outside the memo, from
-// another program for instance, is the memo's new value.
-void TcxCustomInnerMemo::HandleSetText(TMessage& message) {
-  const std::wstring shownBefore = GetText();
-  Inherited::Dispatch(message);
-  if (!message.Result || IsDestroying()) return;
-  if (auto* memo = dynamic_cast<TcxCustomMemo*>(GetEditor()))
-    memo->TakeTextSetOnInnerMemo(GetText(), shownBefore);
 }
 
 std::wstring RepairLineBreaks(std::wstring_view text) {

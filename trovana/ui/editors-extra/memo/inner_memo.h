@@ -43,7 +43,6 @@ class TcxCustomInnerMemo : public TcxCustomInnerTextEdit {
 
  private:
   void HandleGetDlgCode(TMessage& message);
-  void HandleSetText(TMessage& message);
 
   TScrollStyle FScrollBars = ssNone;
   bool FWordWrap = true;

@@ -2,8 +2,6 @@
 
 #include "trovana/platform/controls/property_groups.h"
 #include "trovana/platform/core/property_table.h"
-#include "trovana/ui/editors/edit/edit_locks.h"
-#include "trovana/ui/editors/edit/edit_routines.h"
 #include "trovana/ui/editors/edit/edit_style.h"
 #include "trovana/ui/editors/edit/startup.h"
 #include "trovana/ui/editors/support/editor_strings.h"
@@ -182,35 +180,6 @@ void TcxCustomMemo::SyncAfterProgramChange() {
   if (IsUserAction() || IsDestroying()) return;
   SynchronizeEditValue();
   SetEditModified(false);
-}
-
-// What the memo itself puts into the inner memo's window is not taken back as set from outside.
-void TcxCustomMemo::SetInnerEditDisplayValue(const Variant& value) {
-  const ScopedValue setting(FSettingInnerText, true, this);
-  Inherited::SetInnerEditDisplayValue(value);
-}
-
-// Such a text is input on the user's behalf: the editing query may refuse it, and it is an edit to
-// be posted or saved. The handlers hear of it once the value and the text agree. A refused text
-// gives way to the one shown before, as quietly as it came.
-void TcxCustomMemo::TakeTextSetOnInnerMemo(std::wstring_view text,
-                                           const std::wstring& shownBefore) {
-  if (FSettingInnerText || IsDestroying()) return;
-  const auto lock = ScopedChangeEventsLock(*this);
-  const Variant previous = GetEditValue();
-  {
-    const ScopedValue setting(FSettingInnerText, true, this);
-    const auto byUser = ScopedUserAction(*this);
-    SetEditValueByUser(std::wstring(text));
-  }
-  if (IsDestroying()) return;
-  if (!VarEqualsForEditValue(previous, GetEditValue())) return FireChangeEvents();
-  // A text that is the value already was taken, not refused, and stays.
-  if (VarEqualsForEditValue(GetEditValue(), std::wstring(text))) return;
-  TcxCustomInnerMemo* inner = GetInnerMemo();
-  if (!inner || inner->GetText() == shownBefore) return;
-  const ScopedValue setting(FSettingInnerText, true, this);
-  ::SendMessageW(inner->GetHandle(), WM_SETTEXT, 0, ToLParam(shownBefore.c_str()));
 }
 
 // An inserted LF CR is two line breaks, as the inner memo takes them.

@@ -122,9 +122,6 @@ class TcxCustomMemo : public TcxCustomTextEdit {
   // After the program has changed the inner memo's text: unless the user did, the edit value
   // follows it and the memo counts as unmodified.
   void SyncAfterProgramChange();
-  // A text that other code than the memo's own has set on the inner memo's window, over the one
-  // shown before, becomes the value as the user's input, and is a change.
-  void TakeTextSetOnInnerMemo(std::wstring_view text, const std::wstring& shownBefore);
 
   // TcxCustomTextEdit
   void SetTextAsTyped(std::wstring_view text) override;
@@ -132,7 +129,6 @@ class TcxCustomMemo : public TcxCustomTextEdit {
   // TcxCustomEdit
   TcxCustomEditPropertiesClass GetPropertiesClass() const override;
   void PropertiesChanged(TcxCustomEditProperties* properties) override;
-  void SetInnerEditDisplayValue(const Variant& value) override;
   bool IsAutoSizeActive() const override;
   bool WantsTabKey() const override;
 
@@ -158,8 +154,6 @@ class TcxCustomMemo : public TcxCustomTextEdit {
 
   Owned<TStringList> FLines;
   bool FSyncingLines = false;
-  // While the memo's own text goes into the inner memo's window.
-  bool FSettingInnerText = false;
 };
 
 // A memo, published.

@@ -156,6 +156,8 @@ void TcxCustomInnerTextEdit::Dispatch(TMessage& message) {
       return HandleChar(message);
     case WM_GETDLGCODE:
       return HandleGetDlgCode(message);
+    case WM_SETTEXT:
+      return HandleSetText(message);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       return HandleFocusMessage(message);
@@ -264,6 +266,28 @@ void TcxCustomInnerTextEdit::HandleClipboardMessage(TMessage& message) {
   } else {
     FEditor->ClearSelection();
   }
+}
+
+// A multi-line window reports no text that is set on it, and a single-line one reports it as any
+// change. One that comes from outside the editor, from another program for instance, is taken as a
+// whole, as the editor's new value; a refused one gives way to the text shown before, as quietly as
+// it came.
+void TcxCustomInnerTextEdit::HandleSetText(TMessage& message) {
+  if (FEditor->IsSettingInnerText()) return Inherited::Dispatch(message);
+  const std::wstring shownBefore = GetText();
+  {
+    const ScopedValue taking(FTakingOutsideText, true, this);
+    Inherited::Dispatch(message);
+  }
+  if (!message.Result || !IsServing() || FEditor->TakeTextSetOnInnerEdit()) return;
+  message.Result = FALSE;
+  if (!IsServing() || GetText() == shownBefore) return;
+  const ScopedValue taking(FTakingOutsideText, true, this);
+  FHelper->CallDefWndProc(WM_SETTEXT, 0, ToLParam(shownBefore.c_str()));
+}
+
+void TcxCustomInnerTextEdit::Change() {
+  if (!FTakingOutsideText) Inherited::Change();
 }
 
 void TcxCustomInnerTextEdit::KeyDown(WORD& key, TShiftState shift) {

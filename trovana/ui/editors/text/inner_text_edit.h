@@ -86,6 +86,9 @@ class TcxCustomInnerTextEdit : public TCustomEdit,
   // Whether a key that moved and changed nothing goes on to the editor's host.
   virtual bool PassesUnusedKey(WORD key) const { return true; }
 
+  // TCustomEdit
+  void Change() override;
+
   // TWinControl
   void CreateHandle() override;
   void CreateWindowHandle(const TCreateParams& params) override;
@@ -100,12 +103,15 @@ class TcxCustomInnerTextEdit : public TCustomEdit,
   void HandleGetDlgCode(TMessage& message);
   void HandleFocusMessage(TMessage& message);
   void HandleClipboardMessage(TMessage& message);
+  void HandleSetText(TMessage& message);
 
   TcxCustomTextEdit* FEditor = nullptr;
   Owned<TcxCustomInnerTextEditHelper> FHelper;
   // Runs for the time of a double click whose first click has replaced the window.
   Owned<TcxTimer> FClickTimer;
   bool FCreating = true;
+  // While a text set from outside the editor goes into the window, or gives way again.
+  bool FTakingOutsideText = false;
 };
 
 }  // namespace trovana::ui

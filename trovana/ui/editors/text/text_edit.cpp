@@ -161,7 +161,25 @@ std::wstring TcxCustomTextEdit::GetDisplayValue() const {
 }
 
 void TcxCustomTextEdit::SetInnerEditDisplayValue(const Variant& value) {
+  const ScopedValue setting(FSettingInnerText, true, this);
   if (GetInnerEdit()) GetInnerEdit()->SetEditValue(value);
+}
+
+// Such a text is input on the user's behalf: the settings and the editing query may refuse it, as
+// they refuse typing, and it is an edit to be posted or saved. It stays as the window shows it, and
+// the handlers hear of it once the value and the text agree.
+bool TcxCustomTextEdit::TakeTextSetOnInnerEdit() {
+  if (IsDestroying()) return false;
+  const auto lock = ScopedChangeEventsLock(*this);
+  const auto byUser = ScopedUserAction(*this);
+  Variant text = GetDisplayValue();
+  if (!GetActiveProperties()->IsEditValueValid(text) || !DoEditing() || IsDestroying()) {
+    return false;
+  }
+  const Variant previous = GetEditValue();
+  SynchronizeEditValue();
+  if (!IsDestroying() && !VarEqualsForEditValue(previous, GetEditValue())) FireChangeEvents();
+  return true;
 }
 
 bool TcxCustomTextEdit::SetDisplayText(std::wstring_view text) {

@@ -88,6 +88,11 @@ class TcxCustomTextEdit : public TcxCustomEdit, public IcxFormatObserver {
   // For the inner edit: whether it is to drop this Enter or Esc, and that it has undone a change.
   bool SwallowsDialogChar(wchar_t ch);
   virtual void UndoPerformed() {}
+  // For the inner edit: whether the text now set on its window is the editor's own. One that other
+  // code has set there, another program for instance, is taken as the user's input and becomes the
+  // value; the answer is false when the editor refused it.
+  bool IsSettingInnerText() const { return FSettingInnerText; }
+  bool TakeTextSetOnInnerEdit();
 
   virtual bool CanCheckSpelling() const;
 
@@ -240,6 +245,8 @@ class TcxCustomTextEdit : public TcxCustomEdit, public IcxFormatObserver {
   bool FPopupClosedByKey = false;
   bool FPositioning = false;
   bool FSettingText = false;
+  // While the editor's own text goes into the inner edit's window.
+  bool FSettingInnerText = false;
   bool FTextChangeGuarded = false;
   bool FUpdatingFromValue = false;
 };
