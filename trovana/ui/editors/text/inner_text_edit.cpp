@@ -271,7 +271,7 @@ void TcxCustomInnerTextEdit::HandleClipboardMessage(TMessage& message) {
 // A multi-line window reports no text that is set on it, and a single-line one reports it as any
 // change. One that comes from outside the editor, from another program for instance, is taken as a
 // whole, as the editor's new value; a refused one gives way to the text shown before, as quietly as
-// it came.
+// it came, and the answer stays the window's.
 void TcxCustomInnerTextEdit::HandleSetText(TMessage& message) {
   if (FEditor->IsSettingInnerText()) return Inherited::Dispatch(message);
   const std::wstring shownBefore = GetText();
@@ -280,7 +280,6 @@ void TcxCustomInnerTextEdit::HandleSetText(TMessage& message) {
     Inherited::Dispatch(message);
   }
   if (!message.Result || !IsServing() || FEditor->TakeTextSetOnInnerEdit()) return;
-  message.Result = FALSE;
   if (!IsServing() || GetText() == shownBefore) return;
   const ScopedValue taking(FTakingOutsideText, true, this);
   FHelper->CallDefWndProc(WM_SETTEXT, 0, ToLParam(shownBefore.c_str()));
