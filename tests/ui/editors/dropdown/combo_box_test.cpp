@@ -71,6 +71,27 @@ TEST_F(ComboBoxTest, AnEmptyListNeverOpensButIsPreparedAndReleased) {
   EXPECT_EQ(Openings, 0);
 }
 
+// A text that another program sets on the combo box's window is taken as a typed one is: the list
+// follows it, and a fixed list shows it as it shows the value the program sets.
+TEST_F(ComboBoxTest, ATextSetFromOutsideIsFollowedByTheList) {
+  for (const TcxEditDropDownListStyle style : {lsEditList, lsFixedList}) {
+    TcxComboBox& combo = AddCombo({L"one", L"two", L"three"}, style);
+    combo.SetEditValue(L"one");
+    test::Pump();
+    ::SendMessageW(combo.GetInnerControl()->GetHandle(), WM_SETTEXT, 0, ToLParam(L"two"));
+    test::Pump();
+    EXPECT_EQ(combo.GetEditValue().ToString(), L"two") << Ord(style);
+    EXPECT_EQ(combo.GetItemIndex(), 1) << Ord(style);
+    if (style == lsFixedList) {
+      const test::Pixels shown = test::Pixels::Of(combo);
+      combo.SetEditValue(L"two");
+      test::Pump();
+      EXPECT_TRUE(test::Pixels::Of(combo) == shown);
+    }
+    combo.Free();
+  }
+}
+
 TEST_F(ComboBoxTest, OpeningTwiceBeforeItShowsGivesOnePopup) {
   TcxComboBox& combo = AddCombo({L"one"});
   combo.SetDroppedDown(true);

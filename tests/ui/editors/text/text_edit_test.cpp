@@ -101,45 +101,46 @@ TEST_F(TextEditTest, TextSetOnTheInnerEditFromOutsideIsTheUsersInput) {
   const auto setText = [](HWND window, const wchar_t* text) {
     return ::SendMessageW(window, WM_SETTEXT, 0, ToLParam(text));
   };
-  const auto expectValue = [&](const wchar_t* value, int heard, bool modified) {
+  const auto expectValue = [&](const wchar_t* value, int heard, int valuesHeard, bool modified) {
     EXPECT_EQ(edit.GetEditValue().ToString(), value);
     EXPECT_EQ(edit.GetText(), value);
     EXPECT_EQ(changes, heard) << value;
-    EXPECT_EQ(valueChanges, heard) << value;
+    EXPECT_EQ(valueChanges, valuesHeard) << value;
     EXPECT_EQ(edit.GetEditModified(), modified) << value;
     changes = valueChanges = 0;
   };
 
   EXPECT_TRUE(setText(inner, L"new"));
   EXPECT_EQ(seenByOnChange, L"new");
-  expectValue(L"new", 1, true);
+  expectValue(L"new", 1, 1, true);
   EXPECT_TRUE(setText(inner, L"new"));
-  expectValue(L"new", 0, true);
+  expectValue(L"new", 0, 0, true);
 
-  // Over what the user has typed, too; one that is the value already stands over it.
+  // Over what the user has typed, too; one that is the value already stands over it, and changes
+  // the text alone.
   Type(L"typed");
   changes = valueChanges = 0;
   EXPECT_TRUE(setText(inner, L"from outside"));
-  expectValue(L"from outside", 1, true);
+  expectValue(L"from outside", 1, 1, true);
   Type(L"more");
   changes = valueChanges = 0;
   EXPECT_TRUE(setText(inner, L"from outside"));
-  expectValue(L"from outside", 0, true);
+  expectValue(L"from outside", 1, 0, true);
 
   EXPECT_TRUE(setText(edit.GetHandle(), L"the program's"));
-  expectValue(L"the program's", 1, false);
+  expectValue(L"the program's", 1, 1, false);
 
-  // An editor that turns its text into a value of another kind does so.
+  // An editor that turns its text into a value of another kind does so, and shows the text as it
+  // would have shown it typed.
   auto& number = AddEdit<TTunableEdit>();
   number.Tuning().Numeric = true;
   Focus(number);
-  EXPECT_TRUE(setText(::GetFocus(), L"12"));
+  EXPECT_TRUE(setText(::GetFocus(), L"12345"));
+  EXPECT_EQ(number.GetText(), L"12,345");
   EXPECT_TRUE(number.GetEditValue().IsFloat());
-  EXPECT_EQ(number.GetEditValue().ToDouble(), 12);
+  EXPECT_EQ(number.GetEditValue().ToDouble(), 12345);
 }
 
-// The settings and the editing query may refuse such a text, as they refuse typing: the editor
-// keeps its value and shows it, and nobody hears of a change.
 TEST_F(TextEditTest, ARefusedTextSetOnTheInnerEditLeavesTheEditorAsItWas) {
   const struct {
     const char* what;

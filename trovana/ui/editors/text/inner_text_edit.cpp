@@ -270,23 +270,30 @@ void TcxCustomInnerTextEdit::HandleClipboardMessage(TMessage& message) {
 
 // A multi-line window reports no text that is set on it, and a single-line one reports it as any
 // change. One that comes from outside the editor, from another program for instance, is taken as a
-// whole, as the editor's new value; a refused one gives way to the text shown before, as quietly as
-// it came, and the answer stays the window's.
+// whole, as the editor's new value, and the window's report waits until the editor has taken it. A
+// refused one gives way to the text shown before, as quietly as it came; the answer stays the
+// window's.
 void TcxCustomInnerTextEdit::HandleSetText(TMessage& message) {
   if (FEditor->IsSettingInnerText()) return Inherited::Dispatch(message);
   const std::wstring shownBefore = GetText();
   {
-    const ScopedValue taking(FTakingOutsideText, true, this);
+    const ScopedValue holding(FHoldingChange, true, this);
     Inherited::Dispatch(message);
   }
-  if (!message.Result || !IsServing() || FEditor->TakeTextSetOnInnerEdit()) return;
+  const bool changed = std::exchange(FChangeHeld, false) && GetText() != shownBefore;
+  if (!message.Result || !IsServing() || FEditor->TakeTextSetOnInnerEdit(changed)) return;
   if (!IsServing() || GetText() == shownBefore) return;
-  const ScopedValue taking(FTakingOutsideText, true, this);
+  const ScopedValue holding(FHoldingChange, true, this);
   FHelper->CallDefWndProc(WM_SETTEXT, 0, ToLParam(shownBefore.c_str()));
+  FChangeHeld = false;
 }
 
 void TcxCustomInnerTextEdit::Change() {
-  if (!FTakingOutsideText) Inherited::Change();
+  if (FHoldingChange) {
+    FChangeHeld = true;
+    return;
+  }
+  Inherited::Change();
 }
 
 void TcxCustomInnerTextEdit::KeyDown(WORD& key, TShiftState shift) {

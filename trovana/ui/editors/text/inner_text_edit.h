@@ -110,8 +110,10 @@ class TcxCustomInnerTextEdit : public TCustomEdit,
   // Runs for the time of a double click whose first click has replaced the window.
   Owned<TcxTimer> FClickTimer;
   bool FCreating = true;
-  // While a text set from outside the editor goes into the window, or gives way again.
-  bool FTakingOutsideText = false;
+  // While a text set from outside the editor goes into the window, or gives way again, the window's
+  // report of the change is held back.
+  bool FHoldingChange = false;
+  bool FChangeHeld = false;
 };
 
 }  // namespace trovana::ui

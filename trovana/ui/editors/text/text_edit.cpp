@@ -168,7 +168,7 @@ void TcxCustomTextEdit::SetInnerEditDisplayValue(const Variant& value) {
 // Such a text is input on the user's behalf: the settings and the editing query may refuse it, as
 // they refuse typing, and it is an edit to be posted or saved. It stays as the window shows it, and
 // the handlers hear of it once the value and the text agree.
-bool TcxCustomTextEdit::TakeTextSetOnInnerEdit() {
+bool TcxCustomTextEdit::TakeTextSetOnInnerEdit(bool changed) {
   if (IsDestroying()) return false;
   const auto lock = ScopedChangeEventsLock(*this);
   const auto byUser = ScopedUserAction(*this);
@@ -176,6 +176,9 @@ bool TcxCustomTextEdit::TakeTextSetOnInnerEdit() {
   if (!GetActiveProperties()->IsEditValueValid(text) || !DoEditing() || IsDestroying()) {
     return false;
   }
+  // The change is followed as a typed one is: the drawn text, the digit groups, the lookup.
+  if (changed) GetInnerEdit()->GetOnChange()(GetInnerControl());
+  if (IsDestroying()) return true;
   const Variant previous = GetEditValue();
   SynchronizeEditValue();
   if (!IsDestroying() && !VarEqualsForEditValue(previous, GetEditValue())) FireChangeEvents();

@@ -90,9 +90,10 @@ class TcxCustomTextEdit : public TcxCustomEdit, public IcxFormatObserver {
   virtual void UndoPerformed() {}
   // For the inner edit: whether the text now set on its window is the editor's own. One that other
   // code has set there, another program for instance, is taken as the user's input and becomes the
-  // value; the answer is false when the editor refused it.
+  // value; `changed` says that the window reported it as a change, which is then handled as a
+  // typed one's is. The answer is false when the editor refused the text.
   bool IsSettingInnerText() const { return FSettingInnerText; }
-  bool TakeTextSetOnInnerEdit();
+  bool TakeTextSetOnInnerEdit(bool changed);
 
   virtual bool CanCheckSpelling() const;
 
