@@ -175,6 +175,25 @@ TEST_F(TextEditTest, ARefusedTextSetOnTheInnerEditLeavesTheEditorAsItWas) {
   }
 }
 
+// An in-place editor asks whether it may edit with its value held still; a text set from outside
+// in the meantime does not slip past the answer.
+TEST_F(TextEditTest, AnInplaceEditorTakesNoTextFromOutsideWhileItAsksToEdit) {
+  const auto edit = NewInplaceEdit(ClassOf<TcxTextEdit>(), nullptr);
+  edit->SetParent(&Form());
+  edit->SetBounds(10, 10, 100, 18);
+  edit->SetEditValue(L"Oslo");
+  edit->OnEditing = [&](TObject*, bool& canEdit) {
+    ::SendMessageW(edit->GetInnerControl()->GetHandle(), WM_SETTEXT, 0, ToLParam(L"Paris"));
+    canEdit = false;
+  };
+  Owned<TcxCustomEditData> data;
+  edit->Activate(data);
+  Type(L"x");
+  EXPECT_EQ(edit->GetEditValue().ToString(), L"Oslo");
+  EXPECT_EQ(edit->GetText(), L"Oslo");
+  EXPECT_FALSE(edit->GetEditModified());
+}
+
 TEST_F(TextEditTest, AnInvalidValueKeepsTheFocusAndTheText) {
   auto& edit = AddEdit();
   auto& other = AddEdit();

@@ -169,7 +169,8 @@ void TcxCustomTextEdit::SetInnerEditDisplayValue(const Variant& value) {
 // they refuse typing, and it is an edit to be posted or saved. It stays as the window shows it, and
 // the handlers hear of it once the value and the text agree.
 bool TcxCustomTextEdit::TakeTextSetOnInnerEdit(bool changed) {
-  if (IsDestroying()) return false;
+  // While the editor enters edit mode its value holds still, for the program too.
+  if (IsDestroying() || IsEnteringEditMode()) return false;
   const auto lock = ScopedChangeEventsLock(*this);
   const auto byUser = ScopedUserAction(*this);
   Variant text = GetDisplayValue();
