@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "tests/ui/pagecontrol/tab_test.h"
 #include "trovana/platform/controls/windows/timer.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
@@ -132,6 +134,61 @@ TEST_F(PageControlTest, AChangeHandlerMayFreeAPageOrTheControl) {
   Form().Repaint();
   Click(CenterOfTab(*control, 1));
   EXPECT_FALSE(control);
+}
+
+// Each event that a click on a tab raises, from asking whether the page may change to telling
+// that it has, may free the control.
+TEST_F(PageControlTest, ATabClickSurvivesAHandlerThatFreesTheControl) {
+  Link<TcxPageControl> control;
+  const auto freeControl = [&] { control->Free(); };
+  const struct {
+    const char* Event;
+    std::function<void(TcxPageControl&)> Install;
+  } cases[] = {
+      {"OnChanging",
+       [&](TcxPageControl& pages) { pages.OnChanging = [&](TObject*, bool&) { freeControl(); }; }},
+  };
+  for (const auto& [event, install] : cases) {
+    control = &AddPages({L"One", L"Two", L"Three"});
+    install(*control);
+    Form().Repaint();
+    Click(CenterOfTab(*control, 2));
+    EXPECT_FALSE(control) << event;
+    if (control) control->Free();
+    Form().Repaint();
+  }
+}
+
+// A handler that frees the page a click chooses leaves the page control as removing that page
+// would: its neighbour is active, and shown alone.
+TEST_F(PageControlTest, ATabClickSurvivesAHandlerThatFreesThePageItChooses) {
+  Link<TcxTabSheet> chosen;
+  const auto freeChosen = [&] { chosen->Free(); };
+  const struct {
+    const char* Event;
+    std::function<void(TcxPageControl&)> Install;
+  } cases[] = {
+      {"OnChanging",
+       [&](TcxPageControl& pages) { pages.OnChanging = [&](TObject*, bool&) { freeChosen(); }; }},
+      {"OnPageChanging",
+       [&](TcxPageControl& pages) {
+         pages.OnPageChanging = [&](TObject*, TcxTabSheet*, bool&) { freeChosen(); };
+       }},
+  };
+  for (const auto& [event, install] : cases) {
+    auto& control = AddPages({L"One", L"Two", L"Three"});
+    chosen = control.GetPage(2);
+    install(control);
+    Form().Repaint();
+    Click(CenterOfTab(control, 2));
+    EXPECT_FALSE(chosen) << event;
+    ASSERT_EQ(control.GetPageCount(), 2) << event;
+    ASSERT_NE(control.GetActivePage(), nullptr) << event;
+    EXPECT_EQ(control.GetActivePage()->GetCaption(), L"Two") << event;
+    EXPECT_EQ(control.GetTabIndex(), 1) << event;
+    EXPECT_THAT(Shown(control), testing::ElementsAre(false, true)) << event;
+    control.Free();
+  }
 }
 
 // The close button closes the page that its handler was asked about, and only while that page

@@ -207,6 +207,31 @@ TEST_F(TabInputTest, AHandlerMayFreeTheControl) {
   EXPECT_FALSE(closing);
 }
 
+// A handler asked whether the clicked tab may be chosen may delete tabs: the clicked one is chosen
+// where it has gone to, and nothing is when it has gone.
+TEST_F(TabInputTest, AChangingHandlerMayDeleteTabs) {
+  const struct {
+    int Deleted;
+    std::vector<std::wstring> Left;
+    int TabIndex;
+  } cases[] = {{1, {L"a", L"c"}, 0}, {0, {L"b", L"c"}, 0}};
+  for (const auto& [deleted, left, tabIndex] : cases) {
+    auto& control = AddTabs({L"a", L"b", L"c"});
+    int changes = 0;
+    control.OnChanging = [&](TObject*, bool&) { control.GetTabs()->Delete(deleted); };
+    control.OnChange = [&](TObject*) { ++changes; };
+    Form().Repaint();
+    Click(CenterOfTab(control, 1));
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < control.GetTabs()->GetCount(); ++i)
+      captions.push_back(control.GetTabs()->Get(i));
+    EXPECT_EQ(captions, left) << deleted;
+    EXPECT_EQ(control.GetTabIndex(), tabIndex) << deleted;
+    EXPECT_EQ(changes, deleted == 1 ? 0 : 1) << deleted;
+    control.Free();
+  }
+}
+
 TEST_F(TabInputTest, TheCloseButtonClosesTheMainTab) {
   auto& control = AddTabs({L"a", L"b", L"c"});
   control.SetOptions(control.GetOptions() + pcoCloseButton);

@@ -263,8 +263,15 @@ void TcxCustomTabControl::SetTabIndex(int value) {
     value = -1;
   }
   if (value == FTabIndex) return;
+  // The handlers asked may free the control, or delete tabs: then the tab asked about is chosen
+  // where it now is, and nothing is when it has gone.
   const KeepAlive pin(this);
+  const Link<TcxTab> asked = value == -1 ? nullptr : FTabs->GetTab(value);
   if (!CanChange(value) || pin.IsFreed()) return;
+  if (value != -1) {
+    if (!asked) return;
+    value = asked->GetIndex();
+  }
   FTabIndex = -1;
   FTabs->UpdateMainTab();
   ClearSelection();

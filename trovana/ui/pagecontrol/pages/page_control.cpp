@@ -205,9 +205,12 @@ void TcxPageControl::ChangeActivePage(TcxTabSheet* page) {
 
 // What the tab control asks.
 
+// OnChanging may free the control, or the page it asks about.
 bool TcxPageControl::CanChange(int newTabIndex) {
-  if (!Inherited::CanChange(newTabIndex)) return false;
-  return newTabIndex == -1 || CanChangePage(FPages[newTabIndex]);
+  const KeepAlive pin(this);
+  const Link<TcxTabSheet> page = HasIndex(FPages, newTabIndex) ? FPages[newTabIndex] : nullptr;
+  if (!Inherited::CanChange(newTabIndex) || pin.IsFreed()) return false;
+  return newTabIndex == -1 || (page && CanChangePage(page));
 }
 
 void TcxPageControl::DoChange() {
