@@ -10,6 +10,7 @@
 #include "trovana/platform/core/text/text.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/image_list.h"
+#include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/platform/standard/text/edit.h"
@@ -147,6 +148,12 @@ TEST_F(PageControlTest, ATabClickSurvivesAHandlerThatFreesTheControl) {
   } cases[] = {
       {"OnChanging",
        [&](TcxPageControl& pages) { pages.OnChanging = [&](TObject*, bool&) { freeControl(); }; }},
+      {"OnHide of the page left",
+       [&](TcxPageControl& pages) { pages.GetPage(0)->OnHide = [&](TObject*) { freeControl(); }; }},
+      {"OnShow of the page chosen",
+       [&](TcxPageControl& pages) { pages.GetPage(2)->OnShow = [&](TObject*) { freeControl(); }; }},
+      {"OnChange",
+       [&](TcxPageControl& pages) { pages.OnChange = [&](TObject*) { freeControl(); }; }},
   };
   for (const auto& [event, install] : cases) {
     control = &AddPages({L"One", L"Two", L"Three"});
@@ -160,7 +167,7 @@ TEST_F(PageControlTest, ATabClickSurvivesAHandlerThatFreesTheControl) {
 }
 
 // A handler that frees the page a click chooses leaves the page control as removing that page
-// would: its neighbour is active, and shown alone.
+// would: its neighbour, here the page left, is active and shown alone.
 TEST_F(PageControlTest, ATabClickSurvivesAHandlerThatFreesThePageItChooses) {
   Link<TcxTabSheet> chosen;
   const auto freeChosen = [&] { chosen->Free(); };
@@ -174,9 +181,14 @@ TEST_F(PageControlTest, ATabClickSurvivesAHandlerThatFreesThePageItChooses) {
        [&](TcxPageControl& pages) {
          pages.OnPageChanging = [&](TObject*, TcxTabSheet*, bool&) { freeChosen(); };
        }},
+      {"OnHide of the page left",
+       [&](TcxPageControl& pages) { pages.GetPage(1)->OnHide = [&](TObject*) { freeChosen(); }; }},
+      {"OnShow of the page chosen",
+       [&](TcxPageControl& pages) { pages.GetPage(2)->OnShow = [&](TObject*) { freeChosen(); }; }},
   };
   for (const auto& [event, install] : cases) {
     auto& control = AddPages({L"One", L"Two", L"Three"});
+    control.SetActivePage(control.GetPage(1));
     chosen = control.GetPage(2);
     install(control);
     Form().Repaint();
@@ -189,6 +201,53 @@ TEST_F(PageControlTest, ATabClickSurvivesAHandlerThatFreesThePageItChooses) {
     EXPECT_THAT(Shown(control), testing::ElementsAre(false, true)) << event;
     control.Free();
   }
+}
+
+// A button that turns the page, as a wizard's does, survives the page control's handlers freeing
+// it.
+TEST_F(PageControlTest, SettingTheActivePageSurvivesAHandlerThatFreesTheControl) {
+  Link<TcxPageControl> control;
+  const auto freeControl = [&] { control->Free(); };
+  const struct {
+    const char* Event;
+    std::function<void(TcxPageControl&)> Install;
+  } cases[] = {
+      {"OnPageChanging",
+       [&](TcxPageControl& pages) {
+         pages.OnPageChanging = [&](TObject*, TcxTabSheet*, bool&) { freeControl(); };
+       }},
+      {"OnHide of the page left",
+       [&](TcxPageControl& pages) { pages.GetPage(0)->OnHide = [&](TObject*) { freeControl(); }; }},
+      {"OnShow of the page chosen",
+       [&](TcxPageControl& pages) { pages.GetPage(1)->OnShow = [&](TObject*) { freeControl(); }; }},
+      {"OnChange",
+       [&](TcxPageControl& pages) { pages.OnChange = [&](TObject*) { freeControl(); }; }},
+  };
+  auto& next = Add<TButton>({10, 300, 90, 325});
+  next.SetCaption(L"Next");
+  next.OnClick = [&](TObject*) { control->SelectNextPage(true); };
+  for (const auto& [event, install] : cases) {
+    control = &AddPages({L"One", L"Two"});
+    install(*control);
+    Click(next);
+    EXPECT_FALSE(control) << event;
+    if (control) control->Free();
+    Form().Repaint();
+  }
+}
+
+// Freeing the active page raises OnChange for the page that takes its place; its handler may free
+// the control.
+TEST_F(PageControlTest, FreeingTheActivePageSurvivesAChangeHandlerThatFreesTheControl) {
+  Link<TcxPageControl> control = &AddPages({L"One", L"Two"});
+  control->OnChange = [&](TObject*) { control->Free(); };
+  auto& close = Add<TButton>({10, 300, 90, 325});
+  close.SetCaption(L"Close");
+  close.OnClick = [&](TObject*) { control->GetActivePage()->Free(); };
+  Click(close);
+  EXPECT_FALSE(control);
+  if (control) control->Free();
+  Form().Repaint();
 }
 
 // The close button closes the page that its handler was asked about, and only while that page

@@ -52,7 +52,9 @@ void TcxPageControl::InsertPage(TcxTabSheet* page) {
   UpdateTabFromPage(page);
 }
 
+// The page goes whatever OnChange does, even when its handler frees the control.
 void TcxPageControl::RemovePage(TcxTabSheet* page) {
+  const KeepAlive pin(this);
   const bool check = !IsDesigning();
   TcxTabSheet* replacement = FindNextPage(page, true, check, false);
   if (!replacement) replacement = FindNextPage(page, false, check, false);
@@ -150,8 +152,9 @@ void TcxPageControl::SelectNextPage(bool goForward, bool checkTabVisible) {
 
 void TcxPageControl::SetActivePage(TcxTabSheet* page) {
   if (FApplyingActivePage || (page && page->FPageControl != this)) return;
+  const KeepAlive pin(this);
   ChangeActivePage(page);
-  if (page == FActivePage) ApplyActivePageToTabIndex();
+  if (!pin.IsFreed() && page == FActivePage) ApplyActivePageToTabIndex();
 }
 
 void TcxPageControl::ApplyActivePageToTabIndex() {
@@ -172,33 +175,48 @@ bool TcxPageControl::PageHoldsFocus() const {
          FActivePage->ContainsControl(form->GetActiveControl());
 }
 
+// Each handler raised here may free the control or any page. A handler that frees the page chosen
+// before the change is asked about ends it; afterwards the page's Free waits until it has become
+// the active page, so that removing it then chooses what follows, as it does for any active page.
 void TcxPageControl::ChangeActivePage(TcxTabSheet* page) {
-  if (page == FActivePage || !CanChangePage(page)) return;
+  if (page == FActivePage) return;
+  const KeepAlive pin(this);
+  const Link<TcxTabSheet> chosen = page;
+  if (!CanChangePage(page) || pin.IsFreed() || chosen != page) return;
   TCustomForm* form = GetParentForm(this);
-  if (PageHoldsFocus()) {
-    form->SetActiveControl(FActivePage);
-    if (form->GetActiveControl() != FActivePage) {
-      // The focus cannot leave the page, so the page stays.
-      ApplyActivePageToTabIndex();
-      return;
+  {
+    const DeferFree hold(page);
+    if (PageHoldsFocus()) {
+      form->SetActiveControl(FActivePage);
+      if (pin.IsFreed()) return;
+      if (form->GetActiveControl() != FActivePage) {
+        // The focus cannot leave the page, so the page stays.
+        ApplyActivePageToTabIndex();
+        return;
+      }
     }
+    TWinControl* focusTarget = nullptr;
+    if (page && form && FActivePage && form->GetActiveControl() == FActivePage) {
+      const bool pageCanTakeIt = page->GetEnabled() && GetVisible() && GetEnabled();
+      focusTarget = pageCanTakeIt && GetParent() && GetParent()->CanFocus()
+                        ? static_cast<TWinControl*>(page)
+                        : this;
+    }
+    if (FActivePage) FActivePage->SetVisible(false);
+    if (pin.IsFreed()) return;
+    if (page) {
+      page->BringToFront();
+      page->SetVisible(true);
+      if (pin.IsFreed()) return;
+      page->Invalidate();
+    }
+    if (focusTarget) form->SetActiveControl(focusTarget);
+    if (pin.IsFreed()) return;
+    FActivePage = page;
   }
-  TWinControl* focusTarget = nullptr;
-  if (page && form && FActivePage && form->GetActiveControl() == FActivePage) {
-    const bool pageCanTakeIt = page->GetEnabled() && GetVisible() && GetEnabled();
-    focusTarget = pageCanTakeIt && GetParent() && GetParent()->CanFocus()
-                      ? static_cast<TWinControl*>(page)
-                      : this;
-  }
-  if (FActivePage) FActivePage->SetVisible(false);
-  if (page) {
-    page->BringToFront();
-    page->SetVisible(true);
-    page->Invalidate();
-  }
-  if (focusTarget) form->SetActiveControl(focusTarget);
-  FActivePage = page;
+  if (pin.IsFreed() || chosen != page) return;
   if (RaisesChangeEvents()) OnChange(this);
+  if (pin.IsFreed()) return;
   if (form && FActivePage && form->GetActiveControl() == FActivePage) FActivePage->SelectFirst();
   if (IsDesigning()) DesignerModified();
 }
@@ -215,11 +233,12 @@ bool TcxPageControl::CanChange(int newTabIndex) {
 
 void TcxPageControl::DoChange() {
   TcxTabSheet* wanted = HasIndex(FPages, GetTabIndex()) ? FPages[GetTabIndex()] : nullptr;
+  const KeepAlive pin(this);
   {
     const ChangeEventsLock lock(*this);
     SetActivePage(wanted);
   }
-  if (FActivePage == wanted && RaisesChangeEvents()) OnChange(this);
+  if (!pin.IsFreed() && FActivePage == wanted && RaisesChangeEvents()) OnChange(this);
 }
 
 void TcxPageControl::LayoutChanged() {
