@@ -286,6 +286,40 @@ TEST_F(PageControlTest, TheCloseButtonClosesOnlyThePageItAskedAbout) {
   }
 }
 
+// A handler that chooses another page, as the active page or by its tab, and allows the close
+// closes the page it chose.
+TEST_F(PageControlTest, ACloseHandlerMayChooseThePageThatCloses) {
+  const struct {
+    const char* Choice;
+    std::function<void(TcxPageControl&)> Choose;
+    std::vector<std::wstring> Left;
+  } cases[] = {
+      {"the first page",
+       [](TcxPageControl& pages) { pages.SetActivePage(pages.GetPage(0)); },
+       {L"Two", L"Three"}},
+      {"the last page",
+       [](TcxPageControl& pages) { pages.SetActivePage(pages.GetPage(2)); },
+       {L"One", L"Two"}},
+      {"the first tab", [](TcxPageControl& pages) { pages.SetTabIndex(0); }, {L"Two", L"Three"}},
+  };
+  for (const auto& [choice, choose, left] : cases) {
+    auto& control = AddPages({L"One", L"Two", L"Three"});
+    control.SetOptions(control.GetOptions() + pcoCloseButton);
+    control.SetActivePage(control.GetPage(1));
+    control.OnCanClose = [&](TObject*, bool&) { choose(control); };
+    Form().Repaint();
+    Click(CenterOfButton(control, nbClose));
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < control.GetPageCount(); ++i)
+      captions.push_back(control.GetPage(i)->GetCaption());
+    EXPECT_EQ(captions, left) << choice;
+    ASSERT_NE(control.GetActivePage(), nullptr) << choice;
+    EXPECT_EQ(control.GetActivePage()->GetCaption(), L"Two") << choice;
+    EXPECT_EQ(control.GetTabIndex(), control.GetActivePageIndex()) << choice;
+    control.Free();
+  }
+}
+
 TEST_F(PageControlTest, ARefusedChangeKeepsThePage) {
   auto& control = AddPages({L"One", L"Two"});
   int changes = 0;

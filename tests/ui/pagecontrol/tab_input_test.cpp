@@ -247,6 +247,36 @@ TEST_F(TabInputTest, TheCloseButtonClosesTheMainTab) {
   EXPECT_EQ(control.GetTabIndex(), 1);
 }
 
+// A handler that chooses another tab and allows the close closes the tab it chose; with no tab
+// chosen, nothing closes.
+TEST_F(TabInputTest, ACloseHandlerMayChooseTheTabThatCloses) {
+  const struct {
+    int Chosen;
+    bool Allow;
+    std::vector<std::wstring> Left;
+  } cases[] = {
+      {0, true, {L"b", L"c"}},
+      {0, false, {L"a", L"b", L"c"}},
+      {-1, true, {L"a", L"b", L"c"}},
+  };
+  for (const auto& [chosen, allow, left] : cases) {
+    auto& control = AddTabs({L"a", L"b", L"c"});
+    control.SetOptions(control.GetOptions() + pcoCloseButton);
+    control.SetTabIndex(2);
+    control.OnCanClose = [&](TObject*, bool& canClose) {
+      control.SetTabIndex(chosen);
+      canClose = allow;
+    };
+    Form().Repaint();
+    Click(CenterOfButton(control, nbClose));
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < control.GetTabs()->GetCount(); ++i)
+      captions.push_back(control.GetTabs()->Get(i));
+    EXPECT_EQ(captions, left) << chosen << allow;
+    control.Free();
+  }
+}
+
 // A handler that deletes the tab it is asked about leaves its neighbour alone.
 TEST_F(TabInputTest, ACloseHandlerThatDeletesTheMainTabClosesNoOther) {
   const struct {

@@ -302,6 +302,7 @@ bool TcxCustomTabControl::CanCloseTab() {
 }
 
 void TcxCustomTabControl::CloseMainTab() {
+  if (FTabIndex == -1) return;
   const KeepAlive pin(this);
   FTabs->Delete(FTabIndex);
   if (!pin.IsFreed()) DoChange();

@@ -212,14 +212,15 @@ void TcxCustomTabControl::ClickTab(int visibleIndex, bool ctrlHeld) {
   if (!pin.IsFreed() && IsDesigning()) DesignerModified();
 }
 
-// The handler may itself delete the tab it is asked about, free its page or choose another tab;
-// then nothing is closed, for the tab now chosen is not the one it allowed to close.
+// The handler may itself delete the tab it is asked about, or free its page or the control; then
+// nothing is closed, for its neighbour is not what the handler allowed to close. It may also choose
+// another tab, which is then the one that it allows to close.
 void TcxCustomTabControl::CloseMainTabIfAllowed() {
   const KeepAlive pin(this);
   const bool hasMainTab = FTabIndex >= 0 && FTabIndex < FTabs->GetCount();
   const Link<TcxTab> asked = hasMainTab ? FTabs->GetTab(FTabIndex) : nullptr;
   if (!CanCloseTab() || pin.IsFreed()) return;
-  if (asked && asked->GetIndex() == FTabIndex) CloseMainTab();
+  if (asked) CloseMainTab();
 }
 
 void TcxCustomTabControl::MouseLeave(TControl* control) {
