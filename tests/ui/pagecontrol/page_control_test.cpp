@@ -226,13 +226,19 @@ TEST_F(PageControlTest, SettingTheActivePageSurvivesAHandlerThatFreesTheControl)
   auto& next = Add<TButton>({10, 300, 90, 325});
   next.SetCaption(L"Next");
   next.OnClick = [&](TObject*) { control->SelectNextPage(true); };
-  for (const auto& [event, install] : cases) {
-    control = &AddPages({L"One", L"Two"});
-    install(*control);
-    Click(next);
-    EXPECT_FALSE(control) << event;
-    if (control) control->Free();
-    Form().Repaint();
+  // Showing a page makes it the active one.
+  auto& show = Add<TButton>({100, 300, 180, 325});
+  show.SetCaption(L"Show");
+  show.OnClick = [&](TObject*) { control->GetPage(1)->Show(); };
+  for (TButton* button : {&next, &show}) {
+    for (const auto& [event, install] : cases) {
+      control = &AddPages({L"One", L"Two"});
+      install(*control);
+      Click(*button);
+      EXPECT_FALSE(control) << event << " " << button->GetCaption();
+      if (control) control->Free();
+      Form().Repaint();
+    }
   }
 }
 

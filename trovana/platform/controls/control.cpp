@@ -109,9 +109,12 @@ void TControl::SetVisible(bool value) {
   RequestAlign();
 }
 
+// A parent that shows the control, such as a page control turning to it, raises handlers that may
+// free it.
 void TControl::Show() {
+  const KeepAlive pin(this);
   if (FParent) FParent->ShowControl(this);
-  SetVisible(true);
+  if (!pin.IsFreed()) SetVisible(true);
 }
 
 void TControl::SetEnabled(bool value) {

@@ -278,10 +278,11 @@ void TcxPageControl::AlignControls(TControl* control, TRect& rect) {
 }
 
 void TcxPageControl::ShowControl(TControl* control) {
+  const KeepAlive pin(this);
   if (auto* page = dynamic_cast<TcxTabSheet*>(control); page && page->FPageControl == this) {
     SetActivePage(page);
   }
-  Inherited::ShowControl(control);
+  if (!pin.IsFreed()) Inherited::ShowControl(control);
 }
 
 std::vector<TComponent*> TcxPageControl::GetChildren(TComponent* root) {
