@@ -487,6 +487,41 @@ TEST_F(PageControlTest, ADockedFormBecomesAPageThatFollowsIt) {
   EXPECT_EQ(control.GetActivePage(), control.GetPage(0));
 }
 
+// A window docked as a page, or floated out of one, turns the page; a handler of that change may
+// free the control.
+TEST_F(PageControlTest, DockingSurvivesAChangeHandlerThatFreesTheControl) {
+  const struct {
+    const char* Step;
+    std::initializer_list<const wchar_t*> Pages;
+    bool FloatOut;
+  } cases[] = {
+      {"docked into an empty control", {}, false},
+      {"docked beside a page", {L"One"}, false},
+      {"floated out", {L"One"}, true},
+  };
+  for (const auto& [step, pages, floatOut] : cases) {
+    Link<TcxPageControl> control = &AddPages(pages);
+    control->SetDockSite(true);
+    auto* docked = NewIn<TForm>(&Form());
+    docked->SetCaption(L"Docked");
+    docked->SetDragKind(dkDock);
+    docked->SetVisible(true);
+    if (floatOut) {
+      ASSERT_TRUE(docked->ManualDock(control));
+    }
+    control->OnChange = [&](TObject*) { control->Free(); };
+    if (floatOut) {
+      docked->ManualFloat({100, 100, 300, 200});
+    } else {
+      docked->ManualDock(control);
+    }
+    Pump();
+    EXPECT_FALSE(control) << step;
+    if (control) control->Free();
+    Form().Repaint();
+  }
+}
+
 TEST_F(PageControlTest, TheFocusMovesWithThePage) {
   auto& control = AddPages({L"One", L"Two"});
   std::vector<TEdit*> edits;

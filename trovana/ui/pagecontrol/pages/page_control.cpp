@@ -346,22 +346,29 @@ void TcxPageControl::DockDrop(TDragDockObject* source, int x, int y) {
 
 void TcxPageControl::DockAsPage(TControl& client, const TRect& bounds) {
   if (TcxTabSheet* page = FindPageOf(&client)) return page->SetPageIndex(GetPageCount() - 1);
-  auto* page = NewIn<TcxTabSheet>(this);
+  // The handlers of the page's turn may free the control, or the page and the window with it; then
+  // the dock ends.
+  const KeepAlive pin(this);
+  const Link<TcxTabSheet> page = NewIn<TcxTabSheet>(this);
+  const Link<TControl> docked = &client;
+  const auto gone = [&] { return pin.IsFreed() || !page || !docked; };
   FNewDockPage = page;
   const ScopeExit done([this] { FNewDockPage = nullptr; });
   if (const auto* form = dynamic_cast<const TCustomForm*>(&client)) {
     page->SetCaption(form->GetCaption());
   }
   page->SetPageControl(this);
+  if (gone()) return;
   try {
     client.Dock(this, bounds);
   } catch (...) {
-    page->Free();
+    if (page) page->Free();
     throw;
   }
   page->SetTabVisible(client.GetVisible());
+  if (gone()) return;
   if (client.GetVisible()) SetActivePage(page);
-  client.SetAlign(alClient);
+  if (!gone()) client.SetAlign(alClient);
 }
 
 void TcxPageControl::DoAddDockClient(TControl* client, const TRect& bounds) {
@@ -379,10 +386,13 @@ bool TcxPageControl::DoUnDock(TWinControl* newTarget, TControl* client) {
 void TcxPageControl::DoRemoveDockClient(TControl* client) {
   Inherited::DoRemoveDockClient(client);
   if (!FUndockingPage || IsDestroying()) return;
+  // The handlers of the page's turn may free the control, or the page that is left.
+  const KeepAlive pin(this);
   SelectNextPage(true);
+  if (pin.IsFreed()) return;
   TcxTabSheet* page = FUndockingPage.get();
   FUndockingPage = nullptr;
-  page->Free();
+  if (page) page->Free();
 }
 
 void TcxPageControl::FollowDockClient(TControl* client, const TMessage& notice) {
