@@ -148,6 +148,20 @@ TEST_F(PageControlTest, ATabClickSurvivesAHandlerThatFreesTheControl) {
   } cases[] = {
       {"OnChanging",
        [&](TcxPageControl& pages) { pages.OnChanging = [&](TObject*, bool&) { freeControl(); }; }},
+      {"OnExit of the control that holds the focus on the page left",
+       [&](TcxPageControl& pages) {
+         auto* edit = NewIn<TEdit>(&Form());
+         edit->SetParent(pages.GetPage(0));
+         Form().SetActiveControl(edit);
+         edit->OnExit = [&](TObject*) { freeControl(); };
+       }},
+      {"OnEnter of the page chosen",
+       [&](TcxPageControl& pages) {
+         auto* edit = NewIn<TEdit>(&Form());
+         edit->SetParent(pages.GetPage(0));
+         Form().SetActiveControl(edit);
+         pages.GetPage(2)->OnEnter = [&](TObject*) { freeControl(); };
+       }},
       {"OnHide of the page left",
        [&](TcxPageControl& pages) { pages.GetPage(0)->OnHide = [&](TObject*) { freeControl(); }; }},
       {"OnShow of the page chosen",
