@@ -138,10 +138,11 @@ TEST_F(PageControlTest, AChangeHandlerMayFreeAPageOrTheControl) {
 }
 
 // Each event that a click on a tab raises, from asking whether the page may change to telling
-// that it has, may free the control.
-TEST_F(PageControlTest, ATabClickSurvivesAHandlerThatFreesTheControl) {
+// that it has, may free the control, or the form that holds it.
+TEST_F(PageControlTest, ATabClickSurvivesAHandlerThatFreesTheControlOrItsForm) {
   Link<TcxPageControl> control;
-  const auto freeControl = [&] { control->Free(); };
+  bool freesForm = false;
+  const auto freeControl = [&] { freesForm ? FreeForm() : control->Free(); };
   const struct {
     const char* Event;
     std::function<void(TcxPageControl&)> Install;
@@ -169,14 +170,17 @@ TEST_F(PageControlTest, ATabClickSurvivesAHandlerThatFreesTheControl) {
       {"OnChange",
        [&](TcxPageControl& pages) { pages.OnChange = [&](TObject*) { freeControl(); }; }},
   };
-  for (const auto& [event, install] : cases) {
-    control = &AddPages({L"One", L"Two", L"Three"});
-    install(*control);
-    Form().Repaint();
-    Click(CenterOfTab(*control, 2));
-    EXPECT_FALSE(control) << event;
-    if (control) control->Free();
-    Form().Repaint();
+  for (const bool form : {false, true}) {
+    freesForm = form;
+    for (const auto& [event, install] : cases) {
+      control = &AddPages({L"One", L"Two", L"Three"});
+      install(*control);
+      Form().Repaint();
+      Click(CenterOfTab(*control, 2));
+      EXPECT_FALSE(control) << event << (form ? " freeing the form" : "");
+      if (control) control->Free();
+      Form().Repaint();
+    }
   }
 }
 
