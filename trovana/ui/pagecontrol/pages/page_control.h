@@ -87,9 +87,6 @@ class TcxPageControl : public TcxCustomTabControl {
   bool CanChangePage(TcxTabSheet* page);
   void ChangeActivePage(TcxTabSheet* page);
   bool PageHoldsFocus() const;
-  bool MoveFocusToActivePage();
-  void SwitchPages(TcxTabSheet* page, bool moveFocus);
-  void HidePagesBut(TcxTabSheet* page);
   void ApplyActivePageToTabIndex();
 
   TcxTabSheet* FindPageOf(const TControl* client) const;
