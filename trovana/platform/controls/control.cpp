@@ -109,8 +109,7 @@ void TControl::SetVisible(bool value) {
   RequestAlign();
 }
 
-// A parent that shows the control, such as a page control turning to it, raises handlers that may
-// free it.
+// The parents that bring the control into view may raise handlers, and those may free it.
 void TControl::Show() {
   const KeepAlive pin(this);
   if (FParent) FParent->ShowControl(this);
