@@ -221,6 +221,32 @@ TEST_F(PageControlTest, ATabClickSurvivesAHandlerThatFreesThePageItChooses) {
   }
 }
 
+// The page left may go as it hides, freed or by turning to another page itself; the page that
+// the click chooses is then shown alone.
+TEST_F(PageControlTest, APageThatGoesAsItHidesLeavesTheClickedPageShownAlone) {
+  const struct {
+    const char* Handler;
+    std::function<void(TcxPageControl&)> Leave;
+    std::vector<bool> Shown;
+  } cases[] = {
+      {"freeing the page", [](TcxPageControl& pages) { pages.GetPage(0)->Free(); }, {false, true}},
+      {"turning to another page",
+       [](TcxPageControl& pages) { pages.SetActivePage(pages.GetPage(1)); },
+       {false, false, true}},
+  };
+  for (const auto& [handler, leave, shown] : cases) {
+    auto& control = AddPages({L"One", L"Two", L"Three"});
+    control.GetPage(0)->OnHide = [&](TObject*) { leave(control); };
+    Form().Repaint();
+    Click(CenterOfTab(control, 2));
+    ASSERT_NE(control.GetActivePage(), nullptr) << handler;
+    EXPECT_EQ(control.GetActivePage()->GetCaption(), L"Three") << handler;
+    EXPECT_EQ(control.GetTabIndex(), control.GetActivePageIndex()) << handler;
+    EXPECT_EQ(Shown(control), shown) << handler;
+    control.Free();
+  }
+}
+
 // A button that turns the page, as a wizard's does, survives the page control's handlers freeing
 // it.
 TEST_F(PageControlTest, SettingTheActivePageSurvivesAHandlerThatFreesTheControl) {

@@ -175,9 +175,9 @@ bool TcxPageControl::PageHoldsFocus() const {
          FActivePage->ContainsControl(form->GetActiveControl());
 }
 
-// Each handler raised here may free the control or any page. A handler that frees the page chosen
-// before the change is asked about ends it; afterwards the page's Free waits until it has become
-// the active page, so that removing it then chooses what follows, as it does for any active page.
+// Each handler raised here may free the control or any page. When OnPageChanging frees the page
+// chosen, nothing changes; a later handler's Free of it waits until it has become the active page,
+// so that removing it then chooses what follows, as it does for any active page.
 void TcxPageControl::ChangeActivePage(TcxTabSheet* page) {
   if (page == FActivePage) return;
   const KeepAlive pin(this);
@@ -202,8 +202,15 @@ void TcxPageControl::ChangeActivePage(TcxTabSheet* page) {
                         ? static_cast<TWinControl*>(page)
                         : this;
     }
-    if (FActivePage) FActivePage->SetVisible(false);
+    const Link<TcxTabSheet> left = FActivePage;
+    if (left) left->SetVisible(false);
     if (pin.IsFreed()) return;
+    // OnHide may have turned to another page, or freed the page left, whose neighbour then took
+    // its place; that one is hidden too, so that only the page chosen here stays shown.
+    if (FActivePage != left && FActivePage && FActivePage != page) {
+      FActivePage->SetVisible(false);
+      if (pin.IsFreed()) return;
+    }
     if (page) {
       page->BringToFront();
       page->SetVisible(true);
