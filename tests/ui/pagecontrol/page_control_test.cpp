@@ -36,6 +36,13 @@ class PageControlTest : public TabTest {
     return *page;
   }
 
+  static std::vector<std::wstring> Captions(const TcxPageControl& control) {
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < control.GetPageCount(); ++i)
+      captions.push_back(control.GetPage(i)->GetCaption());
+    return captions;
+  }
+
   static std::vector<bool> Shown(const TcxPageControl& control) {
     std::vector<bool> shown;
     for (int i = 0; i < control.GetPageCount(); ++i)
@@ -325,10 +332,7 @@ TEST_F(PageControlTest, TheCloseButtonClosesOnlyThePageItAskedAbout) {
     };
     Form().Repaint();
     Click(CenterOfButton(control, nbClose));
-    std::vector<std::wstring> captions;
-    for (int i = 0; i < control.GetPageCount(); ++i)
-      captions.push_back(control.GetPage(i)->GetCaption());
-    EXPECT_EQ(captions, left) << freed << allow;
+    EXPECT_EQ(Captions(control), left) << freed << allow;
     ASSERT_NE(control.GetActivePage(), nullptr) << freed << allow;
     EXPECT_EQ(control.GetActivePage()->GetCaption(), active) << freed << allow;
     EXPECT_EQ(control.GetTabIndex(), control.GetActivePageIndex()) << freed << allow;
@@ -359,10 +363,7 @@ TEST_F(PageControlTest, ACloseHandlerMayChooseThePageThatCloses) {
     control.OnCanClose = [&](TObject*, bool&) { choose(control); };
     Form().Repaint();
     Click(CenterOfButton(control, nbClose));
-    std::vector<std::wstring> captions;
-    for (int i = 0; i < control.GetPageCount(); ++i)
-      captions.push_back(control.GetPage(i)->GetCaption());
-    EXPECT_EQ(captions, left) << choice;
+    EXPECT_EQ(Captions(control), left) << choice;
     ASSERT_NE(control.GetActivePage(), nullptr) << choice;
     EXPECT_EQ(control.GetActivePage()->GetCaption(), L"Two") << choice;
     EXPECT_EQ(control.GetTabIndex(), control.GetActivePageIndex()) << choice;

@@ -222,10 +222,7 @@ TEST_F(TabInputTest, AChangingHandlerMayDeleteTabs) {
     control.OnChange = [&](TObject*) { ++changes; };
     Form().Repaint();
     Click(CenterOfTab(control, 1));
-    std::vector<std::wstring> captions;
-    for (int i = 0; i < control.GetTabs()->GetCount(); ++i)
-      captions.push_back(control.GetTabs()->Get(i));
-    EXPECT_EQ(captions, left) << deleted;
+    EXPECT_EQ(control.GetTabs()->GetLines(), left) << deleted;
     EXPECT_EQ(control.GetTabIndex(), tabIndex) << deleted;
     EXPECT_EQ(changes, deleted == 1 ? 0 : 1) << deleted;
     control.Free();
@@ -269,10 +266,7 @@ TEST_F(TabInputTest, ACloseHandlerMayChooseTheTabThatCloses) {
     };
     Form().Repaint();
     Click(CenterOfButton(control, nbClose));
-    std::vector<std::wstring> captions;
-    for (int i = 0; i < control.GetTabs()->GetCount(); ++i)
-      captions.push_back(control.GetTabs()->Get(i));
-    EXPECT_EQ(captions, left) << chosen << allow;
+    EXPECT_EQ(control.GetTabs()->GetLines(), left) << chosen << allow;
     control.Free();
   }
 }
@@ -290,10 +284,7 @@ TEST_F(TabInputTest, ACloseHandlerThatDeletesTheMainTabClosesNoOther) {
     control.OnCanClose = [&](TObject*, bool&) { control.GetTabs()->Delete(tabIndex); };
     Form().Repaint();
     Click(CenterOfButton(control, nbClose));
-    std::vector<std::wstring> captions;
-    for (int i = 0; i < control.GetTabs()->GetCount(); ++i)
-      captions.push_back(control.GetTabs()->Get(i));
-    EXPECT_EQ(captions, left) << tabIndex;
+    EXPECT_EQ(control.GetTabs()->GetLines(), left) << tabIndex;
     control.Free();
   }
 }
