@@ -13,6 +13,13 @@
 
 namespace trovana::skin {
 
+// Clicks a button of the form's title bar, or of an MDI form's menu line, with the real mouse.
+inline void ClickTitleButton(const TsSkinProvider& provider, int code) {
+  const TRect rect = provider.GetButton(code).Rect;
+  ASSERT_FALSE(rect.IsEmpty()) << code;
+  trovana::test::Click(provider.WindowOrigin() + rect.Center());
+}
+
 class SkinProviderTest : public test::ManagedFormTest {
  protected:
   // The test forms get their providers from the tests, not from the dialog hook.

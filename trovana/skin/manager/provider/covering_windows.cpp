@@ -283,14 +283,17 @@ void TsSkinProvider::StartOutlineDrag(TMessage& message) {
   const auto code = static_cast<int>(message.WParam);
   const bool sizing = InRange(code, HTLEFT, HTBOTTOMRIGHT);
   Outline.Pressed = true;
+  // A press on the caption may start docking, whose handlers may free the form.
+  bool alive = false;
   try {
-    if (code == HTCAPTION) PassOn(message);
-    SendSysCommand(sizing ? SC_SIZE : SC_MOVE);
+    alive = code != HTCAPTION || SurvivesPassingOn(message);
+    if (alive) alive = SendSysCommand(sizing ? SC_SIZE : SC_MOVE);
   } catch (...) {
     Outline.Pressed = false;
     throw;
   }
   Outline.Pressed = false;
+  if (!alive) return;
   // SC_SIZE forgets the edge of the last hit test; the drag sizes by the one pressed.
   if (sizing) RecordDragCode(code);
   BeginOutlineDrag(message.Pos());

@@ -74,6 +74,12 @@ void TsSkinProvider::FormWindowProc(TMessage& message) {
   HandleSkinnedMessage(message);
 }
 
+bool TsSkinProvider::SurvivesPassingOn(TMessage& message) {
+  const Link alive(this);
+  PassOn(message);
+  return alive;
+}
+
 bool TsSkinProvider::HandleEarlyCommand(TMessage& message) {
   switch (SkinCommandOf(message.WParam)) {
     case SKC_APPLY_SKIN:
@@ -328,7 +334,8 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
       RebuildMainMenu();
       return;
     case WM_CHILDACTIVATE:
-      PassOn(message);
+      // The system activates the MDI child, which raises its OnActivate.
+      if (!SurvivesPassingOn(message)) return;
       RebuildMainMenu();
       if (MDIParentProvider && MDIParentProvider->MaximizedActiveChild() &&
           MDIParentProvider->FMDIForm) {
@@ -401,11 +408,13 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
       return;
     case WM_SYSCOMMAND:
       return HandleSysCommand(message);
-    case WM_MOUSEMOVE:
-      PassOn(message);
+    case WM_MOUSEMOVE: {
+      const bool alive = SurvivesPassingOn(message);
       if (DefaultManager && !DefaultManager->IsDesigning()) DefaultManager->SetHotWindow(nullptr);
+      if (!alive) return;
       if (FResizeMode == rmBorder) TrackOutline(FForm->ClientToScreen(message.Pos()));
       return;
+    }
     case WM_ENTERMENULOOP:
       if (MaximizedActiveChild() && !FNoRegionUpdate) {
         FNoRegionUpdate = true;
@@ -421,14 +430,15 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
       return HandleMDIActivate(message);
     case WM_MOUSELEAVE:
     case CM_MOUSELEAVE:
-      PassOn(message);
+      if (!SurvivesPassingOn(message)) return;
       return SetHotButton(0);
     case WM_PRINT:
       return PaintPrinted(reinterpret_cast<HDC>(message.WParam));
     case WM_PRINTCLIENT:
       return;
     case CM_VISIBLECHANGED:
-      PassOn(message);
+      // Showing and hiding raise the form's OnShow and OnHide.
+      if (!SurvivesPassingOn(message)) return;
       if (!message.WParam && FSkinData->GetCacheBmp() && !skin::IsDestroying(*FForm)) {
         FSkinData->GetCacheBmp()->SetSize(0, 0);
       } else if (message.WParam && FForm->GetParent()) {
@@ -445,7 +455,8 @@ void TsSkinProvider::HandleSkinnedMessage(TMessage& message) {
       if (!FForm->GetControlState().Contains(csCreating)) FSkinData->BGChanged = true;
       return PassOn(message);
     case WM_NOTIFY:
-      PassOn(message);
+      // The control that notifies raises its events, whose handlers may free the form.
+      if (!SurvivesPassingOn(message)) return;
       if (FControlAdapter && message.LParam &&
           message.LParamAs<const NMHDR*>()->code == static_cast<UINT>(TCN_SELCHANGE)) {
         FControlAdapter->AddAllItems(nullptr);
@@ -488,7 +499,7 @@ void TsSkinProvider::HandlePaint(TMessage& message) {
     PaintClient(reinterpret_cast<HDC>(message.WParam));
     if (OpenMaximized) {
       OpenMaximized = false;
-      if (IsMDIChild()) ::SendMessageW(FormWindow(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+      if (IsMDIChild() && !SendSysCommand(SC_MAXIMIZE)) return;
     }
     if (IsMDIForm()) {
       const GivenOrClientDC dc(reinterpret_cast<HDC>(message.WParam), FormWindow());
@@ -574,7 +585,8 @@ void TsSkinProvider::HandleSize(TMessage& message) {
   if (lendSysMenu && message.WParam == SIZE_MAXIMIZED) {
     ::SetWindowLongW(window, GWL_STYLE, ::GetWindowLongW(window, GWL_STYLE) | WS_SYSMENU);
   }
-  PassOn(message);
+  // The form's OnResize may free it.
+  if (!SurvivesPassingOn(message)) return;
   if (lendSysMenu && message.WParam != SIZE_MAXIMIZED) {
     ::SetWindowLongW(window, GWL_STYLE, ::GetWindowLongW(window, GWL_STYLE) & ~WS_SYSMENU);
   }
@@ -672,7 +684,8 @@ void TsSkinProvider::HandleActivate(TMessage& message) {
   const HWND window = FormWindow();
   const bool composition = CompositionEnabled();
   if (composition) ::SendMessageW(window, WM_SETREDRAW, FALSE, 0);
-  PassOn(message);
+  // Moving the focus into the form raises its OnActivate.
+  if (!SurvivesPassingOn(message)) return;
   if (!FScrollAdapter) UpdateFormScrollBars();
   if (composition) ::SendMessageW(window, WM_SETREDRAW, TRUE, 0);
   if (FForm->GetControlState().Contains(csCreating)) return;
@@ -739,7 +752,11 @@ void TsSkinProvider::HandleShowingChanged(TMessage& message) {
     }
     childrenRedraw(false);
   }
-  PassOn(message);
+  // The form's OnShow may free it; the animation goes with it.
+  if (!SurvivesPassingOn(message)) {
+    if (animating) FormAnimating = false;
+    return;
+  }
   UpdateFormScrollBars();
   if (animating) {
     if (composition) ::SendMessageW(window, WM_SETREDRAW, TRUE, 0);
@@ -761,7 +778,8 @@ void TsSkinProvider::HandleShowingChanged(TMessage& message) {
 }
 
 void TsSkinProvider::HandleMDIActivate(TMessage& message) {
-  PassOn(message);
+  // The child's OnActivate may free it.
+  if (!SurvivesPassingOn(message)) return;
   TsSkinProvider* parent = MDIParentProvider;
   if (IsMDIChild() && !::IsZoomed(FormWindow()) && parent && parent != this &&
       !parent->IsDestroying()) {
@@ -809,7 +827,8 @@ void TsSkinProvider::HandleSysCommand(TMessage& message) {
     return;
   }
   if (IsMDIChild()) return HandleMDIChildSysCommand(message);
-  PassOn(message);
+  // Closing, sizing and the form's state raise its OnCloseQuery, OnClose, OnHide and OnResize.
+  if (!SurvivesPassingOn(message)) return;
   if (IsMDIForm()) {
     if ((message.WParam == SC_MINIMIZE || message.WParam == SC_MAXIMIZE ||
          message.WParam == SC_RESTORE) &&

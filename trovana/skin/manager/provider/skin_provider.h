@@ -209,6 +209,9 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   // The window procedure, in provider_window_proc.cpp.
   void FormWindowProc(TMessage& message);
   void PassOn(TMessage& message) { FSavedWindowProc(message); }
+  // Passes the message on to the form's handling, whose handlers may free the form and the
+  // provider with it; false when they did, and then nothing of the provider may be touched.
+  [[nodiscard]] bool SurvivesPassingOn(TMessage& message);
   bool HandleEarlyCommand(TMessage& message);
   void HandleSkinnedCommand(TMessage& message);
   void HandleSkinnedMessage(TMessage& message);
@@ -289,7 +292,8 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   void SetHotButton(int code, bool repaint = true);
   void SetPressedButton(int code);
   TPoint ScreenToWindowPoint(TPoint point) const;
-  void SendSysCommand(WPARAM command);
+  // False when the form's handlers freed the provider meanwhile, as for SurvivesPassingOn.
+  bool SendSysCommand(WPARAM command);
   // The form's system menu, at a point of the screen.
   void ShowSystemMenuAt(TPoint screenPoint);
   std::vector<int> ButtonCodes() const;

@@ -501,8 +501,10 @@ bool TsSkinProvider::InScrollCorner(TPoint screenPoint) const {
   return corner.Contains(screenPoint);
 }
 
-void TsSkinProvider::SendSysCommand(WPARAM command) {
+bool TsSkinProvider::SendSysCommand(WPARAM command) {
+  const Link alive(this);
   ::SendMessageW(FormWindow(), WM_SYSCOMMAND, command, 0);
+  return alive;
 }
 
 // The provider's stand-in for the system menu, since the window has no system-menu style while
@@ -536,8 +538,10 @@ void TsSkinProvider::HandleUserButtonDown(int code, const TMessage& message) {
 void TsSkinProvider::HandleUserButtonUp(int code, const TMessage& message) {
   const int index = code - kHitFirstTitleButton;
   if (ButtonPressed) {
+    const Link alive(this);
     const TPoint point = message.Pos();
     FTitleButtons->GetItem(index)->DoMouseUp(index, mbLeft, {}, point.X, point.Y);
+    if (!alive) return;
   }
   SetHotButton(0);
 }
@@ -612,8 +616,9 @@ void TsSkinProvider::HandleNcButtonUp(TMessage& message) {
       if (!FButtonMin.Rect.Contains(inWindow)) return PassOn(message);
       SetHotButton(0);
       const bool mainForm = FForm == Application().GetMainForm();
-      SendSysCommand(!mainForm && ::IsIconic(window) ? SC_RESTORE : SC_MINIMIZE);
-      FSkinData->BGChanged = true;
+      if (SendSysCommand(!mainForm && ::IsIconic(window) ? SC_RESTORE : SC_MINIMIZE)) {
+        FSkinData->BGChanged = true;
+      }
       return;
     }
     case HTMAXBUTTON:
@@ -628,16 +633,17 @@ void TsSkinProvider::HandleNcButtonUp(TMessage& message) {
       if (IsMDIChild() && MDIParentProvider) MDIParentProvider->FSkinData->BeginUpdate();
       SetHotButton(0);
       if (::IsZoomed(window)) {
+        const Link alive(this);
         if (IsMDIChild()) {
           ActiveChildProvider = nullptr;
         } else {
           FForm->SetWindowState(wsNormal);
         }
-        SendSysCommand(SC_RESTORE);
+        if (!alive || !SendSysCommand(SC_RESTORE)) return;
         FForm->Repaint();
       } else {
         if (IsMDIChild()) ActiveChildProvider = nullptr;
-        SendSysCommand(SC_MAXIMIZE);
+        if (!SendSysCommand(SC_MAXIMIZE)) return;
       }
       UpdateSystemMenu();
       return;
@@ -651,7 +657,7 @@ void TsSkinProvider::HandleNcButtonUp(TMessage& message) {
       return;
     case HTHELP:
       if (ButtonPressed) {
-        SendSysCommand(SC_CONTEXTHELP);
+        if (!SendSysCommand(SC_CONTEXTHELP)) return;
         SetHotButton(0);
         UpdateSystemMenu();
         FForm->Perform(WM_NCPAINT);
@@ -692,8 +698,9 @@ void TsSkinProvider::HandleNcDoubleClick(TMessage& message) {
     const bool iconic = ::IsIconic(window);
     if ((HasSysMenu() && (FSystemMenu->EnabledMax() || FSystemMenu->EnabledRestore())) ||
         (!HasFrame() && iconic)) {
-      SendSysCommand(::IsZoomed(window) || iconic ? SC_RESTORE : SC_MAXIMIZE);
-      UpdateSystemMenu();
+      if (SendSysCommand(::IsZoomed(window) || iconic ? SC_RESTORE : SC_MAXIMIZE)) {
+        UpdateSystemMenu();
+      }
     }
     message.WParam = 0;
   } else if (message.WParam == HTSYSMENU) {

@@ -1,0 +1,152 @@
+// A skinned form whose handler frees it, and with it its provider, in the middle of the provider's
+// handling of the user's input: nothing of the provider is touched afterwards, and what is left
+// goes on.
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include "tests/skin/manager/provider/provider_fixture.h"
+#include "trovana/platform/controls/drag/drag_object.h"
+#include "trovana/platform/standard/containers/tab_control.h"
+#include "trovana/skin/manager/controls/control_utilities.h"
+
+namespace trovana::skin {
+namespace {
+
+using namespace test;
+
+TPoint OnCaption(const TCustomForm& form, const TsSkinProvider& provider) {
+  return provider.WindowOrigin() + TPoint{form.GetWidth() / 2, provider.FrameThicknessY() + 4};
+}
+
+TPoint ClientPoint(const TCustomForm& form) { return At(form, {40, 40}); }
+
+// A row: the handler that frees the form, set on a form that is shown and active beside another,
+// and the input that raises it.
+struct FreeingCase {
+  const char* name;
+  void (*arm)(TForm& form, TsSkinProvider& provider, TForm& other);
+  void (*act)(TForm& form, TsSkinProvider& provider);
+};
+
+void FreeOnResize(TForm& form, TsSkinProvider&, TForm&) {
+  form.OnResize = [&form](TObject*) { form.Free(); };
+}
+
+const FreeingCase kFreeingCases[] = {
+    {"OnCloseOnTheCloseButton",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       form.OnClose = [&form](TObject*, TCloseAction&) { form.Free(); };
+     },
+     [](TForm& form, TsSkinProvider& provider) { ClickTitleButton(provider, HTCLOSE); }},
+    {"OnCloseQueryOnTheCloseButton",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       form.OnCloseQuery = [&form](TObject*, bool&) { form.Free(); };
+     },
+     [](TForm& form, TsSkinProvider& provider) { ClickTitleButton(provider, HTCLOSE); }},
+    {"OnHideOnTheCloseButton",
+     [](TForm& form, TsSkinProvider&, TForm&) { form.OnHide = [&form](TObject*) { form.Free(); }; },
+     [](TForm& form, TsSkinProvider& provider) { ClickTitleButton(provider, HTCLOSE); }},
+    {"OnResizeOnTheMaximizeButton", FreeOnResize,
+     [](TForm& form, TsSkinProvider& provider) { ClickTitleButton(provider, HTMAXBUTTON); }},
+    {"OnResizeOnTheRestoreButton",
+     [](TForm& form, TsSkinProvider& provider, TForm& other) {
+       ClickTitleButton(provider, HTMAXBUTTON);
+       ASSERT_TRUE(WaitUntil([&] { return ::IsZoomed(form.GetHandle()) != FALSE; }));
+       Pump();
+       FreeOnResize(form, provider, other);
+     },
+     [](TForm& form, TsSkinProvider& provider) { ClickTitleButton(provider, HTMAXBUTTON); }},
+    {"OnResizeOnTheMinimizeButton", FreeOnResize,
+     [](TForm& form, TsSkinProvider& provider) { ClickTitleButton(provider, HTMINBUTTON); }},
+    {"OnResizeOnADoubleClickOnTheCaption", FreeOnResize,
+     [](TForm& form, TsSkinProvider& provider) { DoubleClick(OnCaption(form, provider)); }},
+    {"OnMouseUpOfATitleButton",
+     [](TForm& form, TsSkinProvider& provider, TForm&) {
+       provider.GetTitleButtons().Add()->OnMouseUp = [&form](TObject*, TMouseButton, TShiftState,
+                                                             int, int) { form.Free(); };
+       provider.RequestFullRepaint();
+     },
+     [](TForm& form, TsSkinProvider& provider) {
+       ClickTitleButton(provider, kHitFirstTitleButton);
+     }},
+    {"OnActivateOnAClick",
+     [](TForm& form, TsSkinProvider&, TForm& other) {
+       ShowAndActivate(other);
+       form.OnActivate = [&form](TObject*) { form.Free(); };
+     },
+     [](TForm& form, TsSkinProvider&) { Click(ClientPoint(form)); }},
+    {"OnMouseLeaveAsTheMouseGoes",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       MoveMouse(ClientPoint(form));
+       Pump();
+       form.OnMouseLeave = [&form](TObject*) { form.Free(); };
+     },
+     [](TForm& form, TsSkinProvider& provider) {
+       MoveMouse(provider.WindowOrigin() + TPoint{form.GetWidth() + 60, form.GetHeight() / 2});
+     }},
+    {"OnShowAsItIsShownAgain",
+     [](TForm& form, TsSkinProvider& provider, TForm&) {
+       form.Hide();
+       Pump();
+       provider.RequestFullRepaint();
+       form.OnShow = [&form](TObject*) { form.Free(); };
+     },
+     [](TForm& form, TsSkinProvider&) { form.Show(); }},
+    {"OnStartDockOnAPressOnTheCaptionWithOutlineDragging",
+     [](TForm& form, TsSkinProvider& provider, TForm&) {
+       provider.SetResizeMode(rmBorder);
+       form.SetDragKind(dkDock);
+       form.SetDragMode(dmAutomatic);
+       form.OnStartDock = [&form](TObject*, Owned<TDragDockObject>&) { form.Free(); };
+     },
+     [](TForm& form, TsSkinProvider& provider) { Click(OnCaption(form, provider)); }},
+    {"OnChangeOfATabControlOnATabClick",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       auto* tabs = NewIn<TTabControl>(&form);
+       tabs->SetBounds(10, 10, 260, 120);
+       tabs->SetParent(&form);
+       tabs->GetTabs().Add(L"First");
+       tabs->GetTabs().Add(L"Second");
+       tabs->OnChange = [&form](TObject*) { form.Free(); };
+       Pump();
+     },
+     [](TForm& form, TsSkinProvider&) {
+       auto& tabs = static_cast<TTabControl&>(*form.GetControl(0));
+       RECT tab{};
+       ::SendMessageW(tabs.GetHandle(), TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
+       Click(At(tabs, TRect(tab).Center()));
+     }},
+};
+
+class FreeingHandlersTest : public SkinProviderTest,
+                            public testing::WithParamInterface<FreeingCase> {};
+
+TEST_P(FreeingHandlersTest, TheFormGoesAndTheOtherFormsGoOn) {
+  Form().SetBounds(420, 60, 360, 260);
+  auto* form = New<TForm>(nullptr).release();
+  const Link<TForm> alive = form;
+  form->SetBounds(60, 60, 340, 240);
+  form->SetCaption(L"Freed by its handler");
+  auto* provider = NewIn<TsSkinProvider>(form);
+  ShowAndActivate(*form);
+  Pump();
+  ASSERT_TRUE(provider->GetSkinData().Skinned());
+  GetParam().arm(*form, *provider, Form());
+  if (HasFatalFailure()) return form->Free();
+  ASSERT_TRUE(alive);
+  GetParam().act(*form, *provider);
+  ASSERT_TRUE(WaitUntil([&] { return !alive; }));
+  Pump();
+
+  // The form that is left is still skinned and answers its buttons.
+  ShowAndActivate(Form());
+  EXPECT_EQ(HitTestAt(FProvider->GetButton(HTCLOSE).Rect.Center()), HTCLOSE);
+  EXPECT_FALSE(OutlineDragActive());
+  EXPECT_FALSE(FormAnimating);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, FreeingHandlersTest, testing::ValuesIn(kFreeingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace trovana::skin
