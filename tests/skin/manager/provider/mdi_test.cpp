@@ -173,5 +173,94 @@ TEST_F(MDITest, TheActiveChildIsDrawnActiveAndTheOthersNot) {
   EXPECT_GT(changed, 0);
 }
 
+// What a row of the next test works with: the MDI form, the child that its handler frees and
+// another child.
+struct ChildScene {
+  TForm& frame;
+  TsSkinProvider& frameProvider;
+  TForm& child;
+  TsSkinProvider& childProvider;
+  TForm& other;
+};
+
+// A row: the handler that frees the child, set while the child is active, and the input that
+// raises it.
+struct ChildFreeingCase {
+  const char* name;
+  void (*arm)(const ChildScene& scene);
+  void (*act)(const ChildScene& scene);
+};
+
+void FreeOnResize(const ChildScene& scene) {
+  scene.child.OnResize = [&child = scene.child](TObject*) { child.Free(); };
+}
+
+void FreeOnResizeWhenMaximized(const ChildScene& scene) {
+  scene.child.SetWindowState(wsMaximized);
+  Pump();
+  ASSERT_TRUE(scene.frameProvider.ChildButtonsShown());
+  FreeOnResize(scene);
+}
+
+const ChildFreeingCase kChildFreeingCases[] = {
+    {"OnResizeOnItsMaximizeButton", FreeOnResize,
+     [](const ChildScene& scene) { ClickTitleButton(scene.childProvider, HTMAXBUTTON); }},
+    {"OnResizeOnItsMinimizeButton", FreeOnResize,
+     [](const ChildScene& scene) { ClickTitleButton(scene.childProvider, HTMINBUTTON); }},
+    {"OnResizeOnTheRestoreButtonOfTheMenuLine", FreeOnResizeWhenMaximized,
+     [](const ChildScene& scene) { ClickTitleButton(scene.frameProvider, kHitChildRestore); }},
+    {"OnResizeOnTheMinimizeButtonOfTheMenuLine", FreeOnResizeWhenMaximized,
+     [](const ChildScene& scene) { ClickTitleButton(scene.frameProvider, kHitChildMin); }},
+    {"OnCloseOnItsCloseButton",
+     [](const ChildScene& scene) {
+       scene.child.OnClose = [&child = scene.child](TObject*, TCloseAction&) { child.Free(); };
+     },
+     [](const ChildScene& scene) { ClickTitleButton(scene.childProvider, HTCLOSE); }},
+    {"OnActivateOnAClick",
+     [](const ChildScene& scene) {
+       scene.other.BringToFront();
+       Pump();
+       ASSERT_EQ(scene.frame.GetActiveMDIChild(), &scene.other);
+       scene.child.OnActivate = [&child = scene.child](TObject*) { child.Free(); };
+     },
+     [](const ChildScene& scene) {
+       Click(At(scene.child, {30, 30}));
+     }},
+};
+
+class MDIFreedChildTest : public MDITest, public testing::WithParamInterface<ChildFreeingCase> {};
+
+TEST_P(MDIFreedChildTest, TheChildGoesAndTheFrameGoesOn) {
+  TForm& child = OpenChild(L"Freed by its handler");
+  child.SetBounds(0, 0, 220, 160);
+  TForm& other = OpenChild(L"Other");
+  other.SetBounds(240, 0, 220, 160);
+  child.BringToFront();
+  Pump();
+  ASSERT_EQ(FFrame->GetActiveMDIChild(), &child);
+  const Link<TForm> alive = &child;
+  const ChildScene scene{*FFrame, *FFrameProvider, child, ProviderOf(child), other};
+  GetParam().arm(scene);
+  if (HasFatalFailure()) return;
+  GetParam().act(scene);
+  ASSERT_TRUE(WaitUntil([&] { return !alive; }));
+  Pump();
+  // The system keeps a bitmap in the frame's menu while a child is maximized, which it frees only
+  // when a child is restored; the other one takes the place of a maximized child that goes.
+  other.SetWindowState(wsNormal);
+  Pump();
+
+  // The frame was given back its drawing and follows a change of its size.
+  EXPECT_TRUE(::IsWindowVisible(FFrame->GetHandle()));
+  FFrame->SetBounds(40, 40, 560, 430);
+  Pump();
+  RECT region{};
+  ASSERT_NE(::GetWindowRgnBox(FFrame->GetHandle(), &region), ERROR);
+  EXPECT_EQ(TRect(region).Size(), TSize(560, 430));
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, MDIFreedChildTest, testing::ValuesIn(kChildFreeingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace trovana::skin

@@ -879,10 +879,16 @@ void TsSkinProvider::HandleMDIChildSysCommand(TMessage& message) {
   const auto refresh = [&] {
     if (leavingMaximized) RefreshMDIParent();
   };
+  // The child's handlers may free it, and this provider with it. Then nothing of the provider is
+  // touched, and the MDI form gets back what the command held from it: its drawing, its region
+  // and, at the end, its update.
+  const auto resumeParent = [] {
+    if (MDIParentProvider) MDIParentProvider->ResumeRedraw(false);
+  };
   if (leavingMaximized && parent) parent->FSkinData->BeginUpdate();
   switch (command) {
     case SC_MINIMIZE:
-      PassOn(message);
+      if (!SurvivesPassingOn(message)) break;
       refresh();
       UpdateSystemMenu();
       FTitlePicture.reset();
@@ -892,7 +898,10 @@ void TsSkinProvider::HandleMDIChildSysCommand(TMessage& message) {
     case SC_MAXIMIZE:
       ActiveChildProvider = this;
       SuspendRedraw(true);
-      PassOn(message);
+      if (!SurvivesPassingOn(message)) {
+        resumeParent();
+        break;
+      }
       ResumeRedraw(true);
       ::RedrawWindow(window, nullptr, nullptr,
                      RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INTERNALPAINT);
@@ -903,9 +912,10 @@ void TsSkinProvider::HandleMDIChildSysCommand(TMessage& message) {
       const bool refreshParent = parent && parent->FMDIForm && leavingMaximized;
       if (refreshParent) RefreshMDIParent();
       if (parent) parent->FNoRegionUpdate = true;
-      const Link alive(this);
-      PassOn(message);
-      if (!alive) return;
+      if (!SurvivesPassingOn(message)) {
+        if (MDIParentProvider) MDIParentProvider->FNoRegionUpdate = false;
+        break;
+      }
       SetHotButton(0, false);
       if (parent == MDIParentProvider && parent) parent->FNoRegionUpdate = false;
       if (refreshParent && MDIParentProvider) RefreshMDIParent();
@@ -915,7 +925,10 @@ void TsSkinProvider::HandleMDIChildSysCommand(TMessage& message) {
       if (::IsIconic(window)) leavingMaximized = true;
       if (OpenMaximized) break;
       SuspendRedraw(true);
-      PassOn(message);
+      if (!SurvivesPassingOn(message)) {
+        resumeParent();
+        break;
+      }
       FSkinData->BGChanged = true;
       ::SetWindowLongW(window, GWL_STYLE, ::GetWindowLongW(window, GWL_STYLE) & ~WS_SYSMENU);
       ResumeRedraw(true);
