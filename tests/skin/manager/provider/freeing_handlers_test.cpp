@@ -100,6 +100,16 @@ const FreeingCase kFreeingCases[] = {
        form.OnStartDock = [&form](TObject*, Owned<TDragDockObject>&) { form.Free(); };
      },
      [](TForm& form, TsSkinProvider& provider) { Click(OnCaption(form, provider)); }},
+    {"OnResizeOnMaximizeInTheSystemMenu", FreeOnResize,
+     [](TForm& form, TsSkinProvider& provider) {
+       // From the end of the menu: Close, then Maximize.
+       MenuAnswer answer([](HWND) {
+         PressKey(VK_UP);
+         PressKey(VK_UP);
+         PressKey(VK_RETURN);
+       });
+       Click(provider.WindowOrigin() + provider.IconRect().Center());
+     }},
     {"OnChangeOfATabControlOnATabClick",
      [](TForm& form, TsSkinProvider&, TForm&) {
        auto* tabs = NewIn<TTabControl>(&form);

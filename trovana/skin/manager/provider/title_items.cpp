@@ -107,11 +107,13 @@ void TsSystemMenu::CommandClick(TObject* sender) {
   const auto* item = dynamic_cast<TMenuItem*>(sender);
   if (!item || !FForm) return;
   const auto command = static_cast<WPARAM>(item->GetTag());
+  // The form's handlers may free it, and this menu with it.
+  const Link alive(this);
   switch (command) {
     case SC_MINIMIZE:
       if (FForm == Application().GetMainForm()) {
         Application().Minimize();
-        UpdateItems();
+        if (alive) UpdateItems();
       } else {
         Send(command);
       }
@@ -119,7 +121,7 @@ void TsSystemMenu::CommandClick(TObject* sender) {
     case SC_RESTORE:
     case SC_MAXIMIZE:
       Send(command);
-      UpdateItems();
+      if (alive) UpdateItems();
       return;
     default:
       Send(command);
