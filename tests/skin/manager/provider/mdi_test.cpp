@@ -4,6 +4,7 @@
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/controls/screen.h"
+#include "trovana/platform/standard/text/edit.h"
 #include "trovana/skin/manager/adapters/mdi_client_adapter.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
 
@@ -226,6 +227,19 @@ const ChildFreeingCase kChildFreeingCases[] = {
      [](const ChildScene& scene) {
        Click(At(scene.child, {30, 30}));
      }},
+    {"OnEnterOfItsFirstControlOnCtrlF6",
+     [](const ChildScene& scene) {
+       scene.other.BringToFront();
+       Pump();
+       ASSERT_EQ(scene.frame.GetActiveMDIChild(), &scene.other);
+       // Given while the child is inactive, the control takes the focus only as the child is
+       // activated.
+       auto* edit = NewIn<TEdit>(&scene.child);
+       edit->SetParent(&scene.child);
+       edit->OnEnter = [&child = scene.child](TObject*) { child.Free(); };
+       Pump();
+     },
+     [](const ChildScene&) { PressKey(VK_F6, {ssCtrl}); }},
 };
 
 class MDIFreedChildTest : public MDITest, public testing::WithParamInterface<ChildFreeingCase> {};
