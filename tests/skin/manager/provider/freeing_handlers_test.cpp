@@ -37,17 +37,17 @@ const FreeingCase kFreeingCases[] = {
      [](TForm& form, TsSkinProvider&, TForm&) {
        form.OnClose = [&form](TObject*, TCloseAction&) { form.Free(); };
      },
-     [](TForm& form, TsSkinProvider& provider) { ClickTitleButton(provider, HTCLOSE); }},
+     [](TForm&, TsSkinProvider& provider) { ClickTitleButton(provider, HTCLOSE); }},
     {"OnCloseQueryOnTheCloseButton",
      [](TForm& form, TsSkinProvider&, TForm&) {
        form.OnCloseQuery = [&form](TObject*, bool&) { form.Free(); };
      },
-     [](TForm& form, TsSkinProvider& provider) { ClickTitleButton(provider, HTCLOSE); }},
+     [](TForm&, TsSkinProvider& provider) { ClickTitleButton(provider, HTCLOSE); }},
     {"OnHideOnTheCloseButton",
      [](TForm& form, TsSkinProvider&, TForm&) { form.OnHide = [&form](TObject*) { form.Free(); }; },
-     [](TForm& form, TsSkinProvider& provider) { ClickTitleButton(provider, HTCLOSE); }},
+     [](TForm&, TsSkinProvider& provider) { ClickTitleButton(provider, HTCLOSE); }},
     {"OnResizeOnTheMaximizeButton", FreeOnResize,
-     [](TForm& form, TsSkinProvider& provider) { ClickTitleButton(provider, HTMAXBUTTON); }},
+     [](TForm&, TsSkinProvider& provider) { ClickTitleButton(provider, HTMAXBUTTON); }},
     {"OnResizeOnTheRestoreButton",
      [](TForm& form, TsSkinProvider& provider, TForm& other) {
        ClickTitleButton(provider, HTMAXBUTTON);
@@ -55,9 +55,9 @@ const FreeingCase kFreeingCases[] = {
        Pump();
        FreeOnResize(form, provider, other);
      },
-     [](TForm& form, TsSkinProvider& provider) { ClickTitleButton(provider, HTMAXBUTTON); }},
+     [](TForm&, TsSkinProvider& provider) { ClickTitleButton(provider, HTMAXBUTTON); }},
     {"OnResizeOnTheMinimizeButton", FreeOnResize,
-     [](TForm& form, TsSkinProvider& provider) { ClickTitleButton(provider, HTMINBUTTON); }},
+     [](TForm&, TsSkinProvider& provider) { ClickTitleButton(provider, HTMINBUTTON); }},
     {"OnResizeOnADoubleClickOnTheCaption", FreeOnResize,
      [](TForm& form, TsSkinProvider& provider) { DoubleClick(OnCaption(form, provider)); }},
     {"OnMouseUpOfATitleButton",
@@ -66,9 +66,7 @@ const FreeingCase kFreeingCases[] = {
                                                              int, int) { form.Free(); };
        provider.RequestFullRepaint();
      },
-     [](TForm& form, TsSkinProvider& provider) {
-       ClickTitleButton(provider, kHitFirstTitleButton);
-     }},
+     [](TForm&, TsSkinProvider& provider) { ClickTitleButton(provider, kHitFirstTitleButton); }},
     {"OnActivateOnAClick",
      [](TForm& form, TsSkinProvider&, TForm& other) {
        ShowAndActivate(other);
@@ -101,7 +99,7 @@ const FreeingCase kFreeingCases[] = {
      },
      [](TForm& form, TsSkinProvider& provider) { Click(OnCaption(form, provider)); }},
     {"OnResizeOnMaximizeInTheSystemMenu", FreeOnResize,
-     [](TForm& form, TsSkinProvider& provider) {
+     [](TForm&, TsSkinProvider& provider) {
        // From the end of the menu: Close, then Maximize.
        MenuAnswer answer([](HWND) {
          PressKey(VK_UP);
