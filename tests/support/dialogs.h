@@ -92,6 +92,14 @@ class MenuAnswer : public WindowAnswer {
   explicit MenuAnswer(std::function<void(HWND)> action);
 };
 
+// Closes a menu that is still open once the answers that wait for it are used. Where a key should
+// have chosen an item and did not, the test then fails on what the item did, instead of waiting in
+// the menu's loop for ever.
+class LeftOpenMenuAnswer : public StandingAnswer {
+ public:
+  LeftOpenMenuAnswer();
+};
+
 // Presses a button of a message box, and remembers what the box said.
 class MessageBoxAnswer : public WindowAnswer {
  public:

@@ -49,6 +49,8 @@ void AnswerWith(const std::function<void(HWND)>& action, HWND window) {
   ::PostMessageW(nullptr, WM_NULL, 0, 0);
 }
 
+bool IsMenuTakingInput(HWND window) { return IsMenuWindow(window) && IsInMenuLoop(); }
+
 }  // namespace
 
 bool IsSystemDialog(HWND window) { return ::GetClassWord(window, GCW_ATOM) == kDialogClass; }
@@ -175,8 +177,9 @@ SystemDialogAnswer::SystemDialogAnswer(std::function<void(HWND)> action)
 // A menu's window is shown, and may pump messages while it paints, before its loop takes the input;
 // a click or key handled then would be lost to the loop, which would wait for it for ever.
 MenuAnswer::MenuAnswer(std::function<void(HWND)> action)
-    : WindowAnswer([](HWND window) { return IsMenuWindow(window) && IsInMenuLoop(); },
-                   std::move(action)) {}
+    : WindowAnswer(IsMenuTakingInput, std::move(action)) {}
+
+LeftOpenMenuAnswer::LeftOpenMenuAnswer() : StandingAnswer(IsMenuTakingInput, Dismiss) {}
 
 MessageBoxAnswer::MessageBoxAnswer(int button)
     : WindowAnswer(IsMessageBox, [this, button](HWND box) {
