@@ -4,6 +4,7 @@
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/graphics/canvas.h"
+#include "trovana/platform/graphics/image_list.h"
 
 namespace trovana {
 namespace {
@@ -108,6 +109,27 @@ TEST_F(MenusTest, OwnerDrawnPopupIsMeasuredDrawnAndChosenByItsAccelerator) {
   const TPoint point = CenterOf(Form());
   menu->Popup(point.X, point.Y);
   EXPECT_TRUE(WaitUntil([&] { return chosen; }));
+}
+
+// A skin may take a menu over when the system first asks for the size of one of its items, while
+// the system is measuring the drop-down that opens. The drop-down keeps its entries, and its keys.
+TEST_F(MenusTest, ADropDownThatTurnsOwnerDrawnWhileItIsMeasuredStillTakesItsKeys) {
+  auto* bar = NewIn<TMainMenu>(&Form());
+  // With images the items of a drop-down are drawn by the menu, and so measured.
+  bar->SetImages(NewIn<TImageList>(&Form()));
+  TMenuItem* file = bar->GetItems().AddItem(L"&File");
+  bool closed = false;
+  file->AddItem(L"&Open")->OnMeasureItem = [bar](TObject*, TCanvas&, int& width, int& height) {
+    bar->SetOwnerDraw(true);
+    width = 80;
+    height = 20;
+  };
+  file->AddItem(L"&Close", [&](TObject*) { closed = true; });
+  Form().SetMenu(bar);
+  const MenuAnswer answer([](HWND) { Type(L"c"); });
+  PressKey('F', ssAlt);
+  EXPECT_TRUE(WaitUntil([&] { return closed; }));
+  EXPECT_TRUE(bar->GetOwnerDraw());
 }
 
 TEST_F(MenusTest, MergedItemsReplaceTheirGroupAndGoWithTheirMenu) {

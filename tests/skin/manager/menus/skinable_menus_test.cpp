@@ -16,6 +16,7 @@
 #include "trovana/platform/controls/screen.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/graphics/gdi.h"
+#include "trovana/platform/graphics/image_list.h"
 #include "trovana/skin/manager/adapters/menu_window_adapter.h"
 #include "trovana/skin/manager/library.h"
 #include "trovana/skin/manager/pixels/bitmaps.h"
@@ -465,6 +466,30 @@ TEST_F(MenuPainterTest, TheMenuBarOfASkinnedFormIsPaintedByThePainter) {
   FManager->SetActive(false);
   EXPECT_FALSE(bar->GetOwnerDraw());
   EXPECT_FALSE(bar->GetItems().GetItem(0)->OnAdvancedDrawItem);
+}
+
+// A form may be given its menu bar after the skin, as a program that changes pages does. The
+// provider hands the bar to the painter when the system first measures one of its items, while a
+// drop-down opens, and the drop-down still takes its keys.
+TEST_F(MenuPainterTest, AMenuBarGivenToASkinnedFormTakesItsKeys) {
+  NewIn<TsSkinProvider>(&Form());
+  FManager->RepaintForms();
+  auto* bar = NewIn<TMainMenu>(&Form());
+  // With images the items of a drop-down are drawn by the menu, and so measured.
+  bar->SetImages(NewIn<TImageList>(&Form()));
+  TMenuItem* file = bar->GetItems().AddItem(L"&File");
+  file->AddItem(L"&Open");
+  bool closed = false;
+  file->AddItem(L"&Close", [&](TObject*) { closed = true; });
+  Form().SetMenu(bar);
+  ASSERT_FALSE(Painter().IsLineHooked(*file));
+  {
+    const MenuAnswer keys([](HWND) { PressKey(L'C'); });
+    const LeftOpenMenuAnswer leftOpen;
+    PressKey(L'F', {ssAlt});
+  }
+  EXPECT_TRUE(WaitUntil([&] { return closed; }));
+  EXPECT_TRUE(Painter().IsLineHooked(*file));
 }
 
 TEST_F(MenuPainterTest, AFormsMenuBarIsPaintedOverItsOwnMenuLineBesideAnMDIFrame) {

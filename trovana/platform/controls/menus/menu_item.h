@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,8 +143,11 @@ class TMenuItem : public TComponent {
   std::vector<TMenuItem*> ShownItems() const;
   void ItemsChanged();
   void FillHandle();
+  std::optional<std::vector<int>> EntryPositions(const std::vector<TMenuItem*>& items) const;
   int EmptyHandle();
+  MENUITEMINFOW EntryInfo(std::wstring& text, bool ownerDrawn);
   void InsertInto(HMENU menu, int position, bool ownerDrawn);
+  void UpdateIn(HMENU menu, int position, bool ownerDrawn);
   void ReleaseHandle();
 
   bool HasImage() const;

@@ -1,5 +1,6 @@
 // How menu items keep the system's menus like themselves.
 #include <array>
+#include <optional>
 
 #include "trovana/platform/controls/menus/menu.h"
 #include "trovana/platform/core/exceptions.h"
@@ -98,21 +99,50 @@ int TMenuItem::EmptyHandle() {
 }
 
 void TMenuItem::FillHandle() {
-  int position = EmptyHandle();
   const std::vector<TMenuItem*> items = ShownItems();
   const bool anyBitmap = std::ranges::any_of(items, &TMenuItem::HasBitmap);
-  for (TMenuItem* item : items) {
-    if (!item->FVisible) continue;
-    const TMenu* menu = item->GetParentMenu();
+  std::vector<TMenuItem*> shown;
+  std::ranges::copy_if(items, std::back_inserter(shown), &TMenuItem::GetVisible);
+  const auto ownerDrawn = [anyBitmap](const TMenuItem& item) {
+    const TMenu* menu = item.GetParentMenu();
     // Within a submenu either all items leave room for a picture or none does.
-    const bool pictured = item->IsOnBar() ? item->HasImage() : anyBitmap || item->GetImageList();
-    item->InsertInto(FHandle, position++, pictured || (menu && menu->GetOwnerDraw()));
+    const bool pictured = item.IsOnBar() ? item.HasImage() : anyBitmap || item.GetImageList();
+    return pictured || (menu && menu->GetOwnerDraw());
+  };
+  // The system may be measuring or showing this menu, and would lose track of entries taken out
+  // and put back, so entries that stay are changed where they are.
+  if (const std::optional<std::vector<int>> positions = EntryPositions(shown)) {
+    for (size_t i = 0; i < shown.size(); ++i) {
+      shown[i]->UpdateIn(FHandle, (*positions)[i], ownerDrawn(*shown[i]));
+    }
+    return;
   }
+  int position = EmptyHandle();
+  for (TMenuItem* item : shown) item->InsertInto(FHandle, position++, ownerDrawn(*item));
 }
 
-void TMenuItem::InsertInto(HMENU menu, int position, bool ownerDrawn) {
+// The positions of the items' entries, when the menu holds exactly these entries in this order.
+std::optional<std::vector<int>> TMenuItem::EntryPositions(
+    const std::vector<TMenuItem*>& items) const {
+  std::vector<int> positions;
+  for (int position = 0; position < ::GetMenuItemCount(FHandle); ++position) {
+    if (!IsItemEntry(FHandle, position)) continue;
+    MENUITEMINFOW info{.cbSize = sizeof info, .fMask = MIIM_ID | MIIM_FTYPE};
+    ::GetMenuItemInfoW(FHandle, position, TRUE, &info);
+    const size_t next = positions.size();
+    if (next == items.size() || items[next]->FCommand != info.wID ||
+        items[next]->IsLine() != ((info.fType & MFT_SEPARATOR) != 0)) {
+      return std::nullopt;
+    }
+    positions.push_back(position);
+  }
+  if (positions.size() != items.size()) return std::nullopt;
+  return positions;
+}
+
+MENUITEMINFOW TMenuItem::EntryInfo(std::wstring& text, bool ownerDrawn) {
   static constexpr UINT kBreakTypes[] = {0, MFT_MENUBREAK, MFT_MENUBARBREAK};
-  std::wstring text = FCaption;
+  text = FCaption;
   if (FShortCut != scNone && !IsOnBar()) text += L'\t' + ShortCutToText(FShortCut);
 
   MENUITEMINFOW info{.cbSize = sizeof info,
@@ -134,7 +164,23 @@ void TMenuItem::InsertInto(HMENU menu, int position, bool ownerDrawn) {
   if (FDefault) info.fState |= MFS_DEFAULT;
   if (!FEnabled) info.fState |= MFS_GRAYED;
   if (!FItems.empty()) info.hSubMenu = GetHandle();
+  return info;
+}
+
+void TMenuItem::InsertInto(HMENU menu, int position, bool ownerDrawn) {
+  std::wstring text;
+  const MENUITEMINFOW info = EntryInfo(text, ownerDrawn);
   ::InsertMenuItemW(menu, position, TRUE, &info);
+}
+
+void TMenuItem::UpdateIn(HMENU menu, int position, bool ownerDrawn) {
+  std::wstring text;
+  MENUITEMINFOW info = EntryInfo(text, ownerDrawn);
+  // The entry that the user has selected stays selected.
+  MENUITEMINFOW shown{.cbSize = sizeof shown, .fMask = MIIM_STATE};
+  ::GetMenuItemInfoW(menu, position, TRUE, &shown);
+  info.fState |= shown.fState & MFS_HILITE;
+  ::SetMenuItemInfoW(menu, position, TRUE, &info);
 }
 
 }  // namespace trovana
