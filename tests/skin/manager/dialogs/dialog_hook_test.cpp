@@ -230,7 +230,7 @@ TEST_F(DialogHookTest, AMessageBoxShowsItsOwnSystemMenu) {
   });
   ::MessageBoxW(nullptr, L"Saved.", L"Trovana", MB_OK);
   // A modal frame can be moved and closed, and nothing else.
-  EXPECT_EQ(shown, (std::vector<std::wstring>{L"Move", L"-", L"Close"}));
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"&Move", L"-", L"&Close"}));
 }
 
 TEST_F(DialogHookTest, AMessageBoxTakesRealKeysAndClicks) {
@@ -249,6 +249,12 @@ TEST_F(DialogHookTest, AMessageBoxTakesRealKeysAndClicks) {
        [](HWND, TacDialogWnd&) {
          // Up from no selection comes to the last item, Close.
          MenuAnswer menu([](HWND) { PressKey(VK_UP), PressKey(VK_RETURN); });
+         PressKey(VK_SPACE, {ssAlt});
+       }},
+      {L"system menu's letter",
+       [](HWND, TacDialogWnd&) {
+         MenuAnswer menu([](HWND) { PressKey('C'); });
+         LeftOpenMenuAnswer leftOpen;
          PressKey(VK_SPACE, {ssAlt});
        }},
       {L"Alt+F4", [](HWND, TacDialogWnd&) { PressKey(VK_F4, {ssAlt}); }},
@@ -457,7 +463,7 @@ TEST_F(DialogHookTest, ANewSystemMenuKnowsNoStylesYet) {
   for (const TMenuItem* item : menu.GetItems().GetItems()) {
     if (item->GetVisible()) shown.push_back(item->GetCaption() + (item->GetEnabled() ? L"" : L"*"));
   }
-  EXPECT_EQ(shown, (std::vector<std::wstring>{L"Move", L"Size*", L"-"}));
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"&Move", L"&Size*", L"-"}));
   adapter.reset();
   ::DestroyWindow(window);
 }

@@ -26,17 +26,17 @@ TEST_F(TitleItemsTest, TheSystemMenuShowsWhatTheFormAllows) {
     }
     return text;
   };
-  EXPECT_EQ(shown(), L"Restore(off) Move Size Minimize Maximize Close ");
+  EXPECT_EQ(shown(), L"&Restore(off) &Move &Size Mi&nimize Ma&ximize &Close ");
 
   Form().SetWindowState(wsMaximized);
-  EXPECT_EQ(shown(), L"Restore Move(off) Size Minimize Maximize(off) Close ");
+  EXPECT_EQ(shown(), L"&Restore &Move(off) &Size Mi&nimize Ma&ximize(off) &Close ");
   Form().SetWindowState(wsNormal);
 
   Form().SetBorderStyle(bsDialog);
-  EXPECT_EQ(shown(), L"Move Close ");
+  EXPECT_EQ(shown(), L"&Move &Close ");
   Form().SetBorderStyle(bsSingle);
   Form().SetBorderIcons({biSystemMenu});
-  EXPECT_EQ(shown(), L"Restore(off) Move Size(off) Close ");
+  EXPECT_EQ(shown(), L"&Restore(off) &Move &Size(off) &Close ");
 }
 
 TEST_F(TitleItemsTest, ChoosingTheMaximizeItemMaximizesTheForm) {
@@ -46,6 +46,33 @@ TEST_F(TitleItemsTest, ChoosingTheMaximizeItemMaximizesTheForm) {
   EXPECT_TRUE(menu->ItemRestore->GetEnabled());
   menu->ItemRestore->Click();
   EXPECT_FALSE(::IsZoomed(Form().GetHandle()));
+}
+
+// Alt+Space opens the menu that stands in for the window's own, and the letters that choose from
+// the window's menu choose from it.
+TEST_F(TitleItemsTest, TheSystemMenuTakesTheKeysOfTheWindowsOwn) {
+  bool closing = false;
+  Form().OnClose = [&](TObject*, TCloseAction& action) {
+    closing = true;
+    action = caNone;
+  };
+  const HWND window = Form().GetHandle();
+  const struct {
+    WORD key;
+    std::function<bool()> done;
+  } cases[] = {
+      {'X', [&] { return ::IsZoomed(window) != FALSE; }},
+      {'R', [&] { return ::IsZoomed(window) == FALSE; }},
+      {'C', [&] { return closing; }},
+  };
+  for (const auto& [key, done] : cases) {
+    {
+      const MenuAnswer keys([key](HWND) { PressKey(key); });
+      const LeftOpenMenuAnswer leftOpen;
+      PressKey(VK_SPACE, {ssAlt});
+    }
+    EXPECT_TRUE(WaitUntil(done)) << static_cast<char>(key);
+  }
 }
 
 TEST_F(TitleItemsTest, TheSkinListComesInColumnsOfTwenty) {

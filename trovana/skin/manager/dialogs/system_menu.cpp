@@ -5,13 +5,13 @@
 namespace trovana::skin {
 namespace {
 
-// The system's own captions of its window commands.
-constexpr wchar_t kRestoreCaption[] = L"Restore";
-constexpr wchar_t kMoveCaption[] = L"Move";
-constexpr wchar_t kSizeCaption[] = L"Size";
-constexpr wchar_t kMinimizeCaption[] = L"Minimize";
-constexpr wchar_t kMaximizeCaption[] = L"Maximize";
-constexpr wchar_t kCloseCaption[] = L"Close";
+// The system's own captions of its window commands, with their accelerators.
+constexpr wchar_t kRestoreCaption[] = L"&Restore";
+constexpr wchar_t kMoveCaption[] = L"&Move";
+constexpr wchar_t kSizeCaption[] = L"&Size";
+constexpr wchar_t kMinimizeCaption[] = L"Mi&nimize";
+constexpr wchar_t kMaximizeCaption[] = L"Ma&ximize";
+constexpr wchar_t kCloseCaption[] = L"&Close";
 
 }  // namespace
 

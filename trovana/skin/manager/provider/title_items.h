@@ -20,13 +20,14 @@ namespace trovana::skin {
 
 class TsSkinProvider;
 
-// The texts of the system menu; they may be translated.
-inline std::wstring SysMenuRestoreText = L"Restore";
-inline std::wstring SysMenuMoveText = L"Move";
-inline std::wstring SysMenuSizeText = L"Size";
-inline std::wstring SysMenuMinimizeText = L"Minimize";
-inline std::wstring SysMenuMaximizeText = L"Maximize";
-inline std::wstring SysMenuCloseText = L"Close";
+// The texts of the system menu; they may be translated. Their accelerators are the system's own,
+// so that the keys that choose from the window's menu choose from this one.
+inline std::wstring SysMenuRestoreText = L"&Restore";
+inline std::wstring SysMenuMoveText = L"&Move";
+inline std::wstring SysMenuSizeText = L"&Size";
+inline std::wstring SysMenuMinimizeText = L"Mi&nimize";
+inline std::wstring SysMenuMaximizeText = L"Ma&ximize";
+inline std::wstring SysMenuCloseText = L"&Close";
 inline std::wstring AvailableSkinsText = L"Available skins";
 
 // One title-bar button. A state of -1 is never drawn.
