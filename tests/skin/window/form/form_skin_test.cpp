@@ -566,6 +566,42 @@ TEST_F(MenuItemsTest, DropDownsAreOwnerDrawnOnlyWhileSkinned) {
   EXPECT_FALSE(info.fType & MFT_OWNERDRAW);
 }
 
+// The skin draws the items of its menus, and their letters still choose them.
+TEST_F(MenuItemsTest, LettersChooseItemsOfTheSkinnedMenus) {
+  Switch(false);
+  TMainMenu& menu = AddMenu();
+  auto* popup = NewIn<TPopupMenu>(&Form());
+  popup->GetItems().AddItem(L"Cu&t");
+  popup->GetItems().AddItem(L"&Copy");
+  SkinTheForm();
+  ASSERT_TRUE(popup->GetOwnerDraw());
+  std::wstring chosen;
+  for (TMenuItem* item :
+       {menu.GetItems().GetItems()[0]->GetItems()[1], popup->GetItems().GetItems()[1]}) {
+    item->OnClick = [&chosen, item](TObject*) { chosen = item->GetCaption(); };
+  }
+  const HWND window = Form().GetHandle();
+  const struct {
+    const wchar_t* menu;
+    std::function<void()> open;
+    WORD key;
+    std::function<bool()> done;
+  } cases[] = {
+      {L"drop-down", [] { test::PressKey('F', {ssAlt}); }, 'S', [&] { return chosen == L"&Save"; }},
+      {L"popup", [&] { popup->Popup(100, 100); }, 'C', [&] { return chosen == L"&Copy"; }},
+      {L"system menu", [] { test::PressKey(VK_SPACE, {ssAlt}); }, 'X',
+       [&] { return ::IsZoomed(window) != FALSE; }},
+  };
+  for (const auto& [name, open, key, done] : cases) {
+    {
+      const test::MenuAnswer keys([key](HWND) { test::PressKey(key); });
+      const test::LeftOpenMenuAnswer leftOpen;
+      open();
+    }
+    EXPECT_TRUE(test::WaitUntil(done)) << testing::PrintToString(name);
+  }
+}
+
 // Items are laid out in their menu's reading direction. An entry that opens a submenu is drawn
 // from the system's menu, with no item of the form's menu behind it: it takes the bar's direction.
 TEST_F(MenuItemsTest, ItemsReadInTheDirectionOfTheirMenu) {
