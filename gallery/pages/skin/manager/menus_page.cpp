@@ -165,7 +165,7 @@ class TMenusPage : public TCustomControl {
     Add(*view, L"&Log")->SetChecked(true);
     Add(*view, L"&Status bar");
     Add(*view, L"-Size-");
-    for (const wchar_t* caption : {L"&Small", L"&Large"}) {
+    for (const wchar_t* caption : {L"S&mall", L"L&arge"}) {
       TMenuItem* item = Add(*view, caption);
       item->SetRadioItem(true);
       item->SetGroupIndex(1);
@@ -188,7 +188,7 @@ class TMenusPage : public TCustomControl {
     Add(root, L"&Print", 2);
     TMenuItem* second = Add(root, L"&Convert");
     second->SetBreak(mbBarBreak);
-    Add(root, L"&Pause");
+    Add(root, L"Pa&use");
     Add(root, L"S&top");
   }
 
