@@ -59,13 +59,16 @@ TEST_F(TitleItemsTest, TheSystemMenuTakesTheKeysOfTheWindowsOwn) {
   const HWND window = Form().GetHandle();
   const struct {
     WORD key;
+    TWindowState from;
     std::function<bool()> done;
   } cases[] = {
-      {'X', [&] { return ::IsZoomed(window) != FALSE; }},
-      {'R', [&] { return ::IsZoomed(window) == FALSE; }},
-      {'C', [&] { return closing; }},
+      {'X', wsNormal, [&] { return ::IsZoomed(window) != FALSE; }},
+      {'R', wsMaximized, [&] { return ::IsZoomed(window) == FALSE; }},
+      {'C', wsNormal, [&] { return closing; }},
   };
-  for (const auto& [key, done] : cases) {
+  for (const auto& [key, from, done] : cases) {
+    Form().SetWindowState(from);
+    ASSERT_FALSE(done()) << static_cast<char>(key);
     {
       const MenuAnswer keys([key](HWND) { PressKey(key); });
       const LeftOpenMenuAnswer leftOpen;
