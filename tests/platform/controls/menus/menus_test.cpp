@@ -126,10 +126,54 @@ TEST_F(MenusTest, ADropDownThatTurnsOwnerDrawnWhileItIsMeasuredStillTakesItsKeys
   };
   file->AddItem(L"&Close", [&](TObject*) { closed = true; });
   Form().SetMenu(bar);
-  const MenuAnswer answer([](HWND) { Type(L"c"); });
-  PressKey('F', ssAlt);
+  {
+    const MenuAnswer answer([](HWND) { Type(L"c"); });
+    const LeftOpenMenuAnswer leftOpen;
+    PressKey('F', ssAlt);
+  }
   EXPECT_TRUE(WaitUntil([&] { return closed; }));
   EXPECT_TRUE(bar->GetOwnerDraw());
+}
+
+// Images and owner drawing change how the entries are drawn, not which entries the menu has.
+TEST_F(MenusTest, ImagesAndOwnerDrawingSwitchTheDrawingOfEveryEntry) {
+  auto* menu = NewIn<TPopupMenu>(&Form());
+  TMenuItem& root = menu->GetItems();
+  root.AddItem(L"&Open");
+  root.AddSeparator();
+  TMenuItem* recent = root.AddItem(L"&Recent");
+  recent->AddItem(L"Notes");
+  const HMENU handle = menu->GetHandle();
+  const HMENU submenu = recent->GetHandle();
+  // Each entry as o when owner-drawn, else s; then the entries of the submenu.
+  const auto drawing = [&] {
+    std::wstring kinds;
+    for (const HMENU each : {handle, submenu}) {
+      for (int position = 0; position < ::GetMenuItemCount(each); ++position) {
+        MENUITEMINFOW info{.cbSize = sizeof info, .fMask = MIIM_FTYPE};
+        ::GetMenuItemInfoW(each, position, TRUE, &info);
+        kinds += info.fType & MFT_OWNERDRAW ? L'o' : L's';
+      }
+      kinds += L'|';
+    }
+    return kinds;
+  };
+  const struct {
+    const wchar_t* step;
+    std::function<void()> change;
+    const wchar_t* drawn;
+  } steps[] = {
+      {L"images", [&] { menu->SetImages(NewIn<TImageList>(&Form())); }, L"ooo|o|"},
+      {L"no images", [&] { menu->SetImages(nullptr); }, L"sss|s|"},
+      {L"owner-drawn", [&] { menu->SetOwnerDraw(true); }, L"ooo|o|"},
+      {L"not owner-drawn", [&] { menu->SetOwnerDraw(false); }, L"sss|s|"},
+  };
+  for (const auto& [step, change, drawn] : steps) {
+    change();
+    EXPECT_EQ(drawing(), drawn) << testing::PrintToString(step);
+    EXPECT_EQ(CaptionsIn(handle), L"&Open||&Recent|") << testing::PrintToString(step);
+    EXPECT_EQ(::GetSubMenu(handle, 2), submenu) << testing::PrintToString(step);
+  }
 }
 
 TEST_F(MenusTest, MergedItemsReplaceTheirGroupAndGoWithTheirMenu) {
