@@ -101,8 +101,8 @@ int TMenuItem::EmptyHandle() {
 void TMenuItem::FillHandle() {
   const std::vector<TMenuItem*> items = ShownItems();
   const bool anyBitmap = std::ranges::any_of(items, &TMenuItem::HasBitmap);
-  std::vector<TMenuItem*> shown;
-  std::ranges::copy_if(items, std::back_inserter(shown), &TMenuItem::GetVisible);
+  std::vector<TMenuItem*> visible;
+  std::ranges::copy_if(items, std::back_inserter(visible), &TMenuItem::GetVisible);
   const auto ownerDrawn = [anyBitmap](const TMenuItem& item) {
     const TMenu* menu = item.GetParentMenu();
     // Within a submenu either all items leave room for a picture or none does.
@@ -111,14 +111,14 @@ void TMenuItem::FillHandle() {
   };
   // The system may be measuring or showing this menu, and would lose track of entries taken out
   // and put back, so entries that stay are changed where they are.
-  if (const std::optional<std::vector<int>> positions = EntryPositions(shown)) {
-    for (size_t i = 0; i < shown.size(); ++i) {
-      shown[i]->UpdateIn(FHandle, (*positions)[i], ownerDrawn(*shown[i]));
+  if (const std::optional<std::vector<int>> positions = EntryPositions(visible)) {
+    for (size_t i = 0; i < visible.size(); ++i) {
+      visible[i]->UpdateIn(FHandle, (*positions)[i], ownerDrawn(*visible[i]));
     }
     return;
   }
   int position = EmptyHandle();
-  for (TMenuItem* item : shown) item->InsertInto(FHandle, position++, ownerDrawn(*item));
+  for (TMenuItem* item : visible) item->InsertInto(FHandle, position++, ownerDrawn(*item));
 }
 
 // The positions of the items' entries, when the menu holds exactly these entries in this order.
@@ -140,6 +140,7 @@ std::optional<std::vector<int>> TMenuItem::EntryPositions(
   return positions;
 }
 
+// What the system's entry for this item holds; its text is kept in `text`.
 MENUITEMINFOW TMenuItem::EntryInfo(std::wstring& text, bool ownerDrawn) {
   static constexpr UINT kBreakTypes[] = {0, MFT_MENUBREAK, MFT_MENUBARBREAK};
   text = FCaption;
@@ -177,9 +178,9 @@ void TMenuItem::UpdateIn(HMENU menu, int position, bool ownerDrawn) {
   std::wstring text;
   MENUITEMINFOW info = EntryInfo(text, ownerDrawn);
   // The entry that the user has selected stays selected.
-  MENUITEMINFOW shown{.cbSize = sizeof shown, .fMask = MIIM_STATE};
-  ::GetMenuItemInfoW(menu, position, TRUE, &shown);
-  info.fState |= shown.fState & MFS_HILITE;
+  MENUITEMINFOW current{.cbSize = sizeof current, .fMask = MIIM_STATE};
+  ::GetMenuItemInfoW(menu, position, TRUE, &current);
+  info.fState |= current.fState & MFS_HILITE;
   ::SetMenuItemInfoW(menu, position, TRUE, &info);
 }
 
