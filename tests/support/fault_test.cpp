@@ -7,6 +7,9 @@
 
 #include "tests/support/dialogs.h"
 #include "tests/support/mutator.h"
+#include "tests/support/object_pages.h"
+#include "tests/support/progress.h"
+#include "trovana/platform/core/component.h"
 #include "trovana/platform/core/io/files.h"
 
 namespace trovana::test {
@@ -34,6 +37,22 @@ TEST(DISABLED_Fault, WriteAfterFree) {
   int* stale = Launder(block);
   delete[] block;
   stale[2] = 1;
+}
+
+// Read, not written: the heap would never know.
+TEST(DISABLED_Fault, ReadOfAFreedObject) {
+  const ObjectPages pages;
+  auto component = New<TComponent>(nullptr);
+  component->SetTag(7);
+  TComponent* stale = Launder(component.get());
+  component.reset();
+  SetProgressNote("the tag, once the component is gone");
+  EXPECT_EQ(stale->GetTag(), 7);
+}
+
+TEST(DISABLED_Fault, LeakedObject) {
+  const ObjectPages pages;
+  Launder(New<TComponent>(nullptr).release());
 }
 
 TEST(DISABLED_Fault, Overrun) {
@@ -94,6 +113,27 @@ TEST(DISABLED_Sound, PaintsInMoreWindowsEachRound) {
   for (const HWND window : windows) ::DestroyWindow(window);
 }
 
+// Objects made before the pages were in force are freed while they are, and those made on them
+// after; the pages go, and the objects later made come from the heap again.
+TEST(DISABLED_Sound, FreesObjectsOnPagesAndOffThem) {
+  auto before = New<TComponent>(nullptr);
+  Owned<TComponent> during;
+  {
+    const ObjectPages pages;
+    during = New<TComponent>(nullptr);
+    EXPECT_TRUE(ObjectPages::IsOnPages(during.get()));
+    EXPECT_EQ(ObjectPages::ObjectAt(&during->GetName()), during.get());
+    EXPECT_FALSE(ObjectPages::IsOnPages(before.get()));
+    before.reset();
+  }
+  auto after = New<TComponent>(nullptr);
+  EXPECT_FALSE(ObjectPages::IsOnPages(after.get()));
+  TComponent* gone = during.get();
+  during.reset();
+  EXPECT_TRUE(ObjectPages::IsFreedObject(gone));
+  EXPECT_EQ(ObjectPages::ObjectAt(gone), nullptr);
+}
+
 // What the test prints when it fails; nothing when it passes.
 std::string FailureOf(const std::wstring& test, const std::wstring& suite = L"DISABLED_Fault") {
   ::_wputenv(test == L"Hang" ? L"TIMEOUT=1" : L"TIMEOUT=");
@@ -109,6 +149,10 @@ std::string FailureOf(const std::wstring& test, const std::wstring& suite = L"DI
 TEST(Rig, FailsATestForEachKindOfFault) {
   const std::pair<const wchar_t*, const char*> cases[] = {
       {L"ReadAfterFree", "    frame +0x"},
+      {L"ReadOfAFreedObject",
+       "the tag, once the component is gone\nAccess violation (an object that has been freed): "
+       "reading 0x"},
+      {L"LeakedObject", "Leaked heap blocks: 1"},
       {L"NullReadInTheSystem", "pointer?): reading 0x8\n    in kernelbase.dll+0x"},
       {L"WriteAfterFree", "Write after free: at offset 8 of a block of 16 bytes"},
       {L"Overrun", "Heap overrun"},
@@ -125,6 +169,10 @@ TEST(Rig, FailsATestForEachKindOfFault) {
 
 TEST(Rig, TakesNoDeviceContextThatTheSystemKeepsForReuseForALeak) {
   EXPECT_EQ(FailureOf(L"PaintsInMoreWindowsEachRound", L"DISABLED_Sound"), "");
+}
+
+TEST(Rig, FreesObjectsOnPagesAndOffThem) {
+  EXPECT_EQ(FailureOf(L"FreesObjectsOnPagesAndOffThem", L"DISABLED_Sound"), "");
 }
 
 TEST(Rig, ACacheIsNoLeak) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tests/support/object_pages.h"
 #include "tests/support/progress.h"
 
 namespace trovana::test {
@@ -84,11 +85,17 @@ const char* DescribeAccess(const EXCEPTION_RECORD& record) {
   }
 }
 
+bool IsFreedObjectAccess(const EXCEPTION_RECORD& record) {
+  return record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION && record.NumberParameters >= 2 &&
+         ObjectPages::IsFreedObject(reinterpret_cast<const void*>(record.ExceptionInformation[1]));
+}
+
 DWORD WINAPI ReportException(void* pointers) {
   const auto* exception = static_cast<EXCEPTION_POINTERS*>(pointers);
   const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
   const char* fault = DescribeFault(record.ExceptionCode);
   if (!fault) fault = "Unhandled exception";
+  if (IsFreedObjectAccess(record)) fault = "Access violation (an object that has been freed)";
   static std::array<char, 160> reason{};
   if (const char* access = DescribeAccess(record); *access) {
     std::snprintf(reason.data(), reason.size(), "%s: %s 0x%llx", fault, access,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/leaks.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/runner/checked_heap.h"
 
 namespace trovana::test {
@@ -35,6 +36,9 @@ constexpr std::pair<int, const char*> kGdiKinds[] = {{OBJ_PEN, "pen"},
 
 bool gdi_leaks_allowed = false;
 
+// Objects that live on pages of their own are blocks as well.
+std::size_t BlocksInUse() { return GetHeapTotals().Blocks + ObjectPages::GetTotals().InUse; }
+
 std::string DescribeHeapLeaks(std::size_t count, const std::vector<TracedBlock>& survivors) {
   std::string text = "Leaked heap blocks: " + std::to_string(count) + "\n";
   for (std::size_t i = 0; i < std::min(survivors.size(), kBlocksShown); ++i) {
@@ -58,12 +62,12 @@ bool LeakCheck::SelectSuspects() {
 void LeakCheck::OnTestStart(const testing::TestInfo& test) {
   gdi_leaks_allowed = false;
   FGdiBefore = CountGdiObjects();
-  FBlocksBefore = GetHeapTotals().Blocks;
+  FBlocksBefore = BlocksInUse();
   if (IsLastRound()) StartTracingBlocks();
 }
 
 void LeakCheck::OnTestEnd(const testing::TestInfo& test) {
-  const std::size_t blocks = GetHeapTotals().Blocks;
+  const std::size_t blocks = BlocksInUse();
   const auto survivors = IsLastRound() ? StopTracingBlocks() : std::vector<TracedBlock>();
   VerifyHeap();
   if (!test.result()->Passed()) {

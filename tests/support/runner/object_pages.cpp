@@ -1,0 +1,172 @@
+#include "tests/support/object_pages.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <new>
+
+#include "tests/support/runner/backtrace.h"
+#include "trovana/platform/core/object.h"
+
+namespace trovana::test {
+namespace {
+
+constexpr std::size_t kPageSize = 4096;
+constexpr unsigned char kFreshByte = 0xCD;
+// Enough for the objects of a long run of every page; a smaller range is taken where this much
+// cannot be reserved.
+constexpr std::size_t kLargestRange = std::size_t{64} << 30;
+constexpr std::size_t kSmallestRange = std::size_t{1} << 30;
+// The directory is committed in steps of this many entries.
+constexpr std::size_t kDirectoryStep = 16384;
+
+// The directory has an entry for each page of the range: 0 for one never used, kFreed for one
+// whose object is gone, and otherwise one more than the number of the object's first page.
+using Entry = std::uint32_t;
+constexpr Entry kUnused = 0;
+constexpr Entry kFreed = 0xFFFFFFFF;
+
+constinit struct {
+  SRWLOCK Lock = SRWLOCK_INIT;
+  bool Active = false;
+  char* Base = nullptr;
+  std::size_t Pages = 0;
+  std::size_t NextPage = 0;
+  Entry* Directory = nullptr;
+  std::size_t DirectoryCommitted = 0;
+  ObjectPages::Totals Totals;
+} range;
+
+struct RangeLock {
+  RangeLock() { ::AcquireSRWLockExclusive(&range.Lock); }
+  ~RangeLock() { ::ReleaseSRWLockExclusive(&range.Lock); }
+};
+
+std::size_t PagesFor(std::size_t size) { return (size + kPageSize - 1) / kPageSize; }
+
+// The number of the page in the range; Pages when the address lies outside it.
+std::size_t PageOf(const void* address) {
+  const auto* byte = static_cast<const char*>(address);
+  if (!range.Base || byte < range.Base || byte >= range.Base + range.Pages * kPageSize) {
+    return range.Pages;
+  }
+  return static_cast<std::size_t>(byte - range.Base) / kPageSize;
+}
+
+Entry EntryOf(std::size_t page) {
+  return page < range.DirectoryCommitted ? range.Directory[page] : kUnused;
+}
+
+void Reserve() {
+  for (std::size_t bytes = kLargestRange; bytes >= kSmallestRange && !range.Base; bytes /= 2) {
+    range.Base = static_cast<char*>(::VirtualAlloc(nullptr, bytes, MEM_RESERVE, PAGE_NOACCESS));
+    if (range.Base) range.Pages = bytes / kPageSize;
+  }
+  if (!range.Base) Die("No address range could be reserved for objects");
+  range.Directory = static_cast<Entry*>(
+      ::VirtualAlloc(nullptr, range.Pages * sizeof(Entry), MEM_RESERVE, PAGE_READWRITE));
+  if (!range.Directory) Die("No address range could be reserved for the directory of objects");
+  range.Totals.BytesReserved = range.Pages * kPageSize;
+}
+
+bool CommitDirectoryTo(std::size_t pages) {
+  while (range.DirectoryCommitted < pages) {
+    void* step = ::VirtualAlloc(range.Directory + range.DirectoryCommitted,
+                                kDirectoryStep * sizeof(Entry), MEM_COMMIT, PAGE_READWRITE);
+    if (!step) return false;
+    range.DirectoryCommitted += kDirectoryStep;
+  }
+  return true;
+}
+
+// Null when the range is used up, or not in force.
+void* TakePages(std::size_t size) {
+  const RangeLock lock;
+  const std::size_t pages = PagesFor(size);
+  if (!range.Active || range.NextPage + pages > range.Pages) return nullptr;
+  const std::size_t first = range.NextPage;
+  char* memory = range.Base + first * kPageSize;
+  if (!CommitDirectoryTo(first + pages) ||
+      !::VirtualAlloc(memory, pages * kPageSize, MEM_COMMIT, PAGE_READWRITE)) {
+    return nullptr;
+  }
+  range.NextPage += pages;
+  for (std::size_t page = first; page < first + pages; ++page) {
+    range.Directory[page] = static_cast<Entry>(first + 1);
+  }
+  ++range.Totals.Made;
+  ++range.Totals.InUse;
+  range.Totals.PagesInUse += pages;
+  range.Totals.BytesUsed = range.NextPage * kPageSize;
+  return memory;
+}
+
+void* Allocate(std::size_t size) {
+  void* memory = TakePages(size);
+  if (!memory) return ::operator new(size);
+  std::memset(memory, kFreshByte, size);
+  return memory;
+}
+
+void Release(void* memory) {
+  if (!memory) return;
+  const std::size_t first = PageOf(memory);
+  if (first == range.Pages) return ::operator delete(memory);
+  const RangeLock lock;
+  const Entry entry = EntryOf(first);
+  if (entry == kFreed) Die("An object is freed twice");
+  if (entry != first + 1 || range.Base + first * kPageSize != memory) {
+    Die("What is freed is not an object of its own pages");
+  }
+  std::size_t pages = 0;
+  while (first + pages < range.NextPage && range.Directory[first + pages] == entry) {
+    range.Directory[first + pages] = kFreed;
+    ++pages;
+  }
+  if (!::VirtualFree(memory, pages * kPageSize, MEM_DECOMMIT)) {
+    Die("The pages of a freed object could not be given back");
+  }
+  --range.Totals.InUse;
+  range.Totals.PagesInUse -= pages;
+}
+
+}  // namespace
+
+ObjectPages::ObjectPages() {
+  const RangeLock lock;
+  if (!range.Base) {
+    Reserve();
+    // Once set, it stays: objects on the pages may outlive this scope, and only it can free them.
+    SetObjectMemory({Allocate, Release});
+  }
+  if (range.Active) Die("Object pages are in force already");
+  range.Active = true;
+}
+
+ObjectPages::~ObjectPages() {
+  const RangeLock lock;
+  range.Active = false;
+}
+
+ObjectPages::Totals ObjectPages::GetTotals() {
+  const RangeLock lock;
+  return range.Totals;
+}
+
+TObject* ObjectPages::ObjectAt(const void* address) {
+  const RangeLock lock;
+  const Entry entry = EntryOf(PageOf(address));
+  if (entry == kUnused || entry == kFreed) return nullptr;
+  return reinterpret_cast<TObject*>(range.Base + (entry - 1) * kPageSize);
+}
+
+// Takes no lock: the report of a fault asks, and the thread that faulted may hold it.
+bool ObjectPages::IsFreedObject(const void* address) { return EntryOf(PageOf(address)) == kFreed; }
+
+bool ObjectPages::IsOnPages(const void* address) {
+  const RangeLock lock;
+  const Entry entry = EntryOf(PageOf(address));
+  return entry != kUnused && entry != kFreed;
+}
+
+}  // namespace trovana::test
