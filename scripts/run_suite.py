@@ -56,7 +56,10 @@ def run(command, env):
 
 def run_tests(program, tests, env):
     """Runs tests until the process ends. Returns whether all went well, and the tests not begun."""
-    output, status = run(["wine", program, "--gtest_filter=" + ":".join(tests)], env)
+    # The tests are named one by one, disabled ones only where they were asked for by name.
+    command = ["wine", program, "--gtest_also_run_disabled_tests"]
+    command += ["--gtest_filter=" + ":".join(tests)]
+    output, status = run(command, env)
     remaining, current, failed = list(tests), None, False
     for line in symbolize(output, program).splitlines():
         if started := STARTED.search(line):

@@ -19,7 +19,7 @@ PROGRESS = re.compile(r" +Start +\d+: | *\d+/\d+ Test +#\d+: .* Passed |Test pro
 
 def list_suites(program, env):
     """Maps the name of each suite of the program, or of one parameter of it, to the full names of
-    its tests."""
+    its tests. Disabled tests are taken only when the pattern names them."""
     pattern = os.environ.get("FILTER") or "*"
     command = ["wine", program, "--gtest_list_tests", f"--gtest_filter={pattern}"]
     result = subprocess.run(command, env=env, stdout=subprocess.PIPE, errors="replace")
@@ -30,7 +30,7 @@ def list_suites(program, env):
         name = line.split()[0]
         if not line.startswith(" "):
             suite = name.rstrip(".")
-        elif "DISABLED_" not in suite + name:
+        elif "DISABLED_" not in suite + name or "DISABLED_" in pattern:
             # Each parameter of a parameterised suite gets a process of its own: a parameter often
             # picks a whole subject, such as a page, whose caches would meet those of the next.
             group = f"{suite}/{name.split('/', 1)[1]}" if "/" in name else suite

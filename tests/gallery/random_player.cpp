@@ -285,6 +285,7 @@ void RandomPlayer::ShowPage() {
   TWinControl* control = page.Create(FForm.get());
   control->SetAlign(alClient);
   control->SetParent(FForm.get());
+  FPage = control;
   for (TComponent* component : control->GetComponents()) {
     if (auto* menu = dynamic_cast<TMainMenu*>(component)) FForm->SetMenu(menu);
   }
@@ -332,10 +333,10 @@ void RandomPlayer::FreePage() {
 }
 
 // The page still answers: it paints, and its window is still the one shown.
-void RandomPlayer::ExpectPageWorking() {
+void RandomPlayer::ExpectPageWorking(bool resize) {
   EXPECT_TRUE(::IsWindowVisible(FForm->GetHandle()));
   EXPECT_TRUE(::IsWindowEnabled(FForm->GetHandle())) << "a modal state was left behind";
-  FForm->SetBounds(kFormPosition.X, kFormPosition.Y, kPageSize.cx, kPageSize.cy);
+  if (resize) FForm->SetBounds(kFormPosition.X, kFormPosition.Y, kPageSize.cx, kPageSize.cy);
   const Pixels pixels = Pixels::OfWindow(FForm->GetHandle());
   EXPECT_LT(pixels.Count(pixels.At({pixels.GetBounds().Width() / 2, 1})),
             pixels.GetBounds().Width() * pixels.GetBounds().Height());
@@ -463,7 +464,6 @@ bool RandomPlayer::IsStillOpen(HWND window) {
   return IsModalForm(window) || ModalPopup(window) || IsSystemDialog(window);
 }
 
-// The system menu may have hidden or minimised the window, which the run does not leave.
 void RandomPlayer::KeepWindowUsable() {
   FMenuEvents = 0;
   const HWND window = FForm->GetHandle();

@@ -48,8 +48,9 @@ class RandomPlayer : public testing::TestWithParam<Run> {
   void PlayAll();
   // Frees the window and what served it, and lets it settle.
   void FreePage();
-  // Whether the page's window still paints and is not held in a modal state.
-  void ExpectPageWorking();
+  // Whether the page's window still paints and is not held in a modal state; it is first given its
+  // first size, unless `resize` is false.
+  void ExpectPageWorking(bool resize = true);
 
   // Says where the run is, for a failure and for the report of a crash or hang.
   void Note(const std::string& what);
@@ -58,10 +59,14 @@ class RandomPlayer : public testing::TestWithParam<Run> {
   // window, and asked whether to stop playing inside a dialog or menu and close it.
   virtual void AfterEvent() {}
   virtual bool IsInterrupted() const { return false; }
+  // Before each event on the page's window: the system menu may have hidden or minimised it.
+  virtual void KeepWindowUsable();
 
   bool More() const { return FDone < FEvents; }
 
   Owned<TForm> FForm;
+  // The page's control in the window.
+  Link<TWinControl> FPage;
   std::uint32_t FSeed = 0;
   int FEvents = 0;
   int FDone = 0;
@@ -75,7 +80,6 @@ class RandomPlayer : public testing::TestWithParam<Run> {
   void AnswerWindow(HWND window);
   void AnswerMenu();
   void AnswerMoveOrSize();
-  void KeepWindowUsable();
   void Report(const Exception& error);
 
   std::optional<test::ThrowWatch> FThrowWatch;

@@ -1,0 +1,525 @@
+// Handlers that free what a program's handler may free, answering every event that the libraries
+// raise while each page of the gallery is played as the random input test plays it, unskinned and
+// in each skin. The libraries promise that a handler may free its sender, the control that the
+// sender is a part of, or its form: the code that raised the event must leave the freed objects
+// alone, and what is left must go on working.
+//
+// The checked build calls a probe after each event's handler, or in place of a missing one. The
+// probe answers an event raised for an object of the page, or of a dialog or drop-down that it
+// opened, by freeing one of
+//   the sender, where it can be freed alone: a component or a collection item;
+//   its control, the nearest control that holds the sender, where the sender is a part of it such
+//     as a column, a view, a properties object, a tab or a page;
+//   its form: the page's window, or the dialog's.
+// Each object lives on pages of its own, so that a use of a freed one faults where it happens.
+// The seed decides which events are answered and how, favouring a kind of free not yet tried on an
+// event, so that a short run reaches much. After a free the page, or the form that is left, must
+// still paint and take input; then the page is made anew and the run goes on.
+//
+// EVENTS sets the events for each page (kDefaultEvents unless set) and SEED the seed, as for the
+// random input test. A failure, crash or hang names the event and the step, the event answered,
+// the kind of free and what was freed; the same SEED with EVENTS= that step plays the run again as
+// far as that one:
+//   make test ONLY=gallery FILTER='<the test>' SEED=<seed> EVENTS=<step>
+// Each run prints what it freed and the events it reached (VERBOSE=1 shows it), and writes the
+// same to build/freeing-handlers/<setting>.<test>.<page>.txt, a line for each: "freed" with the
+// step, the kind of free, the event's library and name and the class freed; "reached" with the
+// library, whether the event is published, its name and how often it was raised for the page;
+// "unraised" for a published event of the page's components that was never raised.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "tests/gallery/class_libraries.h"
+#include "tests/gallery/random_player.h"
+#include "tests/support/object_pages.h"
+#include "tests/support/progress.h"
+#include "trovana/platform/controls/application.h"
+#include "trovana/platform/controls/menus/menu.h"
+#include "trovana/platform/controls/menus/menu_item.h"
+#include "trovana/platform/core/collection.h"
+#include "trovana/platform/core/io/files.h"
+#include "trovana/platform/core/property.h"
+#include "trovana/platform/core/text/text.h"
+#include "trovana/ui/foundation/controls/popup_window.h"
+
+namespace trovana::gallery {
+namespace {
+
+using namespace test;
+
+constexpr int kDefaultEvents = 40;
+// Out of kChanceSteps: how often an event is answered by a kind of free not yet tried on it, and
+// by one already tried. An unpublished event without a sender, such as a control's WindowProc, is
+// raised for nearly every message; it would have the first turn at each step and crowd the others
+// out of a short run, so its untried kinds wait their turn longer.
+constexpr int kChanceSteps = 10000;
+constexpr int kUntriedChance = 10000;
+constexpr int kUntriedChanceWithoutSender = 500;
+constexpr int kTriedChance = 20;
+// Owners and parents are followed this far up, which no page comes near.
+constexpr int kDeepestChain = 64;
+constexpr int kRoundsToSettle = 10;
+constexpr DWORD kSettleMilliseconds = 10;
+// How far published object properties are followed from a component to find its parts' events.
+constexpr int kDeepestPart = 3;
+
+enum class FreeKind { kSender, kControl, kForm };
+constexpr FreeKind kFreeKinds[] = {FreeKind::kSender, FreeKind::kControl, FreeKind::kForm};
+constexpr const char* kFreeNames[] = {"sender", "control", "form"};
+
+const char* KindName(FreeKind kind) { return kFreeNames[static_cast<int>(kind)]; }
+
+std::string Utf8(std::wstring_view text) { return WideToUtf8(std::wstring(text)); }
+
+std::string ClassOf(const TObject& object) { return Utf8(object.ClassName()); }
+
+struct EventName {
+  // "TcxGridColumn::OnGetDisplayText", or for an unpublished event its offset in the object that
+  // holds it: "TcxGridColumn::+0x1a8".
+  std::string Name;
+  bool Published = false;
+  std::string_view Library;
+};
+
+struct Reached {
+  const EventName* Name;
+  int Raised = 0;
+};
+
+struct Freed {
+  int Step;
+  FreeKind Kind;
+  std::string_view Library;
+  std::string Event;
+  std::string Object;
+};
+
+// What each kind of free would free; null where there is nothing of the kind.
+using Targets = std::array<TObject*, std::size(kFreeKinds)>;
+
+// Events that every control holds, which classes that are not meant to be put on a form leave
+// unpublished.
+struct MemberEvent {
+  const char* Name;
+  const EventBase* (*In)(const TObject& object);
+};
+
+template <class Class, auto Member>
+const EventBase* EventIn(const TObject& object) {
+  const auto* host = dynamic_cast<const Class*>(&object);
+  return host ? &(host->*Member) : nullptr;
+}
+
+const MemberEvent kMemberEvents[] = {
+    {"WindowProc", EventIn<TControl, &TControl::WindowProc>},
+    {"OnClick", EventIn<TControl, &TControl::OnClick>},
+    {"OnDblClick", EventIn<TControl, &TControl::OnDblClick>},
+    {"OnMouseDown", EventIn<TControl, &TControl::OnMouseDown>},
+    {"OnMouseMove", EventIn<TControl, &TControl::OnMouseMove>},
+    {"OnMouseUp", EventIn<TControl, &TControl::OnMouseUp>},
+    {"OnMouseEnter", EventIn<TControl, &TControl::OnMouseEnter>},
+    {"OnMouseLeave", EventIn<TControl, &TControl::OnMouseLeave>},
+    {"OnMouseWheel", EventIn<TControl, &TControl::OnMouseWheel>},
+    {"OnMouseWheelDown", EventIn<TControl, &TControl::OnMouseWheelDown>},
+    {"OnMouseWheelUp", EventIn<TControl, &TControl::OnMouseWheelUp>},
+    {"OnContextPopup", EventIn<TControl, &TControl::OnContextPopup>},
+    {"OnResize", EventIn<TControl, &TControl::OnResize>},
+    {"OnStartDrag", EventIn<TControl, &TControl::OnStartDrag>},
+    {"OnDragOver", EventIn<TControl, &TControl::OnDragOver>},
+    {"OnDragDrop", EventIn<TControl, &TControl::OnDragDrop>},
+    {"OnEndDrag", EventIn<TControl, &TControl::OnEndDrag>},
+    {"OnStartDock", EventIn<TControl, &TControl::OnStartDock>},
+    {"OnEndDock", EventIn<TControl, &TControl::OnEndDock>},
+    {"OnEnter", EventIn<TWinControl, &TWinControl::OnEnter>},
+    {"OnExit", EventIn<TWinControl, &TWinControl::OnExit>},
+    {"OnKeyDown", EventIn<TWinControl, &TWinControl::OnKeyDown>},
+    {"OnKeyPress", EventIn<TWinControl, &TWinControl::OnKeyPress>},
+    {"OnKeyUp", EventIn<TWinControl, &TWinControl::OnKeyUp>},
+    {"OnDockDrop", EventIn<TWinControl, &TWinControl::OnDockDrop>},
+    {"OnDockOver", EventIn<TWinControl, &TWinControl::OnDockOver>},
+    {"OnUnDock", EventIn<TWinControl, &TWinControl::OnUnDock>},
+    {"OnGetSiteInfo", EventIn<TWinControl, &TWinControl::OnGetSiteInfo>},
+};
+
+class FreeingHandlerTest;
+FreeingHandlerTest* running = nullptr;
+
+class FreeingHandlerTest : public RandomPlayer {
+ protected:
+  void SetUp() override {
+    StartPlaying("Freeing handlers", kDefaultEvents);
+    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    FChoices.seed(~FSeed ^ static_cast<std::uint32_t>(std::hash<std::string>()(name)));
+    FPages.emplace();
+    running = this;
+    SetEventProbe(&Probe);
+  }
+
+  void TearDown() override {
+    SetEventProbe(nullptr);
+    running = nullptr;
+    FPages.reset();
+    RandomPlayer::TearDown();
+  }
+
+  // The page as the gallery shows it, with nothing answered until it is shown.
+  void MakePage() {
+    ShowPage();
+    FPageStart = FForm.get();
+    ListPublishedEvents();
+    ListPageHandlers();
+    FArmed = true;
+  }
+
+  void AfterEvent() override {
+    if (!FFreeDone) return;
+    CheckWhatIsLeft();
+    FreePage();
+    if (More()) MakePage();
+    FFreeDone = false;
+  }
+
+  bool IsInterrupted() const override { return FFreeDone; }
+
+  // The run's own doing, which no handler answers.
+  void KeepWindowUsable() override {
+    const bool armed = std::exchange(FArmed, false);
+    RandomPlayer::KeepWindowUsable();
+    FArmed = armed;
+  }
+
+  void Finish() {
+    FArmed = false;
+    SCOPED_TRACE(FLastEvent);
+    if (FForm) ExpectPageWorking();
+    FreePage();
+    SetProgressNote(FLastEvent + "; the page is freed");
+    WriteReport();
+  }
+
+ private:
+  static void Probe(const EventBase& event, TObject* sender) {
+    if (running) running->Answer(event, sender);
+  }
+
+  void Answer(const EventBase& event, TObject* sender) {
+    if (!FArmed || FFreeing || !FForm || &event == &FForm->OnCloseQuery) return;
+    TObject* holder = ObjectPages::ObjectAt(&event);
+    if (!holder || !BelongsToRun(*holder)) return;
+    const EventName& name = NameOfEvent(*holder, event);
+    ++FReached.try_emplace(name.Name, Reached{&name}).first->second.Raised;
+    TObject* subject = sender && BelongsToRun(*sender) ? sender : holder;
+    if (!MayFree(*subject)) return;
+    const Targets targets = TargetsOf(*subject);
+    const int untriedChance =
+        sender || name.Published ? kUntriedChance : kUntriedChanceWithoutSender;
+    if (const std::optional<FreeKind> kind = ChooseKind(name.Name, targets, untriedChance)) {
+      Free(*kind, *targets[static_cast<int>(*kind)], name);
+    }
+  }
+
+  // A kind not yet tried on the event is favoured; the others stay possible.
+  std::optional<FreeKind> ChooseKind(const std::string& event, const Targets& targets,
+                                     int untriedChance) {
+    std::vector<FreeKind> possible;
+    std::vector<FreeKind> untried;
+    for (const FreeKind kind : kFreeKinds) {
+      if (!targets[static_cast<int>(kind)]) continue;
+      possible.push_back(kind);
+      if (!FTried.contains({event, kind})) untried.push_back(kind);
+    }
+    if (!untried.empty() && Chance(untriedChance)) return untried[Below(untried.size())];
+    if (!possible.empty() && Chance(kTriedChance)) return possible[Below(possible.size())];
+    return std::nullopt;
+  }
+
+  void Free(FreeKind kind, TObject& target, const EventName& event) {
+    const std::string object = ClassOf(target);
+    FLastEvent += "; then " + event.Name + " frees its " + KindName(kind) + ", a " + object;
+    SetProgressNote(FLastEvent);
+    RestartTimeLimit();
+    FTried.insert({event.Name, kind});
+    FFreed.push_back({FDone, kind, event.Library, event.Name, object});
+    // One free to a step: what follows it is the page's own doing until the page is checked.
+    FArmed = false;
+    FFreeDone = true;
+    FFreeing = true;
+    if (&target == FForm.get()) {
+      FForm.reset();
+    } else {
+      target.Free();
+    }
+    ForgetPageHandlers();
+    FFreeing = false;
+  }
+
+  // The handlers that the page gives its components are the page's code, which knows nothing of
+  // what the probe freed; a handler of the program would have told it. So they go with the free,
+  // and what is left is checked without them.
+  void ListPageHandlers() {
+    FPageHandlers.clear();
+    const auto list = [&](TComponent& owner, const auto& self) -> void {
+      for (TComponent* component : owner.GetComponents()) {
+        for (const PropertyInfo& property : component->ClassType().Properties()) {
+          if (property.Kind() == PropertyKind::kEvent && property.CanWrite() &&
+              property.GetValue(*component).Handler) {
+            FPageHandlers.push_back({component, &property});
+          }
+        }
+        self(*component, self);
+      }
+    };
+    list(*FForm, list);
+  }
+
+  void ForgetPageHandlers() {
+    for (const auto& [component, property] : FPageHandlers) {
+      if (component) property->SetValue(*component, {});
+    }
+    FPageHandlers.clear();
+  }
+
+  // The page, or the form that is left of it, still paints and takes a click and a key.
+  void CheckWhatIsLeft() {
+    for (int round = 0; round < kRoundsToSettle; ++round) {
+      Pump();
+      ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kSettleMilliseconds, QS_ALLINPUT);
+    }
+    if (!FForm) return;
+    SCOPED_TRACE(FLastEvent);
+    SetProgressNote(FLastEvent + "; checking what is left");
+    ExpectPageWorking(false);
+    const TRect client = FForm->GetClientRect();
+    const TPoint middle = At(*FForm, {client.Width() / 2, client.Height() / 2});
+    const HWND under = ::WindowFromPoint({middle.X, middle.Y});
+    EXPECT_TRUE(under == FForm->GetHandle() || ::IsChild(FForm->GetHandle(), under))
+        << "another window covers what is left of the page";
+    Click(middle);
+    PressKey(VK_TAB);
+    ASSERT_TRUE(FForm) << "the form went on a click or a key that no handler answered";
+    EXPECT_TRUE(::IsWindowEnabled(FForm->GetHandle())) << "a modal state was left behind";
+  }
+
+  // --- Whose the objects are -------------------------------------------------------------------
+
+  // The object that holds this one: the parent of a control, the parent component or owner of a
+  // component, the owner of any other part.
+  static TObject* Up(const TObject& object) {
+    if (const auto* control = dynamic_cast<const TControl*>(&object);
+        control && control->GetParent()) {
+      return control->GetParent();
+    }
+    if (const auto* component = dynamic_cast<const TComponent*>(&object)) {
+      if (TComponent* parent = component->GetParentComponent()) return parent;
+      return component->GetOwner();
+    }
+    if (const auto* part = dynamic_cast<const TPersistent*>(&object)) return part->GetOwner();
+    return nullptr;
+  }
+
+  // The chain from the object up, the object first.
+  static std::vector<TObject*> ChainOf(TObject& object) {
+    std::vector<TObject*> chain{&object};
+    while (chain.size() < kDeepestChain) {
+      TObject* up = Up(*chain.back());
+      if (!up || std::ranges::find(chain, up) != chain.end()) break;
+      chain.push_back(up);
+    }
+    return chain;
+  }
+
+  // The page's window, or a form that it opened: one made since the page was.
+  bool IsFormOfRun(const TObject& object) const {
+    if (&object == FForm.get()) return true;
+    return Is<TCustomForm>(&object) && ObjectPages::IsOnPages(&object) &&
+           &object >= static_cast<const void*>(FPageStart);
+  }
+
+  bool BelongsToRun(TObject& object) const {
+    return std::ranges::any_of(ChainOf(object), [this](TObject* up) { return IsFormOfRun(*up); });
+  }
+
+  // Nothing is freed that is being made, read or freed itself.
+  static bool MayFree(TObject& subject) {
+    for (TObject* up : ChainOf(subject)) {
+      if (const auto* form = dynamic_cast<const TCustomForm*>(up);
+          form && form->GetFormState().Contains(fsCreating)) {
+        return false;
+      }
+      if (const auto* component = dynamic_cast<const TComponent*>(up);
+          component && (component->IsLoading() || component->IsDestroying())) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // A drop-down is a form, but a part of the editor that shows it.
+  static bool IsForm(const TObject& object) {
+    return Is<TCustomForm>(&object) && !Is<ui::TcxPopupWindow>(&object);
+  }
+
+  // What a handler of the program could free on its own: what its page or a form holds as a
+  // designer would put it there, a menu item, or a collection's item. The parts that a control
+  // makes for itself are freed with it.
+  bool IsFreeableAlone(const TObject& object) const {
+    if (Is<TCustomForm>(&object)) return false;
+    if (const auto* item = dynamic_cast<const TCollectionItem*>(&object)) {
+      return item->GetCollection() != nullptr;
+    }
+    const auto* component = dynamic_cast<const TComponent*>(&object);
+    if (!component || !component->GetOwner()) return false;
+    const TComponent* owner = component->GetOwner();
+    if (owner == FPage.get() || (IsForm(*owner) && IsFormOfRun(*owner))) return true;
+    return Is<TMenuItem>(component) && (Is<TMenuItem>(owner) || Is<TMenu>(owner));
+  }
+
+  Targets TargetsOf(TObject& subject) const {
+    Targets targets{};
+    const std::vector<TObject*> chain = ChainOf(subject);
+    const bool alone = IsFreeableAlone(subject);
+    if (alone) targets[static_cast<int>(FreeKind::kSender)] = &subject;
+    for (auto up = chain.begin() + 1; up != chain.end() && !IsForm(**up); ++up) {
+      if (!Is<TControl>(*up) || !IsFreeableAlone(**up)) continue;
+      // A control of its own, or a component of the page, is no part of the page.
+      if (*up != FPage.get() || !alone) targets[static_cast<int>(FreeKind::kControl)] = *up;
+      break;
+    }
+    const auto form = std::ranges::find_if(chain, [](TObject* up) { return IsForm(*up); });
+    if (form != chain.end()) targets[static_cast<int>(FreeKind::kForm)] = *form;
+    return targets;
+  }
+
+  // --- Which events they are -------------------------------------------------------------------
+
+  const EventName& NameOfEvent(const TObject& holder, const EventBase& event) {
+    const std::ptrdiff_t offset =
+        reinterpret_cast<const char*>(&event) - reinterpret_cast<const char*>(&holder);
+    const auto key = std::make_pair(holder.ClassType().Info(), offset);
+    if (const auto known = FNames.find(key); known != FNames.end()) return known->second;
+    EventName name;
+    for (const PropertyInfo& property : holder.ClassType().Properties()) {
+      if (property.EventIn(holder) == &event) {
+        name = {ClassOf(holder) + "::" + Utf8(property.Name()), true,
+                LibraryOf(holder.ClassType())};
+        break;
+      }
+    }
+    for (const MemberEvent& member : kMemberEvents) {
+      if (name.Name.empty() && member.In(holder) == &event) {
+        name = {ClassOf(holder) + "::" + member.Name, false, LibraryOf(holder.ClassType())};
+      }
+    }
+    if (name.Name.empty()) {
+      char place[32];
+      std::snprintf(place, sizeof place, "::+0x%llx", static_cast<unsigned long long>(offset));
+      name = {ClassOf(holder) + place, false, LibraryOf(holder.ClassType())};
+    }
+    return FNames.emplace(key, name).first->second;
+  }
+
+  // Those of every component of the page, and of the parts it publishes.
+  void ListPublishedEvents() {
+    std::set<const TObject*> seen;
+    std::vector<std::pair<TObject*, int>> waiting;
+    const auto offer = [&](TComponent& owner, const auto& self) -> void {
+      for (TComponent* component : owner.GetComponents()) {
+        waiting.push_back({component, 0});
+        self(*component, self);
+      }
+    };
+    offer(*FForm, offer);
+    waiting.push_back({FForm.get(), 0});
+    while (!waiting.empty()) {
+      const auto [object, depth] = waiting.back();
+      waiting.pop_back();
+      if (!seen.insert(object).second) continue;
+      for (const PropertyInfo& property : object->ClassType().Properties()) {
+        if (property.Kind() == PropertyKind::kEvent) {
+          FPublished.emplace(ClassOf(*object) + "::" + Utf8(property.Name()),
+                             LibraryOf(object->ClassType()));
+        } else if (property.Kind() == PropertyKind::kObject && depth < kDeepestPart) {
+          TObject* part = nullptr;
+          try {
+            part = property.GetObjectValue(*object);
+          } catch (const Exception&) {
+          }
+          if (part && !Is<TComponent>(part)) waiting.push_back({part, depth + 1});
+        }
+      }
+    }
+  }
+
+  // --- The report ------------------------------------------------------------------------------
+
+  void WriteReport() {
+    std::string report;
+    int answered = 0;
+    for (const auto& [event, reached] : FReached) answered += reached.Raised;
+    report += "answered " + std::to_string(answered) + " raised " +
+              std::to_string(FReached.size()) + " freed " + std::to_string(FFreed.size()) + "\n";
+    for (const Freed& freed : FFreed) {
+      report += "freed " + std::to_string(freed.Step) + " " + KindName(freed.Kind) + " " +
+                std::string(freed.Library) + " " + freed.Event + " " + freed.Object + "\n";
+    }
+    for (const auto& [event, reached] : FReached) {
+      report += "reached " + std::string(reached.Name->Library) +
+                (reached.Name->Published ? " published " : " unpublished ") + event + " " +
+                std::to_string(reached.Raised) + "\n";
+    }
+    for (const auto& [event, library] : FPublished) {
+      if (!FReached.contains(event))
+        report += "unraised " + std::string(library) + " " + event + "\n";
+    }
+    std::printf("%s", report.c_str());
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test.test_suite_name()) + "." + test.name();
+    std::ranges::replace(name, '/', '.');
+    std::wstring folder = ExtractFilePath(ProgramFileName()) + L"..\\..\\freeing-handlers";
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring file = JoinPath(folder, Utf8ToWide(name) + L".txt");
+    if (FILE* out = ::_wfopen(file.c_str(), L"wb")) {
+      std::fprintf(out, "run %s seed %u events %d\n%s", name.c_str(), FSeed, FEvents,
+                   report.c_str());
+      std::fclose(out);
+    }
+  }
+
+  bool Chance(int steps) { return static_cast<int>(FChoices() % kChanceSteps) < steps; }
+  std::size_t Below(std::size_t count) { return FChoices() % count; }
+
+  std::optional<ObjectPages> FPages;
+  std::mt19937 FChoices;
+  const TObject* FPageStart = nullptr;
+  bool FArmed = false;
+  bool FFreeing = false;
+  bool FFreeDone = false;
+  std::map<std::pair<const ClassInfo*, std::ptrdiff_t>, EventName> FNames;
+  std::map<std::string, Reached> FReached;
+  std::set<std::pair<std::string, FreeKind>> FTried;
+  std::vector<Freed> FFreed;
+  std::map<std::string, std::string_view> FPublished;
+  std::vector<std::pair<Link<TComponent>, const PropertyInfo*>> FPageHandlers;
+};
+
+// Disabled while the libraries still fail it; see CONTRIBUTING.md for how to run it.
+TEST_P(FreeingHandlerTest, DISABLED_LeavesWhatIsLeftWorking) {
+  MakePage();
+  PlayAll();
+  Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Unskinned, FreeingHandlerTest, testing::ValuesIn(RunsIn(kUnskinned)),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(ManagerHarbour, FreeingHandlerTest,
+                         testing::ValuesIn(RunsIn(kManagerHarbour)), NameOf);
+INSTANTIATE_TEST_SUITE_P(ManagerDusk, FreeingHandlerTest, testing::ValuesIn(RunsIn(kManagerDusk)),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(WindowSlate, FreeingHandlerTest, testing::ValuesIn(RunsIn(kWindowSlate)),
+                         NameOf);
+
+}  // namespace
+}  // namespace trovana::gallery
