@@ -117,7 +117,8 @@ class TFilterDialogsPage : public TCustomControl {
   Owned<TSampleFilterSource> FSource;
   Owned<TSampleData> FShown;
   Owned<TSampleFilterSource> FShownSource;
-  TcxFilterControl* FFilterControl = nullptr;
+  // A handler of the program may free the control before the page.
+  Link<TcxFilterControl> FFilterControl;
   Owned<TcxTextEditProperties> FProperties;
   TLabel* FText = nullptr;
 };

@@ -1,0 +1,58 @@
+// The pages are a program's code: a handler of the program may free one of a page's controls, and
+// the page must leave it alone from then on and go on working.
+#include "gallery/catalog.h"
+#include "tests/support/object_pages.h"
+#include "tests/support/window_test.h"
+#include "trovana/ui/grid/filter/filter_control.h"
+
+namespace trovana::gallery {
+namespace {
+
+using namespace test;
+
+class FreedPagePartTest : public WindowTest {
+ protected:
+  TWinControl& ShowPage(const wchar_t* title) {
+    Form().SetClientSize(kPageSize);
+    TWinControl* page = GetCatalog().FindPage(title).Create(&Form());
+    page->SetAlign(alClient);
+    page->SetParent(&Form());
+    return *page;
+  }
+
+  // The page's controls of the class, in the order they were made.
+  static std::vector<TControl*> ControlsNamed(const TWinControl& page,
+                                              std::wstring_view className) {
+    std::vector<TControl*> found;
+    for (TComponent* component : page.GetComponents()) {
+      if (component->ClassName() == className) found.push_back(As<TControl>(component));
+    }
+    return found;
+  }
+
+  // The page still paints, and takes a click and a key.
+  static void ExpectWorking(TWinControl& page) {
+    page.Invalidate();
+    const Pixels pixels = Pixels::Of(page);
+    EXPECT_LT(pixels.Count(pixels.At({0, 0})),
+              pixels.GetBounds().Width() * pixels.GetBounds().Height());
+    Click(At(page, {1, 1}));
+    PressKey(VK_TAB);
+  }
+
+  static void FreeSender(TObject* sender) { sender->Free(); }
+};
+
+TEST_F(FreedPagePartTest, TheFilterDialogsPageOutlivesItsFilterControl) {
+  const ObjectPages pages;
+  TWinControl& page = ShowPage(L"Grid filter dialogs");
+  auto& filter = *As<ui::TcxFilterControl>(ControlsNamed(page, L"TcxFilterControl").at(0));
+  filter.OnClick = &FreeSender;
+  Click(At(filter, {filter.GetWidth() - 4, filter.GetHeight() - 4}));
+  ASSERT_TRUE(ControlsNamed(page, L"TcxFilterControl").empty());
+  ExpectWorking(page);
+  FreeForm();
+}
+
+}  // namespace
+}  // namespace trovana::gallery
