@@ -54,5 +54,43 @@ TEST_F(FreedPagePartTest, TheFilterDialogsPageOutlivesItsFilterControl) {
   FreeForm();
 }
 
+// Each strip of navigator buttons hears of the mouse after the event that a handler answered.
+TEST_F(FreedPagePartTest, TheNavigatorPageOutlivesAStripFreedByAMouseEvent) {
+  const struct {
+    const char* event;
+    TNotifyEvent TControl::*notify;
+    TMouseEvent TControl::*button;
+    TMouseMoveEvent TControl::*move;
+  } cases[] = {
+      {"OnMouseMove", nullptr, nullptr, &TControl::OnMouseMove},
+      {"OnMouseDown", nullptr, &TControl::OnMouseDown, nullptr},
+      {"OnMouseUp", nullptr, &TControl::OnMouseUp, nullptr},
+      {"OnMouseLeave", &TControl::OnMouseLeave, nullptr, nullptr},
+  };
+  for (const auto& [event, notify, button, move] : cases) {
+    SCOPED_TRACE(event);
+    const ObjectPages pages;
+    TWinControl& page = ShowPage(L"Grid navigator");
+    const std::vector<TControl*> strips = ControlsNamed(page, L"TNavigatorStrip");
+    ASSERT_GE(strips.size(), 2u);
+    TControl& strip = *strips[0];
+    if (notify) strip.*notify = &FreeSender;
+    if (button)
+      strip.*button = [](TObject* sender, TMouseButton, TShiftState, int, int) { sender->Free(); };
+    if (move) strip.*move = [](TObject* sender, TShiftState, int, int) { sender->Free(); };
+    // On the buttons that go to the first record, which ask nothing.
+    const auto first = [](const TControl& each) { return At(each, {4, each.GetHeight() / 2}); };
+    const TPoint freed = first(strip);
+    const TPoint other = first(*strips[1]);
+    MoveMouse(freed);
+    Click(freed);
+    MoveMouse(other);
+    EXPECT_EQ(ControlsNamed(page, L"TNavigatorStrip").size(), strips.size() - 1);
+    Click(other);
+    ExpectWorking(page);
+    FreeForm();
+  }
+}
+
 }  // namespace
 }  // namespace trovana::gallery

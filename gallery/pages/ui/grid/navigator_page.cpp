@@ -113,21 +113,26 @@ class TNavigatorStrip : public TcxControl, public IcxNavigatorOwner {
 
  protected:
   void Paint() override { FViewInfo->Paint(); }
+  // The inherited methods raise the mouse events, whose handlers may free the strip.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
+    const KeepAlive pin(this);
     Inherited::MouseDown(button, shift, x, y);
-    if (button == mbLeft) FViewInfo->MouseDown(x, y);
+    if (!pin.IsFreed() && button == mbLeft) FViewInfo->MouseDown(x, y);
   }
   void MouseMove(TShiftState shift, int x, int y) override {
+    const KeepAlive pin(this);
     Inherited::MouseMove(shift, x, y);
-    FViewInfo->MouseMove(x, y);
+    if (!pin.IsFreed()) FViewInfo->MouseMove(x, y);
   }
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override {
+    const KeepAlive pin(this);
     Inherited::MouseUp(button, shift, x, y);
-    if (button == mbLeft) FViewInfo->MouseUp(x, y);
+    if (!pin.IsFreed() && button == mbLeft) FViewInfo->MouseUp(x, y);
   }
   void MouseLeave(TControl* control) override {
+    const KeepAlive pin(this);
     Inherited::MouseLeave(control);
-    FViewInfo->MouseMove(-1, -1);
+    if (!pin.IsFreed()) FViewInfo->MouseMove(-1, -1);
   }
   void Notification(TComponent* component, TOperation operation) override {
     Inherited::Notification(component, operation);
