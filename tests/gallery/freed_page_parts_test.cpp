@@ -92,5 +92,18 @@ TEST_F(FreedPagePartTest, TheNavigatorPageOutlivesAStripFreedByAMouseEvent) {
   }
 }
 
+TEST_F(FreedPagePartTest, ThePicturesPageOutlivesAnImageOfItsForm) {
+  const ObjectPages pages;
+  TWinControl& page = ShowPage(L"Pictures");
+  const std::vector<TControl*> images = ControlsNamed(page, L"TImage");
+  ASSERT_FALSE(images.empty());
+  TControl& image = *images[0];
+  image.OnClick = &FreeSender;
+  Click(CenterOf(image));
+  ASSERT_EQ(ControlsNamed(page, L"TImage").size(), images.size() - 1);
+  ExpectWorking(page);
+  FreeForm();
+}
+
 }  // namespace
 }  // namespace trovana::gallery

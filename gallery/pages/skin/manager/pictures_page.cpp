@@ -21,10 +21,13 @@ constexpr int kSquareSide = 8;
 constexpr TColor kSquareColor = RGBColor(0xE2, 0xE6, 0xEB);
 
 struct Exhibit {
-  // A PNG file among the resources, or an image of the page's form, which draws itself.
+  // A PNG file among the resources, or the name of an image of the page's form, which draws itself.
   const wchar_t* Resource;
   const wchar_t* Caption;
   int Side = 80;
+  // Whether it is an image of the form. The image may be gone, freed by a handler of the program,
+  // and its ground is then left empty.
+  bool OfForm = false;
 };
 
 struct Shelf {
@@ -49,9 +52,9 @@ constexpr Exhibit kKinds[] = {
 
 // The images of the page's form, each holding one 80 x 80 picture with alpha.
 constexpr Exhibit kFromForm[] = {
-    {L"FormPictureNatural", L"At its size"},
-    {L"FormPictureHalf", L"Half size", 40},
-    {L"FormPictureLarger", L"Larger", 100},
+    {.Resource = L"FormPictureNatural", .Caption = L"At its size", .OfForm = true},
+    {.Resource = L"FormPictureHalf", .Caption = L"Half size", .Side = 40, .OfForm = true},
+    {.Resource = L"FormPictureLarger", .Caption = L"Larger", .Side = 100, .OfForm = true},
 };
 
 constexpr Shelf kShelves[] = {{L"Soft alpha, at any size", kStretched},
@@ -127,9 +130,8 @@ class TPicturesPage : public TCustomControl {
   void PaintExhibit(const Exhibit& exhibit, const TRect& frame) {
     TCanvas& canvas = GetCanvas();
     PaintGround(frame);
-    if (!FindComponent(exhibit.Resource)) {
+    if (!exhibit.OfForm)
       canvas.StretchDraw(frame.Inflated(-kPadding, -kPadding), &PictureOf(exhibit));
-    }
     TRect caption(frame.Left, frame.Bottom, frame.Right, frame.Bottom + kLineHeight);
     canvas.DrawText(exhibit.Caption, caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
