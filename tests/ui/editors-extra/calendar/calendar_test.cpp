@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/editors-extra/calendar/calendar_day.h"
 #include "trovana/platform/core/values/date_format.h"
@@ -290,6 +291,62 @@ TEST_F(CalendarTest, TheWheelStepsOverTheHeaderTexts) {
   EXPECT_EQ(calendar.GetHotPart(), chpNone);
   TurnWheel(1);
   EXPECT_EQ(calendar.GetShownMonth(), EncodeDate(2014, 4, 1));
+}
+
+TEST_F(CalendarTest, AMouseHandlerMayFreeTheCalendar) {
+  static constexpr auto free = [](TObject* sender) { sender->Free(); };
+  const struct {
+    const char* event;
+    void (*arm)(TcxCustomCalendar& calendar);
+  } cases[] = {
+      {"OnMouseEnter", [](TcxCustomCalendar& calendar) { calendar.OnMouseEnter = free; }},
+      {"OnMouseMove",
+       [](TcxCustomCalendar& calendar) {
+         calendar.OnMouseMove = [](TObject* sender, TShiftState, int, int) { free(sender); };
+       }},
+      {"OnMouseDown",
+       [](TcxCustomCalendar& calendar) {
+         calendar.OnMouseDown = [](TObject* sender, TMouseButton, TShiftState, int, int) {
+           free(sender);
+         };
+       }},
+      {"OnMouseUp",
+       [](TcxCustomCalendar& calendar) {
+         calendar.OnMouseUp = [](TObject* sender, TMouseButton, TShiftState, int, int) {
+           free(sender);
+         };
+       }},
+      {"OnDblClick", [](TcxCustomCalendar& calendar) { calendar.OnDblClick = free; }},
+      {"OnMouseWheel",
+       [](TcxCustomCalendar& calendar) {
+         calendar.OnMouseWheel = [](TObject* sender, TShiftState, int, TPoint, bool&) {
+           free(sender);
+         };
+       }},
+      {"OnMouseLeave", [](TcxCustomCalendar& calendar) { calendar.OnMouseLeave = free; }},
+  };
+  for (const auto& [event, arm] : cases) {
+    SCOPED_TRACE(event);
+    const ObjectPages pages;
+    Link<TcxCustomCalendar> calendar = &AddCalendar();
+    calendar->SetKind(ckDateTime);
+    Pump();
+    const TPoint day = At(*calendar, CellCenter(*calendar, 3, 2));
+    const TPoint month = At(*calendar, calendar->GetMonthTextRect().Center());
+    const TPoint outside = At(Form(), {Form().GetClientWidth() - 2, Form().GetClientHeight() - 2});
+    MoveMouse(outside);
+    arm(*calendar);
+    // Enough input to raise each of the events, whichever of them frees the calendar.
+    MoveMouse(day);
+    Click(day);
+    DoubleClick(day);
+    MoveMouse(month);
+    TurnWheel(1);
+    MoveMouse(outside);
+    EXPECT_FALSE(calendar);
+    if (calendar) calendar->Free();
+    FreeForm();
+  }
 }
 
 TEST_F(CalendarTest, TheDateTimeKindShowsAClockAndKeepsTheTime) {

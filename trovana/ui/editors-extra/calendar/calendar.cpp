@@ -862,7 +862,9 @@ void TcxCustomCalendar::ArrowTimer(TObject*) {
 }
 
 void TcxCustomCalendar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  const KeepAlive pin(this);
   Inherited::MouseDown(button, shift, x, y);
+  if (pin.IsFreed()) return;
   UpdateHotArea();
   if (button != mbLeft) return;
   const TPoint point{x, y};
@@ -885,7 +887,9 @@ void TcxCustomCalendar::MouseDown(TMouseButton button, TShiftState shift, int x,
 }
 
 void TcxCustomCalendar::MouseMove(TShiftState shift, int x, int y) {
+  const KeepAlive pin(this);
   Inherited::MouseMove(shift, x, y);
+  if (pin.IsFreed()) return;
   UpdateHotArea();
   if (HandleAllocated()) cxStartMouseTracking(this, GetClientRect(), this);
   if (IsArrowTimerRunning() || !shift.Contains(ssLeft)) return;
@@ -894,7 +898,9 @@ void TcxCustomCalendar::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TcxCustomCalendar::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const KeepAlive pin(this);
   Inherited::MouseUp(button, shift, x, y);
+  if (pin.IsFreed()) return;
   UpdateHotArea();
   if (IsArrowTimerRunning()) {
     FArrowTimer->SetEnabled(false);
@@ -904,7 +910,6 @@ void TcxCustomCalendar::MouseUp(TMouseButton button, TShiftState shift, int x, i
   if (FKind == ckDate) {
     if (GetClientRect().Contains(point) && !FMonthTextRect.Contains(point) &&
         !FYearTextRect.Contains(point)) {
-      const KeepAlive pin(this);
       if (!IsNull(DateAtPoint(point))) DoDateChosen();
       if (!pin.IsFreed()) FinishInput(this, kAcceptedReason);
     }
