@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/input.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/pixels.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/graphics/bitmap.h"
@@ -175,6 +178,52 @@ TEST_F(GroupBoxTest, TheCaptionsAcceleratorFocusesTheFirstControlInside) {
   outside.SetFocus();
   PressKey('G', ssAlt);
   EXPECT_TRUE(inside.Focused());
+}
+
+// A suite of its own: once a form has been freed in the middle of a paint, the first test of the
+// suite, run again to look for leaks, finds the system making a region anew and seems to leak it.
+class GroupBoxFreeingTest : public GroupBoxTest {};
+
+// The paint finishes with the whole box, which goes when it is over.
+TEST_F(GroupBoxFreeingTest, ADrawingHandlerMayFreeTheBoxOrItsForm) {
+  using Arm = void (*)(TcxCustomGroupBox & box, const std::function<void()>& free);
+  const Arm whole = [](TcxCustomGroupBox& box, const std::function<void()>& free) {
+    box.OnCustomDraw = [free](TObject*, bool&) { free(); };
+  };
+  const Arm caption = [](TcxCustomGroupBox& box, const std::function<void()>& free) {
+    box.OnCustomDrawCaption = [free](TObject*, TcxCanvas&, const TRect&,
+                                     const TcxCustomLookAndFeelPainter&, bool&) { free(); };
+  };
+  const Arm background = [](TcxCustomGroupBox& box, const std::function<void()>& free) {
+    box.OnCustomDrawContentBackground = [free](TObject*, TcxCanvas&, const TRect&,
+                                               const TcxCustomLookAndFeelPainter&,
+                                               bool&) { free(); };
+  };
+  const struct {
+    const char* event;
+    Arm arm;
+  } cases[] = {{"OnCustomDraw", whole},
+               {"OnCustomDrawCaption", caption},
+               {"OnCustomDrawContentBackground", background}};
+  for (const auto& [event, arm] : cases) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(std::string(event) + (freesForm ? ", freeing the form" : ""));
+      const ObjectPages pages;
+      Link<TcxCustomGroupBox> box = &AddBox();
+      const Link<TForm> form = &Form();
+      bool armed = true;
+      arm(*box, [&, freesForm] {
+        if (!std::exchange(armed, false)) return;
+        freesForm ? FreeForm() : box->Free();
+      });
+      box->Invalidate();
+      Pump();
+      EXPECT_FALSE(armed);
+      EXPECT_FALSE(box);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
+  }
 }
 
 TEST_F(GroupBoxTest, ACellPaintsOnlyTheBackground) {

@@ -1,5 +1,7 @@
 #include "trovana/ui/editors-extra/groups/group_box.h"
 
+#include <optional>
+
 #include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/ui/editors/support/frames.h"
@@ -207,6 +209,10 @@ bool TcxCustomGroupBox::HandleAccelerator(TMessage& message) {
 
 void TcxCustomGroupBox::Dispatch(TMessage& message) {
   if (message.Msg == CM_DIALOGCHAR && HandleAccelerator(message)) return;
+  // A drawing handler may free the box or its form; the paint, the platform's part of it included,
+  // finishes with the whole box first.
+  std::optional<DeferFree> paintDeferral;
+  if (message.Msg == WM_PAINT || message.Msg == WM_PRINTCLIENT) paintDeferral.emplace(this);
   Inherited::Dispatch(message);
 }
 
