@@ -1,6 +1,7 @@
 // The pages are a program's code: a handler of the program may free one of a page's controls, and
 // the page must leave it alone from then on and go on working.
 #include "gallery/catalog.h"
+#include "tests/support/dialogs.h"
 #include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/ui/grid/filter/filter_control.h"
@@ -50,6 +51,21 @@ TEST_F(FreedPagePartTest, TheFilterDialogsPageOutlivesItsFilterControl) {
   filter.OnClick = &FreeSender;
   Click(At(filter, {filter.GetWidth() - 4, filter.GetHeight() - 4}));
   ASSERT_TRUE(ControlsNamed(page, L"TcxFilterControl").empty());
+  ExpectWorking(page);
+  FreeForm();
+}
+
+// The page shows the filter that a dialog leaves in a text, which a handler may have freed.
+TEST_F(FreedPagePartTest, TheFilterDialogsPageOutlivesItsFilterText) {
+  const ObjectPages pages;
+  TWinControl& page = ShowPage(L"Grid filter dialogs");
+  const std::vector<TControl*> texts = ControlsNamed(page, L"TLabel");
+  TControl& text = *texts.at(0);
+  text.OnClick = &FreeSender;
+  Click(CenterOf(text));
+  ASSERT_EQ(ControlsNamed(page, L"TLabel").size(), texts.size() - 1);
+  const WindowAnswer dialog(IsModalForm, Dismiss);
+  Click(CenterOf(*ControlsNamed(page, L"TcxButton").at(0)));
   ExpectWorking(page);
   FreeForm();
 }

@@ -117,10 +117,10 @@ class TFilterDialogsPage : public TCustomControl {
   Owned<TSampleFilterSource> FSource;
   Owned<TSampleData> FShown;
   Owned<TSampleFilterSource> FShownSource;
-  // A handler of the program may free the control before the page.
+  // A handler of the program may free the control or the text before the page.
   Link<TcxFilterControl> FFilterControl;
   Owned<TcxTextEditProperties> FProperties;
-  TLabel* FText = nullptr;
+  Link<TLabel> FText;
 };
 
 TROVANA_DEFINE_CLASS(TSampleData)
@@ -222,7 +222,7 @@ void TFilterDialogsPage::OpenFieldList() {
 }
 
 void TFilterDialogsPage::UpdateText() {
-  FText->SetCaption(L"Filter: " + FData->GetFilter().FilterCaption());
+  if (FText) FText->SetCaption(L"Filter: " + FData->GetFilter().FilterCaption());
 }
 
 const Registration kPage(Page{
