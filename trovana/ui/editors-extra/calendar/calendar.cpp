@@ -919,19 +919,20 @@ void TcxCustomCalendar::MouseUp(TMouseButton button, TShiftState shift, int x, i
 }
 
 void TcxCustomCalendar::DblClick() {
+  const KeepAlive pin(this);
   Inherited::DblClick();
-  if (FKind != ckDateTime) return;
+  if (pin.IsFreed() || FKind != ckDateTime) return;
   const TDateTime date = DateAtPoint(ScreenToClient(Mouse().GetCursorPos()));
   if (IsNull(date)) return;
   SetSelectedDate(date);
-  const KeepAlive pin(this);
   DoDateChosen();
   if (!pin.IsFreed()) FinishInput(this, kAcceptedReason);
 }
 
 bool TcxCustomCalendar::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) {
+  const KeepAlive pin(this);
   if (Inherited::DoMouseWheel(shift, wheelDelta, mousePos)) return true;
-  if (IsMonthListShown()) return false;
+  if (pin.IsFreed() || IsMonthListShown()) return false;
   const TPoint point = ScreenToClient(mousePos);
   const bool inYear = FArrowsForYear && FYearTextRect.Contains(point);
   if (!inYear && !FMonthTextRect.Contains(point)) return false;
@@ -965,13 +966,17 @@ void TcxCustomCalendar::SetHotPart(TcxCalendarHotPart value) {
 }
 
 void TcxCustomCalendar::MouseEnter(TControl* control) {
+  const KeepAlive pin(this);
   Inherited::MouseEnter(control);
+  if (pin.IsFreed()) return;
   UpdateHotArea();
   if (HandleAllocated()) cxStartMouseTracking(this, GetClientRect(), this);
 }
 
 void TcxCustomCalendar::MouseLeave(TControl* control) {
+  const KeepAlive pin(this);
   Inherited::MouseLeave(control);
+  if (pin.IsFreed()) return;
   UpdateHotArea();
   cxStopMouseTracking(this);
 }
