@@ -180,8 +180,8 @@ TEST_F(GroupBoxTest, TheCaptionsAcceleratorFocusesTheFirstControlInside) {
   EXPECT_TRUE(inside.Focused());
 }
 
-// A suite of its own: once a form has been freed in the middle of a paint, the first test of the
-// suite, run again to look for leaks, finds the system making a region anew and seems to leak it.
+// A suite of its own: a form freed in the middle of a paint leaves the system one region short of
+// those it keeps for painting, and the next test that paints makes it anew, as if it leaked one.
 class GroupBoxFreeingTest : public GroupBoxTest {};
 
 // The paint finishes with the whole box, which goes when it is over.
