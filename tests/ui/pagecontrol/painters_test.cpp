@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "tests/support/object_pages.h"
 #include "tests/ui/pagecontrol/tab_test.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/image_list.h"
@@ -81,6 +86,59 @@ TEST_F(PaintersTest, OwnerDrawingReplacesTheTab) {
   control.OnDrawTabEx = [](TcxCustomTabControl*, TcxTab*, TFont& font) { font.SetColor(clRed); };
   control.Repaint();
   EXPECT_GT(Pixels::Of(control).Count(clRed), 0);
+}
+
+// A suite of its own: once a form has been freed in the middle of a paint, the first test of the
+// suite, run again to look for leaks, finds the system making a region anew and seems to leak it.
+class PaintersFreeingTest : public PaintersTest {};
+
+// A drawing handler, raised as the tabs are measured or painted, may free the control or its form:
+// the work under way finishes with the whole control, which goes when it is over.
+TEST_F(PaintersFreeingTest, ADrawingHandlerMayFreeTheControlOrItsForm) {
+  using Arm = void (*)(TcxTabControl & control, const std::function<void()>& free);
+  const Arm font = [](TcxTabControl& control, const std::function<void()>& free) {
+    control.OnDrawTabEx = [free](TcxCustomTabControl*, TcxTab*, TFont&) { free(); };
+  };
+  const Arm ownerDraw = [](TcxTabControl& control, const std::function<void()>& free) {
+    control.SetOwnerDraw(true);
+    control.OnDrawTab = [free](TcxCustomTabControl*, TcxTab*, bool&) { free(); };
+  };
+  const Arm resize = [](TcxTabControl& control, const std::function<void()>&) {
+    control.SetBounds(10, 10, 250, 150);
+  };
+  const Arm paint = [](TcxTabControl& control, const std::function<void()>&) {
+    control.Invalidate();
+    Pump();
+  };
+  const struct {
+    const char* event;
+    Arm arm;
+    const char* when;
+    Arm raise;
+  } cases[] = {{"OnDrawTabEx", font, "painted", paint},
+               {"OnDrawTabEx", font, "resized", resize},
+               {"OnDrawTab", ownerDraw, "painted", paint}};
+  for (const auto& [event, arm, when, raise] : cases) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(std::string(event) + " when " + when + (freesForm ? ", freeing the form" : ""));
+      const ObjectPages pages;
+      Link<TcxTabControl> control = &AddTabs({L"a", L"b", L"c"});
+      const Link<TForm> form = &Form();
+      Pump();
+      bool armed = false;
+      arm(*control, [&, freesForm] {
+        if (!std::exchange(armed, false)) return;
+        freesForm ? FreeForm() : control->Free();
+      });
+      armed = true;
+      raise(*control, {});
+      Pump();
+      EXPECT_FALSE(armed);
+      EXPECT_FALSE(control);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
+  }
 }
 
 TEST_F(PaintersTest, NavigatorButtonsLieInTheirOrderAtTheChosenEnd) {

@@ -403,10 +403,16 @@ void TcxCustomTabControl::CreateHandle() {
 }
 
 void TcxCustomTabControl::Resize() {
-  LayoutChanged();
-  Realign();
-  if (HasOption(pcoRedrawOnResize) && FPainter->NeedsRedrawOnResize()) InvalidateWithChildren();
-  Inherited::Resize();
+  const KeepAlive pin(this);
+  {
+    // The layout measures the tabs through drawing handlers, which may free the control or its
+    // form; it finishes with the whole control first.
+    const DeferFree layout(this);
+    LayoutChanged();
+    Realign();
+    if (HasOption(pcoRedrawOnResize) && FPainter->NeedsRedrawOnResize()) InvalidateWithChildren();
+  }
+  if (!pin.IsFreed()) Inherited::Resize();
 }
 
 void TcxCustomTabControl::FontChanged() {

@@ -1,4 +1,6 @@
 // How a tab control answers the mouse and the keyboard.
+#include <optional>
+
 #include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/controls/messages.h"
 #include "trovana/ui/foundation/controls/timer.h"
@@ -390,6 +392,10 @@ void TcxCustomTabControl::Dispatch(TMessage& message) {
       Invalidate();
       return;
   }
+  // A drawing handler may free the control or its form; the paint, the platform's part of it
+  // included, finishes with the whole control first.
+  std::optional<DeferFree> paintDeferral;
+  if (message.Msg == WM_PAINT || message.Msg == WM_PRINTCLIENT) paintDeferral.emplace(this);
   Inherited::Dispatch(message);
 }
 
