@@ -1,5 +1,9 @@
 #include "trovana/ui/grid/control/level_tabs.h"
 #include "tests/ui/grid/grid_fixture.h"
+
+#include <utility>
+
+#include "tests/support/object_pages.h"
 #include "trovana/platform/graphics/image_list.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/ui/foundation/look/look_and_feel.h"
@@ -178,6 +182,29 @@ TEST_F(LevelTabsTest, AnAcceleratorHandlerMayFreeTheGrid) {
   PressKey('F', {ssAlt});
   ASSERT_TRUE(WaitUntil([&] { return !grid; }));
   Pump();
+}
+
+// A handler of the tabs' drawing may free the grid or its form while the tabs paint: the paint
+// leaves the grid's parts alone once the grid has gone.
+TEST_F(LevelTabsTest, ADrawingHandlerOfTheTabsMayFreeTheGridOrItsForm) {
+  for (const bool freesForm : {false, true}) {
+    SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the grid");
+    const ObjectPages pages;
+    AddTabs({L"Jobs", L"Files"});
+    const Link<TcxGrid> grid(&Grid());
+    const Link<TForm> form(&Form());
+    bool armed = true;
+    Tabs().OnDrawTabEx = [&, freesForm](TcxCustomTabControl*, TcxTab*, TFont&) {
+      if (!std::exchange(armed, false)) return;
+      freesForm ? FreeForm() : FreeGrid();
+    };
+    Tabs().Invalidate();
+    Pump();
+    EXPECT_FALSE(armed);
+    EXPECT_FALSE(grid);
+    EXPECT_EQ(!form, freesForm);
+    FreeForm();
+  }
 }
 
 TEST_F(LevelTabsTest, ARestingDragOpensATab) {

@@ -101,7 +101,7 @@ void TcxGridLevelTabControl::DoChange() {
 
 void TcxGridLevelTabControl::PrepareTabCanvasFont(TcxTab* tab, TcxCanvas& canvas) {
   Inherited::PrepareTabCanvasFont(tab, canvas);
-  if (GetLookAndFeel()->GetSkinPainter()) return;
+  if (!FTabsViewInfo || GetLookAndFeel()->GetSkinPainter()) return;
   TcxGridLevel* level = GetTabLevel(tab->GetIndex());
   if (!level) return;
   const TcxPaintParams params = FTabsViewInfo->GetDetailsSite()->GetTabParams(level);
@@ -164,7 +164,9 @@ void TcxGridLevelTabControl::Dispatch(TMessage& message) {
 
 void TcxGridLevelTabControl::Notification(TComponent* component, TOperation operation) {
   Inherited::Notification(component, operation);
-  if (operation != opRemove) return;
+  // Without its strip the control waits only for its own Free, which a paint under way put off:
+  // its tabs stay as the paint knows them.
+  if (operation != opRemove || !FTabsViewInfo) return;
   const auto* level = dynamic_cast<TcxGridLevel*>(component);
   const int index = level ? IndexOfLevel(level) : -1;
   if (index != -1) GetTabs()->Delete(index);

@@ -61,7 +61,9 @@ class TcxGridLevelTabControl : public TcxTabControl {
   TcxControl* GetParentControl() const;
   TPoint ToParent(int x, int y) const { return {x + GetLeft(), y + GetTop()}; }
 
-  TcxCustomGridDetailsSiteTabsViewInfo* FTabsViewInfo = nullptr;
+  // Cleared when the grid frees the strip, which may be before this control goes: a drawing
+  // handler that frees the grid while the tabs paint puts off only the control's own Free.
+  Link<TcxCustomGridDetailsSiteTabsViewInfo> FTabsViewInfo;
   bool FShowAccelChars = true;
   bool FFocusViewOnChange = false;
 };
