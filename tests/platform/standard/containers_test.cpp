@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/graphics/bitmap.h"
@@ -49,6 +52,30 @@ TEST_F(ContainersTest, ANeighbourTakesOverFromAPageThatGoes) {
   EXPECT_EQ(pages.GetActivePage(), third);
   EXPECT_EQ(pages.GetTabIndex(), 0);
   EXPECT_GE(third->GetTop(), pages.TabRect(0).Bottom);
+}
+
+// A page's OnResize, raised as the page is first shown, may free its page control or the form.
+TEST_F(ContainersTest, APageShownByAClickMayFreeItsControlOrItsForm) {
+  for (const bool freesForm : {false, true}) {
+    SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the page control");
+    const ObjectPages objectPages;
+    Link<TPageControl> pages = &Add<TPageControl>({10, 10, 400, 200});
+    const Link<TForm> form = &Form();
+    pages->AddPage(L"One");
+    TTabSheet* second = pages->AddPage(L"Two");
+    Pump();
+    bool armed = true;
+    second->OnResize = [&, freesForm](TObject*) {
+      if (!std::exchange(armed, false)) return;
+      freesForm ? FreeForm() : pages->Free();
+    };
+    Click(At(*pages, pages->TabRect(1).Center()));
+    Pump();
+    EXPECT_FALSE(armed);
+    EXPECT_FALSE(pages);
+    EXPECT_EQ(!form, freesForm);
+    FreeForm();
+  }
 }
 
 TEST_F(ContainersTest, PanelKeepsChildrenInsideItsBevels) {

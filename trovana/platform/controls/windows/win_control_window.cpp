@@ -110,6 +110,7 @@ void TWinControl::CreateWnd() {
   }
   FDefWndProc = params.WindowClass.lpfnWndProc;
   RegisterWindowClass(params);
+  const KeepAlive pin(this);
   {
     const ScopedValue awaiting(gAwaitingWindow, this);
     // A refusal by a hook, by a handler of the creation messages or by the system's limit on
@@ -117,6 +118,9 @@ void TWinControl::CreateWnd() {
     ::SetLastError(ERROR_SUCCESS);
     CreateWindowHandle(params);
   }
+  // A handler of the creation messages may have freed the control, or its parent and so the
+  // control with it: then there is no window to make.
+  if (pin.IsFreed()) return;
   if (!FHandle) throw EOSError();
   ReadWindowBounds();
   Perform(WM_SETFONT, ToWParam(GetFont().GetHandle()));

@@ -95,6 +95,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
   const Link next(page);
   if (page != FActivePage) {
     if (page) page->SetVisible(true);
+    if (pin.IsFreed()) return;
     const bool allowed = MoveFocusToPage(next);
     if (pin.IsFreed()) return;
     TTabSheet* hidden = allowed ? std::exchange(FActivePage, next) : next.get();
