@@ -9,6 +9,7 @@
 #include "tests/skin/manager/skins/library_skins.h"
 #include "tests/skin/manager/skins/skin_files.h"
 #include "tests/skin/manager/state/skinned_control.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/main_menu.h"
@@ -549,6 +550,42 @@ TEST_F(MenuPainterTest, AMenuWindowAnswersWhetherItHasBeenShaped) {
   ::DestroyWindow(window);
   EXPECT_TRUE(MenuAdapters().empty());
   EXPECT_FALSE(MenuItemsMeasured);
+}
+
+// The popup is shown from a key's OnKeyDown, so that the key's character is still waiting when
+// the painter shapes the popup window and handles what waits; its OnKeyPress frees the form, and
+// with it the menu whose item is being drawn, and in a row the manager that paints it too.
+TEST_F(MenuPainterTest, AFormFreedWhileItsPopupIsShapedLeavesThePainterAlone) {
+  for (const bool withManager : {false, true}) {
+    SCOPED_TRACE(withManager ? "the form owns the manager" : "the manager stays");
+    const trovana::test::ObjectPages pages;
+    auto* form = New<TForm>(nullptr).release();
+    const Link<TForm> alive = form;
+    form->SetBounds(60, 60, 300, 200);
+    auto* popup = NewIn<TPopupMenu>(form);
+    popup->GetItems().AddItem(L"&Open");
+    popup->GetItems().AddItem(L"&Close");
+    Painter().HookPopupMenu(*popup, true);
+    form->OnKeyDown = [popup](TObject*, WORD& key, TShiftState) {
+      if (key == L'P') popup->Popup(100, 100);
+    };
+    if (withManager) form->InsertComponent(FManager.release());
+    form->OnKeyPress = [form](TObject*, wchar_t&) { form->Free(); };
+    ShowAndActivate(*form);
+    {
+      const LeftOpenMenuAnswer leftOpen;
+      PressKey(L'P');
+      EXPECT_TRUE(WaitUntil([&] { return !alive; }));
+    }
+    Pump();
+    TsSkinableMenus::ClearMenuInfos();
+  }
+  // What is left still takes its input.
+  ShowAndActivate(Form());
+  bool pressed = false;
+  Form().OnKeyPress = [&pressed](TObject*, wchar_t&) { pressed = true; };
+  PressKey(L'K');
+  EXPECT_TRUE(WaitUntil([&] { return pressed; }));
 }
 
 }  // namespace

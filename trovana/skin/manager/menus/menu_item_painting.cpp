@@ -260,7 +260,14 @@ void TsSkinableMenus::DrawItem(TObject* sender, TCanvas& canvas, const TRect& re
             PopupHeight(canvas, *item) + 2 * FBorderWidth};
   }
   TacMenuInfo info;
-  GetMenuInfo(item, size.cx, info, popup, size.cy);
+  {
+    // Building the background shapes the popup window, which handles what waits; a handler of
+    // that may free the form, and with it the item or this painter's manager.
+    const KeepAlive itemAlive(item);
+    const KeepAlive painterAlive(this);
+    GetMenuInfo(item, size.cx, info, popup, size.cy);
+    if (itemAlive.IsFreed() || painterAlive.IsFreed()) return;
+  }
   const TBitmap* background = info.Bitmap;
   const TPoint offset = ClientOffsetOf(popup);
   PaintPopupBorder(*item, popup, info, rect, offset);

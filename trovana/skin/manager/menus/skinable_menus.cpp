@@ -341,7 +341,12 @@ void TsSkinableMenus::BuildMenuBackground(TMenuItem& item, int width, HWND wnd, 
       MaskCornerRects(FRegionRects, width, image, false, 0);
       MaskCornerRects(FRegionRects, width, image, true, height - image.WB);
     }
-    if (wnd) PrepareMenuWindow(wnd, bitmap.get());
+    if (wnd) {
+      // Shaping the window handles what waits, whose handler may free the menu.
+      const KeepAlive menuAlive(first);
+      PrepareMenuWindow(wnd, bitmap.get());
+      if (menuAlive.IsFreed()) return;
+    }
   }
   TacMenuInfo info{
       .FirstItem = first, .Bitmap = bitmap.get(), .Wnd = wnd, .LineVisible = lineVisible};
@@ -415,12 +420,15 @@ void TsSkinableMenus::PrepareMenuWindow(HWND wnd, const TBitmap* bitmap) {
     }
     // The window owns the region from here on.
     if (!::SetWindowRgn(wnd, region, TRUE)) ::DeleteObject(region);
+    // A handler of what waits may free the form, and with it the manager that owns this painter.
+    const KeepAlive alive(this);
     try {
       Application().ProcessMessages();
     } catch (...) {
       FBorderDrawing = false;
       throw;
     }
+    if (alive.IsFreed()) return;
   }
   FBorderDrawing = false;
 }
