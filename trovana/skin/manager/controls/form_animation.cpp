@@ -149,27 +149,39 @@ void ShowOutputWindow(TCustomForm& form) {
     ::BitBlt(AnimationSnapshot->GetCanvas().GetBareHandle(), 0, 0, AnimationSnapshot->GetWidth(),
              AnimationSnapshot->GetHeight(), ScreenDC(), frame.left, frame.top, SRCCOPY);
   }
-  if (!AnimationWindow) AnimationWindow = New<TOutputWindow>(&form);
+  if (!AnimationWindow) AnimationWindow = NewIn<TOutputWindow>(&form);
   TOutputWindow& window = *AnimationWindow;
+  // The window's handlers, such as its OnResize as it is placed or made, may free it.
+  const auto placed = [&window] {
+    if (AnimationWindow) window.HandleNeeded();
+    return bool(AnimationWindow);
+  };
   if (TWinControl* parent = form.GetParent()) {
     window.SetParent(parent);
+    if (!AnimationWindow) return;
     window.PlaceAfterForm(form);
     window.SetBoundsRect(form.GetBoundsRect());
+    if (!placed()) return;
     ::ShowWindow(window.GetHandle(), SW_SHOWNA);
     return;
   }
   window.SetBoundsRect(TRect(frame));
+  if (!placed()) return;
   ::SetWindowPos(window.GetHandle(), ::GetWindow(form.GetHandle(), GW_HWNDPREV), 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void AnimateFormChange(TCustomForm& form, uint32_t time) {
+  // A handler of the covering window may free the form; the animation finishes with the whole
+  // form, which goes after the window that it owns.
+  const DeferFree formFree(&form);
   FormAnimating = true;
   // However the animation ends, the form paints again and nothing covers it.
   const ScopeExit done([] {
     FormAnimating = false;
     AnimationDC = nullptr;
-    AnimationWindow.reset();
+    if (TOutputWindow* window = AnimationWindow) window->Free();
+    AnimationWindow = nullptr;
     AnimationSnapshot.reset();
   });
   if (!AnimationWindow) ShowOutputWindow(form);
@@ -181,12 +193,13 @@ void AnimateFormChange(TCustomForm& form, uint32_t time) {
     AnimationDC = nullptr;
   }
   Owned<TBitmap> frame = CreateBitmap32(form.GetWidth(), form.GetHeight());
-  const HWND window = AnimationWindow->GetHandle();
-  if (IacFormProvider* provider = ProviderOfWindow(form.GetHandle())) {
+  // Without the covering window, which its handler freed, the form shows its new look at once.
+  const HWND window = AnimationWindow ? AnimationWindow->GetHandle() : nullptr;
+  if (IacFormProvider* provider = window ? ProviderOfWindow(form.GetHandle()) : nullptr) {
     provider->UpdateRegion();
     ::SetWindowRgn(window, provider->CreateFormRegion(), FALSE);
   }
-  {
+  if (window) {
     const WindowDC windowDC(window);
     const auto show = [&](const TBitmap& shown) {
       ::BitBlt(windowDC, 0, 0, form.GetWidth(), form.GetHeight(), shown.GetCanvas().GetBareHandle(),
@@ -211,7 +224,7 @@ void AnimateFormChange(TCustomForm& form, uint32_t time) {
     ::RedrawWindow(form.GetHandle(), nullptr, nullptr,
                    RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);
   }
-  if (!(::GetWindowLongW(form.GetHandle(), GWL_EXSTYLE) & WS_EX_LAYERED)) {
+  if (window && !(::GetWindowLongW(form.GetHandle(), GWL_EXSTYLE) & WS_EX_LAYERED)) {
     ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
                    SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOCOPYBITS);
   }

@@ -34,9 +34,9 @@ class TOutputWindow : public TCustomControl {
 };
 
 // The picture of the screen under the form before a change, and the window that covers it; both
-// live only while AnimateFormChange runs.
+// live only while AnimateFormChange runs. The form owns the window, and a handler may free it.
 inline Owned<TBitmap> AnimationSnapshot;
-inline Owned<TOutputWindow> AnimationWindow;
+inline Link<TOutputWindow> AnimationWindow;
 
 // Takes the picture of the screen under the form, and shows the covering window over it.
 void ShowOutputWindow(TCustomForm& form);

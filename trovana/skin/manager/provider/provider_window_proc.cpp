@@ -763,7 +763,10 @@ void TsSkinProvider::HandleShowingChanged(TMessage& message) {
     childrenRedraw(true);
     FAnimating = false;
     FormAnimating = false;
+    // A handler of the window that covers the form meanwhile may free the form, and this.
+    const Link alive(this);
     AnimateFormChange(*FForm, animation->Time);
+    if (!alive) return;
     ApplyWindowRegion(false);
     FormAnimating = false;
     constexpr UINT kRedraw = RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_INVALIDATE;

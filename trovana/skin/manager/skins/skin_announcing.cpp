@@ -134,7 +134,10 @@ void UnlockForms(TsSkinManager& manager, bool animate) {
     IacFormProvider* provider = ProviderOfWindow(window);
     const TacSkinChanging& changing =
         provider->GetProviderManager()->GetAnimEffects().GetSkinChanging();
+    // A handler of the window that covers the form meanwhile may free the form.
+    const Link<TCustomForm> alive(form);
     if (changing.Active) AnimateFormChange(*form, changing.Time);
+    if (!alive) continue;
     ::SendMessageW(window, WM_SETREDRAW, TRUE, 0);
     provider->UpdateRegion();
     ::RedrawWindow(window, nullptr, nullptr,
