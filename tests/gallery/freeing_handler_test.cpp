@@ -168,6 +168,9 @@ class FreeingHandlerTest : public RandomPlayer {
   // The page as the gallery shows it, with nothing answered until it is shown.
   void MakePage() {
     ShowPage();
+    // The window may close, as a dialog's does, so that its OnClose is reached; the run shows it
+    // again. It is not the program's main form, which would end the program.
+    FForm->OnCloseQuery = {};
     FPageStart = FForm.get();
     ListPublishedEvents();
     ListPageHandlers();
@@ -177,6 +180,7 @@ class FreeingHandlerTest : public RandomPlayer {
   void AfterEvent() override {
     if (!FFreeDone) return;
     CheckWhatIsLeft();
+    FMostInUse = std::max(FMostInUse, ObjectPages::GetTotals().InUse);
     FreePage();
     if (More()) MakePage();
     FFreeDone = false;
@@ -206,7 +210,7 @@ class FreeingHandlerTest : public RandomPlayer {
   }
 
   void Answer(const EventBase& event, TObject* sender) {
-    if (!FArmed || FFreeing || !FForm || &event == &FForm->OnCloseQuery) return;
+    if (!FArmed || FFreeing || !FForm) return;
     TObject* holder = ObjectPages::ObjectAt(&event);
     if (!holder || !BelongsToRun(*holder)) return;
     const EventName& name = NameOfEvent(*holder, event);
@@ -294,8 +298,11 @@ class FreeingHandlerTest : public RandomPlayer {
     ExpectPageWorking(false);
     const TRect client = FForm->GetClientRect();
     const TPoint middle = At(*FForm, {client.Width() / 2, client.Height() / 2});
+    // A drop-down that the page opened may lie over it; a window of another is left behind.
     const HWND under = ::WindowFromPoint({middle.X, middle.Y});
-    EXPECT_TRUE(under == FForm->GetHandle() || ::IsChild(FForm->GetHandle(), under))
+    const HWND form = FForm->GetHandle();
+    EXPECT_TRUE(under == form || ::IsChild(form, under) ||
+                ::GetAncestor(under, GA_ROOTOWNER) == form)
         << "another window covers what is left of the page";
     Click(middle);
     PressKey(VK_TAB);
@@ -461,6 +468,10 @@ class FreeingHandlerTest : public RandomPlayer {
     for (const auto& [event, reached] : FReached) answered += reached.Raised;
     report += "answered " + std::to_string(answered) + " raised " +
               std::to_string(FReached.size()) + " freed " + std::to_string(FFreed.size()) + "\n";
+    const ObjectPages::Totals totals = ObjectPages::GetTotals();
+    report += "objects " + std::to_string(totals.Made) + " most-in-use " +
+              std::to_string(FMostInUse) + " megabytes " + std::to_string(totals.BytesUsed >> 20) +
+              " of " + std::to_string(totals.BytesReserved >> 20) + "\n";
     for (const Freed& freed : FFreed) {
       report += "freed " + std::to_string(freed.Step) + " " + KindName(freed.Kind) + " " +
                 std::string(freed.Library) + " " + freed.Event + " " + freed.Object + "\n";
@@ -497,6 +508,7 @@ class FreeingHandlerTest : public RandomPlayer {
   bool FArmed = false;
   bool FFreeing = false;
   bool FFreeDone = false;
+  std::size_t FMostInUse = 0;
   std::map<std::pair<const ClassInfo*, std::ptrdiff_t>, EventName> FNames;
   std::map<std::string, Reached> FReached;
   std::set<std::pair<std::string, FreeKind>> FTried;

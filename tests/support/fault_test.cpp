@@ -134,6 +134,17 @@ TEST(DISABLED_Sound, FreesObjectsOnPagesAndOffThem) {
   EXPECT_EQ(ObjectPages::ObjectAt(gone), nullptr);
 }
 
+// Each freed object between two in use leaves a hole in the mappings of the process, of which
+// the system allows 65530: the pages keep below that.
+TEST(DISABLED_Sound, FreesEveryOtherOfManyObjects) {
+  constexpr int kObjects = 70000;
+  const ObjectPages pages;
+  std::vector<Owned<TComponent>> components(kObjects);
+  for (auto& component : components) component = New<TComponent>(nullptr);
+  for (int i = 0; i < kObjects; i += 2) components[i].reset();
+  EXPECT_GT(ObjectPages::GetTotals().Kept, 0u);
+}
+
 // What the test prints when it fails; nothing when it passes.
 std::string FailureOf(const std::wstring& test, const std::wstring& suite = L"DISABLED_Fault") {
   ::_wputenv(test == L"Hang" ? L"TIMEOUT=1" : L"TIMEOUT=");
@@ -173,6 +184,7 @@ TEST(Rig, TakesNoDeviceContextThatTheSystemKeepsForReuseForALeak) {
 
 TEST(Rig, FreesObjectsOnPagesAndOffThem) {
   EXPECT_EQ(FailureOf(L"FreesObjectsOnPagesAndOffThem", L"DISABLED_Sound"), "");
+  EXPECT_EQ(FailureOf(L"FreesEveryOtherOfManyObjects", L"DISABLED_Sound"), "");
 }
 
 TEST(Rig, ACacheIsNoLeak) {

@@ -31,6 +31,9 @@ class ObjectPages {
     std::uint64_t Made = 0;
     std::size_t InUse = 0;
     std::size_t PagesInUse = 0;
+    // Freed objects whose pages stayed, filled with 0xDD, as the process neared its limit of
+    // mappings.
+    std::uint64_t Kept = 0;
     // Of the whole range, used or not; what is left falls to the heap.
     std::size_t BytesUsed = 0;
     std::size_t BytesReserved = 0;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -13,18 +14,27 @@ namespace {
 
 constexpr std::size_t kPageSize = 4096;
 constexpr unsigned char kFreshByte = 0xCD;
+constexpr unsigned char kFreedByte = 0xDD;
 // Enough for the objects of a long run of every page; a smaller range is taken where this much
 // cannot be reserved.
 constexpr std::size_t kLargestRange = std::size_t{64} << 30;
 constexpr std::size_t kSmallestRange = std::size_t{1} << 30;
 // The directory is committed in steps of this many entries.
 constexpr std::size_t kDirectoryStep = 16384;
+// Each run of committed pages, and each run of others between them, is a mapping of the process of
+// its own, of which Linux allows 65530 unless told otherwise; Wine and the program need a thousand
+// or two. Beyond this many, new objects come from the heap, and freed ones keep their pages, filled
+// with 0xDD as the heap fills freed blocks, until frees join runs again. Only a pattern that frees
+// every other object comes near it: a page of the gallery needs about a thousand.
+constexpr std::size_t kMostMappings = 30000;
 
-// The directory has an entry for each page of the range: 0 for one never used, kFreed for one
-// whose object is gone, and otherwise one more than the number of the object's first page.
+// The directory has an entry for each page of the range: kUnused for one never used, kFreed for
+// one whose object is gone, kKept for one whose object is gone but which stays committed, and
+// otherwise one more than the number of the object's first page.
 using Entry = std::uint32_t;
 constexpr Entry kUnused = 0;
 constexpr Entry kFreed = 0xFFFFFFFF;
+constexpr Entry kKept = 0xFFFFFFFE;
 
 constinit struct {
   SRWLOCK Lock = SRWLOCK_INIT;
@@ -34,6 +44,8 @@ constinit struct {
   std::size_t NextPage = 0;
   Entry* Directory = nullptr;
   std::size_t DirectoryCommitted = 0;
+  // Where the range changes from committed pages to others, or back.
+  std::size_t Boundaries = 0;
   ObjectPages::Totals Totals;
 } range;
 
@@ -55,6 +67,19 @@ std::size_t PageOf(const void* address) {
 
 Entry EntryOf(std::size_t page) {
   return page < range.DirectoryCommitted ? range.Directory[page] : kUnused;
+}
+
+bool IsInUse(Entry entry) { return entry != kUnused && entry != kFreed && entry != kKept; }
+bool IsFreed(Entry entry) { return entry == kFreed || entry == kKept; }
+bool IsCommitted(std::size_t page) {
+  const Entry entry = EntryOf(page);
+  return IsInUse(entry) || entry == kKept;
+}
+
+// The boundaries at the two ends of the pages from first to last, were they committed or not.
+std::size_t BoundariesAround(std::size_t first, std::size_t last, bool committed) {
+  const bool before = first > 0 && IsCommitted(first - 1);
+  return (before != committed) + (IsCommitted(last + 1) != committed);
 }
 
 void Reserve() {
@@ -83,17 +108,20 @@ bool CommitDirectoryTo(std::size_t pages) {
 void* TakePages(std::size_t size) {
   const RangeLock lock;
   const std::size_t pages = PagesFor(size);
-  if (!range.Active || range.NextPage + pages > range.Pages) return nullptr;
+  if (!range.Active || range.NextPage + pages > range.Pages ||
+      range.Boundaries + 2 >= kMostMappings) {
+    return nullptr;
+  }
   const std::size_t first = range.NextPage;
+  const std::size_t last = first + pages - 1;
   char* memory = range.Base + first * kPageSize;
-  if (!CommitDirectoryTo(first + pages) ||
+  if (!CommitDirectoryTo(last + 1) ||
       !::VirtualAlloc(memory, pages * kPageSize, MEM_COMMIT, PAGE_READWRITE)) {
     return nullptr;
   }
   range.NextPage += pages;
-  for (std::size_t page = first; page < first + pages; ++page) {
-    range.Directory[page] = static_cast<Entry>(first + 1);
-  }
+  range.Boundaries += BoundariesAround(first, last, true) - BoundariesAround(first, last, false);
+  std::fill_n(range.Directory + first, pages, static_cast<Entry>(first + 1));
   ++range.Totals.Made;
   ++range.Totals.InUse;
   range.Totals.PagesInUse += pages;
@@ -114,20 +142,28 @@ void Release(void* memory) {
   if (first == range.Pages) return ::operator delete(memory);
   const RangeLock lock;
   const Entry entry = EntryOf(first);
-  if (entry == kFreed) Die("An object is freed twice");
+  if (IsFreed(entry)) Die("An object is freed twice");
   if (entry != first + 1 || range.Base + first * kPageSize != memory) {
     Die("What is freed is not an object of its own pages");
   }
   std::size_t pages = 0;
-  while (first + pages < range.NextPage && range.Directory[first + pages] == entry) {
-    range.Directory[first + pages] = kFreed;
-    ++pages;
+  while (first + pages < range.NextPage && range.Directory[first + pages] == entry) ++pages;
+  const std::size_t last = first + pages - 1;
+  --range.Totals.InUse;
+  range.Totals.PagesInUse -= pages;
+  const std::size_t boundaries =
+      range.Boundaries + BoundariesAround(first, last, false) - BoundariesAround(first, last, true);
+  if (boundaries >= kMostMappings) {
+    std::memset(memory, kFreedByte, pages * kPageSize);
+    std::fill_n(range.Directory + first, pages, kKept);
+    ++range.Totals.Kept;
+    return;
   }
+  range.Boundaries = boundaries;
+  std::fill_n(range.Directory + first, pages, kFreed);
   if (!::VirtualFree(memory, pages * kPageSize, MEM_DECOMMIT)) {
     Die("The pages of a freed object could not be given back");
   }
-  --range.Totals.InUse;
-  range.Totals.PagesInUse -= pages;
 }
 
 }  // namespace
@@ -156,17 +192,16 @@ ObjectPages::Totals ObjectPages::GetTotals() {
 TObject* ObjectPages::ObjectAt(const void* address) {
   const RangeLock lock;
   const Entry entry = EntryOf(PageOf(address));
-  if (entry == kUnused || entry == kFreed) return nullptr;
-  return reinterpret_cast<TObject*>(range.Base + (entry - 1) * kPageSize);
+  return IsInUse(entry) ? reinterpret_cast<TObject*>(range.Base + (entry - 1) * kPageSize)
+                        : nullptr;
 }
 
 // Takes no lock: the report of a fault asks, and the thread that faulted may hold it.
-bool ObjectPages::IsFreedObject(const void* address) { return EntryOf(PageOf(address)) == kFreed; }
+bool ObjectPages::IsFreedObject(const void* address) { return IsFreed(EntryOf(PageOf(address))); }
 
 bool ObjectPages::IsOnPages(const void* address) {
   const RangeLock lock;
-  const Entry entry = EntryOf(PageOf(address));
-  return entry != kUnused && entry != kFreed;
+  return IsInUse(EntryOf(PageOf(address)));
 }
 
 }  // namespace trovana::test
