@@ -27,10 +27,13 @@
 // library, whether the event is published, its name and how often it was raised for the page;
 // "unraised" for a published event of the page's components that was never raised.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
-#include <tuple>
+#include <string>
+#include <vector>
 
 #include "tests/gallery/class_libraries.h"
 #include "tests/gallery/random_player.h"
