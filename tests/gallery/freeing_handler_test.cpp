@@ -11,6 +11,10 @@
 //   its control, the nearest control that holds the sender, where the sender is a part of it such
 //     as a column, a view, a properties object, a tab or a page;
 //   its form: the page's window, or the dialog's.
+// Only events where a program's handler can be are answered: the published ones, and those that
+// every control holds. A window procedure is no event, and a control freed from inside it while it
+// handles a message is outside the promise (a form has Release for that); nor can a program's
+// handler be on a notification that a library wires to a method of its own. Both are counted.
 // Each object lives on pages of its own, so that a use of a freed one faults where it happens.
 // The seed decides which events are answered and how, favouring a kind of free not yet tried on an
 // event, so that a short run reaches much. After a free the page, or the form that is left, must
@@ -55,12 +59,9 @@ using namespace test;
 
 constexpr int kDefaultEvents = 40;
 // Out of kChanceSteps: how often an event is answered by a kind of free not yet tried on it, and
-// by one already tried. An unpublished event without a sender, such as a control's WindowProc, is
-// raised for nearly every message; it would have the first turn at each step and crowd the others
-// out of a short run, so its untried kinds wait their turn longer.
+// by one already tried.
 constexpr int kChanceSteps = 10000;
 constexpr int kUntriedChance = 10000;
-constexpr int kUntriedChanceWithoutSender = 500;
 constexpr int kTriedChance = 20;
 // Owners and parents are followed this far up, which no page comes near.
 constexpr int kDeepestChain = 64;
@@ -85,6 +86,10 @@ struct EventName {
   std::string Name;
   bool Published = false;
   std::string_view Library;
+  // Whether a program's handler can be there: a published event, or one that every control holds.
+  // A window procedure is no event, and a notification that a library wires to a method of its own
+  // is no place for a program's handler; both are counted, never answered.
+  bool Answered = false;
 };
 
 struct Reached {
@@ -104,10 +109,11 @@ struct Freed {
 using Targets = std::array<TObject*, std::size(kFreeKinds)>;
 
 // Events that every control holds, which classes that are not meant to be put on a form leave
-// unpublished.
+// unpublished, and its window procedure, which is named but not answered.
 struct MemberEvent {
   const char* Name;
   const EventBase* (*In)(const TObject& object);
+  bool Answered = true;
 };
 
 template <class Class, auto Member>
@@ -117,7 +123,7 @@ const EventBase* EventIn(const TObject& object) {
 }
 
 const MemberEvent kMemberEvents[] = {
-    {"WindowProc", EventIn<TControl, &TControl::WindowProc>},
+    {"WindowProc", EventIn<TControl, &TControl::WindowProc>, false},
     {"OnClick", EventIn<TControl, &TControl::OnClick>},
     {"OnDblClick", EventIn<TControl, &TControl::OnDblClick>},
     {"OnMouseDown", EventIn<TControl, &TControl::OnMouseDown>},
@@ -218,12 +224,11 @@ class FreeingHandlerTest : public RandomPlayer {
     if (!holder || !BelongsToRun(*holder)) return;
     const EventName& name = NameOfEvent(*holder, event);
     ++FReached.try_emplace(name.Name, Reached{&name}).first->second.Raised;
+    if (!name.Answered) return;
     TObject* subject = sender && BelongsToRun(*sender) ? sender : holder;
     if (!MayFree(*subject)) return;
     const Targets targets = TargetsOf(*subject);
-    const int untriedChance =
-        sender || name.Published ? kUntriedChance : kUntriedChanceWithoutSender;
-    if (const std::optional<FreeKind> kind = ChooseKind(name.Name, targets, untriedChance)) {
+    if (const std::optional<FreeKind> kind = ChooseKind(name.Name, targets, kUntriedChance)) {
       Free(*kind, *targets[static_cast<int>(*kind)], name);
     }
   }
@@ -413,14 +418,15 @@ class FreeingHandlerTest : public RandomPlayer {
     EventName name;
     for (const PropertyInfo& property : holder.ClassType().Properties()) {
       if (property.EventIn(holder) == &event) {
-        name = {ClassOf(holder) + "::" + Utf8(property.Name()), true,
-                LibraryOf(holder.ClassType())};
+        name = {ClassOf(holder) + "::" + Utf8(property.Name()), true, LibraryOf(holder.ClassType()),
+                true};
         break;
       }
     }
     for (const MemberEvent& member : kMemberEvents) {
       if (name.Name.empty() && member.In(holder) == &event) {
-        name = {ClassOf(holder) + "::" + member.Name, false, LibraryOf(holder.ClassType())};
+        name = {ClassOf(holder) + "::" + member.Name, false, LibraryOf(holder.ClassType()),
+                member.Answered};
       }
     }
     if (name.Name.empty()) {
