@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/support/dialogs.h"
+#include "tests/support/input.h"
+#include "tests/support/object_pages.h"
 #include "tests/ui/grid/records/layout_fixture.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/ui/data/filter/criteria_items.h"
@@ -153,6 +157,37 @@ TEST_F(CustomFilterDialogTest, AnInvalidValueKeepsTheDialogOpen) {
   EXPECT_EQ(box.GetText(), L"Invalid value");
   EXPECT_TRUE(stayedOpen);
   EXPECT_TRUE(Criteria().HasNoConditions());
+}
+
+// A handler of the dialog may free it as OK closes it: nothing is applied.
+TEST_F(CustomFilterDialogTest, AHandlerMayFreeTheDialogAsItCloses) {
+  using Arm = void (*)(TcxFilterDialog & dialog, bool& freed);
+  const Arm onClose = [](TcxFilterDialog& dialog, bool& freed) {
+    dialog.OnClose = [&freed](TObject* sender, TCloseAction&) {
+      if (!std::exchange(freed, true)) sender->Free();
+    };
+  };
+  const Arm onHide = [](TcxFilterDialog& dialog, bool& freed) {
+    dialog.OnHide = [&freed](TObject* sender) {
+      if (!std::exchange(freed, true)) sender->Free();
+    };
+  };
+  const struct {
+    const char* event;
+    Arm arm;
+  } cases[] = {{"OnClose", onClose}, {"OnHide", onHide}};
+  for (const auto& [event, arm] : cases) {
+    SCOPED_TRACE(event);
+    const test::ObjectPages pages;
+    bool freed = false;
+    EXPECT_FALSE(Show([&](TcxFilterDialog& dialog) {
+      dialog.GetValueEditor(0).SetEditValue(Variant(L"a"));
+      arm(dialog, freed);
+      test::PressKey(VK_RETURN);
+    }));
+    EXPECT_TRUE(freed);
+    EXPECT_TRUE(Criteria().HasNoConditions());
+  }
 }
 
 TEST_F(CustomFilterDialogTest, TheValueOfAnEmptySecondConditionIsNotChecked) {

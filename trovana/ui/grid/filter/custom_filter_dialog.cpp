@@ -86,9 +86,16 @@ bool ShowCustomFilterDialog(TcxFilterCriteria& criteria, TObject* itemLink,
                             TcxLookAndFeel* lookAndFeel, TcxValueTypeClass valueType,
                             const std::wstring& columnCaption) {
   if (!properties || !FilterEditsController().LookupHelper(ClassOf(*properties))) return false;
-  const Owned<TcxFilterDialog> dialog = New<TcxFilterDialog>(
-      &criteria, font, lookAndFeel, valueType, columnCaption, properties, itemLink);
-  if (dialog->ShowModal() != mrOk) return false;
+  Owned<TcxFilterDialog> owned = New<TcxFilterDialog>(&criteria, font, lookAndFeel, valueType,
+                                                      columnCaption, properties, itemLink);
+  const Link<TcxFilterDialog> dialog(owned.get());
+  const TModalResult result = dialog->ShowModal();
+  // A handler of the dialog may have freed it; then nothing is applied.
+  if (!dialog) {
+    static_cast<void>(owned.release());
+    return false;
+  }
+  if (result != mrOk) return false;
   dialog->ApplyConditions();
   return true;
 }
