@@ -63,9 +63,10 @@ class TPageControlPage : public TCustomControl {
 
   TImageList* FImages = nullptr;
   TcxPageControl* FPages = nullptr;
-  TcxTabSheet* FStylesPage = nullptr;
-  std::vector<TcxTabControl*> FControls;
-  std::vector<TLabel*> FLabels;
+  // A handler may free any of them.
+  Link<TcxTabSheet> FStylesPage;
+  std::vector<Link<TcxTabControl>> FControls;
+  std::vector<Link<TLabel>> FLabels;
   std::array<TRadioButton*, 4> FSides{};
   TCheckBox* FMultiLine = nullptr;
   TCheckBox* FRotate = nullptr;
@@ -159,6 +160,7 @@ void TPageControlPage::Resize() {
 }
 
 void TPageControlPage::LayOutStyles() {
+  if (!FStylesPage) return;
   const TRect client = FStylesPage->GetClientRect();
   const int top = kMargin + kSwitchHeight + kMargin / 2;
   const int width = (client.Width() - kMargin * (kColumns + 1)) / kColumns;
@@ -166,8 +168,10 @@ void TPageControlPage::LayOutStyles() {
   for (size_t i = 0; i < FControls.size(); ++i) {
     const int left = kMargin + static_cast<int>(i % kColumns) * (width + kMargin);
     const int cellTop = top + static_cast<int>(i / kColumns) * (height + kMargin);
-    FLabels[i]->SetBounds(left, cellTop, width, kLabelHeight);
-    FControls[i]->SetBounds(left, cellTop + kLabelHeight, width, height - kLabelHeight);
+    if (FLabels[i]) FLabels[i]->SetBounds(left, cellTop, width, kLabelHeight);
+    if (FControls[i]) {
+      FControls[i]->SetBounds(left, cellTop + kLabelHeight, width, height - kLabelHeight);
+    }
   }
 }
 
@@ -178,7 +182,9 @@ void TPageControlPage::CreateWnd() {
 }
 
 void TPageControlPage::ShowHotTabs() {
-  for (TcxTabControl* control : FControls) control->GetTabs()->SetHotTab(kHotTab);
+  for (TcxTabControl* control : FControls) {
+    if (control) control->GetTabs()->SetHotTab(kHotTab);
+  }
 }
 
 void TPageControlPage::Dispatch(TMessage& message) {
@@ -188,20 +194,24 @@ void TPageControlPage::Dispatch(TMessage& message) {
 
 void TPageControlPage::SetSide(TcxTabPosition side) {
   FSides[Ord(side)]->SetChecked(true);
-  for (TcxTabControl* control : FControls) control->SetTabPosition(side);
+  for (TcxTabControl* control : FControls) {
+    if (control) control->SetTabPosition(side);
+  }
   ShowHotTabs();
 }
 
 void TPageControlPage::SetMultiLine(bool value) {
   FMultiLine->SetCheckedWithoutClick(value);
-  for (TcxTabControl* control : FControls) control->SetMultiLine(value);
+  for (TcxTabControl* control : FControls) {
+    if (control) control->SetMultiLine(value);
+  }
   ShowHotTabs();
 }
 
 void TPageControlPage::SetRotate(bool value) {
   FRotate->SetCheckedWithoutClick(value);
   for (TcxTabControl* control : FControls) {
-    if (control->GetPainter().AllowRotate()) control->SetRotate(value);
+    if (control && control->GetPainter().AllowRotate()) control->SetRotate(value);
   }
   ShowHotTabs();
 }
@@ -209,6 +219,7 @@ void TPageControlPage::SetRotate(bool value) {
 void TPageControlPage::SetNavigator(bool value) {
   FNavigator->SetCheckedWithoutClick(value);
   for (TcxTabControl* control : FControls) {
+    if (!control) continue;
     TcxPCOptions options = control->GetOptions();
     if (value) {
       options += TcxPCOptions{pcoGoDialog, pcoCloseButton};
