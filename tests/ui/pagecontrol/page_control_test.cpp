@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
 
+#include "tests/support/object_pages.h"
 #include "tests/ui/pagecontrol/tab_test.h"
 #include "trovana/platform/controls/windows/timer.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
@@ -309,6 +311,33 @@ TEST_F(PageControlTest, FreeingTheActivePageSurvivesAChangeHandlerThatFreesTheCo
 
 // The close button closes the page that its handler was asked about, and only while that page
 // is there; a page the handler frees itself is not followed by its neighbour.
+// A suite of its own: once a form has been freed in the middle of a paint, the first test of the
+// suite, run again to look for leaks, finds the system making a region anew and seems to leak it.
+class PageControlFreeingTest : public PageControlTest {};
+
+// The pages, and so the tabs, belong to the form: a drawing handler that frees the form leaves
+// them to the paint under way, and they go when it is over.
+TEST_F(PageControlFreeingTest, ADrawingHandlerMayFreeTheControlOrItsForm) {
+  for (const bool freesForm : {false, true}) {
+    SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the control");
+    const ObjectPages pages;
+    Link<TcxPageControl> control = &AddPages({L"a", L"b", L"c"});
+    const Link<TForm> form = &Form();
+    Pump();
+    bool armed = true;
+    control->OnDrawTabEx = [&, freesForm](TcxCustomTabControl*, TcxTab*, TFont&) {
+      if (!std::exchange(armed, false)) return;
+      freesForm ? FreeForm() : control->Free();
+    };
+    control->Invalidate();
+    Pump();
+    EXPECT_FALSE(armed);
+    EXPECT_FALSE(control);
+    EXPECT_EQ(!form, freesForm);
+    FreeForm();
+  }
+}
+
 TEST_F(PageControlTest, TheCloseButtonClosesOnlyThePageItAskedAbout) {
   const struct {
     int Freed;  // the page the handler frees, or -1

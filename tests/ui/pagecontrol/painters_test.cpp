@@ -110,6 +110,10 @@ TEST_F(PaintersFreeingTest, ADrawingHandlerMayFreeTheControlOrItsForm) {
     control.Invalidate();
     Pump();
   };
+  const Arm key = [](TcxTabControl& control, const std::function<void()>&) {
+    control.SetFocus();
+    PressKey(VK_RIGHT);
+  };
   const struct {
     const char* event;
     Arm arm;
@@ -117,6 +121,7 @@ TEST_F(PaintersFreeingTest, ADrawingHandlerMayFreeTheControlOrItsForm) {
     Arm raise;
   } cases[] = {{"OnDrawTabEx", font, "painted", paint},
                {"OnDrawTabEx", font, "resized", resize},
+               {"OnDrawTabEx", font, "chosen by a key", key},
                {"OnDrawTab", ownerDraw, "painted", paint}};
   for (const auto& [event, arm, when, raise] : cases) {
     for (const bool freesForm : {false, true}) {

@@ -280,6 +280,7 @@ void TcxCustomTabControl::SetTabIndex(int value) {
   if (!FMultiLine) {
     if (FMainTab != -1) MakeTabVisible(FMainTab);
     LayoutChanged();
+    if (pin.IsFreed()) return;
   } else {
     CalculateVisibleRows();
     Realign();

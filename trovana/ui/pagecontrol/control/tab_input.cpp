@@ -393,9 +393,14 @@ void TcxCustomTabControl::Dispatch(TMessage& message) {
       return;
   }
   // A drawing handler may free the control or its form; the paint, the platform's part of it
-  // included, finishes with the whole control first.
+  // included, finishes with the whole control first. The owner is held too, as the tabs may belong
+  // to its components, such as a page control's pages.
+  std::optional<DeferFree> ownerDeferral;
   std::optional<DeferFree> paintDeferral;
-  if (message.Msg == WM_PAINT || message.Msg == WM_PRINTCLIENT) paintDeferral.emplace(this);
+  if (message.Msg == WM_PAINT || message.Msg == WM_PRINTCLIENT) {
+    ownerDeferral.emplace(GetOwner());
+    paintDeferral.emplace(this);
+  }
   Inherited::Dispatch(message);
 }
 

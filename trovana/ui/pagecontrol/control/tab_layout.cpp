@@ -34,6 +34,9 @@ TcxPCDistance TcxCustomTabControl::GetGaps() const {
 
 void TcxCustomTabControl::LayoutChanged() {
   if (!FPainter || !FTabs || IsLoading() || IsDestroying() || FInLayout) return;
+  // The layout measures the tabs through drawing handlers, which may free the control or its
+  // form; it finishes with the whole control first.
+  const DeferFree layout(this);
   FInLayout = true;
   const ScopeExit done([this] { FInLayout = false; });
   const int count = FVisibleTabs.GetCount();

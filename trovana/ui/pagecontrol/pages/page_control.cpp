@@ -249,8 +249,9 @@ void TcxPageControl::DoChange() {
 }
 
 void TcxPageControl::LayoutChanged() {
+  const KeepAlive pin(this);
   Inherited::LayoutChanged();
-  if (FActivePage) FActivePage->Invalidate();
+  if (!pin.IsFreed() && FActivePage) FActivePage->Invalidate();
 }
 
 void TcxPageControl::CloseMainTab() {
