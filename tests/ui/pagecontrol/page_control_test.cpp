@@ -316,25 +316,41 @@ TEST_F(PageControlTest, FreeingTheActivePageSurvivesAChangeHandlerThatFreesTheCo
 class PageControlFreeingTest : public PageControlTest {};
 
 // The pages, and so the tabs, belong to the form: a drawing handler that frees the form leaves
-// them to the paint under way, and they go when it is over.
+// them to the paint or the layout under way, and they go when it is over.
 TEST_F(PageControlFreeingTest, ADrawingHandlerMayFreeTheControlOrItsForm) {
-  for (const bool freesForm : {false, true}) {
-    SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the control");
-    const ObjectPages pages;
-    Link<TcxPageControl> control = &AddPages({L"a", L"b", L"c"});
-    const Link<TForm> form = &Form();
+  using Raise = void (*)(TcxPageControl & control);
+  const Raise paint = [](TcxPageControl& control) {
+    control.Invalidate();
     Pump();
-    bool armed = true;
-    control->OnDrawTabEx = [&, freesForm](TcxCustomTabControl*, TcxTab*, TFont&) {
-      if (!std::exchange(armed, false)) return;
-      freesForm ? FreeForm() : control->Free();
-    };
-    control->Invalidate();
-    Pump();
-    EXPECT_FALSE(armed);
-    EXPECT_FALSE(control);
-    EXPECT_EQ(!form, freesForm);
-    FreeForm();
+  };
+  const Raise key = [](TcxPageControl& control) {
+    control.SetFocus();
+    PressKey(VK_RIGHT);
+  };
+  const struct {
+    const char* when;
+    Raise raise;
+  } cases[] = {{"painted", paint}, {"a page chosen by a key", key}};
+  for (const auto& [when, raise] : cases) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(std::string(when) +
+                   (freesForm ? ", freeing the form" : ", freeing the control"));
+      const ObjectPages pages;
+      Link<TcxPageControl> control = &AddPages({L"a", L"b", L"c"});
+      const Link<TForm> form = &Form();
+      Pump();
+      bool armed = true;
+      control->OnDrawTabEx = [&, freesForm](TcxCustomTabControl*, TcxTab*, TFont&) {
+        if (!std::exchange(armed, false)) return;
+        freesForm ? FreeForm() : control->Free();
+      };
+      raise(*control);
+      Pump();
+      EXPECT_FALSE(armed);
+      EXPECT_FALSE(control);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
   }
 }
 

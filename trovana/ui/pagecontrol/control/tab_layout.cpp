@@ -35,7 +35,9 @@ TcxPCDistance TcxCustomTabControl::GetGaps() const {
 void TcxCustomTabControl::LayoutChanged() {
   if (!FPainter || !FTabs || IsLoading() || IsDestroying() || FInLayout) return;
   // The layout measures the tabs through drawing handlers, which may free the control or its
-  // form; it finishes with the whole control first.
+  // form; it finishes with the whole control first, and with its owner, whose components may hold
+  // the tabs, as a page control's pages do.
+  const DeferFree ownerDeferral(GetOwner());
   const DeferFree layout(this);
   FInLayout = true;
   const ScopeExit done([this] { FInLayout = false; });
