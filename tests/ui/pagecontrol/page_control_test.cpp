@@ -176,6 +176,12 @@ TEST_F(PageControlTest, ATabClickSurvivesAHandlerThatFreesTheControlOrItsForm) {
        [&](TcxPageControl& pages) { pages.GetPage(0)->OnHide = [&](TObject*) { freeControl(); }; }},
       {"OnShow of the page chosen",
        [&](TcxPageControl& pages) { pages.GetPage(2)->OnShow = [&](TObject*) { freeControl(); }; }},
+      {"OnResize of the page chosen, as its window is made",
+       [&](TcxPageControl& pages) {
+         pages.GetPage(2)->OnResize = [&](TObject*) {
+           if (control) freeControl();
+         };
+       }},
       {"OnChange",
        [&](TcxPageControl& pages) { pages.OnChange = [&](TObject*) { freeControl(); }; }},
   };

@@ -118,9 +118,9 @@ void TWinControl::CreateWnd() {
     ::SetLastError(ERROR_SUCCESS);
     CreateWindowHandle(params);
   }
-  // A handler of the creation messages may have freed the control, or its parent and so the
-  // control with it: then there is no window to make.
-  if (pin.IsFreed()) return;
+  // A handler of the creation messages may have freed the control, or its parent or form, whose
+  // window took the new one with it: then there is no window to make.
+  if (pin.IsFreed() || (!FHandle && params.WndParent && !::IsWindow(params.WndParent))) return;
   if (!FHandle) throw EOSError();
   ReadWindowBounds();
   Perform(WM_SETFONT, ToWParam(GetFont().GetHandle()));
