@@ -82,5 +82,38 @@ TEST_F(SkinChangeFreeingTest, AHandlerOfTheCoveringWindowFreesItOrItsForm) {
   EXPECT_EQ(HitTestAt(FProvider->GetButton(HTCLOSE).Rect.Center()), HTCLOSE);
 }
 
+// As in a program whose main form holds the skin manager: the change goes with the manager.
+TEST_F(SkinChangeFreeingTest, AHandlerOfTheCoveringWindowFreesTheFormThatOwnsTheManager) {
+  AddStoredSkin(L"Dusk", LibrarySkin(L"DUSK"));
+  const ObjectPages pages;
+  auto* form = New<TCoveredForm>(nullptr).release();
+  const Link<TForm> alive = form;
+  const Link<TsSkinManager> manager = FManager.get();
+  form->SetBounds(420, 60, 300, 200);
+  NewIn<TsSkinProvider>(form);
+  form->Show();
+  Pump();
+  form->Frees = TFreed::kForm;
+  form->InsertComponent(FManager.release());
+  bool clicked = false;
+  auto& button = Add<TButton>({10, 10, 90, 30});
+  button.OnClick = [&](TObject*) {
+    clicked = true;
+    if (manager) manager->SetSkinName(L"Dusk");
+  };
+  ShowAndActivate(Form());
+  Click(button);
+  Pump();
+  EXPECT_TRUE(clicked);
+  EXPECT_FALSE(alive);
+  EXPECT_FALSE(manager);
+  EXPECT_FALSE(FormAnimating);
+  EXPECT_FALSE(AnimationWindow);
+  // The form that is left still takes its input.
+  clicked = false;
+  Click(button);
+  EXPECT_TRUE(WaitUntil([&] { return clicked; }));
+}
+
 }  // namespace
 }  // namespace trovana::skin

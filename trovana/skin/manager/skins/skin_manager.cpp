@@ -88,6 +88,8 @@ void TsSkinManager::Destroy() {
 void TsSkinManager::SetSkinName(std::wstring_view value) {
   FSkinName = value;
   if (FActive && !IsLoading()) {
+    // A handler raised while the forms change their look may free the form that owns the manager.
+    const Link alive(this);
     OnBeforeChange(this);
     FSkinData.Active = false;
     LoadChosenSkin();
@@ -96,6 +98,7 @@ void TsSkinManager::SetSkinName(std::wstring_view value) {
     } else {
       RemoveSkin();
     }
+    if (!alive) return;
     OnAfterChange(this);
   }
   UpdateCommonDialogs();
