@@ -1,16 +1,18 @@
 // Handlers that free the grid while the table view is still at work: during a layout or a paint,
-// a deletion of several records, the editor's opening by F2, the posting of a typed value and the
-// scrolling of a held header.
+// a deletion of several records, the editor's opening by F2, the posting of a typed value, the
+// scrolling of a held header and a key's search for the record to focus.
 #include <functional>
 #include <utility>
 
 #include "tests/support/dialogs.h"
+#include "tests/support/object_pages.h"
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/platform/controls/form.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
+#include "trovana/ui/grid/table/options/special_row_options.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/view/site.h"
 
@@ -283,6 +285,64 @@ TEST_F(FreeingHandlersTest, AHeaderDrawingHandlerFreesTheGridWhileTheDraggedHead
     test::Pump();
     EXPECT_FALSE(view) << wholeGrid;
   }
+}
+
+// A key that moves the focus asks the focus handler about each record that it passes on its way
+// to the one it focuses. The handler frees the grid, letting the record take the focus or
+// refusing it; the key goes no further. The grid lives on pages of its own, so that any use of
+// what was freed faults.
+TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheGridWhileAKeyLooksForTheRecordToFocus) {
+  const struct {
+    const char* name;
+    WORD key;
+    TShiftState shift;
+    int focused;
+    bool newItemRow = false;
+  } cases[] = {
+      {"Down", VK_DOWN, {}, 3},
+      {"Up", VK_UP, {}, 3},
+      {"Ctrl+Home", VK_HOME, {ssCtrl}, 3},
+      {"Ctrl+End", VK_END, {ssCtrl}, 3},
+      {"Up towards the new item row", VK_UP, {}, 1, true},
+  };
+  for (const auto& [name, key, shift, focused, newItemRow] : cases) {
+    for (const bool allow : {true, false}) {
+      Grid().Free();
+      const test::ObjectPages pages;
+      Freed = false;
+      View().GetNewItemRow()->SetVisible(newItemRow);
+      AppendRecords(8);
+      FocusGrid();
+      Controller().FocusRecordIndex(focused, false);
+      Settle();
+      View().OnCanFocusRecord = [free = FreeGridOnce(), allow](
+                                    TcxCustomGridTableView*, TcxCustomGridRecord*, bool& allowed) {
+        allowed = allow;
+        free();
+      };
+      test::PressKey(key, shift);
+      test::Pump();
+      EXPECT_TRUE(Freed) << name << (allow ? ", allowed" : ", refused");
+    }
+  }
+}
+
+// Up from the first record takes the new item row, which moves the data focus; the focus handler
+// frees the grid, and the key goes no further.
+TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheGridWhileUpTakesTheNewItemRow) {
+  Grid().Free();
+  const test::ObjectPages pages;
+  View().GetNewItemRow()->SetVisible(true);
+  AppendRecords(8);
+  FocusGrid();
+  Controller().FocusRecordIndex(0, false);
+  Settle();
+  View().OnFocusedRecordChanged = [free = FreeGridOnce()](TcxCustomGridTableView*,
+                                                          TcxCustomGridRecord*,
+                                                          TcxCustomGridRecord*, bool) { free(); };
+  test::PressKey(VK_UP);
+  test::Pump();
+  EXPECT_TRUE(Freed);
 }
 
 // Handlers raised while the view is laid out or painted. Each frees the grid, or only the view,

@@ -3,7 +3,9 @@
 #include <functional>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include "tests/support/object_pages.h"
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/ui/grid/control/level_options.h"
@@ -480,6 +482,50 @@ TEST_F(MasterRowsTest, UpAndDownWalkIntoAndOutOfTheDetails) {
     Settle();
     EXPECT_EQ(Focus(), TFocus(view, record)) << "step " << step;
     ++step;
+  }
+}
+
+// Walking into or out of a detail asks the focus handlers of the views on the way; a handler of
+// the detail or of the master that frees the grid, letting the record take the focus or refusing
+// it, ends the walk. The grid lives on pages of its own, so that any use of it faults.
+TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheGridWhileUpOrDownWalksIntoOrOutOfADetail) {
+  const struct {
+    const char* name;
+    // The keys that bring the focus to where the walk starts, from the first master row.
+    std::vector<WORD> before;
+    WORD key;
+    bool detailsHandler;
+  } cases[] = {
+      {"Down into a detail", {}, VK_DOWN, true},
+      {"Up into a detail", {VK_DOWN, VK_DOWN, VK_DOWN}, VK_UP, true},
+      {"Up out of a detail", {VK_DOWN}, VK_UP, false},
+  };
+  for (const auto& [name, before, key, detailsHandler] : cases) {
+    for (const bool allow : {true, false}) {
+      Grid().Free();
+      const test::ObjectPages pages;
+      Freed = false;
+      TcxGridTableView& pattern = AddDetail();
+      bool armed = false;
+      const TcxGridAllowRecordOperationEvent handler = [&armed, free = FreeGridOnce(), allow](
+                                                           TcxCustomGridTableView*,
+                                                           TcxCustomGridRecord*, bool& allowed) {
+        if (!armed) return;
+        allowed = allow;
+        free();
+      };
+      (detailsHandler ? pattern : View()).OnCanFocusRecord = handler;
+      AppendRecords(3);
+      OpenDetail(0, 2);
+      FocusGrid();
+      Controller().FocusRecordIndex(0, false);
+      for (const WORD step : before) test::PressKey(step);
+      Settle();
+      armed = true;
+      test::PressKey(key);
+      test::Pump();
+      EXPECT_TRUE(Freed) << name << (allow ? ", allowed" : ", refused");
+    }
   }
 }
 

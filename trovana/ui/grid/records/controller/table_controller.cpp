@@ -321,8 +321,12 @@ int TcxCustomGridTableController::FindNextRecord(int startIndex, bool goForward,
     }
   }
   TcxCustomGridTableViewData* viewData = GetViewData();
-  return FindNext(startIndex, goForward, cycle, viewData->GetRecordCount(), cycled,
-                  [&](int index) { return viewData->RecordAt(index)->CanFocus(); });
+  // A focus handler may free the view: the search ends there, finding nothing.
+  TcxGridListenerLink alive(GetGridView());
+  const int found =
+      FindNext(startIndex, goForward, cycle, viewData->GetRecordCount(), cycled,
+               [&](int index) { return viewData->RecordAt(index)->CanFocus() || !alive; });
+  return alive ? found : -1;
 }
 
 int TcxCustomGridTableController::FindNextItem(int startIndex, bool goForward, bool cycle,
@@ -387,10 +391,12 @@ bool TcxCustomGridTableController::FocusNextRecord(int startIndex, bool goForwar
   TcxCustomGridRecord* target = nullptr;
   if (goForward && goIntoDetail && view->IsMaster() && viewData->HasRecordAt(startIndex)) {
     target = viewData->RecordAt(startIndex)->FirstFocusableDetailRecord();
+    if (!alive) return true;
   }
   if (!target) {
     bool cycled = false;
     const int index = FindNextRecord(startIndex, goForward, cycle, cycled);
+    if (!alive) return true;
     if (index == -1) {
       if (goForward && CanAppend(true) && data->GetEditState() != TcxDataEditState{desInserting}) {
         CreateNewRecord(true);
@@ -399,12 +405,16 @@ bool TcxCustomGridTableController::FocusNextRecord(int startIndex, bool goForwar
       if (view->IsDetail() && goOutOfDetail && !data->IsGridMode()) {
         if (TcxCustomGridTableController* master = GetMasterController()) {
           TcxCustomGridTableView* masterView = master->GetGridView();
+          const TcxGridListenerLink masterAlive(masterView);
           TcxCustomGridRecord* masterRecord =
               masterView->GetViewData()->RecordAt(view->GetMasterRowIndex());
+          const int masterRowIndex = view->GetMasterRowIndex();
           if (goForward || !masterRecord || !masterRecord->CanFocus()) {
-            return master->FocusNextRecord(view->GetMasterRowIndex(), goForward, cycle, !goForward,
+            if (!masterAlive) return true;
+            return master->FocusNextRecord(masterRowIndex, goForward, cycle, !goForward,
                                            goOutOfDetail);
           }
+          if (!masterAlive) return true;
           target = masterRecord;
         }
       }
@@ -412,6 +422,7 @@ bool TcxCustomGridTableController::FocusNextRecord(int startIndex, bool goForwar
       target = viewData->RecordAt(index);
       if (!goForward && goIntoDetail && view->IsMaster()) {
         if (TcxCustomGridRecord* child = target->LastFocusableDetailRecord(true)) target = child;
+        if (!alive) return true;
       }
     }
   }

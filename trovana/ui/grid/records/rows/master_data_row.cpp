@@ -201,7 +201,10 @@ TcxCustomGridRecord* TcxGridMasterDataRow::FirstFocusableDetailRecord() {
   TcxCustomGridTableViewData* data = detail->GetViewData();
   if (TcxCustomGridRecord* filterRow = data->RecordOfKind(rkFilterRow, 0)) return filterRow;
   if (TcxCustomGridRecord* newItem = data->GetNewItemRecord()) return newItem;
-  return data->RecordAt(detail->GetController()->FindFocusableRecord(-1, true));
+  // A focus handler may free the detail, or the grid with this row.
+  const TcxGridListenerLink alive(detail);
+  const int found = detail->GetController()->FindFocusableRecord(-1, true);
+  return alive ? data->RecordAt(found) : nullptr;
 }
 
 TcxCustomGridRecord* TcxGridMasterDataRow::LastFocusableDetailRecord(bool recursive) {
@@ -209,10 +212,14 @@ TcxCustomGridRecord* TcxGridMasterDataRow::LastFocusableDetailRecord(bool recurs
   TcxCustomGridTableView* detail = GetShownDetail();
   if (!detail) return nullptr;
   TcxCustomGridTableViewData* data = detail->GetViewData();
-  if (TcxCustomGridRecord* last =
-          data->RecordAt(detail->GetController()->FindFocusableRecord(-1, false))) {
+  // A focus handler may free the detail, or the grid with this row.
+  const TcxGridListenerLink alive(detail);
+  const int found = detail->GetController()->FindFocusableRecord(-1, false);
+  if (!alive) return nullptr;
+  if (TcxCustomGridRecord* last = data->RecordAt(found)) {
     if (recursive) {
       if (TcxCustomGridRecord* deeper = last->LastFocusableDetailRecord(true)) return deeper;
+      if (!alive) return nullptr;
     }
     return last;
   }

@@ -215,8 +215,8 @@ TcxCustomGridRecord* TcxGridTableController::GetFocusedRecord() const {
   return nullptr;
 }
 
-// Letting go of the new-item row posts what was typed into it; a handler of the post may free the
-// view, and this controller with it.
+// Taking or letting go of the new-item row moves the data focus, and letting go posts what was
+// typed into it; a handler of either may free the view, and this controller with it.
 void TcxGridTableController::FocusRecord(TcxCustomGridRecord* record) {
   TcxGridListenerLink alive(GetGridView());
   auto* viewData = static_cast<TcxGridViewData*>(GetViewData());
@@ -224,6 +224,7 @@ void TcxGridTableController::FocusRecord(TcxCustomGridRecord* record) {
     TcxGridNewItemRow* newItemRow = viewData->GetNewItemRow();
     if (record && record == newItemRow) {
       newItemRow->SetSelected(true);
+      if (!alive) return;
     } else if (!record && IsNewItemRowRecordFocused()) {
       newItemRow->SetSelected(false);
       if (!alive) return;
@@ -278,13 +279,15 @@ bool TcxGridTableController::FocusUpIntoSpecialRows() {
   auto* viewData = static_cast<TcxGridViewData*>(GetViewData());
   const bool hasNewItemRow = viewData->HasNewItemRecord();
   const bool hasFilterRow = viewData->HasFilterRow();
+  // Whether a record lies above the focused one asks the focus handlers, which may free the view.
+  const TcxGridListenerLink alive(GetGridView());
   if (hasNewItemRow && !IsNewItemRowRecordFocused()) {
-    if (IsFilterRowFocused() || !IsFirstRecordFocused()) return false;
+    if (IsFilterRowFocused() || !IsFirstRecordFocused() || !alive) return false;
     viewData->GetNewItemRow()->SetFocused(true);
     return true;
   }
   if (hasFilterRow && !IsFilterRowFocused()) {
-    if (!hasNewItemRow && !IsFirstRecordFocused()) return false;
+    if (!hasNewItemRow && (!IsFirstRecordFocused() || !alive)) return false;
     viewData->GetFilterRow()->SetFocused(true);
     return true;
   }
