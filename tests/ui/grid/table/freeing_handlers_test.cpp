@@ -538,6 +538,48 @@ TEST_F(FreeingHandlersTest, ADrawingHandlerFreesTheFormThatOwnsTheGridAndTheView
   EXPECT_FALSE(grid);
 }
 
+// A content style handler frees the form that owns the grid, the view and its columns while a
+// record is calculated again or the view is laid out: the work under way finishes with them all,
+// and they go once it is over. Everything lives on pages of its own, so that any
+// use of what has gone faults.
+TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheFormThatOwnsTheGridTheViewAndTheColumns) {
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } triggers[] = {
+      {"a record calculated again",
+       [this] { View().GetViewData()->RecordAt(2)->Invalidate(&Column(1)); }},
+      {"a layout", [this] { Column(0).SetWidth(120); }},
+  };
+  for (const bool columnsHandler : {true, false}) {
+    for (const auto& [name, act] : triggers) {
+      FreeForm();
+      const test::ObjectPages pages;
+      AppendRecords(8);
+      Settle();
+      const Link<TcxGrid> grid(&Grid());
+      const Link<TcxGridColumn> column(&Column(1));
+      bool armed = false;
+      bool freed = false;
+      const TcxGridGetCellStyleEvent handler = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                                   TcxCustomGridTableItem*, TcxStyle*&) {
+        if (!armed || std::exchange(freed, true)) return;
+        FreeForm();
+      };
+      (columnsHandler ? Column(1).GetStyles()->OnGetContentStyle
+                      : View().GetStyles()->OnGetContentStyle) = handler;
+      armed = true;
+      act();
+      test::Pump();
+      const std::string what =
+          std::string(name) + (columnsHandler ? ", the column's" : ", the view's");
+      EXPECT_TRUE(freed) << what;
+      EXPECT_FALSE(column) << what;
+      EXPECT_FALSE(grid) << what;
+    }
+  }
+}
+
 // A drawing handler that changes the data while the cells are painted: the rows under the painter
 // stay until the paint is over, and the change shows after it.
 TEST_F(FreeingHandlersTest, ADrawingHandlerMayChangeTheDataWhileTheCellsArePainted) {

@@ -263,6 +263,13 @@ void TcxCustomGridTableView::ClearItems() {
   FNextItemID = 0;
 }
 
+// The items of an owner go when it goes; the rest go with the view.
+void TcxCustomGridTableView::DeferPartsFreeing(std::deque<DeferFree>& deferrals) {
+  for (TcxCustomGridTableItem* item : FItems) {
+    if (item->GetOwner()) deferrals.emplace_back(item);
+  }
+}
+
 int TcxCustomGridTableView::IndexOfItem(const TcxCustomGridTableItem* item) const {
   const auto found = std::find(FItems.begin(), FItems.end(), item);
   return found == FItems.end() ? -1 : static_cast<int>(found - FItems.begin());

@@ -324,6 +324,7 @@ class TcxCustomGridTableView : public TcxCustomGridView,
   bool GetTabStopAllowed() const override;
   TObject* CreateStoredObject(std::wstring_view objectName, std::wstring_view className) override;
   void DesignDoChange(TcxCustomGridView* layoutCopy) override;
+  void DeferPartsFreeing(std::deque<DeferFree>& deferrals) override;
 
  private:
   friend class TcxCustomGridTableItem;

@@ -47,7 +47,10 @@ DeferViewFreeing::DeferViewFreeing(TcxCustomGridView* view) {
   for (; view; view = view->GetMasterGridView()) chain.push_back(view);
   if (chain.empty()) return;
   if (TcxCustomGrid* grid = chain.back()->GetControl()) FDeferrals.emplace_back(grid);
-  for (auto each = chain.rbegin(); each != chain.rend(); ++each) FDeferrals.emplace_back(*each);
+  for (auto each = chain.rbegin(); each != chain.rend(); ++each) {
+    FDeferrals.emplace_back(*each);
+    (*each)->DeferPartsFreeing(FDeferrals);
+  }
 }
 
 DeferViewFreeing::~DeferViewFreeing() {

@@ -44,7 +44,8 @@ using TcxGridListenerLink = Link<TcxCustomGridView>;
 // or painted. A Free that a handler asks for meanwhile runs when the outermost such work is over,
 // so that the work never meets a half-freed grid. Inside, their links stay set; after it, the
 // caller must expect the view gone. The masters and the grid are held too, since freeing either
-// frees the view.
+// frees the view; and so are the views' parts that their owner frees on its own, such as a table
+// view's items, which go when the form that owns them goes.
 class DeferViewFreeing {
  public:
   explicit DeferViewFreeing(TcxCustomGridView* view);
@@ -323,6 +324,8 @@ class TcxCustomGridView : public TcxControlChildComponent,
   virtual void AfterAssign(const TcxCustomGridView* source);
   virtual void AfterLoadOrAssign() {}
   virtual void DoLoaded() { SizeChanged(); }
+  // Holds back, with the view, the freeing of the parts that are not the view's to free.
+  virtual void DeferPartsFreeing(std::deque<DeferFree>& deferrals) {}
 
   // The body of a setter, also that of an event.
   template <class T>
@@ -349,6 +352,7 @@ class TcxCustomGridView : public TcxControlChildComponent,
 
  private:
   friend class TcxCustomGrid;
+  friend class DeferViewFreeing;
 
   void AssignEvents(const TcxCustomGridView& source);
   void NotifyOptions(TComponent* component, TOperation operation);
