@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tests/support/mutator.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/filter/filter_source_fixture.h"
 #include "trovana/platform/core/io/stream.h"
@@ -335,6 +336,20 @@ TEST_F(FilterControlTest, TheMouseAddsConditionsAndTheRowMenuAddsGroups) {
   ASSERT_TRUE(test::WaitUntil([&] { return control.GetRowCount() == 4; }));
   EXPECT_TRUE(control.GetRowList()[2]->IsGroup());
   EXPECT_EQ(control.GetRowList()[3]->GetLevel(), 2);
+}
+
+// A mouse move handler that frees the control ends the move there. The control lives on pages of
+// its own, so that any use of it faults.
+TEST_F(FilterControlTest, AMouseMoveHandlerMayFreeTheControl) {
+  const test::ObjectPages pages;
+  TcxFilterControl& control = Control();
+  const Link<TcxFilterControl> alive(&control);
+  control.OnMouseMove = [&alive](TObject*, TShiftState, int, int) {
+    if (alive) alive->Free();
+  };
+  test::MoveMouse(test::At(control, control.GetViewInfo().GetAddConditionBounds().Center()));
+  test::Pump();
+  EXPECT_FALSE(alive);
 }
 
 TEST_F(FilterControlTest, TheFieldListIsChosenFromWithTheKeyboard) {

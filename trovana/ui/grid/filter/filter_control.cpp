@@ -1557,7 +1557,10 @@ void TcxCustomFilterControl::MouseDown(TMouseButton button, TShiftState shift, i
 }
 
 void TcxCustomFilterControl::MouseMove(TShiftState shift, int x, int y) {
+  // The handler of the move may free this control, or its form.
+  const KeepAlive pin(this);
   Inherited::MouseMove(shift, x, y);
+  if (pin.IsFreed()) return;
   const TcxFilterControlHitInfo previous = FHot;
   FViewInfo->HitTest(shift, TPoint(x, y), FHot);
   SetCursor(CanHotTrack() && FHot.Kind != fhkNone ? crHandPoint : crDefault);
