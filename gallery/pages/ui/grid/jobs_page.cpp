@@ -180,7 +180,10 @@ void TJobsPage::SetProgress(int record, int progress) {
 }
 
 void TJobsPage::AdvanceJobs(TObject* sender) {
+  // A handler may have freed the grid, and the list with it.
+  if (!FindComponent(L"lvFilesTableView1")) return;
   TcxGridTableView& view = View();
+  const Link<TcxGridTableView> alive(&view);
   TcxDataController* data = view.GetDataController();
   view.BeginUpdate();
   try {
@@ -205,7 +208,8 @@ void TJobsPage::AdvanceJobs(TObject* sender) {
     throw;
   }
   view.EndUpdate();
-  ShowCounts();
+  // The layout that the lock's end brings raises handlers that may free the grid, or the page.
+  if (alive) ShowCounts();
 }
 
 // The converter keeps two jobs running; a finished one makes way for the next in the list.
