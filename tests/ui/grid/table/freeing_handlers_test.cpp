@@ -14,6 +14,7 @@
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/options/special_row_options.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
+#include "trovana/ui/grid/table/view_infos/special_row_view_infos.h"
 #include "trovana/ui/grid/view/site.h"
 
 namespace trovana::ui {
@@ -343,6 +344,42 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheGridWhileUpTakesTheNewItemRow) 
   test::PressKey(VK_UP);
   test::Pump();
   EXPECT_TRUE(Freed);
+}
+
+// The filter row that takes the focus, by Up from the first record or by a click, is shown anew;
+// a style handler of its cells frees the grid, and the focusing goes no further.
+TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheGridWhileTheFilterRowTakesTheFocus) {
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } ways[] = {
+      {"Up", [] { test::PressKey(VK_UP); }},
+      {"a click",
+       [this] {
+         test::Click(ScreenPoint(
+             Rows().GetFilterRowViewInfo()->GetCellViewInfoByItem(&Column(1))->Bounds.Center()));
+       }},
+  };
+  for (const auto& [name, act] : ways) {
+    Grid().Free();
+    const test::ObjectPages pages;
+    Freed = false;
+    View().GetFilterRow()->SetVisible(true);
+    AppendRecords(8);
+    FocusGrid();
+    Controller().FocusRecordIndex(0, false);
+    Settle();
+    bool armed = false;
+    View().GetStyles()->OnGetContentStyle = [&armed, free = FreeGridOnce()](
+                                                TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                                TcxCustomGridTableItem*, TcxStyle*&) {
+      if (armed) free();
+    };
+    armed = true;
+    act();
+    test::Pump();
+    EXPECT_TRUE(Freed) << name;
+  }
 }
 
 // Handlers raised while the view is laid out or painted. Each frees the grid, or only the view,

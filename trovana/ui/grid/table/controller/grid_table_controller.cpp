@@ -216,7 +216,8 @@ TcxCustomGridRecord* TcxGridTableController::GetFocusedRecord() const {
 }
 
 // Taking or letting go of the new-item row moves the data focus, and letting go posts what was
-// typed into it; a handler of either may free the view, and this controller with it.
+// typed into it; the filter row that takes the focus is shown anew. A handler of any of these may
+// free the view, and this controller with it.
 void TcxGridTableController::FocusRecord(TcxCustomGridRecord* record) {
   TcxGridListenerLink alive(GetGridView());
   auto* viewData = static_cast<TcxGridViewData*>(GetViewData());
@@ -235,6 +236,7 @@ void TcxGridTableController::FocusRecord(TcxCustomGridRecord* record) {
     if (record == filterRow) {
       if (GetFocusedRecord() == filterRow) return;
       filterRow->SetSelected(true);
+      if (!alive) return;
       // The data focus stays where it was.
       const int rowIndex = GetDataController()->GetFocusedRowIndex();
       record = viewData->HasRecordAt(rowIndex) ? viewData->RecordAt(rowIndex) : nullptr;
