@@ -382,6 +382,28 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheGridWhileTheFilterRowTakesTheFo
   }
 }
 
+// A move of the focus shows the record that had it and the one that has it anew; a column's style
+// handler frees the view at the first of them, and the second is left alone.
+TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileTheRecordsOfAFocusMoveAreShownAnew) {
+  Grid().Free();
+  const test::ObjectPages pages;
+  AppendRecords(8);
+  FocusGrid();
+  Controller().FocusRecordIndex(0, false);
+  Settle();
+  Link<TcxGridTableView> view(&View());
+  bool armed = false;
+  Column(1).GetStyles()->OnGetContentStyle = [&armed, &view](TcxCustomGridTableView*,
+                                                             TcxCustomGridRecord*,
+                                                             TcxCustomGridTableItem*, TcxStyle*&) {
+    if (armed && view) view->Free();
+  };
+  armed = true;
+  test::PressKey(VK_END, {ssCtrl});
+  test::Pump();
+  EXPECT_FALSE(view);
+}
+
 // Handlers raised while the view is laid out or painted. Each frees the grid, or only the view,
 // the first time that it runs; the layout or the paint under way finishes, and the parts are gone
 // once it has.

@@ -106,9 +106,12 @@ void TcxGridFocusedRecordChange::InvalidateRecords() const {
   TcxCustomGridTableView* view = TableViewOf(*this);
   TcxCustomGridTableViewData* data = view->GetViewData();
   if (!data) return;
+  // A record shown anew raises the handlers of its cells, which may free the view.
+  const TcxGridListenerLink alive(view);
   for (const int index : {FPrevFocusedRecordIndex, FFocusedRecordIndex}) {
     if (index < 0 || index >= data->GetRecordCount()) continue;
     if (TcxCustomGridRecord* record = data->RecordAt(index)) record->Invalidate();
+    if (!alive) return;
   }
   if (FNewItemRecordFocusingChanged && data->HasNewItemRecord() && data->GetNewItemRecord()) {
     data->GetNewItemRecord()->Invalidate();
