@@ -305,6 +305,7 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheGridWhileAKeyLooksForTheRecordT
       {"Ctrl+Home", VK_HOME, {ssCtrl}, 3},
       {"Ctrl+End", VK_END, {ssCtrl}, 3},
       {"Up towards the new item row", VK_UP, {}, 1, true},
+      {"Page Up towards the new item row", VK_PRIOR, {}, 1, true},
   };
   for (const auto& [name, key, shift, focused, newItemRow] : cases) {
     for (const bool allow : {true, false}) {

@@ -761,7 +761,7 @@ void TcxGridTableController::DoKeyDown(WORD& key, TShiftState shift) {
   TcxGridListenerLink alive(view);
   switch (key) {
     case VK_PRIOR:
-      if (FocusUpIntoSpecialRows()) return;
+      if (FocusUpIntoSpecialRows() || !alive) return;
       if (IsSpecialRowFocused()) {
         key = 0;
         return;
