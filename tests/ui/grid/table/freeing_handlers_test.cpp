@@ -600,8 +600,8 @@ TEST_F(FreeingHandlersTest, ADrawingHandlerFreesTheFormThatOwnsTheGridAndTheView
 
 // A content style handler frees the form that owns the grid, the view and its columns while a
 // record is calculated again or the view is laid out: the work under way finishes with them all,
-// and they go once it is over. Everything lives on pages of its own, so that any
-// use of what has gone faults.
+// and they go once it is over. Everything lives on pages of its own, so that any use of what has
+// gone faults.
 TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheFormThatOwnsTheGridTheViewAndTheColumns) {
   const struct {
     const char* name;

@@ -322,7 +322,7 @@ int TcxCustomGridTableController::FindNextRecord(int startIndex, bool goForward,
   }
   TcxCustomGridTableViewData* viewData = GetViewData();
   // A focus handler may free the view: the search ends there, finding nothing.
-  TcxGridListenerLink alive(GetGridView());
+  const TcxGridListenerLink alive(GetGridView());
   const int found =
       FindNext(startIndex, goForward, cycle, viewData->GetRecordCount(), cycled,
                [&](int index) { return viewData->RecordAt(index)->CanFocus() || !alive; });
