@@ -8,6 +8,7 @@
 #include "tests/support/object_pages.h"
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/standard/text/edit.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
@@ -668,6 +669,29 @@ TEST_F(FreeingHandlersTest, ADrawingHandlerMayChangeTheDataWhileTheCellsArePaint
     EXPECT_EQ(View().GetViewData()->GetRecordCount(), recordCount) << name;
     EXPECT_EQ(Row(2).GetCellViewInfoByItem(&Column(1))->Text, thirdRowText) << name;
   }
+}
+
+// The grid that Tab gives the focus to shows its selected records anew; a column's style handler
+// frees the form there, and the focus's change goes no further.
+TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheFormWhileTheGridTakingTheFocusShowsItsSelection) {
+  auto& edit = Add<TEdit>();
+  edit.SetTabOrder(0);
+  Controller().FocusRecordIndex(2, false);
+  Settle();
+  edit.SetFocus();
+  test::Pump();
+  ASSERT_GT(Controller().GetSelectedRecordCount(), 0);
+  const Link<TForm> form(&Form());
+  bool armed = false;
+  Column(1).GetStyles()->OnGetContentStyle = [this, &armed](TcxCustomGridTableView*,
+                                                            TcxCustomGridRecord*,
+                                                            TcxCustomGridTableItem*, TcxStyle*&) {
+    if (std::exchange(armed, false)) FreeForm();
+  };
+  armed = true;
+  test::PressKey(VK_TAB);
+  test::Pump();
+  EXPECT_FALSE(form);
 }
 
 }  // namespace

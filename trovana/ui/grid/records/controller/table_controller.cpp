@@ -599,9 +599,13 @@ void TcxCustomGridTableController::InvalidateFocusedRecord() {
   if (TcxCustomGridRecord* record = GetFocusedRecord()) record->Invalidate();
 }
 
+// A record shown anew raises the handlers of its cells, which may free the view, and with it this
+// controller.
 void TcxCustomGridTableController::InvalidateSelection() {
+  const TcxGridListenerLink alive(GetGridView());
   for (int index = 0; index < GetSelectedRecordCount(); ++index) {
     if (TcxCustomGridRecord* record = GetSelectedRecord(index)) record->Invalidate();
+    if (!alive) return;
   }
 }
 
@@ -1690,8 +1694,9 @@ bool TcxCustomGridTableController::HasFocusedControls() {
 
 void TcxCustomGridTableController::ControlFocusChanged() {
   Inherited::ControlFocusChanged();
+  const TcxGridListenerLink alive(GetGridView());
   InvalidateSelection();
-  InvalidateFocusedRecord();
+  if (alive) InvalidateFocusedRecord();
 }
 
 TObject* TcxCustomGridTableController::GetDesignObject(TObject* object) {
