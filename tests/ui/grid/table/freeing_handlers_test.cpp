@@ -8,6 +8,7 @@
 #include "tests/support/object_pages.h"
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/graphics/clipboard.h"
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
@@ -692,6 +693,29 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheFormWhileTheGridTakingTheFocusS
   test::PressKey(VK_TAB);
   test::Pump();
   EXPECT_FALSE(form);
+}
+
+// Ctrl+C copies the selected records' texts; a data text handler frees the grid at the first of
+// them, and the copy, finished first, is what it would be had nothing been freed.
+TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhileCtrlCCopies) {
+  Grid().Free();
+  const test::ObjectPages pages;
+  AppendRecords(8);
+  FocusGrid();
+  Controller().FocusRecordIndex(2, false);
+  Settle();
+  test::PressKey('C', {ssCtrl});
+  const std::wstring copied = Clipboard::GetAsText();
+  ASSERT_EQ(copied, L"A\tB\tC\r\nr2c0\tr2c1\tr2c2");
+  Clipboard::SetAsText(L"");
+  const Link<TcxGrid> grid(&Grid());
+  const auto freeGrid = FreeGridOnce();
+  Column(1).OnGetDataText = [freeGrid](TcxCustomGridTableItem*, int, std::wstring&) { freeGrid(); };
+  test::PressKey('C', {ssCtrl});
+  test::Pump();
+  EXPECT_TRUE(Freed);
+  EXPECT_FALSE(grid);
+  EXPECT_EQ(Clipboard::GetAsText(), copied);
 }
 
 }  // namespace

@@ -63,7 +63,9 @@ void DropLast(std::wstring& text, size_t count) { text.resize(text.size() - coun
 
 // The clipboard
 
+// The texts come from handlers, which may free the grid; the copy finishes with the whole view.
 void TcxCustomGridTableView::CopyToClipboard(bool copyAll) {
+  const DeferViewFreeing deferral(this);
   const TItems items = GetClipboardItems(copyAll);
   std::wstring text;
   if (GetOptionsBehavior()->GetCopyCaptionsToClipboard()) {
