@@ -718,5 +718,31 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhileCtrlCCopies) {
   EXPECT_EQ(Clipboard::GetAsText(), copied);
 }
 
+// A click on another record moves the focus and the selection, and each shows the record that
+// had it and the one that has it anew; a column's style handler frees the view at each of those
+// showings in turn, and what the click had still to do goes no further.
+TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAClickedRecordIsShownAnew) {
+  for (int freeingCall = 1; freeingCall <= 4; ++freeingCall) {
+    Grid().Free();
+    const test::ObjectPages pages;
+    AppendRecords(8);
+    FocusGrid();
+    Controller().FocusRecordIndex(1, false);
+    Settle();
+    Link<TcxGridTableView> view(&View());
+    const TPoint target = CellPoint(3, 0);
+    int calls = 0;
+    bool armed = false;
+    Column(1).GetStyles()->OnGetContentStyle = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                                   TcxCustomGridTableItem*, TcxStyle*&) {
+      if (armed && view && ++calls == freeingCall) view->Free();
+    };
+    armed = true;
+    test::Click(target);
+    test::Pump();
+    EXPECT_FALSE(view) << freeingCall;
+  }
+}
+
 }  // namespace
 }  // namespace trovana::ui

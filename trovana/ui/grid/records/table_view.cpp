@@ -745,7 +745,9 @@ void TcxCustomGridTableView::SearchChanged() {
   record->Invalidate(controller->GetIncSearchingItem());
 }
 
+// The layout, or a record shown anew, raises the handlers of its cells, which may free the view.
 void TcxCustomGridTableView::SelectionChanged(const TcxSelectionChangedInfo& info) {
+  const TcxGridListenerLink alive(this);
   if (info.GetRowIndexCount() == 0) {
     LayoutChanged(true);
   } else {
@@ -753,9 +755,10 @@ void TcxCustomGridTableView::SelectionChanged(const TcxSelectionChangedInfo& inf
       if (TcxCustomGridRecord* record = GetViewData()->RecordAt(info.GetRowIndex(position))) {
         record->Invalidate();
       }
+      if (!alive) return;
     }
   }
-  if (!IsLoading()) DoSelectionChanged();
+  if (alive && !IsLoading()) DoSelectionChanged();
 }
 
 void TcxCustomGridTableView::ItemValueTypeClassChanged(int itemIndex) {
