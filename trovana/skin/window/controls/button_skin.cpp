@@ -65,7 +65,12 @@ bool TSkinButton::BeforeMessage(TMessage& message) {
       return false;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      if (::GetFocus() != FHandle) ::SetFocus(FHandle);
+      if (::GetFocus() != FHandle) {
+        // The control that loses the focus raises its OnExit, whose handler may free the form.
+        const Link alive(this);
+        ::SetFocus(FHandle);
+        if (!alive) return false;
+      }
       FPressed = true;
       PaintFrame(nullptr);
       if (FVariant == 0 && FControl) SimulateMouseDown(message);

@@ -107,6 +107,12 @@ void TSkinControl::CallDefault(TMessage& message) {
   }
 }
 
+bool TSkinControl::SurvivesDefault(TMessage& message) {
+  const Link alive(this);
+  CallDefault(message);
+  return alive;
+}
+
 void TSkinControl::WndProc(TMessage& message) {
   if (message.Msg == WM_SKINENABLE) {
     FEnabled = message.WParam > 0;
@@ -115,8 +121,7 @@ void TSkinControl::WndProc(TMessage& message) {
   }
   if (!FEnabled) return CallDefault(message);
   if (!BeforeMessage(message)) return;
-  CallDefault(message);
-  AfterMessage(message);
+  if (SurvivesDefault(message)) AfterMessage(message);
 }
 
 bool TSkinControl::BeforeMessage(TMessage& message) {

@@ -65,6 +65,9 @@ class TSkinControl : public TComponent {
   virtual void PaintSkin(HDC dc, const TRect& rect) {}
 
   void CallDefault(TMessage& message);
+  // Passes the message on to the control, whose handlers may free it and this skin with it; false
+  // when they did, and then nothing of the skin may be touched.
+  [[nodiscard]] bool SurvivesDefault(TMessage& message);
   // Puts the skin's procedure in front of the control's.
   void HookControl();
   // A WM_PAINT that the skin does alone.

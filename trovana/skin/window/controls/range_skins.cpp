@@ -168,14 +168,14 @@ bool TSkinUpDown::BeforeMessage(TMessage& message) {
       return false;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      CallDefault(message);
+      // A step raises the control's OnChange.
+      if (!SurvivesDefault(message)) return false;
       FPressed = true;
       PaintFrame(nullptr);
       return false;
     case WM_LBUTTONUP:
       FPressed = false;
-      CallDefault(message);
-      PaintFrame(nullptr);
+      if (SurvivesDefault(message)) PaintFrame(nullptr);
       return false;
     case WM_MOUSEMOVE:
       if (!FHot) {

@@ -1,0 +1,135 @@
+// A skinned form whose handler frees it, and with it its controls, their skins and the skin data
+// that it carries, which frees the form's skin, in the middle of the skin's handling of the user's
+// input: the controls' skins touch nothing of themselves afterwards, and the form that is left
+// stays skinned.
+#include <gtest/gtest.h>
+
+#include "tests/skin/window/skinned_form_test.h"
+#include "tests/support/object_pages.h"
+#include "trovana/platform/standard/buttons/button.h"
+#include "trovana/platform/standard/ranges/up_down.h"
+#include "trovana/platform/standard/text/edit.h"
+
+namespace trovana::winskin {
+namespace {
+
+using namespace test;
+
+template <class Control>
+Control& AddTo(TForm& form, const TRect& bounds) {
+  auto* control = NewIn<Control>(&form);
+  control->SetBoundsRect(bounds);
+  control->SetParent(&form);
+  return *control;
+}
+
+void Focus(TForm& form) { As<TWinControl>(form.GetControl(0))->SetFocus(); }
+
+// A row: the handler that frees the form, set with the controls it needs before the form is
+// shown and skinned beside another, and the input that raises it once the form is active.
+struct FreeingCase {
+  const char* name;
+  void (*arm)(TForm& form);
+  void (*act)(TForm& form, TWinSkinForm& skin);
+};
+
+const FreeingCase kFreeingCases[] = {
+    {"OnShortCutOnAKeyInAnEdit",
+     [](TForm& form) {
+       AddTo<TEdit>(form, {10, 10, 160, 32});
+       form.OnShortCut = [&form](TMessage&, bool&) { form.Free(); };
+     },
+     [](TForm& form, TWinSkinForm&) {
+       Focus(form);
+       PressKey('A', {ssCtrl});
+     }},
+    {"OnClickOfAButtonOnSpace",
+     [](TForm& form) {
+       AddTo<TButton>(form, {10, 10, 110, 40}).OnClick = [&form](TObject*) { form.Free(); };
+     },
+     [](TForm& form, TWinSkinForm&) {
+       Focus(form);
+       PressKey(VK_SPACE);
+     }},
+    {"OnMouseUpOfAButton",
+     [](TForm& form) {
+       AddTo<TButton>(form, {10, 10, 110, 40}).OnMouseUp =
+           [&form](TObject*, TMouseButton, TShiftState, int, int) { form.Free(); };
+     },
+     [](TForm& form, TWinSkinForm&) { Click(*form.GetControl(0)); }},
+    {"OnExitOfAnEditOnAClickOnAButton",
+     [](TForm& form) {
+       AddTo<TEdit>(form, {10, 10, 160, 32}).OnExit = [&form](TObject*) { form.Free(); };
+       AddTo<TButton>(form, {10, 50, 110, 80});
+     },
+     [](TForm& form, TWinSkinForm&) {
+       Focus(form);
+       Click(*form.GetControl(1));
+     }},
+    {"OnClickOfAButtonOnItsAccelerator",
+     [](TForm& form) {
+       auto& button = AddTo<TButton>(form, {10, 10, 110, 40});
+       button.SetCaption(L"&Go");
+       button.OnClick = [&form](TObject*) { form.Free(); };
+       AddTo<TButton>(form, {10, 50, 110, 80});
+     },
+     [](TForm& form, TWinSkinForm&) {
+       As<TWinControl>(form.GetControl(1))->SetFocus();
+       PressKey('G', {ssAlt});
+     }},
+    {"OnChangeOfAnUpDownOnAClick",
+     [](TForm& form) {
+       AddTo<TUpDown>(form, {10, 10, 30, 50}).OnChange = [&form](TObject*) { form.Free(); };
+     },
+     [](TForm& form, TWinSkinForm&) {
+       Click(At(*form.GetControl(0), {10, 8}));
+     }},
+};
+
+class FreeingHandlersTest : public SkinnedFormTest,
+                            public testing::WithParamInterface<FreeingCase> {
+ protected:
+  // Each object has pages of its own, so that a use of the freed skins faults where it happens.
+  const ObjectPages FPages;
+};
+
+TEST_P(FreeingHandlersTest, TheFormGoesAndTheOtherFormsGoOn) {
+  Form().SetBounds(420, 60, 360, 260);
+  SkinnedForm();
+  auto* form = New<TForm>(nullptr).release();
+  const Link<TForm> alive = form;
+  form->SetBounds(40, 60, 340, 240);
+  form->SetCaption(L"Freed by its handler");
+  // The form brings its own skin, as its resource would; freeing the form frees the skin data,
+  // and that frees the form's skin.
+  auto* skinData = NewIn<TSkinData>(form);
+  skinData->SetSkinFormtype(sfOnlyThisForm);
+  skinData->LoadSkinStream(TResourceStream(L"winskin_slate").GetBytes());
+  skinData->Loaded();
+  skinData->SetActive(true);
+  GetParam().arm(*form);
+  ShowAndActivate(*form);
+  const HWND window = form->GetHandle();
+  ASSERT_TRUE(WaitUntil([&] {
+    return SkinOf(window) && SkinOf(window)->GetLife() == TWinSkinForm::TLife::Running &&
+           ::SendMessageW(window, WM_SKINQUERY, 0, 0) == 1;
+  }));
+  ASSERT_EQ(&SkinOf(window)->GetSkinData(), skinData);
+  Pump();
+  GetParam().act(*form, *SkinOf(window));
+  if (HasFatalFailure() && alive) return form->Free();
+  ASSERT_TRUE(WaitUntil([&] { return !alive; }));
+  Pump();
+
+  // The form that is left is still skinned, and its frame is painted from the skin.
+  ShowAndActivate(Form());
+  SkinnedForm();
+  const TColor caption = FSkinData->GetSkin().Colors[SkinColor::Caption];
+  EXPECT_EQ(Pixels::OfWindow(Form().GetHandle()).At({200, 9}), caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, FreeingHandlersTest, testing::ValuesIn(kFreeingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace trovana::winskin
