@@ -1,7 +1,7 @@
 // A skinned form whose handler frees it, and with it its controls, their skins and the skin data
 // that it carries, which frees the form's skin, in the middle of the skin's handling of the user's
-// input: the controls' skins touch nothing of themselves afterwards, and the form that is left
-// stays skinned.
+// input: the form's skin and the controls' skins touch nothing of themselves afterwards, and the
+// form that is left stays skinned.
 #include <gtest/gtest.h>
 
 #include "tests/skin/window/skinned_form_test.h"
@@ -9,11 +9,28 @@
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/ranges/up_down.h"
 #include "trovana/platform/standard/text/edit.h"
+#include "trovana/skin/window/data/caption_actions.h"
 
 namespace trovana::winskin {
 namespace {
 
 using namespace test;
+
+TPoint OnFrameOf(const TForm& form, TPoint point) {
+  TRect window;
+  ::GetWindowRect(form.GetHandle(), window.Native());
+  return window.TopLeft() + point;
+}
+
+// The centre on the screen of the caption button that shows now and does the action.
+TPoint OnCaptionButton(const TForm& form, const TWinSkinForm& skin, int action) {
+  for (const auto& button : skin.GetSysButtons()) {
+    if (button->Visible && button->GetSkin().Action == action)
+      return OnFrameOf(form, button->Rect.Center());
+  }
+  ADD_FAILURE() << "no caption button shows for action " << action;
+  return {};
+}
 
 template <class Control>
 Control& AddTo(TForm& form, const TRect& bounds) {
@@ -22,6 +39,12 @@ Control& AddTo(TForm& form, const TRect& bounds) {
   control->SetParent(&form);
   return *control;
 }
+
+void FreeOnResize(TForm& form) {
+  form.OnResize = [&form](TObject*) { form.Free(); };
+}
+
+void NoControls(TForm&) {}
 
 void Focus(TForm& form) { As<TWinControl>(form.GetControl(0))->SetFocus(); }
 
@@ -34,6 +57,32 @@ struct FreeingCase {
 };
 
 const FreeingCase kFreeingCases[] = {
+    {"OnResizeOnTheMaximizeButton", NoControls,
+     [](TForm& form, TWinSkinForm& skin) {
+       FreeOnResize(form);
+       Click(OnCaptionButton(form, skin, kActionMaximize));
+     }},
+    {"OnResizeOnTheRestoreButton", NoControls,
+     [](TForm& form, TWinSkinForm& skin) {
+       Click(OnCaptionButton(form, skin, kActionMaximize));
+       ASSERT_TRUE(WaitUntil([&] { return ::IsZoomed(form.GetHandle()) != FALSE; }));
+       Pump();
+       FreeOnResize(form);
+       Click(OnCaptionButton(form, skin, kActionMaximize));
+     }},
+    {"OnResizeOnTheMinimizeButton", NoControls,
+     [](TForm& form, TWinSkinForm& skin) {
+       FreeOnResize(form);
+       Click(OnCaptionButton(form, skin, kActionMinimize));
+     }},
+    {"OnResizeOnADoubleClickOnTheCaption", NoControls,
+     [](TForm& form, TWinSkinForm&) {
+       FreeOnResize(form);
+       DoubleClick(OnFrameOf(form, {form.GetWidth() / 2, 14}));
+     }},
+    {"OnCloseOnTheCloseButton",
+     [](TForm& form) { form.OnClose = [&form](TObject*, TCloseAction&) { form.Free(); }; },
+     [](TForm& form, TWinSkinForm& skin) { Click(OnCaptionButton(form, skin, kActionClose)); }},
     {"OnShortCutOnAKeyInAnEdit",
      [](TForm& form) {
        AddTo<TEdit>(form, {10, 10, 160, 32});

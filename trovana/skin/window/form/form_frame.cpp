@@ -254,7 +254,8 @@ void TWinSkinForm::HandleNCActivate(TMessage& message) {
 }
 
 void TWinSkinForm::HandleSize(TMessage& message) {
-  CallDefault(message);
+  // The form's OnResize may free it.
+  if (!SurvivesDefault(message)) return;
   switch (message.WParam) {
     case SIZE_RESTORED:
       FWindowState = TWindowState::Normal;

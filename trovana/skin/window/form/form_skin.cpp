@@ -344,6 +344,12 @@ void TWinSkinForm::CallDefault(TMessage& message) {
       ::CallWindowProcW(FOldWndProc, FHandle, message.Msg, message.WParam, message.LParam);
 }
 
+bool TWinSkinForm::SurvivesDefault(TMessage& message) {
+  const Link alive(this);
+  CallDefault(message);
+  return alive && FLife != TLife::WindowDestroyed;
+}
+
 void TWinSkinForm::WndProc(TMessage& message) {
   if (message.Msg == WM_NCPAINT && FLife == TLife::Created) return;
   switch (message.Msg) {

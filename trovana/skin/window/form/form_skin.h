@@ -137,6 +137,10 @@ class TWinSkinForm : public TComponent {
   void WndProc(TMessage& message);
   void FormWindowProc(TMessage& message);
   void CallDefault(TMessage& message);
+  // Passes the message on to the window's own procedure, whose handlers may free the form, its
+  // window and the skin data that made this skin, and this skin with them; false when they did,
+  // and then nothing of the skin may be touched.
+  [[nodiscard]] bool SurvivesDefault(TMessage& message);
   bool HandleFrameMessage(TMessage& message);
   bool HandleNonClientMessage(TMessage& message);
 
