@@ -135,27 +135,49 @@ const FreeingCase kFreeingCases[] = {
      }},
 };
 
-class FreeingHandlersTest : public SkinnedFormTest,
-                            public testing::WithParamInterface<FreeingCase> {
+// A form beside the fixture's, which brings its own skin as its resource would: freeing the form
+// frees the skin data, and that frees the form's skin.
+class FormWithItsSkinTest : public SkinnedFormTest {
  protected:
+  TForm& NewFormWithItsSkin() {
+    Form().SetBounds(420, 60, 360, 260);
+    SkinnedForm();
+    auto* form = New<TForm>(nullptr).release();
+    FAlive = form;
+    form->SetBounds(40, 60, 340, 240);
+    form->SetCaption(L"Freed by its handler");
+    FFormSkinData = NewIn<TSkinData>(form);
+    FFormSkinData->SetSkinFormtype(sfOnlyThisForm);
+    FFormSkinData->LoadSkinStream(TResourceStream(L"winskin_slate").GetBytes());
+    FFormSkinData->Loaded();
+    FFormSkinData->SetActive(true);
+    return *form;
+  }
+
+  void TearDown() override {
+    if (FAlive) FAlive->Free();
+    SkinnedFormTest::TearDown();
+  }
+
+  // The form that is left is still skinned, and its frame is painted from the skin.
+  void ExpectTheOtherFormSkinned() {
+    ShowAndActivate(Form());
+    SkinnedForm();
+    const TColor caption = FSkinData->GetSkin().Colors[SkinColor::Caption];
+    EXPECT_EQ(Pixels::OfWindow(Form().GetHandle()).At({200, 9}), caption);
+  }
+
   // Each object has pages of its own, so that a use of the freed skins faults where it happens.
   const ObjectPages FPages;
+  Link<TForm> FAlive;
+  TSkinData* FFormSkinData = nullptr;
 };
 
+class FreeingHandlersTest : public FormWithItsSkinTest,
+                            public testing::WithParamInterface<FreeingCase> {};
+
 TEST_P(FreeingHandlersTest, TheFormGoesAndTheOtherFormsGoOn) {
-  Form().SetBounds(420, 60, 360, 260);
-  SkinnedForm();
-  auto* form = New<TForm>(nullptr).release();
-  const Link<TForm> alive = form;
-  form->SetBounds(40, 60, 340, 240);
-  form->SetCaption(L"Freed by its handler");
-  // The form brings its own skin, as its resource would; freeing the form frees the skin data,
-  // and that frees the form's skin.
-  auto* skinData = NewIn<TSkinData>(form);
-  skinData->SetSkinFormtype(sfOnlyThisForm);
-  skinData->LoadSkinStream(TResourceStream(L"winskin_slate").GetBytes());
-  skinData->Loaded();
-  skinData->SetActive(true);
+  TForm* form = &NewFormWithItsSkin();
   GetParam().arm(*form);
   ShowAndActivate(*form);
   const HWND window = form->GetHandle();
@@ -163,22 +185,36 @@ TEST_P(FreeingHandlersTest, TheFormGoesAndTheOtherFormsGoOn) {
     return SkinOf(window) && SkinOf(window)->GetLife() == TWinSkinForm::TLife::Running &&
            ::SendMessageW(window, WM_SKINQUERY, 0, 0) == 1;
   }));
-  ASSERT_EQ(&SkinOf(window)->GetSkinData(), skinData);
+  ASSERT_EQ(&SkinOf(window)->GetSkinData(), FFormSkinData);
   Pump();
   GetParam().act(*form, *SkinOf(window));
-  if (HasFatalFailure() && alive) return form->Free();
-  ASSERT_TRUE(WaitUntil([&] { return !alive; }));
+  ASSERT_TRUE(WaitUntil([&] { return !FAlive; }));
   Pump();
-
-  // The form that is left is still skinned, and its frame is painted from the skin.
-  ShowAndActivate(Form());
-  SkinnedForm();
-  const TColor caption = FSkinData->GetSkin().Colors[SkinColor::Caption];
-  EXPECT_EQ(Pixels::OfWindow(Form().GetHandle()).At({200, 9}), caption);
+  ExpectTheOtherFormSkinned();
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, FreeingHandlersTest, testing::ValuesIn(kFreeingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The program hears that the form is skinned, and frees the form or the skin data that it
+// carries, which frees the skin that is being started.
+TEST_F(FormWithItsSkinTest, OnAfterSkinFormMayFreeTheFormOrItsSkinData) {
+  for (const bool freeForm : {true, false}) {
+    SCOPED_TRACE(freeForm ? "the form" : "the skin data");
+    TForm& form = NewFormWithItsSkin();
+    const Link<TSkinData> skinData = FFormSkinData;
+    skinData->OnAfterSkinForm = [&form, freeForm](TObject* sender, HWND, const std::wstring&) {
+      if (freeForm) return form.Free();
+      sender->Free();
+    };
+    // The form is skinned as it is first activated; it goes before it is seen whole.
+    form.Show();
+    ASSERT_TRUE(WaitUntil([&] { return !skinData; }));
+    Pump();
+    ExpectTheOtherFormSkinned();
+    if (FAlive) FAlive->Free();
+  }
+}
 
 }  // namespace
 }  // namespace trovana::winskin

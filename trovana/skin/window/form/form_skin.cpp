@@ -221,14 +221,17 @@ void TWinSkinForm::Start() {
       BuildRegion();
     }
   }
-  AfterSkin();
+  if (!AfterSkin()) return;
   FLife = TLife::Running;
   FHoverTimer->SetEnabled(true);
 }
 
-void TWinSkinForm::AfterSkin() {
+bool TWinSkinForm::AfterSkin() {
   ::SendMessageW(FHandle, WM_SKINAFTER, 0, kSkinSignature);
+  // The program's handler may free the form, or the skin data, and this skin with them.
+  const Link alive(this);
   FSkinData->OnAfterSkinForm(FForm, FHandle, FClassName);
+  return alive && FLife != TLife::WindowDestroyed;
 }
 
 void TWinSkinForm::RecomputeFrame() {
@@ -264,7 +267,7 @@ void TWinSkinForm::Recolour() {
     FForm->SetHeight(FForm->GetHeight() - 1);
   }
   BuildRegion();
-  AfterSkin();
+  if (!AfterSkin()) return;
   FLife = TLife::Running;
   RefreshFrame();
 }

@@ -128,7 +128,9 @@ class TWinSkinForm : public TComponent {
   void Init(TSkinData& skinData, HWND handle);
   void ReadWindowFacts();
   void Start();
-  void AfterSkin();
+  // Tells the window and the program that the window is skinned; false when the program's
+  // handler freed this skin meanwhile.
+  [[nodiscard]] bool AfterSkin();
   // Undoes the skinning of a form whose frame the platform draws.
   void UnskinPlain();
   void RestoreWindowProc();
