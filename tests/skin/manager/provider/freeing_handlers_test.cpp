@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/skin/manager/provider/provider_fixture.h"
+#include "tests/support/object_pages.h"
 #include "trovana/platform/controls/drag/drag_object.h"
+#include "trovana/platform/standard/bars/tool_bar.h"
 #include "trovana/platform/standard/containers/tab_control.h"
+#include "trovana/skin/manager/adapters/window_adapter.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 
 namespace trovana::skin {
@@ -30,6 +33,25 @@ struct FreeingCase {
 
 void FreeOnResize(TForm& form, TsSkinProvider&, TForm&) {
   form.OnResize = [&form](TObject*) { form.Free(); };
+}
+
+// A control of the form, which the provider adapts as its window is made.
+template <class Control>
+Control& AddAdapted(TForm& form, TRect bounds) {
+  auto* control = NewIn<Control>(&form);
+  control->SetBoundsRect(bounds);
+  control->SetParent(&form);
+  control->HandleNeeded();
+  Pump();
+  return *control;
+}
+
+bool HasWindowAdapter(const TWinControl& control) { return GetAdapterOf(control.GetHandle()); }
+
+// The form's first control, which the row put there.
+template <class Control>
+Control& First(TForm& form) {
+  return static_cast<Control&>(*form.GetControl(0));
 }
 
 const FreeingCase kFreeingCases[] = {
@@ -124,6 +146,14 @@ const FreeingCase kFreeingCases[] = {
        ::SendMessageW(tabs.GetHandle(), TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
        Click(At(tabs, TRect(tab).Center()));
      }},
+    {"OnClickOfAButtonOfAnAdaptedToolBar",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       auto& bar = AddAdapted<TToolBar>(form, {0, 0, 200, 30});
+       ASSERT_TRUE(HasWindowAdapter(bar));
+       bar.AddButton()->OnClick = [&form](TObject*) { form.Free(); };
+       Pump();
+     },
+     [](TForm& form, TsSkinProvider&) { Click(*First<TToolBar>(form).GetButton(0)); }},
 };
 
 class FreeingHandlersTest : public SkinProviderTest,
@@ -131,6 +161,8 @@ class FreeingHandlersTest : public SkinProviderTest,
 
 TEST_P(FreeingHandlersTest, TheFormGoesAndTheOtherFormsGoOn) {
   Form().SetBounds(420, 60, 360, 260);
+  // So that a read of the freed form, its provider or an adapter faults at once.
+  const ObjectPages pages;
   auto* form = New<TForm>(nullptr).release();
   const Link<TForm> alive = form;
   form->SetBounds(60, 60, 340, 240);
@@ -151,6 +183,22 @@ TEST_P(FreeingHandlersTest, TheFormGoesAndTheOtherFormsGoOn) {
   EXPECT_EQ(HitTestAt(FProvider->GetButton(HTCLOSE).Rect.Center()), HTCLOSE);
   EXPECT_FALSE(OutlineDragActive());
   EXPECT_FALSE(FormAnimating);
+}
+
+// A form frees its controls before its provider, and so a tool bar before the bar's adapter.
+TEST_F(SkinProviderTest, AFormFreesItsAdaptedToolBarBeforeTheAdapter) {
+  const ObjectPages pages;
+  Owned<TForm> form = New<TForm>(nullptr);
+  form->SetBounds(60, 60, 340, 240);
+  NewIn<TsSkinProvider>(form.get());
+  ShowAndActivate(*form);
+  auto& bar = AddAdapted<TToolBar>(*form, {0, 0, 200, 30});
+  bar.AddButton();
+  ASSERT_TRUE(HasWindowAdapter(bar));
+  form.reset();
+  Pump();
+  ShowAndActivate(Form());
+  EXPECT_EQ(HitTestAt(FProvider->GetButton(HTCLOSE).Rect.Center()), HTCLOSE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, FreeingHandlersTest, testing::ValuesIn(kFreeingCases),

@@ -160,8 +160,10 @@ void TacToolBarControlWnd::AdapterWndProc(TMessage& message) {
   if (FCommonData->CommonWndProc(message)) return;
   const UINT msg = message.Msg;
   const LPARAM position = message.LParam;
+  // A click raises the buttons' OnClick, whose handlers may free the bar's form and the adapter.
+  const Link alive(this);
   TacMainWnd::AdapterWndProc(message);
-  if (!skinned || FHookRemoved || !FToolBar) return;
+  if (!alive || !skinned || FHookRemoved || !FToolBar) return;
   switch (msg) {
     case WM_SIZE:
       ::RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE);

@@ -86,8 +86,10 @@ class TacToolBarControlWnd : public TacMainWnd {
   void PaintDropDownArrow(TBitmap& face, const TToolButton& button, TCustomDrawState state,
                           TRect frame, const TacParentCache& parent);
 
-  TToolBar* FToolBar = nullptr;
-  TToolButton* FDroppedButton = nullptr;
+  // The bar goes before the adapter when the form that holds both is freed; a handler of the
+  // bar's drop-down menu may free the button.
+  Link<TToolBar> FToolBar;
+  Link<TToolButton> FDroppedButton;
   int FHotIndex = -1;
   // What the application had in the two events.
   TTBAdvancedCustomDrawEvent FOwnDrawBar;
