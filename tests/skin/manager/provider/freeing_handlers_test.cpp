@@ -9,6 +9,7 @@
 #include "trovana/platform/controls/drag/drag_object.h"
 #include "trovana/platform/standard/bars/tool_bar.h"
 #include "trovana/platform/standard/containers/tab_control.h"
+#include "trovana/platform/standard/text/edit.h"
 #include "trovana/skin/manager/adapters/window_adapter.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 
@@ -146,6 +147,14 @@ const FreeingCase kFreeingCases[] = {
        ::SendMessageW(tabs.GetHandle(), TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
        Click(At(tabs, TRect(tab).Center()));
      }},
+    {"OnKeyDownOfAnAdaptedEdit",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       auto& edit = AddAdapted<TEdit>(form, {10, 10, 160, 32});
+       ASSERT_TRUE(HasWindowAdapter(edit));
+       edit.OnKeyDown = [&form](TObject*, WORD&, TShiftState) { form.Free(); };
+       edit.SetFocus();
+     },
+     [](TForm&, TsSkinProvider&) { PressKey('A'); }},
     {"OnClickOfAButtonOfAnAdaptedToolBar",
      [](TForm& form, TsSkinProvider&, TForm&) {
        auto& bar = AddAdapted<TToolBar>(form, {0, 0, 200, 30});

@@ -260,7 +260,11 @@ void TacEditWnd::AdapterWndProc(TMessage& message) {
       break;
   }
 
+  // Keys, clicks and sizing raise the control's events, whose handlers may free its form and the
+  // adapter with it.
+  const Link alive(this);
   base();
+  if (!alive) return;
   switch (message.Msg) {
     case WM_SIZE:
       if (IsVisible()) ::SendMessageW(FHandle, WM_NCPAINT, 0, 0);
