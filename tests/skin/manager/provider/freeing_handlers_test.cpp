@@ -8,6 +8,7 @@
 #include "tests/support/object_pages.h"
 #include "trovana/platform/controls/drag/drag_object.h"
 #include "trovana/platform/standard/bars/tool_bar.h"
+#include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/containers/tab_control.h"
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/skin/manager/adapters/window_adapter.h"
@@ -155,6 +156,24 @@ const FreeingCase kFreeingCases[] = {
        edit.SetFocus();
      },
      [](TForm&, TsSkinProvider&) { PressKey('A'); }},
+    {"OnExitOfAnAdaptedButton",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       auto& button = AddAdapted<TButton>(form, {10, 10, 100, 35});
+       AddAdapted<TButton>(form, {10, 50, 100, 75});
+       ASSERT_TRUE(HasWindowAdapter(button));
+       button.OnExit = [&form](TObject*) { form.Free(); };
+       button.SetFocus();
+     },
+     [](TForm&, TsSkinProvider&) { PressKey(VK_TAB); }},
+    {"OnMouseMoveOfAnAdaptedButton",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       auto& button = AddAdapted<TButton>(form, {10, 10, 100, 35});
+       ASSERT_TRUE(HasWindowAdapter(button));
+       button.OnMouseMove = [&form](TObject*, TShiftState, int, int) { form.Free(); };
+     },
+     [](TForm& form, TsSkinProvider&) {
+       MoveMouse(At(First<TButton>(form), {20, 10}));
+     }},
     {"OnClickOfAButtonOfAnAdaptedToolBar",
      [](TForm& form, TsSkinProvider&, TForm&) {
        auto& bar = AddAdapted<TToolBar>(form, {0, 0, 200, 30});

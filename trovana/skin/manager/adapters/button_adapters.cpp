@@ -51,8 +51,11 @@ void TacBtnWnd::Invalidate() {
 
 template <typename F>
 void TacBtnWnd::RepaintQuietly(F change) {
+  // The change passes the message on, whose handlers may free the button's form and the adapter.
+  const Link alive(this);
   ::SendMessageW(FHandle, WM_SETREDRAW, FALSE, 0);
   change();
+  if (!alive) return;
   ::SendMessageW(FHandle, WM_SETREDRAW, TRUE, 0);
   Invalidate();
 }
@@ -105,8 +108,10 @@ void TacBtnWnd::AdapterWndProc(TMessage& message) {
         return base();
       }
       RepaintQuietly([&] {
+        // OnEnter and OnExit may free the form.
+        const Link alive(this);
         base();
-        FCommonData->SetFocused(message.Msg == WM_SETFOCUS);
+        if (alive) FCommonData->SetFocused(message.Msg == WM_SETFOCUS);
       });
       return;
     case WM_ENABLE:
@@ -135,7 +140,10 @@ void TacBtnWnd::AdapterWndProc(TMessage& message) {
       });
       return;
     case WM_MOUSEMOVE: {
+      // OnMouseMove may free the form.
+      const Link alive(this);
       base();
+      if (!alive) return;
       TsSkinManager* manager = DefaultManager;
       if (!manager || manager->IsDesigning() || !Enabled()) return;
       POINT mouse;
