@@ -9,6 +9,7 @@
 #include "trovana/platform/controls/drag/drag_object.h"
 #include "trovana/platform/standard/bars/tool_bar.h"
 #include "trovana/platform/standard/buttons/button.h"
+#include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/containers/tab_control.h"
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/skin/manager/adapters/window_adapter.h"
@@ -182,6 +183,15 @@ const FreeingCase kFreeingCases[] = {
        Pump();
      },
      [](TForm& form, TsSkinProvider&) { Click(*First<TToolBar>(form).GetButton(0)); }},
+    {"OnMouseEnterOfAFrame",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       MoveMouse(ClientPoint(form) + TPoint{0, 100});
+       auto& frame = AddAdapted<TFrame>(form, {10, 10, 160, 110});
+       frame.OnMouseEnter = [&form](TObject*) { form.Free(); };
+     },
+     [](TForm& form, TsSkinProvider&) {
+       MoveMouse(At(First<TFrame>(form), {40, 40}));
+     }},
 };
 
 class FreeingHandlersTest : public SkinProviderTest,

@@ -341,12 +341,16 @@ void TsFrameAdapter::HandleMessage(TMessage& message) {
         SendSkinCommand(FFrame->GetHandle(), SKC_REFRESH, ToLParam(manager));
       }
       return;
-    case CM_MOUSEENTER:
+    case CM_MOUSEENTER: {
+      // The frame's OnMouseEnter may free it, and the adapter with it.
+      const Link alive(this);
       CallOld(message);
+      if (!alive) return;
       if (DefaultManager && FFrame->HandleAllocated()) {
         DefaultManager->SetHotWindow(FFrame->GetHandle());
       }
       return;
+    }
     case CM_SHOWINGCHANGED: {
       CallOld(message);
       UpdateScrollBars();
