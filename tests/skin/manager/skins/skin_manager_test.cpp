@@ -5,9 +5,11 @@
 #include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/skins/skin_files.h"
 #include "tests/skin/manager/state/skinned_control.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/core/text/string_list.h"
+#include "trovana/platform/standard/buttons/button.h"
 #include "trovana/skin/manager/library.h"
 
 namespace trovana::skin {
@@ -67,6 +69,30 @@ TEST_F(SkinManagerTest, ControlsFollowTheSkinAsItComesAndGoes) {
   FManager->SetHueOffset(120);
   EXPECT_EQ(edit.Data().SkinIndex, index);
   EXPECT_TRUE(edit.Data().BGChanged);
+}
+
+// A change handler may free the manager, as freeing the form that owns it does, while a command
+// of the program chooses a skin.
+TEST_F(SkinManagerTest, SurvivesAChangeHandlerThatFreesIt) {
+  for (const auto event : {&TsSkinManager::OnBeforeChange, &TsSkinManager::OnAfterChange}) {
+    const ObjectPages pages;
+    TsSkinManager* manager = ManagerWithTestSkin().release();
+    const Link<TsSkinManager> alive = manager;
+    (manager->*event) = [manager](TObject*) { manager->Free(); };
+    auto& button = Add<TButton>({10, 10, 100, 35});
+    button.OnClick = [&alive](TObject*) {
+      if (alive) alive->SetSkinName(L"TEST");
+    };
+    Click(button);
+    EXPECT_FALSE(alive);
+    if (alive) alive->Free();
+    button.Free();
+    // The form's own manager goes on.
+    auto& edit = Add<TSkinnedEdit>();
+    edit.Data().SetSkinSection(L"EDIT");
+    EXPECT_TRUE(edit.Data().Skinned());
+    edit.Free();
+  }
 }
 
 TEST_F(SkinManagerTest, OnlyOneManagerIsTheDefault) {

@@ -88,9 +88,11 @@ void TsSkinManager::Destroy() {
 void TsSkinManager::SetSkinName(std::wstring_view value) {
   FSkinName = value;
   if (FActive && !IsLoading()) {
-    // A handler raised while the forms change their look may free the form that owns the manager.
+    // The change handlers, and those raised while the forms change their look, may free the
+    // manager or the form that owns it.
     const Link alive(this);
     OnBeforeChange(this);
+    if (!alive) return;
     FSkinData.Active = false;
     LoadChosenSkin();
     if (FActive) {
@@ -100,6 +102,7 @@ void TsSkinManager::SetSkinName(std::wstring_view value) {
     }
     if (!alive) return;
     OnAfterChange(this);
+    if (!alive) return;
   }
   UpdateCommonDialogs();
 }
