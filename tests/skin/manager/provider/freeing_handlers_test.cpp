@@ -11,6 +11,7 @@
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/containers/tab_control.h"
+#include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/skin/manager/adapters/window_adapter.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
@@ -163,6 +164,15 @@ const FreeingCase kFreeingCases[] = {
        AddAdapted<TButton>(form, {10, 50, 100, 75});
        ASSERT_TRUE(HasWindowAdapter(button));
        button.OnExit = [&form](TObject*) { form.Free(); };
+       button.SetFocus();
+     },
+     [](TForm&, TsSkinProvider&) { PressKey(VK_TAB); }},
+    {"OnEnterOfAnAdaptedComboBox",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       auto& button = AddAdapted<TButton>(form, {10, 50, 100, 75});
+       auto& box = AddAdapted<TComboBox>(form, {10, 10, 160, 32});
+       ASSERT_TRUE(HasWindowAdapter(box));
+       box.OnEnter = [&form](TObject*) { form.Free(); };
        button.SetFocus();
      },
      [](TForm&, TsSkinProvider&) { PressKey(VK_TAB); }},

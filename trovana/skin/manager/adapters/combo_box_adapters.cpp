@@ -307,10 +307,13 @@ void TacComboBoxWnd::AdapterWndProc(TMessage& message) {
   switch (message.Msg) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-    case WM_LBUTTONUP:
+    case WM_LBUTTONUP: {
+      // OnEnter, OnExit and the mouse's handlers may free the form, and the adapter with it.
+      const Link alive(this);
       TacEditWnd::AdapterWndProc(message);
-      RepaintComboButton();
+      if (alive) RepaintComboButton();
       return;
+    }
     case WM_PAINT:
       return Paint(message);
     case WM_ERASEBKGND:
