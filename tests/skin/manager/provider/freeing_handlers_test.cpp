@@ -176,6 +176,21 @@ const FreeingCase kFreeingCases[] = {
        button.SetFocus();
      },
      [](TForm&, TsSkinProvider&) { PressKey(VK_TAB); }},
+    {"OnChangeOfAnAdaptedComboBoxOnAPickFromItsList",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       auto& box = AddAdapted<TComboBox>(form, {10, 10, 160, 32});
+       ASSERT_TRUE(HasWindowAdapter(box));
+       box.GetItems().Add(L"First");
+       box.GetItems().Add(L"Second");
+       box.OnChange = [&form](TObject*) { form.Free(); };
+       Click(At(box, {box.GetWidth() - 8, box.GetHeight() / 2}));
+       ASSERT_TRUE(WaitUntil([&] { return box.GetDroppedDown(); }));
+       Pump();
+     },
+     [](TForm& form, TsSkinProvider&) {
+       const auto& box = First<TComboBox>(form);
+       Click(At(box, {30, box.GetHeight() + box.GetItemHeight() * 3 / 2}));
+     }},
     {"OnMouseMoveOfAnAdaptedButton",
      [](TForm& form, TsSkinProvider&, TForm&) {
        auto& button = AddAdapted<TButton>(form, {10, 10, 100, 35});

@@ -439,11 +439,14 @@ void TacComboListWnd::AdapterWndProc(TMessage& message) {
       FListShown = false;
       FCommonData->BGChanged = true;
       break;
-    case WM_LBUTTONUP:
-      // Ends a press on a bar, or passes the release on to the list.
+    case WM_LBUTTONUP: {
+      // Ends a press on a bar, or passes the release on to the list, whose pick raises the combo
+      // box's OnChange; that may free the combo box and this adapter with it.
+      const Link alive(this);
       message.Result = TrackLButtonUp(FHandle, message.WParam, message.LParam);
-      if (FSimpleList) ::ReleaseCapture();
+      if (alive && FSimpleList) ::ReleaseCapture();
       return;
+    }
     case WM_PRINT:
     case WM_PRINTCLIENT:
       if (!message.WParam || !::IsWindowVisible(FHandle)) break;
