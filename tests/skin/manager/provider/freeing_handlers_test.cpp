@@ -12,6 +12,7 @@
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/containers/tab_control.h"
 #include "trovana/platform/standard/lists/combo_box.h"
+#include "trovana/platform/standard/lists/list_box.h"
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/skin/manager/adapters/window_adapter.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
@@ -191,6 +192,16 @@ const FreeingCase kFreeingCases[] = {
        const auto& box = First<TComboBox>(form);
        Click(At(box, {30, box.GetHeight() + box.GetItemHeight() * 3 / 2}));
      }},
+    {"OnMouseWheelOfAnAdaptedListBox",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       auto& list = AddAdapted<TListBox>(form, {10, 10, 160, 60});
+       ASSERT_TRUE(HasWindowAdapter(list));
+       for (int i = 0; i < 20; ++i) list.GetItems().Add(L"Item");
+       list.OnMouseWheel = [&form](TObject*, TShiftState, int, TPoint, bool&) { form.Free(); };
+       MoveMouse(At(list, {30, 20}));
+       list.SetFocus();
+     },
+     [](TForm&, TsSkinProvider&) { TurnWheel(-1); }},
     {"OnMouseMoveOfAnAdaptedButton",
      [](TForm& form, TsSkinProvider&, TForm&) {
        auto& button = AddAdapted<TButton>(form, {10, 10, 100, 35});

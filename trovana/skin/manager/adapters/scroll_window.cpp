@@ -289,10 +289,13 @@ void TacScrollWnd::AdapterWndProc(TMessage& message) {
       }
       return;
     case WM_MOUSEWHEEL:
-    case CM_MOUSEWHEEL:
+    case CM_MOUSEWHEEL: {
+      // OnMouseWheel may free the control's form, and the adapter with it.
+      const Link alive(this);
       passOn();
-      if (!FScrollSending) RefreshScrollInfo(this, true);
+      if (alive && !FScrollSending) RefreshScrollInfo(this, true);
       return;
+    }
     case CM_FOCUSCHANGED:
       passOn();
       RefreshScrollInfo(this, true);
