@@ -7,6 +7,7 @@
 #include "tests/skin/manager/provider/provider_fixture.h"
 #include "tests/support/object_pages.h"
 #include "trovana/platform/controls/drag/drag_object.h"
+#include "trovana/platform/standard/bars/status_bar.h"
 #include "trovana/platform/standard/bars/tool_bar.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/containers/frame.h"
@@ -202,6 +203,15 @@ const FreeingCase kFreeingCases[] = {
        list.SetFocus();
      },
      [](TForm&, TsSkinProvider&) { TurnWheel(-1); }},
+    {"OnResizeOfAnAdaptedStatusBar",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       auto& bar = AddAdapted<TStatusBar>(form, {0, 0, 100, 20});
+       bar.SetAlign(alBottom);
+       Pump();
+       ASSERT_TRUE(HasWindowAdapter(bar));
+       bar.OnResize = [&form](TObject*) { form.Free(); };
+     },
+     [](TForm&, TsSkinProvider& provider) { ClickTitleButton(provider, HTMAXBUTTON); }},
     {"OnMouseMoveOfAnAdaptedButton",
      [](TForm& form, TsSkinProvider&, TForm&) {
        auto& button = AddAdapted<TButton>(form, {10, 10, 100, 35});

@@ -58,10 +58,13 @@ void TacStatusBarWnd::AdapterWndProc(TMessage& message) {
     case WM_PRINT:
       PaintClient(reinterpret_cast<HDC>(message.WParam));
       return;
-    case WM_SIZE:
+    case WM_SIZE: {
+      // The bar's OnResize may free its form, and the adapter with it.
+      const Link alive(this);
       TacMainWnd::AdapterWndProc(message);
-      ::RedrawWindow(FHandle, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE);
+      if (alive) ::RedrawWindow(FHandle, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE);
       return;
+    }
     default:
       return TacMainWnd::AdapterWndProc(message);
   }
