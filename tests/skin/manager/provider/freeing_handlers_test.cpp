@@ -10,6 +10,7 @@
 #include "trovana/platform/standard/bars/status_bar.h"
 #include "trovana/platform/standard/bars/tool_bar.h"
 #include "trovana/platform/standard/buttons/button.h"
+#include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/containers/tab_control.h"
 #include "trovana/platform/standard/lists/combo_box.h"
@@ -212,6 +213,14 @@ const FreeingCase kFreeingCases[] = {
        bar.OnResize = [&form](TObject*) { form.Free(); };
      },
      [](TForm&, TsSkinProvider& provider) { ClickTitleButton(provider, HTMAXBUTTON); }},
+    {"OnExitOfACheckBoxAsAnAdaptedCheckBoxTakesTheFocus",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       auto& box = AddAdapted<TCheckBox>(form, {10, 10, 150, 30});
+       ASSERT_TRUE(HasWindowAdapter(AddAdapted<TCheckBox>(form, {10, 50, 150, 70})));
+       box.OnExit = [&form](TObject*) { form.Free(); };
+       box.SetFocus();
+     },
+     [](TForm&, TsSkinProvider&) { PressKey(VK_TAB); }},
     {"OnMouseMoveOfAnAdaptedButton",
      [](TForm& form, TsSkinProvider&, TForm&) {
        auto& button = AddAdapted<TButton>(form, {10, 10, 100, 35});

@@ -87,10 +87,13 @@ void TacCheckBoxWnd::AdapterWndProc(TMessage& message) {
     case WM_NCPAINT:
       return;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
+    case WM_KILLFOCUS: {
+      // OnEnter and OnExit may free the form, and the adapter with it.
+      const Link alive(this);
       base();
-      paint();
+      if (alive) paint();
       return;
+    }
     case WM_NCHITTEST:
       base();
       if (Enabled() && DefaultManager && DefaultManager->GetHotWindow() != FHandle) {
