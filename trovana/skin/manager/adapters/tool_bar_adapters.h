@@ -86,10 +86,9 @@ class TacToolBarControlWnd : public TacMainWnd {
   void PaintDropDownArrow(TBitmap& face, const TToolButton& button, TCustomDrawState state,
                           TRect frame, const TacParentCache& parent);
 
-  // The bar goes before the adapter when the form that holds both is freed; a handler of the
-  // bar's drop-down menu may free the button.
+  // The bar goes before the adapter when the form that holds both is freed.
   Link<TToolBar> FToolBar;
-  Link<TToolButton> FDroppedButton;
+  TToolButton* FDroppedButton = nullptr;
   int FHotIndex = -1;
   // What the application had in the two events.
   TTBAdvancedCustomDrawEvent FOwnDrawBar;
