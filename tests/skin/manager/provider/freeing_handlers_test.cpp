@@ -1,6 +1,6 @@
-// A skinned form whose handler frees it, and with it its provider, in the middle of the provider's
-// handling of the user's input: nothing of the provider is touched afterwards, and what is left
-// goes on.
+// A skinned form whose handler frees it, and with it its provider and its controls' adapters, in
+// the middle of the provider's or an adapter's handling of the user's input: nothing of them is
+// touched afterwards, and what is left goes on.
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
