@@ -1,7 +1,7 @@
 # The everyday commands; CONTRIBUTING.md describes them and their settings.
 
 JOBS ?= $(shell nproc)
-export JOBS ONLY FILTER FILES VERBOSE TIMEOUT PAGE LOOK SKIN EVENTS SEED
+export JOBS ONLY FILTER FILES VERBOSE TIMEOUT PAGE LOOK SKIN EVENTS SEED FREE_ON
 PYTHON := /usr/bin/python3 -B
 SOURCES = find trovana gallery tests bench examples scripts -name '*.h' -o -name '*.cpp'
 

@@ -25,6 +25,8 @@
 // the kind of free and what was freed; the same SEED with EVENTS= that step plays the run again as
 // far as that one:
 //   make test ONLY=gallery FILTER='<the test>' SEED=<seed> EVENTS=<step>
+// FREE_ON=<text> answers only the events whose name holds the text, such as
+// FREE_ON=TcxTabSheet::OnHide, to reach one event past faults that a run meets first.
 // Each run prints what it freed and the events it reached (VERBOSE=1 shows it), and writes the
 // same to build/freeing-handlers/<setting>.<test>.<page>.txt, a line for each: "freed" with the
 // step, the kind of free, the event's library and name and the class freed; "reached" with the
@@ -33,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -57,7 +60,8 @@ namespace {
 
 using namespace test;
 
-constexpr int kDefaultEvents = 40;
+// Each free costs a new page, which takes the orders page five seconds: CI plays few events.
+constexpr int kDefaultEvents = 10;
 // Out of kChanceSteps: how often an event is answered by a kind of free not yet tried on it, and
 // by one already tried.
 constexpr int kChanceSteps = 10000;
@@ -160,6 +164,7 @@ class FreeingHandlerTest : public RandomPlayer {
  protected:
   void SetUp() override {
     StartPlaying("Freeing handlers", kDefaultEvents);
+    if (const char* only = std::getenv("FREE_ON")) FOnly = only;
     const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
     FChoices.seed(~FSeed ^ static_cast<std::uint32_t>(std::hash<std::string>()(name)));
     FPages.emplace();
@@ -226,16 +231,15 @@ class FreeingHandlerTest : public RandomPlayer {
     ++FReached.try_emplace(name.Name, Reached{&name}).first->second.Raised;
     if (!name.Answered) return;
     TObject* subject = sender && BelongsToRun(*sender) ? sender : holder;
-    if (!MayFree(*subject)) return;
+    if (name.Name.find(FOnly) == std::string::npos || !MayFree(*subject)) return;
     const Targets targets = TargetsOf(*subject);
-    if (const std::optional<FreeKind> kind = ChooseKind(name.Name, targets, kUntriedChance)) {
+    if (const std::optional<FreeKind> kind = ChooseKind(name.Name, targets)) {
       Free(*kind, *targets[static_cast<int>(*kind)], name);
     }
   }
 
   // A kind not yet tried on the event is favoured; the others stay possible.
-  std::optional<FreeKind> ChooseKind(const std::string& event, const Targets& targets,
-                                     int untriedChance) {
+  std::optional<FreeKind> ChooseKind(const std::string& event, const Targets& targets) {
     std::vector<FreeKind> possible;
     std::vector<FreeKind> untried;
     for (const FreeKind kind : kFreeKinds) {
@@ -243,7 +247,7 @@ class FreeingHandlerTest : public RandomPlayer {
       possible.push_back(kind);
       if (!FTried.contains({event, kind})) untried.push_back(kind);
     }
-    if (!untried.empty() && Chance(untriedChance)) return untried[Below(untried.size())];
+    if (!untried.empty() && Chance(kUntriedChance)) return untried[Below(untried.size())];
     if (!possible.empty() && Chance(kTriedChance)) return possible[Below(possible.size())];
     return std::nullopt;
   }
@@ -512,6 +516,8 @@ class FreeingHandlerTest : public RandomPlayer {
   std::size_t Below(std::size_t count) { return FChoices() % count; }
 
   std::optional<ObjectPages> FPages;
+  // The text that the events answered must hold; empty for all.
+  std::string FOnly;
   std::mt19937 FChoices;
   const TObject* FPageStart = nullptr;
   bool FArmed = false;
