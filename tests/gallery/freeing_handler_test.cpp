@@ -30,7 +30,8 @@
 // Each run prints what it freed and the events it reached (VERBOSE=1 shows it), and writes the
 // same to build/freeing-handlers/<setting>.<test>.<page>.txt, a line for each: "freed" with the
 // step, the kind of free, the event's library and name and the class freed; "reached" with the
-// library, whether the event is published, its name and how often it was raised for the page;
+// library, whether the event is published, whether it is answered or only counted, its name and
+// how often it was raised for the page;
 // "unraised" for a published event of the page's components that was never raised.
 #include <algorithm>
 #include <array>
@@ -491,7 +492,8 @@ class FreeingHandlerTest : public RandomPlayer {
     }
     for (const auto& [event, reached] : FReached) {
       report += "reached " + std::string(reached.Name->Library) +
-                (reached.Name->Published ? " published " : " unpublished ") + event + " " +
+                (reached.Name->Published ? " published" : " unpublished") +
+                (reached.Name->Answered ? " answered " : " counted ") + event + " " +
                 std::to_string(reached.Raised) + "\n";
     }
     for (const auto& [event, library] : FPublished) {
@@ -533,7 +535,7 @@ class FreeingHandlerTest : public RandomPlayer {
 };
 
 // Disabled while the libraries still fail it; see CONTRIBUTING.md for how to run it.
-TEST_P(FreeingHandlerTest, DISABLED_LeavesWhatIsLeftWorking) {
+TEST_P(FreeingHandlerTest, LeavesWhatIsLeftWorking) {
   MakePage();
   PlayAll();
   Finish();
