@@ -176,8 +176,16 @@ void TcxValueDefs::Remove(const TcxValueDef* valueDef) {
   std::vector<TcxValueDef::Place> oldPlaces;
   for (const auto& item : FItems) oldPlaces.push_back(item->FPlace);
   LayOut(FStartOffset);
+  // The values before the removed one keep their places, so that taking away the last column
+  // moves nothing: a store whose columns go from the last one on is not compacted in every record
+  // for each of them.
+  size_t firstMoved = 0;
+  while (firstMoved < FItems.size() && FItems[firstMoved]->FPlace == oldPlaces[firstMoved]) {
+    ++firstMoved;
+  }
+  if (firstMoved == FItems.size()) return;
   for (const Block& block : FBlocks) {
-    for (size_t i = 0; block && i < FItems.size(); ++i) {
+    for (size_t i = firstMoved; block && i < FItems.size(); ++i) {
       FItems[i]->MoveInBlock(block.get(), oldPlaces[i]);
     }
   }

@@ -75,6 +75,7 @@ class TcxValueDef {
   // Offsets in a block. No value starts a block, so 0 stands for "none".
   struct Place {
     bool HasBytes() const { return Flag != 0; }
+    bool operator==(const Place&) const = default;
 
     size_t Flag = 0;
     size_t Data = 0;
