@@ -92,6 +92,28 @@ TEST_F(TableViewTest, SortPositionsGivenOutOfOrderAreTakenInOrder) {
   EXPECT_EQ(View().GetSortedItem(1), &size);
 }
 
+// Were the records sorted anew as each sorted item went, freeing a view of many records would
+// take as long as sorting them once for each.
+TEST_F(TableViewTest, ClearingTheItemsSortsNothingAnew) {
+  std::vector<TcxCustomGridTableItem*> items;
+  for (int i = 0; i < 3; ++i) items.push_back(&AddItem());
+  for (const wchar_t* text : {L"c", L"a", L"b", L"a"}) AppendRecord({text, text, text});
+  for (TcxCustomGridTableItem* item : items) item->SetSortOrder(soAscending);
+  int comparisons = 0;
+  Data().OnCompare = [&](TcxCustomDataController*, int, int, int, const Variant& value1,
+                         const Variant& value2, int& compare) {
+    ++comparisons;
+    compare = value1.ToString().compare(value2.ToString());
+  };
+  Data().Refresh();
+  ASSERT_GT(comparisons, 0);
+
+  comparisons = 0;
+  View().ClearItems();
+  EXPECT_EQ(View().GetItemCount(), 0);
+  EXPECT_EQ(comparisons, 0);
+}
+
 TEST_F(TableViewTest, RecordsAreMadeOnceAndFreedByAChangeOfTheRows) {
   AddItem();
   AppendRecord({L"a"});

@@ -252,6 +252,8 @@ TcxCustomGridTableItem* TcxCustomGridTableView::CreateItem() {
 }
 
 void TcxCustomGridTableView::ClearItems() {
+  // One update for them all: the records are not sorted and grouped anew as each item goes.
+  const UpdateLock<TcxCustomGridView> lock(*this);
   while (!FItems.empty()) {
     TcxCustomGridTableItem* item = FItems.back();
     if (item->GetOwner()) {
