@@ -566,6 +566,32 @@ TEST_F(MenuItemsTest, DropDownsAreOwnerDrawnOnlyWhileSkinned) {
   EXPECT_FALSE(info.fType & MFT_OWNERDRAW);
 }
 
+// How often the checked build's probe saw a menu item's OnMeasureItem raised with no handler on it,
+// where a program's handler could be.
+int emptyMeasureRaises = 0;
+
+// The skin measures the items of its menus in place of their OnMeasureItem: it raises no emptied
+// OnMeasureItem of theirs meanwhile, since no program's handler can be there.
+TEST_F(MenuItemsTest, MeasuringASkinnedItemRaisesNoEmptyEventOfIt) {
+  TMainMenu& menu = AddMenu();
+  SkinnedForm();
+  emptyMeasureRaises = 0;
+  SetEventProbe([](const EventBase& event, TObject* sender) {
+    const auto* item = dynamic_cast<const TMenuItem*>(sender);
+    if (item && &event == &item->OnMeasureItem && !event) ++emptyMeasureRaises;
+  });
+  const ScopeExit noProbe([] { SetEventProbe(nullptr); });
+  {
+    const test::MenuAnswer answer([](HWND) { test::PressKey(VK_ESCAPE); });
+    test::Click(OnButton(0));
+  }
+  const HMENU dropDown = menu.GetItems().GetItems()[0]->GetHandle();
+  MENUITEMINFOW info{.cbSize = sizeof info, .fMask = MIIM_FTYPE};
+  ASSERT_TRUE(::GetMenuItemInfoW(dropDown, 0, TRUE, &info));
+  EXPECT_TRUE(info.fType & MFT_OWNERDRAW);
+  EXPECT_EQ(emptyMeasureRaises, 0);
+}
+
 // The skin draws the items of its menus, and their letters still choose them.
 TEST_F(MenuItemsTest, LettersChooseItemsOfTheSkinnedMenus) {
   Switch(false);

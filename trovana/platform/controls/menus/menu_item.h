@@ -111,6 +111,8 @@ class TMenuItem : public TComponent {
 
   // Owner drawing: each raises its events, or without a handler does the work itself.
   virtual void MeasureItem(TCanvas& canvas, int& width, int& height);
+  // The size that MeasureItem offers OnMeasureItem: the item's own, with no event raised.
+  void MeasurePlain(TCanvas& canvas, int& width, int& height) const;
   virtual void DrawItem(TCanvas& canvas, const TRect& rect, TOwnerDrawState state);
 
   // TComponent

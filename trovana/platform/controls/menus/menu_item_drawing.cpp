@@ -41,6 +41,11 @@ int TMenuItem::GlyphColumnWidth() const {
 }
 
 void TMenuItem::MeasureItem(TCanvas& canvas, int& width, int& height) {
+  MeasurePlain(canvas, width, height);
+  OnMeasureItem(this, canvas, width, height);
+}
+
+void TMenuItem::MeasurePlain(TCanvas& canvas, int& width, int& height) const {
   TRect text;
   canvas.DrawText(FCaption.empty() ? L" " : FCaption, text, DT_SINGLELINE | DT_CALCRECT);
   width = GlyphColumnWidth() + text.Width();
@@ -53,7 +58,6 @@ void TMenuItem::MeasureItem(TCanvas& canvas, int& width, int& height) {
     width += 2 * kTextPadding;
     if (FShortCut != scNone) width += kShortCutGap + canvas.TextWidth(ShortCutToText(FShortCut));
   }
-  OnMeasureItem(this, canvas, width, height);
 }
 
 void TMenuItem::DrawItem(TCanvas& canvas, const TRect& rect, TOwnerDrawState state) {

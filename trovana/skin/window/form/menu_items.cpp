@@ -185,11 +185,9 @@ void TWinSkinForm::UndoMenuOwnerDraw() {
 void TWinSkinForm::MakeDropDownOwnerDraw(HMENU menu) { MakeMenuOwnerDraw(menu, FOwnerDrawnMenus); }
 
 void TWinSkinForm::MeasureMenuItem(TObject* sender, TCanvas& canvas, int& width, int& height) {
-  auto* item = As<TMenuItem>(sender);
-  const TMenuMeasureItemEvent own = item->OnMeasureItem;
-  item->OnMeasureItem = nullptr;
-  item->MeasureItem(canvas, width, height);
-  item->OnMeasureItem = own;
+  const auto* item = As<TMenuItem>(sender);
+  // This stands in the item's OnMeasureItem, so the item's own size is had without raising it.
+  item->MeasurePlain(canvas, width, height);
   const TDataSkinObject& skin = FSkinData->GetSkin().MenuItem;
   if (skin.HasPicture()) width += skin.LeftWidth;
   width += kMainMenuExtra;
