@@ -215,6 +215,42 @@ TEST(WindowProcTest, ThunksChainStopExceptionsAndMayGoWhileRunning) {
   EXPECT_THAT(errors.Messages, testing::ElementsAre(L"zero"));
 }
 
+// A thunk taken out of a window gives it back the procedure it replaced. Under another subclass,
+// which still calls it, it cannot leave the chain, and passes the messages on to that procedure
+// instead, the window's last one too.
+TEST(WindowProcTest, AThunkTakenOutFromUnderAnotherPassesTheMessagesOn) {
+  constexpr UINT kAsk = WM_APP;
+  bool lastMessageReached = false;
+  const THiddenWindow window([&](TMessage& message) {
+    if (message.Msg == WM_NCDESTROY) lastMessageReached = true;
+    if (message.Msg == kAsk) message.Result = message.LParam;
+  });
+  const HWND handle = window.GetHandle();
+  // Each adds its own amount to what the procedure below it answers.
+  const auto adding = [handle](const WNDPROC& below, LRESULT amount) {
+    return [handle, &below, amount](TMessage& message) {
+      CallWindowProcedure(below, handle, message);
+      if (message.Msg == kAsk) message.Result += amount;
+    };
+  };
+  WNDPROC belowFirst = nullptr;
+  WNDPROC belowSecond = nullptr;
+  TWindowProcThunk first(adding(belowFirst, 10));
+  TWindowProcThunk second(adding(belowSecond, 100));
+  belowFirst = first.Install(handle);
+  belowSecond = second.Install(handle);
+  ASSERT_EQ(::SendMessageW(handle, kAsk, 0, 1), 111);
+
+  first.Uninstall(handle, belowFirst);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(::SendMessageW(handle, kAsk, 0, 1), 101);
+  second.Uninstall(handle, belowSecond);
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(handle, GWLP_WNDPROC)), belowSecond);
+  EXPECT_EQ(::SendMessageW(handle, kAsk, 0, 1), 1);
+  ::DestroyWindow(handle);
+  EXPECT_TRUE(lastMessageReached);
+}
+
 // Refuses the windows of a class that the thread makes while it lives, or every window, without a
 // code, as the system does when a window has no desktop to go on.
 class WindowRefusal {

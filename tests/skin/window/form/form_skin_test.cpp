@@ -8,6 +8,7 @@
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/controls/menus/shortcut.h"
 #include "trovana/platform/controls/screen.h"
+#include "trovana/platform/controls/windows/window_proc.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/core/scope.h"
 #include "trovana/platform/standard/buttons/button.h"
@@ -908,6 +909,53 @@ TEST_F(FormSkinTest, APlatformDialogIsSkinnedAndWidenedForItsCaption) {
   EXPECT_EQ(window.Width(), least);
   EXPECT_EQ(clientRect(dialog).Height(), client.cy);
   EXPECT_EQ(placeOf(button), place + TPoint((least - width) / 2, 0));
+}
+
+// What a dialog's own procedure has been given since it was made.
+struct DialogMessages {
+  int Asked = 0;
+  bool Destroyed = false;
+};
+DialogMessages dialogMessages;
+constexpr UINT kDialogAsk = WM_APP;
+
+INT_PTR CALLBACK CountingDialog(HWND, UINT message, WPARAM, LPARAM) {
+  if (message == kDialogAsk) ++dialogMessages.Asked;
+  if (message == WM_NCDESTROY) dialogMessages.Destroyed = true;
+  return message == WM_INITDIALOG;
+}
+
+// Another engine may subclass a dialog after the skin has: when the skin goes first, it cannot
+// leave the chain, and the messages still reach the dialog's own procedure, its last one too, on
+// which the system's dialogs free their fonts.
+TEST_F(FormSkinTest, ADialogKeepsItsProcedureWhenItsSkinGoesFromUnderAnotherSubclass) {
+  SkinnedForm();
+  dialogMessages = {};
+  const std::vector<DWORD> layout = DialogTemplate(L"Dialog", 120, 60);
+  const HWND dialog = ::CreateDialogIndirectParamW(
+      ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(layout.data()),
+      Form().GetHandle(), &CountingDialog, 0);
+  ASSERT_NE(dialog, nullptr);
+  const ScopeExit destroy([dialog] {
+    if (::IsWindow(dialog)) ::DestroyWindow(dialog);
+  });
+  ::ShowWindow(dialog, SW_SHOW);
+  ::SetActiveWindow(dialog);
+  ASSERT_TRUE(test::WaitUntil(
+      [&] { return SkinOf(dialog) && SkinOf(dialog)->GetLife() == TWinSkinForm::TLife::Running; }));
+  test::Pump();
+  WNDPROC below = nullptr;
+  TWindowProcThunk above([&](TMessage& message) { CallWindowProcedure(below, dialog, message); });
+  below = above.Install(dialog);
+  ::SendMessageW(dialog, kDialogAsk, 0, 0);
+  ASSERT_EQ(dialogMessages.Asked, 1);
+
+  FSkinData.reset();
+  ASSERT_EQ(SkinOf(dialog), nullptr);
+  ::SendMessageW(dialog, kDialogAsk, 0, 0);
+  EXPECT_EQ(dialogMessages.Asked, 2);
+  ::DestroyWindow(dialog);
+  EXPECT_TRUE(dialogMessages.Destroyed);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ struct TWindowProcThunk::TSlot {
   TWindowProcThunk* Thunk;
   WNDPROC Code;
   TSlot* NextFree;
+  // Set on a slot that a thunk had to leave in a window's chain: where its messages go on to.
+  WNDPROC PassOn;
 };
 
 // Hands out slots with their code. Pages are never given back, since a window may outlive its
@@ -31,6 +33,7 @@ class TThunkPool {
 
   static void GiveBack(TSlot* slot) {
     slot->Thunk = nullptr;
+    slot->PassOn = nullptr;
     slot->NextFree = nullptr;
     (FLastFree ? FLastFree->NextFree : FFirstFree) = slot;
     FLastFree = slot;
@@ -76,14 +79,27 @@ class TThunkPool {
   }
 
   static LRESULT CALLBACK Enter(TSlot* slot, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
-    if (!slot->Thunk) return ::DefWindowProcW(slot->Window, msg, wParam, lParam);
+    if (!slot->Thunk) return PassThrough(slot, msg, wParam, lParam);
     TMessage message{msg, wParam, lParam};
     try {
       slot->Thunk->FMethod(message);
     } catch (...) {
       ReportCurrentException();
     }
+    // The method may have left the slot in the chain of a window that is now gone.
+    if (msg == WM_NCDESTROY && IsLeftInChain(slot)) GiveBack(slot);
     return message.Result;
+  }
+
+  static bool IsLeftInChain(const TSlot* slot) { return !slot->Thunk && slot->PassOn; }
+
+  static LRESULT PassThrough(TSlot* slot, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const HWND window = slot->Window;
+    if (!IsLeftInChain(slot)) return ::DefWindowProcW(window, msg, wParam, lParam);
+    const WNDPROC next = slot->PassOn;
+    // The window's last message: nothing calls the slot after it.
+    if (msg == WM_NCDESTROY) GiveBack(slot);
+    return ::CallWindowProcW(next, window, msg, wParam, lParam);
   }
 
   static inline TSlot* FFirstFree = nullptr;
@@ -104,6 +120,20 @@ void TWindowProcThunk::Reset() {
 WNDPROC TWindowProcThunk::Get() const { return FSlot ? FSlot->Code : nullptr; }
 
 WNDPROC TWindowProcThunk::Install(HWND window) const { return SetWindowProcedure(window, Get()); }
+
+void TWindowProcThunk::Uninstall(HWND window, WNDPROC previous) {
+  if (FSlot && ::IsWindow(window)) {
+    if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(window, GWLP_WNDPROC)) == Get()) {
+      SetWindowProcedure(window, previous);
+    } else {
+      // The procedure above calls this one, so the slot stays, bound to nothing but `previous`.
+      FSlot->Thunk = nullptr;
+      FSlot->PassOn = previous;
+      FSlot = nullptr;
+    }
+  }
+  Reset();
+}
 
 THiddenWindow::THiddenWindow(TWndMethod method, const wchar_t* className)
     : FThunk(std::move(method)) {

@@ -25,6 +25,10 @@ class TWindowProcThunk {
 
   // Makes this the window's procedure and returns the one it had.
   WNDPROC Install(HWND window) const;
+  // Undoes Install, given what it returned, and resets the thunk. Where another procedure has been
+  // put above this one since, the thunk cannot leave the chain: the window's messages then pass
+  // through it to `previous` until the window is destroyed.
+  void Uninstall(HWND window, WNDPROC previous);
 
  private:
   struct TSlot;

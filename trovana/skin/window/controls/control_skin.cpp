@@ -29,13 +29,7 @@ void TSkinControl::Destroy() {
       FControl->WindowProc = FOldWindowProc;
     FOldWindowProc = nullptr;
   }
-  if (FThunk) {
-    if (::IsWindow(FHandle) &&
-        reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(FHandle, GWLP_WNDPROC)) == FThunk.Get()) {
-      ::SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOldWndProc));
-    }
-    FThunk.Reset();
-  }
+  FThunk.Uninstall(FHandle, FOldWndProc);
   if (FFormSkin) FFormSkin->UnregisterControlSkin(this);
   Inherited::Destroy();
 }

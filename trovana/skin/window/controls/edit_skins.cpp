@@ -149,14 +149,7 @@ bool TSkinComBox::FollowPress(UINT message) {
   return true;
 }
 
-void TSkinComBox::UnhookEditPart() {
-  if (!FEditThunk) return;
-  if (::IsWindow(FEditPart) &&
-      reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(FEditPart, GWLP_WNDPROC)) == FEditThunk.Get()) {
-    ::SetWindowLongPtrW(FEditPart, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOldEditProc));
-  }
-  FEditThunk.Reset();
-}
+void TSkinComBox::UnhookEditPart() { FEditThunk.Uninstall(FEditPart, FOldEditProc); }
 
 void TSkinComBox::Restore() {
   Inherited::Restore();

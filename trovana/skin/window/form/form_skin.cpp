@@ -335,11 +335,7 @@ void TWinSkinForm::UnhookForDestroy() {
 void TWinSkinForm::RestoreWindowProc() {
   if (FForm && FFrameSkinned && FForm->WindowProc == TWndMethod(this, &Self::FormWindowProc))
     FForm->WindowProc = FOldFormWindowProc;
-  if (FThunk && ::IsWindow(FHandle) &&
-      reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(FHandle, GWLP_WNDPROC)) == FThunk.Get()) {
-    ::SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOldWndProc));
-  }
-  FThunk.Reset();
+  FThunk.Uninstall(FHandle, FOldWndProc);
 }
 
 void TWinSkinForm::CallDefault(TMessage& message) {

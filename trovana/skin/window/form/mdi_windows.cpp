@@ -21,11 +21,7 @@ void TWinSkinForm::HookMDIClient() {
 
 void TWinSkinForm::UnhookMDIClient() {
   if (!FMDIThunk) return;
-  if (::IsWindow(FMDIClient) &&
-      reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(FMDIClient, GWLP_WNDPROC)) == FMDIThunk.Get()) {
-    ::SetWindowLongPtrW(FMDIClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOldMDIProc));
-  }
-  FMDIThunk.Reset();
+  FMDIThunk.Uninstall(FMDIClient, FOldMDIProc);
 }
 
 bool TWinSkinForm::ActiveMDIChildMaximized() const {

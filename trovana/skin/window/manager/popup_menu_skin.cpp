@@ -18,11 +18,7 @@ void TWinSkinPopMenu::Hook(HWND handle, TSkinData& skinData, HMENU menu) {
 
 void TWinSkinPopMenu::Unhook() {
   if (!FThunk) return;
-  if (::IsWindow(FHandle) &&
-      reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(FHandle, GWLP_WNDPROC)) == FThunk.Get()) {
-    ::SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOldWndProc));
-  }
-  FThunk.Reset();
+  FThunk.Uninstall(FHandle, FOldWndProc);
   FBackground->Assign(nullptr);
 }
 
