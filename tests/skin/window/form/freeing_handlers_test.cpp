@@ -7,6 +7,7 @@
 #include "tests/skin/window/skinned_form_test.h"
 #include "tests/support/object_pages.h"
 #include "trovana/platform/standard/buttons/button.h"
+#include "trovana/platform/standard/buttons/speed_button.h"
 #include "trovana/platform/standard/ranges/up_down.h"
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/skin/window/data/caption_actions.h"
@@ -126,6 +127,35 @@ const FreeingCase kFreeingCases[] = {
        As<TWinControl>(form.GetControl(1))->SetFocus();
        PressKey('G', {ssAlt});
      }},
+    {"OnMouseEnterOfASpeedButton",
+     [](TForm& form) {
+       AddTo<TSpeedButton>(form, {10, 10, 110, 40}).OnMouseEnter = [&form](TObject*) {
+         form.Free();
+       };
+     },
+     [](TForm& form, TWinSkinForm&) { MoveMouse(CenterOf(*form.GetControl(0))); }},
+    {"OnMouseLeaveOfASpeedButton",
+     [](TForm& form) {
+       AddTo<TSpeedButton>(form, {10, 10, 110, 40}).OnMouseLeave = [&form](TObject*) {
+         form.Free();
+       };
+     },
+     [](TForm& form, TWinSkinForm&) {
+       MoveMouse(CenterOf(*form.GetControl(0)));
+       Pump();
+       MoveMouse(At(*form.GetControl(0), {200, 100}));
+     }},
+    {"OnMouseDownOfASpeedButton",
+     [](TForm& form) {
+       AddTo<TSpeedButton>(form, {10, 10, 110, 40}).OnMouseDown =
+           [&form](TObject*, TMouseButton, TShiftState, int, int) { form.Free(); };
+     },
+     [](TForm& form, TWinSkinForm&) { Click(*form.GetControl(0)); }},
+    {"OnClickOfASpeedButton",
+     [](TForm& form) {
+       AddTo<TSpeedButton>(form, {10, 10, 110, 40}).OnClick = [&form](TObject*) { form.Free(); };
+     },
+     [](TForm& form, TWinSkinForm&) { Click(*form.GetControl(0)); }},
     {"OnChangeOfAnUpDownOnAClick",
      [](TForm& form) {
        AddTo<TUpDown>(form, {10, 10, 30, 50}).OnChange = [&form](TObject*) { form.Free(); };

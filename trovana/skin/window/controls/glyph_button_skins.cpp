@@ -297,6 +297,13 @@ int TSkinSpeedButton::SpeedFrame() const {
   return FPressed ? kPressed : FHot ? kHot : kNormal;
 }
 
+// The button's handlers of the mouse may free it, and this skin with it.
+bool TSkinSpeedButton::SurvivesSpeedProc(TMessage& message) {
+  const Link alive(this);
+  FOldSpeedProc(message);
+  return alive;
+}
+
 void TSkinSpeedButton::SpeedWndProc(TMessage& message) {
   if (message.Msg == WM_SKINENABLE) {
     FEnabled = message.WParam > 0;
@@ -313,22 +320,22 @@ void TSkinSpeedButton::SpeedWndProc(TMessage& message) {
       return;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      FOldSpeedProc(message);
+      if (!SurvivesSpeedProc(message)) return;
       FPressed = true;
       FControl->Repaint();
       return;
     case WM_LBUTTONUP:
-      FOldSpeedProc(message);
+      if (!SurvivesSpeedProc(message)) return;
       FPressed = false;
       FControl->Repaint();
       return;
     case CM_MOUSEENTER:
-      FOldSpeedProc(message);
+      if (!SurvivesSpeedProc(message)) return;
       FHot = true;
       FControl->Repaint();
       return;
     case CM_MOUSELEAVE:
-      FOldSpeedProc(message);
+      if (!SurvivesSpeedProc(message)) return;
       FHot = FPressed = false;
       if (FControl->GetVisible()) FControl->Repaint();
       return;

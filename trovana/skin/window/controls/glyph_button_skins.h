@@ -45,6 +45,8 @@ class TSkinSpeedButton : public TSkinBitButton {
 
  private:
   void SpeedWndProc(TMessage& message);
+  // Passes the message on; false when a handler freed the button, and so this skin.
+  bool SurvivesSpeedProc(TMessage& message);
   void PaintOn(HDC dc);
 
   TWndMethod FOldSpeedProc;
