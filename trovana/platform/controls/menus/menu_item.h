@@ -111,9 +111,9 @@ class TMenuItem : public TComponent {
 
   // Owner drawing: each raises its events, or without a handler does the work itself.
   virtual void MeasureItem(TCanvas& canvas, int& width, int& height);
+  virtual void DrawItem(TCanvas& canvas, const TRect& rect, TOwnerDrawState state);
   // The size that MeasureItem offers OnMeasureItem: the item's own, with no event raised.
   void MeasurePlain(TCanvas& canvas, int& width, int& height) const;
-  virtual void DrawItem(TCanvas& canvas, const TRect& rect, TOwnerDrawState state);
 
   // TComponent
   bool HasParent() const override { return FParent != nullptr; }

@@ -46,7 +46,7 @@ class TSkinSpeedButton : public TSkinBitButton {
  private:
   void SpeedWndProc(TMessage& message);
   // Passes the message on; false when a handler freed the button, and so this skin.
-  bool SurvivesSpeedProc(TMessage& message);
+  [[nodiscard]] bool SurvivesSpeedProc(TMessage& message);
   void PaintOn(HDC dc);
 
   TWndMethod FOldSpeedProc;

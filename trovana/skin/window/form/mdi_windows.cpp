@@ -19,10 +19,7 @@ void TWinSkinForm::HookMDIClient() {
   FOldMDIProc = FMDIThunk.Install(FMDIClient);
 }
 
-void TWinSkinForm::UnhookMDIClient() {
-  if (!FMDIThunk) return;
-  FMDIThunk.Uninstall(FMDIClient, FOldMDIProc);
-}
+void TWinSkinForm::UnhookMDIClient() { FMDIThunk.Uninstall(FMDIClient, FOldMDIProc); }
 
 bool TWinSkinForm::ActiveMDIChildMaximized() const {
   if (FKind != TKind::MDIMain || !FMDIClient) return false;
