@@ -37,6 +37,27 @@ HWND NotifyingWindow(const TMessage& message) {
   }
 }
 
+// One of a control's parents, or the control, with the one inside it.
+struct HeldControl {
+  TWinControl* Control;
+  const HeldControl* Inner;
+};
+
+// Holds back the Free of each control of the chain, the outermost for the longest, so that a
+// parent freed meanwhile goes only once its children's scopes are over and frees them itself.
+void CallHolding(const HeldControl* held, WNDPROC procedure, HWND window, TMessage& message) {
+  if (!held) return CallWindowProcedure(procedure, window, message);
+  const DeferFree hold(held->Control);
+  CallHolding(held->Inner, procedure, window, message);
+}
+
+void CallHoldingParents(TWinControl* control, const HeldControl* inner, WNDPROC procedure,
+                        HWND window, TMessage& message) {
+  if (!control) return CallHolding(inner, procedure, window, message);
+  const HeldControl held{control, inner};
+  CallHoldingParents(control->GetParent(), &held, procedure, window, message);
+}
+
 }  // namespace
 
 TROVANA_DEFINE_CLASS(TWinControl)
@@ -386,7 +407,14 @@ void TWinControl::DefaultHandler(TMessage& message) {
   if (!FHandle) return Inherited::DefaultHandler(message);
   if (IsControlColorMessage(message.Msg - CN_BASE)) return AnswerControlColor(message);
   if (message.Msg >= CM_BASE && message.Msg < kFirstRegisteredMessage) return;
-  CallWindowProcedure(FDefWndProc, FHandle, message);
+  CallNativeProcedure(FDefWndProc, FHandle, message);
+}
+
+void TWinControl::CallNativeProcedure(WNDPROC procedure, HWND window, TMessage& message) {
+  // The default procedure keeps nothing of the window's, so most messages of our own controls
+  // take the short way.
+  if (procedure == ::DefWindowProcW) return CallWindowProcedure(procedure, window, message);
+  CallHoldingParents(this, nullptr, procedure, window, message);
 }
 
 std::vector<TComponent*> TWinControl::GetChildren(TComponent* root) {
