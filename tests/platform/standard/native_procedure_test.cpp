@@ -4,6 +4,7 @@
 // procedure still has its work to finish.
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "tests/support/object_pages.h"
@@ -30,6 +31,7 @@ void SpoilFreedSystemMemory() {
   for (std::size_t size = kStep; size <= kLargest; size += kStep) {
     for (int count = 0; count < kEachSize; ++count) {
       void* block = ::HeapAlloc(::GetProcessHeap(), 0, size);
+      if (!block) break;
       std::memset(block, 0xDD, size);
       blocks.push_back(block);
     }

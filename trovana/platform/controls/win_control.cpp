@@ -51,6 +51,7 @@ void CallHolding(const HeldControl* held, WNDPROC procedure, HWND window, TMessa
   CallHolding(held->Inner, procedure, window, message);
 }
 
+// Gathers the chain on the stack, from the control out to the outermost parent, then calls.
 void CallHoldingParents(TWinControl* control, const HeldControl* inner, WNDPROC procedure,
                         HWND window, TMessage& message) {
   if (!control) return CallHolding(inner, procedure, window, message);
@@ -407,14 +408,14 @@ void TWinControl::DefaultHandler(TMessage& message) {
   if (!FHandle) return Inherited::DefaultHandler(message);
   if (IsControlColorMessage(message.Msg - CN_BASE)) return AnswerControlColor(message);
   if (message.Msg >= CM_BASE && message.Msg < kFirstRegisteredMessage) return;
-  CallNativeProcedure(FDefWndProc, FHandle, message);
-}
-
-void TWinControl::CallNativeProcedure(WNDPROC procedure, HWND window, TMessage& message) {
   // The default procedure keeps nothing of the window's, so most messages of our own controls
   // take the short way.
-  if (procedure == ::DefWindowProcW) return CallWindowProcedure(procedure, window, message);
-  CallHoldingParents(this, nullptr, procedure, window, message);
+  if (FDefWndProc == ::DefWindowProcW) return CallWindowProcedure(FDefWndProc, FHandle, message);
+  // A stock control's procedure keeps data of its own for the window and goes on with it after
+  // the messages that it sends, whose handlers (of a change of focus, of a notice reflected to
+  // the control) may free the control or a parent, and so the window: a Free of those waits until
+  // the procedure has returned.
+  CallHoldingParents(this, nullptr, FDefWndProc, FHandle, message);
 }
 
 std::vector<TComponent*> TWinControl::GetChildren(TComponent* root) {

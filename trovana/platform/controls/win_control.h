@@ -60,12 +60,6 @@ class TWinControl : public TControl {
   void SetParentWindow(HWND value);
   WNDPROC GetDefWndProc() const { return FDefWndProc; }
   void SetDefWndProc(WNDPROC value) { FDefWndProc = value; }
-  // Passes the message to a procedure of the system's for the window, which is the control's or
-  // one inside it. Such a procedure keeps data of its own for the window and goes on with it after
-  // the messages that it sends, whose handlers (of a change of focus, of a notice reflected to the
-  // control) may free the control or a parent, and so the window: a Free of those waits until the
-  // procedure has returned.
-  void CallNativeProcedure(WNDPROC procedure, HWND window, TMessage& message);
   // Whether the window has been shown; a child of a hidden parent keeps its answer.
   bool GetShowing() const { return FShowing; }
   // Creates and shows, or hides, the window as Visible and the parents require.
