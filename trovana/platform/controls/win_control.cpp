@@ -37,28 +37,6 @@ HWND NotifyingWindow(const TMessage& message) {
   }
 }
 
-// One of a control's parents, or the control, with the one inside it.
-struct HeldControl {
-  TWinControl* Control;
-  const HeldControl* Inner;
-};
-
-// Holds back the Free of each control of the chain, the outermost for the longest, so that a
-// parent freed meanwhile goes only once its children's scopes are over and frees them itself.
-void CallHolding(const HeldControl* held, WNDPROC procedure, HWND window, TMessage& message) {
-  if (!held) return CallWindowProcedure(procedure, window, message);
-  const DeferFree hold(held->Control);
-  CallHolding(held->Inner, procedure, window, message);
-}
-
-// Gathers the chain on the stack, from the control out to the outermost parent, then calls.
-void CallHoldingParents(TWinControl* control, const HeldControl* inner, WNDPROC procedure,
-                        HWND window, TMessage& message) {
-  if (!control) return CallHolding(inner, procedure, window, message);
-  const HeldControl held{control, inner};
-  CallHoldingParents(control->GetParent(), &held, procedure, window, message);
-}
-
 }  // namespace
 
 TROVANA_DEFINE_CLASS(TWinControl)
@@ -408,14 +386,7 @@ void TWinControl::DefaultHandler(TMessage& message) {
   if (!FHandle) return Inherited::DefaultHandler(message);
   if (IsControlColorMessage(message.Msg - CN_BASE)) return AnswerControlColor(message);
   if (message.Msg >= CM_BASE && message.Msg < kFirstRegisteredMessage) return;
-  // The default procedure keeps nothing of the window's, so most messages of our own controls
-  // take the short way.
-  if (FDefWndProc == ::DefWindowProcW) return CallWindowProcedure(FDefWndProc, FHandle, message);
-  // A stock control's procedure keeps data of its own for the window and goes on with it after
-  // the messages that it sends, whose handlers (of a change of focus, of a notice reflected to
-  // the control) may free the control or a parent, and so the window: a Free of those waits until
-  // the procedure has returned.
-  CallHoldingParents(this, nullptr, FDefWndProc, FHandle, message);
+  CallWindowProcedure(FDefWndProc, FHandle, message);
 }
 
 std::vector<TComponent*> TWinControl::GetChildren(TComponent* root) {
