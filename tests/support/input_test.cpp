@@ -65,6 +65,16 @@ TEST_F(RigInputTest, PixelsShowWhatIsOnTheScreen) {
   Pixels::OfWindow(Form().GetHandle()).Save(L"rig");
 }
 
+// A window that a drag has pushed partly off the screen still shows the part that is on it.
+TEST_F(RigInputTest, PixelsShowThePartOfAWindowOnTheScreen) {
+  auto& control = Add<TCustomControl>({60, 30, 100, 50});
+  control.SetColor(clRed);
+  Form().SetLeft(-40);
+  const Pixels pixels = Pixels::Of(Form());
+  EXPECT_EQ(pixels.Count(clRed), 40 * 20);
+  EXPECT_EQ(pixels.At({0, 0}), clBlack);
+}
+
 TEST_F(RigInputTest, AnswersAreUsedInOrderAndMayNest) {
   const auto dialog = New<TForm>(nullptr);
   dialog->OnKeyPress = [&](TObject*, wchar_t&) {

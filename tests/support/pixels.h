@@ -41,7 +41,8 @@ class Pixels {
   bool operator==(const Pixels&) const = default;
 
  private:
-  Pixels(HDC source, const TRect& area);
+  // Copies what `readable` holds of the area; the rest is black.
+  Pixels(HDC source, const TRect& area, const TRect& readable);
 
   TSize FSize;
   std::vector<TColor> FColors;

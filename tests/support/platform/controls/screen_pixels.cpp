@@ -7,7 +7,12 @@ namespace trovana::test {
 
 Pixels Pixels::OfScreen(const TRect& area) {
   Pump();
-  return {ScreenDC(), area};
+  // Copying from the screen gives nothing at all where the area runs off it, so only the part on it
+  // is copied; the rest stays black.
+  const TRect screen = TRect::FromBounds(
+      ::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN),
+      ::GetSystemMetrics(SM_CXVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  return {ScreenDC(), area, area.Intersection(screen)};
 }
 
 Pixels Pixels::OfWindow(HWND window) {

@@ -24,10 +24,12 @@ void PrintTo(TColor color, std::ostream* out) {
 
 namespace test {
 
-Pixels::Pixels(HDC source, const TRect& area) : FSize(area.Size()) {
+Pixels::Pixels(HDC source, const TRect& area, const TRect& readable) : FSize(area.Size()) {
   const auto copy = New<TBitmap>(FSize.cx, FSize.cy, pf24bit);
-  ::BitBlt(copy->GetCanvas().GetHandle(), 0, 0, FSize.cx, FSize.cy, source, area.Left, area.Top,
-           SRCCOPY);
+  if (!readable.IsEmpty()) {
+    ::BitBlt(copy->GetCanvas().GetHandle(), readable.Left - area.Left, readable.Top - area.Top,
+             readable.Width(), readable.Height(), source, readable.Left, readable.Top, SRCCOPY);
+  }
   FColors.resize(FSize.cx * FSize.cy);
   TColor* color = FColors.data();
   for (int y = 0; y < FSize.cy; ++y) {
@@ -39,7 +41,8 @@ Pixels::Pixels(HDC source, const TRect& area) : FSize(area.Size()) {
 }
 
 Pixels Pixels::Of(const TBitmap& bitmap) {
-  return {bitmap.GetCanvas().GetHandle(), {0, 0, bitmap.GetWidth(), bitmap.GetHeight()}};
+  const TRect whole{0, 0, bitmap.GetWidth(), bitmap.GetHeight()};
+  return {bitmap.GetCanvas().GetHandle(), whole, whole};
 }
 
 TColor Pixels::At(TPoint point) const {
