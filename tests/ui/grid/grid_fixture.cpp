@@ -42,7 +42,7 @@ TcxGrid& GridTest::Grid() {
 }
 
 void GridTest::FreeGrid() {
-  if (FGrid) std::exchange(FGrid, nullptr)->Free();
+  if (TcxGrid* grid = FGrid) grid->Free();
 }
 
 TTestGridView& GridTest::AddView() {

@@ -51,7 +51,7 @@ class TTestGridView : public TcxCustomGridView {
 
 class GridTest : public test::WindowTest {
  protected:
-  // Made at the first call, on the form, which owns it.
+  // Made at the first call, on the form, which owns it, and again once it has been freed.
   TcxGrid& Grid();
   void FreeGrid();
   // A new level under the parent, or a top level; it has a view unless `withView` is false.
@@ -67,7 +67,7 @@ class GridTest : public test::WindowTest {
   int TakeLayouts();
 
  private:
-  TcxGrid* FGrid = nullptr;
+  Link<TcxGrid> FGrid;
   std::map<const TcxCustomGridView*, int> FLayouts;
 };
 

@@ -184,26 +184,31 @@ TEST_F(LevelTabsTest, AnAcceleratorHandlerMayFreeTheGrid) {
   Pump();
 }
 
-// A handler of the tabs' drawing may free the grid or its form while the tabs paint: the paint
-// leaves the grid's parts alone once the grid has gone.
+// A handler of the tabs' drawing may free the grid or its form while the tabs paint, whether they
+// paint alone or within the grid's paint, which has them paint at once: the paint leaves the
+// grid's parts alone once the grid has gone.
 TEST_F(LevelTabsTest, ADrawingHandlerOfTheTabsMayFreeTheGridOrItsForm) {
-  for (const bool freesForm : {false, true}) {
-    SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the grid");
-    const ObjectPages pages;
-    AddTabs({L"Jobs", L"Files"});
-    const Link<TcxGrid> grid(&Grid());
-    const Link<TForm> form(&Form());
-    bool armed = true;
-    Tabs().OnDrawTabEx = [&, freesForm](TcxCustomTabControl*, TcxTab*, TFont&) {
-      if (!std::exchange(armed, false)) return;
-      freesForm ? FreeForm() : FreeGrid();
-    };
-    Tabs().Invalidate();
-    Pump();
-    EXPECT_FALSE(armed);
-    EXPECT_FALSE(grid);
-    EXPECT_EQ(!form, freesForm);
-    FreeForm();
+  for (const bool withGrid : {false, true}) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(withGrid ? "painting the grid" : "painting the tabs");
+      SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the grid");
+      const ObjectPages pages;
+      AddTabs({L"Jobs", L"Files"});
+      const Link<TcxGrid> grid(&Grid());
+      const Link<TForm> form(&Form());
+      bool armed = true;
+      Tabs().OnDrawTabEx = [&, freesForm](TcxCustomTabControl*, TcxTab*, TFont&) {
+        if (!std::exchange(armed, false)) return;
+        freesForm ? FreeForm() : FreeGrid();
+      };
+      Tabs().Invalidate();
+      if (withGrid) Grid().Repaint();
+      Pump();
+      EXPECT_FALSE(armed);
+      EXPECT_FALSE(grid);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include "trovana/ui/grid/control/grid.h"
 
 #include <algorithm>
+#include <deque>
+#include <optional>
 
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/controls/messages.h"
@@ -24,6 +26,31 @@ namespace {
 
 constexpr int kDefaultWidth = 250;
 constexpr int kDefaultHeight = 200;
+
+// Holds back the freeing of a grid and of its levels, which the form that owns them frees on its
+// own, while the grid paints. The levels go first, deepest first, and the grid last.
+class DeferGridFreeing {
+ public:
+  explicit DeferGridFreeing(TcxCustomGrid* grid) {
+    FDeferrals.emplace_back(grid);
+    DeferLevelsFreeing(*grid->GetRootLevel());
+  }
+  DeferGridFreeing(const DeferGridFreeing&) = delete;
+  DeferGridFreeing& operator=(const DeferGridFreeing&) = delete;
+  ~DeferGridFreeing() {
+    while (!FDeferrals.empty()) FDeferrals.pop_back();
+  }
+
+ private:
+  void DeferLevelsFreeing(const TcxGridLevel& parent) {
+    for (TcxGridLevel* level : parent.GetChildLevels()) {
+      FDeferrals.emplace_back(level);
+      DeferLevelsFreeing(*level);
+    }
+  }
+
+  std::deque<DeferFree> FDeferrals;
+};
 
 }  // namespace
 
@@ -481,6 +508,11 @@ void TcxCustomGrid::Dispatch(TMessage& message) {
     message.Result = 1;
     return;
   }
+  // The level tabs paint within the grid's paint, and their drawing handler may free the grid or
+  // its form: the paint, the platform's part of it included, finishes with the whole grid and the
+  // levels that its tabs show first.
+  std::optional<DeferGridFreeing> paintDeferral;
+  if (message.Msg == WM_PAINT || message.Msg == WM_PRINTCLIENT) paintDeferral.emplace(this);
   Inherited::Dispatch(message);
 }
 
