@@ -10,6 +10,7 @@
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/graphics/clipboard.h"
 #include "trovana/platform/standard/text/edit.h"
+#include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
@@ -576,6 +577,49 @@ TEST_F(LayoutAndPaintFreeingTest, HandlersOfThePaint) {
            }},
       },
       Paints());
+}
+
+// A value typed in the filter row filters once its cell is left, or at each key where asked to;
+// the filter's change handler frees the grid there, and the editing ends with it.
+TEST_F(FreeingHandlersTest, AFilterChangeHandlerFreesTheGridWhileTheFilterRowTakesATypedValue) {
+  const struct {
+    const char* name;
+    bool immediately;
+    bool newItemRow;
+    std::function<void()> act;
+  } cases[] = {
+      {"a key, filtering at once", true, false, [] { test::Type(L"p"); }},
+      {"Enter", false, false, [] { test::PressKey(VK_RETURN); }},
+      {"Down", false, false, [] { test::PressKey(VK_DOWN); }},
+      {"Down into the new item row", false, true, [] { test::PressKey(VK_DOWN); }},
+      {"Page Down", false, false, [] { test::PressKey(VK_NEXT); }},
+      {"the focus leaving the grid", false, false,
+       [this] {
+         Add<TEdit>({0, 250, 80, 22}).SetFocus();
+       }},
+  };
+  for (const auto& [name, immediately, newItemRow, act] : cases) {
+    Grid().Free();
+    Freed = false;
+    Fill({{L"apple", L"x", L""}, {L"apricot", L"y", L""}, {L"banana", L"z", L""}});
+    View().GetFilterRow()->SetVisible(true);
+    View().GetNewItemRow()->SetVisible(newItemRow);
+    if (immediately) View().GetFilterRow()->SetApplyChanges(fracImmediately);
+    FocusGrid();
+    View().GetViewData()->GetFilterRow()->SetFocused(true);
+    Controller().SetFocusedItem(&Column(0));
+    Settle();
+    test::Type(L"a");
+    Settle();
+    ASSERT_TRUE(Controller().GetEditingController()->IsEditing()) << name;
+    const Link<TcxGrid> grid(&Grid());
+    const auto freeGrid = FreeGridOnce();
+    Data().GetFilter().OnChanged = [freeGrid](TObject*) { freeGrid(); };
+    act();
+    test::Pump();
+    EXPECT_TRUE(Freed) << name;
+    EXPECT_FALSE(grid) << name;
+  }
 }
 
 // The form that owns the grid, its level and its view is freed by a drawing handler: the form

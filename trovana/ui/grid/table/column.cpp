@@ -496,8 +496,11 @@ void TcxGridColumn::SetEditValue(const Variant& value) {
   }
   Variant copy = value;
   if (UsesFilterRowWildcard()) GetController()->AddPercentWildcard(copy);
-  TcxGridTableView* view = GetGridView();
+  // The filter changes, and its change handler may free the column or its view.
+  const Link<TcxGridTableView> view(GetGridView());
+  const KeepAlive pin(this);
   view->GetViewData()->GetFilterRow()->SetValue(GetIndex(), copy);
+  if (!view || pin.IsFreed()) return;
   const auto* editing =
       static_cast<const TcxGridTableEditingController*>(GetController()->GetEditingController());
   if (!editing->IsApplyingFilterImmediately()) view->GetFiltering()->AddFilterToMRUItems();

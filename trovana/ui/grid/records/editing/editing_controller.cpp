@@ -291,8 +291,11 @@ void TcxGridEditingController::EditAfterKeyDown(TObject* sender, WORD& key, TShi
 
 void TcxGridEditingController::EditChanged(TObject* sender) {
   const KeepAlive pin(this);
-  HandleEditChange();
+  // A filter row that filters at each key raises the filter's change handler, which may free the
+  // grid, and with it the editor and this controller.
   TcxGridListenerLink alive(GetGridView());
+  HandleEditChange();
+  if (!alive) return;
   FSavedOnChange(sender);
   if (alive && FEditingItem) GetGridView()->DoEditChanged(FEditingItem);
 }

@@ -270,11 +270,13 @@ void TcxGridTableController::RefreshFocusedRecord() {
   GetGridView()->RefreshNavigators();
 }
 
+// The row that lets go of the focus posts its editor, whose handlers may free the view.
 bool TcxGridTableController::FocusTopRecord() {
   const int top = GetTopRecordIndex();
   if (top == -1) return false;
+  const TcxGridListenerLink alive(GetGridView());
   ChangeFocusedRecordIndex(top);
-  return GetFocusedRecordIndex() == top;
+  return alive && GetFocusedRecordIndex() == top;
 }
 
 bool TcxGridTableController::FocusUpIntoSpecialRows() {
@@ -300,8 +302,9 @@ bool TcxGridTableController::FocusDownFromSpecialRows() {
   auto* viewData = static_cast<TcxGridViewData*>(GetViewData());
   if (!IsFilterRowFocused()) return IsNewItemRowRecordFocused() && FocusTopRecord();
   if (viewData->HasNewItemRecord()) {
+    const TcxGridListenerLink alive(GetGridView());
     viewData->GetNewItemRow()->SetFocused(true);
-    return IsNewItemRowRecordFocused();
+    return alive && IsNewItemRowRecordFocused();
   }
   if (!FocusTopRecord()) return false;
   viewData->GetFilterRow()->SetSelected(false);
@@ -768,7 +771,7 @@ void TcxGridTableController::DoKeyDown(WORD& key, TShiftState shift) {
       }
       break;
     case VK_NEXT:
-      if (FocusDownFromSpecialRows()) return;
+      if (FocusDownFromSpecialRows() || !alive) return;
       break;
     case VK_LEFT:
     case VK_RIGHT:
