@@ -579,6 +579,55 @@ TEST_F(LayoutAndPaintFreeingTest, HandlersOfThePaint) {
       Paints());
 }
 
+// A column's display text handler frees the form that owns the grid, the view and its columns
+// while the column's cells are calculated or measured: a record calculated again, a layout, the
+// best fit that the program asks for and the one that a double click on the header's sizing edge
+// asks for, with rows of one line and rows as high as their cells. The work under way finishes
+// with them all, and they go once it is over.
+TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesTheFormThatOwnsTheGridWhileCellsAreMeasured) {
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } triggers[] = {
+      {"a record calculated again",
+       [this] { View().GetViewData()->RecordAt(2)->Invalidate(&Column(1)); }},
+      {"a layout", [this] { Column(0).SetWidth(120); }},
+      {"the best fit", [this] { Column(1).ApplyBestFit(); }},
+      {"the best fit of every column", [this] { View().ApplyBestFit(); }},
+      {"a double click on the sizing edge",
+       [this] {
+         const TRect header = Header().GetItem(1)->Bounds;
+         test::DoubleClick(ScreenPoint({header.Right - 1, (header.Top + header.Bottom) / 2}));
+       }},
+  };
+  for (const bool autoHeight : {false, true}) {
+    for (const auto& [name, act] : triggers) {
+      FreeForm();
+      const test::ObjectPages pages;
+      AppendRecords(8);
+      View().GetOptionsView()->SetCellAutoHeight(autoHeight);
+      Settle();
+      const Link<TcxGrid> grid(&Grid());
+      const Link<TcxGridColumn> column(&Column(1));
+      bool armed = false;
+      bool freed = false;
+      Column(1).OnGetDisplayText = [&](TcxCustomGridTableItem*, TcxCustomGridRecord*,
+                                       std::wstring&) {
+        if (!armed || std::exchange(freed, true)) return;
+        FreeForm();
+      };
+      armed = true;
+      act();
+      test::Pump();
+      const std::string what =
+          std::string(name) + (autoHeight ? ", rows as high as their cells" : "");
+      EXPECT_TRUE(freed) << what;
+      EXPECT_FALSE(column) << what;
+      EXPECT_FALSE(grid) << what;
+    }
+  }
+}
+
 // A value typed in the filter row filters once its cell is left, or at each key where asked to;
 // the filter's change handler frees the grid there, and the editing ends with it.
 TEST_F(FreeingHandlersTest, AFilterChangeHandlerFreesTheGridWhileTheFilterRowTakesATypedValue) {

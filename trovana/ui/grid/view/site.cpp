@@ -261,6 +261,20 @@ void TcxGridSite::SetBounds(int left, int top, int width, int height) {
   if (resized) FLastClientCorner = GetClientBounds().BottomRight();
 }
 
+// A handler that frees the form while the view is laid out or measured, whose Free waits for that
+// work, takes the site's window with it: the work measures on as the screen does, and draws
+// nothing.
+HDC TcxGridSite::GetDeviceContext(HWND& window) {
+  const TcxCustomGrid* grid = GetGridControl();
+  if (HandleAllocated() || !(IsDestroying() || (grid && grid->IsDestroying()))) {
+    return Inherited::GetDeviceContext(window);
+  }
+  window = nullptr;
+  const HDC screen = GdiCheck(::GetDC(nullptr));
+  ::IntersectClipRect(screen, 0, 0, 0, 0);
+  return screen;
+}
+
 void TcxGridSite::WndProc(TMessage& message) {
   // A custom-draw handler may free the grid or the view; the paint, the platform's part of it
   // included, finishes first. A change that it makes waits for the paint, too, so that no cell

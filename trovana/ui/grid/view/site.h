@@ -55,6 +55,9 @@ class TcxGridSite : public TcxControl {
   void KeyPress(wchar_t& key) override;
   void KeyUp(WORD& key, TShiftState shift) override;
 
+  // TWinControl
+  HDC GetDeviceContext(HWND& window) override;
+
   // TControl
   void SetParent(TWinControl* parent) override;
   void SetBounds(int left, int top, int width, int height) override;
