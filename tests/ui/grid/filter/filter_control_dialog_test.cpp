@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/filter/filter_source_fixture.h"
 #include "tests/ui/grid/records/layout_fixture.h"
@@ -72,6 +73,60 @@ TEST_F(FilterControlDialogTest, OkAppliesTheFilterBuiltFromTheKeyboard) {
   });
   EXPECT_FALSE(ShowFilterControlDialog(Source, nullptr, clDefault, nullptr, L""));
   EXPECT_EQ(Source->Criteria->GetRootList()->GetCount(), 1);
+}
+
+// A handler of the dialog may free it as it closes or changes its size: the dialog is not freed
+// again, and what OK applied before it closed stays applied.
+TEST_F(FilterControlDialogTest, AHandlerMayFreeTheDialog) {
+  using Act = void (*)(TfmFilterControlDialog & dialog, bool& freed);
+  const struct {
+    const char* name;
+    Act act;
+    bool applied;
+  } cases[] = {
+      {"OnClose after OK",
+       [](TfmFilterControlDialog& dialog, bool& freed) {
+         dialog.OnClose = [&freed](TObject* sender, TCloseAction&) {
+           if (!std::exchange(freed, true)) sender->Free();
+         };
+         test::PressKey(VK_INSERT);
+         test::Click(dialog.GetButton(L"btOk"));
+       },
+       true},
+      {"OnHide after Esc",
+       [](TfmFilterControlDialog& dialog, bool& freed) {
+         dialog.OnHide = [&freed](TObject* sender) {
+           if (!std::exchange(freed, true)) sender->Free();
+         };
+         test::PressKey(VK_ESCAPE);
+       },
+       false},
+      {"OnResize",
+       [](TfmFilterControlDialog& dialog, bool& freed) {
+         dialog.OnResize = [&freed](TObject* sender) {
+           if (!std::exchange(freed, true)) sender->Free();
+         };
+         dialog.SetBounds(dialog.GetLeft(), dialog.GetTop(), dialog.GetWidth() + 40,
+                          dialog.GetHeight());
+       },
+       false},
+  };
+  Form();
+  for (const auto& [name, act, applied] : cases) {
+    SCOPED_TRACE(name);
+    const test::ObjectPages pages;
+    Source->Criteria->Clear();
+    bool freed = false;
+    test::ModalFormAnswer answer([&, act = act](TCustomForm& form) {
+      auto& dialog = static_cast<TfmFilterControlDialog&>(form);
+      ASSERT_TRUE(test::WaitUntil([&] { return dialog.GetFilterControl()->Focused(); }));
+      act(dialog, freed);
+    });
+    EXPECT_EQ(ShowFilterControlDialog(Source, nullptr, clDefault, nullptr, L""), applied);
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(Source->Criteria->GetRootList()->GetCount(), applied ? 1 : 0);
+    test::Pump();
+  }
 }
 
 TEST_F(FilterControlDialogTest, AnInvalidValueKeepsTheDialogOpen) {

@@ -171,7 +171,8 @@ bool ShowFilterControlDialog(ClassRef<TcxCustomFilterControl> controlClass, TCom
                              TcxLookAndFeel* lookAndFeel, TColor color, const TFont* font,
                              const std::wstring& initialDir, TNotifyEvent onShow,
                              TNotifyEvent onApplyFilter) {
-  const Owned<TfmFilterControlDialog> dialog = New<TfmFilterControlDialog>(&Application());
+  Owned<TfmFilterControlDialog> owned = New<TfmFilterControlDialog>(&Application());
+  TfmFilterControlDialog* dialog = owned.get();
   dialog->SetFilterControl(controlClass.New(nullptr));
   TcxCustomFilterControl& control = *dialog->GetFilterControl();
   if (lookAndFeel) {
@@ -194,7 +195,11 @@ bool ShowFilterControlDialog(ClassRef<TcxCustomFilterControl> controlClass, TCom
   control.OnApplyFilter = std::move(onApplyFilter);
   dialog->InitializeDialog(initialDir);
   dialog->OnShow = std::move(onShow);
-  return dialog->ShowModal() == mrOk;
+  const Link<TfmFilterControlDialog> alive(dialog);
+  const TModalResult result = dialog->ShowModal();
+  // A handler of the dialog may have freed it; OK has applied the filter before it closed.
+  if (!alive) static_cast<void>(owned.release());
+  return result == mrOk;
 }
 
 }  // namespace trovana::ui
