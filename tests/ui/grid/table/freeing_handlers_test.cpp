@@ -671,6 +671,34 @@ TEST_F(FreeingHandlersTest, AFilterChangeHandlerFreesTheGridWhileTheFilterRowTak
   }
 }
 
+// A click on another record shows the records that lose and take the focus anew; a column's
+// display text handler frees the form at each of those texts in turn. The form, as it goes, takes
+// the focus from the grid, which would show the same record again under the cell being calculated:
+// that waits until the record is laid out.
+TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesTheFormWhileAClickedRecordIsShownAnew) {
+  for (int freeingCall = 1; freeingCall <= 4; ++freeingCall) {
+    FreeForm();
+    const test::ObjectPages pages;
+    AppendRecords(8);
+    Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
+    FocusGrid();
+    Controller().FocusRecordIndex(1, false);
+    Settle();
+    const Link<TcxGrid> grid(&Grid());
+    const TPoint target = CellPoint(3, 0);
+    int calls = 0;
+    bool armed = false;
+    Column(1).OnGetDisplayText = [&](TcxCustomGridTableItem*, TcxCustomGridRecord*, std::wstring&) {
+      if (armed && ++calls == freeingCall) FreeForm();
+    };
+    armed = true;
+    test::Click(target);
+    test::Pump();
+    EXPECT_GE(calls, freeingCall);
+    EXPECT_FALSE(grid) << freeingCall;
+  }
+}
+
 // The form that owns the grid, its level and its view is freed by a drawing handler: the form
 // goes at once, and the grid and the view that the paint holds go when it is over.
 TEST_F(FreeingHandlersTest, ADrawingHandlerFreesTheFormThatOwnsTheGridAndTheView) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
+#include "trovana/platform/core/scope.h"
+#include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/records/controller/table_controller.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
 #include "trovana/ui/grid/records/painters/table_painters.h"
@@ -94,7 +97,11 @@ void TcxCustomGridRecordViewInfo::CalculatePosition(int left, int top) {
 
 void TcxCustomGridRecordViewInfo::Recalculate() {
   // The cells' handlers may free the grid or the view; that waits until the record is laid out.
+  // So do the changes that they cause, such as the focus leaving a form that they free, which
+  // would calculate this record again under the cell being calculated.
   const DeferViewFreeing deferral(GetGridView());
+  std::optional<UpdateLock<TcxCustomGrid>> changesLock;
+  if (TcxCustomGrid* grid = GetGridView()->GetControl()) changesLock.emplace(*grid);
   BeforeRecalculation();
   const Link<TcxCustomGridRecordViewInfo> alive(this);
   CalculatePosition(Bounds.Left, Bounds.Top);
