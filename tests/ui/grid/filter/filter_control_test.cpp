@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <functional>
 
 #include "tests/support/mutator.h"
 #include "tests/support/object_pages.h"
@@ -53,7 +54,8 @@ class FilterControlTest : public test::WindowTest {
   TTestFilterSource* Source = NewIn<TTestFilterSource>(&Form());
 
  private:
-  TcxFilterControl* FControl = nullptr;
+  // Made again once a test has freed it.
+  Link<TcxFilterControl> FControl;
 };
 
 TEST_F(FilterControlTest, RowsAreBuiltFromTheLinkedFilterAndWrittenBackWhenApplied) {
@@ -350,6 +352,47 @@ TEST_F(FilterControlTest, AMouseMoveHandlerMayFreeTheControl) {
   test::MoveMouse(test::At(control, control.GetViewInfo().GetAddConditionBounds().Center()));
   test::Pump();
   EXPECT_FALSE(alive);
+}
+
+// Handlers of the keys and of a press of the mouse that free the control end the input there. The
+// control lives on pages of its own, so that any use of it faults.
+TEST_F(FilterControlTest, InputHandlersMayFreeTheControl) {
+  using Arm = void (*)(TcxFilterControl & control, const std::function<void()>& free);
+  const struct {
+    const char* event;
+    Arm arm;
+    std::function<void(TcxFilterControl&)> act;
+  } cases[] = {
+      {"OnMouseDown",
+       [](TcxFilterControl& control, const std::function<void()>& free) {
+         control.OnMouseDown = [free](TObject*, TMouseButton, TShiftState, int, int) { free(); };
+       },
+       [](TcxFilterControl& control) {
+         test::Click(test::At(control, control.GetViewInfo().GetAddConditionBounds().Center()));
+       }},
+      {"OnKeyDown",
+       [](TcxFilterControl& control, const std::function<void()>& free) {
+         control.OnKeyDown = [free](TObject*, WORD&, TShiftState) { free(); };
+       },
+       [](TcxFilterControl&) { test::PressKey(VK_INSERT); }},
+      {"OnKeyPress",
+       [](TcxFilterControl& control, const std::function<void()>& free) {
+         control.OnKeyPress = [free](TObject*, wchar_t&) { free(); };
+       },
+       [](TcxFilterControl&) { test::Type(L" "); }},
+  };
+  for (const auto& [event, arm, act] : cases) {
+    SCOPED_TRACE(event);
+    const test::ObjectPages pages;
+    TcxFilterControl& control = Control();
+    const Link<TcxFilterControl> alive(&control);
+    arm(control, [alive] {
+      if (alive) alive->Free();
+    });
+    act(control);
+    EXPECT_TRUE(test::WaitUntil([&alive] { return !alive; }));
+    test::Pump();
+  }
 }
 
 TEST_F(FilterControlTest, TheFieldListIsChosenFromWithTheKeyboard) {

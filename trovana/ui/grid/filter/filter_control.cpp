@@ -1492,7 +1492,10 @@ void TcxCustomFilterControl::ValueEditorAfterKeyDown(TObject*, WORD& key, TShift
 // Keyboard and mouse
 
 void TcxCustomFilterControl::KeyDown(WORD& key, TShiftState shift) {
+  // The handler of the key may free this control, or its form.
+  const KeepAlive pin(this);
   Inherited::KeyDown(key, shift);
+  if (pin.IsFreed()) return;
   switch (key) {
     case VK_TAB:
       if (shift.Contains(ssCtrl)) {
@@ -1534,7 +1537,10 @@ void TcxCustomFilterControl::KeyDown(WORD& key, TShiftState shift) {
 }
 
 void TcxCustomFilterControl::KeyPress(wchar_t& key) {
+  // The handler of the key may free this control, or its form.
+  const KeepAlive pin(this);
   Inherited::KeyPress(key);
+  if (pin.IsFreed()) return;
   if (key == L'\r' || key == L' ') {
     key = 0;
     ActivateElement(FFocus.Kind, false);
@@ -1546,8 +1552,10 @@ void TcxCustomFilterControl::KeyPress(wchar_t& key) {
 }
 
 void TcxCustomFilterControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  // The handler of the press may free this control, or its form.
+  const KeepAlive pin(this);
   Inherited::MouseDown(button, shift, x, y);
-  if (button != mbLeft || FValueRejected || !HasFields()) return;
+  if (pin.IsFreed() || button != mbLeft || FValueRejected || !HasFields()) return;
   TcxFilterControlHitInfo hit;
   FViewInfo->HitTest(shift, TPoint(x, y), hit);
   if (hit.Kind == fhkNone || FPopupMode != fpmNone) return;
