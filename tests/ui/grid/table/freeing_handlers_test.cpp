@@ -699,6 +699,39 @@ TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesTheFormWhileAClickedRecordIs
   }
 }
 
+// Where the rows' heights vary, a key that scrolls lays a page of rows out to count them; a header
+// style handler frees the view there, and the scrolling goes no further.
+TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAPageOfRowsIsCounted) {
+  const struct {
+    const char* name;
+    WORD key;
+    TShiftState shift;
+    int focused;
+  } cases[] = {
+      {"Ctrl+End", VK_END, {ssCtrl}, 0},
+      {"Page Up", VK_PRIOR, {}, 30},
+  };
+  for (const auto& [name, key, shift, focused] : cases) {
+    Grid().Free();
+    const test::ObjectPages pages;
+    AppendRecords(40);
+    View().GetOptionsView()->SetCellAutoHeight(true);
+    FocusGrid();
+    Controller().FocusRecordIndex(focused, false);
+    Controller().SetTopRecordIndex(focused);
+    Settle();
+    Link<TcxGridTableView> view(&View());
+    bool armed = false;
+    View().GetStyles()->OnGetHeaderStyle = [&](TcxGridTableView*, TcxGridColumn*, TcxStyle*&) {
+      if (armed && view) view->Free();
+    };
+    armed = true;
+    test::PressKey(key, shift);
+    test::Pump();
+    EXPECT_FALSE(view) << name;
+  }
+}
+
 // The form that owns the grid, its level and its view is freed by a drawing handler: the form
 // goes at once, and the grid and the view that the paint holds go when it is over.
 TEST_F(FreeingHandlersTest, ADrawingHandlerFreesTheFormThatOwnsTheGridAndTheView) {

@@ -701,6 +701,9 @@ int TcxCustomGridTableController::GetPageRecordCount(int from, bool calculateDow
     if (calculateDown) return std::min(fullCount, count - from);
     return from - fullCount + 1 < 0 ? from + 1 : fullCount;
   }
+  // The rows' handlers may free the view; that waits until the measuring is over. The caller must
+  // then expect the view gone.
+  const DeferViewFreeing deferral(GetGridView());
   Owned<TcxCustomGridViewInfo> measuring = GetGridView()->CreateViewInfo();
   auto* temporary = static_cast<TcxCustomGridTableViewInfo*>(measuring.get());
   temporary->SetFirstRecordIndex(from);
@@ -768,8 +771,10 @@ void TcxCustomGridTableController::MakeRecordVisible(TcxCustomGridRecord* record
     while (alive) {
       if (FTopRecordIndex + GetViewInfo()->GetVisibleRecordCount() > index) break;
       const int previous = FTopRecordIndex;
-      SetTopRecordIndex(index - GetPageRecordCount(index, false) + 1);
-      if (FTopRecordIndex == previous) break;
+      const int pageCount = GetPageRecordCount(index, false);
+      if (!alive) break;
+      SetTopRecordIndex(index - pageCount + 1);
+      if (!alive || FTopRecordIndex == previous) break;
     }
   } else if (FTopRecordIndex < index) {
     SetTopRecordIndex(index);

@@ -566,7 +566,10 @@ void TcxGridTableController::ScrollPageUp() {
   const bool gridMode = GetDataController()->IsGridMode();
   if (top == 0 && !gridMode) return;
   const int visible = GetViewInfo()->GetVisibleRecordCount();
+  // Counting the page's rows raises their handlers, which may free the view.
+  const TcxGridListenerLink alive(GetGridView());
   int count = GetPageRecordCount(top, false);
+  if (!alive) return;
   if (gridMode && (top == 0 || (count == top + 1 && count < visible))) count = visible;
   if (count == 1) {
     SetTopRecordIndexClamped(top - 1);
