@@ -4,6 +4,8 @@
 #include "tests/support/dialogs.h"
 #include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
+#include "trovana/platform/controls/menus/menu_item.h"
+#include "trovana/platform/controls/windows/timer.h"
 #include "trovana/ui/grid/filter/filter_control.h"
 
 namespace trovana::gallery {
@@ -103,6 +105,25 @@ TEST_F(FreedPagePartTest, TheNavigatorPageOutlivesAStripFreedByAMouseEvent) {
     MoveMouse(other);
     EXPECT_EQ(ControlsNamed(page, L"TNavigatorStrip").size(), strips.size() - 1);
     Click(other);
+    ExpectWorking(page);
+    FreeForm();
+  }
+}
+
+// The jobs page's timer and its list's menu read the list's columns by name; a handler may free
+// the grid, its view or one of those columns, and the page leaves the list alone from then on.
+TEST_F(FreedPagePartTest, TheJobsPageOutlivesItsListOrAColumn) {
+  for (const wchar_t* name :
+       {L"colStatus", L"colFulPath", L"ColProgress", L"lvFilesTableView1", L"lvFiles"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+    const ObjectPages pages;
+    TWinControl& page = ShowPage(L"Jobs");
+    page.FindComponent(name)->Free();
+    auto& timer = *As<TTimer>(page.FindComponent(L"ProgressTimer"));
+    timer.OnTimer(&timer);
+    for (const wchar_t* item : {L"ShowPathItem", L"CopyItem", L"ClearItem"}) {
+      As<TMenuItem>(page.FindComponent(item))->Click();
+    }
     ExpectWorking(page);
     FreeForm();
   }

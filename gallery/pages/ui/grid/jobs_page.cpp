@@ -60,6 +60,10 @@ constexpr int kFrameRates[] = {47, 52, 49, 55, 51, 44};
 // The output is about a third of the source.
 constexpr int kOutputShare = 3;
 constexpr int kRunningAtOnce = 2;
+// The list's parts that the timer and the menu read and write.
+constexpr const wchar_t* kListParts[] = {
+    L"lvFilesTableView1", L"colFulPath", L"colStatus", L"ColProgress", L"ColFPS",
+    L"ColTime",           L"ColSize"};
 
 std::wstring Clock(int seconds) {
   return Format(L"%.2d:%.2d:%.2d", seconds / 3600, seconds / 60 % 60, seconds % 60);
@@ -89,6 +93,8 @@ class TJobsPage : public TFrame {
     return *As<T>(FindComponent(name));
   }
   TcxGridTableView& View() const { return Find<TcxGridTableView>(L"lvFilesTableView1"); }
+  // A handler may free the grid, the view or a column: the page then leaves the list alone.
+  bool HasList() const;
   int ColumnIndex(std::wstring_view name) const { return Find<TcxGridColumn>(name).GetIndex(); }
   std::wstring Text(int record, std::wstring_view column) const;
   const SampleJob& JobOf(int record) const;
@@ -125,6 +131,11 @@ void TJobsPage::Create(TComponent* owner) {
   LoadPictures();
   AddSampleJobs();
   ShowCounts();
+}
+
+bool TJobsPage::HasList() const {
+  return std::ranges::all_of(
+      kListParts, [this](const wchar_t* name) { return FindComponent(name) != nullptr; });
 }
 
 std::wstring TJobsPage::Text(int record, std::wstring_view column) const {
@@ -180,8 +191,7 @@ void TJobsPage::SetProgress(int record, int progress) {
 }
 
 void TJobsPage::AdvanceJobs(TObject* sender) {
-  // A handler may have freed the grid, and the list with it.
-  if (!FindComponent(L"lvFilesTableView1")) return;
+  if (!HasList()) return;
   TcxGridTableView& view = View();
   const Link<TcxGridTableView> alive(&view);
   TcxDataController* data = view.GetDataController();
@@ -209,7 +219,7 @@ void TJobsPage::AdvanceJobs(TObject* sender) {
   }
   view.EndUpdate();
   // The layout that the lock's end brings raises handlers that may free the grid, or the page.
-  if (alive) ShowCounts();
+  if (alive && HasList()) ShowCounts();
 }
 
 // The converter keeps two jobs running; a finished one makes way for the next in the list.
@@ -239,20 +249,25 @@ void TJobsPage::Say(std::wstring_view text, StatusPanel panel) {
   Find<TStatusBar>(L"Status").GetPanels().GetItem(panel)->SetText(text);
 }
 
-void TJobsPage::CopySelectedJob(TObject* sender) { View().CopyToClipboard(false); }
+void TJobsPage::CopySelectedJob(TObject* sender) {
+  if (FindComponent(L"lvFilesTableView1")) View().CopyToClipboard(false);
+}
 
 void TJobsPage::RemoveFinishedJobs(TObject* sender) {
+  if (!HasList()) return;
   TcxGridTableView& view = View();
+  const Link<TcxGridTableView> alive(&view);
   TcxDataController* data = view.GetDataController();
   view.BeginUpdate();
   for (int record = data->GetRecordCount() - 1; record >= 0; --record) {
     if (Text(record, L"colStatus") == kFinished) data->DeleteRecord(record);
   }
   view.EndUpdate();
-  ShowCounts();
+  if (alive && HasList()) ShowCounts();
 }
 
 void TJobsPage::ShowSelectedPath(TObject* sender) {
+  if (!HasList()) return;
   const int record = View().GetDataController()->GetFocusedRecordIndex();
   if (record >= 0) Say(Text(record, L"colFulPath"));
 }
