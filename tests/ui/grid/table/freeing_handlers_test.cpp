@@ -699,19 +699,19 @@ TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesTheFormWhileAClickedRecordIs
   }
 }
 
-// Where the rows' heights vary, a key that scrolls lays a page of rows out to count them; a header
-// style handler frees the view there, and the scrolling goes no further.
+// Where the rows' heights vary, a key or the wheel that scrolls lays a page of rows out to count
+// them; a header style handler frees the view there, and the scrolling goes no further.
 TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAPageOfRowsIsCounted) {
   const struct {
     const char* name;
-    WORD key;
-    TShiftState shift;
     int focused;
+    std::function<void()> act;
   } cases[] = {
-      {"Ctrl+End", VK_END, {ssCtrl}, 0},
-      {"Page Up", VK_PRIOR, {}, 30},
+      {"Ctrl+End", 0, [] { test::PressKey(VK_END, {ssCtrl}); }},
+      {"Page Up", 30, [] { test::PressKey(VK_PRIOR); }},
+      {"the wheel", 0, [] { test::TurnWheel(-1); }},
   };
-  for (const auto& [name, key, shift, focused] : cases) {
+  for (const auto& [name, focused, act] : cases) {
     Grid().Free();
     const test::ObjectPages pages;
     AppendRecords(40);
@@ -720,13 +720,14 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAPageOfRowsIsCounted) 
     Controller().FocusRecordIndex(focused, false);
     Controller().SetTopRecordIndex(focused);
     Settle();
+    test::MoveMouse(RowCentre(1));
     Link<TcxGridTableView> view(&View());
     bool armed = false;
     View().GetStyles()->OnGetHeaderStyle = [&](TcxGridTableView*, TcxGridColumn*, TcxStyle*&) {
       if (armed && view) view->Free();
     };
     armed = true;
-    test::PressKey(key, shift);
+    act();
     test::Pump();
     EXPECT_FALSE(view) << name;
   }

@@ -644,17 +644,23 @@ void TcxCustomGridTableController::SetTopRecordIndex(int index) {
   if (alive) view->DoTopRecordIndexChanged();
 }
 
+// Counting the last page's rows raises their handlers, which may free the view, and with it this
+// controller.
 void TcxCustomGridTableController::SetTopRecordIndexClamped(int index) {
+  const TcxGridListenerLink alive(GetGridView());
   CheckTopRecordIndex(index);
-  SetTopRecordIndex(index);
+  if (alive) SetTopRecordIndex(index);
 }
 
 void TcxCustomGridTableController::CheckCoordinates() { SetTopRecordIndexClamped(FTopRecordIndex); }
 
 void TcxCustomGridTableController::CheckTopRecordIndex(int& index) {
   if (FInCheckTopRecordIndex) return;
+  const TcxGridListenerLink alive(GetGridView());
   FInCheckTopRecordIndex = true;
-  const ScopeExit leave([this] { FInCheckTopRecordIndex = false; });
+  const ScopeExit leave([this, &alive] {
+    if (alive) FInCheckTopRecordIndex = false;
+  });
   TcxCustomDataController* data = GetDataController();
   const bool gridMode = data->IsGridMode();
   const bool inserting = data->GetEditState().Contains(desInserting);
@@ -676,7 +682,7 @@ void TcxCustomGridTableController::CheckTopRecordIndex(int& index) {
       return;
     }
     int last = GetLastTopRecordIndex();
-    if (last >= index) return;
+    if (!alive || last >= index) return;
     if (gridMode && !inserting && !data->IsEOF()) {
       data->MoveGridModeBuffer(index - last);
       last = GetLastTopRecordIndex();
