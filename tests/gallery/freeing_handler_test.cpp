@@ -15,6 +15,8 @@
 // every control holds. A window procedure is no event, and a control freed from inside it while it
 // handles a message is outside the promise (a form has Release for that); nor can a program's
 // handler be on a notification that a library wires to a method of its own. Both are counted.
+// Nor does a handler of the program free an object whose Create has not returned, or what holds
+// it: only the parts that a form or frame has read from its stored form by then are its own.
 // Each object lives on pages of its own, so that a use of a freed one faults where it happens.
 // The seed decides which events are answered and how, favouring a kind of free not yet tried on an
 // event, so that a short run reaches much. After a free the page, or the form that is left, must
@@ -52,6 +54,7 @@
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/core/collection.h"
 #include "trovana/platform/core/io/files.h"
+#include "trovana/platform/core/objects_being_created.h"
 #include "trovana/platform/core/property.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/ui/foundation/controls/popup_window.h"
@@ -233,7 +236,8 @@ class FreeingHandlerTest : public RandomPlayer {
     if (!name.Answered) return;
     TObject* subject = sender && BelongsToRun(*sender) ? sender : holder;
     if (name.Name.find(FOnly) == std::string::npos || !MayFree(*subject)) return;
-    const Targets targets = TargetsOf(*subject);
+    Targets targets = TargetsOf(*subject);
+    SpareObjectsBeingCreated(targets);
     if (const std::optional<FreeKind> kind = ChooseKind(name.Name, targets)) {
       Free(*kind, *targets[static_cast<int>(*kind)], name);
     }
@@ -375,6 +379,41 @@ class FreeingHandlerTest : public RandomPlayer {
       }
     }
     return true;
+  }
+
+  // Whatever holds the object: its parent, its parent component and its owner, and theirs.
+  static std::set<const TObject*> HoldersOf(const TObject& object) {
+    std::set<const TObject*> holders{&object};
+    std::vector<const TObject*> waiting{&object};
+    const auto hold = [&](const TObject* holder) {
+      if (holder && holders.insert(holder).second) waiting.push_back(holder);
+    };
+    while (!waiting.empty() && holders.size() < kDeepestChain) {
+      const TObject* each = waiting.back();
+      waiting.pop_back();
+      if (const auto* control = dynamic_cast<const TControl*>(each)) hold(control->GetParent());
+      if (const auto* component = dynamic_cast<const TComponent*>(each)) {
+        hold(component->GetParentComponent());
+        hold(component->GetOwner());
+      } else if (const auto* part = dynamic_cast<const TPersistent*>(each)) {
+        hold(part->GetOwner());
+      }
+    }
+    return holders;
+  }
+
+  // An object whose Create has not returned is in no program's hands, so no handler of its own
+  // frees it or what holds it (which would free it too), whether the object is the event's sender
+  // or made the sender in its Create. A form or frame that reads its stored form in its Create
+  // gives its parts handlers before it returns; those parts, made and read by then, may still be
+  // freed alone.
+  static void SpareObjectsBeingCreated(Targets& targets) {
+    for (const TObject* made : ObjectsBeingCreated()) {
+      const std::set<const TObject*> holders = HoldersOf(*made);
+      for (TObject*& target : targets) {
+        if (holders.contains(target)) target = nullptr;
+      }
+    }
   }
 
   // A drop-down is a form, but a part of the editor that shows it.

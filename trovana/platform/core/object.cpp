@@ -1,6 +1,10 @@
 #include "trovana/platform/core/object.h"
 
+#include <algorithm>
+#include <array>
+
 #include "trovana/platform/core/exceptions.h"
+#include "trovana/platform/core/objects_being_created.h"
 #include "trovana/platform/core/property.h"
 
 namespace trovana {
@@ -38,9 +42,27 @@ namespace {
 ObjectMemory gObjectMemory{[](std::size_t size) { return ::operator new(size); },
                            [](void* block) { ::operator delete(block); }};
 
+// Objects are made on one thread, and each Create returns before the one that called it. Those
+// deeper than this, which no object comes near, are not listed. The list takes no heap memory,
+// which a test counts.
+constexpr std::size_t kDeepestCreation = 256;
+std::array<const TObject*, kDeepestCreation> gBeingCreated{};
+std::size_t gCreationDepth = 0;
+
+void CreateBegun(const TObject* object) {
+  if (gCreationDepth < kDeepestCreation) gBeingCreated[gCreationDepth] = object;
+  ++gCreationDepth;
+}
+
+void CreateEnded() { --gCreationDepth; }
+
 }  // namespace
 
 void SetObjectMemory(const ObjectMemory& memory) { gObjectMemory = memory; }
+
+std::span<const TObject* const> ObjectsBeingCreated() {
+  return std::span(gBeingCreated).first(std::min(gCreationDepth, kDeepestCreation));
+}
 
 void* TObject::operator new(std::size_t size) { return gObjectMemory.Allocate(size); }
 
@@ -87,13 +109,24 @@ const PropertyInfo* TObject::FindProperty(std::wstring_view name) const {
   return OwnClassInfo().Properties().Find(name);
 }
 
-Lifecycle::Birth::Birth(const ClassInfo& info) : Object(info.Allocate()) {}
+Lifecycle::Birth::Birth(const ClassInfo& info) : Object(info.Allocate()) {
+#ifdef TROVANA_CHECKED
+  CreateBegun(Object);
+#endif
+}
 
 Lifecycle::Birth::~Birth() {
-  if (Object) Object->DestroyAndDelete();
+  if (!Object) return;
+#ifdef TROVANA_CHECKED
+  CreateEnded();
+#endif
+  Object->DestroyAndDelete();
 }
 
 TObject* Lifecycle::Birth::Finish() {
+#ifdef TROVANA_CHECKED
+  CreateEnded();
+#endif
   Owned<TObject> created(std::exchange(Object, nullptr));
   created->AfterConstruction();
   return created.release();
