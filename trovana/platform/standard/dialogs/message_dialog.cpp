@@ -56,6 +56,12 @@ void TMessageForm::Create(TComponent* owner) {
   SetFont(Screen().GetMessageFont());
 }
 
+void TMessageForm::CreateBuilt(TComponent* owner, std::wstring_view message, TMsgDlgType type,
+                               TMsgDlgButtons buttons) {
+  Create(owner);
+  Build(message, type, buttons);
+}
+
 void TMessageForm::Build(std::wstring_view message, TMsgDlgType type, TMsgDlgButtons buttons) {
   const auto& [caption, icon] = kTypes[Ord(type)];
   FMessage = message;
@@ -109,9 +115,7 @@ void TMessageForm::AddButtons(TMsgDlgButtons buttons, TPoint origin) {
 
 Owned<TMessageForm> CreateMessageDialog(std::wstring_view message, TMsgDlgType type,
                                         TMsgDlgButtons buttons) {
-  auto form = New<TMessageForm>(&Application());
-  form->Build(message, type, buttons);
-  return form;
+  return NewWith<TMessageForm>(&TMessageForm::CreateBuilt, &Application(), message, type, buttons);
 }
 
 TModalResult MessageDlg(std::wstring_view message, TMsgDlgType type, TMsgDlgButtons buttons) {

@@ -23,6 +23,9 @@ class TMessageForm : public TForm {
   friend Owned<TMessageForm> CreateMessageDialog(std::wstring_view message, TMsgDlgType type,
                                                  TMsgDlgButtons buttons);
 
+  // Create, with the dialog built before anyone holds it.
+  void CreateBuilt(TComponent* owner, std::wstring_view message, TMsgDlgType type,
+                   TMsgDlgButtons buttons);
   void Build(std::wstring_view message, TMsgDlgType type, TMsgDlgButtons buttons);
   TRect AddIcon(const wchar_t* icon);
   TRect AddMessage(int left);
