@@ -24,6 +24,20 @@ class RadioButtonTest : public WindowTest {
   std::vector<std::wstring> FClicked;
 };
 
+// An arrow key moves the focus to the next button, which it would check with a click, but the
+// button's OnEnter freed it.
+TEST_F(RadioButtonTest, AnEnterHandlerMayFreeTheButton) {
+  auto& first = AddButton(L"First", 10);
+  Link<TcxRadioButton> second = &AddButton(L"Second", 40);
+  second->OnEnter = [](TObject* sender) { sender->Free(); };
+  Pump();
+  Click(CenterOf(first));
+  FClicked.clear();
+  PressKey(VK_DOWN);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(FClicked.empty()) << "a click was raised on the freed button";
+}
+
 TEST_F(RadioButtonTest, AClickChecksOneOfTheGroup) {
   auto& first = AddButton(L"First", 10);
   auto& second = AddButton(L"Second", 40);

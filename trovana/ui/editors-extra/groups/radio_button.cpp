@@ -103,8 +103,9 @@ void TcxRadioButton::LookAndFeelChanged(TcxLookAndFeel*, TcxLookAndFeelValues) {
 bool TcxRadioButton::Focused() const { return !IsDesigning() && Inherited::Focused(); }
 
 void TcxRadioButton::DoEnter() {
+  const KeepAlive pin(this);
   Inherited::DoEnter();
-  if (GetChecked() || GetClicksDisabled()) return;
+  if (pin.IsFreed() || GetChecked() || GetClicksDisabled()) return;
   SetClicksDisabled(true);
   SetChecked(true);
   SetClicksDisabled(false);
