@@ -140,6 +140,37 @@ TEST_F(CalculatorTest, KeysAndClicksPressTheButtons) {
   EXPECT_EQ(calculator.Display, L"1,5");
 }
 
+// A key whose handler freed the calculator presses none of its buttons.
+TEST_F(CalculatorTest, AKeyHandlerMayFreeTheCalculator) {
+  const struct {
+    const char* event;
+    void (*arm)(TTestCalculator& calculator);
+    void (*press)();
+  } cases[] = {
+      {"OnKeyDown",
+       [](TTestCalculator& calculator) {
+         calculator.OnKeyDown = [](TObject* sender, WORD&, TShiftState) { sender->Free(); };
+       },
+       [] { PressKey(VK_ESCAPE); }},
+      {"OnKeyPress",
+       [](TTestCalculator& calculator) {
+         calculator.OnKeyPress = [](TObject* sender, wchar_t&) { sender->Free(); };
+       },
+       [] { Type(L"5"); }},
+  };
+  for (const auto& [event, arm, press] : cases) {
+    SCOPED_TRACE(event);
+    Link<TTestCalculator> calculator = &Add<TTestCalculator>({10, 10, 208, 141});
+    Focus(*calculator);
+    int pressed = 0;
+    calculator->OnButtonClick = [&pressed](TObject*, TcxCalcButton&) { ++pressed; };
+    arm(*calculator);
+    press();
+    EXPECT_FALSE(calculator);
+    EXPECT_EQ(pressed, 0) << "a button of the freed calculator was pressed";
+  }
+}
+
 TEST_F(CalculatorTest, TheLayoutGrowsWithTheControl) {
   const auto calculator = New<TTestCalculator>(nullptr);
   const TRect small = calculator->GetButton(cbEqual).Bounds;

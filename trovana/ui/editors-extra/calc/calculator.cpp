@@ -352,14 +352,18 @@ void TcxCustomCalculator::PressMappedButton(TcxCalcButton button) {
 }
 
 void TcxCustomCalculator::KeyDown(WORD& key, TShiftState shift) {
+  const KeepAlive pin(this);
   Inherited::KeyDown(key, shift);
+  if (pin.IsFreed()) return;
   const TcxCalcButton button = ButtonOfKey(key, shift);
   if (button == cbNone) return;
   PressMappedButton(button);
 }
 
 void TcxCustomCalculator::KeyPress(wchar_t& key) {
+  const KeepAlive pin(this);
   Inherited::KeyPress(key);
+  if (pin.IsFreed()) return;
   if (key == kCtrlV) return PasteFromClipboard();
   if (key == kCtrlC) return CopyToClipboard();
   const TcxCalcButton button = ButtonOfChar(key);
