@@ -275,6 +275,19 @@ TEST_F(ImageTest, PastesAsTheGraphicClassAsks) {
   EXPECT_TRUE(image.GetPicture()->IsEmpty());
 }
 
+// Ctrl+C would put the picture on the clipboard, but the key's handler freed the image.
+TEST_F(ImageTest, AKeyPressHandlerMayFreeTheImage) {
+  Link<TcxImage> image = &AddImage();
+  image->GetPicture()->SetGraphic(SolidBitmap(9, 9, clBlue).get());
+  image->SetFocus();
+  Pump();
+  Clipboard::Clear();
+  image->OnKeyPress = [](TObject* sender, wchar_t&) { sender->Free(); };
+  PressKey('C', ssCtrl);
+  EXPECT_FALSE(image);
+  EXPECT_FALSE(Clipboard::HasFormat(CF_BITMAP)) << "the freed image put its picture there";
+}
+
 TEST_F(ImageTest, TheMenuFollowsTheLayoutAndThePicture) {
   auto& image = AddImage();
   TcxCustomImageProperties& properties = *image.GetProperties();

@@ -325,7 +325,9 @@ void TcxCustomImage::KeyDown(WORD& key, TShiftState shift) {
 }
 
 void TcxCustomImage::KeyPress(wchar_t& key) {
+  const KeepAlive pin(this);
   Inherited::KeyPress(key);
+  if (pin.IsFreed()) return;
   const auto user = ScopedUserAction(*this);
   switch (key) {
     case 3:
