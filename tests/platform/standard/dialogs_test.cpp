@@ -1,3 +1,4 @@
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/standard/dialogs/file_dialog.h"
 #include "trovana/platform/standard/dialogs/message_dialog.h"
@@ -23,6 +24,19 @@ TEST_F(DialogsTest, MessageDialogIsAnsweredByKeys) {
     const ModalFormAnswer answer([&](TCustomForm&) { PressKey(row.Key); });
     EXPECT_EQ(MessageDlg(L"Sure?", mtConfirmation, row.Buttons), row.Result) << row.Key;
   }
+}
+
+// The OK button's handler frees the dialog; what showed it leaves the freed dialog alone.
+TEST_F(DialogsTest, AHandlerOfTheMessageDialogMayFreeIt) {
+  Form();
+  const ObjectPages pages;
+  const ModalFormAnswer answer([](TCustomForm& dialog) {
+    auto* ok = dynamic_cast<TControl*>(dialog.FindComponent(L"OK"));
+    ASSERT_TRUE(ok);
+    ok->OnClick = [&dialog](TObject*) { dialog.Free(); };
+    PressKey(VK_RETURN);
+  });
+  EXPECT_EQ(MessageDlg(L"Sure?", mtConfirmation, {mbOK, mbCancel}), mrOk);
 }
 
 TEST_F(DialogsTest, LongMessageWrapsInsideItsDialog) {

@@ -118,8 +118,15 @@ Owned<TMessageForm> CreateMessageDialog(std::wstring_view message, TMsgDlgType t
   return NewWith<TMessageForm>(&TMessageForm::CreateBuilt, &Application(), message, type, buttons);
 }
 
+TModalResult ShowMessageDialog(Owned<TMessageForm> dialog) {
+  const Link<TMessageForm> shown(dialog.get());
+  const TModalResult result = dialog->ShowModal();
+  if (!shown) static_cast<void>(dialog.release());
+  return result;
+}
+
 TModalResult MessageDlg(std::wstring_view message, TMsgDlgType type, TMsgDlgButtons buttons) {
-  return CreateMessageDialog(message, type, buttons)->ShowModal();
+  return ShowMessageDialog(CreateMessageDialog(message, type, buttons));
 }
 
 void ShowMessage(std::wstring_view message) { MessageDlg(message, mtCustom, mbOK); }

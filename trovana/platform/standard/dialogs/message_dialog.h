@@ -38,6 +38,10 @@ class TMessageForm : public TForm {
 Owned<TMessageForm> CreateMessageDialog(std::wstring_view message, TMsgDlgType type,
                                         TMsgDlgButtons buttons);
 
+// Shows the dialog modally and then frees it, unless a handler of the dialog's has freed it
+// already. Answers the modal result of the button chosen.
+TModalResult ShowMessageDialog(Owned<TMessageForm> dialog);
+
 // Shows the dialog and answers the modal result of the button chosen.
 TModalResult MessageDlg(std::wstring_view message, TMsgDlgType type, TMsgDlgButtons buttons);
 

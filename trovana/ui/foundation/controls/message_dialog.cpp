@@ -4,10 +4,10 @@ namespace trovana::ui {
 
 TModalResult cxMessageDlgCentered(std::wstring_view message, std::wstring_view caption,
                                   TMsgDlgType type, TMsgDlgButtons buttons) {
-  const auto dialog = CreateMessageDialog(message, type, buttons);
+  auto dialog = CreateMessageDialog(message, type, buttons);
   if (!caption.empty()) dialog->SetCaption(caption);
   dialog->SetPosition(poScreenCenter);
-  return dialog->ShowModal();
+  return ShowMessageDialog(std::move(dialog));
 }
 
 }  // namespace trovana::ui
