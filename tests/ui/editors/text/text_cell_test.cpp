@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/object_pages.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/editors/edit/edit_cell_fixture.h"
 #include "trovana/ui/editors/text/text_view_data.h"
@@ -19,6 +20,18 @@ class TextCellTest : public EditCellTest<TcxTextEditProperties, TcxCustomTextEdi
     MakeViewData();
   }
 };
+
+// A grid frees its cells' view data with it, and a display text handler may free the grid.
+TEST_F(TextCellTest, ADisplayTextHandlerMayFreeTheViewData) {
+  const test::ObjectPages pages;
+  MakeViewData();
+  Link<TcxCustomEditViewData> data = FData.get();
+  // A selection asks for its colours after the text.
+  FData->SelLength = 2;
+  FData->OnPrepareDisplayText = [this](TObject*, std::wstring&) { FData.reset(); };
+  data->EditValueToDrawValue(FCanvas, L"text", *FInfo);
+  EXPECT_FALSE(data);
+}
 
 TEST_F(TextCellTest, WrapsIntoTheHeightThatWasMeasured) {
   const int line = FData->CalculateEditSize(FCanvas, L"x").cy;

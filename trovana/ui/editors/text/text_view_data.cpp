@@ -74,10 +74,16 @@ std::wstring TcxCustomTextEditViewData::GetRawDisplayText(const Variant& editVal
   return text;
 }
 
+// The display text handler may free the view data, and the view info with it, as a grid frees its
+// cells'.
 void TcxCustomTextEditViewData::EditValueToDrawValue(TcxCanvas&, const Variant& editValue,
                                                      TcxCustomEditViewInfo& viewInfo) {
+  const KeepAlive pin(this);
+  const KeepAlive infoPin(&viewInfo);
+  std::wstring text = PreviewMode ? std::wstring() : ValueToDisplayText(editValue);
+  if (pin.IsFreed() || infoPin.IsFreed()) return;
   TcxCustomTextEditViewInfo& info = AsTextViewInfo(viewInfo);
-  info.DisplayText = PreviewMode ? std::wstring() : ValueToDisplayText(editValue);
+  info.DisplayText = std::move(text);
   info.TextOut.Prepared = false;
   CalculateHighlight(info);
 }
