@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/object_pages.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/editors/edit/edit_cell_fixture.h"
 #include "trovana/platform/graphics/bitmap.h"
@@ -51,6 +52,22 @@ class ImageComboCellTest
   static constexpr TRect kCell{0, 0, 120, 24};
   Owned<TImageList> FImages = BlockImages({clRed, clBlue});
 };
+
+// A grid frees its cells' view data and view infos with it, and a display text handler may free
+// the grid.
+TEST_F(ImageComboCellTest, ADisplayTextHandlerMayFreeTheViewDataAndInfo) {
+  const test::ObjectPages pages;
+  MakeViewData();
+  FInfo = New<TcxImageComboBoxViewInfo>();
+  Link<TcxCustomEditViewData> data = FData.get();
+  TcxCustomEditViewInfo& info = *FInfo;
+  FData->OnPrepareDisplayText = [this](TObject*, std::wstring&) {
+    FData.reset();
+    FInfo.reset();
+  };
+  data->EditValueToDrawValue(FCanvas, L"1", info);
+  EXPECT_FALSE(data);
+}
 
 TEST_F(ImageComboCellTest, ItemsTakeTheNextImageWhileThereIsOne) {
   const TcxImageComboBoxItems& items = *FProperties->GetItems();

@@ -61,12 +61,15 @@ std::wstring TcxImageComboBoxViewData::GetRawDisplayText(const Variant& editValu
   return GetProperties()->GetDisplayValueInfo(editValue).Text;
 }
 
+// The display text handler may free the view info, as a grid frees its cells'.
 void TcxImageComboBoxViewData::EditValueToDrawValue(TcxCanvas&, const Variant& editValue,
                                                     TcxCustomEditViewInfo& viewInfo) {
   TcxImageComboBoxViewInfo& info = AsImageInfo(viewInfo);
   CalculateHighlight(info);
   TcxImageComboBoxDisplayValue shown = GetProperties()->GetDisplayValueInfo(editValue);
+  const KeepAlive infoPin(&viewInfo);
   OnPrepareDisplayText(this, shown.Text);
+  if (infoPin.IsFreed()) return;
   info.DisplayText = std::move(shown.Text);
   info.ImageIndex = shown.ImageIndex;
 }
