@@ -3,6 +3,7 @@
 #include "gallery/catalog.h"
 #include "gallery/pages/platform/standard/documents_form.h"
 #include "tests/support/window_test.h"
+#include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/bars/status_bar.h"
@@ -26,6 +27,18 @@ class StandardPageTest : public WindowTest {
     return *page;
   }
 };
+
+// The page shows the long hint of what is under the mouse in its status bar, which a handler may
+// have freed.
+TEST_F(StandardPageTest, AHintWithoutTheStatusBarIsShownNowhere) {
+  TWinControl& page = ShowPage();
+  Pump();
+  auto& button = *As<TControl>(page.FindComponent(L"BrowseButton"));
+  ASSERT_TRUE(button.GetParent()->GetShowing());
+  page.FindComponent(L"Status")->Free();
+  MoveMouse(CenterOf(button));
+  EXPECT_TRUE(WaitUntil([] { return Application().GetHint() == L"Choose a file"; }));
+}
 
 TEST_F(StandardPageTest, WorksByKeyboardAlone) {
   TWinControl* page = &ShowPage();

@@ -140,8 +140,11 @@ void TStandardPage::LoadIcons() {
   copy(kPageIcon, Find<TImage>(L"NoticeImage").GetPicture().GetBitmap());
 }
 
+// A handler may have freed the status bar.
 void TStandardPage::Say(std::wstring_view text, StatusPanel panel) {
-  Find<TStatusBar>(L"Status").GetPanels().GetItem(panel)->SetText(text);
+  if (auto* status = dynamic_cast<TStatusBar*>(FindComponent(L"Status"))) {
+    status->GetPanels().GetItem(panel)->SetText(text);
+  }
 }
 
 void TStandardPage::ChooseFile(TOpenDialog& dialog) {
