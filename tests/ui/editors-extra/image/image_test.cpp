@@ -275,17 +275,39 @@ TEST_F(ImageTest, PastesAsTheGraphicClassAsks) {
   EXPECT_TRUE(image.GetPicture()->IsEmpty());
 }
 
-// Ctrl+C would put the picture on the clipboard, but the key's handler freed the image.
-TEST_F(ImageTest, AKeyPressHandlerMayFreeTheImage) {
-  Link<TcxImage> image = &AddImage();
-  image->GetPicture()->SetGraphic(SolidBitmap(9, 9, clBlue).get());
-  image->SetFocus();
-  Pump();
-  Clipboard::Clear();
-  image->OnKeyPress = [](TObject* sender, wchar_t&) { sender->Free(); };
-  PressKey('C', ssCtrl);
-  EXPECT_FALSE(image);
-  EXPECT_FALSE(Clipboard::HasFormat(CF_BITMAP)) << "the freed image put its picture there";
+// Ctrl+C and Ctrl+Insert would put the picture on the clipboard, but the key's handler freed the
+// image.
+TEST_F(ImageTest, AKeyHandlerMayFreeTheImage) {
+  const struct {
+    const char* event;
+    void (*arm)(TcxImage& image);
+    WORD key;
+  } cases[] = {
+      {"OnKeyDown",
+       [](TcxImage& image) {
+         image.OnKeyDown = [](TObject* sender, WORD& key, TShiftState) {
+           if (key == VK_INSERT) sender->Free();
+         };
+       },
+       VK_INSERT},
+      {"OnKeyPress",
+       [](TcxImage& image) {
+         image.OnKeyPress = [](TObject* sender, wchar_t&) { sender->Free(); };
+       },
+       'C'},
+  };
+  for (const auto& [event, arm, key] : cases) {
+    SCOPED_TRACE(event);
+    Link<TcxImage> image = &AddImage();
+    image->GetPicture()->SetGraphic(SolidBitmap(9, 9, clBlue).get());
+    image->SetFocus();
+    Pump();
+    Clipboard::Clear();
+    arm(*image);
+    PressKey(key, ssCtrl);
+    EXPECT_FALSE(image);
+    EXPECT_FALSE(Clipboard::HasFormat(CF_BITMAP)) << "the freed image put its picture there";
+  }
 }
 
 TEST_F(ImageTest, TheMenuFollowsTheLayoutAndThePicture) {

@@ -313,7 +313,9 @@ void TcxCustomImage::DoContextPopup(TPoint mousePos, bool& handled) {
 // Keys
 
 void TcxCustomImage::KeyDown(WORD& key, TShiftState shift) {
+  const KeepAlive pin(this);
   Inherited::KeyDown(key, shift);
+  if (pin.IsFreed()) return;
   const auto user = ScopedUserAction(*this);
   if (key == VK_INSERT && shift == TShiftState{ssShift}) {
     PasteFromClipboard();
