@@ -402,11 +402,10 @@ class FreeingHandlerTest : public RandomPlayer {
     return holders;
   }
 
-  // An object whose Create has not returned is in no program's hands, so no handler of its own
-  // frees it or what holds it (which would free it too), whether the object is the event's sender
-  // or made the sender in its Create. A form or frame that reads its stored form in its Create
-  // gives its parts handlers before it returns; those parts, made and read by then, may still be
-  // freed alone.
+  // An object whose Create has not returned is in no program's hands, so no handler frees it, nor
+  // what holds it and would free it too, whichever event is raised meanwhile. A form or frame that
+  // reads its stored form in its Create gives its parts handlers before it returns; those parts,
+  // made and read by then, may still be freed alone.
   static void SpareObjectsBeingCreated(Targets& targets) {
     for (const TObject* made : ObjectsBeingCreated()) {
       const std::set<const TObject*> holders = HoldersOf(*made);
