@@ -176,6 +176,31 @@ TEST_F(MenuPainterTest, APublishedHandlerDrawsOverEachPaintedItem) {
   EXPECT_EQ(Pixels::Of(*target).At({1, 3}), clRed);
 }
 
+// The handler may free the item that it draws; the painter then leaves the item alone.
+TEST_F(MenuPainterTest, APublishedHandlerMayFreeTheItemThatItDraws) {
+  // So that a read of the freed item faults at once.
+  const ObjectPages pages;
+  auto* bar = NewIn<TMainMenu>(&Form());
+  TMenuItem* file = bar->GetItems().AddItem(L"&File");
+  const Link<TMenuItem> open = file->AddItem(L"Open");
+  file->AddItem(L"Close");
+  Form().SetMenu(bar);
+  NewIn<TsSkinProvider>(&Form());
+  FManager->RepaintForms();
+  Painter().OnDrawItem = [&](TObject* sender, TCanvas&, const TRect&, TOwnerDrawState,
+                             TsMenuItemType) {
+    if (sender == open.get()) open->Free();
+  };
+  {
+    const MenuAnswer look([&](HWND) { PressKey(VK_DOWN); });
+    const LeftOpenMenuAnswer leftOpen;
+    PressKey(L'F', {ssAlt});
+  }
+  EXPECT_TRUE(WaitUntil([&] { return !open; }));
+  Painter().OnDrawItem = nullptr;
+  EXPECT_EQ(file->GetCount(), 1);
+}
+
 TEST_F(MenuPainterTest, ACaptionItemShowsItsWordInTheColoursOfItsPaintersSkin) {
   // A manager beside the default one, with the dark skin.
   Owned<TsSkinManager> dusk = New<TsSkinManager>(nullptr);

@@ -388,7 +388,7 @@ void TsSkinableMenus::DrawItem(TObject* sender, TCanvas& canvas, const TRect& re
                      DT_VCENTER | DT_SINGLELINE, shortCutRect);
   }
 
-  OnDrawItem(item, target, {0, 0, pictureWidth, height}, state, LastItemKind);
+  if (!RaiseDrawItem(*item, target, {0, 0, pictureWidth, height}, state, LastItemKind)) return;
   if (!enabled) {
     const TPoint from = place + offset;
     BlendImageOver(*picture, {0, 0}, KeyColor, kDisabledFactor,
@@ -476,6 +476,16 @@ void TsSkinableMenus::MeasureLineItem(TObject* sender, TCanvas& canvas, int& wid
   }
 }
 
+bool TsSkinableMenus::RaiseDrawItem(TMenuItem& item, TCanvas& canvas, const TRect& rect,
+                                    TOwnerDrawState state, TsMenuItemType type,
+                                    const TsSkinProvider* provider) {
+  const KeepAlive itemAlive(&item);
+  const KeepAlive painterAlive(this);
+  const KeepAlive providerAlive(provider);
+  OnDrawItem(&item, canvas, rect, state, type);
+  return !itemAlive.IsFreed() && !painterAlive.IsFreed() && (!provider || !providerAlive.IsFreed());
+}
+
 void TsSkinableMenus::DrawLineItem(TObject* sender, TCanvas& canvas, const TRect& rect,
                                    TOwnerDrawState state) {
   auto* item = dynamic_cast<TMenuItem*>(sender);
@@ -556,7 +566,7 @@ void TsSkinableMenus::DrawLineItem(TObject* sender, TCanvas& canvas, const TRect
   if (state.Contains(odNoAccel)) format |= DT_HIDEPREFIX;
   DrawSectionText(target, item->GetCaption(), enabled, &manager, hot,
                   manager.FindSection(L"MENULINE"), format, text);
-  OnDrawItem(item, target, glyph, state, smTopLine);
+  if (!RaiseDrawItem(*item, target, glyph, state, smTopLine, provider)) return;
   if (picture) {
     BlendBitmapRect(*picture, menuLine, kDisabledLineWeight, {0, 0}, rect.Moved(0, -titleOffset));
     Copy(canvas.GetHandle(), rect, *picture, {0, 0});

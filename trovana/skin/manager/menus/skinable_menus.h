@@ -189,6 +189,10 @@ class TsSkinableMenus : public TPersistent {
                    const TBitmap* background, TMenuItem& item);
   void DrawCaptionItem(TCanvas& canvas, const TRect& rect, const TacMenuInfo& info,
                        const TBitmap* background, TMenuItem& item);
+  // Raises OnDrawItem; false when its handler freed the item, this painter or the provider
+  // whose menu line is drawn, and then the drawing stops.
+  bool RaiseDrawItem(TMenuItem& item, TCanvas& canvas, const TRect& rect, TOwnerDrawState state,
+                     TsMenuItemType type, const TsSkinProvider* provider = nullptr);
   void UseMenuFont(TCanvas& canvas, TMenuItem& item) const;
   TSize GlyphSize(TMenuItem& item) const;
   int MeasuredWidth(TCanvas& canvas, TMenuItem& item);
