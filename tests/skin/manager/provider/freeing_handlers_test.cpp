@@ -7,6 +7,7 @@
 #include "tests/skin/manager/provider/provider_fixture.h"
 #include "tests/support/object_pages.h"
 #include "trovana/platform/controls/drag/drag_object.h"
+#include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/standard/bars/status_bar.h"
 #include "trovana/platform/standard/bars/tool_bar.h"
 #include "trovana/platform/standard/buttons/button.h"
@@ -18,6 +19,7 @@
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/skin/manager/adapters/window_adapter.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
+#include "trovana/skin/manager/menus/skinable_menus.h"
 
 namespace trovana::skin {
 namespace {
@@ -54,6 +56,19 @@ Control& AddAdapted(TForm& form, TRect bounds) {
 }
 
 bool HasWindowAdapter(const TWinControl& control) { return GetAdapterOf(control.GetHandle()); }
+
+// A menu bar on the form, whose items the skin's painter draws on the frame's menu line.
+TMainMenu& AddMenuBar(TForm& form) {
+  auto* bar = NewIn<TMainMenu>(&form);
+  bar->GetItems().AddItem(L"&File")->AddItem(L"Open");
+  bar->GetItems().AddItem(L"&Edit")->AddItem(L"Copy");
+  form.SetMenu(bar);
+  DefaultManager->RepaintForms();
+  Pump();
+  return *bar;
+}
+
+TsSkinableMenus& Painter() { return DefaultManager->GetSkinableMenus(); }
 
 // The form's first control, which the row put there.
 template <class Control>
@@ -247,6 +262,25 @@ const FreeingCase kFreeingCases[] = {
      [](TForm& form, TsSkinProvider&) {
        MoveMouse(At(First<TFrame>(form), {40, 40}));
      }},
+    {"OnDrawItemOfTheMenuPainterAsTheFrameIsPaintedOnActivation",
+     [](TForm& form, TsSkinProvider&, TForm& other) {
+       ASSERT_TRUE(Painter().IsLineHooked(*AddMenuBar(form).GetItems().GetItem(0)));
+       ShowAndActivate(other);
+       Pump();
+       // Raised by the skin's own painter of the menu line's items.
+       Painter().OnDrawItem = [&form](TObject*, TCanvas&, const TRect&, TOwnerDrawState,
+                                      TsMenuItemType) { form.Free(); };
+     },
+     [](TForm& form, TsSkinProvider&) { Click(ClientPoint(form)); }},
+    {"OnDrawItemOfTheMenuPainterAsADropDownIsDrawn",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       AddMenuBar(form);
+       Painter().OnDrawItem = [&form](TObject* sender, TCanvas&, const TRect&, TOwnerDrawState,
+                                      TsMenuItemType) {
+         if (!TsSkinableMenus::IsTopLineItem(*As<TMenuItem>(sender))) form.Free();
+       };
+     },
+     [](TForm&, TsSkinProvider&) { PressKey(L'F', {ssAlt}); }},
 };
 
 class FreeingHandlersTest : public SkinProviderTest,

@@ -34,6 +34,22 @@ constexpr UINT kFullRedraw =
 
 bool IsSkinCommand(const TMessage& message) { return message.Msg == SkinCommandMessage; }
 
+// Messages whose handling may paint the frame into the form's picture, which raises handlers that
+// may free the form: its OnPaint, and the drawing of its menu line's items.
+bool PaintsTheFrame(const TMessage& message) {
+  switch (message.Msg) {
+    case WM_NCPAINT:
+    case WM_NCACTIVATE:
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_PRINT:
+    case WM_SETTEXT:
+      return true;
+    default:
+      return false;
+  }
+}
+
 TsSkinManager* ManagerIn(const TMessage& message) {
   return reinterpret_cast<TsSkinManager*>(message.LParam);
 }
@@ -71,6 +87,10 @@ void TsSkinProvider::FormWindowProc(TMessage& message) {
     return;
   }
   if (IsSkinCommand(message)) return HandleSkinnedCommand(message);
+  // The painting finishes with the whole form and its provider; a free that a handler asks for
+  // meanwhile comes once the message is handled.
+  std::optional<DeferFree> paintDeferral;
+  if (FForm && PaintsTheFrame(message)) paintDeferral.emplace(FForm);
   HandleSkinnedMessage(message);
 }
 
