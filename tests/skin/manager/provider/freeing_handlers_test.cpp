@@ -281,6 +281,13 @@ const FreeingCase kFreeingCases[] = {
        };
      },
      [](TForm&, TsSkinProvider&) { PressKey(L'F', {ssAlt}); }},
+    {"OnGetMenuExtraLineDataOfTheManagerAsADropDownOpens",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       AddMenuBar(form);
+       DefaultManager->OnGetMenuExtraLineData = [&form](TMenuItem*, std::wstring&, std::wstring&,
+                                                        Owned<TBitmap>&, bool&) { form.Free(); };
+     },
+     [](TForm&, TsSkinProvider&) { PressKey(L'F', {ssAlt}); }},
 };
 
 class FreeingHandlersTest : public SkinProviderTest,

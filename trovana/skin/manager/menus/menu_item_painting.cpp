@@ -198,7 +198,10 @@ void TsSkinableMenus::MeasureItem(TObject* sender, TCanvas& canvas, int& width, 
   bool lineVisible = info.LineVisible;
   if (!info.FirstItem) {
     TMenuItem* first = item->GetParent() ? item->GetParent()->GetItem(0) : item;
-    lineVisible = !IsDesigningManager() && AskExtraLineData(*first);
+    const KeepAlive itemAlive(item);
+    const std::optional<bool> asked = IsDesigningManager() ? false : AskExtraLineData(*first);
+    if (!asked || itemAlive.IsFreed()) return;
+    lineVisible = *asked;
   }
 
   UseMenuFont(canvas, *item);

@@ -270,7 +270,7 @@ int TsSkinableMenus::ActiveExtraLineWidth(const TacMenuInfo& info) const {
   return FOwner->GetMenuSupport().GetExtraLineWidth();
 }
 
-bool TsSkinableMenus::AskExtraLineData(TMenuItem& firstItem) {
+std::optional<bool> TsSkinableMenus::AskExtraLineData(TMenuItem& firstItem) {
   ExtraLineValues& values = ExtraLine();
   if (firstItem.GetName() == kSkinSelectItemName) return false;
   values.Section = kDefaultExtraLineSection;
@@ -278,6 +278,9 @@ bool TsSkinableMenus::AskExtraLineData(TMenuItem& firstItem) {
   values.Caption = kDefaultExtraLineCaption;
   bool visible = true;
   if (FOwner && FOwner->OnGetMenuExtraLineData && !values.Asking) {
+    // The handler may free the menu, or the form that owns it and perhaps the manager.
+    const KeepAlive itemAlive(&firstItem);
+    const KeepAlive painterAlive(this);
     values.Asking = true;
     try {
       FOwner->OnGetMenuExtraLineData(&firstItem, values.Section, values.Caption, values.Glyph,
@@ -287,6 +290,10 @@ bool TsSkinableMenus::AskExtraLineData(TMenuItem& firstItem) {
       throw;
     }
     values.Asking = false;
+    if (itemAlive.IsFreed() || painterAlive.IsFreed()) {
+      values.Glyph.reset();
+      return std::nullopt;
+    }
   }
   std::erase(values.Caption, L'&');
   if (!visible) values.Glyph.reset();
@@ -297,7 +304,11 @@ void TsSkinableMenus::BuildMenuBackground(TMenuItem& item, int width, HWND wnd, 
   TMenuItem* first = FirstItemOf(item);
   if (!first || !FOwner) return;
   bool lineVisible = false;
-  if (!IsDesigningManager()) lineVisible = AskExtraLineData(*first);
+  if (!IsDesigningManager()) {
+    const std::optional<bool> asked = AskExtraLineData(*first);
+    if (!asked) return;
+    lineVisible = *asked;
+  }
 
   Owned<TBitmap> bitmap = CreateBitmap24(width, height);
   const TRect whole(0, 0, width, height);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,8 +178,9 @@ class TsSkinableMenus : public TPersistent {
   bool IsDesigningManager() const;
   bool SkinnedPopups() const;
 
-  // Asks the manager's event for the extra line of the popup that starts with `firstItem`.
-  bool AskExtraLineData(TMenuItem& firstItem);
+  // Asks the manager's event for the extra line of the popup that starts with `firstItem`:
+  // whether it shows one, or nothing when the handler freed the item or this painter.
+  std::optional<bool> AskExtraLineData(TMenuItem& firstItem);
   void PaintExtraLine(TBitmap& background, int height, TMenuItem& firstItem);
   // The popup's frame beside one item, from its background (or, when the popup window is not
   // known, through the application's window). `clientOffset` is where the item canvas lies in
