@@ -137,6 +137,34 @@ TEST_F(ControlAdapterTest, OnSkinItemDecidesAndNamesTheSection) {
   EXPECT_EQ(adapter->GetCommonData()->GetSkinSection(), L"SPEEDBUTTON");
 }
 
+// OnSkinItem may free the control offered, and with it the controls that it holds; the walk goes
+// on with the others.
+class OnSkinItemFreeingTest : public ControlAdapterTest,
+                              public testing::WithParamInterface<const char*> {
+ protected:
+  TControl* Offered() {
+    const std::string_view name = GetParam();
+    if (name == "Label") return FLabel;
+    if (name == "Panel") return FPanel;
+    return FCheckBox;
+  }
+};
+
+TEST_P(OnSkinItemFreeingTest, TheWalkGoesOnWithTheOthers) {
+  const Link<TControl> goes = Offered();
+  FProvider->OnSkinItem = [&](TComponent* item, bool&, std::wstring&) {
+    if (item == goes.get()) goes->Free();
+  };
+  Reapply();
+  EXPECT_FALSE(goes);
+  ASSERT_TRUE(FProvider->GetControlAdapter());
+  EXPECT_TRUE(Is<TacBtnWnd>(GetAdapterOf(FButton->GetHandle())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, OnSkinItemFreeingTest,
+                         testing::Values("Label", "Panel", "CheckBox"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(ControlAdapterTest, WithoutTheThirdPartyRuleNothingIsAdapted) {
   FManager->SetSkinningRules({srStdForms, srStdDialogs});
   Reapply();

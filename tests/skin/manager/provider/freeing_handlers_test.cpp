@@ -14,6 +14,7 @@
 #include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/containers/tab_control.h"
+#include "trovana/platform/standard/display/label.h"
 #include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/platform/standard/lists/list_box.h"
 #include "trovana/platform/standard/text/edit.h"
@@ -69,6 +70,18 @@ TMainMenu& AddMenuBar(TForm& form) {
 }
 
 TsSkinableMenus& Painter() { return DefaultManager->GetSkinableMenus(); }
+
+// A label on the form, which the provider offers to OnSkinItem whenever it walks the controls.
+void FreeOnSkinItem(TForm& form, TsSkinProvider& provider, TForm&) {
+  auto* label = NewIn<TLabel>(&form);
+  label->SetCaption(L"Label");
+  label->SetBounds(10, 140, 100, 20);
+  label->SetParent(&form);
+  Pump();
+  provider.OnSkinItem = [&form, label](TComponent* item, bool&, std::wstring&) {
+    if (item == label) form.Free();
+  };
+}
 
 // The form's first control, which the row put there.
 template <class Control>
@@ -288,6 +301,40 @@ const FreeingCase kFreeingCases[] = {
                                                         Owned<TBitmap>&, bool&) { form.Free(); };
      },
      [](TForm&, TsSkinProvider&) { PressKey(L'F', {ssAlt}); }},
+    {"OnSkinItemOfTheProviderAsATabClickAdaptsTheControls",
+     [](TForm& form, TsSkinProvider& provider, TForm& other) {
+       auto* tabs = NewIn<TTabControl>(&form);
+       tabs->SetBounds(10, 10, 260, 120);
+       tabs->SetParent(&form);
+       tabs->GetTabs().Add(L"First");
+       tabs->GetTabs().Add(L"Second");
+       FreeOnSkinItem(form, provider, other);
+     },
+     [](TForm& form, TsSkinProvider&) {
+       auto& tabs = *As<TTabControl>(form.GetComponents()[1]);
+       RECT tab{};
+       ::SendMessageW(tabs.GetHandle(), TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
+       Click(At(tabs, TRect(tab).Center()));
+     }},
+    {"OnSkinItemOfTheProviderAsAButtonsWindowIsMade",
+     [](TForm& form, TsSkinProvider& provider, TForm& other) {
+       // Hidden, so that its window waits until it is asked for.
+       auto* button = NewIn<TButton>(&form);
+       button->SetVisible(false);
+       button->SetBounds(10, 10, 90, 25);
+       button->SetParent(&form);
+       ASSERT_FALSE(button->HandleAllocated());
+       FreeOnSkinItem(form, provider, other);
+     },
+     [](TForm& form, TsSkinProvider&) { As<TButton>(form.GetComponents()[1])->HandleNeeded(); }},
+    {"OnSkinItemOfTheProviderAsTheFormIsShownAgain",
+     [](TForm& form, TsSkinProvider& provider, TForm& other) {
+       form.Hide();
+       Pump();
+       provider.RequestFullRepaint();
+       FreeOnSkinItem(form, provider, other);
+     },
+     [](TForm& form, TsSkinProvider&) { form.Show(); }},
 };
 
 class FreeingHandlersTest : public SkinProviderTest,

@@ -80,8 +80,12 @@ TsSkinManager* TacCtrlAdapter::GetSkinManager() const {
 
 bool TacCtrlAdapter::OnSkinItemAllows(TComponent* component, std::wstring& section) const {
   bool canBeAdded = true;
-  if (FProvider && FProvider->OnSkinItem) FProvider->OnSkinItem(component, canBeAdded, section);
-  return canBeAdded;
+  if (!FProvider || !FProvider->OnSkinItem) return canBeAdded;
+  // The handler may free the component, or the form and this adapter with it; neither is added.
+  const Link alive(this);
+  const Link offered(component);
+  FProvider->OnSkinItem(component, canBeAdded, section);
+  return canBeAdded && alive && offered;
 }
 
 bool TacCtrlAdapter::IsControlSupported(TComponent* component) {
@@ -219,15 +223,28 @@ void TacCtrlAdapter::AddAllItems(TWinControl* parent) {
 }
 
 // The components that the parent owns, then the controls it holds; a control met both ways is
-// offered twice and keeps one item.
-void TacCtrlAdapter::Walk(TWinControl& parent) {
-  const std::vector<TComponent*> owned = parent.GetComponents();
-  for (TComponent* component : owned) Offer(component, Is<TCustomLabel>(component));
-  const std::vector<TControl*> children = parent.GetControls();
-  for (TControl* child : children) Offer(child, Is<TLabel>(child));
+// offered twice and keeps one item. An OnSkinItem handler may free a control met, with the
+// controls that it holds, or the form and this adapter with it: false when it freed this adapter,
+// and then the walk stops.
+bool TacCtrlAdapter::Walk(TWinControl& parent) {
+  const Link<TWinControl> walked(&parent);
+  const std::vector<TComponent*> components = parent.GetComponents();
+  const std::vector<Link<TComponent>> owned(components.begin(), components.end());
+  for (const Link<TComponent>& component : owned) {
+    if (component && !Offer(component, Is<TCustomLabel>(component.get()))) return false;
+  }
+  if (!walked) return true;
+  const std::vector<TControl*> controls = parent.GetControls();
+  const std::vector<Link<TControl>> children(controls.begin(), controls.end());
+  for (const Link<TControl>& child : children) {
+    if (child && !Offer(child, Is<TLabel>(child.get()))) return false;
+  }
+  return true;
 }
 
-void TacCtrlAdapter::Offer(TComponent* component, bool isLabel) {
+bool TacCtrlAdapter::Offer(TComponent* component, bool isLabel) {
+  const Link alive(this);
+  const Link offered(component);
   if (IsControlSupported(component)) {
     if (auto* windowed = dynamic_cast<TWinControl*>(component)) {
       AddNewItem(windowed, kOfferedSection);
@@ -235,8 +252,10 @@ void TacCtrlAdapter::Offer(TComponent* component, bool isLabel) {
       SkinLabel(*As<TCustomLabel>(component));
     }
   }
-  auto* windowed = dynamic_cast<TWinControl*>(component);
-  if (windowed && windowed->HandleAllocated() && windowed->GetParent()) Walk(*windowed);
+  if (!alive) return false;
+  auto* windowed = offered ? dynamic_cast<TWinControl*>(component) : nullptr;
+  if (windowed && windowed->HandleAllocated() && windowed->GetParent()) return Walk(*windowed);
+  return true;
 }
 
 void TacCtrlAdapter::SkinLabel(TCustomLabel& label) {

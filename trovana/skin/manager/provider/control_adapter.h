@@ -76,7 +76,8 @@ class TacCtrlAdapter : public TPersistent {
 
   int Count() const { return static_cast<int>(FItems.size()); }
   // Walks the controls that `parent` (the provider's form when null) owns and holds, and theirs,
-  // adapting those that are supported.
+  // adapting those that are supported. An OnSkinItem handler may free the form, and this adapter
+  // with it; the walk then stops.
   void AddAllItems(TWinControl* parent);
   // Frees the items whose window adapter died.
   void CleanItems();
@@ -100,8 +101,8 @@ class TacCtrlAdapter : public TPersistent {
 
   // What OnSkinItem answers for the component; the section may change.
   bool OnSkinItemAllows(TComponent* component, std::wstring& section) const;
-  void Walk(TWinControl& parent);
-  void Offer(TComponent* component, bool isLabel);
+  bool Walk(TWinControl& parent);
+  bool Offer(TComponent* component, bool isLabel);
   void SkinLabel(TCustomLabel& label);
   int IndexOf(const TComponent* component) const;
 

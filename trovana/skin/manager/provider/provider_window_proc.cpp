@@ -207,7 +207,10 @@ void TsSkinProvider::RemoveSkin(TMessage& message) {
 }
 
 void TsSkinProvider::Refresh() {
+  // OnSkinItem may free the form.
+  const Link alive(this);
   AdaptAllControls();
+  if (!alive) return;
   UpdateFormScrollBars();
   FTitlePicture.reset();
   if (Manager() && !skin::IsLoading(*Manager())) {
@@ -745,7 +748,12 @@ void TsSkinProvider::HandleShowingChanged(TMessage& message) {
   if (FMDIForm && FormShowing()) FMDIForm->Connect();
   if (!FSkinData->BGChanged || !FormShowing()) return PassOn(message);
   ApplyMenuSkinning(FSkinData->Skinned());
-  if (FControlAdapter) FControlAdapter->AddAllItems(FForm);
+  if (FControlAdapter) {
+    // OnSkinItem may free the form.
+    const Link alive(this);
+    FControlAdapter->AddAllItems(FForm);
+    if (!alive) return;
+  }
   const TacAnimEffects* effects = Manager() ? &Manager()->GetAnimEffects() : nullptr;
   const bool dialog = FForm->GetBorderStyle() == bsDialog;
   const TacFormAnimation* animation =
@@ -821,7 +829,12 @@ void TsSkinProvider::HandleParentNotify(TMessage& message) {
     return PassOn(message);
   }
   PassOn(message);
-  if (event == WM_CREATE && FControlAdapter) FControlAdapter->AddAllItems(nullptr);
+  if (event == WM_CREATE && FControlAdapter) {
+    // OnSkinItem may free the form.
+    const Link alive(this);
+    FControlAdapter->AddAllItems(nullptr);
+    if (!alive) return;
+  }
   TMessage cacheState{SkinCommandMessage, MakeSkinCommand(SKC_CACHE_STATE), 1, 0};
   BroadcastToControls(*FForm, cacheState);
   // A child that came or went may have changed what the form's own bars scroll.

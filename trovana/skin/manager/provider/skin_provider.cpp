@@ -328,7 +328,10 @@ void TsSkinProvider::FollowGlobalColor() {
 void TsSkinProvider::CreateControlAdapter() {
   if (IsDesigning() || !FSkinData->Skinned(false)) return;
   FControlAdapter = New<TacCtrlAdapter>(this);
+  // OnSkinItem may free the form, and this provider with it.
+  const Link alive(this);
   FControlAdapter->AddAllItems(nullptr);
+  if (!alive) return;
   // Controls that painted themselves before they had adapters are painted again by the skin.
   if (FControlAdapter->Count() > 0 && FormShowing()) {
     ::RedrawWindow(FForm->GetHandle(), nullptr, nullptr,
