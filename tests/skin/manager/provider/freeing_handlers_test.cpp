@@ -18,6 +18,7 @@
 #include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/platform/standard/lists/list_box.h"
 #include "trovana/platform/standard/text/edit.h"
+#include "trovana/platform/standard/views/tree_view.h"
 #include "trovana/skin/manager/adapters/window_adapter.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
@@ -239,6 +240,15 @@ const FreeingCase kFreeingCases[] = {
        Pump();
        ASSERT_TRUE(HasWindowAdapter(bar));
        bar.OnResize = [&form](TObject*) { form.Free(); };
+     },
+     [](TForm&, TsSkinProvider& provider) { ClickTitleButton(provider, HTMAXBUTTON); }},
+    {"OnResizeOfAnAdaptedTreeView",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       auto& tree = AddAdapted<TTreeView>(form, {10, 10, 160, 110});
+       tree.SetAlign(alClient);
+       Pump();
+       ASSERT_TRUE(HasWindowAdapter(tree));
+       tree.OnResize = [&form](TObject*) { form.Free(); };
      },
      [](TForm&, TsSkinProvider& provider) { ClickTitleButton(provider, HTMAXBUTTON); }},
     {"OnExitOfACheckBoxAsAnAdaptedCheckBoxTakesTheFocus",

@@ -341,7 +341,11 @@ void TacBaseWnd::AdapterWndProc(TMessage& message) {
     default:
       break;
   }
+  // Sizing and scrolling raise the control's events, whose handlers may free its form and the
+  // adapter with it.
+  const Link alive(this);
   TacScrollWnd::AdapterWndProc(message);
+  if (!alive) return;
   switch (message.Msg) {
     case WM_SIZE:
     case WM_HSCROLL:
