@@ -1,6 +1,7 @@
 #include "trovana/skin/manager/provider/title_items.h"
 
 #include "tests/skin/manager/provider/provider_fixture.h"
+#include "tests/support/object_pages.h"
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 
@@ -37,6 +38,27 @@ TEST_F(TitleItemsTest, TheSystemMenuShowsWhatTheFormAllows) {
   Form().SetBorderStyle(bsSingle);
   Form().SetBorderIcons({biSystemMenu});
   EXPECT_EQ(shown(), L"&Restore(off) &Move &Size(off) &Close ");
+}
+
+// A handler may free an item of the skinned system menu; the menu updates the items that are left.
+TEST_F(TitleItemsTest, TheSystemMenuLeavesOutAnItemThatAHandlerFreed) {
+  // So that a read of the freed item faults at once.
+  const ObjectPages pages;
+  Owned<TForm> form = New<TForm>(nullptr);
+  auto* provider = NewIn<TsSkinProvider>(form.get());
+  ShowAndActivate(*form);
+  TsSystemMenu* menu = provider->GetSystemMenu();
+  ASSERT_TRUE(menu);
+  const Link<TMenuItem> size = menu->ItemSize;
+  size->OnClick = [&](TObject*) { size->Free(); };
+  size->Click();
+  ASSERT_FALSE(size);
+  ShowAndActivate(Form());
+  ShowAndActivate(*form);
+  form->SetWindowState(wsMaximized);
+  menu->UpdateItems();
+  EXPECT_TRUE(menu->ItemRestore->GetEnabled());
+  EXPECT_FALSE(menu->ItemMaximize->GetEnabled());
 }
 
 TEST_F(TitleItemsTest, ChoosingTheMaximizeItemMaximizesTheForm) {

@@ -198,18 +198,21 @@ bool TsSystemMenu::EnabledMax() const {
 
 void TsSystemMenu::UpdateItems() {
   if (!FForm) return;
-  ItemRestore->SetVisible(VisibleRestore());
-  ItemMove->SetVisible(true);
-  ItemSize->SetVisible(VisibleSize());
-  ItemMinimize->SetVisible(VisibleMin());
-  ItemMaximize->SetVisible(VisibleMax());
-  ItemClose->SetVisible(HasSysMenu());
-  ItemRestore->SetEnabled(EnabledRestore());
-  ItemMove->SetEnabled(EnabledMove());
-  ItemSize->SetEnabled(EnabledSize());
-  ItemMinimize->SetEnabled(EnabledMin());
-  ItemMaximize->SetEnabled(EnabledMax());
-  ItemClose->SetEnabled(true);
+  const struct {
+    TMenuItem* Item;
+    bool Visible;
+    bool Enabled;
+  } states[] = {
+      {ItemRestore, VisibleRestore(), EnabledRestore()}, {ItemMove, true, EnabledMove()},
+      {ItemSize, VisibleSize(), EnabledSize()},          {ItemMinimize, VisibleMin(), EnabledMin()},
+      {ItemMaximize, VisibleMax(), EnabledMax()},        {ItemClose, HasSysMenu(), true},
+  };
+  for (const auto& [item, visible, enabled] : states) {
+    if (item) item->SetVisible(visible);
+  }
+  for (const auto& [item, visible, enabled] : states) {
+    if (item) item->SetEnabled(enabled);
+  }
 }
 
 void TsSystemMenu::MakeSkinItems() {

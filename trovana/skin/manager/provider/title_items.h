@@ -154,12 +154,13 @@ class TsSystemMenu : public TPopupMenu {
   bool EnabledMin() const;
   bool EnabledMax() const;
 
-  TMenuItem* ItemRestore = nullptr;
-  TMenuItem* ItemMove = nullptr;
-  TMenuItem* ItemSize = nullptr;
-  TMenuItem* ItemMinimize = nullptr;
-  TMenuItem* ItemMaximize = nullptr;
-  TMenuItem* ItemClose = nullptr;
+  // A handler may free an item; the menu then leaves it out.
+  Link<TMenuItem> ItemRestore;
+  Link<TMenuItem> ItemMove;
+  Link<TMenuItem> ItemSize;
+  Link<TMenuItem> ItemMinimize;
+  Link<TMenuItem> ItemMaximize;
+  Link<TMenuItem> ItemClose;
 
  private:
   bool IsIconic() const;
