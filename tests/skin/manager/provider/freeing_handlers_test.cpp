@@ -326,6 +326,18 @@ const FreeingCase kFreeingCases[] = {
        ::SendMessageW(tabs.GetHandle(), TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
        Click(At(tabs, TRect(tab).Center()));
      }},
+    {"OnSkinItemOfTheProviderAsTheSkinIsAppliedAgain", FreeOnSkinItem,
+     [](TForm&, TsSkinProvider&) { DefaultManager->UpdateSkin(); }},
+    {"OnSkinItemOfTheProviderAsTheManagerIsTurnedOnAgain",
+     [](TForm& form, TsSkinProvider& provider, TForm& other) {
+       DefaultManager->SetActive(false);
+       Pump();
+       ASSERT_FALSE(provider.GetControlAdapter());
+       FreeOnSkinItem(form, provider, other);
+     },
+     [](TForm&, TsSkinProvider&) { DefaultManager->SetActive(true); }},
+    {"OnSkinItemOfTheProviderAsTheFormsAreRepainted", FreeOnSkinItem,
+     [](TForm&, TsSkinProvider&) { DefaultManager->RepaintForms(); }},
     {"OnSkinItemOfTheProviderAsAButtonsWindowIsMade",
      [](TForm& form, TsSkinProvider& provider, TForm& other) {
        // Hidden, so that its window waits until it is asked for.

@@ -255,11 +255,14 @@ void TsSkinProvider::HandleSkinnedCommand(TMessage& message) {
       if (const HWND window = FormWindow()) ::SendMessageW(window, WM_NCPAINT, 0, 0);
       ConnectMDISupport();
       return;
-    case SKC_REFRESH:
+    case SKC_REFRESH: {
       if (manager != Manager()) return;
+      // OnSkinItem may free the form.
+      const Link alive(this);
       Refresh();
-      if (FForm->GetVisible()) PassToAdapter(message);
+      if (alive && FForm->GetVisible()) PassToAdapter(message);
       return;
+    }
     case SKC_ADAPT_CONTROL:
       if (FControlAdapter && !skin::IsLoading(*FForm)) {
         auto* control = dynamic_cast<TWinControl*>(message.LParamAs<TControl*>());

@@ -28,7 +28,10 @@ bool IsMDIChild(const TCustomForm& form) { return form.GetFormStyle() == fsMDICh
 
 void SendToForm(TCustomForm& form, TMessage& message) {
   if (form.HandleAllocated()) {
+    // The form's handling walks its controls, and an OnSkinItem handler may free the form.
+    const Link<TCustomForm> alive(&form);
     message.Result = ::SendMessageW(form.GetHandle(), message.Msg, message.WParam, message.LParam);
+    if (!alive) return;
   }
   BroadcastToControls(form, message);
   if (form.GetFormStyle() == fsMDIForm && form.GetClientHandle()) {
