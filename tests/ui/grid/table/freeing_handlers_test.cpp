@@ -204,6 +204,53 @@ TEST_F(FreeingHandlersTest, AnOnInitEditHandlerFreesTheGridWhileTheEditorOpens) 
   }
 }
 
+// The editor that F2, a letter or a click opens asks the column for its properties; the handler
+// that answers frees the column, or the form that owns the grid, and no editor is opened.
+TEST_F(FreeingHandlersTest, APropertiesHandlerFreesItsColumnOrTheFormWhileTheEditorOpens) {
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } openings[] = {
+      {"F2", [] { test::PressKey(VK_F2); }},
+      {"a letter", [] { test::Type(L"x"); }},
+      {"a click", [this] { test::Click(CellPoint(2, 1)); }},
+  };
+  for (const bool freesForm : {false, true}) {
+    for (const auto& [name, open] : openings) {
+      FreeForm();
+      const test::ObjectPages pages;
+      View().GetOptionsBehavior()->SetImmediateEditor(false);
+      AppendRecords(8);
+      test::Click(CellPoint(2, 1));
+      test::Pump();
+      ASSERT_FALSE(Controller().GetEditingController()->IsEditing()) << name;
+      View().GetOptionsBehavior()->SetImmediateEditor(true);
+      const Link<TcxGrid> grid(&Grid());
+      const Link<TcxGridColumn> column(&Column(1));
+      bool freed = false;
+      Column(1).OnGetPropertiesForEdit = [&](TcxCustomGridTableItem*, TcxCustomGridRecord*,
+                                             TcxCustomEditProperties*&) {
+        if (std::exchange(freed, true)) return;
+        if (freesForm) {
+          FreeForm();
+        } else {
+          column->Free();
+        }
+      };
+      open();
+      test::Pump();
+      const std::string what = std::string(name) + (freesForm ? ", the form" : ", the column");
+      EXPECT_TRUE(freed) << what;
+      EXPECT_FALSE(column) << what;
+      if (freesForm) {
+        EXPECT_FALSE(grid) << what;
+      } else {
+        EXPECT_FALSE(Controller().GetEditingController()->IsEditing()) << what;
+      }
+    }
+  }
+}
+
 // A typed value is checked when Down posts it before moving on, and when Enter writes it and
 // closes the editor; the check raises the value-changed handlers, of the column's properties and
 // of the view, and the handler frees the grid.

@@ -172,10 +172,12 @@ void TcxCustomGridRecord::OpenEditorByKey(WORD& key, TShiftState shift) {
   if (!item) return;
   const bool shiftAllowed = shift.IsEmpty() || (key == VK_RETURN && shift == TShiftState{ssShift});
   if (!shiftAllowed) return;
-  // The editor's handlers may free the grid, and this record with it; the key is then spent.
+  // The editor's handlers may free the grid, and this record with it, or the item; the key is
+  // then spent.
   const Link<TcxCustomGridRecord> alive(this);
+  const Link<TcxCustomGridTableItem> itemAlive(item);
   item->SetEditing(true);
-  if (!alive) {
+  if (!alive || !itemAlive) {
     key = 0;
     return;
   }

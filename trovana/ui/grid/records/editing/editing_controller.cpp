@@ -97,7 +97,9 @@ bool TcxGridEditingController::DoShowEdit(TcxCustomGridTableItem* item, bool byM
       item->SetEditing(false);
       return false;
     }
+    // The properties' handlers may free the grid, or the item and its properties.
     TcxCustomEditProperties* properties = GetEditingProperties();
+    if (!alive || item != FEditingItem.get()) return false;
     TcxEditRepositoryItem* repositoryItem = item->GetRepositoryItem();
     const bool viaRepository =
         item->GetOwnProperties() && repositoryItem && properties == repositoryItem->GetProperties();

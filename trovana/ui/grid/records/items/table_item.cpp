@@ -756,7 +756,10 @@ TcxCustomEditProperties* TcxCustomGridTableItem::GetPropertiesForRecordIndex(int
 TcxCustomEditProperties* TcxCustomGridTableItem::GetPropertiesForEdit() {
   TcxCustomGridRecord* record = GetController()->GetFocusedRecord();
   TcxCustomEditProperties* properties = GetPropertiesForRecord(record);
+  // A handler that frees this item frees the properties it answered with; the caller has none.
+  const Link<TcxCustomGridTableItem> alive(this);
   DoGetPropertiesForEdit(record, properties);
+  if (!alive) return nullptr;
   InitProperties(properties);
   return properties;
 }
