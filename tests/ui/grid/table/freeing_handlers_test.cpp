@@ -756,7 +756,8 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAPageOfRowsIsCounted) 
   } cases[] = {
       {"Ctrl+End", 0, [] { test::PressKey(VK_END, {ssCtrl}); }},
       {"Page Up", 30, [] { test::PressKey(VK_PRIOR); }},
-      {"the wheel", 0, [] { test::TurnWheel(-1); }},
+      {"the wheel, down", 0, [] { test::TurnWheel(-1); }},
+      {"the wheel, up", 30, [] { test::TurnWheel(1); }},
   };
   for (const auto& [name, focused, act] : cases) {
     Grid().Free();
@@ -768,6 +769,7 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAPageOfRowsIsCounted) 
     Controller().SetTopRecordIndex(focused);
     Settle();
     test::MoveMouse(RowCentre(1));
+    test::Pump();
     Link<TcxGridTableView> view(&View());
     bool armed = false;
     View().GetStyles()->OnGetHeaderStyle = [&](TcxGridTableView*, TcxGridColumn*, TcxStyle*&) {
