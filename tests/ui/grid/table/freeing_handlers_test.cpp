@@ -746,6 +746,47 @@ TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesTheFormWhileAClickedRecordIs
   }
 }
 
+// Where the rows' heights vary, Page Up and the wheel scroll the rows that stay in sight and lay
+// out the ones that come into it; a column's data text handler frees the form that owns the grid
+// and its columns at each text in turn, and the scrolling finishes with them before they go.
+TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheFormWhileRowsComeIntoSight) {
+  const struct {
+    const char* name;
+    std::function<void()> scroll;
+    int focused;
+  } cases[] = {
+      {"Page Up", [] { test::PressKey(VK_PRIOR); }, 30},
+      {"the wheel, up", [] { test::TurnWheel(1); }, 30},
+      {"the wheel, down", [] { test::TurnWheel(-1); }, 0},
+  };
+  for (const auto& [name, scroll, focused] : cases) {
+    for (int freeingCall = 1; freeingCall <= 12; ++freeingCall) {
+      FreeForm();
+      const test::ObjectPages pages;
+      AppendRecords(40);
+      Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
+      View().GetOptionsView()->SetCellAutoHeight(true);
+      FocusGrid();
+      Controller().FocusRecordIndex(focused, false);
+      Controller().SetTopRecordIndex(focused);
+      Settle();
+      test::MoveMouse(RowCentre(1));
+      test::Pump();
+      const Link<TcxGrid> grid(&Grid());
+      int calls = 0;
+      bool armed = false;
+      Column(1).OnGetDataText = [&](TcxCustomGridTableItem*, int, std::wstring&) {
+        if (armed && ++calls == freeingCall) FreeForm();
+      };
+      armed = true;
+      scroll();
+      test::Pump();
+      if (calls < freeingCall) break;
+      EXPECT_FALSE(grid) << name << " " << freeingCall;
+    }
+  }
+}
+
 // Where the rows' heights vary, a key or the wheel that scrolls lays a page of rows out to count
 // them; a header style handler frees the view there, and the scrolling goes no further.
 TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAPageOfRowsIsCounted) {

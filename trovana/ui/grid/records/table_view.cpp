@@ -601,6 +601,9 @@ bool TcxCustomGridTableView::CanOffsetRecords(int recordDelta) const {
 }
 
 void TcxCustomGridTableView::OffsetContent(int recordDelta, int dx, int dy) {
+  // The records that come into sight raise their cells' handlers, which may free the view or the
+  // grid; that waits until the offset is done.
+  const DeferViewFreeing deferral(this);
   TcxCustomGridTableViewInfo* viewInfo = GetViewInfo();
   viewInfo->DoOffset(recordDelta, dx, dy);
   GetPainter()->DoOffset(recordDelta, dx, dy);
