@@ -379,6 +379,46 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheGridWhileAKeyLooksForTheRecordT
   }
 }
 
+// The navigator's buttons ask whether the records around the focused one may take the focus, as
+// a click moves the focus to another record or to a cell of the focused one. The focus handler
+// frees the grid at each of those queries in turn, and the grid goes once the navigators are
+// refreshed.
+TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheGridWhileTheNavigatorIsRefreshed) {
+  const struct {
+    const char* name;
+    int clickedRow;
+    bool focusedItem;
+  } cases[] = {
+      {"a click on another record", 4, true},
+      {"a click on a cell of the focused record", 1, false},
+  };
+  for (const auto& [name, clickedRow, focusedItem] : cases) {
+    for (int freeingCall = 1;; ++freeingCall) {
+      Grid().Free();
+      const test::ObjectPages pages;
+      Freed = false;
+      AppendRecords(8);
+      const Link<TcxGrid> grid(&Grid());
+      View().GetOptionsView()->SetNavigator(true);
+      FocusGrid();
+      Controller().FocusRecordIndex(1, false);
+      Controller().SetFocusedItem(focusedItem ? &Column(0) : nullptr);
+      Settle();
+      const TPoint target = CellPoint(clickedRow, 1);
+      int calls = 0;
+      View().OnCanFocusRecord = [&, free = FreeGridOnce()](TcxCustomGridTableView*,
+                                                           TcxCustomGridRecord*, bool&) {
+        if (++calls == freeingCall) free();
+      };
+      test::Click(target);
+      test::Pump();
+      // Every query has had its turn.
+      if (calls < freeingCall) break;
+      EXPECT_FALSE(grid) << name << ", query " << freeingCall;
+    }
+  }
+}
+
 // Up from the first record takes the new item row, which moves the data focus; the focus handler
 // frees the grid, and the key goes no further.
 TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheGridWhileUpTakesTheNewItemRow) {

@@ -666,7 +666,7 @@ void TcxCustomGridTableView::UpdateControl(const TcxUpdateControlInfo& info) {
   React(info);
   if (!alive) return;
   RefreshNavigators();
-  Inherited::UpdateControl(info);
+  if (alive) Inherited::UpdateControl(info);
 }
 
 void TcxCustomGridTableView::React(const TcxUpdateControlInfo& info) {
@@ -772,7 +772,10 @@ void TcxCustomGridTableView::ItemValueTypeClassChanged(int itemIndex) {
 
 void TcxCustomGridTableView::FilterChanged() { FFiltering->FilterChanged(); }
 
+// The buttons' states ask the records whether they may take the focus, whose handler may free the
+// view or the grid; that waits until every navigator is refreshed.
 void TcxCustomGridTableView::RefreshNavigators() {
+  const DeferViewFreeing deferral(this);
   TcxCustomGridTableViewInfo* viewInfo = GetViewInfo();
   if (viewInfo && viewInfo->GetNavigatorSiteViewInfo() && GetOptionsView()->GetNavigator()) {
     viewInfo->RefreshNavigator();

@@ -260,7 +260,7 @@ void TcxCustomGridTableController::FocusedItemChanged(TcxCustomGridTableItem* pr
     if (FFocusedItem) record->Invalidate(FFocusedItem);
   }
   if (!prevFocusedItem || !FFocusedItem) view->RefreshNavigators();
-  view->DoFocusedItemChanged(prevFocusedItem, FFocusedItem);
+  if (alive) view->DoFocusedItemChanged(prevFocusedItem, FFocusedItem);
 }
 
 void TcxCustomGridTableController::MakeFocusedItemVisible() {
