@@ -94,6 +94,26 @@ TEST_F(DetailsTest, ExpandingCanBeVetoed) {
   EXPECT_FALSE(clone);
 }
 
+// The owner hears of the layout that a detail's expanding or collapsing brings, and may free the
+// controller there, as a grid freed by a handler frees its view's: the change is not reported.
+TEST_F(DetailsTest, TheOwnerMayFreeTheControllerAsADetailExpandsOrCollapses) {
+  for (const bool expand : {true, false}) {
+    SCOPED_TRACE(expand ? "expanding" : "collapsing");
+    Data = New<SampleController>(Owner.get());
+    Data->AddSampleColumns();
+    Data->SetRecordCount(2);
+    AddLevel(*Data);
+    Data->ChangeDetailExpanding(0, !expand);
+    bool reported = false;
+    Data->OnDetailExpanded = [&](auto*, int) { reported = true; };
+    Data->OnDetailCollapsed = [&](auto*, int) { reported = true; };
+    Data->OnUpdateControl = [&](auto&) { Data.reset(); };
+    EXPECT_FALSE(Data->ChangeDetailExpanding(0, expand));
+    EXPECT_FALSE(Data);
+    EXPECT_FALSE(reported);
+  }
+}
+
 TEST_F(DetailsTest, DetailsStayWithTheirRelations) {
   TcxCustomDataRelationList& relations = Data->GetRelations();
   relations.Add(Owner.get());

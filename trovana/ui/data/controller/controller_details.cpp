@@ -125,7 +125,10 @@ bool TcxCustomDataController::ChangeDetailExpanding(int recordIndex, bool expand
 
   details->SetExpanded(expand);
   const TcxCustomDataController* master = GetMasterDataController();
+  // The owner's handlers of the new layout may free this controller; then nothing is reported.
+  const TcxDataListenerLink alive(this);
   if (!master || master->GetUpdateLockCount() == 0) Change(dccDetailLayout);
+  if (!alive) return false;
   if (expand) {
     DoDetailExpanded(recordIndex);
   } else {
