@@ -382,7 +382,7 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheGridWhileAKeyLooksForTheRecordT
 // The navigator's buttons ask whether the records around the focused one may take the focus, as
 // a click moves the focus to another record or to a cell of the focused one. The focus handler
 // frees the grid at each of those queries in turn, and the grid goes once the navigators are
-// refreshed.
+// refreshed; a freed view does not report its new focused item.
 TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheGridWhileTheNavigatorIsRefreshed) {
   const struct {
     const char* name;
@@ -410,11 +410,16 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheGridWhileTheNavigatorIsRefreshe
                                                            TcxCustomGridRecord*, bool&) {
         if (++calls == freeingCall) free();
       };
+      bool reportedWhenFreed = false;
+      View().OnFocusedItemChanged = [&](auto*, auto*, auto*) {
+        if (!grid) reportedWhenFreed = true;
+      };
       test::Click(target);
       test::Pump();
       // Every query has had its turn.
       if (calls < freeingCall) break;
       EXPECT_FALSE(grid) << name << ", query " << freeingCall;
+      EXPECT_FALSE(reportedWhenFreed) << name << ", query " << freeingCall;
     }
   }
 }

@@ -529,6 +529,48 @@ TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheGridWhileUpOrDownWalksIntoOrOutOfA
   }
 }
 
+// A click on a master row's expand button lays the rows out anew, and the navigator then asks the
+// records whether they may take the focus. The focus handler frees the grid at each of those
+// queries in turn; a freed grid's data controller does not report the row's expanding or
+// collapsing.
+TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheGridWhileAClickExpandsOrCollapsesARow) {
+  for (const bool expand : {true, false}) {
+    for (int freeingCall = 1;; ++freeingCall) {
+      Grid().Free();
+      const test::ObjectPages pages;
+      Freed = false;
+      AddDetail();
+      AppendRecords(3);
+      View().GetOptionsView()->SetNavigator(true);
+      if (!expand) OpenDetail(1, 2);
+      FocusGrid();
+      Controller().FocusRecordIndex(0, false);
+      TcxGridMasterDataRowViewInfo* row = MasterRow(1);
+      ASSERT_NE(row, nullptr);
+      const TPoint button = ScreenPoint(row->GetExpandButtonBounds().Center());
+      const Link<TcxGrid> grid(&Grid());
+      bool reportedWhenFreed = false;
+      const auto report = [&](TcxCustomDataController*, int) {
+        if (!grid) reportedWhenFreed = true;
+      };
+      Data().OnDetailExpanded = report;
+      Data().OnDetailCollapsed = report;
+      int calls = 0;
+      View().OnCanFocusRecord = [&, free = FreeGridOnce()](TcxCustomGridTableView*,
+                                                           TcxCustomGridRecord*, bool&) {
+        if (++calls == freeingCall) free();
+      };
+      test::Click(button);
+      test::Pump();
+      // Every query has had its turn.
+      if (calls < freeingCall) break;
+      const char* const what = expand ? "expanding" : "collapsing";
+      EXPECT_FALSE(grid) << what << ", query " << freeingCall;
+      EXPECT_FALSE(reportedWhenFreed) << what << ", query " << freeingCall;
+    }
+  }
+}
+
 TEST_F(MasterRowsTest, ADetailThatForgetsItsSizesMakesItsMasterRowForgetItsOwnUnlessKept) {
   View();
   AddDetail();
