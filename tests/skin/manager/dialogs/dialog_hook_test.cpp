@@ -12,6 +12,7 @@
 #include "tests/skin/manager/dialogs/dialog_template.h"
 #include "tests/skin/manager/skins/skin_files.h"
 #include "tests/skin/manager/state/skinned_control.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/core/startup.h"
@@ -27,6 +28,7 @@
 #include "trovana/skin/manager/dialogs/dialog_adapter.h"
 #include "trovana/skin/manager/dialogs/system_menu.h"
 #include "trovana/skin/manager/library.h"
+#include "trovana/skin/manager/menus/skinable_menus.h"
 #include "trovana/skin/manager/provider/skin_provider.h"
 #include "trovana/skin/manager/skins/skin_manager.h"
 
@@ -451,6 +453,40 @@ TEST_F(DialogHookTest, TheSystemMenuFollowsTheDialogsStylesAndState) {
   SystemCommands().clear();
   menu.GetItemClose()->Click();
   EXPECT_EQ(SystemCommands(), std::vector<WPARAM>{SC_CLOSE});
+}
+
+// A handler may free an item of a dialog's system menu, such as the menu painter's OnDrawItem as
+// the menu shows; the menu updates the items that are left when it shows again.
+TEST_F(DialogHookTest, TheSystemMenuLeavesOutAnItemThatAHandlerFreed) {
+  // So that a use of the freed item faults at once.
+  const ObjectPages pages;
+  const HWND window = ShowDialog(DialogTemplate(
+      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX, L"Sizeable", 120, 80));
+  TacDialogWnd* adapter = DialogAdapterOf(window);
+  ASSERT_TRUE(adapter);
+  TacSystemMenu& menu = adapter->GetSystemMenu();
+  const Link<TMenuItem> size = menu.GetItemSize();
+  FManager->GetSkinableMenus().OnDrawItem = [&](TObject* sender, TCanvas&, const TRect&,
+                                                TOwnerDrawState, TsMenuItemType) {
+    if (size && sender == size.get()) size->Free();
+  };
+  const auto openAndClose = [] {
+    MenuAnswer close([](HWND) { ::EndMenu(); });
+    PressKey(VK_SPACE, {ssAlt});
+    Pump();
+  };
+  openAndClose();
+  ASSERT_FALSE(size);
+  openAndClose();
+  EXPECT_EQ(menu.GetItems().GetCount(), 6);
+  EXPECT_TRUE(menu.GetItemMove()->GetEnabled());
+  EXPECT_TRUE(menu.GetItemMaximize()->GetEnabled());
+  // The others follow the dialog's state as before.
+  ::ShowWindow(window, SW_MAXIMIZE);
+  openAndClose();
+  EXPECT_TRUE(menu.GetItemRestore()->GetEnabled());
+  EXPECT_FALSE(menu.GetItemMove()->GetEnabled());
+  EXPECT_FALSE(menu.GetItemMaximize()->GetEnabled());
 }
 
 TEST_F(DialogHookTest, ANewSystemMenuKnowsNoStylesYet) {

@@ -62,18 +62,24 @@ bool TacSystemMenu::VisibleSize() const {
 void TacSystemMenu::UpdateItems() {
   if (!FDialog) return;
   try {
-    FItemRestore->SetVisible(FDialog->VisibleRestore());
-    FItemMove->SetVisible(true);
-    FItemSize->SetVisible(VisibleSize());
-    FItemMinimize->SetVisible(FDialog->HasMinBox());
-    FItemMaximize->SetVisible(FDialog->HasMaxBox());
-    FItemClose->SetVisible(FDialog->HasSysMenu());
-    FItemRestore->SetEnabled(FDialog->CanRestore());
-    FItemMove->SetEnabled(EnabledMove());
-    FItemSize->SetEnabled(EnabledSize());
-    FItemMinimize->SetEnabled(FDialog->CanMinimize());
-    FItemMaximize->SetEnabled(FDialog->CanMaximize());
-    FItemClose->SetEnabled(true);
+    const struct {
+      TMenuItem* Item;
+      bool Visible;
+      bool Enabled;
+    } states[] = {
+        {FItemRestore, FDialog->VisibleRestore(), FDialog->CanRestore()},
+        {FItemMove, true, EnabledMove()},
+        {FItemSize, VisibleSize(), EnabledSize()},
+        {FItemMinimize, FDialog->HasMinBox(), FDialog->CanMinimize()},
+        {FItemMaximize, FDialog->HasMaxBox(), FDialog->CanMaximize()},
+        {FItemClose, FDialog->HasSysMenu(), true},
+    };
+    for (const auto& [item, visible, enabled] : states) {
+      if (item) item->SetVisible(visible);
+    }
+    for (const auto& [item, visible, enabled] : states) {
+      if (item) item->SetEnabled(enabled);
+    }
   } catch (...) {
     // The menu keeps what it showed.
   }

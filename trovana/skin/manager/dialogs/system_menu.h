@@ -40,12 +40,13 @@ class TacSystemMenu : public TPopupMenu {
   void SendCommand(WPARAM command) const;
 
   TacDialogWnd* FDialog = nullptr;
-  TMenuItem* FItemRestore = nullptr;
-  TMenuItem* FItemMove = nullptr;
-  TMenuItem* FItemSize = nullptr;
-  TMenuItem* FItemMinimize = nullptr;
-  TMenuItem* FItemMaximize = nullptr;
-  TMenuItem* FItemClose = nullptr;
+  // A handler may free an item; the menu then leaves it out.
+  Link<TMenuItem> FItemRestore;
+  Link<TMenuItem> FItemMove;
+  Link<TMenuItem> FItemSize;
+  Link<TMenuItem> FItemMinimize;
+  Link<TMenuItem> FItemMaximize;
+  Link<TMenuItem> FItemClose;
 };
 
 }  // namespace trovana::skin
