@@ -1,6 +1,7 @@
 #include "trovana/skin/manager/provider/mdi_form.h"
 
 #include "tests/skin/manager/provider/provider_fixture.h"
+#include "tests/support/object_pages.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/controls/screen.h"
@@ -18,6 +19,10 @@ class MDITest : public SkinProviderTest {
  protected:
   void SetUp() override {
     SkinProviderTest::SetUp();
+    OpenFrame();
+  }
+  // The MDI form, shown and active.
+  void OpenFrame() {
     FFrame = New<TForm>(nullptr);
     FFrame->SetFormStyle(fsMDIForm);
     FFrame->SetCaption(L"Frame");
@@ -274,6 +279,74 @@ TEST_P(MDIFreedChildTest, TheChildGoesAndTheFrameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, MDIFreedChildTest, testing::ValuesIn(kChildFreeingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A row: the handler that frees the MDI form, set on the form with two children, and the message
+// or input that its client window's adapter handles as the handler is raised.
+struct FrameFreeingCase {
+  const char* name;
+  void (*arm)(Owned<TForm>& frame, TForm& child);
+  void (*act)(TForm& frame, TForm& child);
+};
+
+const FrameFreeingCase kFrameFreeingCases[] = {
+    {"OnActivateOfAChildOnAClick",
+     [](Owned<TForm>& frame, TForm& child) {
+       child.OnActivate = [&frame](TObject*) { frame.reset(); };
+     },
+     [](TForm&, TForm& child) {
+       Click(At(child, {30, 30}));
+     }},
+    {"OnDrawItemOfTheMenuPainterAsTheMenuIsRefreshed",
+     [](Owned<TForm>& frame, TForm&) {
+       ASSERT_TRUE(DefaultManager->GetSkinableMenus().IsLineHooked(
+           *frame->GetMenu()->GetItems().GetItem(0)));
+       DefaultManager->GetSkinableMenus().OnDrawItem = [&frame](TObject*, TCanvas&, const TRect&,
+                                                                TOwnerDrawState,
+                                                                TsMenuItemType) { frame.reset(); };
+     },
+     [](TForm& frame, TForm&) {
+       // As a program asks for after changing the window menu.
+       ::SendMessageW(frame.GetClientHandle(), WM_MDIREFRESHMENU, 0, 0);
+     }},
+};
+
+class MDIFreedFrameTest : public MDITest, public testing::WithParamInterface<FrameFreeingCase> {};
+
+TEST_P(MDIFreedFrameTest, TheFrameGoesAndTheOtherFormGoesOn) {
+  FFrame.reset();
+  // So that a use of the freed form, its provider or its client window's adapter faults at once.
+  const ObjectPages pages;
+  OpenFrame();
+  TForm& child = OpenChild(L"Inactive");
+  child.SetBounds(0, 0, 220, 160);
+  TForm& other = OpenChild(L"Active");
+  other.SetBounds(240, 0, 220, 160);
+  Pump();
+  ASSERT_EQ(FFrame->GetActiveMDIChild(), &other);
+  ASSERT_TRUE(GetAdapterOf(FFrame->GetClientHandle()));
+  const Link<TForm> alive = FFrame.get();
+  GetParam().arm(FFrame, child);
+  if (HasFatalFailure()) return;
+  GetParam().act(*FFrame, child);
+  ASSERT_TRUE(WaitUntil([&] { return !alive; }));
+  Pump();
+  DefaultManager->GetSkinableMenus().OnDrawItem = nullptr;
+
+  // The form that is left paints its skinned frame and takes a click.
+  ShowAndActivate(Form());
+  Form().SetBounds(60, 60, 300, 220);
+  Pump();
+  RECT region{};
+  ASSERT_NE(::GetWindowRgnBox(Form().GetHandle(), &region), ERROR);
+  EXPECT_EQ(TRect(region).Size(), TSize(300, 220));
+  bool clicked = false;
+  Form().OnClick = [&](TObject*) { clicked = true; };
+  Click(At(Form(), {40, 40}));
+  EXPECT_TRUE(clicked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, MDIFreedFrameTest, testing::ValuesIn(kFrameFreeingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -170,8 +170,11 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
     default:
       break;
   }
+  // Passed on, the activation of a child raises its OnActivate, whose handler may free the MDI
+  // form and this adapter with it.
+  const Link alive(this);
   TacBaseWnd::AdapterWndProc(message);
-  if (FHookRemoved) return;
+  if (!alive || FHookRemoved) return;
 
   if (message.Msg == SkinCommandMessage) {
     switch (SkinCommandOf(message.WParam)) {
@@ -199,7 +202,12 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
       return;
     }
     case WM_MDIREFRESHMENU:
-      if (FProvider) FProvider->PaintNonClientNow();
+      if (FProvider) {
+        // The frame's painting raises handlers, such as the drawing of the menu line's items,
+        // that may free the form; it finishes with the whole form, which goes afterwards.
+        const DeferFree paintDeferral(FForm);
+        FProvider->PaintNonClientNow();
+      }
       return;
     case WM_MDICREATE:
     case WM_MDIACTIVATE:
