@@ -309,6 +309,16 @@ const FrameFreeingCase kFrameFreeingCases[] = {
        // As a program asks for after changing the window menu.
        ::SendMessageW(frame.GetClientHandle(), WM_MDIREFRESHMENU, 0, 0);
      }},
+    {"OnDrawItemOfTheMenuPainterInASkinChange",
+     [](Owned<TForm>& frame, TForm&) {
+       TsStoredSkin* stored = DefaultManager->GetInternalSkins().Add();
+       stored->Name = L"Dusk";
+       stored->GetPackedData().WriteBytes(LibrarySkin(L"DUSK"));
+       DefaultManager->GetSkinableMenus().OnDrawItem = [&frame](TObject*, TCanvas&, const TRect&,
+                                                                TOwnerDrawState,
+                                                                TsMenuItemType) { frame.reset(); };
+     },
+     [](TForm&, TForm&) { DefaultManager->SetSkinName(L"Dusk"); }},
 };
 
 class MDIFreedFrameTest : public MDITest, public testing::WithParamInterface<FrameFreeingCase> {};

@@ -128,6 +128,9 @@ void UnlockForms(TsSkinManager& manager, bool animate) {
   if (Application().IsMinimized()) return;
   if (DefaultManager == &manager) SkinChangeAnimating = false;
   for (TCustomForm* form : std::vector(ProviderForms())) {
+    // Drawing a form again raises handlers, such as the drawing of its menu line's items, that
+    // may free it and the forms it holds: an MDI form's children come later in the list.
+    if (std::ranges::find(ProviderForms(), form) == ProviderForms().end()) continue;
     if (!IsLockable(*form, manager)) continue;
     const HWND window = form->GetHandle();
     if (!animate) {
