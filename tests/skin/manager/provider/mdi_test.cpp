@@ -309,6 +309,21 @@ const FrameFreeingCase kFrameFreeingCases[] = {
        // As a program asks for after changing the window menu.
        ::SendMessageW(frame.GetClientHandle(), WM_MDIREFRESHMENU, 0, 0);
      }},
+    {"OnDrawItemOfTheMenuPainterAsTheClientWindowIsPaintedOnAResize",
+     [](Owned<TForm>& frame, TForm&) {
+       // With the skin's textured section for MDI forms, the client window is painted from the
+       // form's picture, which it has the provider draw when it is out of date.
+       TsCommonData& data =
+           dynamic_cast<TsSkinProvider*>(ProviderOfWindow(frame->GetHandle()))->GetSkinData();
+       data.SetSkinSection(L"MDIFORM");
+       DefaultManager->RepaintForms();
+       Pump();
+       ASSERT_TRUE(data.DependsOnParent());
+       DefaultManager->GetSkinableMenus().OnDrawItem = [&frame](TObject*, TCanvas&, const TRect&,
+                                                                TOwnerDrawState,
+                                                                TsMenuItemType) { frame.reset(); };
+     },
+     [](TForm& frame, TForm&) { frame.SetBounds(40, 40, 560, 430); }},
     {"OnDrawItemOfTheMenuPainterInASkinChange",
      [](Owned<TForm>& frame, TForm&) {
        TsStoredSkin* stored = DefaultManager->GetInternalSkins().Add();

@@ -1,5 +1,7 @@
 #include "trovana/skin/manager/adapters/mdi_client_adapter.h"
 
+#include <optional>
+
 #include "trovana/platform/controls/form.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/canvas.h"
@@ -24,6 +26,20 @@ constexpr UINT kFullRedraw =
     RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE;
 
 int BarPosition(const TacScrollBar* bar) { return bar ? bar->FInfo.nPos : 0; }
+
+// Messages whose painting may have the provider draw the form's frame first, which raises
+// handlers that may free the form: the drawing of its menu line's items.
+bool PaintsTheFrame(UINT message) {
+  switch (message) {
+    case WM_ERASEBKGND:
+    case WM_NCPAINT:
+    case WM_PRINT:
+    case WM_MDIREFRESHMENU:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -115,6 +131,10 @@ void TacMDIWnd::TileOrCascade(TMessage& message) {
 
 void TacMDIWnd::AdapterWndProc(TMessage& message) {
   if (FHookRemoved) return TacBaseWnd::AdapterWndProc(message);
+  // The painting finishes with the whole form, and this adapter; a free that a handler asks for
+  // meanwhile comes once the message is handled.
+  std::optional<DeferFree> paintDeferral;
+  if (FForm && PaintsTheFrame(message.Msg)) paintDeferral.emplace(FForm);
   const bool skinned = ProviderSkinned();
   const auto dc = reinterpret_cast<HDC>(message.WParam);
   if (message.Msg == SkinCommandMessage && SkinCommandOf(message.WParam) == SKC_CHILD_PAINTING) {
@@ -202,12 +222,7 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
       return;
     }
     case WM_MDIREFRESHMENU:
-      if (FProvider) {
-        // The frame's painting raises handlers, such as the drawing of the menu line's items,
-        // that may free the form; it finishes with the whole form, which goes afterwards.
-        const DeferFree paintDeferral(FForm);
-        FProvider->PaintNonClientNow();
-      }
+      if (FProvider) FProvider->PaintNonClientNow();
       return;
     case WM_MDICREATE:
     case WM_MDIACTIVATE:
