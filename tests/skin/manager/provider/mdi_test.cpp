@@ -289,6 +289,12 @@ struct FrameFreeingCase {
   void (*act)(TForm& frame, TForm& child);
 };
 
+void FreeOnDrawItem(Owned<TForm>& frame, TForm&) {
+  DefaultManager->GetSkinableMenus().OnDrawItem = [&frame](TObject*, TCanvas&, const TRect&,
+                                                           TOwnerDrawState,
+                                                           TsMenuItemType) { frame.reset(); };
+}
+
 const FrameFreeingCase kFrameFreeingCases[] = {
     {"OnActivateOfAChildOnAClick",
      [](Owned<TForm>& frame, TForm& child) {
@@ -324,6 +330,17 @@ const FrameFreeingCase kFrameFreeingCases[] = {
                                                                 TsMenuItemType) { frame.reset(); };
      },
      [](TForm& frame, TForm&) { frame.SetBounds(40, 40, 560, 430); }},
+    {"OnDrawItemOfTheMenuPainterAsTheChildrenAreTiled", FreeOnDrawItem,
+     [](TForm& frame, TForm&) { frame.Tile(); }},
+    {"OnDrawItemOfTheMenuPainterAsTiledChildrenAreTiledAgain",
+     [](Owned<TForm>& frame, TForm& child) {
+       frame->Tile();
+       Pump();
+       FreeOnDrawItem(frame, child);
+     },
+     [](TForm& frame, TForm&) { frame.Tile(); }},
+    {"OnDrawItemOfTheMenuPainterAsTheChildrenAreCascaded", FreeOnDrawItem,
+     [](TForm& frame, TForm&) { frame.Cascade(); }},
     {"OnDrawItemOfTheMenuPainterInASkinChange",
      [](Owned<TForm>& frame, TForm&) {
        TsStoredSkin* stored = DefaultManager->GetInternalSkins().Add();

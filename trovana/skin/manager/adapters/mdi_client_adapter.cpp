@@ -113,8 +113,11 @@ void TacMDIWnd::PaintMDIFrame(HDC dc) {
 // The provider counts its menu rows and draws its frame anew, and the active child shows no
 // system buttons of its own.
 void TacMDIWnd::TileOrCascade(TMessage& message) {
+  // Sizing the children has the frame drawn anew, as does the repaint below; a handler of the
+  // drawing, such as that of the menu line's items, may free the form and this adapter with it.
+  const Link alive(this);
   message.Result = CallPreviousProc(FHandle, message.Msg, message.WParam, message.LParam);
-  if (!FProvider) return;
+  if (!alive || !FProvider) return;
   FProvider->GetSkinData().BGChanged = true;
   TCustomForm* form = FProvider->GetForm();
   if (form && form->GetFormStyle() == fsMDIForm) {
@@ -124,6 +127,7 @@ void TacMDIWnd::TileOrCascade(TMessage& message) {
     }
   }
   FProvider->RequestFullRepaint();
+  if (!alive) return;
   ::InvalidateRect(FHandle, nullptr, TRUE);
   ::RedrawWindow(FHandle, nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_INVALIDATE);
   if (TsSystemMenu* menu = FProvider->GetSystemMenu()) menu->UpdateItems();

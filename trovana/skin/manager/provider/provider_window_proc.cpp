@@ -620,7 +620,10 @@ void TsSkinProvider::HandleSize(TMessage& message) {
   // is painted anew after it.
   if (IsMDIChild() && (message.WParam == SIZE_MAXIMIZED || message.WParam == SIZE_RESTORED) &&
       MDIParentProvider && MDIParentProvider != this && FormShowing()) {
+    // A handler of the frame's drawing may free the MDI form, and this child with it.
+    const Link alive(this);
     MDIParentProvider->RequestFullRepaint();
+    if (!alive) return;
   }
   if (FormAnimating) return;
   if (!FormShowing()) {
