@@ -330,6 +330,10 @@ const FrameFreeingCase kFrameFreeingCases[] = {
                                                                 TsMenuItemType) { frame.reset(); };
      },
      [](TForm& frame, TForm&) { frame.SetBounds(40, 40, 560, 430); }},
+    {"OnDrawItemOfTheMenuPainterAsAChildIsActivatedByAClick", FreeOnDrawItem,
+     [](TForm&, TForm& child) {
+       Click(At(child, {30, 30}));
+     }},
     {"OnDrawItemOfTheMenuPainterAsTheChildrenAreTiled", FreeOnDrawItem,
      [](TForm& frame, TForm&) { frame.Tile(); }},
     {"OnDrawItemOfTheMenuPainterAsTiledChildrenAreTiledAgain",
@@ -374,6 +378,9 @@ TEST_P(MDIFreedFrameTest, TheFrameGoesAndTheOtherFormGoesOn) {
   ASSERT_TRUE(WaitUntil([&] { return !alive; }));
   Pump();
   DefaultManager->GetSkinableMenus().OnDrawItem = nullptr;
+  // No provider of the freed forms is left as the MDI form's or its active child's.
+  EXPECT_FALSE(MDIParentProvider);
+  EXPECT_FALSE(ActiveChildProvider);
 
   // The form that is left paints its skinned frame and takes a click.
   ShowAndActivate(Form());

@@ -821,7 +821,10 @@ void TsSkinProvider::HandleMDIActivate(TMessage& message) {
   if (IsMDIChild() && !::IsZoomed(FormWindow()) && parent && parent != this &&
       !parent->IsDestroying()) {
     FMenuRebuilt = false;
+    // A handler of the frame's drawing may free the MDI form, and this child with it.
+    const Link alive(this);
     parent->RequestFullRepaint();
+    if (!alive) return;
   }
   ActiveChildProvider = this;
 }
