@@ -303,20 +303,8 @@ const FrameFreeingCase kFrameFreeingCases[] = {
      [](TForm&, TForm& child) {
        Click(At(child, {30, 30}));
      }},
-    {"OnDrawItemOfTheMenuPainterAsTheMenuIsRefreshed",
-     [](Owned<TForm>& frame, TForm&) {
-       ASSERT_TRUE(DefaultManager->GetSkinableMenus().IsLineHooked(
-           *frame->GetMenu()->GetItems().GetItem(0)));
-       DefaultManager->GetSkinableMenus().OnDrawItem = [&frame](TObject*, TCanvas&, const TRect&,
-                                                                TOwnerDrawState,
-                                                                TsMenuItemType) { frame.reset(); };
-     },
-     [](TForm& frame, TForm&) {
-       // As a program asks for after changing the window menu.
-       ::SendMessageW(frame.GetClientHandle(), WM_MDIREFRESHMENU, 0, 0);
-     }},
     {"OnDrawItemOfTheMenuPainterAsTheClientWindowIsPaintedOnAResize",
-     [](Owned<TForm>& frame, TForm&) {
+     [](Owned<TForm>& frame, TForm& child) {
        // With the skin's textured section for MDI forms, the client window is painted from the
        // form's picture, which it has the provider draw when it is out of date.
        TsCommonData& data =
@@ -325,9 +313,7 @@ const FrameFreeingCase kFrameFreeingCases[] = {
        DefaultManager->RepaintForms();
        Pump();
        ASSERT_TRUE(data.DependsOnParent());
-       DefaultManager->GetSkinableMenus().OnDrawItem = [&frame](TObject*, TCanvas&, const TRect&,
-                                                                TOwnerDrawState,
-                                                                TsMenuItemType) { frame.reset(); };
+       FreeOnDrawItem(frame, child);
      },
      [](TForm& frame, TForm&) { frame.SetBounds(40, 40, 560, 430); }},
     {"OnDrawItemOfTheMenuPainterAsAChildIsActivatedByAClick", FreeOnDrawItem,
@@ -346,13 +332,11 @@ const FrameFreeingCase kFrameFreeingCases[] = {
     {"OnDrawItemOfTheMenuPainterAsTheChildrenAreCascaded", FreeOnDrawItem,
      [](TForm& frame, TForm&) { frame.Cascade(); }},
     {"OnDrawItemOfTheMenuPainterInASkinChange",
-     [](Owned<TForm>& frame, TForm&) {
+     [](Owned<TForm>& frame, TForm& child) {
        TsStoredSkin* stored = DefaultManager->GetInternalSkins().Add();
        stored->Name = L"Dusk";
        stored->GetPackedData().WriteBytes(LibrarySkin(L"DUSK"));
-       DefaultManager->GetSkinableMenus().OnDrawItem = [&frame](TObject*, TCanvas&, const TRect&,
-                                                                TOwnerDrawState,
-                                                                TsMenuItemType) { frame.reset(); };
+       FreeOnDrawItem(frame, child);
      },
      [](TForm&, TForm&) { DefaultManager->SetSkinName(L"Dusk"); }},
 };

@@ -34,7 +34,6 @@ bool PaintsTheFrame(UINT message) {
     case WM_ERASEBKGND:
     case WM_NCPAINT:
     case WM_PRINT:
-    case WM_MDIREFRESHMENU:
       return true;
     default:
       return false;
