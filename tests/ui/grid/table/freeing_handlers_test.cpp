@@ -2,6 +2,7 @@
 // a deletion of several records, the editor's opening by F2, the posting of a typed value, the
 // scrolling of a held header and a key's search for the record to focus.
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "tests/support/dialogs.h"
@@ -11,6 +12,8 @@
 #include "trovana/platform/graphics/clipboard.h"
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/ui/data/filter/data_filter.h"
+#include "trovana/ui/data/summary/data_summary.h"
+#include "trovana/ui/data/summary/summary_items.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
@@ -866,6 +869,34 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAPageOfRowsIsCounted) 
     test::Pump();
     EXPECT_FALSE(view) << name;
   }
+}
+
+// Ins in a grouped view with summaries makes the record and rebuilds the rows, which then look
+// for the row to focus; the focus handler frees the view there, and the summaries that the
+// rebuilding had still to finish are left alone.
+TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewWhileInsRebuildsAGroupedViewsRows) {
+  Grid().Free();
+  const test::ObjectPages pages;
+  AppendRecords(8);
+  View().GetOptionsView()->SetNavigator(true);
+  View().GetOptionsView()->SetFooter(true);
+  TcxDataSummary& summary = Data().GetSummary();
+  for (TcxDataSummaryItems* items : std::initializer_list<TcxDataSummaryItems*>{
+           &summary.GetFooterSummaryItems(), &summary.GetDefaultGroupSummaryItems()}) {
+    auto* item = static_cast<TcxDataSummaryItem*>(items->Add());
+    item->SetItemLink(&Column(0));
+    item->SetKind(skCount);
+  }
+  Column(2).SetGroupIndex(0);
+  FocusGrid();
+  Settle();
+  Link<TcxGridTableView> view(&View());
+  View().OnCanFocusRecord = [&view](TcxCustomGridTableView*, TcxCustomGridRecord*, bool&) {
+    if (view) view->Free();
+  };
+  test::PressKey(VK_INSERT);
+  test::Pump();
+  EXPECT_FALSE(view);
 }
 
 // The form that owns the grid, its level and its view is freed by a drawing handler: the form

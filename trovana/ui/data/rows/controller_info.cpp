@@ -139,12 +139,16 @@ void TcxCustomDataControllerInfo::Rebuild() {
   const bool summaryStarted = summarize && !summary.WorksOnSelectedRecords();
   if (summaryStarted) summary.StartCalculation();
   if (reorder) SortRecordList();
+  // The owner's handlers of the coming grouping and of the focus may free the controller, and the
+  // summary and the records with it.
   if (regroup) {
     FController.NotifyGroupingChanging();
+    if (FController.FDestroying) return;
     BuildGroups();
   }
   if (reorder) FocusTopRowAfterSorting();
   RestoreRowStates();
+  if (FController.FDestroying) return;
   if (summaryStarted && !summary.WorksOnSelectedRecords()) {
     summary.FinishCalculation();
   } else if (summarize) {
