@@ -871,6 +871,45 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAPageOfRowsIsCounted) 
   }
 }
 
+// Turning the deleting, editing or inserting of records off or on, alone or by copying another
+// view's options, refreshes the navigator, whose buttons ask whether the records around the
+// focused one may take the focus; the focus handler frees the view there, and the options go no
+// further with it.
+TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewWhileAnOptionRefreshesTheNavigator) {
+  const struct {
+    const char* name;
+    std::function<void(TcxGridTableOptionsData&)> set;
+  } options[] = {
+      {"Deleting", [](TcxGridTableOptionsData& data) { data.SetDeleting(!data.GetDeleting()); }},
+      {"Editing", [](TcxGridTableOptionsData& data) { data.SetEditing(!data.GetEditing()); }},
+      {"Inserting", [](TcxGridTableOptionsData& data) { data.SetInserting(!data.GetInserting()); }},
+      {"Assign",
+       [this](TcxGridTableOptionsData& data) {
+         auto* other = NewIn<TcxGridTableView>(&Form());
+         other->GetOptionsData()->SetDeleting(false);
+         other->GetOptionsData()->SetEditing(false);
+         other->GetOptionsData()->SetInserting(false);
+         data.Assign(other->GetOptionsData());
+       }},
+  };
+  for (const auto& [name, set] : options) {
+    Grid().Free();
+    const test::ObjectPages pages;
+    AppendRecords(8);
+    View().GetOptionsView()->SetNavigator(true);
+    FocusGrid();
+    Controller().FocusRecordIndex(3, false);
+    Settle();
+    Link<TcxGridTableView> view(&View());
+    View().OnCanFocusRecord = [&view](TcxCustomGridTableView*, TcxCustomGridRecord*, bool&) {
+      if (view) view->Free();
+    };
+    set(*View().GetOptionsData());
+    test::Pump();
+    EXPECT_FALSE(view) << name;
+  }
+}
+
 // Ins in a grouped view with summaries makes the record and rebuilds the rows, which then look
 // for the row to focus; the focus handler frees the view there, and the summaries that the
 // rebuilding had still to finish are left alone.

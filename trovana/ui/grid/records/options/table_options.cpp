@@ -189,8 +189,7 @@ void TcxCustomGridTableOptionsData::Publish(PropertyTable<Self>& table) {
 void TcxCustomGridTableOptionsData::SetDeleting(bool value) {
   if (value == FDeleting) return;
   FDeleting = value;
-  TableViewOf(*this)->RefreshNavigators();
-  Changed(gcsProperty);
+  RefreshNavigatorsAndChange(gcsProperty);
 }
 
 void TcxCustomGridTableOptionsData::SetEditing(bool value) {
@@ -202,25 +201,36 @@ void TcxCustomGridTableOptionsData::SetEditing(bool value) {
       editing->SetEditingItem(nullptr);
     }
   }
-  view->RefreshNavigators();
-  Changed(gcsLayout);
+  RefreshNavigatorsAndChange(gcsLayout);
 }
 
 void TcxCustomGridTableOptionsData::SetInserting(bool value) {
   if (value == FInserting) return;
   FInserting = value;
+  RefreshNavigatorsAndChange(gcsProperty);
+}
+
+// The navigator's buttons ask the records whether they may take the focus, and that handler may
+// free the view, and these options with it.
+void TcxCustomGridTableOptionsData::RefreshNavigatorsAndChange(TcxGridChangeScope scope) {
+  const Link<TcxCustomGridTableOptionsData> alive(this);
   TableViewOf(*this)->RefreshNavigators();
-  Changed(gcsProperty);
+  if (alive) Changed(scope);
 }
 
 void TcxCustomGridTableOptionsData::Assign(const TPersistent* source) {
   if (const auto* other = dynamic_cast<const TcxCustomGridTableOptionsData*>(source)) {
+    // Deleting, Editing and Inserting refresh the navigator, whose handler may free the view.
+    const Link<TcxCustomGridTableOptionsData> alive(this);
     SetAppending(other->GetAppending());
     SetCancelOnExit(other->GetCancelOnExit());
     SetDeleting(other->GetDeleting());
+    if (!alive) return;
     SetDeletingConfirmation(other->GetDeletingConfirmation());
     SetEditing(other->GetEditing());
+    if (!alive) return;
     SetInserting(other->GetInserting());
+    if (!alive) return;
   }
   Inherited::Assign(source);
 }

@@ -165,6 +165,8 @@ class TcxCustomGridTableOptionsData : public TcxCustomGridOptionsData {
  private:
   static void Publish(PropertyTable<Self>& table);
 
+  void RefreshNavigatorsAndChange(TcxGridChangeScope scope);
+
   bool FAppending = false;
   bool FCancelOnExit = true;
   bool FDeleting = true;
