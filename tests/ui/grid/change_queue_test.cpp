@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/object_pages.h"
 #include "tests/ui/grid/grid_fixture.h"
 #include "trovana/ui/grid/view/changes/change.h"
 #include "trovana/ui/grid/view/site.h"
@@ -155,6 +156,21 @@ TEST_F(ChangeQueueTest, AGridFreedDuringABatchRunsNothingMore) {
   Post("after");
   Grid().UnlockChanges();
   EXPECT_EQ(Log, "free ");
+}
+
+// A change that leaves the batch first runs what the earlier ones queued, and one of those frees
+// the grid: the change that was leaving runs no more. The grid lives on pages of its own, so that
+// a use of it faults.
+TEST_F(ChangeQueueTest, AGridFreedByWhatAnEarlierChangeQueuedRunsNothingMore) {
+  FreeGrid();
+  const test::ObjectPages pages;
+  AddLevel();
+  Grid().LockChanges();
+  Post("a", {.Then = [&] { Post("free", {.Then = [&] { FreeGrid(); }}); }});
+  Post("focus", {.InBatch = false});
+  Post("after");
+  Grid().UnlockChanges();
+  EXPECT_EQ(Log, "a free ");
 }
 
 // Which of two changes is dropped when both wait, by the rules for layout, size and repainting.

@@ -358,7 +358,11 @@ void TcxCustomGrid::RunChanges(Changes changes) {
     for (auto& slot : work) {
       const std::unique_ptr<TcxCustomGridChange> change = std::move(slot);
       if (!change) continue;
-      if (!change->CanRunInBatch()) UnlockChanges();
+      if (!change->CanRunInBatch()) {
+        // What the earlier changes queued runs first.
+        UnlockChanges();
+        if (!alive) return;
+      }
       DoChange(*change);
       if (!alive) return;
       if (FChangeLockCount == 0) LockChanges();
