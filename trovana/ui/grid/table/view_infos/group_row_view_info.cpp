@@ -523,6 +523,8 @@ ClassRef<TcxGridGroupSummaryCellViewInfo> TcxGridGroupRowViewInfo::GetSummaryCel
   return ClassOf<TcxGridGroupSummaryCellViewInfo>();
 }
 
+// A summary's text handler may free its item, and the view's records are made anew then: the row
+// has no record left to lay out.
 void TcxGridGroupRowViewInfo::CalculateSummaryCells() {
   if (FSummaryCells.empty()) return;
   if (ShowsSummariesAfterCaption()) {
@@ -531,6 +533,7 @@ void TcxGridGroupRowViewInfo::CalculateSummaryCells() {
     if (!cells.empty()) {
       cells.back()->SetIsLast(true);
       CalculateSummaryCellsBounds(cells, GetSummariesArea(false), false, taLeftJustify);
+      if (!GetGridRecord()) return;
     }
     if (FSummaryEndSpacer) FSummaryEndSpacer->CalculateInRect(GetEndSpacerArea());
   }
@@ -548,6 +551,7 @@ void TcxGridGroupRowViewInfo::CalculateSummaryCells() {
     cells.back()->SetIsLast(true);
     CalculateSummaryCellsBounds(cells, GetColumnSummaryArea(headerCell), IsSummaryDistributed(),
                                 headerCell->GetColumn()->GetGroupSummaryAlignment());
+    if (!GetGridRecord()) return;
   }
 }
 
