@@ -914,6 +914,51 @@ TEST_F(FreeingHandlersTest, ASummaryTextHandlerFreesItsItemWhileAGroupRowIsLaidO
   }
 }
 
+// Up from the first record takes the new item row, and from there the filter row; each row that
+// takes or lets go of the focus is shown anew. A column's display text handler frees the column
+// at each of those texts in turn, and the focusing goes no further with the rows made anew.
+TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesItsColumnWhileUpTakesASpecialRow) {
+  constexpr int kFreeingCalls = 8;
+  const struct {
+    const char* name;
+    bool fromNewItemRow;
+  } cases[] = {
+      {"from the first record", false},
+      {"from the new item row", true},
+  };
+  for (const auto& [name, fromNewItemRow] : cases) {
+    for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
+      Grid().Free();
+      const test::ObjectPages pages;
+      View().GetNewItemRow()->SetVisible(true);
+      View().GetFilterRow()->SetVisible(true);
+      AppendRecords(8);
+      Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
+      Column(1).SetSortOrder(soDescending);
+      FocusGrid();
+      test::PressKey(VK_HOME, {ssCtrl});
+      if (fromNewItemRow) {
+        test::PressKey(VK_UP);
+        test::Pump();
+        ASSERT_TRUE(Controller().IsNewItemRowRecordFocused()) << name;
+      }
+      Settle();
+      const Link<TcxGridColumn> column(&Column(1));
+      int calls = 0;
+      bool armed = false;
+      Column(1).OnGetDisplayText = [&](TcxCustomGridTableItem* sender, TcxCustomGridRecord*,
+                                       std::wstring&) {
+        if (armed && ++calls == freeingCall) sender->Free();
+      };
+      armed = true;
+      test::PressKey(VK_UP);
+      test::Pump();
+      if (calls < freeingCall) break;
+      EXPECT_FALSE(column) << name << ", call " << freeingCall;
+    }
+  }
+}
+
 // Turning the deleting, editing or inserting of records off or on, alone or by copying another
 // view's options, refreshes the navigator, whose buttons ask whether the records around the
 // focused one may take the focus; the focus handler frees the view there, and the options go no

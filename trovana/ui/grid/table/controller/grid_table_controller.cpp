@@ -217,18 +217,20 @@ TcxCustomGridRecord* TcxGridTableController::GetFocusedRecord() const {
 
 // Taking or letting go of the new-item row moves the data focus, and letting go posts what was
 // typed into it; the filter row that takes the focus is shown anew. A handler of any of these may
-// free the view, and this controller with it.
+// free the view, and this controller with it, or free a column, and the view's records with it.
 void TcxGridTableController::FocusRecord(TcxCustomGridRecord* record) {
   TcxGridListenerLink alive(GetGridView());
+  const Link<TcxCustomGridRecord> target(record);
+  const auto gone = [&] { return !alive || (record && !target); };
   auto* viewData = static_cast<TcxGridViewData*>(GetViewData());
   if (viewData->HasNewItemRecord() && record != GetFocusedRecord()) {
     TcxGridNewItemRow* newItemRow = viewData->GetNewItemRow();
     if (record && record == newItemRow) {
       newItemRow->SetSelected(true);
-      if (!alive) return;
+      if (gone()) return;
     } else if (!record && IsNewItemRowRecordFocused()) {
       newItemRow->SetSelected(false);
-      if (!alive) return;
+      if (gone()) return;
     }
   }
   if (viewData->HasFilterRow()) {
@@ -242,7 +244,7 @@ void TcxGridTableController::FocusRecord(TcxCustomGridRecord* record) {
       record = viewData->HasRecordAt(rowIndex) ? viewData->RecordAt(rowIndex) : nullptr;
     } else if (GetFocusedRecord() == filterRow) {
       filterRow->SetSelected(false);
-      if (!record) return;
+      if (!record || gone()) return;
     }
   }
   Inherited::FocusRecord(record);
