@@ -872,6 +872,58 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAPageOfRowsIsCounted) 
   }
 }
 
+// A properties handler frees its column, the grid or the form at each record's properties that
+// the grid asks for in turn: in a layout, in one record's recalculation, or as a click or Down
+// moves the focus.
+TEST_F(FreeingHandlersTest, APropertiesHandlerFreesItsColumnTheGridOrTheForm) {
+  constexpr int kFreeingCalls = 4;
+  enum class Freed { kColumn, kGrid, kForm };
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } changes[] = {
+      {"a width", [this] { Column(0).SetWidth(120); }},
+      {"a value", [this] { Data().SetValue(2, 1, Variant(L"changed")); }},
+      {"a recalculation", [this] { View().GetViewData()->RecordAt(2)->Invalidate(&Column(1)); }},
+      {"a click", [this] { test::Click(CellPoint(3, 1)); }},
+      {"Down", [] { test::PressKey(VK_DOWN); }},
+      {"F2", [] { test::PressKey(VK_F2); }},
+      {"Ctrl+C", [] { test::PressKey('C', {ssCtrl}); }},
+  };
+  for (const Freed what : {Freed::kColumn, Freed::kGrid, Freed::kForm}) {
+    for (const auto& [name, act] : changes) {
+      for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
+        FreeForm();
+        const test::ObjectPages pages;
+        AppendRecords(8);
+        Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
+        View().GetFilterRow()->SetVisible(true);
+        FocusGrid();
+        Controller().FocusRecordIndex(1, false);
+        Controller().SetFocusedItem(&Column(1));
+        Settle();
+        const Link<TObject> freed(what == Freed::kColumn ? static_cast<TObject*>(&Column(1))
+                                  : what == Freed::kGrid ? static_cast<TObject*>(&Grid())
+                                                         : &Form());
+        int calls = 0;
+        bool armed = false;
+        Column(1).OnGetProperties = [&](TcxCustomGridTableItem* sender, TcxCustomGridRecord*,
+                                        TcxCustomEditProperties*&) {
+          if (!armed || ++calls != freeingCall) return;
+          if (what == Freed::kColumn) return sender->Free();
+          if (what == Freed::kGrid) return Grid().Free();
+          FreeForm();
+        };
+        armed = true;
+        act();
+        test::Pump();
+        if (calls < freeingCall) break;
+        EXPECT_FALSE(freed) << name << " " << static_cast<int>(what) << ", call " << freeingCall;
+      }
+    }
+  }
+}
+
 // A group row's summary asks for its text as the row is laid out; the summary item's text
 // handler frees the item at each of those texts in turn, as a layout, a click on another row or
 // Down lays the rows out, and the row's layout goes no further with the freed summary.

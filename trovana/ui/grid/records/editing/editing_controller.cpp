@@ -112,11 +112,13 @@ bool TcxGridEditingController::DoShowEdit(TcxCustomGridTableItem* item, bool byM
       if (alive) item->SetEditing(false);
       throw;
     }
-    // Placing the editor over its recalculated cell raises OnInitEdit, which may free the grid.
+    // Placing the editor over its recalculated cell raises OnInitEdit, which may free the grid,
+    // and the cell's handlers, which may free the item.
     if (TcxGridTableDataCellViewInfo* cell = item->GetFocusedCellViewInfo()) cell->Invalidate(true);
-    if (!alive) return false;
+    if (!alive || item != FEditingItem.get()) return false;
     InitEdit();
-    answer = true;
+    // The value's handlers may have freed the item.
+    answer = item == FEditingItem.get();
   }
   if (answer && alive) GetGridView()->SetTabStop(false);
   return answer && alive;
@@ -160,12 +162,14 @@ void TcxGridEditingController::InitEdit() {
 void TcxGridEditingController::InitEditValue() {
   if (!CanUpdateEditValue()) return;
   const KeepAlive pin(this);
+  const TcxGridListenerLink alive(GetGridView());
   const Link<TcxCustomEdit> edit(FEdit.get());
   edit->LockChangeEvents(true);
   const ScopeExit unlock([&edit] {
     if (edit) edit->LockChangeEvents(false);
   });
   Variant value = FEditingItem->GetEditValue();
+  if (!alive || !FEditingItem) return;
   GetGridView()->DoInitEditValue(FEditingItem, edit, value);
   if (!edit || FEdit.get() != edit.get()) return;
   edit->SetEditValue(value);

@@ -740,10 +740,12 @@ void TcxCustomGridTableItem::PropertiesChanged() {
 TcxCustomEditProperties* TcxCustomGridTableItem::GetPropertiesForRecord(
     TcxCustomGridRecord* record) {
   TcxCustomEditProperties* properties = GetProperties();
-  if (OnGetProperties) {
-    OnGetProperties(this, record, properties);
-    InitProperties(properties);
-  }
+  if (!OnGetProperties) return properties;
+  // A handler that frees this item frees the properties it answered with; the caller has none.
+  const Link<TcxCustomGridTableItem> alive(this);
+  OnGetProperties(this, record, properties);
+  if (!alive) return nullptr;
+  InitProperties(properties);
   return properties;
 }
 
@@ -755,9 +757,10 @@ TcxCustomEditProperties* TcxCustomGridTableItem::GetPropertiesForRecordIndex(int
 
 TcxCustomEditProperties* TcxCustomGridTableItem::GetPropertiesForEdit() {
   TcxCustomGridRecord* record = GetController()->GetFocusedRecord();
-  TcxCustomEditProperties* properties = GetPropertiesForRecord(record);
   // A handler that frees this item frees the properties it answered with; the caller has none.
   const Link<TcxCustomGridTableItem> alive(this);
+  TcxCustomEditProperties* properties = GetPropertiesForRecord(record);
+  if (!alive) return nullptr;
   DoGetPropertiesForEdit(record, properties);
   if (!alive) return nullptr;
   InitProperties(properties);
@@ -772,7 +775,10 @@ void TcxCustomGridTableItem::DoGetPropertiesForEdit(TcxCustomGridRecord* record,
 TcxCustomEditProperties* TcxCustomGridTableItem::GetEditingProperties() {
   TcxGridEditingController* editing = GetController()->GetEditingController();
   if (editing->IsEditing()) {
+    // The editing item's properties handler may free this item.
+    const Link<TcxCustomGridTableItem> alive(this);
     if (TcxCustomEditProperties* properties = editing->GetEditingProperties()) return properties;
+    if (!alive) return nullptr;
   }
   return GetPropertiesForEdit();
 }
@@ -859,7 +865,12 @@ void TcxCustomGridTableItem::SetEditing(bool value) {
 
 Variant TcxCustomGridTableItem::GetEditValue() {
   if (!FGridView || !GetController()->GetFocusedRecord()) return Variant();
-  return GetDataController()->GetEditValue(FIndex, ValueSourceOf(GetEditingProperties(), true));
+  // The properties' handlers may free this item, or the grid and the view.
+  const Link<TcxCustomGridTableItem> alive(this);
+  const TcxGridListenerLink viewAlive(FGridView);
+  TcxCustomEditProperties* properties = GetEditingProperties();
+  if (!alive || !viewAlive) return Variant();
+  return GetDataController()->GetEditValue(FIndex, ValueSourceOf(properties, true));
 }
 
 void TcxCustomGridTableItem::SetEditValue(const Variant& value) {

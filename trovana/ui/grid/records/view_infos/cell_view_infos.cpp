@@ -455,7 +455,9 @@ void TcxGridTableDataCellViewInfo::InitEditViewInfo(TcxCustomEditViewInfo& editV
   InitTextSelection(viewData);
   viewData.InplacePosition = GetEditingPosition();
   const Variant displayValue = GetDisplayValue();
-  if (!release.Cell) return;
+  // The value's handlers may free the item, whose view data goes with it, or have this cell
+  // calculated again within, which lets its own view data go.
+  if (!release.Cell || !FItem || FEditViewData != &viewData) return;
   TcxCanvas& canvas = GetCanvas();
   viewData.EditValueToDrawValue(canvas, displayValue, editViewInfo);
   viewData.Calculate(canvas, GetEditViewDataBounds(), mousePos, cmbLeft, {}, editViewInfo, false);

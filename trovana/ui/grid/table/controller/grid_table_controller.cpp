@@ -991,8 +991,10 @@ void TcxGridTableEditingController::ProcessEditKeyDown(WORD& key, TShiftState sh
 }
 
 void TcxGridTableEditingController::InitEdit() {
+  // The value's handlers may free the grid, and the view with it.
+  const TcxGridListenerLink alive(GetGridView());
   Inherited::InitEdit();
-  if (!IsFilterRowFocused() || !GetEdit()) return;
+  if (!alive || !IsFilterRowFocused() || !GetEdit()) return;
   GetEdit()->GetActiveProperties()->SetReadOnly(false);
   if (static_cast<TcxGridTableView*>(GetGridView())->GetFilterRow()->GetApplyChanges() ==
       fracOnCellExit) {
