@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "tests/support/object_pages.h"
 #include "tests/ui/data/controller/sample_controller.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/ui/data/details/relations.h"
@@ -205,6 +208,35 @@ TEST_F(DetailsTest, KeysKeepSelectionAndDetailsWhenASourceRenumbers) {
   EXPECT_EQ(Data->Rows(), "*elm ash");
   EXPECT_FALSE(Data->GetDetailExpanded(0));
   EXPECT_TRUE(Data->GetDetailExpanded(1));
+}
+
+// As a source renumbers, the details that were expanded are expanded again by their keys; a
+// handler of that expanding frees the controller, and the restoring goes no further. The
+// controller lives on pages of its own, so that a use of it faults.
+TEST_F(DetailsTest, AHandlerMayFreeTheControllerAsKeysExpandItsDetailsAgain) {
+  ListSource source;
+  const struct {
+    const char* name;
+    std::function<void()> install;
+  } handlers[] = {
+      {"OnDetailExpanding",
+       [this] { Data->OnDetailExpanding = [this](auto*, int, bool&) { Data.reset(); }; }},
+      {"OnDetailExpanded",
+       [this] { Data->OnDetailExpanded = [this](auto*, int) { Data.reset(); }; }},
+  };
+  for (const auto& [name, install] : handlers) {
+    SCOPED_TRACE(name);
+    const test::ObjectPages pages;
+    Data = New<SampleController>(Owner.get());
+    Data->AddSampleColumns();
+    Data->GetProvider().SetRecordSource(&source);
+    AddLevel(*Data);
+    Data->ChangeDetailExpanding(1, true);
+    ASSERT_TRUE(Data->GetDetailExpanded(1));
+    install();
+    source.ChangeRecords([&] { std::ranges::reverse(source.Records); });
+    EXPECT_FALSE(Data);
+  }
 }
 
 }  // namespace

@@ -62,13 +62,16 @@ void TcxDetailKeys::SaveKeys() {
   }
 }
 
+// The expanding's handlers may free the controller; the rest is then not restored.
 void TcxDetailKeys::RestoreKeys() {
   TcxCustomDataController& controller = Controller();
+  const TcxDataListenerLink alive(&controller);
   for (int record = 0; record < controller.GetRecordCount() && !GetKeys().empty(); ++record) {
     const std::shared_ptr<TcxKeyInfo> key = RemoveKey(record);
     if (!key) continue;
     const auto& info = static_cast<const TcxDetailKeyInfo&>(*key);
     controller.ChangeDetailExpanding(record, true);
+    if (!alive) return;
     controller.SetDetailActiveRelationIndex(record, info.ActiveRelationIndex);
     if (!controller.GetDetailExpanded(record) ||
         controller.GetDetailActiveRelationIndex(record) != info.ActiveRelationIndex) {
@@ -127,8 +130,9 @@ void TcxSaveObject::Save(TcxCustomDataController& controller) {
 void TcxSaveObject::Restore(TcxCustomDataController& controller) {
   if (controller.FCreatingLinkObject) return;
   if (controller.ProviderHasRecordIds()) {
+    const TcxDataListenerLink alive(&controller);
     FDetailKeys.ApplyTo(controller);
-    FSelectedKeys.ApplyTo(controller);
+    if (alive) FSelectedKeys.ApplyTo(controller);
   } else {
     controller.GetDataControllerInfo().CheckSelectionRecordCount();
     controller.CheckBookmark();
