@@ -21,6 +21,7 @@
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/options/special_row_options.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
+#include "trovana/ui/grid/table/view_infos/group_by_box_view_info.h"
 #include "trovana/ui/grid/table/view_infos/special_row_view_infos.h"
 #include "trovana/ui/grid/view/site.h"
 
@@ -1050,32 +1051,59 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewWhileAnOptionRefreshesTheNa
   }
 }
 
-// Ins in a grouped view with summaries makes the record and rebuilds the rows, which then look
-// for the row to focus; the focus handler frees the view there, and the summaries that the
-// rebuilding had still to finish are left alone.
-TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewWhileInsRebuildsAGroupedViewsRows) {
-  Grid().Free();
-  const test::ObjectPages pages;
-  AppendRecords(8);
-  View().GetOptionsView()->SetNavigator(true);
-  View().GetOptionsView()->SetFooter(true);
-  TcxDataSummary& summary = Data().GetSummary();
-  for (TcxDataSummaryItems* items : std::initializer_list<TcxDataSummaryItems*>{
-           &summary.GetFooterSummaryItems(), &summary.GetDefaultGroupSummaryItems()}) {
-    auto* item = static_cast<TcxDataSummaryItem*>(items->Add());
-    item->SetItemLink(&Column(0));
-    item->SetKind(skCount);
-  }
-  Column(2).SetGroupIndex(0);
-  FocusGrid();
-  Settle();
-  Link<TcxGridTableView> view(&View());
-  View().OnCanFocusRecord = [&view](TcxCustomGridTableView*, TcxCustomGridRecord*, bool&) {
-    if (view) view->Free();
+// Ins in a grouped view with summaries makes the record and rebuilds the rows, and so does a
+// header dragged into the group-by box or a group dragged out of it; the rows then look for the
+// row to focus, and the navigator asks whether the records may take the focus, before and after
+// the grouping changes. The focus handler frees the view at each of those questions in turn, and
+// the rebuilding goes no further with the freed data controller.
+TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewWhileTheRowsOfAGroupedViewAreRebuilt) {
+  constexpr int kFreeingCalls = 6;
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } changes[] = {
+      {"Ins", [] { test::PressKey(VK_INSERT); }},
+      {"a header into the box",
+       [this] {
+         const TRect group = ViewInfo().GetGroupByBoxViewInfo()->GetItem(0)->Bounds;
+         test::Drag(ScreenPoint(Header().GetItem(1)->Bounds.Center()),
+                    ScreenPoint({group.Right + 30, group.Center().Y}));
+       }},
+      {"a group out of the box",
+       [this] {
+         const TRect group = ViewInfo().GetGroupByBoxViewInfo()->GetItem(0)->Bounds;
+         test::Drag(ScreenPoint(group.Center()), ScreenPoint({group.Center().X, kGridHeight + 40}));
+       }},
   };
-  test::PressKey(VK_INSERT);
-  test::Pump();
-  EXPECT_FALSE(view);
+  for (const auto& [name, act] : changes) {
+    for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
+      Grid().Free();
+      const test::ObjectPages pages;
+      AppendRecords(8);
+      View().GetOptionsView()->SetNavigator(true);
+      View().GetOptionsView()->SetFooter(true);
+      View().GetOptionsView()->SetGroupByBox(true);
+      TcxDataSummary& summary = Data().GetSummary();
+      for (TcxDataSummaryItems* items : std::initializer_list<TcxDataSummaryItems*>{
+               &summary.GetFooterSummaryItems(), &summary.GetDefaultGroupSummaryItems()}) {
+        auto* item = static_cast<TcxDataSummaryItem*>(items->Add());
+        item->SetItemLink(&Column(0));
+        item->SetKind(skCount);
+      }
+      Column(2).SetGroupIndex(0);
+      FocusGrid();
+      Settle();
+      Link<TcxGridTableView> view(&View());
+      int calls = 0;
+      View().OnCanFocusRecord = [&](TcxCustomGridTableView*, TcxCustomGridRecord*, bool&) {
+        if (view && ++calls == freeingCall) view->Free();
+      };
+      act();
+      test::Pump();
+      if (calls < freeingCall) break;
+      EXPECT_FALSE(view) << name << ", call " << freeingCall;
+    }
+  }
 }
 
 // The form that owns the grid, its level and its view is freed by a drawing handler: the form

@@ -105,7 +105,9 @@ void TcxCustomDataControllerInfo::FieldChanged(TcxCustomDataField* field) {
   NoteChanges(dcicLayout);
 }
 
+// A handler that the rebuilding reaches may free the controller, and these rows with it.
 void TcxCustomDataControllerInfo::Recalculate() {
+  const KeepAlive pin(&FController);
   FCalculating = true;
   ScopeExit finish([this] { FinishRecalculation(); });
   FController.CheckGridMode();

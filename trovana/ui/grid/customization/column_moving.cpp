@@ -229,6 +229,8 @@ void TcxGridColumnHeaderMovingObject::DoEndDragAndDrop(bool accepted) {
   const Link<TcxGridColumn> column(GetColumn());
   if (!accepted || !column) return;
   TcxGridTableView* view = GetTableView();
+  // The drop regroups the rows, whose handlers may free the view.
+  const TcxGridListenerLink viewAlive(view);
   const int groupIndex = column->GetGroupIndex();
   bool changed = false;
   TcxCustomGrid* grid = view->GetControl();
@@ -250,7 +252,7 @@ void TcxGridColumnHeaderMovingObject::DoEndDragAndDrop(bool accepted) {
     throw;
   }
   grid->EndUpdate();
-  if (!column) return;
+  if (!column || !viewAlive) return;
   if (column->GetGroupIndex() != groupIndex) view->GetController()->MakeFocusedRecordVisible();
   if (changed) view->DoColumnPosChanged(column);
 }
