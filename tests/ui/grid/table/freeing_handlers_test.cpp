@@ -925,9 +925,10 @@ TEST_F(FreeingHandlersTest, APropertiesHandlerFreesItsColumnTheGridOrTheForm) {
   }
 }
 
-// A group row's summary asks for its text as the row is laid out; the summary item's text
-// handler frees the item at each of those texts in turn, as a layout, a click on another row or
-// Down lays the rows out, and the row's layout goes no further with the freed summary.
+// A group row's summary asks for its text as the row is laid out, after the caption or under its
+// column; the summary item's text handler frees the item at each of those texts in turn, as a
+// layout, a click on another row or Down lays the rows out, and the row's layout goes no further
+// with the freed summary.
 TEST_F(FreeingHandlersTest, ASummaryTextHandlerFreesItsItemWhileAGroupRowIsLaidOut) {
   constexpr int kFreeingCalls = 4;
   const struct {
@@ -938,31 +939,35 @@ TEST_F(FreeingHandlersTest, ASummaryTextHandlerFreesItsItemWhileAGroupRowIsLaidO
       {"a click", [this] { test::Click(RowCentre(3)); }},
       {"Down", [] { test::PressKey(VK_DOWN); }},
   };
-  for (const auto& [name, act] : changes) {
-    for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
-      Grid().Free();
-      const test::ObjectPages pages;
-      Fill({{L"a", L"x"}, {L"b", L"x"}, {L"c", L"y"}, {L"d", L"y"}});
-      auto* item =
-          static_cast<TcxDataSummaryItem*>(Data().GetSummary().GetDefaultGroupSummaryItems().Add());
-      item->SetItemLink(&Column(0));
-      item->SetKind(skCount);
-      Column(1).SetGroupIndex(0);
-      Data().GetGroups().FullExpand();
-      FocusGrid();
-      Controller().FocusRecordIndex(0, false);
-      Settle();
-      const Link<TcxDataSummaryItem> freed(item);
-      int calls = 0;
-      bool armed = false;
-      item->OnGetText = [&](TcxDataSummaryItem* sender, const Variant&, bool, std::wstring&) {
-        if (armed && ++calls == freeingCall) sender->Free();
-      };
-      armed = true;
-      act();
-      test::Pump();
-      if (calls < freeingCall) break;
-      EXPECT_FALSE(freed) << name << ", call " << freeingCall;
+  for (const TcxGridGroupSummaryLayout layout : {gslStandard, gslAlignWithColumns}) {
+    for (const auto& [name, act] : changes) {
+      for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
+        Grid().Free();
+        const test::ObjectPages pages;
+        Fill({{L"a", L"x"}, {L"b", L"x"}, {L"c", L"y"}, {L"d", L"y"}});
+        auto* item = static_cast<TcxDataSummaryItem*>(
+            Data().GetSummary().GetDefaultGroupSummaryItems().Add());
+        item->SetItemLink(&Column(0));
+        item->SetKind(skCount);
+        View().GetOptionsView()->SetGroupSummaryLayout(layout);
+        Column(1).SetGroupIndex(0);
+        Data().GetGroups().FullExpand();
+        FocusGrid();
+        Controller().FocusRecordIndex(0, false);
+        Settle();
+        const Link<TcxDataSummaryItem> freed(item);
+        int calls = 0;
+        bool armed = false;
+        item->OnGetText = [&](TcxDataSummaryItem* sender, const Variant&, bool, std::wstring&) {
+          if (armed && ++calls == freeingCall) sender->Free();
+        };
+        armed = true;
+        act();
+        test::Pump();
+        if (calls < freeingCall) break;
+        EXPECT_FALSE(freed) << name << ", layout " << static_cast<int>(layout) << ", call "
+                            << freeingCall;
+      }
     }
   }
 }

@@ -141,8 +141,8 @@ void TcxCustomDataControllerInfo::Rebuild() {
   const bool summaryStarted = summarize && !summary.WorksOnSelectedRecords();
   if (summaryStarted) summary.StartCalculation();
   if (reorder) SortRecordList();
-  // The owner's handlers of the coming grouping and of the focus may free the controller, and the
-  // summary and the records with it.
+  // The owner's handlers of the coming grouping may free the controller, and the summary and the
+  // records with it.
   if (regroup) {
     FController.NotifyGroupingChanging();
     if (FController.FDestroying) return;
@@ -150,7 +150,6 @@ void TcxCustomDataControllerInfo::Rebuild() {
   }
   if (reorder) FocusTopRowAfterSorting();
   RestoreRowStates();
-  if (FController.FDestroying) return;
   if (summaryStarted && !summary.WorksOnSelectedRecords()) {
     summary.FinishCalculation();
   } else if (summarize) {
