@@ -386,7 +386,9 @@ void TWinControl::DefaultHandler(TMessage& message) {
   if (!FHandle) return Inherited::DefaultHandler(message);
   if (IsControlColorMessage(message.Msg - CN_BASE)) return AnswerControlColor(message);
   if (message.Msg >= CM_BASE && message.Msg < kFirstRegisteredMessage) return;
-  CallWindowProcedure(FDefWndProc, FHandle, message);
+  // The default procedure keeps nothing of the window's, so most messages take the short way.
+  if (FDefWndProc == ::DefWindowProcW) return CallWindowProcedure(FDefWndProc, FHandle, message);
+  CallNativeProcedure(message);
 }
 
 std::vector<TComponent*> TWinControl::GetChildren(TComponent* root) {

@@ -240,6 +240,17 @@ class TWinControl : public TControl {
   static void RegisterWindowClass(const TCreateParams& params);
   void HandleRecreate();
   void HandleWindowGone(TMessage& message);
+  // Passes the message to the system's procedure of a stock control's window. Such a procedure
+  // keeps data of its own for the window and goes on with it after the messages that it sends,
+  // whose handlers (of the focus it takes, of a notice reflected to the control) may free the
+  // control, a parent or the form: a window destroyed meanwhile waits until the procedure returns.
+  void CallNativeProcedure(TMessage& message);
+  // Before the window `doomed` goes, lets go of those windows, itself or inside it, whose system
+  // procedure is running, and keeps them out of its way until their procedure returns.
+  static void SpareRunningWindows(HWND doomed);
+  // Leaves the window to its system procedure; the control, and whatever hooks its messages, hear
+  // that it has gone.
+  void LetGoOfWindow();
   void UpdateShowing();
   void HandleShowingChanged();
   void HandleEnabledChanged();

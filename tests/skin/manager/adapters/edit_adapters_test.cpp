@@ -10,11 +10,13 @@
 #include "tests/skin/manager/adapters/stand_in_controls.h"
 #include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/state/skinned_control.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/platform/standard/lists/list_box.h"
+#include "trovana/platform/standard/text/edit.h"
 #include "trovana/platform/standard/text/memo.h"
 #include "trovana/platform/standard/text/rich_edit.h"
 #include "trovana/platform/standard/views/list_view.h"
@@ -323,6 +325,30 @@ TEST_F(EditAdapterTest, ListedClassesChooseTheirEditFamilyAdapters) {
   FManager->UpdateThirdNames(false);
   EXPECT_EQ(chosen(Add<TStandInGrid>()), L"TacGridWnd");
   EXPECT_EQ(chosen(Add<TStandInTree>()), L"TacVirtualTreeViewWnd");
+}
+
+TEST_F(EditAdapterTest, AControlFreedWhileItsSystemProcedureRunsUnhooksItsAdapter) {
+  // The list view's procedure takes the focus on a click, and OnEnter frees the view while the
+  // procedure still runs; the adapter, freed later as a page that holds it would, must know.
+  const ObjectPages objectPages;
+  auto& before = Add<TEdit>({10, 10, 100, 31});
+  const Link view(&Add<TListView>({10, 40, 210, 190}));
+  view->SetViewStyle(vsList);
+  view->GetItems().Add(L"a");
+  Owned<TsCommonData> data = New<TsCommonData>(view.get(), true);
+  Owned<TacMainWnd> adapter = AdaptListedControl(*view, *data, *FManager);
+  ASSERT_TRUE(adapter);
+  before.SetFocus();
+  Pump();
+  view->OnEnter = [&](TObject*) { view->Free(); };
+  Click(At(*view, {12, 8}));
+  Pump();
+  EXPECT_FALSE(view);
+  adapter.reset();
+  data.reset();
+  Click(before);
+  Type(L"x");
+  EXPECT_EQ(before.GetText(), L"x");
 }
 
 }  // namespace

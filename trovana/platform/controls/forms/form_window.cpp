@@ -105,6 +105,7 @@ void TCustomForm::DestroyWindowHandle() {
   DetachMenu();
   if (FMDIFrame) {
     FControlState.Include(csDestroyingHandle);
+    SpareRunningWindows(GetWindowHandle());
     FMDIFrame->SendToMDIClient(WM_MDIDESTROY, ToWParam(GetWindowHandle()), 0);
     FMDIFrame = nullptr;
     FFormState.Exclude(fsCreatedMDIChild);

@@ -12,6 +12,25 @@ TWinControl* gAwaitingWindow = nullptr;
 // How many window procedures of controls are running.
 int gMessageDepth = 0;
 
+// A procedure of the system's that is running for a control's window; the innermost is first.
+struct NativeCall {
+  HWND Window;
+  NativeCall* Outer;
+  // Set once the window has been let go of: it goes when its outermost call returns.
+  bool DestroyOnReturn = false;
+};
+NativeCall* gNativeCalls = nullptr;
+// The window whose control hears of its end while the system's procedure still runs for it.
+HWND gWindowLetGo = nullptr;
+
+NativeCall& OutermostCallOf(HWND window) {
+  NativeCall* outermost = nullptr;
+  for (NativeCall* call = gNativeCalls; call; call = call->Outer) {
+    if (call->Window == window) outermost = call;
+  }
+  return *outermost;
+}
+
 // The atom that names the window property under which each window carries its control.
 ATOM ControlAtom() {
   static const ATOM atom = [] {
@@ -181,7 +200,8 @@ void TWinControl::DestroyWnd() { DestroyWindowHandle(); }
 
 void TWinControl::DestroyWindowHandle() {
   FControlState.Include(csDestroyingHandle);
-  ::DestroyWindow(FHandle);
+  SpareRunningWindows(FHandle);
+  if (FHandle) ::DestroyWindow(FHandle);
   FControlState.Exclude(csDestroyingHandle);
   FHandle = nullptr;
   FShowing = false;
@@ -196,6 +216,52 @@ void TWinControl::HandleWindowGone(TMessage& message) {
   DefaultHandler(message);
   ::RemovePropW(std::exchange(FHandle, nullptr), MAKEINTATOM(ControlAtom()));
   FShowing = false;
+}
+
+void TWinControl::CallNativeProcedure(TMessage& message) {
+  // The procedure hears of the end of a window that was let go of once it has returned.
+  const bool ending = message.Msg == WM_DESTROY || message.Msg == WM_NCDESTROY;
+  if (ending && FHandle == gWindowLetGo) return;
+  NativeCall call{FHandle, gNativeCalls};
+  {
+    const ScopedValue running(gNativeCalls, &call);
+    CallWindowProcedure(FDefWndProc, call.Window, message);
+  }
+  // Only the outermost call of a window is marked.
+  if (call.DestroyOnReturn) ::DestroyWindow(call.Window);
+}
+
+void TWinControl::SpareRunningWindows(HWND doomed) {
+  if (!gNativeCalls || !doomed) return;
+  for (NativeCall* call = gNativeCalls; call; call = call->Outer) {
+    const HWND window = call->Window;
+    if (window != doomed && !::IsChild(doomed, window)) continue;
+    TWinControl* control = FindControl(window);
+    NativeCall& outermost = OutermostCallOf(window);
+    // A form's window stays where it is: an MDI client keeps the list of its children.
+    if (outermost.DestroyOnReturn || !control || Is<TCustomForm>(control)) continue;
+    outermost.DestroyOnReturn = true;
+    control->LetGoOfWindow();
+    // Out of the parent's way, and out of sight and reach of input, until it goes.
+    ::SetParent(window, HWND_MESSAGE);
+  }
+}
+
+void TWinControl::LetGoOfWindow() {
+  const HWND window = FHandle;
+  {
+    // The control, and whatever hooks its messages, hear that the window has gone.
+    const ScopedValue ending(gWindowLetGo, window);
+    Perform(WM_DESTROY);
+    Perform(WM_NCDESTROY);
+  }
+  // Also where a hook kept them to itself: no notice of the window's reaches the control now.
+  ::RemovePropW(window, MAKEINTATOM(ControlAtom()));
+  FHandle = nullptr;
+  FShowing = false;
+  // The window's messages, its last ones among them, go straight to the system's procedure.
+  FThunk.Uninstall(window, FDefWndProc);
+  FThunk.Bind({this, &Self::MainWndProc});
 }
 
 void TWinControl::RecreateWnd() {
