@@ -1,4 +1,5 @@
 #include "tests/platform/controls/probe.h"
+#include "tests/support/object_pages.h"
 #include "trovana/platform/graphics/bitmap.h"
 
 namespace trovana::test {
@@ -117,6 +118,29 @@ TEST_F(LayoutTest, AParentFreesOnlyTheChildrenThatHaveAnOwner) {
   EXPECT_FALSE(owned);
   EXPECT_EQ(held->GetText(), L"mine");
   EXPECT_THROW(held->GetHandle(), EInvalidOperation);
+}
+
+TEST_F(LayoutTest, AHandlerRaisedAsTheNewChildsWindowIsMadeMayFreeTheChildOrTheParent) {
+  // An embedded form is shown as its window is made, and its OnShow may free either.
+  for (const bool freesParent : {true, false}) {
+    SCOPED_TRACE(freesParent ? "frees the parent" : "frees the child");
+    const ObjectPages objectPages;
+    const Link parent(&Add<TProbe>());
+    const Link child(NewIn<TForm>(&Form()));
+    child->SetBorderStyle(bsNone);
+    child->SetBounds(0, 0, 50, 50);
+    child->SetVisible(true);
+    child->OnShow = [&](TObject*) { freesParent ? parent->Free() : child->Free(); };
+    child->SetParent(parent);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(!parent, freesParent);
+    // What is left still takes children.
+    auto& next =
+        AddTo(freesParent ? static_cast<TWinControl&>(Form()) : *parent, L"next", {0, 0, 20, 20});
+    EXPECT_TRUE(next.HandleAllocated());
+    next.Free();
+    if (parent) parent->Free();
+  }
 }
 
 TEST_F(LayoutTest, TheScreenAndACopyShowTheSameStack) {

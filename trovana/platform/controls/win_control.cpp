@@ -120,6 +120,7 @@ int TWinControl::WindowlessCount() const {
 void TWinControl::InsertControl(TControl* control) {
   if (control->FParent) control->FParent->RemoveControl(control);
   const KeepAlive pin(control);
+  const KeepAlive self(this);
   auto* windowed = dynamic_cast<TWinControl*>(control);
   // It may have had a window of its own, as a form or under a foreign parent window.
   if (windowed) windowed->DestroyHandle();
@@ -137,6 +138,8 @@ void TWinControl::InsertControl(TControl* control) {
   } else {
     control->Invalidate();
   }
+  // Handlers raised as the new window is made, such as an embedded form's OnShow, may free either.
+  if (pin.IsFreed() || self.IsFreed()) return;
   Perform(CM_CONTROLCHANGE, ToWParam(control), true);
 }
 
