@@ -9,6 +9,7 @@
 #include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/standard/containers/page_control.h"
+#include "trovana/platform/standard/lists/combo_box.h"
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/platform/standard/views/list_view.h"
 #include "trovana/platform/standard/views/tree_view.h"
@@ -158,6 +159,31 @@ TEST_F(NativeProcedureTest, AHandlerOfTheClickMayFreeTheMDIChildThatHoldsTheCont
   next->Show();
   Pump();
   EXPECT_EQ(Form().GetActiveMDIChild(), next);
+}
+
+TEST_F(NativeProcedureTest, TheEditBoxOfAComboBoxFreedOnEnterStaysAnEditBoxUntilItGoes) {
+  // A click on the button of a combo box with an edit box puts the focus into the edit box while
+  // the combo box's procedure runs, and the procedure goes on to use the edit box.
+  const ObjectPages objectPages;
+  auto& before = Add<TEdit>({10, 10, 100, 31});
+  const Link combo(&Add<TComboBox>({10, 40, 200, 60}));
+  combo->GetItems().Add(L"a");
+  before.SetFocus();
+  Pump();
+  COMBOBOXINFO info{.cbSize = sizeof info};
+  ASSERT_TRUE(::GetComboBoxInfo(combo->GetHandle(), &info));
+  LRESULT linesAfterFree = 0;
+  combo->OnEnter = [&](TObject*) {
+    combo->Free();
+    linesAfterFree = ::SendMessageW(info.hwndItem, EM_GETLINECOUNT, 0, 0);
+  };
+  Click(At(*combo, {combo->GetWidth() - 6, combo->GetHeight() / 2}));
+  Pump();
+  EXPECT_FALSE(combo);
+  EXPECT_EQ(linesAfterFree, 1);
+  Click(before);
+  Type(L"x");
+  EXPECT_EQ(before.GetText(), L"x");
 }
 
 }  // namespace

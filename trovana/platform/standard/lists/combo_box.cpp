@@ -75,6 +75,9 @@ void TCustomComboBox::Dispatch(TMessage& message) {
     message.Result = Perform(CN_BASE + message.Msg, message.WParam, message.LParam);
     return;
   }
+  // The edit box gets its own procedure back as the window goes: a window let go of while the
+  // system's procedure runs keeps its edit box, working, until that procedure returns.
+  if (message.Msg == WM_DESTROY) FEditThunk.Uninstall(FEditBox, FDefEditProc);
   Inherited::Dispatch(message);
   if (message.Msg == WM_GETDLGCODE && FStyle != csSimple && GetDroppedDown()) {
     message.Result |= DLGC_WANTALLKEYS;
