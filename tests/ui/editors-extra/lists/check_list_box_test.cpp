@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/bitmap.h"
@@ -303,6 +304,25 @@ TEST_F(CheckListBoxTest, MeasuresItsLines) {
   list.SetShowChecks(false);
   EXPECT_LT(inner.GetTextOffset(), 5);
   EXPECT_TRUE(inner.GetCheckRect(inner.ItemRect(0)).IsEmpty());
+}
+
+TEST_F(CheckListBoxTest, AnItemsDrawingHandlerMayFreeTheListOrTheForm) {
+  for (const bool freesForm : {false, true}) {
+    SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the list");
+    const ObjectPages pages;
+    Link<TcxCheckListBox> list = &AddList({L"one", L"two", L"three", L"four"});
+    const Link<TForm> form = &Form();
+    list->OnDrawItem = [&, freesForm](TObject*, int, const TRect&, TOwnerDrawState) {
+      freesForm ? FreeForm() : list->Free();
+    };
+    // The system draws the item under the click and then the others, each after the handler of
+    // the one before.
+    Click(At(*list->GetInnerCheckListBox(), {60, 3}));
+    Pump();
+    EXPECT_FALSE(list);
+    EXPECT_EQ(!form, freesForm);
+    FreeForm();
+  }
 }
 
 }  // namespace

@@ -289,7 +289,7 @@ void TcxCustomInnerCheckListBox::KeyPress(wchar_t& key) {
 
 void TcxCustomInnerCheckListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {
   TcxCustomCheckListBox* control = GetCheckListBox();
-  if (FItems->GetCount() == 0 || !control) return;
+  if (IsDestroying() || FItems->GetCount() == 0 || !control) return;
   TRect textRect = rect;
   if (UseRightToLeftAlignment()) {
     textRect.Right -= GetTextOffset();
