@@ -2,9 +2,12 @@
 
 #include "gallery/catalog.h"
 #include "gallery/pages/platform/standard/documents_form.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/core/objects_being_created.h"
+#include "trovana/platform/core/scope.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/bars/status_bar.h"
 #include "trovana/platform/standard/buttons/check_box.h"
@@ -112,6 +115,69 @@ TEST_F(StandardPageTest, OpensItsFileDialogsAndDocumentsByKeyboard) {
   const MenuAnswer close([](HWND) { Type(L"c"); });
   PressKey('F', ssAlt);
   EXPECT_TRUE(WaitUntil([&] { return documents() == nullptr; }));
+}
+
+// What a handler of the documents frame frees while the page builds it: the frame, a document or
+// a document's memo, each as one of their events is raised.
+enum class BuildFree { FrameOnResize, DocumentOnResize, MemoOnChangeFreesDocument, MemoOnChange };
+
+BuildFree buildFree = BuildFree::FrameOnResize;
+int buildFrees = 0;
+
+TObject* BuildFreeTarget(const EventBase& event, TObject* sender) {
+  auto* form = dynamic_cast<TCustomForm*>(sender);
+  auto* memo = dynamic_cast<TMemo*>(sender);
+  const bool inDocument =
+      memo && memo->GetOwner() && Is<TDocumentsForm>(memo->GetOwner()->GetOwner());
+  switch (buildFree) {
+    case BuildFree::FrameOnResize:
+      return Is<TDocumentsForm>(form) && &event == &form->OnResize ? form : nullptr;
+    case BuildFree::DocumentOnResize:
+      return form && Is<TDocumentsForm>(form->GetOwner()) && &event == &form->OnResize ? form
+                                                                                       : nullptr;
+    case BuildFree::MemoOnChangeFreesDocument:
+      return inDocument && &event == &memo->OnChange ? memo->GetOwner() : nullptr;
+    case BuildFree::MemoOnChange:
+      return inDocument && &event == &memo->OnChange ? memo : nullptr;
+  }
+  return nullptr;
+}
+
+TEST_F(StandardPageTest, OpeningDocumentsLeavesAloneWhatAHandlerFreedAsTheyWereBuilt) {
+  for (const BuildFree frees : {BuildFree::FrameOnResize, BuildFree::DocumentOnResize,
+                                BuildFree::MemoOnChangeFreesDocument, BuildFree::MemoOnChange}) {
+    SCOPED_TRACE(testing::Message() << "answer " << static_cast<int>(frees));
+    const ObjectPages objectPages;
+    TWinControl& page = ShowPage();
+    Pump();
+    buildFree = frees;
+    buildFrees = 0;
+    // Only once each, and nothing whose Create is running, as no program holds it yet.
+    SetEventProbe([](const EventBase& event, TObject* sender) {
+      if (buildFrees > 0 || !ObjectsBeingCreated().empty()) return;
+      if (TObject* target = BuildFreeTarget(event, sender)) {
+        ++buildFrees;
+        target->Free();
+      }
+    });
+    const ScopeExit noProbe([] { SetEventProbe(nullptr); });
+    PressKey('D', ssCtrl);
+    Pump();
+    SetEventProbe(nullptr);
+    EXPECT_EQ(buildFrees, 1);
+    // The page goes on, and opens the documents again.
+    const auto documents = [&]() -> TDocumentsForm* {
+      for (TComponent* component : page.GetComponents()) {
+        if (auto* form = dynamic_cast<TDocumentsForm*>(component)) return form;
+      }
+      return nullptr;
+    };
+    if (TDocumentsForm* frame = documents()) frame->Free();
+    PressKey('D', ssCtrl);
+    ASSERT_NE(documents(), nullptr);
+    EXPECT_EQ(documents()->GetMDIChildCount(), 2);
+    FreeForm();
+  }
 }
 
 TEST_F(StandardPageTest, QuickSettingsFloatWhenDraggedOutByTheirGripAndDockWhenDraggedBack) {

@@ -47,23 +47,31 @@ void TDocumentsForm::BuildMenu() {
 
 void TDocumentsForm::AddDocument(std::wstring_view text) {
   const int offset = kDocumentStep * (GetMDIChildCount() + 1);
-  auto* document = NewIn<TForm>(this);
+  // The document's and the memo's handlers may free either of them, or this form, as they are
+  // built; what is gone is built no further.
+  const Link<TForm> document(NewIn<TForm>(this));
   document->SetCaption(Format(L"Document %d", ++FLastNumber));
   document->SetBoundsRect(TRect::FromBounds({offset, offset}, kDocumentSize));
+  if (!document) return;
   document->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
 
-  auto* memo = NewIn<TMemo>(document);
+  const Link<TMemo> memo(NewIn<TMemo>(document));
   memo->SetText(text);
-  memo->SetAlign(alClient);
-  memo->SetParent(document);
+  if (memo) memo->SetAlign(alClient);
+  if (memo) memo->SetParent(document);
+  if (!document) return;
 
-  auto* bar = NewIn<TMainMenu>(document);
+  auto* bar = NewIn<TMainMenu>(document.get());
   TMenuItem& edit = AddMenu(*bar, L"&Edit", kEditGroup);
-  edit.AddItem(L"&Undo", [memo](TObject*) { memo->Undo(); });
-  edit.AddItem(L"Select &all", [memo](TObject*) { memo->SelectAll(); });
+  edit.AddItem(L"&Undo", [memo](TObject*) {
+    if (memo) memo->Undo();
+  });
+  edit.AddItem(L"Select &all", [memo](TObject*) {
+    if (memo) memo->SelectAll();
+  });
   document->SetMenu(bar);
   document->SetFormStyle(fsMDIChild);
-  document->Show();
+  if (document) document->Show();
 }
 
 }  // namespace trovana::gallery

@@ -206,10 +206,11 @@ void TStandardPage::ShowCategory(TObject* sender, TTreeNode* node) {
 }
 
 void TStandardPage::ShowDocuments(TObject* sender) {
-  auto* documents = NewIn<TDocumentsForm>(this);
+  // The form's own handlers may free it as it shows or takes a document.
+  const Link<TDocumentsForm> documents(NewIn<TDocumentsForm>(this));
   documents->Show();
-  documents->AddDocument(L"Order more paper for the map room.");
-  documents->AddDocument(L"The Edit menu above belongs to this document.");
+  if (documents) documents->AddDocument(L"Order more paper for the map room.");
+  if (documents) documents->AddDocument(L"The Edit menu above belongs to this document.");
 }
 
 void TStandardPage::ShowLetter(TObject* sender) {
