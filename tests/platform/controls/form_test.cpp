@@ -3,6 +3,7 @@
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/screen.h"
+#include "trovana/platform/controls/windows/timer.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/startup.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
@@ -38,6 +39,8 @@ TROVANA_DEFINE_CLASS(TOrderForm)
 namespace {
 
 using FormTest = ProbeTest;
+
+constexpr UINT kKeyMilliseconds = 100;
 
 TMenuItem& AddMenuItem(TMenu& menu, std::wstring_view caption) {
   auto* item = NewIn<TMenuItem>(&menu);
@@ -274,6 +277,131 @@ TEST_F(FormTest, MDIChildrenLiveInTheFrameAndLendItTheirMenus) {
   EXPECT_EQ(Form().GetMDIChildCount(), 0);
   EXPECT_EQ(barItems(), 1);
   open(L"LeftOpen")->Show();
+}
+
+// The system sizes a window with the keys in a loop of its own, which ends only on Enter or Escape
+// to the window; a handler of the sizes that it sets on the way may free the form, or the frame of
+// an MDI child, meanwhile.
+TEST_F(FormTest, AFormFreedWhileTheSystemSizesItGoesWhenTheLoopEnds) {
+  const struct {
+    const char* name;
+    bool mdiChild;
+    bool freesFrame;
+  } cases[] = {
+      {"a form freeing itself", false, false},
+      {"an MDI child freeing itself", true, false},
+      {"an MDI child freeing its frame", true, true},
+  };
+  for (const auto& [name, mdiChild, freesFrame] : cases) {
+    SCOPED_TRACE(name);
+    Form().SetBounds(100, 100, 400, 300);
+    TForm* sized = &Form();
+    if (mdiChild) {
+      Form().SetFormStyle(fsMDIForm);
+      sized = NewIn<TForm>(&Form());
+      sized->SetFormStyle(fsMDIChild);
+      sized->SetBounds(10, 10, 200, 150);
+      sized->Show();
+    }
+    ShowAndActivate(Form());
+    const Link<TForm> form = &Form();
+    const Link<TForm> freed = freesFrame ? &Form() : sized;
+    int resized = 0;
+    sized->OnResize = [&](TObject*) {
+      if (resized++ > 0) return;
+      freed == form ? FreeForm() : freed->Free();
+    };
+    const HWND window = sized->GetHandle();
+    // The keys are pressed as the loop takes its messages; once they are all gone, it is stuck,
+    // and Escape to the thread ends it.
+    static constexpr WORD kKeys[] = {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RETURN};
+    static std::size_t pressed = 0;
+    static bool stuck = false;
+    pressed = 0;
+    stuck = false;
+    const UINT_PTR timer =
+        ::SetTimer(nullptr, 0, kKeyMilliseconds, [](HWND, UINT, UINT_PTR, DWORD) {
+          if (pressed < std::size(kKeys)) return PressKey(kKeys[pressed++]);
+          stuck = true;
+          ::PostThreadMessageW(::GetCurrentThreadId(), WM_KEYDOWN, VK_ESCAPE, 0);
+        });
+    ::SendMessageW(window, WM_SYSCOMMAND, SC_SIZE, 0);
+    ::KillTimer(nullptr, timer);
+    Pump();
+    EXPECT_EQ(pressed, std::size(kKeys));
+    EXPECT_FALSE(stuck);
+    EXPECT_GE(resized, 1);
+    EXPECT_FALSE(freed);
+    EXPECT_EQ(!form, !mdiChild || freesFrame);
+    EXPECT_FALSE(::IsWindow(window));
+    FreeForm();
+  }
+}
+
+// The system moves a window dragged by its caption in a loop of its own, which ends when the button
+// is let go over a window of the program; a timer's handler that runs meanwhile may free the form,
+// or the frame of an MDI child.
+TEST_F(FormTest, AFormFreedWhileTheSystemMovesItGoesWhenTheLoopEnds) {
+  constexpr int kTimerMilliseconds = 150;
+  const struct {
+    const char* name;
+    bool mdiChild;
+    bool freesFrame;
+  } cases[] = {
+      {"a form freeing itself", false, false},
+      {"an MDI child freeing itself", true, false},
+      {"an MDI child freeing its frame", true, true},
+  };
+  for (const auto& [name, mdiChild, freesFrame] : cases) {
+    SCOPED_TRACE(name);
+    Form().SetBounds(100, 100, 400, 300);
+    TForm* moved = &Form();
+    if (mdiChild) {
+      Form().SetFormStyle(fsMDIForm);
+      moved = NewIn<TForm>(&Form());
+      moved->SetFormStyle(fsMDIChild);
+      moved->SetBounds(10, 10, 200, 150);
+      moved->Show();
+    }
+    ShowAndActivate(Form());
+    const Link<TForm> form = &Form();
+    const Link<TForm> freed = freesFrame ? &Form() : moved;
+    auto* timer = NewIn<TTimer>(moved);
+    timer->SetInterval(kTimerMilliseconds);
+    timer->OnTimer = [&](TObject*) { freed == form ? FreeForm() : freed->Free(); };
+    const HWND window = moved->GetHandle();
+    RECT frame;
+    ::GetWindowRect(window, &frame);
+    static TPoint caption;
+    caption = {(frame.left + frame.right) / 2,
+               frame.top + ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2};
+    ASSERT_EQ(::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(caption.X, caption.Y)), HTCAPTION);
+    // The mouse moves and lets go as the loop takes its messages; once that is done, it is stuck,
+    // and a button's release to the thread ends it.
+    static constexpr int kSteps = 6;
+    static int step = 0;
+    static bool stuck = false;
+    step = 0;
+    stuck = false;
+    const UINT_PTR steps =
+        ::SetTimer(nullptr, 0, kKeyMilliseconds, [](HWND, UINT, UINT_PTR, DWORD) {
+          if (step < kSteps) return MoveMouse({caption.X + 10 * ++step, caption.Y});
+          if (step++ == kSteps) return ReleaseMouse();
+          stuck = true;
+          ::PostThreadMessageW(::GetCurrentThreadId(), WM_LBUTTONUP, 0, 0);
+        });
+    HoldMouse(caption);
+    Pump();
+    ::KillTimer(nullptr, steps);
+    ReleaseMouse();
+    Pump();
+    EXPECT_GT(step, kSteps);
+    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(freed);
+    EXPECT_EQ(!form, !mdiChild || freesFrame);
+    EXPECT_FALSE(::IsWindow(window));
+    FreeForm();
+  }
 }
 
 }  // namespace

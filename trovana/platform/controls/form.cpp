@@ -223,6 +223,8 @@ void TCustomForm::Dispatch(TMessage& message) {
     case WM_NCLBUTTONDOWN:
       if (StartDockByCaption(message)) return;
       break;
+    case WM_SYSCOMMAND:
+      return RunSystemCommand(message);
     case WM_DESTROY:
       DetachMenu();
       break;

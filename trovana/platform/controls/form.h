@@ -206,6 +206,7 @@ class TCustomForm : public TScrollingWinControl {
   void LimitTracking(MINMAXINFO& info) const;
   bool StartDockByCaption(const TMessage& message);
   void HandleSizeState(const TMessage& message);
+  void RunSystemCommand(TMessage& message);
   void RunModalLoop();
   void CloseModal();
 

@@ -20,6 +20,8 @@ constexpr std::pair<DWORD, DWORD> kFrameStyles[] = {
 
 // Indexed by TWindowState.
 constexpr int kShowCommands[] = {SW_SHOWNORMAL, SW_MINIMIZE, SW_SHOWMAXIMIZED};
+// A system command's four lowest bits are the system's own, such as where the mouse took hold.
+constexpr WPARAM kSystemCommandMask = 0xFFF0;
 
 void SetOwnerWindow(HWND window, HWND owner) {
   ::SetWindowLongPtrW(window, GWLP_HWNDPARENT, ToLParam(owner));
@@ -237,6 +239,18 @@ void TCustomForm::HandleSizeState(const TMessage& message) {
   if (message.WParam == SIZE_RESTORED) FWindowState = wsNormal;
   if (message.WParam == SIZE_MINIMIZED) FWindowState = wsMinimized;
   if (message.WParam == SIZE_MAXIMIZED) FWindowState = wsMaximized;
+}
+
+void TCustomForm::RunSystemCommand(TMessage& message) {
+  const WPARAM command = message.WParam & kSystemCommandMask;
+  if (command != SC_MOVE && command != SC_SIZE) return Inherited::Dispatch(message);
+  // The system moves or sizes the window in a loop of its own, which ends only on a key or button
+  // that the window, or another of the program's, takes. A handler that runs meanwhile may free
+  // the form, or the frame of an MDI child: they go once the loop is over, so that the loop keeps
+  // its window.
+  const DeferFree frameHold(FMDIFrame);
+  const DeferFree hold(this);
+  Inherited::Dispatch(message);
 }
 
 void TCustomForm::SetPosition(TPosition value) {
