@@ -315,11 +315,12 @@ class FreeingHandlerTest : public RandomPlayer {
     ExpectPageWorking(false);
     const TRect client = FForm->GetClientRect();
     const TPoint middle = At(*FForm, {client.Width() / 2, client.Height() / 2});
-    // A drop-down that the page opened may lie over it; a window of another is left behind.
+    // A drop-down or a form that the page opened may lie over it; a window of another is left
+    // behind.
     const HWND under = ::WindowFromPoint({middle.X, middle.Y});
     const HWND form = FForm->GetHandle();
     EXPECT_TRUE(under == form || ::IsChild(form, under) ||
-                ::GetAncestor(under, GA_ROOTOWNER) == form)
+                ::GetAncestor(under, GA_ROOTOWNER) == form || IsWindowOfRun(under))
         << "another window covers what is left of the page";
     Click(middle);
     PressKey(VK_TAB);
@@ -360,6 +361,13 @@ class FreeingHandlerTest : public RandomPlayer {
     if (&object == FForm.get()) return true;
     return Is<TCustomForm>(&object) && ObjectPages::IsOnPages(&object) &&
            &object >= static_cast<const void*>(FPageStart);
+  }
+
+  // A window of a form that the page opened, which the page's window need not own: the page
+  // stands in for the gallery's main form, which owns such forms' windows in the gallery.
+  bool IsWindowOfRun(HWND window) const {
+    const TWinControl* root = FindControl(::GetAncestor(window, GA_ROOT));
+    return root && IsFormOfRun(*root);
   }
 
   bool BelongsToRun(TObject& object) const {
