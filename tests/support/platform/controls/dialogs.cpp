@@ -154,7 +154,12 @@ StandingAnswer::StandingAnswer(std::function<bool(HWND)> wanted, std::function<v
   standing_answers.push_back(this);
 }
 
-StandingAnswer::~StandingAnswer() { std::erase(standing_answers, this); }
+// The list gives its memory back when it is empty, so that the first test to answer windows is not
+// taken for one that leaks.
+StandingAnswer::~StandingAnswer() {
+  std::erase(standing_answers, this);
+  if (standing_answers.empty()) standing_answers.shrink_to_fit();
+}
 
 ModalFormAnswer::ModalFormAnswer(std::function<void(TCustomForm&)> action)
     : WindowAnswer(OpenModalForm, [action](HWND window) { action(*OpenModalForm(window)); }) {}

@@ -33,7 +33,8 @@ constexpr ButtonFlags kButtons[] = {{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
                                     {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
                                     {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP}};
 
-// The events not yet sent.
+// The events not yet sent. These lists give their memory back whenever they are empty, so that the
+// first test to play input is not taken for one that leaks.
 std::vector<INPUT> script;
 UINT_PTR script_timer = 0;
 std::vector<WORD> held_keys;
@@ -65,7 +66,10 @@ void SendNext() {
   if (script.empty()) return;
   INPUT input = script.front();
   script.erase(script.begin());
-  if (script.empty()) ::KillTimer(nullptr, std::exchange(script_timer, 0));
+  if (script.empty()) {
+    script.shrink_to_fit();
+    ::KillTimer(nullptr, std::exchange(script_timer, 0));
+  }
   // A second press of Alt would close the menu that the stroke has just opened.
   if (input.type != INPUT_KEYBOARD || !(input.ki.dwFlags & KEYEVENTF_KEYUP)) PressLostModifiers();
   NoteModifier(input);
@@ -104,6 +108,7 @@ void AddKey(WORD key, bool down) {
   script.push_back({.type = INPUT_KEYBOARD, .ki = {.wVk = key, .wScan = scan, .dwFlags = flags}});
   std::erase(held_keys, key);
   if (down) held_keys.push_back(key);
+  if (held_keys.empty()) held_keys.shrink_to_fit();
 }
 
 void AddModifiers(TShiftState modifiers, bool down) {
