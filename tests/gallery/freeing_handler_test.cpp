@@ -35,6 +35,9 @@
 // library, whether the event is published, whether it is answered or only counted, its name and
 // how often it was raised for the page;
 // "unraised" for a published event of the page's components that was never raised.
+// A page is made and freed before the run, so that what the run fills in the caches of the
+// process, such as the property tables of the page's classes, is there before the leak check
+// counts; what the run fills first later still makes the leak check play it again.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -47,6 +50,7 @@
 
 #include "tests/gallery/class_libraries.h"
 #include "tests/gallery/random_player.h"
+#include "tests/support/leaks.h"
 #include "tests/support/object_pages.h"
 #include "tests/support/progress.h"
 #include "trovana/platform/controls/application.h"
@@ -174,6 +178,7 @@ class FreeingHandlerTest : public RandomPlayer {
     FPages.emplace();
     running = this;
     SetEventProbe(&Probe);
+    WarmUp();
   }
 
   void TearDown() override {
@@ -193,6 +198,21 @@ class FreeingHandlerTest : public RandomPlayer {
     ListPublishedEvents();
     ListPageHandlers();
     FArmed = true;
+  }
+
+  // A page made, checked and freed first fills what the run fills in the caches of the process at
+  // first use, such as the property tables of the page's classes, so that the leak check need not
+  // play the run again to tell that from a leak.
+  void WarmUp() {
+    ShowPage();
+    SCOPED_TRACE("the page as first made");
+    ExpectPageWorking();
+    ListPublishedEvents();
+    ListPageHandlers();
+    FPublished.clear();
+    FPageHandlers.clear();
+    FreePage();
+    CountLeaksFromHere();
   }
 
   void AfterEvent() override {

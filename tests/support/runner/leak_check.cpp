@@ -35,6 +35,7 @@ constexpr std::pair<int, const char*> kGdiKinds[] = {{OBJ_PEN, "pen"},
                                                      {OBJ_ENHMETADC, "metafile device context"}};
 
 bool gdi_leaks_allowed = false;
+LeakCheck* running_check = nullptr;
 
 // Objects that live on pages of their own are blocks as well.
 std::size_t BlocksInUse() { return GetHeapTotals().Blocks + ObjectPages::GetTotals().InUse; }
@@ -52,6 +53,10 @@ std::string DescribeHeapLeaks(std::size_t count, const std::vector<TracedBlock>&
 
 void AllowGdiLeaks() { gdi_leaks_allowed = true; }
 
+void CountLeaksFromHere() {
+  if (running_check) running_check->Restart();
+}
+
 bool LeakCheck::SelectSuspects() {
   if (FSuspects.empty()) return false;
   GTEST_FLAG_SET(filter, std::exchange(FSuspects, {}));
@@ -61,12 +66,18 @@ bool LeakCheck::SelectSuspects() {
 
 void LeakCheck::OnTestStart(const testing::TestInfo& test) {
   gdi_leaks_allowed = false;
+  running_check = this;
+  Restart();
+}
+
+void LeakCheck::Restart() {
   FGdiBefore = CountGdiObjects();
   FBlocksBefore = BlocksInUse();
   if (IsLastRound()) StartTracingBlocks();
 }
 
 void LeakCheck::OnTestEnd(const testing::TestInfo& test) {
+  running_check = nullptr;
   const std::size_t blocks = BlocksInUse();
   const auto survivors = IsLastRound() ? StopTracingBlocks() : std::vector<TracedBlock>();
   VerifyHeap();

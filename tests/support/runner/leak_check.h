@@ -18,6 +18,9 @@ class LeakCheck : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& test) override;
   void OnTestEnd(const testing::TestInfo& test) override;
 
+  // Takes the counts that the running test must return to.
+  void Restart();
+
  private:
   // Indexed by the OBJ_ constants.
   using GdiCounts = std::array<int, GDI_OBJ_LAST + 1>;
