@@ -77,8 +77,6 @@ constexpr int kUntriedChance = 10000;
 constexpr int kTriedChance = 20;
 // Owners and parents are followed this far up, which no page comes near.
 constexpr int kDeepestChain = 64;
-constexpr int kRoundsToSettle = 10;
-constexpr DWORD kSettleMilliseconds = 10;
 // How far published object properties are followed from a component to find its parts' events.
 constexpr int kDeepestPart = 3;
 
@@ -325,10 +323,7 @@ class FreeingHandlerTest : public RandomPlayer {
 
   // The page, or the form that is left of it, still paints and takes a click and a key.
   void CheckWhatIsLeft() {
-    for (int round = 0; round < kRoundsToSettle; ++round) {
-      Pump();
-      ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kSettleMilliseconds, QS_ALLINPUT);
-    }
+    Settle();
     if (!FForm) return;
     SCOPED_TRACE(FLastEvent);
     SetProgressNote(FLastEvent + "; checking what is left");

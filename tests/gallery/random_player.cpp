@@ -37,6 +37,8 @@ constexpr int kPositionSteps = 1000;
 constexpr int kEventsBetweenReports = 500;
 constexpr int kRoundsToSettle = 10;
 constexpr DWORD kSettleMilliseconds = 10;
+// Rounds in a row in which nothing came, after which the windows have settled.
+constexpr int kQuietRounds = 2;
 
 // The skins of the settings, in the order of SettingIndex; the first is none.
 struct Setting {
@@ -325,11 +327,18 @@ void RandomPlayer::FreePage() {
   if (const winskin::TSkinManage* manager = winskin::SkinManager()) {
     EXPECT_TRUE(manager->GetFormSkins().empty()) << "the window skin still serves a freed window";
   }
-  for (int round = 0; round < kRoundsToSettle; ++round) {
-    Pump();
-    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kSettleMilliseconds, QS_ALLINPUT);
-  }
+  Settle();
   winskin::FreeSkinManager();
+}
+
+void RandomPlayer::Settle() {
+  int quiet = 0;
+  for (int round = 0; round < kRoundsToSettle && quiet < kQuietRounds; ++round) {
+    Pump();
+    const DWORD woken =
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kSettleMilliseconds, QS_ALLINPUT);
+    quiet = woken == WAIT_TIMEOUT ? quiet + 1 : 0;
+  }
 }
 
 // The page still answers: it paints, and its window is still the one shown.

@@ -48,6 +48,9 @@ class RandomPlayer : public testing::TestWithParam<Run> {
   void PlayAll();
   // Frees the window and what served it, and lets it settle.
   void FreePage();
+  // Handles what the windows post to themselves, and the timers that come meanwhile, until nothing
+  // has come for a while or a tenth of a second has passed.
+  void Settle();
   // Whether the page's window still paints and is not held in a modal state; it is first given its
   // first size, unless `resize` is false.
   void ExpectPageWorking(bool resize = true);
