@@ -34,7 +34,10 @@
 // step, the kind of free, the event's library and name and the class freed; "reached" with the
 // library, whether the event is published, whether it is answered or only counted, its name and
 // how often it was raised for the page;
-// "unraised" for a published event of the page's components that was never raised.
+// "unraised" for a published event of the page's components that was never raised; and "time"
+// with the seconds, on the clock and in the processor, spent playing, making pages, listing their
+// events, letting what is left settle, checking it and freeing the page, by which a long run can
+// be planned.
 // A page is made and freed before the run, so that what the run fills in the caches of the
 // process, such as the property tables of the page's classes, is there before the leak check
 // counts; what the run fills first later still makes the leak check play it again.
@@ -166,6 +169,77 @@ const MemberEvent kMemberEvents[] = {
 class FreeingHandlerTest;
 FreeingHandlerTest* running = nullptr;
 
+// Where a run's time goes, on the clock and in the processor, so that a long run can be planned.
+enum class Phase { kPlaying, kMaking, kListing, kSettling, kChecking, kFreeing };
+constexpr const char* kPhaseNames[] = {"playing",  "making",   "listing",
+                                       "settling", "checking", "freeing"};
+
+class PhaseTimes {
+ public:
+  struct Spent {
+    double Wall = 0;
+    double Processor = 0;
+  };
+
+  PhaseTimes() { Mark(); }
+
+  // Charges the time since the last switch to the phase that ran, and starts another.
+  Phase Switch(Phase next) {
+    const Phase previous = FCurrent;
+    const auto [wall, processor] = Mark();
+    FSpent[static_cast<int>(previous)].Wall += wall;
+    FSpent[static_cast<int>(previous)].Processor += processor;
+    FCurrent = next;
+    return previous;
+  }
+
+  std::string Describe() {
+    Switch(FCurrent);
+    std::string text = "time";
+    char part[64];
+    for (std::size_t phase = 0; phase < std::size(kPhaseNames); ++phase) {
+      std::snprintf(part, sizeof part, " %s %.1f/%.1f", kPhaseNames[phase], FSpent[phase].Wall,
+                    FSpent[phase].Processor);
+      text += part;
+    }
+    return text + " (seconds, wall/processor)\n";
+  }
+
+ private:
+  std::pair<double, double> Mark() {
+    LARGE_INTEGER now, frequency;
+    ::QueryPerformanceCounter(&now);
+    ::QueryPerformanceFrequency(&frequency);
+    FILETIME created, ended, kernel, user;
+    ::GetThreadTimes(::GetCurrentThread(), &created, &ended, &kernel, &user);
+    const auto ticks = [](FILETIME time) {
+      return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    };
+    const std::uint64_t processor = ticks(kernel) + ticks(user);
+    const double wall = static_cast<double>(now.QuadPart - FWall) / frequency.QuadPart;
+    const double used = static_cast<double>(processor - FProcessor) / 1e7;
+    FWall = now.QuadPart;
+    FProcessor = processor;
+    return {wall, used};
+  }
+
+  Phase FCurrent = Phase::kPlaying;
+  std::int64_t FWall = 0;
+  std::uint64_t FProcessor = 0;
+  Spent FSpent[std::size(kPhaseNames)];
+};
+
+// For the time of a scope, charges the time to a phase.
+class InPhase {
+ public:
+  InPhase(PhaseTimes& times, Phase phase) : FTimes(times), FPrevious(times.Switch(phase)) {}
+  ~InPhase() { FTimes.Switch(FPrevious); }
+
+ private:
+  PhaseTimes& FTimes;
+  Phase FPrevious;
+};
+
 class FreeingHandlerTest : public RandomPlayer {
  protected:
   void SetUp() override {
@@ -188,11 +262,13 @@ class FreeingHandlerTest : public RandomPlayer {
 
   // The page as the gallery shows it, with nothing answered until it is shown.
   void MakePage() {
+    InPhase making(FTimes, Phase::kMaking);
     ShowPage();
     // The window may close, as a dialog's does, so that its OnClose is reached; the run shows it
     // again. It is not the program's main form, which would end the program.
     FForm->OnCloseQuery = {};
     FPageStart = FForm.get();
+    InPhase listing(FTimes, Phase::kListing);
     ListPublishedEvents();
     ListPageHandlers();
     FArmed = true;
@@ -217,7 +293,10 @@ class FreeingHandlerTest : public RandomPlayer {
     if (!FFreeDone) return;
     CheckWhatIsLeft();
     FMostInUse = std::max(FMostInUse, ObjectPages::GetTotals().InUse);
-    FreePage();
+    {
+      InPhase freeing(FTimes, Phase::kFreeing);
+      FreePage();
+    }
     if (More()) MakePage();
     FFreeDone = false;
   }
@@ -323,8 +402,12 @@ class FreeingHandlerTest : public RandomPlayer {
 
   // The page, or the form that is left of it, still paints and takes a click and a key.
   void CheckWhatIsLeft() {
-    Settle();
+    {
+      InPhase settling(FTimes, Phase::kSettling);
+      Settle();
+    }
     if (!FForm) return;
+    InPhase checking(FTimes, Phase::kChecking);
     SCOPED_TRACE(FLastEvent);
     SetProgressNote(FLastEvent + "; checking what is left");
     ExpectPageWorking(false);
@@ -561,6 +644,7 @@ class FreeingHandlerTest : public RandomPlayer {
       if (!FReached.contains(event))
         report += "unraised " + std::string(library) + " " + event + "\n";
     }
+    report += FTimes.Describe();
     std::printf("%s", report.c_str());
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test.test_suite_name()) + "." + test.name();
@@ -578,6 +662,7 @@ class FreeingHandlerTest : public RandomPlayer {
   bool Chance(int steps) { return static_cast<int>(FChoices() % kChanceSteps) < steps; }
   std::size_t Below(std::size_t count) { return FChoices() % count; }
 
+  PhaseTimes FTimes;
   std::optional<ObjectPages> FPages;
   // The text that the events answered must hold; empty for all.
   std::string FOnly;
