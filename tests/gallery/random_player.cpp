@@ -35,6 +35,9 @@ constexpr int kMostMenuEvents = 6;
 // Positions are drawn as fractions of the window, so that they fit whatever its size.
 constexpr int kPositionSteps = 1000;
 constexpr int kEventsBetweenReports = 500;
+// A long run on a slow page reports at least this often, well within the time that the script
+// running the tests waits for a word from a program before taking it for hung.
+constexpr ULONGLONG kMillisecondsBetweenReports = 60'000;
 constexpr int kRoundsToSettle = 10;
 constexpr DWORD kSettleMilliseconds = 10;
 // Rounds in a row in which nothing came, after which the windows have settled.
@@ -300,15 +303,18 @@ void RandomPlayer::PlayAll() {
   const StandingAnswer answer(IsToBeAnswered, [this](HWND window) { AnswerWindow(window); });
   const ULONGLONG start = ::GetTickCount64();
   int nextReport = kEventsBetweenReports;
+  ULONGLONG lastReport = start;
   while (More()) {
     KeepWindowUsable();
     PlayOne(FForm->GetHandle(), true);
     AfterEvent();
     // A long run shows that it is alive; events inside dialogs and menus count too.
-    if (FDone >= nextReport) {
+    const ULONGLONG now = ::GetTickCount64();
+    if (FDone >= nextReport || now - lastReport >= kMillisecondsBetweenReports) {
       std::printf("%d events\n", FDone);
       std::fflush(stdout);
-      nextReport += kEventsBetweenReports;
+      while (nextReport <= FDone) nextReport += kEventsBetweenReports;
+      lastReport = now;
     }
   }
   std::printf("%d events in %.1f s\n", FDone, (::GetTickCount64() - start) / 1000.0);
