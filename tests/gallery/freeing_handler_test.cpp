@@ -38,9 +38,9 @@
 // with the seconds, on the clock and in the processor, spent playing, making pages, listing their
 // events, letting what is left settle, checking it and freeing the page, by which a long run can
 // be planned.
-// A page is made and freed before the run, so that what the run fills in the caches of the
-// process, such as the property tables of the page's classes, is there before the leak check
-// counts; what the run fills first later still makes the leak check play it again.
+// A page is made and freed before the run, and what that leaves in the caches of the process, such
+// as the property tables of the page's classes, is not counted by the leak check; what the run
+// fills first later still makes the leak check play it again.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -278,6 +278,7 @@ class FreeingHandlerTest : public RandomPlayer {
   // first use, such as the property tables of the page's classes, so that the leak check need not
   // play the run again to tell that from a leak.
   void WarmUp() {
+    const UncountedForLeaks filling;
     ShowPage();
     SCOPED_TRACE("the page as first made");
     ExpectPageWorking();
@@ -286,7 +287,6 @@ class FreeingHandlerTest : public RandomPlayer {
     FPublished.clear();
     FPageHandlers.clear();
     FreePage();
-    CountLeaksFromHere();
   }
 
   void AfterEvent() override {

@@ -169,6 +169,15 @@ std::vector<TracedBlock> StopTracingBlocks() {
   return blocks;
 }
 
+std::size_t CountBlocksInUseFrom(std::uint64_t first, std::uint64_t last) {
+  const HeapLock lock;
+  std::size_t count = 0;
+  for (Block* block = heap.InUse.First; block; block = block->Next) {
+    if (block->Serial >= first && block->Serial < last) ++count;
+  }
+  return count;
+}
+
 void VerifyHeap() {
   const HeapLock lock;
   while (heap.Held.First) ReleaseOldestHeldBlock();

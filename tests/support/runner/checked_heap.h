@@ -31,6 +31,10 @@ void StartTracingBlocks();
 // Returns the blocks allocated since StartTracingBlocks that are still in use, oldest first.
 std::vector<TracedBlock> StopTracingBlocks();
 
+// How many of the blocks allocated from the first allocation to before the last, as counted by
+// HeapTotals::Allocations, are still in use.
+std::size_t CountBlocksInUseFrom(std::uint64_t first, std::uint64_t last);
+
 // Looks for writes to freed blocks and past the ends of those in use.
 void VerifyHeap();
 

@@ -53,8 +53,12 @@ std::string DescribeHeapLeaks(std::size_t count, const std::vector<TracedBlock>&
 
 void AllowGdiLeaks() { gdi_leaks_allowed = true; }
 
-void CountLeaksFromHere() {
-  if (running_check) running_check->Restart();
+UncountedForLeaks::UncountedForLeaks() {
+  if (running_check) running_check->StartUncounted();
+}
+
+UncountedForLeaks::~UncountedForLeaks() {
+  if (running_check) running_check->StopUncounted();
 }
 
 bool LeakCheck::SelectSuspects() {
@@ -67,18 +71,36 @@ bool LeakCheck::SelectSuspects() {
 void LeakCheck::OnTestStart(const testing::TestInfo& test) {
   gdi_leaks_allowed = false;
   running_check = this;
-  Restart();
-}
-
-void LeakCheck::Restart() {
   FGdiBefore = CountGdiObjects();
   FBlocksBefore = BlocksInUse();
+  FUncountedFrom = FUncountedTo = 0;
+  if (IsLastRound()) StartTracingBlocks();
+}
+
+void LeakCheck::StartUncounted() {
+  FGdiAtUncountedStart = CountGdiObjects();
+  FObjectsAtUncountedStart = ObjectPages::GetTotals().InUse;
+  FUncountedFrom = GetHeapTotals().Allocations;
+}
+
+// Of the heap blocks, only those made meanwhile that are still in use at the test's end are
+// excused, so that the room of a list that the test empties but frees only later leaves no room
+// for a leak. Objects on pages of their own and GDI objects, which a test seldom holds on to, are
+// excused as many as there are more of them meanwhile.
+void LeakCheck::StopUncounted() {
+  FUncountedTo = GetHeapTotals().Allocations;
+  FBlocksBefore += ObjectPages::GetTotals().InUse - FObjectsAtUncountedStart;
+  const GdiCounts counts = CountGdiObjects();
+  for (std::size_t kind = 0; kind < counts.size(); ++kind) {
+    FGdiBefore[kind] += counts[kind] - FGdiAtUncountedStart[kind];
+  }
+  // The blocks shown for a leak are then those made after, not what was filled meanwhile.
   if (IsLastRound()) StartTracingBlocks();
 }
 
 void LeakCheck::OnTestEnd(const testing::TestInfo& test) {
   running_check = nullptr;
-  const std::size_t blocks = BlocksInUse();
+  const std::size_t blocks = BlocksInUse() - CountBlocksInUseFrom(FUncountedFrom, FUncountedTo);
   const auto survivors = IsLastRound() ? StopTracingBlocks() : std::vector<TracedBlock>();
   VerifyHeap();
   if (!test.result()->Passed()) {

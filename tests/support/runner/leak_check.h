@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace trovana::test {
@@ -18,8 +19,10 @@ class LeakCheck : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& test) override;
   void OnTestEnd(const testing::TestInfo& test) override;
 
-  // Takes the counts that the running test must return to.
-  void Restart();
+  // What the running test makes between these two and still holds after is not counted as
+  // leaked.
+  void StartUncounted();
+  void StopUncounted();
 
  private:
   // Indexed by the OBJ_ constants.
@@ -33,6 +36,11 @@ class LeakCheck : public testing::EmptyTestEventListener {
   std::string FSuspects;
   std::size_t FBlocksBefore = 0;
   GdiCounts FGdiBefore{};
+  // The heap's allocations, as it numbers them, that the test made uncounted.
+  std::uint64_t FUncountedFrom = 0;
+  std::uint64_t FUncountedTo = 0;
+  std::size_t FObjectsAtUncountedStart = 0;
+  GdiCounts FGdiAtUncountedStart{};
 };
 
 // The system keeps the device context that a window gives back, with its visible region, for that
