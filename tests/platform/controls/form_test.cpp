@@ -404,5 +404,49 @@ TEST_F(FormTest, AFormFreedWhileTheSystemMovesItGoesWhenTheLoopEnds) {
   }
 }
 
+// The system menu's Move starts the system's loop that moves the window by the keys before the key
+// that chose it is let go, and the loop hands that key's release to the focused control; a handler
+// of it may free the form.
+TEST_F(FormTest, AFormFreedByTheKeyThatChoseMoveOnItsSystemMenuGoesWhenTheLoopEnds) {
+  constexpr int kPatienceTicks = 20;
+  Form().SetBounds(100, 100, 400, 300);
+  auto& focused = AddTo(Form(), L"Focused", {10, 10, 110, 60});
+  ShowAndActivate(Form());
+  focused.SetFocus();
+  const Link<TForm> form = &Form();
+  const HWND window = Form().GetHandle();
+  int releases = 0;
+  focused.OnKeyUp = [&](TObject*, WORD& key, TShiftState) {
+    if (key == 'M' && releases++ == 0) FreeForm();
+  };
+  // The keys are pressed as the loop takes its messages; once they are all gone, it is stuck, and
+  // Escape to the thread ends it.
+  static constexpr WORD kKeys[] = {VK_RIGHT, VK_RETURN};
+  static std::size_t pressed = 0;
+  static int idle = 0;
+  static bool stuck = false;
+  static UINT_PTR timer = 0;
+  pressed = 0;
+  idle = 0;
+  stuck = false;
+  const MenuAnswer choose([](HWND) {
+    Type(L"m");
+    timer = ::SetTimer(nullptr, 0, kKeyMilliseconds, [](HWND, UINT, UINT_PTR, DWORD) {
+      if (pressed < std::size(kKeys)) return PressKey(kKeys[pressed++]);
+      if (++idle != kPatienceTicks) return;
+      stuck = true;
+      ::PostThreadMessageW(::GetCurrentThreadId(), WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+  });
+  PressKey(VK_SPACE, ssAlt);
+  EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(window); }));
+  ::KillTimer(nullptr, timer);
+  Pump();
+  EXPECT_EQ(pressed, std::size(kKeys));
+  EXPECT_FALSE(stuck);
+  EXPECT_EQ(releases, 1);
+  EXPECT_FALSE(form);
+}
+
 }  // namespace
 }  // namespace trovana::test
