@@ -256,6 +256,88 @@ TEST_F(FreeingHandlersTest, APropertiesHandlerFreesItsColumnOrTheFormWhileTheEdi
   }
 }
 
+// While a cell is edited, the grid asks the column for its editor's properties again and again: as
+// F2 opens the editor and reads the value into it, as Enter or Down posts a typed value, and as
+// Down moves an editor that is always shown to the next record. The handler that answers frees
+// the column, or the form that owns the grid, at each of those askings in turn.
+TEST_F(FreeingHandlersTest,
+       APropertiesHandlerFreesItsColumnOrTheFormAtEachAskingWhileACellIsEdited) {
+  const auto clickCell = [this] {
+    test::Click(CellPoint(2, 1));
+    test::Pump();
+  };
+  const auto typeInCell = [clickCell] {
+    clickCell();
+    test::Type(L"typed");
+  };
+  const struct {
+    const char* name;
+    bool alwaysShowEditor;
+    std::function<void()> prepare;
+    std::function<void()> act;
+  } actions[] = {
+      {"F2 opening the editor", false,
+       [this, clickCell] {
+         View().GetOptionsBehavior()->SetImmediateEditor(false);
+         clickCell();
+       },
+       [] { test::PressKey(VK_F2); }},
+      {"Enter posting a typed value", false, typeInCell, [] { test::PressKey(VK_RETURN); }},
+      {"Down posting a typed value", false, typeInCell, [] { test::PressKey(VK_DOWN); }},
+      {"Down moving an editor that is always shown", true, clickCell,
+       [] { test::PressKey(VK_DOWN); }},
+  };
+  for (const bool freesForm : {false, true}) {
+    for (const auto& [name, alwaysShowEditor, prepare, act] : actions) {
+      int askings = 0;
+      for (int freeingCall = 1;; ++freeingCall) {
+        FreeForm();
+        const test::ObjectPages pages;
+        AppendRecords(8);
+        View().GetOptionsBehavior()->SetAlwaysShowEditor(alwaysShowEditor);
+        FocusGrid();
+        prepare();
+        test::Pump();
+        const Link<TcxGrid> grid(&Grid());
+        const Link<TcxGridColumn> column(&Column(1));
+        int calls = 0;
+        bool armed = true;
+        Column(1).OnGetPropertiesForEdit = [&](TcxCustomGridTableItem*, TcxCustomGridRecord*,
+                                               TcxCustomEditProperties*&) {
+          if (!armed || ++calls != freeingCall) return;
+          armed = false;
+          if (freesForm) {
+            FreeForm();
+          } else {
+            column->Free();
+          }
+        };
+        act();
+        test::Pump();
+        // The action asks fewer times.
+        if (armed) break;
+        askings = freeingCall;
+        const std::string what = std::string(name) + ", asking " + std::to_string(freeingCall) +
+                                 (freesForm ? ", freeing the form" : ", freeing the column");
+        EXPECT_FALSE(column) << what;
+        if (freesForm) {
+          EXPECT_FALSE(grid) << what;
+          continue;
+        }
+        // An editor that is always shown opens on the column that takes the focus.
+        if (!alwaysShowEditor) {
+          EXPECT_FALSE(Controller().GetEditingController()->IsEditing()) << what;
+        }
+        const int focused = Controller().GetFocusedRecordIndex();
+        test::PressKey(VK_DOWN);
+        test::Pump();
+        EXPECT_EQ(Controller().GetFocusedRecordIndex(), focused + 1) << what;
+      }
+      EXPECT_GT(askings, 0) << name;
+    }
+  }
+}
+
 // A typed value is checked when Down posts it before moving on, and when Enter writes it and
 // closes the editor; the check raises the value-changed handlers, of the column's properties and
 // of the view, and the handler frees the grid.

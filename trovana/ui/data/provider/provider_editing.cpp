@@ -169,8 +169,10 @@ void TcxCustomDataProvider::UpdateData() {
 }
 
 void TcxCustomDataProvider::UpdateDataAndReset() {
+  // Taking the editor's value raises its owner's handlers, which may free the controller.
+  const Link alive(this);
   UpdateData();
-  ResetChanging();
+  if (alive) ResetChanging();
 }
 
 void TcxCustomDataProvider::Post(bool force) {

@@ -213,7 +213,10 @@ void TcxCustomGridTableController::FocusedRecordChanged(int prevRowIndex, int ro
                                                         bool newItemRowChanged) {
   FShowEditorOnMouseUp = false;
   TcxGridListenerLink alive(GetGridView());
-  if (FEditingController->NeedsHideEditOnRecordChange()) FEditingController->HideEdit(true);
+  // The question asks for the editor's properties, whose handlers may free the grid.
+  const bool hidesEdit = FEditingController->NeedsHideEditOnRecordChange();
+  if (!alive) return;
+  if (hidesEdit) FEditingController->HideEdit(true);
   if (!alive) return;
   if (!GetDataController()->IsSelectionAnchorSet()) SetSelectionAnchor(rowIndex);
   GetGridView()->FocusedRecordChanged(prevRowIndex, rowIndex, newItemRowChanged);

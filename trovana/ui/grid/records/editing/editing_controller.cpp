@@ -416,7 +416,11 @@ bool TcxGridEditingController::NeedsHideEditOnRecordChange() const {
   TcxCustomGridTableView* view = GetGridView();
   if (!view->GetOptionsBehavior()->GetAlwaysShowEditor()) return true;
   if (FEditingItem) {
+    // The properties' handlers may free the item, or the grid with this controller; the editor
+    // goes either way.
+    const TcxGridListenerLink alive(view);
     TcxCustomEditProperties* properties = GetEditingProperties();
+    if (!alive || !FEditingItem) return true;
     if (FEditingItem->OnGetProperties || FEditingItem->OnGetPropertiesForEdit ||
         FEditingItem->ShowButtons(false) ||
         (properties && properties->GetSupportedOperations().Contains(eopHotTrack))) {

@@ -874,7 +874,11 @@ Variant TcxCustomGridTableItem::GetEditValue() {
 }
 
 void TcxCustomGridTableItem::SetEditValue(const Variant& value) {
-  GetDataController()->SetEditValue(FIndex, value, ValueSourceOf(GetEditingProperties(), true));
+  // The properties' handlers may free this item; the value then has nowhere to go.
+  const Link<TcxCustomGridTableItem> alive(this);
+  TcxCustomEditProperties* properties = GetEditingProperties();
+  if (!alive) return;
+  GetDataController()->SetEditValue(FIndex, value, ValueSourceOf(properties, true));
 }
 
 bool TcxCustomGridTableItem::IsEditorPartlyHidden() const {
