@@ -14,6 +14,7 @@
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/data/rows/controller_groups.h"
 #include "trovana/ui/data/summary/data_summary.h"
+#include "trovana/ui/data/summary/summary_item.h"
 #include "trovana/ui/data/summary/summary_items.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
@@ -1356,6 +1357,57 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAClickedRecordIsShownA
     test::Click(target);
     test::Pump();
     EXPECT_FALSE(view) << freeingCall;
+  }
+}
+
+// A footer or group footer summary's text handler frees its sender, the summary item, while the
+// view is laid out. The footer under way is laid out without the item, and the view goes on
+// showing what is left.
+TEST_F(FreeingHandlersTest, ASummaryTextHandlerFreesItsItemWhileAFooterIsLaidOut) {
+  const struct {
+    const char* name;
+    // Shows the summary, and answers the items that hold it.
+    std::function<TcxDataSummaryItems&()> show;
+  } cases[] = {
+      {"the footer's summary",
+       [this]() -> TcxDataSummaryItems& {
+         View().GetOptionsView()->SetFooter(true);
+         Column(1).GetSummary()->SetFooterKind(skCount);
+         return Data().GetSummary().GetFooterSummaryItems();
+       }},
+      {"a group footer's summary",
+       [this]() -> TcxDataSummaryItems& {
+         View().GetOptionsView()->SetGroupFooters(gfAlwaysVisible);
+         Column(1).GetSummary()->SetGroupFooterKind(skCount);
+         return Data().GetSummary().GetDefaultGroupSummaryItems();
+       }},
+  };
+  for (const auto& [name, show] : cases) {
+    Grid().Free();
+    const test::ObjectPages pages;
+    Fill({{L"a", L"1"}, {L"a", L"2"}, {L"b", L"3"}});
+    TcxDataSummaryItems& items = show();
+    Column(0).SetGroupIndex(0);
+    FocusGrid();
+    Controller().FocusRecordIndex(0, false);
+    Settle();
+    ASSERT_EQ(items.GetCount(), 1) << name;
+    Link<TcxDataSummaryItem> item(items.GetItem(0));
+    bool armed = false;
+    item->OnGetText = [&](TcxDataSummaryItem*, const Variant&, bool, std::wstring&) {
+      if (armed && item) item->Free();
+    };
+    armed = true;
+    Column(1).SetWidth(120);
+    test::Pump();
+    armed = false;
+    EXPECT_FALSE(item) << name;
+    EXPECT_EQ(items.GetCount(), 0) << name;
+    EXPECT_EQ(Laid().GetRowsViewInfo()->GetCount(), 2) << name;
+    test::PressKey(VK_HOME);
+    test::PressKey(VK_DOWN);
+    test::Pump();
+    EXPECT_EQ(Controller().GetFocusedRecordIndex(), 1) << name;
   }
 }
 

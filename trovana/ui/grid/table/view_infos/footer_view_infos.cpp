@@ -96,6 +96,7 @@ ClassRef<TcxCustomGridCellPainter> TcxGridFooterCellViewInfo::GetPainterClass() 
 
 std::wstring TcxGridFooterCellViewInfo::GetText() {
   std::wstring text;
+  if (!FSummaryItem) return text;
   CallGuarded(GetGridView(), [&] { text = GetSummaryText(); });
   return text;
 }
@@ -236,9 +237,7 @@ ClassRef<TcxCustomGridHitTest> TcxGridFooterViewInfo::GetCellHitTestClass() cons
   return ClassOf<TcxGridFooterCellHitTest>();
 }
 
-TcxGridColumn* TcxGridFooterViewInfo::GetColumn(int index) {
-  return LinkedColumn(FSummaryItems[index]);
-}
+TcxGridColumn* TcxGridFooterViewInfo::GetColumn(int index) { return FSummaryItems[index].Column; }
 
 int TcxGridFooterViewInfo::GetColumnCount() { return static_cast<int>(FSummaryItems.size()); }
 
@@ -366,12 +365,13 @@ void TcxGridFooterViewInfo::CalculateItems() {
 }
 
 Owned<TcxGridColumnHeaderViewInfo> TcxGridFooterViewInfo::CreateItem(int index) {
-  return GetItemClass().Cast<TcxGridFooterCellViewInfo>().New(this, FSummaryItems[index]);
+  return GetItemClass().Cast<TcxGridFooterCellViewInfo>().New(this, FSummaryItems[index].Item);
 }
 
 void TcxGridFooterViewInfo::CreateItems() {
   FSummaryItems.clear();
   FRowCount = 0;
+  std::vector<TcxDataSummaryItem*> shown;
   TcxGridTableView* view = GetGridView();
   std::vector<bool> columnTaken(view->GetVisibleColumnCount(), false);
   const bool multiSummaries = CanShowMultiSummaries();
@@ -385,10 +385,11 @@ void TcxGridFooterViewInfo::CreateItems() {
       if (visibleIndex < 0 || visibleIndex >= static_cast<int>(columnTaken.size())) continue;
       if (!multiSummaries && columnTaken[visibleIndex]) continue;
       columnTaken[visibleIndex] = true;
-      FSummaryItems.push_back(item);
+      shown.push_back(item);
     }
   }
-  PrepareSummaryItems(FSummaryItems);
+  PrepareSummaryItems(shown);
+  for (TcxDataSummaryItem* item : shown) FSummaryItems.push_back({item, LinkedColumn(item)});
   Inherited::CreateItems();
 }
 

@@ -20,6 +20,7 @@ class TcxGridFooterCellViewInfo : public TcxGridColumnHeaderViewInfo {
  public:
   virtual void Create(TcxGridColumnContainerViewInfo* container, TcxDataSummaryItem* summaryItem);
 
+  // Null once the item is freed.
   TcxDataSummaryItem* GetSummaryItem() const { return FSummaryItem; }
 
   // TcxGridColumnHeaderViewInfo
@@ -54,7 +55,8 @@ class TcxGridFooterCellViewInfo : public TcxGridColumnHeaderViewInfo {
   virtual std::wstring GetSummaryText();
 
  private:
-  TcxDataSummaryItem* FSummaryItem = nullptr;
+  // A handler of the summary's text may free the item while the footer is laid out.
+  Link<TcxDataSummaryItem> FSummaryItem;
 };
 
 // A cell of a group footer: the summary of the group that a row closes.
@@ -80,7 +82,8 @@ class TcxGridFooterViewInfo : public TcxGridHeaderViewInfo {
   int GetRowCount();
   bool IsMultiRow() { return GetRowCount() > 1; }
   int GetSummaryRowHeight();
-  TcxDataSummaryItem* GetSummaryItem(int index) const { return FSummaryItems[index]; }
+  // Null once the item is freed.
+  TcxDataSummaryItem* GetSummaryItem(int index) const { return FSummaryItems[index].Item; }
 
   virtual bool CanShowMultiSummaries();
   virtual int GetColumnBestFitWidth(TcxGridColumn* column);
@@ -145,8 +148,15 @@ class TcxGridFooterViewInfo : public TcxGridHeaderViewInfo {
   TRect GetBoundsRect() override;
 
  private:
+  // A summary shown, with its column as it was when the footer was made: a handler of the
+  // summary's text may free the item while the footer is laid out.
+  struct SummarySlot {
+    Link<TcxDataSummaryItem> Item;
+    TcxGridColumn* Column = nullptr;
+  };
+
   int FRowCount = 0;
-  std::vector<TcxDataSummaryItem*> FSummaryItems;
+  std::vector<SummarySlot> FSummaryItems;
 };
 
 // A group footer inside a row: the summaries of one group level, indented by its level.
