@@ -169,13 +169,19 @@ const FreeingCase kFreeingCases[] = {
 // frees the skin data, and that frees the form's skin.
 class FormWithItsSkinTest : public SkinnedFormTest {
  protected:
-  TForm& NewFormWithItsSkin() {
+  // A form beside the fixture's that the fixture's skin data skins.
+  TForm& NewForm() {
     Form().SetBounds(420, 60, 360, 260);
     SkinnedForm();
     auto* form = New<TForm>(nullptr).release();
     FAlive = form;
     form->SetBounds(40, 60, 340, 240);
     form->SetCaption(L"Freed by its handler");
+    return *form;
+  }
+
+  TForm& NewFormWithItsSkin() {
+    TForm* form = &NewForm();
     FFormSkinData = NewIn<TSkinData>(form);
     FFormSkinData->SetSkinFormtype(sfOnlyThisForm);
     FFormSkinData->LoadSkinStream(TResourceStream(L"winskin_slate").GetBytes());
@@ -244,6 +250,33 @@ TEST_F(FormWithItsSkinTest, OnAfterSkinFormMayFreeTheFormOrItsSkinData) {
     ExpectTheOtherFormSkinned();
     if (FAlive) FAlive->Free();
   }
+}
+
+// The program hears that the form is about to be skinned, and frees it, and with it the skin data
+// that it carries, if any: the form goes unskinned, and switching skinning off later, or freeing
+// the skin data that is left, touches nothing of the freed form.
+TEST_F(FormWithItsSkinTest, OnBeforeSkinFormMayFreeTheForm) {
+  for (const bool withItsSkin : {false, true}) {
+    SCOPED_TRACE(withItsSkin ? "with its own skin data" : "skinned by another's skin data");
+    TForm& form = withItsSkin ? NewFormWithItsSkin() : NewForm();
+    TSkinData& skinData = withItsSkin ? *FFormSkinData : *FSkinData;
+    skinData.OnBeforeSkinForm = [&form](TObject* sender, HWND, const std::wstring&) {
+      if (sender == &form) form.Free();
+    };
+    const Link<TSkinData> ownSkinData = FFormSkinData;
+    form.Show();
+    ASSERT_TRUE(WaitUntil([&] { return !FAlive; }));
+    EXPECT_FALSE(ownSkinData);
+    Pump();
+    // The system took the activation from the other form for the one that went, and does not
+    // give it back while the other form stays the active window, skinned or not.
+    ::SetActiveWindow(nullptr);
+    ExpectTheOtherFormSkinned();
+    FSkinData->OnBeforeSkinForm = nullptr;
+  }
+  Switch(false);
+  EXPECT_EQ(SkinOf(Form().GetHandle()), nullptr);
+  EXPECT_TRUE(winskin::SkinManager()->GetFormSkins().empty());
 }
 
 }  // namespace

@@ -67,9 +67,16 @@ void TWinSkinForm::Destroy() {
   Inherited::Destroy();
 }
 
-void TWinSkinForm::AttachForm(TSkinData& skinData, TCustomForm& form, HWND handle) {
+bool TWinSkinForm::AttachForm(TSkinData& skinData, TCustomForm& form, HWND handle) {
+  {
+    // The program's handler may free the form, and the skin data with it; then there is nothing
+    // to skin.
+    const Link formAlive(&form);
+    const Link skinDataAlive(&skinData);
+    skinData.OnBeforeSkinForm(&form, handle, std::wstring(form.ClassName()));
+    if (!formAlive || !skinDataAlive) return false;
+  }
   FForm = &form;
-  skinData.OnBeforeSkinForm(&form, handle, std::wstring(form.ClassName()));
   if (skinData.GetSkinControls().Contains(xcMenuItem)) {
     if (const PropertyInfo* autoScroll = form.FindProperty(L"AutoScroll"))
       autoScroll->SetText(form, L"False");
@@ -82,6 +89,7 @@ void TWinSkinForm::AttachForm(TSkinData& skinData, TCustomForm& form, HWND handl
   FSavedColor = form.GetColor();
   form.SetColor(skinData.FaceColor());
   if (skinData.GetSkinControls().Contains(xcMenuItem)) SetMainMenusOwnerDraw(true);
+  return true;
 }
 
 void TWinSkinForm::AttachWindow(TSkinData& skinData, HWND handle) { Init(skinData, handle); }

@@ -53,8 +53,9 @@ class TWinSkinForm : public TComponent {
   void Create(TComponent* owner) override;
   void Destroy() override;
 
-  // Skin a window of the class library, or any other window.
-  void AttachForm(TSkinData& skinData, TCustomForm& form, HWND handle);
+  // Skin a window of the class library, or any other window. False when the program's handler
+  // freed the form, or the skin data, before it was skinned.
+  [[nodiscard]] bool AttachForm(TSkinData& skinData, TCustomForm& form, HWND handle);
   void AttachWindow(TSkinData& skinData, HWND handle);
 
   // Gives the window back as it was.

@@ -197,7 +197,7 @@ bool TSkinManage::SkinWindow(HWND handle) {
   auto* form = dynamic_cast<TCustomForm*>(control);
   auto formSkin = New<TWinSkinForm>(nullptr);
   if (form) {
-    formSkin->AttachForm(*skinData, *form, handle);
+    if (!formSkin->AttachForm(*skinData, *form, handle)) return false;
   } else {
     formSkin->AttachWindow(*skinData, handle);
   }
