@@ -239,9 +239,9 @@ TEST_F(FormWithItsSkinTest, OnAfterSkinFormMayFreeTheFormOrItsSkinData) {
     SCOPED_TRACE(freeForm ? "the form" : "the skin data");
     TForm& form = NewFormWithItsSkin();
     const Link<TSkinData> skinData = FFormSkinData;
-    skinData->OnAfterSkinForm = [&form, freeForm](TObject* sender, HWND, const std::wstring&) {
+    skinData->OnAfterSkinForm = [&form, &skinData, freeForm](TObject*, HWND, const std::wstring&) {
       if (freeForm) return form.Free();
-      sender->Free();
+      skinData->Free();
     };
     // The form is skinned as it is first activated; it goes before it is seen whole.
     form.Show();
