@@ -10,6 +10,7 @@
 #include "trovana/platform/standard/buttons/speed_button.h"
 #include "trovana/platform/standard/ranges/up_down.h"
 #include "trovana/platform/standard/text/edit.h"
+#include "trovana/skin/window/controls/control_skin.h"
 #include "trovana/skin/window/data/caption_actions.h"
 
 namespace trovana::winskin {
@@ -277,6 +278,57 @@ TEST_F(FormWithItsSkinTest, OnBeforeSkinFormMayFreeTheForm) {
   Switch(false);
   EXPECT_EQ(SkinOf(Form().GetHandle()), nullptr);
   EXPECT_TRUE(winskin::SkinManager()->GetFormSkins().empty());
+}
+
+// The program, or the other skinning engine, puts a hook of its own over the skin's in the form's
+// window procedure. The skin cannot take its hook out from under the other when the skin goes,
+// whether its skin data is freed or switched off, or freed by a handler of a message that passes
+// through both hooks: its hook falls silent, and the form goes on.
+TEST_F(FormWithItsSkinTest, TheSkinGoesFromUnderAnotherHookOfTheForm) {
+  enum class Going { Freed, SwitchedOff, FreedByTheFormsOnResize };
+  const struct {
+    const char* name;
+    Going going;
+  } cases[] = {{"the skin data is freed", Going::Freed},
+               {"the skin data is switched off", Going::SwitchedOff},
+               {"the form's OnResize frees the skin data", Going::FreedByTheFormsOnResize}};
+  for (const auto& [name, going] : cases) {
+    SCOPED_TRACE(name);
+    TForm& form = NewFormWithItsSkin();
+    ShowAndActivate(form);
+    const HWND window = form.GetHandle();
+    ASSERT_TRUE(WaitUntil([&] {
+      return SkinOf(window) && SkinOf(window)->GetLife() == TWinSkinForm::TLife::Running;
+    }));
+    int captionsHeard = 0;
+    form.WindowProc = [&captionsHeard, next = form.WindowProc](TMessage& message) {
+      if (message.Msg == WM_SETTEXT) ++captionsHeard;
+      next(message);
+    };
+    switch (going) {
+      case Going::Freed:
+        FFormSkinData->Free();
+        break;
+      case Going::SwitchedOff:
+        FFormSkinData->SetActive(false);
+        break;
+      case Going::FreedByTheFormsOnResize:
+        // The caption is set while the resizing is still on its way through the hooks.
+        form.OnResize = [this, &form](TObject*) {
+          form.OnResize = nullptr;
+          FFormSkinData->Free();
+          form.SetCaption(L"Unskinned");
+        };
+        form.SetWidth(form.GetWidth() + 20);
+        break;
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !SkinOf(window); }));
+    if (going != Going::FreedByTheFormsOnResize) form.SetCaption(L"Unskinned");
+    EXPECT_EQ(captionsHeard, 1);
+    EXPECT_EQ(GetWindowTextWide(window), L"Unskinned");
+    Pump();
+    FAlive->Free();
+  }
 }
 
 }  // namespace

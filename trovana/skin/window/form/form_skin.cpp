@@ -59,6 +59,7 @@ void TWinSkinForm::Destroy() {
   FreeControlSkins();
   if (FHoverTimer) FHoverTimer->SetEnabled(false);
   if (FLife != TLife::WindowDestroyed && FThunk) UnhookForDestroy();
+  SilenceFormHook();
   FSysButtons.clear();
   FSystemPopup.reset();
   FHoverTimer.reset();
@@ -82,10 +83,7 @@ bool TWinSkinForm::AttachForm(TSkinData& skinData, TCustomForm& form, HWND handl
       autoScroll->SetText(form, L"False");
   }
   Init(skinData, handle);
-  if (FFrameSkinned) {
-    FOldFormWindowProc = form.WindowProc;
-    form.WindowProc = {this, &Self::FormWindowProc};
-  }
+  if (FFrameSkinned) HookFormWindowProc(form);
   FSavedColor = form.GetColor();
   form.SetColor(skinData.FaceColor());
   if (skinData.GetSkinControls().Contains(xcMenuItem)) SetMainMenusOwnerDraw(true);
@@ -190,10 +188,7 @@ void TWinSkinForm::Start() {
   if (!FForm) {
     if (auto* form = dynamic_cast<TCustomForm*>(FindControlObject(FHandle))) {
       FForm = form;
-      if (FFrameSkinned) {
-        FOldFormWindowProc = form->WindowProc;
-        form->WindowProc = {this, &Self::FormWindowProc};
-      }
+      if (FFrameSkinned) HookFormWindowProc(*form);
       FSavedColor = form->GetColor();
       form->SetColor(FSkinData->FaceColor());
     }
@@ -340,9 +335,29 @@ void TWinSkinForm::UnhookForDestroy() {
   UnhookMDIClient();
 }
 
+// The hook is taken out only while it is the form's outermost: another put over it, by the program
+// or the other skinning engine, still calls it, so it falls silent instead. A message that is
+// under way when it does finds it silent too.
+void TWinSkinForm::HookFormWindowProc(TCustomForm& form) {
+  FOldFormWindowProc = form.WindowProc;
+  FFormHook = std::make_shared<TWinSkinForm*>(this);
+  form.WindowProc = [hook = FFormHook, next = form.WindowProc](TMessage& message) {
+    if (TWinSkinForm* skin = *hook) return skin->FormWindowProc(message);
+    next(message);
+  };
+  FFormHookProc = form.WindowProc;
+}
+
+void TWinSkinForm::SilenceFormHook() {
+  if (FFormHook) *FFormHook = nullptr;
+  FFormHook.reset();
+  FFormHookProc = nullptr;
+}
+
 void TWinSkinForm::RestoreWindowProc() {
-  if (FForm && FFrameSkinned && FForm->WindowProc == TWndMethod(this, &Self::FormWindowProc))
+  if (FForm && FFormHook && FForm->WindowProc == FFormHookProc)
     FForm->WindowProc = FOldFormWindowProc;
+  SilenceFormHook();
   FThunk.Uninstall(FHandle, FOldWndProc);
 }
 

@@ -134,6 +134,8 @@ class TWinSkinForm : public TComponent {
   [[nodiscard]] bool AfterSkin();
   // Undoes the skinning of a form whose frame the platform draws.
   void UnskinPlain();
+  void HookFormWindowProc(TCustomForm& form);
+  void SilenceFormHook();
   void RestoreWindowProc();
 
   // The window procedure and the hooked method of the form object.
@@ -241,6 +243,10 @@ class TWinSkinForm : public TComponent {
   TWindowProcThunk FThunk;
   WNDPROC FOldWndProc = nullptr;
   TWndMethod FOldFormWindowProc;
+  // What the hook of the form's window procedure calls, shared with the hook; null once silent.
+  std::shared_ptr<TWinSkinForm*> FFormHook;
+  // The hook as it was installed.
+  TWndMethod FFormHookProc;
   HMENU FMenu = nullptr;
   HMENU FSystemMenu = nullptr;
 
