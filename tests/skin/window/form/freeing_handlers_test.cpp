@@ -280,6 +280,29 @@ TEST_F(FormWithItsSkinTest, OnBeforeSkinFormMayFreeTheForm) {
   EXPECT_TRUE(winskin::SkinManager()->GetFormSkins().empty());
 }
 
+// The program is asked how to skin each control of the form as the form is first skinned, and
+// frees the form, or the skin data that it carries, which frees the skin that asks.
+TEST_F(FormWithItsSkinTest, OnSkinControlMayFreeTheFormOrItsSkinData) {
+  for (const bool freeForm : {true, false}) {
+    SCOPED_TRACE(freeForm ? "the form" : "the skin data");
+    TForm& form = NewFormWithItsSkin();
+    AddTo<TButton>(form, {10, 10, 110, 40});
+    AddTo<TEdit>(form, {10, 50, 160, 72});
+    const Link<TSkinData> skinData = FFormSkinData;
+    skinData->OnSkinControl = [&form, &skinData, freeForm](TComponent*, TSkinData*, TControl*,
+                                                           TControl*, const std::wstring&,
+                                                           TComponent*&) {
+      if (freeForm) return form.Free();
+      skinData->Free();
+    };
+    form.Show();
+    ASSERT_TRUE(WaitUntil([&] { return !skinData; }));
+    Pump();
+    ExpectTheOtherFormSkinned();
+    if (FAlive) FAlive->Free();
+  }
+}
+
 // The program, or the other skinning engine, puts a hook of its own over the skin's in the form's
 // window procedure. The skin cannot take its hook out from under the other when the skin goes,
 // whether its skin data is freed or switched off, or freed by a handler of a message that passes

@@ -200,7 +200,15 @@ void TWinSkinForm::Start() {
   ::GetClientRect(FHandle, client.Native());
   FStandardExtents = {window.Width() - client.Width(), window.Height() - client.Height()};
   if (FForm) {
-    SkinAllControls(*FForm);
+    const Link alive(this);
+    {
+      // The program's handler of each control's skinning may free the form, or the skin data and
+      // this skin with it: that waits until every control has been skinned.
+      const DeferFree holdForm(FForm);
+      const DeferFree holdSkinData(FSkinData);
+      SkinAllControls(*FForm);
+    }
+    if (!alive || FLife == TLife::WindowDestroyed) return;
   } else {
     SkinChildWindows(FHandle);
   }
