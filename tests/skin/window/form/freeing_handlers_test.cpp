@@ -281,22 +281,36 @@ TEST_F(FormWithItsSkinTest, OnBeforeSkinFormMayFreeTheForm) {
 }
 
 // The program is asked how to skin each control of the form as the form is first skinned, and
-// frees the form, or the skin data that it carries, which frees the skin that asks.
-TEST_F(FormWithItsSkinTest, OnSkinControlMayFreeTheFormOrItsSkinData) {
-  for (const bool freeForm : {true, false}) {
-    SCOPED_TRACE(freeForm ? "the form" : "the skin data");
+// frees the control, the form, or the skin data that the form carries, which frees the skin that
+// asks: the controls that are left are skinned or left alone, and the other forms go on.
+TEST_F(FormWithItsSkinTest, OnSkinControlMayFreeTheControlTheFormOrItsSkinData) {
+  enum class Freed { Control, Form, SkinData };
+  const struct {
+    const char* name;
+    Freed freed;
+  } cases[] = {{"the control", Freed::Control},
+               {"the form", Freed::Form},
+               {"the skin data", Freed::SkinData}};
+  for (const auto& [name, freed] : cases) {
+    SCOPED_TRACE(name);
     TForm& form = NewFormWithItsSkin();
     AddTo<TButton>(form, {10, 10, 110, 40});
     AddTo<TEdit>(form, {10, 50, 160, 72});
     const Link<TSkinData> skinData = FFormSkinData;
-    skinData->OnSkinControl = [&form, &skinData, freeForm](TComponent*, TSkinData*, TControl*,
-                                                           TControl*, const std::wstring&,
-                                                           TComponent*&) {
-      if (freeForm) return form.Free();
+    skinData->OnSkinControl = [&form, &skinData, freed](TComponent*, TSkinData*, TControl*,
+                                                        TControl* control, const std::wstring&,
+                                                        TComponent*&) {
+      if (freed == Freed::Control) return control->Free();
+      if (freed == Freed::Form) return form.Free();
       skinData->Free();
     };
     form.Show();
-    ASSERT_TRUE(WaitUntil([&] { return !skinData; }));
+    if (freed == Freed::Control) {
+      ASSERT_TRUE(
+          WaitUntil([&] { return SkinOf(form.GetHandle()) && form.GetControlCount() == 0; }));
+    } else {
+      ASSERT_TRUE(WaitUntil([&] { return !skinData; }));
+    }
     Pump();
     ExpectTheOtherFormSkinned();
     if (FAlive) FAlive->Free();

@@ -125,16 +125,18 @@ void TWinSkinForm::SkinAllControls(TCustomForm& form) {
   SkinOwnedComponents(form);
   std::vector<TWinControl*> tabOrder;
   form.GetTabOrderList(tabOrder);
-  for (TWinControl* control : tabOrder) {
-    if (!control->HandleAllocated() || control->GetTag() == FSkinData->GetDisableTag()) continue;
+  for (TWinControl* control : std::vector<Link<TWinControl>>(tabOrder.begin(), tabOrder.end())) {
+    if (!control || !control->HandleAllocated() || control->GetTag() == FSkinData->GetDisableTag())
+      continue;
     if (control->Perform(WM_SKINQUERY, 0, 0) == 1) continue;
     SkinControl(*control, &form);
   }
 }
 
 void TWinSkinForm::SkinOwnedComponents(TComponent& owner) {
-  const std::vector<TComponent*> components = owner.GetComponents();
-  for (TComponent* component : components) {
+  const std::vector<TComponent*>& components = owner.GetComponents();
+  for (TComponent* component :
+       std::vector<Link<TComponent>>(components.begin(), components.end())) {
     if (auto* control = dynamic_cast<TControl*>(component))
       SkinControl(*control, dynamic_cast<TControl*>(&owner));
   }
@@ -144,8 +146,10 @@ void TWinSkinForm::SkinOwnedComponents(TComponent& owner) {
 void TWinSkinForm::SkinChildren(TControl& control) {
   auto* windowed = dynamic_cast<TWinControl*>(&control);
   if (!windowed) return;
-  const std::vector<TControl*> children = windowed->GetControls();
-  for (TControl* child : children) SkinControl(*child, &control);
+  const std::vector<TControl*>& children = windowed->GetControls();
+  for (TControl* child : std::vector<Link<TControl>>(children.begin(), children.end())) {
+    if (child) SkinControl(*child, &control);
+  }
 }
 
 bool TWinSkinForm::IsControlSkinned(TControl& control) const {
@@ -181,7 +185,9 @@ void TWinSkinForm::SkinControl(TControl& control, TControl* parent) {
   }
   if (FSkinData->OnSkinControl) {
     TComponent* skinned = nullptr;
+    const Link<TControl> alive(&control);
     FSkinData->OnSkinControl(this, FSkinData, parent, &control, name, skinned);
+    if (!alive) return;
     if (skinned) {
       if (auto* skin = dynamic_cast<TSkinControl*>(skinned); skin && !RegisterControlSkin(skin))
         skin->AttachControl(*this, *FSkinData, skin->GetRecolour());
