@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "tests/ui/grid/records/record_view_fixture.h"
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/core/streaming/filer.h"
 #include "trovana/ui/data/controller/data_error.h"
+#include "trovana/ui/data/support/variant_compare.h"
 #include "trovana/ui/editors/dropdown/image_combo/image_combo_properties.h"
 
 namespace trovana::ui {
@@ -181,6 +183,41 @@ TEST_F(GridDataControllerTest, AnItemIsNeverAddedTwice) {
   EXPECT_EQ(View().GetItemCount(), 2);
   EXPECT_EQ(View().IndexOfItem(&item), 0);
   EXPECT_EQ(View().CreateItem()->GetID(), nextID);
+}
+
+// Leaving its level makes a view that stays a template, sorted as before; a view that goes with its
+// grid is not sorted again on the way out.
+TEST_F(GridDataControllerTest, OnlyAViewThatStaysIsSortedAgainAsItsLevelGoes) {
+  auto& name = AddItem();
+  for (const wchar_t* text : {L"b", L"c", L"a"}) AppendRecord({text});
+  int comparisons = 0;
+  Data().OnCompare = [&](auto*, int, int, int, const Variant& a, const Variant& b, int& compare) {
+    ++comparisons;
+    compare = VarCompareWithArrays(a, b);
+  };
+  name.SetSortOrder(soAscending);
+  const auto rows = [this] {
+    std::vector<int> records;
+    for (int row = 0; row < Data().GetRowCount(); ++row) {
+      records.push_back(Data().GetRowInfo(row).RecordIndex);
+    }
+    return records;
+  };
+  ASSERT_EQ(rows(), (std::vector<int>{2, 0, 1}));
+
+  View().GetLevel()->Free();
+  EXPECT_TRUE(Data().IsDetailTemplate());
+  EXPECT_EQ(rows(), (std::vector<int>{2, 0, 1}));
+
+  auto* level = NewIn<TcxGridLevel>(&Form());
+  Grid().GetRootLevel()->AddChild(level);
+  level->SetGridView(&View());
+  ASSERT_FALSE(Data().IsDetailTemplate());
+  const Link<TcxCustomGridView> view(&View());
+  comparisons = 0;
+  Grid().Free();
+  EXPECT_FALSE(view) << "the grid frees its views";
+  EXPECT_EQ(comparisons, 0);
 }
 
 }  // namespace

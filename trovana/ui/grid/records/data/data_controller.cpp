@@ -59,6 +59,15 @@ TcxCustomGridTableView* TcxGridDataController::GetGridView() const {
   return dynamic_cast<TcxCustomGridTableView*>(GetOwner());
 }
 
+// A grid frees its views when it goes, so from its first step on they are on their way out too,
+// and nothing is rebuilt, sorted or reported for them.
+bool TcxGridDataController::IsOwnerDestroying() const {
+  if (Inherited::IsOwnerDestroying()) return true;
+  const TcxCustomGridTableView* view = GetGridView();
+  const TcxCustomGrid* grid = view ? view->GetControl() : nullptr;
+  return grid && grid->IsDestroying();
+}
+
 void TcxGridDataController::AssignData(const TcxCustomDataController& source) {
   TMemoryStream stream;
   source.SaveToStream(stream);

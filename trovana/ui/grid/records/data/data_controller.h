@@ -71,6 +71,7 @@ class TcxGridDataController : public TcxDataController, public IcxGridItemServic
   ClassRef<TcxDataSummaryGroupItemLink> GetSummaryGroupItemLinkClass() const override;
   ClassRef<TcxDataSummaryItem> GetSummaryItemClass() const override;
   bool CanSelectRow(int rowIndex) override;
+  bool IsOwnerDestroying() const override;
   void DoValueTypeClassChanged(int itemIndex) override;
   void FilterChanged() override;
   Owned<TObject> CreateDetailLinkObject(TcxCustomDataRelation* relation,
