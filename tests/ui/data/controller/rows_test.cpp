@@ -3,6 +3,7 @@
 
 #include "tests/ui/data/controller/sample_controller.h"
 #include "trovana/ui/data/rows/quick_sort.h"
+#include "trovana/ui/data/support/variant_compare.h"
 
 namespace trovana::ui {
 namespace {
@@ -24,6 +25,31 @@ class MiddleFirstController : public SampleController {
 };
 
 TROVANA_DEFINE_CLASS(MiddleFirstController)
+
+// Owns a controller of sorted records, and takes its first item away as it goes, as a view does.
+class TControllerOwner : public TComponent {
+  TROVANA_CLASS(TControllerOwner, TComponent)
+
+ public:
+  void Create(TComponent* owner) override {
+    Inherited::Create(owner);
+    Data = New<SampleController>(this);
+    Data->AddSampleColumns();
+    Data->AddRecords({{L"b", 1, 20}, {L"a", 2, 30}, {L"c", 3, 10}});
+    Data->SetItemSortOrder(kName, soAscending);
+    Data->SetItemSortOrder(kSize, soAscending);
+  }
+  void Destroy() override {
+    Destroying();
+    if (Data) Data->RemoveColumn(kName);
+    Data.reset();
+    Inherited::Destroy();
+  }
+
+  Owned<SampleController> Data;
+};
+
+TROVANA_DEFINE_CLASS(TControllerOwner)
 
 TEST_F(RowsTest, SortingPrioritiesCanBeRearranged) {
   Data->SetItemSortOrder(kShelf, soDescending);
@@ -84,6 +110,28 @@ TEST(QuickSortTest, SurvivesAComparisonThatIsNoOrder) {
     QuickSortPointerList(list, 0, 99, [=](int, int) { return answer; });
     EXPECT_TRUE(std::ranges::is_permutation(list, original));
   }
+}
+
+TEST_F(RowsTest, RowsThatGoWithTheirOwnerAreNotSortedAgain) {
+  int comparisons = 0;
+  const auto countComparisons = [&comparisons](SampleController& data) {
+    data.OnCompare = [&comparisons](auto*, int, int, int, const Variant& a, const Variant& b,
+                                    int& compare) {
+      ++comparisons;
+      compare = VarCompareWithArrays(a, b);
+    };
+  };
+  Owned<TControllerOwner> staying = New<TControllerOwner>(nullptr);
+  countComparisons(*staying->Data);
+  staying->Data->RemoveColumn(kName);
+  EXPECT_GT(comparisons, 0);
+  EXPECT_EQ(staying->Data->Rows(), "3 1 2") << "by size alone";
+
+  Owned<TControllerOwner> going = New<TControllerOwner>(nullptr);
+  countComparisons(*going->Data);
+  comparisons = 0;
+  going.reset();
+  EXPECT_EQ(comparisons, 0);
 }
 
 TEST_F(RowsTest, GroupsFormATree) {

@@ -106,6 +106,8 @@ void TcxCustomDataControllerInfo::SortRecordList() {
   FTotalSorting.AppendMissing(FGrouping);
   FTotalSorting.AppendMissing(FSorting);
   if (FController.IsGridMode() || FRecordList.empty()) return;
+  // Rows that go with their owner are read in no order: as its items go, nothing is sorted anew.
+  if (FController.IsOwnerDestroying()) return;
 
   const ComparisonModes modes(FController, FTotalSorting);
   FRecordListInStorageOrder = false;
