@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "tests/ui/grid/records/date_column_fixture.h"
+#include "trovana/ui/data/rows/controller_groups.h"
 #include "trovana/ui/data/support/data_utils.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/grid/records/data/date_ranges.h"
@@ -54,6 +59,26 @@ TEST_F(DateRangesTest, RelativeGroupingNamesThePeriodAroundToday) {
   Data().SetValue(Data().AppendRecord(), item.GetIndex(), Variant::Date(kToday + 2));
   item.SetGroupIndex(0);
   EXPECT_EQ(View().GetViewData()->GetRecordCount(), CountOf(cases) + 1);
+}
+
+TEST_F(DateRangesTest, RecordsOfAPeriodFollowTheirDatesUnlessGroupedBelowIt) {
+  auto& date = DateItem({EncodeDate(2026, 1, 20), EncodeDate(2026, 2, 1), EncodeDate(2026, 1, 5)});
+  auto& text = AddItem();
+  for (const auto& [record, value] : {std::pair{0, L"a"}, {1, L"a"}, {2, L"b"}}) {
+    Data().SetValue(record, text.GetIndex(), Variant(value));
+  }
+  date.SetDateTimeGrouping(dtgByMonth);
+  const auto order = [this] {
+    Data().GetGroups().FullExpand();
+    std::vector<int> records{0, 1, 2};
+    std::ranges::sort(
+        records, {}, [this](int record) { return Data().GetRowIndexByRecordIndex(record, false); });
+    return records;
+  };
+  date.SetGroupIndex(0);
+  EXPECT_EQ(order(), (std::vector<int>{2, 0, 1})) << "by date within the month";
+  text.SetGroupIndex(1);
+  EXPECT_EQ(order(), (std::vector<int>{0, 2, 1})) << "by month, then by the text";
 }
 
 TEST_F(DateRangesTest, TheFirstOfTheWeekIsYesterdayWhenItIsYesterday) {

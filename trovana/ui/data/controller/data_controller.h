@@ -37,6 +37,7 @@ class TcxDataSummaryItem;
 class TcxSortingBySummaryEngine;
 class TcxValueDefReader;
 struct TcxSortingFieldInfo;
+class TcxSortingFieldList;
 
 using TcxDataListenerLink = Link<TcxCustomDataController>;
 
@@ -207,6 +208,10 @@ class TcxCustomDataController : public TPersistent {
   virtual bool IsCompareByText(const TcxCustomDataField& field) const;
   virtual bool IsLocaleTextCompare(const TcxCustomDataField& field) const;
   virtual bool IsSortByDisplayText(const TcxCustomDataField& field) const;
+  // The row list compares the records by the listed fields, to sort or group them; nothing that
+  // decides how a field compares changes until the pass ends, so a descendant may decide it once.
+  virtual void BeginComparisonPass(const TcxSortingFieldList& /*fields*/) {}
+  virtual void EndComparisonPass() noexcept {}
 
   // Filtering. CreateFilter makes criteria on the same items that do not filter the controller; it
   // frees those that are left when it is destroyed.

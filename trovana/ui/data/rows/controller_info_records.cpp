@@ -15,14 +15,16 @@
 namespace trovana::ui {
 namespace {
 
-// Decides, for a scope, how the listed fields compare, so that no comparison has to ask.
+// Decides, for a scope, how the listed fields compare, so that no comparison has to ask; the
+// controller hears of the scope, to decide what its own comparisons need.
 class ComparisonModes {
  public:
-  ComparisonModes(const TcxCustomDataController& controller, const TcxSortingFieldList& fields)
-      : FFields(fields) {
+  ComparisonModes(TcxCustomDataController& controller, const TcxSortingFieldList& fields)
+      : FController(controller), FFields(fields) {
     std::vector<TcxFieldComparisonMode> modes;
     for (const TcxSortingFieldInfo& entry : fields)
       modes.push_back(ModeOf(controller, *entry.Field));
+    controller.BeginComparisonPass(fields);
     for (int i = 0; i < fields.GetCount(); ++i) {
       fields.GetSortInfo(i).Field->SetComparisonMode(modes[i]);
     }
@@ -33,6 +35,7 @@ class ComparisonModes {
     for (const TcxSortingFieldInfo& entry : FFields) {
       entry.Field->SetComparisonMode(TcxFieldComparisonMode::kUndecided);
     }
+    FController.EndComparisonPass();
   }
 
  private:
@@ -43,6 +46,7 @@ class ComparisonModes {
     return controller.IsSortByDisplayText(field) ? kByDisplayText : kAsText;
   }
 
+  TcxCustomDataController& FController;
   const TcxSortingFieldList& FFields;
 };
 

@@ -1,12 +1,14 @@
 #include "trovana/ui/grid/records/data/data_controller.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/streaming/filer.h"
 #include "trovana/ui/data/details/relations.h"
+#include "trovana/ui/data/rows/sorting_field_list.h"
 #include "trovana/ui/data/summary/summary_item.h"
 #include "trovana/ui/foundation/base/streams.h"
 #include "trovana/ui/grid/control/grid.h"
@@ -204,14 +206,40 @@ std::wstring TcxGridDataController::GetDisplayText(int recordIndex, int itemInde
 int TcxGridDataController::CompareByField(int recordIndex1, int recordIndex2,
                                           const TcxCustomDataField& field,
                                           TcxDataComparePurpose purpose) {
-  const TcxCustomGridTableViewData* viewData = GetGridView()->GetViewData();
   const TcxGridDataOperation operation = OperationOf(purpose);
-  if (purpose == dcpLocating || !viewData || !viewData->IsDateRangeComparison(field, operation)) {
-    return Inherited::CompareByField(recordIndex1, recordIndex2, field, purpose);
+  const TcxCustomGridTableViewData* viewData = nullptr;
+  if (purpose != dcpLocating && ComparesDateRanges(field, operation)) {
+    viewData = GetGridView()->GetViewData();
   }
+  if (!viewData) return Inherited::CompareByField(recordIndex1, recordIndex2, field, purpose);
   return viewData->CompareDateRangeValues(field, GetComparisonValue(recordIndex1, field),
                                           GetComparisonValue(recordIndex2, field), operation);
 }
+
+bool TcxGridDataController::ComparesDateRanges(const TcxCustomDataField& field,
+                                               TcxGridDataOperation operation) const {
+  for (const DateRangeComparison& decided : FPassDateRanges) {
+    if (decided.Field != &field) continue;
+    return operation == TcxGridDataOperation::kGrouping ? decided.WhenGrouping
+                                                        : decided.WhenSorting;
+  }
+  const TcxCustomGridTableViewData* viewData = GetGridView()->GetViewData();
+  return viewData && viewData->IsDateRangeComparison(field, operation);
+}
+
+// Asking the view data costs more than many a comparison, and its answer holds for the whole pass.
+void TcxGridDataController::BeginComparisonPass(const TcxSortingFieldList& fields) {
+  std::vector<DateRangeComparison> decided;
+  for (const TcxSortingFieldInfo& entry : fields) {
+    decided.push_back({entry.Field,
+                       ComparesDateRanges(*entry.Field, TcxGridDataOperation::kSorting),
+                       ComparesDateRanges(*entry.Field, TcxGridDataOperation::kGrouping)});
+  }
+  // A pass within a pass leaves the outer one to ask afresh.
+  FPassDateRanges = std::move(decided);
+}
+
+void TcxGridDataController::EndComparisonPass() noexcept { FPassDateRanges.clear(); }
 
 Variant TcxGridDataController::GetFilterDataValue(int recordIndex,
                                                   const TcxCustomDataField& field) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "trovana/platform/core/io/stream.h"
 #include "trovana/ui/data/controller/data_controller.h"
@@ -61,6 +62,8 @@ class TcxGridDataController : public TcxDataController, public IcxGridItemServic
   std::wstring GetDisplayText(int recordIndex, int itemIndex) const override;
   int CompareByField(int recordIndex1, int recordIndex2, const TcxCustomDataField& field,
                      TcxDataComparePurpose purpose) override;
+  void BeginComparisonPass(const TcxSortingFieldList& fields) override;
+  void EndComparisonPass() noexcept override;
   Variant GetFilterDataValue(int recordIndex, const TcxCustomDataField& field) const override;
   std::wstring GetFilterDisplayText(int recordIndex, int itemIndex) const override;
   std::wstring GetItemFilterCaption(const TObject* item) const override;
@@ -84,9 +87,19 @@ class TcxGridDataController : public TcxDataController, public IcxGridItemServic
   bool HasData(const TPersistent* ancestor) const;
   void ReadData(TStream& stream);
   void WriteData(TStream& stream) const;
+  bool ComparesDateRanges(const TcxCustomDataField& field, TcxGridDataOperation operation) const;
+
+  // Whether a field of the comparison pass under way compares by date ranges, as the view data
+  // answered when the pass began.
+  struct DateRangeComparison {
+    const TcxCustomDataField* Field;
+    bool WhenSorting;
+    bool WhenGrouping;
+  };
 
   // The records that a form held; they wait for Loaded, when all items exist.
   std::unique_ptr<TMemoryStream> FLoadedData;
+  std::vector<DateRangeComparison> FPassDateRanges;
 };
 
 }  // namespace trovana::ui
