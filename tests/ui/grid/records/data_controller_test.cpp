@@ -185,8 +185,8 @@ TEST_F(GridDataControllerTest, AnItemIsNeverAddedTwice) {
   EXPECT_EQ(View().CreateItem()->GetID(), nextID);
 }
 
-// Leaving its level makes a view that stays a template, sorted as before; a view that goes with its
-// grid is not sorted again on the way out.
+// Leaving its level makes a view that stays a template, sorted as before, and so does freeing
+// another grid that showed it; a view that goes with its grid is not sorted again on the way out.
 TEST_F(GridDataControllerTest, OnlyAViewThatStaysIsSortedAgainAsItsLevelGoes) {
   auto& name = AddItem();
   for (const wchar_t* text : {L"b", L"c", L"a"}) AppendRecord({text});
@@ -209,10 +209,22 @@ TEST_F(GridDataControllerTest, OnlyAViewThatStaysIsSortedAgainAsItsLevelGoes) {
   EXPECT_TRUE(Data().IsDetailTemplate());
   EXPECT_EQ(rows(), (std::vector<int>{2, 0, 1}));
 
-  auto* level = NewIn<TcxGridLevel>(&Form());
-  Grid().GetRootLevel()->AddChild(level);
-  level->SetGridView(&View());
-  ASSERT_FALSE(Data().IsDetailTemplate());
+  const auto showIn = [this](TcxGrid& grid) {
+    auto* level = NewIn<TcxGridLevel>(&Form());
+    grid.GetRootLevel()->AddChild(level);
+    level->SetGridView(&View());
+    ASSERT_FALSE(Data().IsDetailTemplate());
+  };
+  auto& other = Add<TcxGrid>({10, 320, 410, 470});
+  showIn(other);
+  comparisons = 0;
+  other.Free();
+  EXPECT_EQ(View().GetControl(), &Grid()) << "the view goes back to the grid that stores it";
+  EXPECT_TRUE(Data().IsDetailTemplate());
+  EXPECT_GT(comparisons, 0);
+  EXPECT_EQ(rows(), (std::vector<int>{2, 0, 1}));
+
+  showIn(Grid());
   const Link<TcxCustomGridView> view(&View());
   comparisons = 0;
   Grid().Free();

@@ -61,13 +61,16 @@ TcxCustomGridTableView* TcxGridDataController::GetGridView() const {
   return dynamic_cast<TcxCustomGridTableView*>(GetOwner());
 }
 
-// A grid frees its views when it goes, so from its first step on they are on their way out too,
-// and nothing is rebuilt, sorted or reported for them.
+// A grid frees the views that it stores when it goes, so from its first step on they are on their
+// way out too, and nothing is rebuilt, sorted or reported for them. A view that another grid
+// stores goes back to that grid, and stays.
 bool TcxGridDataController::IsOwnerDestroying() const {
   if (Inherited::IsOwnerDestroying()) return true;
   const TcxCustomGridTableView* view = GetGridView();
   const TcxCustomGrid* grid = view ? view->GetControl() : nullptr;
-  return grid && grid->IsDestroying();
+  if (!grid || !grid->IsDestroying()) return false;
+  const TcxCustomGrid* storage = view->GetStorageControl();
+  return !storage || storage == grid;
 }
 
 void TcxGridDataController::AssignData(const TcxCustomDataController& source) {
