@@ -279,31 +279,40 @@ TEST_F(FormTest, MDIChildrenLiveInTheFrameAndLendItTheirMenus) {
   open(L"LeftOpen")->Show();
 }
 
+// What a handler frees while a loop of the system's works on a form or on an MDI child of it.
+struct FreedInSystemLoop {
+  const char* name;
+  bool mdiChild;
+  bool freesFrame;
+};
+constexpr FreedInSystemLoop kFreedInSystemLoopCases[] = {
+    {"a form freeing itself", false, false},
+    {"an MDI child freeing itself", true, false},
+    {"an MDI child freeing its frame", true, true},
+};
+
+// Shows the form, or an MDI child of it made for the loop, and answers the one the loop works on.
+TForm& ShowForSystemLoop(TForm& form, bool mdiChild) {
+  form.SetBounds(100, 100, 400, 300);
+  TForm* shown = &form;
+  if (mdiChild) {
+    form.SetFormStyle(fsMDIForm);
+    shown = NewIn<TForm>(&form);
+    shown->SetFormStyle(fsMDIChild);
+    shown->SetBounds(10, 10, 200, 150);
+    shown->Show();
+  }
+  ShowAndActivate(form);
+  return *shown;
+}
+
 // The system sizes a window with the keys in a loop of its own, which ends only on Enter or Escape
 // to the window; a handler of the sizes that it sets on the way may free the form, or the frame of
 // an MDI child, meanwhile.
 TEST_F(FormTest, AFormFreedWhileTheSystemSizesItGoesWhenTheLoopEnds) {
-  const struct {
-    const char* name;
-    bool mdiChild;
-    bool freesFrame;
-  } cases[] = {
-      {"a form freeing itself", false, false},
-      {"an MDI child freeing itself", true, false},
-      {"an MDI child freeing its frame", true, true},
-  };
-  for (const auto& [name, mdiChild, freesFrame] : cases) {
+  for (const auto& [name, mdiChild, freesFrame] : kFreedInSystemLoopCases) {
     SCOPED_TRACE(name);
-    Form().SetBounds(100, 100, 400, 300);
-    TForm* sized = &Form();
-    if (mdiChild) {
-      Form().SetFormStyle(fsMDIForm);
-      sized = NewIn<TForm>(&Form());
-      sized->SetFormStyle(fsMDIChild);
-      sized->SetBounds(10, 10, 200, 150);
-      sized->Show();
-    }
-    ShowAndActivate(Form());
+    TForm* sized = &ShowForSystemLoop(Form(), mdiChild);
     const Link<TForm> form = &Form();
     const Link<TForm> freed = freesFrame ? &Form() : sized;
     int resized = 0;
@@ -343,27 +352,9 @@ TEST_F(FormTest, AFormFreedWhileTheSystemSizesItGoesWhenTheLoopEnds) {
 // or the frame of an MDI child.
 TEST_F(FormTest, AFormFreedWhileTheSystemMovesItGoesWhenTheLoopEnds) {
   constexpr int kTimerMilliseconds = 150;
-  const struct {
-    const char* name;
-    bool mdiChild;
-    bool freesFrame;
-  } cases[] = {
-      {"a form freeing itself", false, false},
-      {"an MDI child freeing itself", true, false},
-      {"an MDI child freeing its frame", true, true},
-  };
-  for (const auto& [name, mdiChild, freesFrame] : cases) {
+  for (const auto& [name, mdiChild, freesFrame] : kFreedInSystemLoopCases) {
     SCOPED_TRACE(name);
-    Form().SetBounds(100, 100, 400, 300);
-    TForm* moved = &Form();
-    if (mdiChild) {
-      Form().SetFormStyle(fsMDIForm);
-      moved = NewIn<TForm>(&Form());
-      moved->SetFormStyle(fsMDIChild);
-      moved->SetBounds(10, 10, 200, 150);
-      moved->Show();
-    }
-    ShowAndActivate(Form());
+    TForm* moved = &ShowForSystemLoop(Form(), mdiChild);
     const Link<TForm> form = &Form();
     const Link<TForm> freed = freesFrame ? &Form() : moved;
     auto* timer = NewIn<TTimer>(moved);
