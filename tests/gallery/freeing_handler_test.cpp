@@ -680,7 +680,7 @@ class FreeingHandlerTest : public RandomPlayer {
   std::vector<std::pair<Link<TComponent>, const PropertyInfo*>> FPageHandlers;
 };
 
-// Disabled while the libraries still fail it; see CONTRIBUTING.md for how to run it.
+// CI plays a few events a page; CONTRIBUTING.md says how to ask for a long run.
 TEST_P(FreeingHandlerTest, LeavesWhatIsLeftWorking) {
   MakePage();
   PlayAll();
