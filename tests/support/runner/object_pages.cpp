@@ -15,9 +15,10 @@ namespace {
 constexpr std::size_t kPageSize = 4096;
 constexpr unsigned char kFreshByte = 0xCD;
 constexpr unsigned char kFreedByte = 0xDD;
-// Enough for the objects of a long run of every page; a smaller range is taken where this much
-// cannot be reserved.
-constexpr std::size_t kLargestRange = std::size_t{64} << 30;
+// Enough for the objects of a long run of every page, played again by the leak check (a busy page
+// uses some 20 GB of addresses a round); a smaller range is taken where this much cannot be
+// reserved.
+constexpr std::size_t kLargestRange = std::size_t{256} << 30;
 constexpr std::size_t kSmallestRange = std::size_t{1} << 30;
 // The directory is committed in steps of this many entries.
 constexpr std::size_t kDirectoryStep = 16384;
