@@ -1145,7 +1145,7 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewWhileAnOptionRefreshesTheNa
 // the grouping changes. The focus handler frees the view at each of those questions in turn, and
 // the rebuilding goes no further with the freed data controller.
 TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewWhileTheRowsOfAGroupedViewAreRebuilt) {
-  constexpr int kFreeingCalls = 6;
+  constexpr int kFreeingCalls = 12;
   const struct {
     const char* name;
     std::function<void()> act;

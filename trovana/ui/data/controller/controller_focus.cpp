@@ -75,7 +75,11 @@ bool TcxCustomDataController::ChangeFocusedRow(int rowIndex) {
 }
 
 bool TcxCustomDataController::ChangeFocusedRecordIndex(int recordIndex) {
-  return ChangeFocusedRow(GetRowIndexByRecordIndex(recordIndex, true));
+  // Expanding the record's groups rebuilds the rows, whose owner's handlers may free this
+  // controller.
+  const Link<TcxCustomDataController> alive(this);
+  const int rowIndex = GetRowIndexByRecordIndex(recordIndex, true);
+  return alive && ChangeFocusedRow(rowIndex);
 }
 
 void TcxCustomDataController::CheckFocus() { FInfo->CheckFocus(); }
