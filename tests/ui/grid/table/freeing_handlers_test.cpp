@@ -3,6 +3,8 @@
 // scrolling of a held header and a key's search for the record to focus.
 #include <functional>
 #include <initializer_list>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "tests/support/dialogs.h"
@@ -1143,53 +1145,72 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewWhileAnOptionRefreshesTheNa
 // header dragged into the group-by box or a group dragged out of it; the rows then look for the
 // row to focus, and the navigator asks whether the records may take the focus, before and after
 // the grouping changes. The focus handler frees the view at each of those questions in turn, and
-// the rebuilding goes no further with the freed data controller.
-TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewWhileTheRowsOfAGroupedViewAreRebuilt) {
+// for a drop, which holds the grid, the grid or the form too; the rebuilding goes no further with
+// what has gone, and a grid that is left takes changes again.
+TEST_F(FreeingHandlersTest,
+       AFocusHandlerFreesTheViewOrWhatHoldsItWhileTheRowsOfAGroupedViewAreRebuilt) {
   constexpr int kFreeingCalls = 12;
   const struct {
     const char* name;
     std::function<void()> act;
+    bool freesHolders;
   } changes[] = {
-      {"Ins", [] { test::PressKey(VK_INSERT); }},
+      {"Ins", [] { test::PressKey(VK_INSERT); }, false},
       {"a header into the box",
        [this] {
          const TRect group = ViewInfo().GetGroupByBoxViewInfo()->GetItem(0)->Bounds;
          test::Drag(ScreenPoint(Header().GetItem(1)->Bounds.Center()),
                     ScreenPoint({group.Right + 30, group.Center().Y}));
-       }},
+       },
+       true},
       {"a group out of the box",
        [this] {
          const TRect group = ViewInfo().GetGroupByBoxViewInfo()->GetItem(0)->Bounds;
          test::Drag(ScreenPoint(group.Center()), ScreenPoint({group.Center().X, kGridHeight + 40}));
-       }},
+       },
+       true},
   };
-  for (const auto& [name, act] : changes) {
-    for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
-      Grid().Free();
-      const test::ObjectPages pages;
-      AppendRecords(8);
-      View().GetOptionsView()->SetNavigator(true);
-      View().GetOptionsView()->SetFooter(true);
-      View().GetOptionsView()->SetGroupByBox(true);
-      TcxDataSummary& summary = Data().GetSummary();
-      for (TcxDataSummaryItems* items : std::initializer_list<TcxDataSummaryItems*>{
-               &summary.GetFooterSummaryItems(), &summary.GetDefaultGroupSummaryItems()}) {
-        auto* item = static_cast<TcxDataSummaryItem*>(items->Add());
-        item->SetItemLink(&Column(0));
-        item->SetKind(skCount);
+  const struct {
+    const char* name;
+    std::function<void(TcxGridTableView&)> free;
+  } frees[] = {
+      {"the view", [](TcxGridTableView& view) { view.Free(); }},
+      {"the grid", [this](TcxGridTableView&) { Grid().Free(); }},
+      {"the form", [this](TcxGridTableView&) { FreeForm(); }},
+  };
+  for (const auto& [name, act, freesHolders] : changes) {
+    for (const auto& [freedName, free] : std::span(frees).first(freesHolders ? 3 : 1)) {
+      for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
+        Grid().Free();
+        const test::ObjectPages pages;
+        AppendRecords(8);
+        View().GetOptionsView()->SetNavigator(true);
+        View().GetOptionsView()->SetFooter(true);
+        View().GetOptionsView()->SetGroupByBox(true);
+        TcxDataSummary& summary = Data().GetSummary();
+        for (TcxDataSummaryItems* items : std::initializer_list<TcxDataSummaryItems*>{
+                 &summary.GetFooterSummaryItems(), &summary.GetDefaultGroupSummaryItems()}) {
+          auto* item = static_cast<TcxDataSummaryItem*>(items->Add());
+          item->SetItemLink(&Column(0));
+          item->SetKind(skCount);
+        }
+        Column(2).SetGroupIndex(0);
+        FocusGrid();
+        Settle();
+        const Link<TcxGrid> grid(&Grid());
+        Link<TcxGridTableView> view(&View());
+        int calls = 0;
+        View().OnCanFocusRecord = [&](TcxCustomGridTableView*, TcxCustomGridRecord*, bool&) {
+          if (view && ++calls == freeingCall) free(*view);
+        };
+        act();
+        test::Pump();
+        if (calls < freeingCall) break;
+        const std::string what =
+            std::string(name) + ", " + freedName + " freed at call " + std::to_string(freeingCall);
+        EXPECT_FALSE(view) << what;
+        EXPECT_FALSE(grid && grid->IsChangeLocked()) << what;
       }
-      Column(2).SetGroupIndex(0);
-      FocusGrid();
-      Settle();
-      Link<TcxGridTableView> view(&View());
-      int calls = 0;
-      View().OnCanFocusRecord = [&](TcxCustomGridTableView*, TcxCustomGridRecord*, bool&) {
-        if (view && ++calls == freeingCall) view->Free();
-      };
-      act();
-      test::Pump();
-      if (calls < freeingCall) break;
-      EXPECT_FALSE(view) << name << ", call " << freeingCall;
     }
   }
 }

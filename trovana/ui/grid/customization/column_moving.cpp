@@ -1,5 +1,6 @@
 #include "trovana/ui/grid/customization/column_moving.h"
 
+#include "trovana/platform/core/scope.h"
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/records/options/table_options.h"
 #include "trovana/ui/grid/table/column.h"
@@ -201,8 +202,9 @@ bool TcxGridColumnHeaderMovingObject::DropOnGroupByBox() {
   int index = GetZoneIndex();
   const int groupIndex = column->GetGroupIndex();
   if (groupIndex != -1 && groupIndex < index) --index;
+  const Link<TcxGridColumn> alive(column);
   column->GroupBy(index);
-  return column->CanGroup();
+  return alive && column->CanGroup();
 }
 
 bool TcxGridColumnHeaderMovingObject::DropOutside() {
@@ -218,8 +220,9 @@ bool TcxGridColumnHeaderMovingObject::DropOutside() {
         GetTargetContainerKind() == ickCustomizationForm ||
         (GetTableView()->GetOptionsCustomize()->GetColumnHiding() && column->CanBeMoved()) ||
         GetCustomizationForm();
+    const Link<TcxGridColumn> alive(column);
     column->GroupBy(-1, !hide);
-    return column->CanGroup();
+    return alive && column->CanGroup();
   }
   return false;
 }
@@ -229,13 +232,12 @@ void TcxGridColumnHeaderMovingObject::DoEndDragAndDrop(bool accepted) {
   const Link<TcxGridColumn> column(GetColumn());
   if (!accepted || !column) return;
   TcxGridTableView* view = GetTableView();
-  // The drop regroups the rows, whose handlers may free the view.
+  // The drop regroups the rows, whose handlers may free the view, the grid or the form.
   const TcxGridListenerLink viewAlive(view);
   const int groupIndex = column->GetGroupIndex();
   bool changed = false;
-  TcxCustomGrid* grid = view->GetControl();
-  grid->BeginUpdate();
-  try {
+  {
+    const UpdateLock<TcxCustomGrid> lock(*view->GetControl());
     switch (GetTargetContainerKind()) {
       case ickHeader:
         changed = DropOnHeader();
@@ -247,11 +249,7 @@ void TcxGridColumnHeaderMovingObject::DoEndDragAndDrop(bool accepted) {
         changed = DropOutside();
         break;
     }
-  } catch (...) {
-    grid->EndUpdate();
-    throw;
   }
-  grid->EndUpdate();
   if (!column || !viewAlive) return;
   if (column->GetGroupIndex() != groupIndex) view->GetController()->MakeFocusedRecordVisible();
   if (changed) view->DoColumnPosChanged(column);

@@ -318,7 +318,10 @@ bool TcxGridColumn::HideOnGrouping() const {
 void TcxGridColumn::GroupBy(int groupIndex, bool showAfterUngrouping) {
   if (!CanGroup()) return;
   const bool wasVisible = GetWasVisibleBeforeGrouping();
+  // The regrouping's handlers may free the column, with its view.
+  const Link<TcxGridColumn> alive(this);
   SetGroupIndex(groupIndex);
+  if (!alive) return;
   if (groupIndex == -1) {
     if (showAfterUngrouping && GetShowAfterUngrouping() && wasVisible) SetVisible(true);
   } else if (HideOnGrouping() && CanBeMoved()) {
