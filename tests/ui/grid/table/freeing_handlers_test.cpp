@@ -1142,11 +1142,12 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewWhileAnOptionRefreshesTheNa
 }
 
 // Ins in a grouped view with summaries makes the record and rebuilds the rows, and so does a
-// header dragged into the group-by box or a group dragged out of it; the rows then look for the
-// row to focus, and the navigator asks whether the records may take the focus, before and after
-// the grouping changes. The focus handler frees the view at each of those questions in turn, and
-// for a drop, which holds the grid, the grid or the form too; the rebuilding goes no further with
-// what has gone, and a grid that is left takes changes again.
+// header dragged into the group-by box or a group dragged out of it, and a click on a header that
+// sorts; the rows then look for the row to focus, and the navigator asks whether the records may
+// take the focus, before and after the grouping or the order changes. The focus handler frees the
+// view at each of those questions in turn, and for a drop or a click, which hold the grid, the grid
+// or the form too; the rebuilding goes no further with what has gone, and a grid that is left takes
+// changes again.
 TEST_F(FreeingHandlersTest,
        AFocusHandlerFreesTheViewOrWhatHoldsItWhileTheRowsOfAGroupedViewAreRebuilt) {
   constexpr int kFreeingCalls = 12;
@@ -1169,6 +1170,8 @@ TEST_F(FreeingHandlersTest,
          test::Drag(ScreenPoint(group.Center()), ScreenPoint({group.Center().X, kGridHeight + 40}));
        },
        true},
+      {"a click on a header",
+       [this] { test::Click(ScreenPoint(Header().GetItem(1)->Bounds.Center())); }, true},
   };
   const struct {
     const char* name;

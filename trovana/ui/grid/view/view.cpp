@@ -234,15 +234,18 @@ void TcxCustomGridView::EndUpdate() {
   // The grid that BeginUpdate locked is released whatever fails; it runs the queued changes.
   Link<TcxCustomGrid> grid = FLockedGrids.empty() ? nullptr : FLockedGrids.back().get();
   if (!FLockedGrids.empty()) FLockedGrids.pop_back();
+  // The data controller's update ends in a rebuilding of the rows, whose handlers may free the
+  // view; the grid is released all the same.
+  const Link<TcxCustomGridView> alive(this);
   try {
     // Only the data controller's own update, begun by BeginUpdate, is ended.
     if (FDataController && IsUpdateLocked()) FDataController->EndUpdate();
-    if (IsUpdateLocked()) {
+    if (alive && IsUpdateLocked()) {
       if (FUpdateLockCount == 1 && FSynchronizationPending) SynchronizeClones(false);
       --FUpdateLockCount;
     }
   } catch (...) {
-    if (IsUpdateLocked()) --FUpdateLockCount;
+    if (alive && IsUpdateLocked()) --FUpdateLockCount;
     if (grid) grid->UnlockChanges();
     throw;
   }
