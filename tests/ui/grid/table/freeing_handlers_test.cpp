@@ -1147,10 +1147,11 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewWhileAnOptionRefreshesTheNa
 // take the focus, before and after the grouping or the order changes. The focus handler frees the
 // view at each of those questions in turn, and for a drop or a click, which hold the grid, the grid
 // or the form too; the rebuilding goes no further with what has gone, and a grid that is left takes
-// changes again.
+// changes again. A free asked for while the work holds what it frees waits for the end of that
+// work, as would one asked for at any question meanwhile, so the next run frees at the first
+// question after it.
 TEST_F(FreeingHandlersTest,
        AFocusHandlerFreesTheViewOrWhatHoldsItWhileTheRowsOfAGroupedViewAreRebuilt) {
-  constexpr int kFreeingCalls = 12;
   const struct {
     const char* name;
     std::function<void()> act;
@@ -1183,7 +1184,7 @@ TEST_F(FreeingHandlersTest,
   };
   for (const auto& [name, act, freesHolders] : changes) {
     for (const auto& [freedName, free] : std::span(frees).first(freesHolders ? 3 : 1)) {
-      for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
+      for (int freeingCall = 1;;) {
         Grid().Free();
         const test::ObjectPages pages;
         AppendRecords(8);
@@ -1213,6 +1214,7 @@ TEST_F(FreeingHandlersTest,
             std::string(name) + ", " + freedName + " freed at call " + std::to_string(freeingCall);
         EXPECT_FALSE(view) << what;
         EXPECT_FALSE(grid && grid->IsChangeLocked()) << what;
+        freeingCall = calls + 1;
       }
     }
   }
