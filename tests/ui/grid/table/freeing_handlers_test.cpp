@@ -1141,15 +1141,15 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewWhileAnOptionRefreshesTheNa
   }
 }
 
-// Ins in a grouped view with summaries makes the record and rebuilds the rows, and so does a
-// header dragged into the group-by box or a group dragged out of it, and a click on a header that
-// sorts; the rows then look for the row to focus, and the navigator asks whether the records may
-// take the focus, before and after the grouping or the order changes. The focus handler frees the
-// view at each of those questions in turn, and for a drop or a click, which hold the grid, the grid
-// or the form too; the rebuilding goes no further with what has gone, and a grid that is left takes
-// changes again. A free asked for while the work holds what it frees waits for the end of that
-// work, as would one asked for at any question meanwhile, so the next run frees at the first
-// question after it.
+// Ins in a grouped view with summaries makes the record and rebuilds the rows, and so do a header
+// dragged into the group-by box, a group dragged out of it or onto the header, and a click on a
+// header that sorts; the rows then look for the row to focus, and the navigator asks whether the
+// records may take the focus, before and after the grouping or the order changes. The focus handler
+// frees the view at each of those questions in turn, and for a drop or a click, which hold the grid,
+// the grid or the form too; the rebuilding goes no further with what has gone, and a grid that is
+// left takes changes again. A free asked for while the work holds what it frees waits for the end
+// of that work, as would one asked for at any question meanwhile, so the next run frees at the
+// first question after it.
 TEST_F(FreeingHandlersTest,
        AFocusHandlerFreesTheViewOrWhatHoldsItWhileTheRowsOfAGroupedViewAreRebuilt) {
   const struct {
@@ -1169,6 +1169,13 @@ TEST_F(FreeingHandlersTest,
        [this] {
          const TRect group = ViewInfo().GetGroupByBoxViewInfo()->GetItem(0)->Bounds;
          test::Drag(ScreenPoint(group.Center()), ScreenPoint({group.Center().X, kGridHeight + 40}));
+       },
+       true},
+      {"a group onto the header",
+       [this] {
+         const TRect group = ViewInfo().GetGroupByBoxViewInfo()->GetItem(0)->Bounds;
+         const TRect header = Header().GetItem(1)->Bounds;
+         test::Drag(ScreenPoint(group.Center()), ScreenPoint({header.Left + 4, header.Center().Y}));
        },
        true},
       {"a click on a header",

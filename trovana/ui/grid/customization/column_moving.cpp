@@ -190,8 +190,13 @@ void TcxGridColumnHeaderMovingObject::ApplyHeaderPosition() {
 bool TcxGridColumnHeaderMovingObject::DropOnHeader() {
   if (!AreArrowsVisible()) return false;
   TcxGridColumn* column = GetColumn();
+  const bool fromGroupByBox = GetOriginContainerKind() == ickGroupByBox;
+  // Moving the column and ungrouping it rebuild the rows, whose handlers may free the column with
+  // its form.
+  const Link<TcxGridColumn> alive(column);
   ApplyHeaderPosition();
-  if (GetOriginContainerKind() == ickGroupByBox && column->CanGroup()) column->SetGroupIndex(-1);
+  if (alive && fromGroupByBox && column->CanGroup()) column->SetGroupIndex(-1);
+  if (!alive) return false;
   column->SetVisible(true);
   return true;
 }
