@@ -1145,11 +1145,11 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewWhileAnOptionRefreshesTheNa
 // dragged into the group-by box, a group dragged out of it or onto the header, and a click on a
 // header that sorts; the rows then look for the row to focus, and the navigator asks whether the
 // records may take the focus, before and after the grouping or the order changes. The focus handler
-// frees the view at each of those questions in turn, and for a drop or a click, which hold the grid,
-// the grid or the form too; the rebuilding goes no further with what has gone, and a grid that is
-// left takes changes again. A free asked for while the work holds what it frees waits for the end
-// of that work, as would one asked for at any question meanwhile, so the next run frees at the
-// first question after it.
+// frees the view at each of those questions in turn, and for a drop or a click, which hold the
+// grid, the grid or the form too; the rebuilding goes no further with what has gone, and a grid
+// that is left takes changes again. A free asked for while the work holds what it frees waits for
+// the end of that work, as would one asked for at any question meanwhile, so the next run frees at
+// the first question after it.
 TEST_F(FreeingHandlersTest,
        AFocusHandlerFreesTheViewOrWhatHoldsItWhileTheRowsOfAGroupedViewAreRebuilt) {
   const struct {
@@ -1180,6 +1180,14 @@ TEST_F(FreeingHandlersTest,
        true},
       {"a click on a header",
        [this] { test::Click(ScreenPoint(Header().GetItem(1)->Bounds.Center())); }, true},
+      {"a sorting in an update that is cancelled",
+       [this] {
+         TcxGridTableView& view = View();
+         view.BeginUpdate();
+         Column(1).SetSortOrder(soAscending);
+         view.CancelUpdate();
+       },
+       false},
   };
   const struct {
     const char* name;

@@ -255,14 +255,17 @@ void TcxCustomGridView::EndUpdate() {
 void TcxCustomGridView::CancelUpdate() {
   Link<TcxCustomGrid> grid = FLockedGrids.empty() ? nullptr : FLockedGrids.back().get();
   if (!FLockedGrids.empty()) FLockedGrids.pop_back();
+  // As in EndUpdate, the rebuilding of the rows may free the view; the grid's changes are discarded
+  // all the same.
+  const Link<TcxCustomGridView> alive(this);
   try {
     if (FDataController && IsUpdateLocked()) FDataController->EndUpdate();
   } catch (...) {
-    if (IsUpdateLocked() && --FUpdateLockCount == 0) FSynchronizationPending = false;
+    if (alive && IsUpdateLocked() && --FUpdateLockCount == 0) FSynchronizationPending = false;
     if (grid) grid->CancelChanges();
     throw;
   }
-  if (IsUpdateLocked() && --FUpdateLockCount == 0) FSynchronizationPending = false;
+  if (alive && IsUpdateLocked() && --FUpdateLockCount == 0) FSynchronizationPending = false;
   if (grid) grid->CancelChanges();
 }
 
