@@ -1,5 +1,7 @@
 // The pages are a program's code: a handler of the program may free one of a page's controls, and
 // the page must leave it alone from then on and go on working.
+#include <utility>
+
 #include "gallery/catalog.h"
 #include "tests/support/dialogs.h"
 #include "tests/support/object_pages.h"
@@ -7,6 +9,8 @@
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/controls/windows/timer.h"
 #include "trovana/ui/grid/filter/filter_control.h"
+#include "trovana/ui/pagecontrol/control/tab_control.h"
+#include "trovana/ui/pagecontrol/pages/page_control.h"
 
 namespace trovana::gallery {
 namespace {
@@ -140,6 +144,29 @@ TEST_F(FreedPagePartTest, ThePicturesPageOutlivesAnImageOfItsForm) {
   ASSERT_EQ(ControlsNamed(page, L"TImage").size(), images.size() - 1);
   ExpectWorking(page);
   FreeForm();
+}
+
+// Showing the styles' tab again lays out its tab controls, which measure their tabs through a
+// handler that may free the form, and the page with it.
+TEST_F(FreedPagePartTest, TheTabsPageStopsLayingOutWhenAnImageHandlerFreesTheForm) {
+  const ObjectPages pages;
+  TWinControl& page = ShowPage(L"Tabs");
+  auto& pageControl = *As<ui::TcxPageControl>(ControlsNamed(page, L"TcxPageControl").at(0));
+  const auto tab = [&pageControl](int index) {
+    return At(pageControl, pageControl.GetVisibleTabs().GetTab(index).GetVisibleRect().Center());
+  };
+  bool armed = false;
+  for (TControl* control : ControlsNamed(page, L"TcxTabControl")) {
+    As<ui::TcxTabControl>(control)->OnGetImageIndex = [this, &armed](TObject*, int, int&) {
+      if (std::exchange(armed, false)) FreeForm();
+    };
+  }
+  // The styles are laid out for the new size only when their tab is shown again.
+  Click(tab(1));
+  Form().SetClientSize({kPageSize.cx + 40, kPageSize.cy + 30});
+  armed = true;
+  Click(tab(0));
+  EXPECT_FALSE(armed);
 }
 
 }  // namespace

@@ -159,8 +159,10 @@ void TPageControlPage::Resize() {
   LayOutStyles();
 }
 
+// A tab control measures its tabs as it is sized, through handlers that may free the page.
 void TPageControlPage::LayOutStyles() {
   if (!FStylesPage) return;
+  const KeepAlive pin(this);
   const TRect client = FStylesPage->GetClientRect();
   const int top = kMargin + kSwitchHeight + kMargin / 2;
   const int width = (client.Width() - kMargin * (kColumns + 1)) / kColumns;
@@ -172,6 +174,7 @@ void TPageControlPage::LayOutStyles() {
     if (FControls[i]) {
       FControls[i]->SetBounds(left, cellTop + kLabelHeight, width, height - kLabelHeight);
     }
+    if (pin.IsFreed()) return;
   }
 }
 
