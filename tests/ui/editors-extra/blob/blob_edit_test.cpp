@@ -4,6 +4,7 @@
 
 #include "tests/platform/graphics/samples.h"
 #include "tests/support/dialogs.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/editors/text/editor_test.h"
 #include "trovana/platform/controls/menus/shortcut.h"
@@ -420,6 +421,28 @@ TEST_F(BlobPopupTest, AHandlerMayFreeTheEditorWhenAClickElsewhereStoresTheMemo) 
     PressKey(VK_DOWN, ssAlt);
     EXPECT_FALSE(edit);
     if (edit) edit->Free();
+  }
+}
+
+// The handler runs before the popup's memo or picture and buttons are made.
+TEST_F(BlobPopupTest, AnInitPopupHandlerMayFreeTheEditorOrTheForm) {
+  for (const TcxBlobEditKind kind : {bekMemo, bekPict}) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(testing::Message() << Ord(kind) << (freesForm ? " freeing the form" : ""));
+      const ObjectPages pages;
+      Link<TcxBlobEdit> edit = &AddEdit<TcxBlobEdit>();
+      const Link<TForm> form = &Form();
+      edit->GetProperties()->SetBlobEditKind(kind);
+      edit->GetProperties()->OnInitPopup = [&, freesForm](TObject*) {
+        freesForm ? FreeForm() : edit->Free();
+      };
+      Focus(*edit);
+      PressKey(VK_DOWN, ssAlt);
+      Pump();
+      EXPECT_FALSE(edit);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
   }
 }
 

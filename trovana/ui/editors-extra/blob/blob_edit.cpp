@@ -235,9 +235,10 @@ TGraphicClass TcxCustomBlobEdit::GetGraphicClass(bool pasting) const {
   return result;
 }
 
+// The popup's handler may free the editor, or its form; the drop-down that asked holds its memory.
 void TcxCustomBlobEdit::DoInitPopup() {
   Inherited::DoInitPopup();
-  CreatePopupControls();
+  if (!IsDestroying()) CreatePopupControls();
 }
 
 template <class Control>
