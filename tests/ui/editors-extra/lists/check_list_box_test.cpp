@@ -209,6 +209,40 @@ TEST_F(CheckListBoxTest, SpaceTogglesTheSelectedItemUnlessReadOnly) {
   EXPECT_EQ(FClicked, (std::vector{1}));
 }
 
+TEST_F(CheckListBoxTest, AKeyHandlerMayFreeTheListOrTheForm) {
+  const struct {
+    const char* event;
+    void (*arm)(TcxCheckListBox& list, std::function<void()> free);
+    void (*press)();
+  } cases[] = {
+      {"OnKeyDown",
+       [](TcxCheckListBox& list, std::function<void()> free) {
+         list.OnKeyDown = [free](TObject*, WORD&, TShiftState) { free(); };
+       },
+       [] { PressKey(VK_DOWN); }},
+      {"OnKeyPress",
+       [](TcxCheckListBox& list, std::function<void()> free) {
+         list.OnKeyPress = [free](TObject*, wchar_t&) { free(); };
+       },
+       [] { Type(L"t"); }},
+  };
+  for (const auto& [event, arm, press] : cases) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(testing::Message() << event << (freesForm ? " freeing the form" : ""));
+      const ObjectPages pages;
+      Link<TcxCheckListBox> list = &AddList({L"one", L"two", L"three"});
+      const Link<TForm> form = &Form();
+      arm(*list, [&, freesForm] { freesForm ? FreeForm() : list->Free(); });
+      list->SetFocus();
+      press();
+      Pump();
+      EXPECT_FALSE(list);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
+  }
+}
+
 TEST_F(CheckListBoxTest, SortingMovesItemsWithTheirStates) {
   auto& list = AddList({L"pear", L"Apple", L"fig"});
   list.GetItems().GetItem(0)->SetChecked(true);

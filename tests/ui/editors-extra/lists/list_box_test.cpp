@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/core/text/text.h"
@@ -75,6 +76,40 @@ TEST_F(ListBoxTest, AReadOnlyListKeepsItsSelection) {
   list.SetReadOnly(false);
   PressKey(VK_DOWN);
   EXPECT_EQ(list.GetItemIndex(), 2);
+}
+
+TEST_F(ListBoxTest, AKeyHandlerMayFreeTheListOrTheForm) {
+  const struct {
+    const char* event;
+    void (*arm)(TcxListBox& list, std::function<void()> free);
+    void (*press)();
+  } cases[] = {
+      {"OnKeyDown",
+       [](TcxListBox& list, std::function<void()> free) {
+         list.OnKeyDown = [free](TObject*, WORD&, TShiftState) { free(); };
+       },
+       [] { PressKey(VK_DOWN); }},
+      {"OnKeyPress",
+       [](TcxListBox& list, std::function<void()> free) {
+         list.OnKeyPress = [free](TObject*, wchar_t&) { free(); };
+       },
+       [] { Type(L"l"); }},
+  };
+  for (const auto& [event, arm, press] : cases) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(testing::Message() << event << (freesForm ? " freeing the form" : ""));
+      const ObjectPages pages;
+      Link<TcxListBox> list = &AddList();
+      const Link<TForm> form = &Form();
+      arm(*list, [&, freesForm] { freesForm ? FreeForm() : list->Free(); });
+      list->SetFocus();
+      press();
+      Pump();
+      EXPECT_FALSE(list);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
+  }
 }
 
 TEST_F(ListBoxTest, TheBoundValueIsTheSelectedText) {

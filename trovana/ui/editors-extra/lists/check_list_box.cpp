@@ -728,13 +728,18 @@ bool TcxCustomCheckListBox::IsInternalControl(const TControl* control) const {
          Inherited::IsInternalControl(control);
 }
 
+// The key handlers may free the list, or its form.
 void TcxCustomCheckListBox::KeyDown(WORD& key, TShiftState shift) {
+  const KeepAlive pin(this);
   Inherited::KeyDown(key, shift);
+  if (IsDestroying()) return;
   if (!FShowChecks && IsNavigationKey(key) && !FDataBinding->CanEditData()) key = 0;
 }
 
 void TcxCustomCheckListBox::KeyPress(wchar_t& key) {
+  const KeepAlive pin(this);
   Inherited::KeyPress(key);
+  if (IsDestroying()) return;
   if (key == VK_ESCAPE) FDataBinding->RefreshFromData();
   if (!FShowChecks && cxIsPrintableChar(key) && !FDataBinding->CanEditData()) key = 0;
 }

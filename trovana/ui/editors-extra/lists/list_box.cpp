@@ -186,13 +186,18 @@ bool TcxListBox::IsInternalControl(const TControl* control) const {
   return IsInnerListScrollBar(*FInnerListBox, control) || Inherited::IsInternalControl(control);
 }
 
+// The key handlers may free the list, or its form.
 void TcxListBox::KeyDown(WORD& key, TShiftState shift) {
+  const KeepAlive pin(this);
   Inherited::KeyDown(key, shift);
+  if (IsDestroying()) return;
   if (IsNavigationKey(key) && !CanEdit()) key = 0;
 }
 
 void TcxListBox::KeyPress(wchar_t& key) {
+  const KeepAlive pin(this);
   Inherited::KeyPress(key);
+  if (IsDestroying()) return;
   if (key == VK_ESCAPE) FDataBinding->RefreshFromData();
   if (cxIsPrintableChar(key) && !CanEdit()) key = 0;
 }
