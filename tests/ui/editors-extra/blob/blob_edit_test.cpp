@@ -427,21 +427,28 @@ TEST_F(BlobPopupTest, AHandlerMayFreeTheEditorWhenAClickElsewhereStoresTheMemo) 
 // The handler runs before the popup's memo or picture and buttons are made.
 TEST_F(BlobPopupTest, AnInitPopupHandlerMayFreeTheEditorOrTheForm) {
   for (const TcxBlobEditKind kind : {bekMemo, bekPict}) {
-    for (const bool freesForm : {false, true}) {
-      SCOPED_TRACE(testing::Message() << Ord(kind) << (freesForm ? " freeing the form" : ""));
-      const ObjectPages pages;
-      Link<TcxBlobEdit> edit = &AddEdit<TcxBlobEdit>();
-      const Link<TForm> form = &Form();
-      edit->GetProperties()->SetBlobEditKind(kind);
-      edit->GetProperties()->OnInitPopup = [&, freesForm](TObject*) {
-        freesForm ? FreeForm() : edit->Free();
-      };
-      Focus(*edit);
-      PressKey(VK_DOWN, ssAlt);
-      Pump();
-      EXPECT_FALSE(edit);
-      EXPECT_EQ(!form, freesForm);
-      FreeForm();
+    for (const bool byButton : {false, true}) {
+      for (const bool freesForm : {false, true}) {
+        SCOPED_TRACE(testing::Message() << Ord(kind) << (byButton ? " clicking the button" : "")
+                                        << (freesForm ? " freeing the form" : ""));
+        const ObjectPages pages;
+        Link<TcxBlobEdit> edit = &AddEdit<TcxBlobEdit>();
+        const Link<TForm> form = &Form();
+        edit->GetProperties()->SetBlobEditKind(kind);
+        edit->GetProperties()->OnInitPopup = [&, freesForm](TObject*) {
+          freesForm ? FreeForm() : edit->Free();
+        };
+        if (byButton) {
+          Click(At(*edit, edit->GetViewInfo()->GetButton(0).Bounds.Center()));
+        } else {
+          Focus(*edit);
+          PressKey(VK_DOWN, ssAlt);
+        }
+        Pump();
+        EXPECT_FALSE(edit);
+        EXPECT_EQ(!form, freesForm);
+        FreeForm();
+      }
     }
   }
 }
