@@ -13,6 +13,7 @@
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/platform/standard/containers/frame.h"
+#include "trovana/platform/standard/containers/page_control.h"
 #include "trovana/platform/standard/containers/tab_control.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/platform/standard/lists/combo_box.h"
@@ -249,6 +250,17 @@ const FreeingCase kFreeingCases[] = {
        Pump();
        ASSERT_TRUE(HasWindowAdapter(tree));
        tree.OnResize = [&form](TObject*) { form.Free(); };
+     },
+     [](TForm&, TsSkinProvider& provider) { ClickTitleButton(provider, HTMAXBUTTON); }},
+    {"OnResizeOfAPageOfAnAdaptedPageControl",
+     [](TForm& form, TsSkinProvider&, TForm&) {
+       auto& pages = AddAdapted<TPageControl>(form, {10, 10, 260, 160});
+       TTabSheet* page = pages.AddPage(L"First");
+       pages.AddPage(L"Second");
+       pages.SetAlign(alClient);
+       Pump();
+       ASSERT_TRUE(HasWindowAdapter(pages));
+       page->OnResize = [&form](TObject*) { form.Free(); };
      },
      [](TForm&, TsSkinProvider& provider) { ClickTitleButton(provider, HTMAXBUTTON); }},
     {"OnExitOfACheckBoxAsAnAdaptedCheckBoxTakesTheFocus",

@@ -344,7 +344,11 @@ void TacTabControlWnd::AdapterWndProc(TMessage& message) {
       return;
     case WM_SIZE: {
       const TSize before = FWindowSize;
+      // Sizing raises the OnResize of the control and its pages, whose handlers may free its form
+      // and the adapter with it.
+      const Link alive(this);
       base();
+      if (!alive) return;
       UpdateSpinAdapter();
       RECT now{};
       ::GetWindowRect(FHandle, &now);
