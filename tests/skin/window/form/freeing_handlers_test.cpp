@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/skin/window/skinned_form_test.h"
+#include "tests/support/dialogs.h"
 #include "tests/support/object_pages.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/controls/windows/timer.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/buttons/speed_button.h"
 #include "trovana/platform/standard/ranges/up_down.h"
@@ -49,6 +52,35 @@ void FreeOnResize(TForm& form) {
 void NoControls(TForm&) {}
 
 void Focus(TForm& form) { As<TWinControl>(form.GetControl(0))->SetFocus(); }
+
+// A timer that frees the form at its first tick, once it is switched on.
+void FreeOnTimer(TForm& form) {
+  auto* timer = NewIn<TTimer>(&form);
+  timer->SetName(L"Freeing");
+  timer->SetEnabled(false);
+  timer->SetInterval(1);
+  timer->OnTimer = [&form](TObject*) { form.Free(); };
+}
+
+// A menu bar, which the skin draws on the frame, with a drop-down.
+void FreeOnTimerWithAMenuBar(TForm& form) {
+  FreeOnTimer(form);
+  auto* menu = NewIn<TMainMenu>(&form);
+  menu->GetItems().AddItem(L"&File")->AddItem(L"&Open");
+  form.SetMenu(menu);
+}
+
+// The timer ticks in the loop of the menu that the key opens; the menu is closed once the form
+// has gone.
+void TickInTheMenuOpenedBy(TForm& form, wchar_t key) {
+  const Link<TForm> alive(&form);
+  const MenuAnswer tick([&alive](HWND) {
+    As<TTimer>(alive->FindComponent(L"Freeing"))->SetEnabled(true);
+    EXPECT_TRUE(WaitUntil([&] { return !alive; }));
+  });
+  const LeftOpenMenuAnswer leftOpen;
+  PressKey(key, {ssAlt});
+}
 
 // A row: the handler that frees the form, set with the controls it needs before the form is
 // shown and skinned beside another, and the input that raises it once the form is active.
@@ -163,6 +195,13 @@ const FreeingCase kFreeingCases[] = {
      },
      [](TForm& form, TWinSkinForm&) {
        Click(At(*form.GetControl(0), {10, 8}));
+     }},
+    {"OnTimerWhileTheSystemMenuIsOpenOnAltAndSpace", FreeOnTimer,
+     [](TForm& form, TWinSkinForm&) { TickInTheMenuOpenedBy(form, VK_SPACE); }},
+    {"OnTimerWhileADropDownOfTheMenuBarIsOpenOnAltAndItsLetter", FreeOnTimerWithAMenuBar,
+     [](TForm& form, TWinSkinForm& skin) {
+       ASSERT_NE(skin.GetMenuBar(), nullptr);
+       TickInTheMenuOpenedBy(form, L'F');
      }},
 };
 

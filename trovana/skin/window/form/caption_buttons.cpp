@@ -265,8 +265,9 @@ void TWinSkinForm::HandleNCLButtonDown(TMessage& message) {
     object->MouseDown();
     message.Result = 0;
     if (auto* button = dynamic_cast<TMenuBtn*>(object)) {
+      const Link alive(this);
       OpenMenuButton(button);
-      if (HotObject == button) button->MouseLeave();
+      if (alive && HotObject == button) button->MouseLeave();
     }
     return;
   }
@@ -458,8 +459,11 @@ void TWinSkinForm::OpenSystemMenu(TPoint screen) {
   FLastSystemMenuTime = now;
   BuildSystemMenu();
   FSystemMenuOpen = true;
+  // The menu's loop runs the program's handlers, such as a timer's, which may free the form and
+  // this skin with it.
+  const Link alive(this);
   FSystemPopup->Popup(screen.X, screen.Y);
-  FSystemMenuOpen = false;
+  if (alive) FSystemMenuOpen = false;
 }
 
 void TWinSkinForm::BuildSystemMenu() {
@@ -536,12 +540,16 @@ bool TWinSkinForm::OpenMenuButton(TMenuBtn* button) {
   TrackedDropDown = button->SubMenu;
   MakeDropDownOwnerDraw(button->SubMenu);
   InstallMenuHook(*this, button->Index);
+  // The menu's loop runs the program's handlers, such as a timer's or an item's drawing, which may
+  // free the form and this skin with it.
+  const Link alive(this);
   if (button->Enabled) {
     ::TrackPopupMenu(button->SubMenu,
                      TPM_RIGHTBUTTON | TPM_NONOTIFY | (rightToLeft ? TPM_RIGHTALIGN : 0), place.X,
                      place.Y, 0, FHandle, nullptr);
   }
   RemoveMenuHook();
+  if (!alive) return true;
   TrackedDropDown = nullptr;
   FMenuTracking = false;
   return true;
