@@ -361,6 +361,18 @@ const FreeingCase kFreeingCases[] = {
        FreeOnSkinItem(form, provider, other);
      },
      [](TForm& form, TsSkinProvider&) { As<TButton>(form.GetComponents()[1])->HandleNeeded(); }},
+    {"OnSkinItemOfTheProviderAsAPageJoinsAnAdaptedPageControl",
+     [](TForm& form, TsSkinProvider& provider, TForm&) {
+       auto& pages = AddAdapted<TPageControl>(form, {10, 10, 260, 160});
+       pages.AddPage(L"First");
+       Pump();
+       ASSERT_TRUE(HasWindowAdapter(pages));
+       provider.OnSkinItem = [&form](TComponent* item, bool&, std::wstring&) {
+         const auto* page = dynamic_cast<TTabSheet*>(item);
+         if (page && page->GetCaption() == L"Second") form.Free();
+       };
+     },
+     [](TForm& form, TsSkinProvider&) { First<TPageControl>(form).AddPage(L"Second"); }},
     {"OnSkinItemOfTheProviderAsTheFormIsShownAgain",
      [](TForm& form, TsSkinProvider& provider, TForm& other) {
        form.Hide();

@@ -361,10 +361,14 @@ void TacTabControlWnd::AdapterWndProc(TMessage& message) {
       base();
       ::RedrawWindow(FHandle, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
       return;
-    case kControlListChange:
+    case kControlListChange: {
+      // The form's provider skins a control that joins, and offers it to the program's OnSkinItem
+      // first, whose handler may free the form and the adapter with it.
+      const Link alive(this);
       base();
-      UpdateSpinAdapter();
+      if (alive) UpdateSpinAdapter();
       return;
+    }
     default:
       return base();
   }
