@@ -108,7 +108,7 @@ class TWinSkinForm : public TComponent {
   // The skinned menu bar, if the window has a menu.
   TWinSkinMenu* GetMenuBar() const { return FMenuBar.get(); }
   // Posts the button's command and opens its drop-down, returning when that closes. False when
-  // there is nothing to open.
+  // there is nothing to open. A handler raised while it is open may free the form and this skin.
   bool OpenMenuButton(TMenuBtn* button);
   // Has the button opened by a click, once the drop-down that is open has closed.
   void ClickMenuButton(const TMenuBtn& button) const;
