@@ -111,10 +111,12 @@ Variant TcxCustomDataController::GetEditValue(int itemIndex,
 bool TcxCustomDataController::SetEditValue(int itemIndex, const Variant& value,
                                            TcxDataEditValueSource source) {
   if (!PrepareItemEdit(itemIndex)) return false;
+  // The owner hears of the new value, and may free this controller.
+  const TcxDataListenerLink alive(this);
   if (!FProvider->SetEditValue(GetEditingRecordIndex(), GetItemField(itemIndex), source, value)) {
     return false;
   }
-  if (IsImmediatePost()) Post();
+  if (alive && IsImmediatePost()) Post();
   return true;
 }
 
