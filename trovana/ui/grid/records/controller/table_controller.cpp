@@ -231,10 +231,12 @@ bool TcxCustomGridTableController::SetFocusedItem(TcxCustomGridTableItem* item) 
     return true;
   }
   TcxGridListenerLink alive(GetGridView());
+  // Closing the editor posts its value, and the cells shown anew may free the item to focus.
+  const Link<TcxCustomGridTableItem> target(item);
   if (FFocusedItem && !FEditingController->IsEditingItemSetting()) {
     FEditingController->HideEdit(true);
   }
-  if (!alive) return false;
+  if (!alive || (item && !target)) return false;
   TcxCustomGridTableItem* previous = FFocusedItem;
   FFocusedItem = item;
   FocusedItemChanged(previous);
@@ -254,16 +256,22 @@ void TcxCustomGridTableController::FocusedItemChanged(TcxCustomGridTableItem* pr
   TcxCustomGridTableView* view = GetGridView();
   if (view->InDestroyingState() || view->InLoadingState()) return;
   TcxGridListenerLink alive(view);
+  // The cells shown anew raise their handlers, which may free the view or either item; an item's
+  // going may build the rows again, without this record.
+  const Link<TcxCustomGridTableItem> previous(prevFocusedItem);
   FShowEditorOnMouseUp = false;
   CancelIncSearching();
   MakeFocusedItemVisible();
   if (!alive) return;
-  if (TcxCustomGridRecord* record = GetFocusedRecord()) {
-    if (prevFocusedItem) record->Invalidate(prevFocusedItem);
-    if (FFocusedItem) record->Invalidate(FFocusedItem);
+  if (TcxCustomGridRecord* focused = GetFocusedRecord()) {
+    const Link<TcxCustomGridRecord> record(focused);
+    if (previous) record->Invalidate(previous);
+    if (!alive) return;
+    if (record && FFocusedItem) record->Invalidate(FFocusedItem);
+    if (!alive) return;
   }
   if (!prevFocusedItem || !FFocusedItem) view->RefreshNavigators();
-  if (alive) view->DoFocusedItemChanged(prevFocusedItem, FFocusedItem);
+  if (alive) view->DoFocusedItemChanged(previous, FFocusedItem);
 }
 
 void TcxCustomGridTableController::MakeFocusedItemVisible() {

@@ -459,7 +459,9 @@ void TcxGridTableDataCellViewInfo::InitEditViewInfo(TcxCustomEditViewInfo& editV
   // calculated again within, which lets its own view data go.
   if (!release.Cell || !FItem || FEditViewData != &viewData) return;
   TcxCanvas& canvas = GetCanvas();
+  // So may the handlers of the value's text.
   viewData.EditValueToDrawValue(canvas, displayValue, editViewInfo);
+  if (!release.Cell || !FItem || FEditViewData != &viewData) return;
   viewData.Calculate(canvas, GetEditViewDataBounds(), mousePos, cmbLeft, {}, editViewInfo, false);
 }
 
