@@ -568,6 +568,40 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheGridWhileTheFilterRowTakesTheFo
   }
 }
 
+// A click on a cell of the filter row opens its editor, which offers the column's values to pick
+// from. The column's data text handler frees the grid or the form at each text in turn, as the
+// values are listed among them, and the editor's opening goes no further.
+TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridOrTheFormWhileTheFilterRowOpensItsEditor) {
+  constexpr int kFreeingCalls = 12;
+  for (const bool wholeForm : {false, true}) {
+    for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
+      FreeForm();
+      const test::ObjectPages pages;
+      View().GetFilterRow()->SetVisible(true);
+      AppendRecords(8);
+      Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
+      FocusGrid();
+      Controller().FocusRecordIndex(0, false);
+      Settle();
+      const Link<TcxGrid> grid(&Grid());
+      const TPoint target = ScreenPoint(
+          Rows().GetFilterRowViewInfo()->GetCellViewInfoByItem(&Column(1))->Bounds.Center());
+      int calls = 0;
+      bool armed = false;
+      Column(1).OnGetDataText = [&](TcxCustomGridTableItem*, int, std::wstring&) {
+        if (!armed || ++calls != freeingCall) return;
+        if (wholeForm) return FreeForm();
+        Grid().Free();
+      };
+      armed = true;
+      test::Click(target);
+      test::Pump();
+      if (calls < freeingCall) break;
+      EXPECT_FALSE(grid) << (wholeForm ? "the form" : "the grid") << ", call " << freeingCall;
+    }
+  }
+}
+
 // A move of the focus shows the record that had it and the one that has it anew; a column's style
 // handler frees the view at the first of them, and the second is left alone.
 TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileTheRecordsOfAFocusMoveAreShownAnew) {

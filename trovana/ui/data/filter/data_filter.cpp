@@ -71,7 +71,10 @@ void TcxDataFilterValueList::Load(int itemIndex, bool useSortByDisplayText,
 
   const bool filtered =
       filteredRecordsOnly && controller.GetDataControllerInfo().GetRecordListCount() > 0;
+  // The values' texts may free the controller, and this filter with it.
+  const Link<const TcxDataFilterCriteria> alive(&filter);
   const bool hasBlanks = controller.IsGridMode() || AddRecordValues(itemIndex, filtered);
+  if (!alive) return;
   if (hasBlanks) addSpecial(vkBlanks, cxSFilterBoxBlanksCaption);
   if (hasBlanks || (filtered && HidesBlanks(itemIndex))) {
     addSpecial(vkNonBlanks, cxSFilterBoxNonBlanksCaption);
@@ -85,6 +88,8 @@ bool TcxDataFilterValueList::AddRecordValues(int itemIndex, bool filteredRecords
   const TcxCustomDataField& field = controller.GetItemField(itemIndex);
   const int count = filteredRecordsOnly ? rows.GetRecordListCount() : controller.GetRecordCount();
   bool hasBlanks = false;
+  // The texts' handlers may free the controller, and this list's criteria with it.
+  const Link<const TcxCustomDataController> alive(&controller);
   for (int i = 0; i < count; ++i) {
     const int record = filteredRecordsOnly ? rows.GetRecordIndexAt(i) : i;
     if (record >= controller.GetRecordCount()) continue;  // Deleted under an update lock.
@@ -92,7 +97,9 @@ bool TcxDataFilterValueList::AddRecordValues(int itemIndex, bool filteredRecords
     if (GetCriteria()->IsNullValue(value)) {
       hasBlanks = true;
     } else {
-      AddValueItem(vkValue, value, false, controller.GetFilterDisplayText(record, itemIndex));
+      const std::wstring text = controller.GetFilterDisplayText(record, itemIndex);
+      if (!alive) break;
+      AddValueItem(vkValue, value, false, text);
     }
   }
   return hasBlanks;

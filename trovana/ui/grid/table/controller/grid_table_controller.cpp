@@ -1006,7 +1006,10 @@ void TcxGridTableEditingController::FillFilterLookupItems() {
   auto* edit = dynamic_cast<TcxCustomTextEdit*>(GetEdit());
   if (!edit || edit->GetActiveProperties() != edit->GetProperties() || !GetEditingItem()) return;
   Owned<TcxGridFilterValueList> values = GetController()->GetViewData()->CreateFilterValueList();
+  // The values' texts come from handlers that may free the grid, and the editor with it.
+  const Link<TcxCustomTextEdit> alive(edit);
   GetEditingItem()->GetDataBinding()->GetFilterValues(*values);
+  if (!alive) return;
   TStringList& lookupItems = edit->GetActiveProperties()->GetLookupItems();
   lookupItems.BeginUpdate();
   try {
