@@ -568,6 +568,36 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheGridWhileTheFilterRowTakesTheFo
   }
 }
 
+// A value typed in the filter row filters as the focus leaves the grid; the rows shown anew ask
+// for their texts, and a column's display text handler frees the form at each of them in turn.
+TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesTheFormWhileTheFilterRowFiltersOnExit) {
+  constexpr int kFreeingCalls = 12;
+  for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
+    FreeForm();
+    const test::ObjectPages pages;
+    Fill({{L"apple", L"x", L""}, {L"apricot", L"y", L""}, {L"banana", L"z", L""}});
+    View().GetFilterRow()->SetVisible(true);
+    FocusGrid();
+    View().GetViewData()->GetFilterRow()->SetFocused(true);
+    Controller().SetFocusedItem(&Column(0));
+    Settle();
+    test::Type(L"a");
+    Settle();
+    TEdit& other = Add<TEdit>({0, 250, 80, 22});
+    const Link<TcxGrid> grid(&Grid());
+    int calls = 0;
+    bool armed = false;
+    Column(1).OnGetDisplayText = [&](TcxCustomGridTableItem*, TcxCustomGridRecord*, std::wstring&) {
+      if (armed && ++calls == freeingCall) FreeForm();
+    };
+    armed = true;
+    other.SetFocus();
+    test::Pump();
+    if (calls < freeingCall) break;
+    EXPECT_FALSE(grid) << "call " << freeingCall;
+  }
+}
+
 // A click on a cell of the filter row opens its editor, which offers the column's values to pick
 // from. The column's data text handler frees the grid or the form at each text in turn, as the
 // values are listed among them, and the editor's opening goes no further.

@@ -111,8 +111,11 @@ TcxDataFilterCriteria* TcxCustomDataController::CreateFilter() {
 
 void TcxCustomDataController::FilterChanged() {
   FCheckFocusAfterFilter = true;
+  // The rows shown anew raise their owner's handlers, which may free this controller.
+  const TcxDataListenerLink alive(this);
   CancelEditInProgress();
   Refresh();
+  if (!alive) return;
   CheckBookmark();
   RefreshDeliveredSelection();
 }
