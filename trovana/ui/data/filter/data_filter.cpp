@@ -88,8 +88,8 @@ bool TcxDataFilterValueList::AddRecordValues(int itemIndex, bool filteredRecords
   const TcxCustomDataField& field = controller.GetItemField(itemIndex);
   const int count = filteredRecordsOnly ? rows.GetRecordListCount() : controller.GetRecordCount();
   bool hasBlanks = false;
-  // The texts' handlers may free the controller, and this list's criteria with it.
-  const Link<const TcxCustomDataController> alive(&controller);
+  // The texts' handlers may free this list's criteria, or the controller and its filters with it.
+  const Link<const TcxDataFilterCriteria> alive(&GetDataFilter());
   for (int i = 0; i < count; ++i) {
     const int record = filteredRecordsOnly ? rows.GetRecordIndexAt(i) : i;
     if (record >= controller.GetRecordCount()) continue;  // Deleted under an update lock.
