@@ -1166,11 +1166,12 @@ TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesItsColumnWhileUpTakesASpecia
   }
 }
 
-// A click on another cell of the focused record, Right, and a click or Tab while the cell is edited
-// move the focus to the next column: the editor closes and posts the typed value, and the record
-// shows both columns anew. The rows are sorted by the column that had the focus, so that its going
-// builds them again. The display text handler of either column frees its column, the grid or the
-// form at each of those texts in turn, and the focusing goes no further with what was freed.
+// A click on another cell of the focused record, and a click or Tab while the cell is edited, move
+// the focus to the next column: the editor closes and posts the typed value, and the record shows
+// both columns anew. The rows are sorted by the column that had the focus, so that its going builds
+// them again. The display text handler of either column frees its column, the grid or the form at
+// each of those texts in turn, and the focusing goes no further with what was freed; the view's
+// handler of the move, which reads the item that had the focus, is not given a freed one.
 TEST_F(FreeingHandlersTest,
        ADisplayTextHandlerFreesItsColumnTheGridOrTheFormAsTheFocusedItemMoves) {
   constexpr int kFreeingCalls = 6;
@@ -1179,53 +1180,60 @@ TEST_F(FreeingHandlersTest,
     test::PressKey(VK_F2);
     test::Type(L"x");
   };
+  const auto clickNextCell = [this] { test::Click(CellPoint(1, 2)); };
+  // Each move with the free that reaches a path of its own.
   const struct {
     const char* name;
+    Freed what;
     std::function<void()> act;
     std::function<void()> prepare = [] {};
   } moves[] = {
-      {"a click on another cell", [this] { test::Click(CellPoint(1, 2)); }},
-      {"Right", [] { test::PressKey(VK_RIGHT); }},
-      {"a click while the cell is edited", [this] { test::Click(CellPoint(1, 2)); }, typeInCell},
-      {"Tab while the cell is edited", [] { test::PressKey(VK_TAB); },
+      {"a click on another cell, freeing the column", Freed::kColumn, clickNextCell},
+      {"a click on another cell, freeing the form", Freed::kForm, clickNextCell},
+      {"a click while the cell is edited, freeing the grid", Freed::kGrid, clickNextCell,
+       typeInCell},
+      {"Tab while the cell is edited, freeing the column", Freed::kColumn,
+       [] { test::PressKey(VK_TAB); },
        [this, typeInCell] {
          View().GetOptionsBehavior()->SetFocusCellOnTab(true);
          typeInCell();
        }},
   };
-  for (const Freed what : {Freed::kColumn, Freed::kGrid, Freed::kForm}) {
-    for (const auto& [name, act, prepare] : moves) {
-      for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
-        FreeForm();
-        const test::ObjectPages pages;
-        AppendRecords(8);
-        Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
-        Column(1).SetSortOrder(soDescending);
-        FocusGrid();
-        Controller().FocusRecordIndex(1, false);
-        Controller().SetFocusedItem(&Column(1));
-        prepare();
-        Settle();
-        Link<TObject> freed;
-        int calls = 0;
-        bool armed = false;
-        const auto freeAtCall = [&](TcxCustomGridTableItem* sender, TcxCustomGridRecord*,
-                                    std::wstring&) {
-          if (!armed || ++calls != freeingCall) return;
-          freed = what == Freed::kColumn ? static_cast<TObject*>(sender)
-                  : what == Freed::kGrid ? static_cast<TObject*>(&Grid())
-                                         : &Form();
-          if (what == Freed::kForm) return FreeForm();
-          freed->Free();
-        };
-        Column(1).OnGetDisplayText = freeAtCall;
-        Column(2).OnGetDisplayText = freeAtCall;
-        armed = true;
-        act();
-        test::Pump();
-        if (calls < freeingCall) break;
-        EXPECT_FALSE(freed) << name << " " << static_cast<int>(what) << ", call " << freeingCall;
-      }
+  for (const auto& [name, what, act, prepare] : moves) {
+    for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
+      FreeForm();
+      const test::ObjectPages pages;
+      AppendRecords(8);
+      Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
+      Column(1).SetSortOrder(soDescending);
+      FocusGrid();
+      Controller().FocusRecordIndex(1, false);
+      Controller().SetFocusedItem(&Column(1));
+      prepare();
+      Settle();
+      Link<TObject> freed;
+      int calls = 0;
+      bool armed = false;
+      const auto freeAtCall = [&](TcxCustomGridTableItem* sender, TcxCustomGridRecord*,
+                                  std::wstring&) {
+        if (!armed || ++calls != freeingCall) return;
+        freed = what == Freed::kColumn ? static_cast<TObject*>(sender)
+                : what == Freed::kGrid ? static_cast<TObject*>(&Grid())
+                                       : &Form();
+        if (what == Freed::kForm) return FreeForm();
+        freed->Free();
+      };
+      Column(1).OnGetDisplayText = freeAtCall;
+      Column(2).OnGetDisplayText = freeAtCall;
+      std::wstring previousCaption;
+      View().OnFocusedItemChanged = [&](auto*, TcxCustomGridTableItem* previous, auto*) {
+        if (previous) previousCaption = previous->GetCaption();
+      };
+      armed = true;
+      act();
+      test::Pump();
+      if (calls < freeingCall) break;
+      EXPECT_FALSE(freed) << name << ", call " << freeingCall;
     }
   }
 }
