@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+
+#include "tests/support/object_pages.h"
 #include "tests/ui/data/controller/sample_controller.h"
 #include "trovana/ui/data/provider/data_provider.h"
 
@@ -200,6 +204,93 @@ TEST_F(EditingTest, AGroupRowStandsForAllItsRecords) {
   Data->DeleteSelection();
   EXPECT_EQ(Data->Rows(), "-3 eel");
   EXPECT_EQ(Data->FocusedRow(), "eel");
+}
+
+// A handler of each of the controller's events frees it at its first call, in each way of
+// editing; what raised the event must leave the freed controller alone. Objects live on pages of
+// their own, so that a use of the freed controller or its provider faults.
+TEST_F(EditingTest, AHandlerMayFreeTheControllerWhileRecordsAreEdited) {
+  bool armed = false;
+  const auto freeing = [&](auto&&...) {
+    if (armed) Data.reset();
+  };
+  const struct {
+    const char* name;
+    std::function<void()> install;
+  } handlers[] = {
+      {"OnBeforeInsert", [&] { Data->OnBeforeInsert = freeing; }},
+      {"OnNewRecord", [&] { Data->OnNewRecord = freeing; }},
+      {"OnAfterInsert", [&] { Data->OnAfterInsert = freeing; }},
+      {"OnBeforePost", [&] { Data->OnBeforePost = freeing; }},
+      {"OnAfterPost", [&] { Data->OnAfterPost = freeing; }},
+      {"OnBeforeCancel", [&] { Data->OnBeforeCancel = freeing; }},
+      {"OnAfterCancel", [&] { Data->OnAfterCancel = freeing; }},
+      {"OnBeforeDelete", [&] { Data->OnBeforeDelete = freeing; }},
+      {"OnAfterDelete", [&] { Data->OnAfterDelete = freeing; }},
+      {"OnDataChanged", [&] { Data->OnDataChanged = freeing; }},
+      {"OnRecordChanged", [&] { Data->OnRecordChanged = freeing; }},
+      {"OnUpdateControl", [&] { Data->OnUpdateControl = freeing; }},
+      {"OnEditorValueWanted", [&] { Data->OnEditorValueWanted = freeing; }},
+  };
+  const auto focusAndType = [&] {
+    Data->ChangeFocusedRow(1);
+    Type(kName, L"owl");
+  };
+  const auto typeIntoNewItemRow = [&] {
+    Data->SetUseNewItemRowForEditing(true);
+    Data->SetNewItemRowFocused(true);
+    Type(kName, L"owl");
+  };
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void()> act;
+  } edits[] = {
+      {"Insert", [] {}, [&] { Data->Insert(); }},
+      {"Append", [] {}, [&] { Data->Append(); }},
+      {"Insert while editing", focusAndType, [&] { Data->Insert(); }},
+      {"Post", focusAndType, [&] { Data->Post(); }},
+      {"Post a new record", [&] { Data->Append(), Type(kName, L"owl"); }, [&] { Data->Post(); }},
+      {"Cancel", focusAndType, [&] { Data->Cancel(); }},
+      {"Cancel a new record", [&] { Data->Append(), Type(kName, L"owl"); },
+       [&] { Data->Cancel(); }},
+      {"SetEditValue", [&] { Data->ChangeFocusedRow(1); },
+       [&] { Data->SetEditValue(kName, L"owl", evsText); }},
+      {"SetEditValue, posted at once",
+       [&] {
+         Data->SetOptions(dcoImmediatePost);
+         Data->ChangeFocusedRow(1);
+       },
+       [&] { Data->SetEditValue(kName, L"owl", evsText); }},
+      {"DeleteFocused", [&] { Data->ChangeFocusedRow(1); }, [&] { Data->DeleteFocused(); }},
+      {"DeleteSelection",
+       [&] {
+         Data->SetMultiSelect(true);
+         Data->ChangeRowSelection(1, true);
+         Data->ChangeRowSelection(2, true);
+       },
+       [&] { Data->DeleteSelection(); }},
+      {"Leaving the new item row", typeIntoNewItemRow, [&] { Data->SetNewItemRowFocused(false); }},
+      {"Dropping the new item row", typeIntoNewItemRow,
+       [&] { Data->SetUseNewItemRowForEditing(false); }},
+  };
+  const test::ObjectPages pages;
+  for (const auto& [edit, prepare, act] : edits) {
+    for (const auto& [handler, install] : handlers) {
+      SCOPED_TRACE(std::string(edit) + ", " + handler);
+      Data = New<SampleController>(Owner.get());
+      Data->AddSampleColumns();
+      Data->AddRecords({{L"dog", 2, 40}, {L"ant", 1, 10}, {L"eel", 3, 50}});
+      prepare();
+      armed = false;
+      install();
+      armed = true;
+      act();
+      if (Data) {
+        EXPECT_EQ(Data->GetUpdateLockCount(), 0);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -208,7 +208,9 @@ void TcxCustomDataController::ChangeNewItemRowFocus(bool value) {
 
 void TcxCustomDataController::SetUseNewItemRowForEditing(bool value) {
   if (value == FUseNewItemRowForEditing) return;
+  const TcxDataListenerLink alive(this);
   CancelEditInProgress();
+  if (!alive) return;
   ClearSelection();
   FUseNewItemRowForEditing = value;
   Change(dccData);

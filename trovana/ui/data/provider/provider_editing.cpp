@@ -58,15 +58,16 @@ void TcxCustomDataProvider::RecordsDeleted(int firstRecordIndex, int count) {
 }
 
 void TcxCustomDataProvider::DoInsert(bool append) {
+  // Posting the edit in progress, the events, and the owner's hearing of the new record and of the
+  // focus, may free the controller and this provider with it.
+  const Link<TcxCustomDataProvider> alive(this);
   if (!IsKeepingEdit()) {
     const bool touched = IsChanging() || IsModified();
     if (IsInserting() && !touched) return;
     if (IsChanging()) UpdateDataAndReset();
-    if (IsEditing() && touched) Post(false);
+    if (alive && IsEditing() && touched) Post(false);
+    if (!alive) return;
   }
-  // The events, and the owner's hearing of the new record and of the focus, may free the
-  // controller and this provider with it.
-  const Link<TcxCustomDataProvider> alive(this);
   FController->DoBeforeInsert();
   if (!alive) return;
   {
@@ -78,7 +79,8 @@ void TcxCustomDataProvider::DoInsert(bool append) {
     if (!IsEditing()) return;
     // The record exists now: should a handler of the new record fail, the insert is still in
     // progress, and cancelling it takes the record away.
-    ScopeExit markInserting([this] {
+    ScopeExit markInserting([this, &alive] {
+      if (!alive) return;
       ResetChanging();
       FInserting = true;
     });
@@ -135,8 +137,10 @@ void TcxCustomDataProvider::AssignNewRecordValues(int recordIndex,
 
 bool TcxCustomDataProvider::BeginEditRecord(int recordIndex) {
   FController->VerifyEditingRecord(recordIndex);
+  // The owner hears that the record is being edited, and may free the controller.
+  const Link alive(this);
   if (!IsEditing()) EditFocused();
-  if (!IsEditing()) return false;
+  if (!alive || !IsEditing()) return false;
   SetChanging();
   return true;
 }
