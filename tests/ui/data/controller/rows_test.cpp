@@ -1,6 +1,7 @@
 #include <functional>
 #include <numeric>
 
+#include "tests/support/object_pages.h"
 #include "tests/ui/data/controller/sample_controller.h"
 #include "trovana/ui/data/rows/quick_sort.h"
 #include "trovana/ui/data/support/variant_compare.h"
@@ -328,6 +329,64 @@ TEST_F(RowsTest, SelectionReportsTheRowsOnlyWhileItIsSingle) {
   Data->ForEachRow(
       true, [&](int, const TcxDataRowInfo& row) { return visited.emplace_back(row.RecordIndex); });
   EXPECT_THAT(visited, testing::ElementsAre(2, 3));
+}
+
+// Handlers that rebuilding the rows raises free the controller, at each of their calls in turn:
+// the comparisons, for one, sort the records and then split them into groups. The rebuilding goes
+// no further. Objects live on pages of their own, so that a use of the freed controller faults.
+TEST_F(RowsTest, AHandlerMayFreeTheControllerAsTheRowsAreRebuilt) {
+  int calls = 0;
+  int freeAt = 0;
+  const auto count = [&] {
+    if (++calls == freeAt) Data.reset();
+  };
+  const auto compareAndCount = [&] {
+    Data->OnCompare = [&](auto*, int, int, int, const Variant& a, const Variant& b, int& compare) {
+      compare = VarCompareWithArrays(a, b);
+      count();
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void()> install;
+  } handlers[] = {
+      {"OnFilterRecord", [&] { Data->SetOnFilterRecord([&](auto&&...) { count(); }); }},
+      {"OnCompare", compareAndCount},
+      {"OnAfterSummary", [&] { Data->GetSummary().OnAfterSummary = [&](auto*) { count(); }; }},
+  };
+  const test::ObjectPages pages;
+  // Answers how often the handler was called as a record's name changed.
+  bool grouped = false;
+  const auto rebuild = [&](const std::function<void()>& install, int callToFree) {
+    Data = New<SampleController>(Owner.get());
+    Data->AddSampleColumns();
+    Data->AddRecords({{L"dog", 2, 40}, {L"ant", 1, 10}, {L"eel", 3, 50}, {L"bee", 1, 20}});
+    if (grouped) {
+      Data->GetGroups().ChangeItemGroupIndex(kShelf, 0);
+      Data->GetGroups().ChangeItemGroupIndex(kSize, 1);
+    }
+    Data->SetItemSortOrder(kName, soAscending);
+    Data->Filter(kSize, okGreater, 0);
+    Data->GetSummary().GetFooterSummaryItems().AddFor(Data->GetItem(kSize), spFooter, L"", skSum);
+    freeAt = 0;
+    install();
+    calls = 0;
+    freeAt = callToFree;
+    Data->SetValue(0, kName, L"owl");
+    return calls;
+  };
+  for (const auto& [name, install] : handlers) {
+    for (const bool byGroups : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (byGroups ? ", grouped" : ""));
+      grouped = byGroups;
+      const int callCount = rebuild(install, 0);
+      ASSERT_GT(callCount, 0);
+      for (int call = 1; call <= callCount; ++call) {
+        rebuild(install, call);
+        EXPECT_FALSE(Data) << "at call " << call;
+      }
+    }
+  }
 }
 
 }  // namespace

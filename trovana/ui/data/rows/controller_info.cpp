@@ -133,20 +133,23 @@ void TcxCustomDataControllerInfo::Rebuild() {
   const bool reorder = FChanges.ContainsAny({dcicGrouping, dcicSorting});
   const bool regroup = FChanges.Contains(dcicGrouping);
 
+  // The owner's handlers of the filtering, the sorting and the coming grouping may free the
+  // controller, and the summary and the records with it.
   if (FChanges.Contains(dcicData)) {
     RebuildRecordList();
     FilterRecordList();
+    if (FController.FDestroying) return;
   }
   // Unsorted, the records are read in the order in which they lie in memory.
   const bool summaryStarted = summarize && !summary.WorksOnSelectedRecords();
   if (summaryStarted) summary.StartCalculation();
   if (reorder) SortRecordList();
-  // The owner's handlers of the coming grouping may free the controller, and the summary and the
-  // records with it.
+  if (FController.FDestroying) return;
   if (regroup) {
     FController.NotifyGroupingChanging();
     if (FController.FDestroying) return;
     BuildGroups();
+    if (FController.FDestroying) return;
   }
   if (reorder) FocusTopRowAfterSorting();
   RestoreRowStates();
@@ -155,6 +158,8 @@ void TcxCustomDataControllerInfo::Rebuild() {
   } else if (summarize) {
     summary.CalculateAll();
   }
+  // The owner's handler of the finished summary may have freed the controller.
+  if (FController.FDestroying) return;
   if ((summarize || reorder) && IsSortingBySummary()) SortGroupsBySummary();
 }
 

@@ -20,7 +20,7 @@ namespace {
 class ComparisonModes {
  public:
   ComparisonModes(TcxCustomDataController& controller, const TcxSortingFieldList& fields)
-      : FController(controller), FFields(fields) {
+      : FController(&controller), FFields(fields) {
     std::vector<TcxFieldComparisonMode> modes;
     for (const TcxSortingFieldInfo& entry : fields)
       modes.push_back(ModeOf(controller, *entry.Field));
@@ -31,11 +31,13 @@ class ComparisonModes {
   }
   ComparisonModes(const ComparisonModes&) = delete;
   ComparisonModes& operator=(const ComparisonModes&) = delete;
+  // A handler of a comparison may have freed the controller, and the fields with it.
   ~ComparisonModes() {
+    if (!FController) return;
     for (const TcxSortingFieldInfo& entry : FFields) {
       entry.Field->SetComparisonMode(TcxFieldComparisonMode::kUndecided);
     }
-    FController.EndComparisonPass();
+    FController->EndComparisonPass();
   }
 
  private:
@@ -46,7 +48,7 @@ class ComparisonModes {
     return controller.IsSortByDisplayText(field) ? kByDisplayText : kAsText;
   }
 
-  TcxCustomDataController& FController;
+  Link<TcxCustomDataController> FController;
   const TcxSortingFieldList& FFields;
 };
 
@@ -88,9 +90,15 @@ void TcxCustomDataControllerInfo::FilterRecordList() {
   const int editedRecord = FController.GetProvider().GetEditingRecordIndex();
   std::vector<int> kept;
   for (int record = FListedRecordCount - 1; record >= 0; --record) {
-    if (record == editedRecord || ((!byHandler || FController.DoFilterRecord(record)) &&
-                                   (!byText || FController.DoIncrementalFilterRecord(record)) &&
-                                   (!byCriteria || criteria.DoFilterRecord(record)))) {
+    if (record == editedRecord) {
+      kept.push_back(record);
+      continue;
+    }
+    const bool handlerAccepts = !byHandler || FController.DoFilterRecord(record);
+    // The handler may have freed the controller, and the filter with it.
+    if (FController.FDestroying) return;
+    if (handlerAccepts && (!byText || FController.DoIncrementalFilterRecord(record)) &&
+        (!byCriteria || criteria.DoFilterRecord(record))) {
       kept.push_back(record);
     }
   }
@@ -169,8 +177,9 @@ bool TcxCustomDataControllerInfo::SortByKeys() {
   return true;
 }
 
+// Once a handler of the comparison has freed the controller, the rest of the sort compares nothing.
 int TcxCustomDataControllerInfo::CompareRecordsForSorting(int recordIndex1, int recordIndex2) {
-  if (recordIndex1 == recordIndex2) return 0;
+  if (recordIndex1 == recordIndex2 || FController.FDestroying) return 0;
   const TcxCustomDataProvider& provider = FController.GetProvider();
   const int pinned = GetPinnedRecord(provider);
   const int next = provider.GetNextNeighbour();
@@ -186,7 +195,7 @@ int TcxCustomDataControllerInfo::CompareRecordsForSorting(int recordIndex1, int 
   for (const TcxSortingFieldInfo& entry : FTotalSorting) {
     const int compare =
         FController.CompareRecordsBySortInfo(recordIndex1, recordIndex2, entry, dcpSorting);
-    if (compare != 0) return compare;
+    if (compare != 0 || FController.FDestroying) return compare;
   }
   return FController.CompareRecordIndexes(recordIndex1, recordIndex2);
 }
@@ -202,6 +211,7 @@ int TcxCustomDataControllerInfo::GetGroupingRecord(int recordIndex) const {
 
 int TcxCustomDataControllerInfo::CompareRecordsByTotalSortIndex(int recordIndex1, int recordIndex2,
                                                                 int sortIndex) {
+  if (FController.FDestroying) return 0;
   if (FController.GetProvider().GetEditingRecordIndex() != kNoRecordIndex) {
     recordIndex1 = GetGroupingRecord(recordIndex1);
     recordIndex2 = GetGroupingRecord(recordIndex2);
@@ -216,6 +226,8 @@ void TcxCustomDataControllerInfo::BuildGroups() {
   TcxDataGroups groups;
   for (const TcxSortingFieldInfo& entry : FGrouping) groups.AddLevelField(entry.Field);
   if (groups.GetLevelCount() > 0) SplitIntoGroups(groups);
+  // A handler of the comparisons may have freed the controller.
+  if (FController.FDestroying) return;
   // Read after the pass, as values rather than the display texts that the pass may compare.
   for (int i = 0; i < groups.GetCount(); ++i) {
     TcxDataGroupInfo& group = *groups.GetItem(i);
@@ -236,6 +248,7 @@ void TcxCustomDataControllerInfo::SplitIntoGroups(TcxDataGroups& groups) {
   std::vector<OpenGroup> open(levelCount);
   const ComparisonModes modes(FController, FTotalSorting);
   for (int position = 0; position < GetRecordListCount(); ++position) {
+    if (FController.FDestroying) return;
     const int record = FRecordList[position];
     ReadAhead(position, groups.GetLevelField(0));
     int level = 0;
