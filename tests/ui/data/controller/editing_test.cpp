@@ -273,6 +273,20 @@ TEST_F(EditingTest, AHandlerMayFreeTheControllerWhileRecordsAreEdited) {
       {"Leaving the new item row", typeIntoNewItemRow, [&] { Data->SetNewItemRowFocused(false); }},
       {"Dropping the new item row", typeIntoNewItemRow,
        [&] { Data->SetUseNewItemRowForEditing(false); }},
+      {"Sorting", focusAndType, [&] { Data->SetItemSortOrder(kSize, soAscending); }},
+      {"Clearing the sorting",
+       [&] {
+         Data->SetItemSortOrder(kSize, soAscending);
+         focusAndType();
+       },
+       [&] { Data->ClearSorting(false); }},
+      {"Grouping", focusAndType, [&] { Data->GetGroups().ChangeItemGroupIndex(kShelf, 0); }},
+      {"Clearing the grouping",
+       [&] {
+         Data->GetGroups().ChangeItemGroupIndex(kShelf, 0);
+         focusAndType();
+       },
+       [&] { Data->GetGroups().ClearGrouping(); }},
   };
   const test::ObjectPages pages;
   for (const auto& [edit, prepare, act] : edits) {

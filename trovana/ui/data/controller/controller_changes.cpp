@@ -211,9 +211,11 @@ void TcxCustomDataController::DoDataChanged(const TcxDataChangedInfo& change) {
 
 void TcxCustomDataController::NotifyGroupingChanging() { Send(TcxGroupingChangingInfo()); }
 
+// The edit in progress is posted first, and a handler of the post may free this controller.
 void TcxCustomDataController::NotifySortingChanging() {
+  const TcxDataListenerLink alive(this);
   BeforeSorting();
-  FMarkers.SortingChanged = true;
+  if (alive) FMarkers.SortingChanged = true;
 }
 
 void TcxCustomDataController::NotifySortingBySummaryChanged() {

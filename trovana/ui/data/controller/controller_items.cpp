@@ -158,8 +158,9 @@ TcxDataSortOrder TcxCustomDataController::GetItemSortOrder(int itemIndex) const 
 void TcxCustomDataController::SetItemSortOrder(int itemIndex, TcxDataSortOrder order) {
   TcxCustomDataField* field = &GetItemField(itemIndex);
   if (order == FInfo->GetSortingFieldList().GetFieldSortOrder(field)) return;
+  const TcxDataListenerLink alive(this);
   NotifySortingChanging();
-  FInfo->SetFieldSortOrder(field, order);
+  if (alive) FInfo->SetFieldSortOrder(field, order);
 }
 
 int TcxCustomDataController::GetItemSortingIndex(int itemIndex) const {

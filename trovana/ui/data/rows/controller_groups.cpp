@@ -33,18 +33,23 @@ void TcxDataControllerGroups::ChangeItemGroupIndex(int itemIndex, int level) {
   const int oldLevel = GetItemGroupIndex(itemIndex);
   const int lastLevel = GetGroupedItemCount() - (oldLevel == -1 ? 0 : 1);
   if (std::clamp(level, -1, lastLevel) == oldLevel) return;
+  const TcxDataListenerLink alive(&FController);
   NotifyGroupingChanging();
-  Info().SetFieldGroupIndex(&FController.GetItemField(itemIndex), level);
+  if (alive) Info().SetFieldGroupIndex(&FController.GetItemField(itemIndex), level);
 }
 
 void TcxDataControllerGroups::ClearGrouping() {
+  const TcxDataListenerLink alive(&FController);
   if (GetGroupedItemCount() > 0) NotifyGroupingChanging();
-  Info().RemoveGrouping();
+  if (alive) Info().RemoveGrouping();
 }
 
+// The edit in progress is posted first, and a handler of the post may free the controller, and
+// these groups with it.
 void TcxDataControllerGroups::NotifyGroupingChanging() {
+  const TcxDataListenerLink alive(&FController);
   FController.BeforeSorting();
-  FController.FMarkers.GroupingChanged = true;
+  if (alive) FController.FMarkers.GroupingChanged = true;
 }
 
 void TcxDataControllerGroups::ChangeExpanding(int rowIndex, bool expanded, bool recursive) {
