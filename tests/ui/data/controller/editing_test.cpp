@@ -280,6 +280,12 @@ TEST_F(EditingTest, AHandlerMayFreeTheControllerWhileRecordsAreEdited) {
          focusAndType();
        },
        [&] { Data->ClearSorting(false); }},
+      {"Sorting a grouped item by position",
+       [&] {
+         Data->GetGroups().ChangeItemGroupIndex(kShelf, 0);
+         focusAndType();
+       },
+       [&] { Data->SetItemSortingIndex(kShelf, 0); }},
       {"Grouping", focusAndType, [&] { Data->GetGroups().ChangeItemGroupIndex(kShelf, 0); }},
       {"Clearing the grouping",
        [&] {

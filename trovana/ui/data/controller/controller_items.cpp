@@ -178,8 +178,9 @@ void TcxCustomDataController::SetItemSortingIndex(int itemIndex, int position) {
   if (position < 0 && (!grouped || order == soAscending))
     return SetItemSortOrder(itemIndex, soNone);
   if (order == soNone) return;
+  const TcxDataListenerLink alive(this);
   if (oldPosition == -1) SetItemSortOrder(itemIndex, order);
-  FInfo->MoveSortingEntry(field, position);
+  if (alive) FInfo->MoveSortingEntry(field, position);
 }
 
 int TcxCustomDataController::GetSortingItemCount() const {
