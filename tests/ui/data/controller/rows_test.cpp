@@ -356,8 +356,7 @@ TEST_F(RowsTest, AHandlerMayFreeTheControllerAsTheRowsAreRebuilt) {
   };
   const test::ObjectPages pages;
   // Answers how often the handler was called as a record's name changed.
-  bool grouped = false;
-  const auto rebuild = [&](const std::function<void()>& install, int callToFree) {
+  const auto rebuild = [&](const std::function<void()>& install, int callToFree, bool grouped) {
     Data = New<SampleController>(Owner.get());
     Data->AddSampleColumns();
     Data->AddRecords({{L"dog", 2, 40}, {L"ant", 1, 10}, {L"eel", 3, 50}, {L"bee", 1, 20}});
@@ -378,11 +377,10 @@ TEST_F(RowsTest, AHandlerMayFreeTheControllerAsTheRowsAreRebuilt) {
   for (const auto& [name, install] : handlers) {
     for (const bool byGroups : {false, true}) {
       SCOPED_TRACE(std::string(name) + (byGroups ? ", grouped" : ""));
-      grouped = byGroups;
-      const int callCount = rebuild(install, 0);
+      const int callCount = rebuild(install, 0, byGroups);
       ASSERT_GT(callCount, 0);
       for (int call = 1; call <= callCount; ++call) {
-        rebuild(install, call);
+        rebuild(install, call, byGroups);
         EXPECT_FALSE(Data) << "at call " << call;
       }
     }
