@@ -1,9 +1,12 @@
 #include "trovana/ui/grid/control/level_tabs.h"
 #include "tests/ui/grid/grid_fixture.h"
 
+#include <functional>
 #include <utility>
 
 #include "tests/support/object_pages.h"
+#include "trovana/platform/core/event.h"
+#include "trovana/platform/core/scope.h"
 #include "trovana/platform/graphics/image_list.h"
 #include "trovana/platform/standard/containers/panel.h"
 #include "trovana/ui/foundation/look/look_and_feel.h"
@@ -209,6 +212,35 @@ TEST_F(LevelTabsTest, ADrawingHandlerOfTheTabsMayFreeTheGridOrItsForm) {
       EXPECT_EQ(!form, freesForm);
       FreeForm();
     }
+  }
+}
+
+// The strip's tab control is made anew at each layout of the grid, and sized as it is placed; a
+// handler of its resizing may free the grid or its form, and the layout that a click on a tab has
+// begun leaves the grid alone once it has gone.
+TEST_F(LevelTabsTest, AResizeHandlerOfTheTabsMayFreeTheGridOrItsForm) {
+  static std::function<void()> freeing;
+  SetEventProbe([](const EventBase& event, TObject* sender) {
+    const auto* tabs = dynamic_cast<const TcxGridLevelTabControl*>(sender);
+    if (tabs && &event == &tabs->OnResize && freeing) std::exchange(freeing, nullptr)();
+  });
+  const ScopeExit noProbe([] {
+    SetEventProbe(nullptr);
+    freeing = nullptr;
+  });
+  for (const bool freesForm : {false, true}) {
+    SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the grid");
+    const ObjectPages pages;
+    AddTabs({L"Jobs", L"Files"});
+    const Link<TcxGrid> grid(&Grid());
+    const Link<TForm> form(&Form());
+    freeing = [this, freesForm] { freesForm ? FreeForm() : FreeGrid(); };
+    Click(TabPoint(1));
+    Pump();
+    EXPECT_FALSE(freeing);
+    EXPECT_FALSE(grid);
+    EXPECT_EQ(!form, freesForm);
+    FreeForm();
   }
 }
 

@@ -27,32 +27,25 @@ namespace {
 constexpr int kDefaultWidth = 250;
 constexpr int kDefaultHeight = 200;
 
-// Holds back the freeing of a grid and of its levels, which the form that owns them frees on its
-// own, while the grid paints. The levels go first, deepest first, and the grid last.
-class DeferGridFreeing {
- public:
-  explicit DeferGridFreeing(TcxCustomGrid* grid) {
-    FDeferrals.emplace_back(grid);
-    DeferLevelsFreeing(*grid->GetRootLevel());
-  }
-  DeferGridFreeing(const DeferGridFreeing&) = delete;
-  DeferGridFreeing& operator=(const DeferGridFreeing&) = delete;
-  ~DeferGridFreeing() {
-    while (!FDeferrals.empty()) FDeferrals.pop_back();
-  }
-
- private:
-  void DeferLevelsFreeing(const TcxGridLevel& parent) {
-    for (TcxGridLevel* level : parent.GetChildLevels()) {
-      FDeferrals.emplace_back(level);
-      DeferLevelsFreeing(*level);
-    }
-  }
-
-  std::deque<DeferFree> FDeferrals;
-};
-
 }  // namespace
+
+// DeferGridFreeing
+
+DeferGridFreeing::DeferGridFreeing(TcxCustomGrid* grid) {
+  FDeferrals.emplace_back(grid);
+  DeferLevelsFreeing(*grid->GetRootLevel());
+}
+
+DeferGridFreeing::~DeferGridFreeing() {
+  while (!FDeferrals.empty()) FDeferrals.pop_back();
+}
+
+void DeferGridFreeing::DeferLevelsFreeing(const TcxGridLevel& parent) {
+  for (TcxGridLevel* level : parent.GetChildLevels()) {
+    FDeferrals.emplace_back(level);
+    DeferLevelsFreeing(*level);
+  }
+}
 
 void TcxCustomGrid::Create(TComponent* owner) {
   Inherited::Create(owner);
@@ -123,9 +116,11 @@ void TcxCustomGrid::SetActiveLevel(TcxGridLevel* level) {
     return;
   }
   FActiveLevel = level;
+  // The layout raises handlers, which may free the grid.
+  Link<TcxCustomGrid> alive(this);
   SizeChanged();
+  if (!alive) return;
   if (!IsLoading() && FActiveLevel) {
-    Link<TcxCustomGrid> alive(this);
     DoActiveTabChanged(FActiveLevel);
     if (!alive) return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,23 @@ using TcxGridFocusedViewChangedEvent = Event<void(
     TcxCustomGrid* sender, TcxCustomGridView* prevFocusedView, TcxCustomGridView* focusedView)>;
 // The view is null when the whole grid was laid out.
 using TcxGridLayoutChangedEvent = Event<void(TcxCustomGrid* sender, TcxCustomGridView* gridView)>;
+
+// Holds back the freeing of a grid and of its levels, which the form that owns them frees on its
+// own, while the grid paints or lays out its top site, whose level tabs raise handlers. The levels
+// go first, deepest first, and the grid last; after the scope, the caller must expect the grid
+// gone.
+class DeferGridFreeing {
+ public:
+  explicit DeferGridFreeing(TcxCustomGrid* grid);
+  DeferGridFreeing(const DeferGridFreeing&) = delete;
+  DeferGridFreeing& operator=(const DeferGridFreeing&) = delete;
+  ~DeferGridFreeing();
+
+ private:
+  void DeferLevelsFreeing(const TcxGridLevel& parent);
+
+  std::deque<DeferFree> FDeferrals;
+};
 
 // Shows data through a tree of levels, each of which names a view. The grid places the views, moves
 // the focus among them and runs their requests for layout and repainting through one queue.

@@ -163,6 +163,9 @@ void TcxGridViewInfo::DestroyViewInfos() {
 }
 
 void TcxGridViewInfo::Calculate() {
+  // The strip's new tab control raises its handlers as it is made and placed, and they may free
+  // the grid or its form; that waits until the layout is done.
+  const DeferGridFreeing deferral(GetOwnerGrid());
   DestroyViewInfos();
   CreateViewInfos();
   const TRect bounds = GetOwnerGrid()->GetClientBounds();
