@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -9,7 +10,10 @@
 #include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/filter/filter_source_fixture.h"
+#include "trovana/platform/core/event.h"
 #include "trovana/platform/core/io/stream.h"
+#include "trovana/platform/core/property.h"
+#include "trovana/platform/core/scope.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/ui/data/filter/criteria_items.h"
@@ -392,6 +396,91 @@ TEST_F(FilterControlTest, InputHandlersMayFreeTheControl) {
     act(control);
     EXPECT_TRUE(test::WaitUntil([&alive] { return !alive; }));
     test::Pump();
+  }
+}
+
+// Whether a program's handler can be on the event: a published one of the object that holds it,
+// or one that every control holds, which is no window procedure.
+bool IsProgramsEvent(const TObject& holder, const EventBase& event) {
+  for (const PropertyInfo& property : holder.ClassType().Properties()) {
+    if (property.EventIn(holder) == &event) return true;
+  }
+  const auto* control = dynamic_cast<const TWinControl*>(&holder);
+  if (!control) return false;
+  const EventBase* const controlEvents[] = {
+      &control->OnResize,  &control->OnClick,     &control->OnEnter,      &control->OnExit,
+      &control->OnKeyDown, &control->OnKeyPress,  &control->OnKeyUp,      &control->OnMouseDown,
+      &control->OnMouseUp, &control->OnMouseMove, &control->OnMouseEnter, &control->OnMouseLeave};
+  return std::ranges::find(controlEvents, &event) != std::end(controlEvents);
+}
+
+// Showing a list or the value's editor raises the handlers of the list or the editor as it is
+// filled, sized, focused and dropped down or activated. A handler frees the control at each of
+// those events in turn, and the showing goes no further. The control lives on pages of its own,
+// so that any use of it faults.
+TEST_F(FilterControlTest, HandlersOfAListOrTheValueEditorMayFreeTheControlAsItIsShown) {
+  static std::function<void(const EventBase&)> answer;
+  SetEventProbe([](const EventBase& event, TObject*) {
+    if (answer) answer(event);
+  });
+  const ScopeExit noProbe([] {
+    SetEventProbe(nullptr);
+    answer = nullptr;
+  });
+  const auto clickOn = [](TcxFilterControl& control, const TRect& bounds) {
+    test::Click(test::At(control, bounds.Center()));
+  };
+  const struct {
+    const char* name;
+    std::function<void(TcxFilterControl&)> show;
+  } showings[] = {
+      {"the field list, by a click",
+       [&](TcxFilterControl& control) { clickOn(control, Condition(1).FFieldBounds); }},
+      {"the operator list, by a click",
+       [&](TcxFilterControl& control) { clickOn(control, Condition(1).FOperatorBounds); }},
+      {"the join operator list, by a click",
+       [&](TcxFilterControl& control) {
+         clickOn(control, control.GetRootGroup().FJoinOperatorBounds);
+       }},
+      {"the field list, by Enter", [this](TcxFilterControl&) { Press(VK_RETURN); }},
+      {"the value's editor, by a click",
+       [&](TcxFilterControl& control) {
+         clickOn(control, Condition(1).GetValues().GetValue(0).Bounds);
+       }},
+      {"the value's editor, by a letter",
+       [this](TcxFilterControl&) {
+         Press(VK_RIGHT);
+         Press(VK_RIGHT);
+         test::Type(L"x");
+       }},
+  };
+  for (const auto& [name, show] : showings) {
+    int freeingEvent = 1;
+    for (;; ++freeingEvent) {
+      const test::ObjectPages pages;
+      TcxFilterControl& control = Control();
+      Press(VK_INSERT);
+      test::Pump();
+      const Link<TcxFilterControl> alive(&control);
+      int events = 0;
+      answer = [&](const EventBase& event) {
+        const TObject* holder = test::ObjectPages::ObjectAt(&event);
+        if (!alive || !holder || !IsProgramsEvent(*holder, event)) return;
+        const auto* part = dynamic_cast<const TControl*>(holder);
+        const bool ofAPart = (part && part->GetParent() == &control) ||
+                             dynamic_cast<const TcxCustomEditProperties*>(holder);
+        if (ofAPart && ++events == freeingEvent) alive->Free();
+      };
+      show(control);
+      test::Pump();
+      answer = nullptr;
+      if (events < freeingEvent) {
+        if (alive) alive->Free();
+        break;
+      }
+      EXPECT_FALSE(alive) << name << ", event " << freeingEvent;
+    }
+    EXPECT_GT(freeingEvent, 1) << name;
   }
 }
 

@@ -1224,7 +1224,6 @@ void TcxCustomFilterControl::FillOperatorList(TStrings& strings) {
 
 void TcxCustomFilterControl::ShowListCombo(TcxFilterControlPopupMode mode, const TRect& bounds,
                                            const TFont& font, const std::wstring& caption) {
-  TStrings& items = FListCombo->GetProperties()->GetItems();
   FListIndexes.clear();
   const Owned<TStringList> owned = New<TStringList>();
   TStringList& list = *owned;
@@ -1243,20 +1242,32 @@ void TcxCustomFilterControl::ShowListCombo(TcxFilterControlPopupMode mode, const
   }
   if (mode == fpmFieldList && FSortItems) list.Sort();
   if (list.GetCount() == 0) return;
+  // The list's handlers, raised as it is filled, placed, focused and dropped down, may free this
+  // control, and the list with it.
+  const KeepAlive pin(this);
+  TStrings& items = FListCombo->GetProperties()->GetItems();
   items.Clear();
   for (int index = 0; index < list.GetCount(); ++index) {
+    if (pin.IsFreed()) return;
     items.Add(list.Get(index));
     FListIndexes.push_back(static_cast<int>(reinterpret_cast<intptr_t>(list.GetObject(index))));
   }
+  if (pin.IsFreed()) return;
   FPopupMode = mode;
   FListCombo->GetStyle()->SetFont(font);
+  if (pin.IsFreed()) return;
   FListCombo->GetProperties()->SetDropDownRows(std::min(kMaxDropDownRows, list.GetCount()));
+  if (pin.IsFreed()) return;
   FListCombo->SetBounds(bounds.Left, bounds.Top, std::max(bounds.Width() + 24, 80),
                         bounds.Height());
+  if (pin.IsFreed()) return;
   FListShownIndex = items.IndexOf(caption);
   FListCombo->SetItemIndex(FListShownIndex);
+  if (pin.IsFreed()) return;
   FListCombo->SetVisible(true);
+  if (pin.IsFreed()) return;
   FListCombo->SetFocus();
+  if (pin.IsFreed()) return;
   FListCombo->SetDroppedDown(true);
 }
 
