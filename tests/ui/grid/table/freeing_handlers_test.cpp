@@ -1588,5 +1588,34 @@ TEST_F(FreeingHandlersTest, ASummaryTextHandlerFreesItsItemWhileAFooterIsLaidOut
   }
 }
 
+// F2 on the focused cell of the filter row opens its editor, whose list the column's values fill; a
+// data text handler frees the grid or its form at the first of them, and the opening, begun by the
+// key, goes no further.
+TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridOrTheFormWhileF2OpensTheFilterRowsEditor) {
+  for (const bool freesForm : {false, true}) {
+    FreeForm();
+    const test::ObjectPages pages;
+    AppendRecords(8);
+    View().GetFilterRow()->SetVisible(true);
+    FocusGrid();
+    View().GetViewData()->GetFilterRow()->SetFocused(true);
+    Controller().SetFocusedItem(&Column(1));
+    Settle();
+    ASSERT_FALSE(Controller().GetEditingController()->IsEditing());
+    const Link<TcxGrid> grid(&Grid());
+    bool armed = false;
+    bool freed = false;
+    Column(1).OnGetDataText = [&](TcxCustomGridTableItem*, int, std::wstring&) {
+      if (!armed || std::exchange(freed, true)) return;
+      freesForm ? FreeForm() : grid->Free();
+    };
+    armed = true;
+    test::PressKey(VK_F2);
+    test::Pump();
+    EXPECT_TRUE(freed) << (freesForm ? "the form" : "the grid");
+    EXPECT_FALSE(grid) << (freesForm ? "the form" : "the grid");
+  }
+}
+
 }  // namespace
 }  // namespace trovana::ui
