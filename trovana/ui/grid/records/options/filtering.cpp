@@ -227,19 +227,20 @@ void TcxCustomGridTableFiltering::MRUItemsVisibleCountChanged(int oldCount, int 
 
 void TcxCustomGridTableFiltering::ShowFilterDialog(TcxCustomGridTableItem* item) {
   TcxCustomGridTableView* view = TableViewOf(*this);
-  if (view->DoFilterDialogShow(item)) return;
+  // The handlers of the showing, and the dialog's OK, which sets the filter, may free the grid,
+  // and the view with it.
+  const Link<TcxCustomGridTableFiltering> alive(this);
+  if (view->DoFilterDialogShow(item) || !alive) return;
   TcxDataFilterCriteria& filter = view->GetDataController()->GetFilter();
   TcxCustomGrid* grid = view->GetControl();
   if (!item || IsFilterTooComplex(filter)) {
-    if (view->DoFilterCustomization()) return;
+    if (view->DoFilterCustomization() || !alive) return;
     ShowFilterControlDialog(
         view, view->GetLookAndFeel(), clDefault, grid ? &grid->GetFont() : nullptr, L"",
         [view](TObject* sender) { view->OnFilterControlDialogShow(sender); },
         [this](TObject*) { FilterApplied(); });
     return;
   }
-  // The dialog's OK sets the filter, whose change handlers may free the grid.
-  const Link<TcxCustomGridTableFiltering> alive(this);
   const bool applied =
       ShowCustomFilterDialog(filter, item, item->GetProperties(), grid ? &grid->GetFont() : nullptr,
                              view->GetLookAndFeel(), item->GetDataBinding()->GetValueTypeClass(),
