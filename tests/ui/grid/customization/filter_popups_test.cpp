@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "tests/support/dialogs.h"
 #include "tests/support/input.h"
+#include "tests/support/object_pages.h"
 #include "tests/ui/grid/records/record_view_fixture.h"
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/ui/data/filter/data_filter.h"
@@ -305,6 +307,35 @@ TEST_F(ColumnFilterDropDownTest, AFilterChangeHandlerFreesTheGridWhenTheCustomFi
     Pump();
     EXPECT_TRUE(answered) << onceActive;
     EXPECT_TRUE(Freed) << onceActive;
+  }
+}
+
+// A click on the filter button loads the column's values for the drop-down; a data text handler
+// frees the grid or its form at the first of them, and the drop-down, which goes with the grid, is
+// not shown. Everything lives on pages of its own, so that any use of what has gone faults.
+TEST_F(ColumnFilterDropDownTest, ADataTextHandlerFreesTheGridOrTheFormWhileTheValuesAreLoaded) {
+  for (const bool freesForm : {false, true}) {
+    FreeForm();
+    const ObjectPages pages;
+    MakeView();
+    Settle();
+    const Link<TcxGrid> grid(&Grid());
+    bool armed = true;
+    Column(0).OnGetDataText = [&](TcxCustomGridTableItem*, int, std::wstring&) {
+      if (!std::exchange(armed, false)) return;
+      freesForm ? FreeForm() : grid->Free();
+    };
+    TcxGridColumnHeaderViewInfo& cell = *Header().GetItem(0);
+    for (int index = 0; index < cell.GetAreaViewInfoCount(); ++index) {
+      TcxGridColumnHeaderAreaViewInfo* area = cell.GetAreaViewInfo(index);
+      if (Is<TcxGridColumnHeaderFilterButtonViewInfo>(area)) {
+        Click(At(*View().GetSite(), area->Bounds.Center()));
+        break;
+      }
+    }
+    Pump();
+    EXPECT_FALSE(armed) << freesForm;
+    EXPECT_FALSE(grid) << freesForm;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "trovana/ui/grid/customization/grid_popups.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "trovana/platform/core/scope.h"
 #include "trovana/platform/graphics/gdi.h"
@@ -78,7 +79,10 @@ void TcxCustomGridPopup::InitPopup() {
 void TcxCustomGridPopup::Popup(TWinControl* controlToFocus) {
   // The press that opened the popup must not keep the mouse in the site.
   ::ReleaseCapture();
+  // Filling the popup raises handlers, which may free the grid, and the popup with it.
+  const Link<TcxCustomGridPopup> alive(this);
   InitPopup();
+  if (!alive) return;
   if (!controlToFocus) {
     for (int i = 0; i < GetControlCount(); ++i) {
       auto* child = dynamic_cast<TWinControl*>(GetControl(i));
@@ -185,14 +189,20 @@ void TcxGridFilterPopup::InitPopup() {
   FItem = owner ? owner->GetFilterPopupItem() : nullptr;
   const ScopedWaitCursor wait;
   Inherited::InitPopup();
+  // The values' handlers may free the grid, and this popup with it.
+  const Link<TcxGridFilterPopup> alive(this);
   FillList();
+  if (!alive) return;
   AdjustControls();
   SetModified(false);
 }
 
 void TcxGridFilterPopup::FillValues() {
   FStrings.clear();
-  if (FItem && FValueList) FStrings = FItem->GetDataBinding()->GetFilterStrings(*FValueList);
+  if (!FItem || !FValueList) return;
+  const Link<TcxGridFilterPopup> alive(this);
+  std::vector<std::wstring> strings = FItem->GetDataBinding()->GetFilterStrings(*FValueList);
+  if (alive) FStrings = std::move(strings);
 }
 
 void TcxGridFilterPopup::InitListBox() {
@@ -205,7 +215,9 @@ void TcxGridFilterPopup::InitListBox() {
 }
 
 void TcxGridFilterPopup::FillList() {
+  const Link<TcxGridFilterPopup> alive(this);
   FillValues();
+  if (!alive) return;
   if (!FItem || !TableViewOf(*this)) {
     FListBox->GetItems().Clear();
     return;

@@ -159,6 +159,8 @@ std::vector<std::wstring> TcxGridItemDataBinding::GetFilterStrings(
     TcxGridFilterValueList& valueList) {
   const Link<TcxGridItemDataBinding> alive(this);
   GetFilterValues(valueList, false, true, true);
+  // The grid, and a list that its drop-down holds, go with this binding.
+  if (!alive) return {};
   std::vector<std::wstring> strings;
   strings.reserve(valueList.GetCount());
   for (int index = 0; alive && index < valueList.GetCount(); ++index) {
