@@ -1247,12 +1247,12 @@ void TcxCustomFilterControl::ShowListCombo(TcxFilterControlPopupMode mode, const
   const KeepAlive pin(this);
   TStrings& items = FListCombo->GetProperties()->GetItems();
   items.Clear();
+  if (pin.IsFreed()) return;
   for (int index = 0; index < list.GetCount(); ++index) {
-    if (pin.IsFreed()) return;
     items.Add(list.Get(index));
+    if (pin.IsFreed()) return;
     FListIndexes.push_back(static_cast<int>(reinterpret_cast<intptr_t>(list.GetObject(index))));
   }
-  if (pin.IsFreed()) return;
   FPopupMode = mode;
   FListCombo->GetStyle()->SetFont(font);
   if (pin.IsFreed()) return;
