@@ -419,11 +419,31 @@ class FreeingHandlerTest : public RandomPlayer {
     const HWND form = FForm->GetHandle();
     EXPECT_TRUE(under == form || ::IsChild(form, under) ||
                 ::GetAncestor(under, GA_ROOTOWNER) == form || IsWindowOfRun(under))
-        << "another window covers what is left of the page";
+        << "another window covers what is left of the page: " << DescribeWindow(under);
     Click(middle);
     PressKey(VK_TAB);
     ASSERT_TRUE(FForm) << "the form went on a click or a key that no handler answered";
     EXPECT_TRUE(::IsWindowEnabled(FForm->GetHandle())) << "a modal state was left behind";
+  }
+
+  // A window by its class and text, the control that it is, and the class of the top window that
+  // holds or owns it.
+  static std::string DescribeWindow(HWND window) {
+    const auto classOf = [](HWND each) {
+      wchar_t name[64] = {};
+      ::GetClassNameW(each, name, std::size(name));
+      return Utf8(name);
+    };
+    wchar_t text[64] = {};
+    ::GetWindowTextW(window, text, std::size(text));
+    std::string description = "a " + classOf(window) + " \"" + Utf8(text) + "\"";
+    if (const TWinControl* control = FindControl(window)) {
+      description += ", " + Utf8(control->ClassName());
+    }
+    if (const HWND owner = ::GetAncestor(window, GA_ROOTOWNER); owner && owner != window) {
+      description += ", under a " + classOf(owner);
+    }
+    return description;
   }
 
   // --- Whose the objects are -------------------------------------------------------------------
