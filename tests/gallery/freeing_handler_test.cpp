@@ -408,6 +408,12 @@ class FreeingHandlerTest : public RandomPlayer {
     }
     if (!FForm) return;
     InPhase checking(FTimes, Phase::kChecking);
+    // A form minimized from its system menu keeps its client area off the screen; the run
+    // restores it before each event, and so does the check.
+    if (::IsIconic(FForm->GetHandle())) {
+      ::ShowWindow(FForm->GetHandle(), SW_RESTORE);
+      Settle();
+    }
     SCOPED_TRACE(FLastEvent);
     SetProgressNote(FLastEvent + "; checking what is left");
     ExpectPageWorking(false);
@@ -419,7 +425,8 @@ class FreeingHandlerTest : public RandomPlayer {
     const HWND form = FForm->GetHandle();
     EXPECT_TRUE(under == form || ::IsChild(form, under) ||
                 ::GetAncestor(under, GA_ROOTOWNER) == form || IsWindowOfRun(under))
-        << "another window covers what is left of the page: " << DescribeWindow(under);
+        << "another window covers what is left of the page at (" << middle.X << ", " << middle.Y
+        << "): " << DescribeWindow(under);
     Click(middle);
     PressKey(VK_TAB);
     ASSERT_TRUE(FForm) << "the form went on a click or a key that no handler answered";
@@ -429,6 +436,7 @@ class FreeingHandlerTest : public RandomPlayer {
   // A window by its class and text, the control that it is, and the class of the top window that
   // holds or owns it.
   static std::string DescribeWindow(HWND window) {
+    if (!window) return "no window";
     const auto classOf = [](HWND each) {
       wchar_t name[64] = {};
       ::GetClassNameW(each, name, std::size(name));
