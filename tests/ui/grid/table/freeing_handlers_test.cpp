@@ -259,6 +259,55 @@ TEST_F(FreeingHandlersTest, APropertiesHandlerFreesItsColumnOrTheFormWhileTheEdi
   }
 }
 
+// A letter typed into the new item row's open editor starts the record's insertion; a handler of
+// the insertion frees the view, the grid or the form, and the typing ends with them.
+TEST_F(FreeingHandlersTest,
+       AnInsertionHandlerFreesTheViewTheGridOrTheFormAsATypedLetterStartsEditing) {
+  using Install = void (*)(TcxGridDataController&, std::function<void()>);
+  const struct {
+    const char* name;
+    Install install;
+  } handlers[] = {
+      {"OnBeforeInsert",
+       [](TcxGridDataController& data, std::function<void()> handler) {
+         data.OnBeforeInsert = [handler](TcxCustomDataController*) { handler(); };
+       }},
+      {"OnAfterInsert",
+       [](TcxGridDataController& data, std::function<void()> handler) {
+         data.OnAfterInsert = [handler](TcxCustomDataController*) { handler(); };
+       }},
+  };
+  for (const std::string target : {"the view", "the grid", "the form"}) {
+    for (const auto& [name, install] : handlers) {
+      FreeForm();
+      const test::ObjectPages pages;
+      View().GetNewItemRow()->SetVisible(true);
+      AppendRecords(8);
+      FocusGrid();
+      Controller().FocusRecordIndex(0, false);
+      test::PressKey(VK_UP);
+      ASSERT_TRUE(Controller().IsNewItemRowRecordFocused()) << name;
+      test::PressKey(VK_F2);
+      test::Pump();
+      ASSERT_TRUE(Controller().GetEditingController()->IsEditing()) << name;
+      const Link<TcxGridTableView> view(&View());
+      const Link<TcxGrid> grid(&Grid());
+      bool freed = false;
+      install(Data(), [&] {
+        if (std::exchange(freed, true)) return;
+        if (target == "the view") view->Free();
+        if (target == "the grid") grid->Free();
+        if (target == "the form") FreeForm();
+      });
+      test::Type(L"x");
+      test::Pump();
+      const std::string what = std::string(name) + ", freeing " + target;
+      EXPECT_TRUE(freed) << what;
+      EXPECT_FALSE(view) << what;
+    }
+  }
+}
+
 // While a cell is edited, the grid asks the column for its editor's properties again and again: as
 // F2 opens the editor and reads the value into it, as Enter or Down posts a typed value, and as
 // Down moves an editor that is always shown to the next record. The handler that answers frees

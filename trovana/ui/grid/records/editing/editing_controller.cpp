@@ -307,6 +307,9 @@ void TcxGridEditingController::EditChanged(TObject* sender) {
 }
 
 void TcxGridEditingController::EditStartsEditing(TObject* sender, bool& canEdit) {
+  // Starting the record's edit, or its insertion, raises the data's handlers, which may free the
+  // grid and this controller.
+  const KeepAlive pin(this);
   const ScopedValue initiating(FInitiatingEditing, true);
   canEdit = CanInitEditing();
 }
