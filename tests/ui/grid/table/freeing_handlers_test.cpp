@@ -21,6 +21,8 @@
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
+#include "trovana/ui/grid/records/filter_box/filter_box_view_infos.h"
+#include "trovana/ui/grid/records/options/filtering.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/options/special_row_options.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
@@ -304,6 +306,57 @@ TEST_F(FreeingHandlersTest,
       const std::string what = std::string(name) + ", freeing " + target;
       EXPECT_TRUE(freed) << what;
       EXPECT_FALSE(view) << what;
+    }
+  }
+}
+
+// The filter box's customize button asks the view's handlers whether they show a dialog of their
+// own before the filter builder opens; the handler frees the view, the grid or the form without
+// saying that it is done, and no builder opens.
+TEST_F(FreeingHandlersTest, AFilterDialogHandlerFreesTheViewTheGridOrTheFormAtTheCustomizeButton) {
+  using Install = void (*)(TcxGridTableView&, std::function<void()>);
+  const struct {
+    const char* name;
+    Install install;
+  } handlers[] = {
+      {"OnFilterDialogShow",
+       [](TcxGridTableView& view, std::function<void()> handler) {
+         view.OnFilterDialogShow = [handler](TcxCustomGridTableView*, TcxCustomGridTableItem*,
+                                             bool&) { handler(); };
+       }},
+      {"OnFilterCustomization",
+       [](TcxGridTableView& view, std::function<void()> handler) {
+         view.OnFilterCustomization = [handler](TcxCustomGridTableView*, bool&) { handler(); };
+       }},
+  };
+  for (const std::string target : {"the view", "the grid", "the form"}) {
+    for (const auto& [name, install] : handlers) {
+      FreeForm();
+      const test::ObjectPages pages;
+      AppendRecords(3);
+      View().GetFilterBox()->SetVisible(fvAlways);
+      Settle();
+      const Link<TcxGridTableView> view(&View());
+      const Link<TcxGrid> grid(&Grid());
+      int builders = 0;
+      const test::StandingAnswer cancel(test::IsModalForm, [&builders](HWND window) {
+        ++builders;
+        test::Dismiss(window);
+      });
+      bool freed = false;
+      install(View(), [&] {
+        if (std::exchange(freed, true)) return;
+        if (target == "the view") view->Free();
+        if (target == "the grid") grid->Free();
+        if (target == "the form") FreeForm();
+      });
+      const TRect button = ViewInfo().GetFilterViewInfo()->GetButtonsViewInfo()->GetItem(2)->Bounds;
+      test::Click(ScreenPoint(button.Center()));
+      test::Pump();
+      const std::string what = std::string(name) + ", freeing " + target;
+      EXPECT_TRUE(freed) << what;
+      EXPECT_FALSE(view) << what;
+      EXPECT_EQ(builders, 0) << what;
     }
   }
 }

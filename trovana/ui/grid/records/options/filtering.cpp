@@ -227,8 +227,8 @@ void TcxCustomGridTableFiltering::MRUItemsVisibleCountChanged(int oldCount, int 
 
 void TcxCustomGridTableFiltering::ShowFilterDialog(TcxCustomGridTableItem* item) {
   TcxCustomGridTableView* view = TableViewOf(*this);
-  // The handlers of the showing, and the dialog's OK, which sets the filter, may free the grid,
-  // and the view with it.
+  // The view's handlers, and the dialog's OK, which sets the filter, may free the view, its grid
+  // or its form.
   const Link<TcxCustomGridTableFiltering> alive(this);
   if (view->DoFilterDialogShow(item) || !alive) return;
   TcxDataFilterCriteria& filter = view->GetDataController()->GetFilter();
