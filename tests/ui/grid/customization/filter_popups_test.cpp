@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "tests/support/dialogs.h"
@@ -336,6 +337,39 @@ TEST_F(ColumnFilterDropDownTest, ADataTextHandlerFreesTheGridOrTheFormWhileTheVa
     Pump();
     EXPECT_FALSE(armed) << freesForm;
     EXPECT_FALSE(grid) << freesForm;
+  }
+}
+
+// "(Custom...)" asks the view's dialog handler first; the handler frees the view, the grid or the
+// form, and neither the dialog nor the drop-down is heard of again.
+TEST_F(ColumnFilterDropDownTest, ADialogHandlerFreesTheViewTheGridOrTheFormAtTheCustomEntry) {
+  for (const std::string target : {"the view", "the grid", "the form"}) {
+    FreeForm();
+    const ObjectPages pages;
+    MakeView();
+    TcxGridFilterPopup& popup = OpenDropDown();
+    ASSERT_TRUE(popup.GetVisible()) << target;
+    const Link<TcxGridFilterPopup> alive(&popup);
+    const Link<TcxGridTableView> view(&View());
+    const Link<TcxGrid> grid(&Grid());
+    int dialogs = 0;
+    const StandingAnswer cancel(IsModalForm, [&dialogs](HWND window) {
+      ++dialogs;
+      Dismiss(window);
+    });
+    bool freed = false;
+    View().OnFilterDialogShow = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*, bool&) {
+      if (std::exchange(freed, true)) return;
+      if (target == "the view") view->Free();
+      if (target == "the grid") grid->Free();
+      if (target == "the form") FreeForm();
+    };
+    Click(EntryPoint(popup, L"(Custom...)"));
+    Pump();
+    EXPECT_TRUE(freed) << target;
+    EXPECT_FALSE(view) << target;
+    EXPECT_FALSE(alive) << target;
+    EXPECT_EQ(dialogs, 0) << target;
   }
 }
 
