@@ -19,6 +19,8 @@
 #include "trovana/ui/data/summary/summary_item.h"
 #include "trovana/ui/data/summary/summary_items.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
+#include "trovana/ui/grid/navigator/navigator_buttons.h"
+#include "trovana/ui/grid/navigator/navigator_view_info.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
 #include "trovana/ui/grid/records/filter_box/filter_box_view_infos.h"
@@ -310,10 +312,10 @@ TEST_F(FreeingHandlersTest,
   }
 }
 
-// The filter box's customize button asks the view's handlers whether they show a dialog of their
-// own before the filter builder opens; the handler frees the view, the grid or the form without
-// saying that it is done, and no builder opens.
-TEST_F(FreeingHandlersTest, AFilterDialogHandlerFreesTheViewTheGridOrTheFormAtTheCustomizeButton) {
+// The filter box's customize button and the navigator's Filter button ask the view's handlers
+// whether they show a dialog of their own before the filter builder opens; the handler frees the
+// view, the grid or the form without saying that it is done, and no builder opens.
+TEST_F(FreeingHandlersTest, AFilterDialogHandlerFreesTheViewTheGridOrTheFormAtAFilterButton) {
   using Install = void (*)(TcxGridTableView&, std::function<void()>);
   const struct {
     const char* name;
@@ -329,34 +331,51 @@ TEST_F(FreeingHandlersTest, AFilterDialogHandlerFreesTheViewTheGridOrTheFormAtTh
          view.OnFilterCustomization = [handler](TcxCustomGridTableView*, bool&) { handler(); };
        }},
   };
+  const struct {
+    const char* name;
+    std::function<TRect()> bounds;
+  } buttons[] = {
+      {"the customize button",
+       [this] { return ViewInfo().GetFilterViewInfo()->GetButtonsViewInfo()->GetItem(2)->Bounds; }},
+      {"the navigator's Filter button",
+       [this] {
+         TcxNavigatorControlButtons& navigator = *View().GetNavigatorButtons();
+         return ViewInfo()
+             .GetNavigatorViewInfo()
+             ->GetButtonInfo(navigator.GetButton(nbiFilter))
+             ->Bounds;
+       }},
+  };
   for (const std::string target : {"the view", "the grid", "the form"}) {
     for (const auto& [name, install] : handlers) {
-      FreeForm();
-      const test::ObjectPages pages;
-      AppendRecords(3);
-      View().GetFilterBox()->SetVisible(fvAlways);
-      Settle();
-      const Link<TcxGridTableView> view(&View());
-      const Link<TcxGrid> grid(&Grid());
-      int builders = 0;
-      const test::StandingAnswer cancel(test::IsModalForm, [&builders](HWND window) {
-        ++builders;
-        test::Dismiss(window);
-      });
-      bool freed = false;
-      install(View(), [&] {
-        if (std::exchange(freed, true)) return;
-        if (target == "the view") view->Free();
-        if (target == "the grid") grid->Free();
-        if (target == "the form") FreeForm();
-      });
-      const TRect button = ViewInfo().GetFilterViewInfo()->GetButtonsViewInfo()->GetItem(2)->Bounds;
-      test::Click(ScreenPoint(button.Center()));
-      test::Pump();
-      const std::string what = std::string(name) + ", freeing " + target;
-      EXPECT_TRUE(freed) << what;
-      EXPECT_FALSE(view) << what;
-      EXPECT_EQ(builders, 0) << what;
+      for (const auto& [buttonName, bounds] : buttons) {
+        FreeForm();
+        const test::ObjectPages pages;
+        AppendRecords(3);
+        View().GetFilterBox()->SetVisible(fvAlways);
+        View().GetOptionsView()->SetNavigator(true);
+        Settle();
+        const Link<TcxGridTableView> view(&View());
+        const Link<TcxGrid> grid(&Grid());
+        int builders = 0;
+        const test::StandingAnswer cancel(test::IsModalForm, [&builders](HWND window) {
+          ++builders;
+          test::Dismiss(window);
+        });
+        bool freed = false;
+        install(View(), [&] {
+          if (std::exchange(freed, true)) return;
+          if (target == "the view") view->Free();
+          if (target == "the grid") grid->Free();
+          if (target == "the form") FreeForm();
+        });
+        test::Click(ScreenPoint(bounds().Center()));
+        test::Pump();
+        const std::string what = std::string(buttonName) + ", " + name + " freeing " + target;
+        EXPECT_TRUE(freed) << what;
+        EXPECT_FALSE(view) << what;
+        EXPECT_EQ(builders, 0) << what;
+      }
     }
   }
 }
