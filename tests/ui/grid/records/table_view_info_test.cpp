@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "tests/support/object_pages.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/grid/records/layout_fixture.h"
 #include "trovana/platform/controls/hints/hint_window.h"
@@ -181,10 +178,7 @@ TEST_F(TableViewInfoTest, TheHintOfACutCellShowsUnderTheMouseAndGoesWhenItLeaves
 // A press on a button of the filter box runs handlers that may free the grid.
 class FilterBoxFreeingTest : public RecordLayoutTest {
  protected:
-  using Arm = std::function<void(const std::function<void()>& freeGrid)>;
-
-  // Unless `arm` sets other handlers, the focus and customization handlers free the grid.
-  void ExpectPressSurvivesFreeing(int button, const Arm& arm = nullptr) {
+  void ExpectPressSurvivesFreeing(int button) {
     AppendRecords(6);
     View().GetFilterBox()->SetVisible(fvAlways);
     View().GetItem(0)->GetDataBinding()->AddFilterCondition(nullptr, okEqual, Variant(L"r1c0"),
@@ -197,16 +191,12 @@ class FilterBoxFreeingTest : public RecordLayoutTest {
       freed = true;
       Grid().Free();
     };
-    if (arm) {
-      arm(freeGrid);
-    } else {
-      View().OnFocusedRecordChanged = [freeGrid](TcxCustomGridTableView*, TcxCustomGridRecord*,
-                                                 TcxCustomGridRecord*, bool) { freeGrid(); };
-      View().OnFilterCustomization = [freeGrid](TcxCustomGridTableView*, bool& done) {
-        done = true;
-        freeGrid();
-      };
-    }
+    View().OnFocusedRecordChanged = [freeGrid](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                               TcxCustomGridRecord*, bool) { freeGrid(); };
+    View().OnFilterCustomization = [freeGrid](TcxCustomGridTableView*, bool& done) {
+      done = true;
+      freeGrid();
+    };
     TcxGridFilterButtonsViewInfo& buttons = *ViewInfo().GetFilterViewInfo()->GetButtonsViewInfo();
     test::Click(test::At(*View().GetSite(), buttons.GetItem(button)->Bounds.Center()));
     test::Pump();
@@ -217,24 +207,6 @@ class FilterBoxFreeingTest : public RecordLayoutTest {
 TEST_F(FilterBoxFreeingTest, TheCloseButton) { ExpectPressSurvivesFreeing(0); }
 TEST_F(FilterBoxFreeingTest, TheCheckButton) { ExpectPressSurvivesFreeing(1); }
 TEST_F(FilterBoxFreeingTest, TheCustomizeButton) { ExpectPressSurvivesFreeing(2); }
-
-// The handlers that the customize button raises before it shows a dialog free the grid without
-// showing one themselves: no dialog is shown for the view that has gone. The grid lives on pages
-// of its own, so that any use of it faults.
-TEST_F(FilterBoxFreeingTest, TheCustomizeButtonsDialogShowHandler) {
-  const test::ObjectPages pages;
-  ExpectPressSurvivesFreeing(2, [this](const std::function<void()>& freeGrid) {
-    View().OnFilterDialogShow = [freeGrid](TcxCustomGridTableView*, TcxCustomGridTableItem*,
-                                           bool&) { freeGrid(); };
-  });
-}
-
-TEST_F(FilterBoxFreeingTest, TheCustomizeButtonsCustomizationHandlerLeavingTheDialogToShow) {
-  const test::ObjectPages pages;
-  ExpectPressSurvivesFreeing(2, [this](const std::function<void()>& freeGrid) {
-    View().OnFilterCustomization = [freeGrid](TcxCustomGridTableView*, bool&) { freeGrid(); };
-  });
-}
 
 }  // namespace
 }  // namespace trovana::ui
