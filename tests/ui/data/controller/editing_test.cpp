@@ -313,5 +313,32 @@ TEST_F(EditingTest, AHandlerMayFreeTheControllerWhileRecordsAreEdited) {
   }
 }
 
+// Sorting and grouping by an item post the edit in progress first, and a handler of the post
+// removes that item: the change leaves it out, and no other item takes its place. Objects live on
+// pages of their own, so that a use of the removed item's field faults.
+TEST_F(EditingTest, APostHandlerMayRemoveTheItemThatTheSortingOrTheGroupingTakes) {
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } changes[] = {
+      {"Sorting", [&] { Data->SetItemSortOrder(kShelf, soAscending); }},
+      {"Grouping", [&] { Data->GetGroups().ChangeItemGroupIndex(kShelf, 0); }},
+  };
+  const test::ObjectPages pages;
+  for (const auto& [name, act] : changes) {
+    SCOPED_TRACE(name);
+    Data = New<SampleController>(Owner.get());
+    Data->AddSampleColumns();
+    Data->AddRecords({{L"dog", 2, 40}, {L"ant", 1, 10}, {L"eel", 3, 50}});
+    Data->ChangeFocusedRow(1);
+    Type(kName, L"owl");
+    Data->OnBeforePost = [&](TcxCustomDataController*) { Data->RemoveColumn(kShelf); };
+    act();
+    EXPECT_EQ(Data->GetItemCount(), 2);
+    EXPECT_EQ(Data->GetSortingItemCount(), 0);
+    EXPECT_EQ(Data->GetGroups().GetGroupedItemCount(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace trovana::ui

@@ -158,9 +158,11 @@ TcxDataSortOrder TcxCustomDataController::GetItemSortOrder(int itemIndex) const 
 void TcxCustomDataController::SetItemSortOrder(int itemIndex, TcxDataSortOrder order) {
   TcxCustomDataField* field = &GetItemField(itemIndex);
   if (order == FInfo->GetSortingFieldList().GetFieldSortOrder(field)) return;
+  // The post of the edit in progress may free the controller, or the item with its field.
   const TcxDataListenerLink alive(this);
+  const Link<TcxCustomDataField> fieldAlive(field);
   NotifySortingChanging();
-  if (alive) FInfo->SetFieldSortOrder(field, order);
+  if (alive && fieldAlive) FInfo->SetFieldSortOrder(field, order);
 }
 
 int TcxCustomDataController::GetItemSortingIndex(int itemIndex) const {

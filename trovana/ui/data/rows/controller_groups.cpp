@@ -33,9 +33,11 @@ void TcxDataControllerGroups::ChangeItemGroupIndex(int itemIndex, int level) {
   const int oldLevel = GetItemGroupIndex(itemIndex);
   const int lastLevel = GetGroupedItemCount() - (oldLevel == -1 ? 0 : 1);
   if (std::clamp(level, -1, lastLevel) == oldLevel) return;
+  // The post of the edit in progress may free the controller, or the item with its field.
   const TcxDataListenerLink alive(&FController);
+  const Link<TcxCustomDataField> field(&FController.GetItemField(itemIndex));
   NotifyGroupingChanging();
-  if (alive) Info().SetFieldGroupIndex(&FController.GetItemField(itemIndex), level);
+  if (alive && field) Info().SetFieldGroupIndex(field.get(), level);
 }
 
 void TcxDataControllerGroups::ClearGrouping() {
