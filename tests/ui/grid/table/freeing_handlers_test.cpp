@@ -1492,6 +1492,81 @@ TEST_F(FreeingHandlersTest,
   }
 }
 
+// A click on a header that sorts clears the other columns' sorting and sorts by the column, and a
+// Shift click adds the column to the sorting; where sorting groups, a click ungroups first and
+// groups by the column, and a Ctrl click on the grouped column ungroups it and takes it out of the
+// sorting. The first of those changes posts the cell's edit in progress, and a handler of the post
+// frees the clicked column, the view, the grid or the form at each of its calls in turn; the click
+// goes no further with what has gone, and a grid that is left takes changes again.
+TEST_F(FreeingHandlersTest, AHandlerFreesWhatAHeaderClickSortsByWhileTheEditInProgressIsPosted) {
+  const struct {
+    const char* name;
+    TShiftState shift;
+    bool groupBySorting;
+    int grouped;
+  } clicks[] = {
+      {"a click", {}, false, -1},
+      {"a Shift click", ssShift, false, -1},
+      {"a click that groups", {}, true, 0},
+      {"a Ctrl click that ungroups", ssCtrl, true, 1},
+  };
+  const struct {
+    const char* name;
+    std::function<void(TcxGridColumn&)> free;
+  } frees[] = {
+      {"the column", [](TcxGridColumn& column) { column.Free(); }},
+      {"the view", [this](TcxGridColumn&) { View().Free(); }},
+      {"the grid", [this](TcxGridColumn&) { Grid().Free(); }},
+      {"the form", [this](TcxGridColumn&) { FreeForm(); }},
+  };
+  for (const auto& [name, shift, groupBySorting, grouped] : clicks) {
+    for (const auto& [freedName, free] : frees) {
+      for (int freeingCall = 1;; ++freeingCall) {
+        FreeForm();
+        const test::ObjectPages pages;
+        AppendRecords(8);
+        // Grouped columns stay in the header, where they are clicked.
+        View().GetOptionsCustomize()->SetColumnHidingOnGrouping(false);
+        View().GetOptionsCustomize()->SetGroupBySorting(groupBySorting);
+        Column(0).SetSortOrder(soAscending);
+        Column(1).SetSortOrder(soAscending);
+        if (grouped != -1) {
+          Column(grouped).SetGroupIndex(0);
+          Data().GetGroups().FullExpand();
+        }
+        FocusGrid();
+        Settle();
+        // The second row holds a record, grouped or not.
+        test::Click(CellPoint(1, 2));
+        test::Pump();
+        test::Type(L"typed");
+        const Link<TcxGrid> grid(&Grid());
+        const Link<TcxGridTableView> view(&View());
+        const Link<TcxGridColumn> column(&Column(1));
+        int calls = 0;
+        const auto freeing = [&](auto&&...) {
+          if (++calls == freeingCall && column) free(*column);
+        };
+        TcxGridDataController& data = Data();
+        data.OnBeforePost = freeing;
+        data.OnAfterPost = freeing;
+        test::Click(ScreenPoint(Header().GetItem(1)->Bounds.Center()), mbLeft, shift);
+        test::Pump();
+        if (calls < freeingCall) {
+          EXPECT_GT(freeingCall, 1) << name;
+          break;
+        }
+        const std::string what =
+            std::string(name) + ", " + freedName + " freed at call " + std::to_string(freeingCall);
+        // The columns belong to the form, and outlive a freed view or grid.
+        EXPECT_FALSE(view && column) << what;
+        EXPECT_FALSE(view && view->IsUpdateLocked()) << what;
+        EXPECT_FALSE(grid && grid->IsChangeLocked()) << what;
+      }
+    }
+  }
+}
+
 // The form that owns the grid, its level and its view is freed by a drawing handler: the form
 // goes at once, and the grid and the view that the paint holds go when it is over.
 TEST_F(FreeingHandlersTest, ADrawingHandlerFreesTheFormThatOwnsTheGridAndTheView) {

@@ -68,6 +68,13 @@ void TcxCustomGridView::Destroy() {
   DestroyHandlers();
   DestroyOptions();
   Inherited::Destroy();
+  // A handler may free the view while its update is locked: the grids that the update locked are
+  // released all the same, once the view and its queued changes have left them.
+  while (!FLockedGrids.empty()) {
+    const Link<TcxCustomGrid> grid = FLockedGrids.back().get();
+    FLockedGrids.pop_back();
+    if (grid) grid->UnlockChanges();
+  }
 }
 
 void TcxCustomGridView::CreateOptions() {

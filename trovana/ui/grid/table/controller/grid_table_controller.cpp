@@ -861,45 +861,55 @@ void TcxGridTableController::SortByHeaderClick(TcxGridColumn* column, TShiftStat
   if (!column->CanSort()) return;
   TcxGridTableView* view = GetGridView();
   TcxGridListenerLink alive(view);
+  // Each change of the sorting or the grouping posts the edit in progress first, and a handler of
+  // the post may free the column, or the view with this controller; the click then changes no more.
+  const Link<TcxGridColumn> clicked(column);
+  const auto gone = [&] { return !alive || !clicked; };
   TcxCustomDataController* data = view->GetDataController();
   const bool groupBySorting = view->GetOptionsCustomize()->GetGroupBySorting();
+  const auto sort = [&] {
+    if (shift.Contains(ssCtrl)) {
+      if (groupBySorting && column->GetGroupIndex() == 0 && column->CanGroup()) {
+        column->SetGroupIndex(-1);
+        if (gone()) return;
+        column->SetVisible(true);
+      }
+      column->SetSortOrder(soNone);
+      if (!groupBySorting || gone()) return;
+      for (int i = 0; i < view->GetSortedItemCount(); ++i) {
+        TcxCustomGridTableItem* item = view->GetSortedItem(i);
+        if (!item->CanGroup()) continue;
+        item->SetGroupIndex(0);
+        return;
+      }
+      return;
+    }
+    // The order is read before the sorting is cleared, so that a plain click alternates.
+    const TcxDataSortOrder order = column->GetSortOrder();
+    if (!shift.Contains(ssShift) && column->GetGroupIndex() == -1) {
+      if (groupBySorting && column->CanGroup()) Ungroup();
+      if (gone()) return;
+      data->ClearSorting(true);
+      if (gone()) return;
+    }
+    column->SetSortOrder(order == soAscending ? soDescending : soAscending);
+    if (gone()) return;
+    if (groupBySorting && column->GetSortIndex() == 0 && view->GetGroupedItemCount() == 0 &&
+        column->CanGroup()) {
+      column->SetGroupIndex(0);
+    }
+  };
   {
     ScopedWaitCursor waitCursor;
     view->BeginUpdate();
     try {
-      if (shift.Contains(ssCtrl)) {
-        if (groupBySorting && column->GetGroupIndex() == 0 && column->CanGroup()) {
-          column->SetGroupIndex(-1);
-          column->SetVisible(true);
-        }
-        column->SetSortOrder(soNone);
-        if (groupBySorting) {
-          for (int i = 0; i < view->GetSortedItemCount(); ++i) {
-            TcxCustomGridTableItem* item = view->GetSortedItem(i);
-            if (!item->CanGroup()) continue;
-            item->SetGroupIndex(0);
-            break;
-          }
-        }
-      } else {
-        // The order is read before the sorting is cleared, so that a plain click alternates.
-        const TcxDataSortOrder order = column->GetSortOrder();
-        if (!shift.Contains(ssShift) && column->GetGroupIndex() == -1) {
-          if (groupBySorting && column->CanGroup()) Ungroup();
-          data->ClearSorting(true);
-        }
-        column->SetSortOrder(order == soAscending ? soDescending : soAscending);
-        if (groupBySorting && column->GetSortIndex() == 0 && view->GetGroupedItemCount() == 0 &&
-            column->CanGroup()) {
-          column->SetGroupIndex(0);
-        }
-      }
+      sort();
     } catch (...) {
       if (alive) view->EndUpdate();
       if (alive) MakeFocusedRecordVisible();
       throw;
     }
-    view->EndUpdate();
+    if (alive) view->EndUpdate();
   }
   if (alive) MakeFocusedRecordVisible();
 }
