@@ -53,7 +53,10 @@ int TcxCustomDataController::CompareAsText(int recordIndex1, int recordIndex2,
       FProvider->IsSourceComparing()) {
     return FProvider->CompareBySource(recordIndex1, recordIndex2, field);
   }
+  // A display text's handler may free the field, or the controller and its fields with it.
+  const KeepAlive fieldKept(&field);
   const Variant value1 = GetComparisonValue(recordIndex1, field);
+  if (fieldKept.IsFreed()) return 0;
   const Variant value2 = GetComparisonValue(recordIndex2, field);
   if (!value1.IsString() || !value2.IsString()) return VarCompareWithArrays(value1, value2);
   return CompareTexts(value1.ToSharedText().View(), value2.ToSharedText().View());

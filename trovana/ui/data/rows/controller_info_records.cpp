@@ -141,6 +141,9 @@ void TcxCustomDataControllerInfo::SortPositions(int first, int last) {
 // comparing them. The real comparison then orders the records with equal numbers and checks every
 // step from one number to the next, so a descendant that compares differently merely makes this
 // answer false.
+//
+// Keys read as display texts raise the owner's handlers, which may free the sorted field, or the
+// controller and its fields with it: no further key is read then, and nothing is read ahead.
 bool TcxCustomDataControllerInfo::SortByKeys() {
   TSortKeyReader keyOf = [](int) { return 0; };
   if (FTotalSorting.GetCount() > 0) {
@@ -148,20 +151,24 @@ bool TcxCustomDataControllerInfo::SortByKeys() {
   }
   if (!keyOf) return false;
 
+  const TcxCustomDataField* sortedField =
+      FTotalSorting.GetCount() > 0 ? FTotalSorting.GetSortInfo(0).Field : nullptr;
+  const Link<const TcxCustomDataField> field(sortedField);
+  const auto fieldFreed = [&] { return sortedField && !field; };
   const int pinned = GetPinnedRecord(FController.GetProvider());
   const int next = FController.GetProvider().GetNextNeighbour();
   const uint64_t pinnedKey =
       next != kNoRecordIndex ? keyOf(next) : std::numeric_limits<uint64_t>::max();
+  if (fieldFreed()) return true;
   std::vector<KeyedRecord> keyed;
   keyed.reserve(FRecordList.size());
   for (int record : FRecordList) {
     keyed.push_back({record == pinned ? pinnedKey : keyOf(record), record});
+    if (fieldFreed()) return true;
   }
   if (!std::is_sorted(keyed.begin(), keyed.end())) std::sort(keyed.begin(), keyed.end());
   std::ranges::transform(keyed, FRecordList.begin(), &KeyedRecord::RecordIndex);
 
-  const TcxCustomDataField* field =
-      FTotalSorting.GetCount() > 0 ? FTotalSorting.GetSortInfo(0).Field : nullptr;
   const auto followsInOrder = [&](int position) {
     ReadAhead(position, field);
     return CompareRecordsForSorting(FRecordList[position - 1], FRecordList[position]) <= 0;
