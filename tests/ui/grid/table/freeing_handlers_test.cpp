@@ -1359,6 +1359,49 @@ TEST_F(FreeingHandlersTest,
   }
 }
 
+// A column that sorts by its display text reads each record's text for the sorting, and again for
+// the rows laid out after it, through its data text handler. The handler frees its column, the
+// grid or the form at each of those texts in turn, and neither the sorting nor the layout goes on
+// with what was freed.
+TEST_F(FreeingHandlersTest, ADataTextHandlerFreesItsColumnTheGridOrTheFormWhileTheRowsAreSorted) {
+  constexpr int kFreeingCalls = 40;
+  enum class Freed { kColumn, kGrid, kForm };
+  const struct {
+    const char* name;
+    Freed what;
+  } cases[] = {
+      {"the column", Freed::kColumn}, {"the grid", Freed::kGrid}, {"the form", Freed::kForm}};
+  for (const auto& [name, what] : cases) {
+    for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
+      FreeForm();
+      const test::ObjectPages pages;
+      // Texts whose starts are alike, so that the records that share a start are compared too.
+      Fill({{L"", L"same start b"},
+            {L"", L"other c"},
+            {L"", L"same start a"},
+            {L"", L"other a"},
+            {L"", L"same start c"},
+            {L"", L"other b"}});
+      Column(1).GetOptions()->SetSortByDisplayText(isbtOn);
+      Settle();
+      Link<TObject> freed;
+      int calls = 0;
+      Column(1).OnGetDataText = [&](TcxCustomGridTableItem* sender, int, std::wstring&) {
+        if (++calls != freeingCall) return;
+        freed = what == Freed::kColumn ? static_cast<TObject*>(sender)
+                : what == Freed::kGrid ? static_cast<TObject*>(&Grid())
+                                       : &Form();
+        if (what == Freed::kForm) return FreeForm();
+        freed->Free();
+      };
+      Column(1).SetSortOrder(soAscending);
+      test::Pump();
+      if (calls < freeingCall) break;
+      EXPECT_FALSE(freed) << name << ", call " << freeingCall;
+    }
+  }
+}
+
 // Turning the deleting, editing or inserting of records off or on, alone or by copying another
 // view's options, refreshes the navigator, whose buttons ask whether the records around the
 // focused one may take the focus; the focus handler frees the view there, and the options go no

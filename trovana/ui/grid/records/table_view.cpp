@@ -700,13 +700,15 @@ void TcxCustomGridTableView::DataChanged() {
 }
 
 void TcxCustomGridTableView::DataLayoutChanged() {
+  // The records' texts may come from handlers that free the grid.
+  const TcxGridListenerLink alive(this);
   TcxCustomGridTableViewData* viewData = GetViewData();
   if (viewData->GetKeepsRecords()) {
     viewData->RefreshRecords();
   } else {
     viewData->Refresh(GetDataController()->GetRowCount());
   }
-  const TcxGridListenerLink alive(this);
+  if (!alive) return;
   SizeChanged(false, false);
   if (!alive) return;
   RefreshEditorValue();
