@@ -312,19 +312,24 @@ TEST_F(ColumnFilterDropDownTest, AFilterChangeHandlerFreesTheGridWhenTheCustomFi
 }
 
 // A click on the filter button loads the column's values for the drop-down; a data text handler
-// frees the grid or its form at the first of them, and the drop-down, which goes with the grid, is
-// not shown. Everything lives on pages of its own, so that any use of what has gone faults.
-TEST_F(ColumnFilterDropDownTest, ADataTextHandlerFreesTheGridOrTheFormWhileTheValuesAreLoaded) {
-  for (const bool freesForm : {false, true}) {
+// frees the column, the grid or its form at the first of them, and the drop-down, which has lost
+// its column or gone with the grid, is not shown. Everything lives on pages of its own, so that any
+// use of what has gone faults.
+TEST_F(ColumnFilterDropDownTest,
+       ADataTextHandlerFreesTheColumnTheGridOrTheFormWhileTheValuesAreLoaded) {
+  for (const std::string target : {"the column", "the grid", "the form"}) {
     FreeForm();
     const ObjectPages pages;
     MakeView();
     Settle();
     const Link<TcxGrid> grid(&Grid());
+    const Link<TcxGridColumn> column(&Column(0));
     bool armed = true;
     Column(0).OnGetDataText = [&](TcxCustomGridTableItem*, int, std::wstring&) {
       if (!std::exchange(armed, false)) return;
-      freesForm ? FreeForm() : grid->Free();
+      if (target == "the column") column->Free();
+      if (target == "the grid") grid->Free();
+      if (target == "the form") FreeForm();
     };
     TcxGridColumnHeaderViewInfo& cell = *Header().GetItem(0);
     for (int index = 0; index < cell.GetAreaViewInfoCount(); ++index) {
@@ -335,8 +340,12 @@ TEST_F(ColumnFilterDropDownTest, ADataTextHandlerFreesTheGridOrTheFormWhileTheVa
       }
     }
     Pump();
-    EXPECT_FALSE(armed) << freesForm;
-    EXPECT_FALSE(grid) << freesForm;
+    EXPECT_FALSE(armed) << target;
+    EXPECT_EQ(bool(column), target == "the grid") << target;
+    EXPECT_EQ(bool(grid), target == "the column") << target;
+    if (grid) {
+      EXPECT_FALSE(Controller().GetFilterPopup()->GetVisible()) << target;
+    }
   }
 }
 

@@ -71,10 +71,11 @@ void TcxDataFilterValueList::Load(int itemIndex, bool useSortByDisplayText,
 
   const bool filtered =
       filteredRecordsOnly && controller.GetDataControllerInfo().GetRecordListCount() > 0;
-  // The values' texts may free the controller, and this filter with it.
+  // The values' texts may free the item, or the controller and this filter with it.
   const Link<const TcxDataFilterCriteria> alive(&filter);
+  const Link<const TcxCustomDataField> field(&controller.GetItemField(itemIndex));
   const bool hasBlanks = controller.IsGridMode() || AddRecordValues(itemIndex, filtered);
-  if (!alive) return;
+  if (!alive || !field) return;
   if (hasBlanks) addSpecial(vkBlanks, cxSFilterBoxBlanksCaption);
   if (hasBlanks || (filtered && HidesBlanks(itemIndex))) {
     addSpecial(vkNonBlanks, cxSFilterBoxNonBlanksCaption);
@@ -88,8 +89,10 @@ bool TcxDataFilterValueList::AddRecordValues(int itemIndex, bool filteredRecords
   const TcxCustomDataField& field = controller.GetItemField(itemIndex);
   const int count = filteredRecordsOnly ? rows.GetRecordListCount() : controller.GetRecordCount();
   bool hasBlanks = false;
-  // The texts' handlers may free this list's criteria, or the controller and its filters with it.
+  // The texts' handlers may free the item and its field, this list's criteria, or the controller
+  // and its filters with it.
   const Link<const TcxDataFilterCriteria> alive(&GetDataFilter());
+  const Link<const TcxCustomDataField> fieldAlive(&field);
   for (int i = 0; i < count; ++i) {
     const int record = filteredRecordsOnly ? rows.GetRecordIndexAt(i) : i;
     if (record >= controller.GetRecordCount()) continue;  // Deleted under an update lock.
@@ -98,7 +101,7 @@ bool TcxDataFilterValueList::AddRecordValues(int itemIndex, bool filteredRecords
       hasBlanks = true;
     } else {
       const std::wstring text = controller.GetFilterDisplayText(record, itemIndex);
-      if (!alive) break;
+      if (!alive || !fieldAlive) break;
       AddValueItem(vkValue, value, false, text);
     }
   }

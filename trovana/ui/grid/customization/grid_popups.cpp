@@ -82,7 +82,7 @@ void TcxCustomGridPopup::Popup(TWinControl* controlToFocus) {
   // Filling the popup raises handlers, which may free the grid, and the popup with it.
   const Link<TcxCustomGridPopup> alive(this);
   InitPopup();
-  if (!alive) return;
+  if (!alive || !CanPopup()) return;
   if (!controlToFocus) {
     for (int i = 0; i < GetControlCount(); ++i) {
       auto* child = dynamic_cast<TWinControl*>(GetControl(i));

@@ -52,6 +52,8 @@ class TcxCustomGridPopup : public TcxCustomPopupWindow {
  protected:
   // Prepares the popup to show: look, font and the owner's place.
   virtual void InitPopup();
+  // Whether, once prepared, the popup has something to show.
+  virtual bool CanPopup() const { return true; }
   virtual TRect GetOwnerBounds();
 
   // TcxCustomPopupWindow
@@ -110,6 +112,8 @@ class TcxGridFilterPopup : public TcxCustomGridPopup {
 
   // TcxCustomGridPopup
   void InitPopup() override;
+  // Not without its item, which a handler of the item's values may free.
+  bool CanPopup() const override { return FItem != nullptr; }
 
  private:
   void ListBoxAction(TcxGridPopupListBox* listBox, int index);
@@ -118,7 +122,7 @@ class TcxGridFilterPopup : public TcxCustomGridPopup {
 
   TcxButton* FApplyButton = nullptr;
   bool FModified = false;
-  TcxCustomGridTableItem* FItem = nullptr;
+  Link<TcxCustomGridTableItem> FItem;
   TcxGridPopupListBox* FListBox = nullptr;
   std::vector<std::wstring> FStrings;
   Owned<TcxGridFilterValueList> FValueList;
