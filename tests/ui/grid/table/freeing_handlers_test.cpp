@@ -720,11 +720,12 @@ TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesTheFormWhileTheFilterRowFilt
 }
 
 // A click on a cell of the filter row opens its editor, which offers the column's values to pick
-// from. The column's data text handler frees the grid or the form at each text in turn, as the
-// values are listed among them, and the editor's opening goes no further.
-TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridOrTheFormWhileTheFilterRowOpensItsEditor) {
+// from. The column's data text handler frees the column, the grid or the form at each text in
+// turn, as the values are listed among them, and the editor's opening goes no further.
+TEST_F(FreeingHandlersTest,
+       ADataTextHandlerFreesTheColumnTheGridOrTheFormWhileTheFilterRowOpensItsEditor) {
   constexpr int kFreeingCalls = 12;
-  for (const bool wholeForm : {false, true}) {
+  for (const std::string freed : {"the column", "the grid", "the form"}) {
     for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
       FreeForm();
       const test::ObjectPages pages;
@@ -735,20 +736,24 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridOrTheFormWhileTheFilterR
       Controller().FocusRecordIndex(0, false);
       Settle();
       const Link<TcxGrid> grid(&Grid());
+      const Link<TcxGridColumn> column(&Column(1));
       const TPoint target = ScreenPoint(
           Rows().GetFilterRowViewInfo()->GetCellViewInfoByItem(&Column(1))->Bounds.Center());
       int calls = 0;
       bool armed = false;
       Column(1).OnGetDataText = [&](TcxCustomGridTableItem*, int, std::wstring&) {
         if (!armed || ++calls != freeingCall) return;
-        if (wholeForm) return FreeForm();
-        Grid().Free();
+        if (freed == "the form") return FreeForm();
+        if (freed == "the grid") return grid->Free();
+        column->Free();
       };
       armed = true;
       test::Click(target);
       test::Pump();
+      if (column) column->OnGetDataText = TcxGridGetDataTextEvent();
       if (calls < freeingCall) break;
-      EXPECT_FALSE(grid) << (wholeForm ? "the form" : "the grid") << ", call " << freeingCall;
+      EXPECT_EQ(bool(grid), freed == "the column") << freed << ", call " << freeingCall;
+      EXPECT_EQ(bool(column), freed == "the grid") << freed << ", call " << freeingCall;
     }
   }
 }
