@@ -719,6 +719,30 @@ TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesTheFormWhileTheFilterRowFilt
   }
 }
 
+// Enter applies a value typed in the filter row, whose condition takes its text from the column's
+// values; the column's data text handler frees the column as they are listed.
+TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheColumnWhileTheFilterRowAppliesATypedValue) {
+  Grid().Free();
+  const test::ObjectPages pages;
+  Fill({{L"apple", L"x", L""}, {L"apricot", L"y", L""}, {L"banana", L"z", L""}});
+  View().GetFilterRow()->SetVisible(true);
+  FocusGrid();
+  View().GetViewData()->GetFilterRow()->SetFocused(true);
+  Controller().SetFocusedItem(&Column(0));
+  Settle();
+  test::Type(L"a");
+  Settle();
+  const Link<TcxGridColumn> column(&Column(0));
+  bool armed = true;
+  Column(0).OnGetDataText = [&](TcxCustomGridTableItem*, int, std::wstring&) {
+    if (std::exchange(armed, false)) column->Free();
+  };
+  test::PressKey(VK_RETURN);
+  test::Pump();
+  EXPECT_FALSE(armed);
+  EXPECT_FALSE(column);
+}
+
 // A click on a cell of the filter row opens its editor, which offers the column's values to pick
 // from. The column's data text handler frees the column, the grid or the form at each text in
 // turn, as the values are listed among them, and the editor's opening goes no further.

@@ -109,7 +109,8 @@ void TcxGridFilterRow::SetDisplayText(int itemIndex, std::wstring_view text) {
   }
 }
 
-// The column's value list handler may free the grid: nothing of it is used afterwards.
+// The column's value list handler may free the column or the grid: nothing of them is used
+// afterwards.
 void TcxGridFilterRow::SetValue(int itemIndex, const Variant& value) {
   TcxGridTableView* view = GetGridView();
   const TcxGridListenerLink alive(view);
@@ -119,18 +120,18 @@ void TcxGridFilterRow::SetValue(int itemIndex, const Variant& value) {
     if (controller) controller->SetApplyingFilterRowValue(false);
   });
   TcxCustomGridTableItem* item = view->GetItem(itemIndex);
-  TcxGridItemDataBinding& binding = *item->GetDataBinding();
+  const Link<TcxGridItemDataBinding> binding(item->GetDataBinding());
   if (VarIsNullOrEmptyText(value)) {
-    binding.SetFiltered(false);
+    binding->SetFiltered(false);
     return;
   }
   const std::wstring displayText = GetFilterDisplayText(itemIndex, value);
-  if (!alive) return;
+  if (!alive || !binding) return;
   const TcxFilterOperatorKind kind = GetFilterOperatorKind(value, true);
   TcxDataFilterCriteria& filter = GetDataController()->GetFilter();
   const UpdateLock<TcxDataFilterCriteria> lock(filter);
   filter.SetActive(true);
-  binding.AddFilterCondition(nullptr, kind, value, displayText, true);
+  binding->AddFilterCondition(nullptr, kind, value, displayText, true);
 }
 
 void TcxGridFilterRow::SetSelected(bool value) {
@@ -153,8 +154,10 @@ std::wstring TcxGridFilterRow::GetFilterDisplayText(int itemIndex, const Variant
   const TcxGridListenerLink alive(GetGridView());
   TcxCustomGridTableItem* item = GetGridView()->GetItem(itemIndex);
   const Owned<TcxGridFilterValueList> values = GetViewData()->CreateFilterValueList();
-  item->GetDataBinding()->GetFilterValues(*values, true);
-  if (!alive) return {};
+  // The values' texts may free the item alone, and its binding with it.
+  const Link<TcxGridItemDataBinding> binding(item->GetDataBinding());
+  binding->GetFilterValues(*values, true);
+  if (!alive || !binding) return {};
   const int index = values->IndexOfValue(value);
   if (index != -1) return values->GetItem(index).ItemText;
   TcxCustomEditProperties* properties = item->GetPropertiesForRecord(this);
