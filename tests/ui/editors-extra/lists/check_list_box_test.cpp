@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/object_pages.h"
-#include "tests/support/window_test.h"
+#include "tests/ui/editors-extra/lists/list_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/image_list.h"
@@ -21,7 +20,7 @@ struct Captions : IcxCheckItems {
   std::vector<std::wstring> Texts;
 };
 
-class CheckListBoxTest : public WindowTest {
+class CheckListBoxTest : public ListTest {
  protected:
   TcxCheckListBox& AddList(std::initializer_list<const wchar_t*> texts,
                            const TRect& bounds = {10, 10, 160, 110}) {
@@ -210,37 +209,11 @@ TEST_F(CheckListBoxTest, SpaceTogglesTheSelectedItemUnlessReadOnly) {
 }
 
 TEST_F(CheckListBoxTest, AKeyHandlerMayFreeTheListOrTheForm) {
-  const struct {
-    const char* event;
-    void (*arm)(TcxCheckListBox& list, std::function<void()> free);
-    void (*press)();
-  } cases[] = {
-      {"OnKeyDown",
-       [](TcxCheckListBox& list, std::function<void()> free) {
-         list.OnKeyDown = [free](TObject*, WORD&, TShiftState) { free(); };
-       },
-       [] { PressKey(VK_DOWN); }},
-      {"OnKeyPress",
-       [](TcxCheckListBox& list, std::function<void()> free) {
-         list.OnKeyPress = [free](TObject*, wchar_t&) { free(); };
-       },
-       [] { Type(L"t"); }},
-  };
-  for (const auto& [event, arm, press] : cases) {
-    for (const bool freesForm : {false, true}) {
-      SCOPED_TRACE(testing::Message() << event << (freesForm ? " freeing the form" : ""));
-      const ObjectPages pages;
-      Link<TcxCheckListBox> list = &AddList({L"one", L"two", L"three"});
-      const Link<TForm> form = &Form();
-      arm(*list, [&, freesForm] { freesForm ? FreeForm() : list->Free(); });
-      list->SetFocus();
-      press();
-      Pump();
-      EXPECT_FALSE(list);
-      EXPECT_EQ(!form, freesForm);
-      FreeForm();
-    }
-  }
+  ExpectAKeyHandlerMayFreeTheListOrTheForm(
+      [this]() -> TWinControl& {
+        return AddList({L"one", L"two", L"three"});
+      },
+      L"t");
 }
 
 TEST_F(CheckListBoxTest, SortingMovesItemsWithTheirStates) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/object_pages.h"
-#include "tests/support/window_test.h"
+#include "tests/ui/editors-extra/lists/list_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/ui/editors-extra/lists/integral_height.h"
@@ -40,7 +39,7 @@ class TBoundListBox : public TcxListBox {
 };
 TROVANA_DEFINE_CLASS(TBoundListBox)
 
-class ListBoxTest : public WindowTest {
+class ListBoxTest : public ListTest {
  protected:
   template <class List = TcxListBox>
   List& AddList(int lines = 3, const TRect& bounds = {10, 10, 160, 110}) {
@@ -79,37 +78,7 @@ TEST_F(ListBoxTest, AReadOnlyListKeepsItsSelection) {
 }
 
 TEST_F(ListBoxTest, AKeyHandlerMayFreeTheListOrTheForm) {
-  const struct {
-    const char* event;
-    void (*arm)(TcxListBox& list, std::function<void()> free);
-    void (*press)();
-  } cases[] = {
-      {"OnKeyDown",
-       [](TcxListBox& list, std::function<void()> free) {
-         list.OnKeyDown = [free](TObject*, WORD&, TShiftState) { free(); };
-       },
-       [] { PressKey(VK_DOWN); }},
-      {"OnKeyPress",
-       [](TcxListBox& list, std::function<void()> free) {
-         list.OnKeyPress = [free](TObject*, wchar_t&) { free(); };
-       },
-       [] { Type(L"l"); }},
-  };
-  for (const auto& [event, arm, press] : cases) {
-    for (const bool freesForm : {false, true}) {
-      SCOPED_TRACE(testing::Message() << event << (freesForm ? " freeing the form" : ""));
-      const ObjectPages pages;
-      Link<TcxListBox> list = &AddList();
-      const Link<TForm> form = &Form();
-      arm(*list, [&, freesForm] { freesForm ? FreeForm() : list->Free(); });
-      list->SetFocus();
-      press();
-      Pump();
-      EXPECT_FALSE(list);
-      EXPECT_EQ(!form, freesForm);
-      FreeForm();
-    }
-  }
+  ExpectAKeyHandlerMayFreeTheListOrTheForm([this]() -> TWinControl& { return AddList(); }, L"l");
 }
 
 TEST_F(ListBoxTest, TheBoundValueIsTheSelectedText) {

@@ -1,0 +1,56 @@
+// What the tests of the list boxes share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/support/object_pages.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/controls/win_control.h"
+
+namespace trovana::ui {
+
+class ListTest : public test::WindowTest {
+ protected:
+  // A key handler of the list that `addList` makes frees the list, or its form, as Down is pressed
+  // or `letter` typed; the list and the form it leaves behind go on as if nothing more were asked
+  // of them. Each list lives on pages of its own, so that any use of it once freed faults.
+  void ExpectAKeyHandlerMayFreeTheListOrTheForm(const std::function<TWinControl&()>& addList,
+                                                const wchar_t* letter) {
+    using Free = std::function<void()>;
+    const struct {
+      const char* event;
+      void (*arm)(TWinControl& list, Free free);
+      std::function<void()> press;
+    } cases[] = {
+        {"OnKeyDown",
+         [](TWinControl& list, Free free) {
+           list.OnKeyDown = [free](TObject*, WORD&, TShiftState) { free(); };
+         },
+         [] { test::PressKey(VK_DOWN); }},
+        {"OnKeyPress",
+         [](TWinControl& list, Free free) {
+           list.OnKeyPress = [free](TObject*, wchar_t&) { free(); };
+         },
+         [letter] { test::Type(letter); }},
+    };
+    for (const auto& [event, arm, press] : cases) {
+      for (const bool freesForm : {false, true}) {
+        SCOPED_TRACE(testing::Message() << event << (freesForm ? " freeing the form" : ""));
+        const test::ObjectPages pages;
+        Link<TWinControl> list = &addList();
+        const Link<TForm> form = &Form();
+        arm(*list, [&, freesForm] { freesForm ? FreeForm() : list->Free(); });
+        list->SetFocus();
+        press();
+        test::Pump();
+        EXPECT_FALSE(list);
+        EXPECT_EQ(!form, freesForm);
+        FreeForm();
+      }
+    }
+  }
+};
+
+}  // namespace trovana::ui
