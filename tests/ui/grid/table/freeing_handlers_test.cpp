@@ -1,8 +1,11 @@
 // Handlers that free the grid while the table view is still at work: during a layout or a paint,
 // a deletion of several records, the editor's opening by F2, the posting of a typed value, the
 // scrolling of a held header and a key's search for the record to focus.
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <limits>
+#include <ostream>
 #include <span>
 #include <string>
 #include <utility>
@@ -44,6 +47,99 @@ class FreeingHandlersTest : public GridTableViewTest {
 
   TPoint CellPoint(int row, int column) {
     return ScreenPoint(Row(row).GetCellViewInfoByItem(&Column(column))->Bounds.Center());
+  }
+
+  // One run of ForEachFreeingCall: the call of a handler at which it frees.
+  class FreeingRun {
+   public:
+    explicit FreeingRun(int call) : FCall(call) {}
+
+    // For the handler: counts its call while the action is done, and answers whether this is the
+    // call at which to free.
+    bool FreesNow() { return FArmed && ++FCalls == FCall; }
+    // Does the action with the handler counting, and lets the messages settle; answers whether the
+    // handler was called as often as the call at which to free.
+    bool Act(const std::function<void()>& act) {
+      FArmed = true;
+      act();
+      test::Pump();
+      FArmed = false;
+      return Reached();
+    }
+    bool Reached() const { return FCalls >= FCall; }
+    int GetCall() const { return FCall; }
+    int GetCalls() const { return FCalls; }
+    // The next run frees at that call, where it lies beyond the next one.
+    void ResumeAt(int call) { FResume = call; }
+    int GetResume() const { return FResume; }
+
+    friend std::ostream& operator<<(std::ostream& out, const FreeingRun& run) {
+      return out << "call " << run.FCall;
+    }
+
+   private:
+    int FCall;
+    int FCalls = 0;
+    int FResume = 0;
+    bool FArmed = false;
+  };
+
+  static constexpr int kEveryCall = std::numeric_limits<int>::max();
+
+  // Frees at the first call of a handler, then at the second, and so on, until the action of a run
+  // calls the handler fewer times than that or `most` calls have had their turn; answers how many
+  // have. Each run starts from a new form and makes its objects on pages of their own, so that any
+  // use of what was freed faults: `run` makes the grid ready, gives a handler the run's FreesNow,
+  // does the action with Act and checks what is left. What is left goes while the run is still
+  // there, so that a handler that its going raises finds the run and frees nothing.
+  int ForEachFreeingCall(int most, const std::function<void(FreeingRun&)>& run) {
+    int turns = 0;
+    for (int call = 1; call <= most;) {
+      FreeForm();
+      const test::ObjectPages pages;
+      FreeingRun each(call);
+      run(each);
+      FreeForm();
+      if (!each.Reached()) break;
+      turns = call;
+      call = std::max(call + 1, each.GetResume());
+    }
+    return turns;
+  }
+
+  // What a handler frees: the column that raised it, the grid, or the form that owns them.
+  enum class Target { kColumn, kGrid, kForm };
+
+  // Frees the target of a handler that `column` raised; `freed` follows it until it has gone.
+  void FreeTarget(Target target, TcxCustomGridTableItem* column, Link<TObject>& freed) {
+    freed = target == Target::kColumn ? static_cast<TObject*>(column)
+            : target == Target::kGrid ? static_cast<TObject*>(&Grid())
+                                      : &Form();
+    if (target == Target::kForm) return FreeForm();
+    freed->Free();
+  }
+
+  // Gives the focus to the filter row's cell of the first column and types there; the editor stays
+  // open with the text.
+  void TypeInTheFilterRow(const wchar_t* text) {
+    FocusGrid();
+    View().GetViewData()->GetFilterRow()->SetFocused(true);
+    Controller().SetFocusedItem(&Column(0));
+    Settle();
+    test::Type(text);
+    Settle();
+  }
+
+  // Rows as high as their cells, with the record focused and at the top, and the mouse resting on
+  // the second row.
+  void FocusAmongRowsOfVaryingHeights(int focused) {
+    View().GetOptionsView()->SetCellAutoHeight(true);
+    FocusGrid();
+    Controller().FocusRecordIndex(focused, false);
+    Controller().SetTopRecordIndex(focused);
+    Settle();
+    test::MoveMouse(RowCentre(1));
+    test::Pump();
   }
 };
 
@@ -413,10 +509,7 @@ TEST_F(FreeingHandlersTest,
   };
   for (const bool freesForm : {false, true}) {
     for (const auto& [name, alwaysShowEditor, prepare, act] : actions) {
-      int askings = 0;
-      for (int freeingCall = 1;; ++freeingCall) {
-        FreeForm();
-        const test::ObjectPages pages;
+      const int askings = ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
         AppendRecords(8);
         View().GetOptionsBehavior()->SetAlwaysShowEditor(alwaysShowEditor);
         FocusGrid();
@@ -424,29 +517,23 @@ TEST_F(FreeingHandlersTest,
         test::Pump();
         const Link<TcxGrid> grid(&Grid());
         const Link<TcxGridColumn> column(&Column(1));
-        int calls = 0;
-        bool armed = true;
         Column(1).OnGetPropertiesForEdit = [&](TcxCustomGridTableItem*, TcxCustomGridRecord*,
                                                TcxCustomEditProperties*&) {
-          if (!armed || ++calls != freeingCall) return;
-          armed = false;
+          if (!run.FreesNow()) return;
           if (freesForm) {
             FreeForm();
           } else {
             column->Free();
           }
         };
-        act();
-        test::Pump();
         // The action asks fewer times.
-        if (armed) break;
-        askings = freeingCall;
-        const std::string what = std::string(name) + ", asking " + std::to_string(freeingCall) +
+        if (!run.Act(act)) return;
+        const std::string what = std::string(name) + ", asking " + std::to_string(run.GetCall()) +
                                  (freesForm ? ", freeing the form" : ", freeing the column");
         EXPECT_FALSE(column) << what;
         if (freesForm) {
           EXPECT_FALSE(grid) << what;
-          continue;
+          return;
         }
         // An editor that is always shown opens on the column that takes the focus.
         if (!alwaysShowEditor) {
@@ -456,7 +543,7 @@ TEST_F(FreeingHandlersTest,
         test::PressKey(VK_DOWN);
         test::Pump();
         EXPECT_EQ(Controller().GetFocusedRecordIndex(), focused + 1) << what;
-      }
+      });
       EXPECT_GT(askings, 0) << name;
     }
   }
@@ -604,9 +691,7 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheGridWhileTheNavigatorIsRefreshe
       {"a click on a cell of the focused record", 1, false},
   };
   for (const auto& [name, clickedRow, focusedItem] : cases) {
-    for (int freeingCall = 1;; ++freeingCall) {
-      Grid().Free();
-      const test::ObjectPages pages;
+    ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
       Freed = false;
       AppendRecords(8);
       const Link<TcxGrid> grid(&Grid());
@@ -616,22 +701,19 @@ TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheGridWhileTheNavigatorIsRefreshe
       Controller().SetFocusedItem(focusedItem ? &Column(0) : nullptr);
       Settle();
       const TPoint target = CellPoint(clickedRow, 1);
-      int calls = 0;
       View().OnCanFocusRecord = [&, free = FreeGridOnce()](TcxCustomGridTableView*,
                                                            TcxCustomGridRecord*, bool&) {
-        if (++calls == freeingCall) free();
+        if (run.FreesNow()) free();
       };
       bool reportedWhenFreed = false;
       View().OnFocusedItemChanged = [&](auto*, auto*, auto*) {
         if (!grid) reportedWhenFreed = true;
       };
-      test::Click(target);
-      test::Pump();
       // Every query has had its turn.
-      if (calls < freeingCall) break;
-      EXPECT_FALSE(grid) << name << ", query " << freeingCall;
-      EXPECT_FALSE(reportedWhenFreed) << name << ", query " << freeingCall;
-    }
+      if (!run.Act([&] { test::Click(target); })) return;
+      EXPECT_FALSE(grid) << name << ", query " << run.GetCall();
+      EXPECT_FALSE(reportedWhenFreed) << name << ", query " << run.GetCall();
+    });
   }
 }
 
@@ -693,30 +775,18 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheGridWhileTheFilterRowTakesTheFo
 // for their texts, and a column's display text handler frees the form at each of them in turn.
 TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesTheFormWhileTheFilterRowFiltersOnExit) {
   constexpr int kFreeingCalls = 12;
-  for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
-    FreeForm();
-    const test::ObjectPages pages;
+  ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
     Fill({{L"apple", L"x", L""}, {L"apricot", L"y", L""}, {L"banana", L"z", L""}});
     View().GetFilterRow()->SetVisible(true);
-    FocusGrid();
-    View().GetViewData()->GetFilterRow()->SetFocused(true);
-    Controller().SetFocusedItem(&Column(0));
-    Settle();
-    test::Type(L"a");
-    Settle();
+    TypeInTheFilterRow(L"a");
     TEdit& other = Add<TEdit>({0, 250, 80, 22});
     const Link<TcxGrid> grid(&Grid());
-    int calls = 0;
-    bool armed = false;
     Column(1).OnGetDisplayText = [&](TcxCustomGridTableItem*, TcxCustomGridRecord*, std::wstring&) {
-      if (armed && ++calls == freeingCall) FreeForm();
+      if (run.FreesNow()) FreeForm();
     };
-    armed = true;
-    other.SetFocus();
-    test::Pump();
-    if (calls < freeingCall) break;
-    EXPECT_FALSE(grid) << "call " << freeingCall;
-  }
+    if (!run.Act([&] { other.SetFocus(); })) return;
+    EXPECT_FALSE(grid) << run;
+  });
 }
 
 // Enter applies a value typed in the filter row, whose condition takes its text from the column's
@@ -726,12 +796,7 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheColumnWhileTheFilterRowAppli
   const test::ObjectPages pages;
   Fill({{L"apple", L"x", L""}, {L"apricot", L"y", L""}, {L"banana", L"z", L""}});
   View().GetFilterRow()->SetVisible(true);
-  FocusGrid();
-  View().GetViewData()->GetFilterRow()->SetFocused(true);
-  Controller().SetFocusedItem(&Column(0));
-  Settle();
-  test::Type(L"a");
-  Settle();
+  TypeInTheFilterRow(L"a");
   const Link<TcxGridColumn> column(&Column(0));
   bool armed = true;
   Column(0).OnGetDataText = [&](TcxCustomGridTableItem*, int, std::wstring&) {
@@ -750,9 +815,7 @@ TEST_F(FreeingHandlersTest,
        ADataTextHandlerFreesTheColumnTheGridOrTheFormWhileTheFilterRowOpensItsEditor) {
   constexpr int kFreeingCalls = 12;
   for (const std::string freed : {"the column", "the grid", "the form"}) {
-    for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
-      FreeForm();
-      const test::ObjectPages pages;
+    ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
       View().GetFilterRow()->SetVisible(true);
       AppendRecords(8);
       Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
@@ -763,22 +826,16 @@ TEST_F(FreeingHandlersTest,
       const Link<TcxGridColumn> column(&Column(1));
       const TPoint target = ScreenPoint(
           Rows().GetFilterRowViewInfo()->GetCellViewInfoByItem(&Column(1))->Bounds.Center());
-      int calls = 0;
-      bool armed = false;
       Column(1).OnGetDataText = [&](TcxCustomGridTableItem*, int, std::wstring&) {
-        if (!armed || ++calls != freeingCall) return;
+        if (!run.FreesNow()) return;
         if (freed == "the form") return FreeForm();
         if (freed == "the grid") return grid->Free();
         column->Free();
       };
-      armed = true;
-      test::Click(target);
-      test::Pump();
-      if (column) column->OnGetDataText = TcxGridGetDataTextEvent();
-      if (calls < freeingCall) break;
-      EXPECT_EQ(bool(grid), freed == "the column") << freed << ", call " << freeingCall;
-      EXPECT_EQ(bool(column), freed == "the grid") << freed << ", call " << freeingCall;
-    }
+      if (!run.Act([&] { test::Click(target); })) return;
+      EXPECT_EQ(bool(grid), freed == "the column") << freed << ", " << run;
+      EXPECT_EQ(bool(column), freed == "the grid") << freed << ", " << run;
+    });
   }
 }
 
@@ -1050,12 +1107,7 @@ TEST_F(FreeingHandlersTest, AFilterChangeHandlerFreesTheGridWhileTheFilterRowTak
     View().GetFilterRow()->SetVisible(true);
     View().GetNewItemRow()->SetVisible(newItemRow);
     if (immediately) View().GetFilterRow()->SetApplyChanges(fracImmediately);
-    FocusGrid();
-    View().GetViewData()->GetFilterRow()->SetFocused(true);
-    Controller().SetFocusedItem(&Column(0));
-    Settle();
-    test::Type(L"a");
-    Settle();
+    TypeInTheFilterRow(L"a");
     ASSERT_TRUE(Controller().GetEditingController()->IsEditing()) << name;
     const Link<TcxGrid> grid(&Grid());
     const auto freeGrid = FreeGridOnce();
@@ -1072,9 +1124,8 @@ TEST_F(FreeingHandlersTest, AFilterChangeHandlerFreesTheGridWhileTheFilterRowTak
 // the focus from the grid, which would show the same record again under the cell being calculated:
 // that waits until the record is laid out.
 TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesTheFormWhileAClickedRecordIsShownAnew) {
-  for (int freeingCall = 1; freeingCall <= 4; ++freeingCall) {
-    FreeForm();
-    const test::ObjectPages pages;
+  constexpr int kFreeingCalls = 4;
+  const int turns = ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
     AppendRecords(8);
     Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
     FocusGrid();
@@ -1082,17 +1133,13 @@ TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesTheFormWhileAClickedRecordIs
     Settle();
     const Link<TcxGrid> grid(&Grid());
     const TPoint target = CellPoint(3, 0);
-    int calls = 0;
-    bool armed = false;
     Column(1).OnGetDisplayText = [&](TcxCustomGridTableItem*, TcxCustomGridRecord*, std::wstring&) {
-      if (armed && ++calls == freeingCall) FreeForm();
+      if (run.FreesNow()) FreeForm();
     };
-    armed = true;
-    test::Click(target);
-    test::Pump();
-    EXPECT_GE(calls, freeingCall);
-    EXPECT_FALSE(grid) << freeingCall;
-  }
+    run.Act([&] { test::Click(target); });
+    EXPECT_FALSE(grid) << run;
+  });
+  EXPECT_EQ(turns, kFreeingCalls);
 }
 
 // Where the rows' heights vary, Page Up and the wheel scroll the rows that stay in sight and lay
@@ -1109,30 +1156,17 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheFormWhileRowsComeIntoSight) 
       {"the wheel, down", [] { test::TurnWheel(-1); }, 0},
   };
   for (const auto& [name, scroll, focused] : cases) {
-    for (int freeingCall = 1; freeingCall <= 12; ++freeingCall) {
-      FreeForm();
-      const test::ObjectPages pages;
+    ForEachFreeingCall(12, [&](FreeingRun& run) {
       AppendRecords(40);
       Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
-      View().GetOptionsView()->SetCellAutoHeight(true);
-      FocusGrid();
-      Controller().FocusRecordIndex(focused, false);
-      Controller().SetTopRecordIndex(focused);
-      Settle();
-      test::MoveMouse(RowCentre(1));
-      test::Pump();
+      FocusAmongRowsOfVaryingHeights(focused);
       const Link<TcxGrid> grid(&Grid());
-      int calls = 0;
-      bool armed = false;
       Column(1).OnGetDataText = [&](TcxCustomGridTableItem*, int, std::wstring&) {
-        if (armed && ++calls == freeingCall) FreeForm();
+        if (run.FreesNow()) FreeForm();
       };
-      armed = true;
-      scroll();
-      test::Pump();
-      if (calls < freeingCall) break;
-      EXPECT_FALSE(grid) << name << " " << freeingCall;
-    }
+      if (!run.Act(scroll)) return;
+      EXPECT_FALSE(grid) << name << ", " << run;
+    });
   }
 }
 
@@ -1153,13 +1187,7 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAPageOfRowsIsCounted) 
     Grid().Free();
     const test::ObjectPages pages;
     AppendRecords(40);
-    View().GetOptionsView()->SetCellAutoHeight(true);
-    FocusGrid();
-    Controller().FocusRecordIndex(focused, false);
-    Controller().SetTopRecordIndex(focused);
-    Settle();
-    test::MoveMouse(RowCentre(1));
-    test::Pump();
+    FocusAmongRowsOfVaryingHeights(focused);
     Link<TcxGridTableView> view(&View());
     bool armed = false;
     View().GetStyles()->OnGetHeaderStyle = [&](TcxGridTableView*, TcxGridColumn*, TcxStyle*&) {
@@ -1177,7 +1205,6 @@ TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAPageOfRowsIsCounted) 
 // moves the focus.
 TEST_F(FreeingHandlersTest, APropertiesHandlerFreesItsColumnTheGridOrTheForm) {
   constexpr int kFreeingCalls = 4;
-  enum class Freed { kColumn, kGrid, kForm };
   const struct {
     const char* name;
     std::function<void()> act;
@@ -1190,11 +1217,9 @@ TEST_F(FreeingHandlersTest, APropertiesHandlerFreesItsColumnTheGridOrTheForm) {
       {"F2", [] { test::PressKey(VK_F2); }},
       {"Ctrl+C", [] { test::PressKey('C', {ssCtrl}); }},
   };
-  for (const Freed what : {Freed::kColumn, Freed::kGrid, Freed::kForm}) {
+  for (const Target what : {Target::kColumn, Target::kGrid, Target::kForm}) {
     for (const auto& [name, act] : changes) {
-      for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
-        FreeForm();
-        const test::ObjectPages pages;
+      ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
         AppendRecords(8);
         Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
         View().GetFilterRow()->SetVisible(true);
@@ -1202,24 +1227,14 @@ TEST_F(FreeingHandlersTest, APropertiesHandlerFreesItsColumnTheGridOrTheForm) {
         Controller().FocusRecordIndex(1, false);
         Controller().SetFocusedItem(&Column(1));
         Settle();
-        const Link<TObject> freed(what == Freed::kColumn ? static_cast<TObject*>(&Column(1))
-                                  : what == Freed::kGrid ? static_cast<TObject*>(&Grid())
-                                                         : &Form());
-        int calls = 0;
-        bool armed = false;
+        Link<TObject> freed;
         Column(1).OnGetProperties = [&](TcxCustomGridTableItem* sender, TcxCustomGridRecord*,
                                         TcxCustomEditProperties*&) {
-          if (!armed || ++calls != freeingCall) return;
-          if (what == Freed::kColumn) return sender->Free();
-          if (what == Freed::kGrid) return Grid().Free();
-          FreeForm();
+          if (run.FreesNow()) FreeTarget(what, sender, freed);
         };
-        armed = true;
-        act();
-        test::Pump();
-        if (calls < freeingCall) break;
-        EXPECT_FALSE(freed) << name << " " << static_cast<int>(what) << ", call " << freeingCall;
-      }
+        if (!run.Act(act)) return;
+        EXPECT_FALSE(freed) << name << " " << static_cast<int>(what) << ", " << run;
+      });
     }
   }
 }
@@ -1240,9 +1255,7 @@ TEST_F(FreeingHandlersTest, ASummaryTextHandlerFreesItsItemWhileAGroupRowIsLaidO
   };
   for (const TcxGridGroupSummaryLayout layout : {gslStandard, gslAlignWithColumns}) {
     for (const auto& [name, act] : changes) {
-      for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
-        Grid().Free();
-        const test::ObjectPages pages;
+      ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
         Fill({{L"a", L"x"}, {L"b", L"x"}, {L"c", L"y"}, {L"d", L"y"}});
         auto* item = static_cast<TcxDataSummaryItem*>(
             Data().GetSummary().GetDefaultGroupSummaryItems().Add());
@@ -1255,18 +1268,12 @@ TEST_F(FreeingHandlersTest, ASummaryTextHandlerFreesItsItemWhileAGroupRowIsLaidO
         Controller().FocusRecordIndex(0, false);
         Settle();
         const Link<TcxDataSummaryItem> freed(item);
-        int calls = 0;
-        bool armed = false;
         item->OnGetText = [&](TcxDataSummaryItem* sender, const Variant&, bool, std::wstring&) {
-          if (armed && ++calls == freeingCall) sender->Free();
+          if (run.FreesNow()) sender->Free();
         };
-        armed = true;
-        act();
-        test::Pump();
-        if (calls < freeingCall) break;
-        EXPECT_FALSE(freed) << name << ", layout " << static_cast<int>(layout) << ", call "
-                            << freeingCall;
-      }
+        if (!run.Act(act)) return;
+        EXPECT_FALSE(freed) << name << ", layout " << static_cast<int>(layout) << ", " << run;
+      });
     }
   }
 }
@@ -1284,9 +1291,7 @@ TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesItsColumnWhileUpTakesASpecia
       {"from the new item row", true},
   };
   for (const auto& [name, fromNewItemRow] : cases) {
-    for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
-      Grid().Free();
-      const test::ObjectPages pages;
+    ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
       View().GetNewItemRow()->SetVisible(true);
       View().GetFilterRow()->SetVisible(true);
       AppendRecords(8);
@@ -1301,18 +1306,13 @@ TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesItsColumnWhileUpTakesASpecia
       }
       Settle();
       const Link<TcxGridColumn> column(&Column(1));
-      int calls = 0;
-      bool armed = false;
       Column(1).OnGetDisplayText = [&](TcxCustomGridTableItem* sender, TcxCustomGridRecord*,
                                        std::wstring&) {
-        if (armed && ++calls == freeingCall) sender->Free();
+        if (run.FreesNow()) sender->Free();
       };
-      armed = true;
-      test::PressKey(VK_UP);
-      test::Pump();
-      if (calls < freeingCall) break;
-      EXPECT_FALSE(column) << name << ", call " << freeingCall;
-    }
+      if (!run.Act([] { test::PressKey(VK_UP); })) return;
+      EXPECT_FALSE(column) << name << ", " << run;
+    });
   }
 }
 
@@ -1325,7 +1325,6 @@ TEST_F(FreeingHandlersTest, ADisplayTextHandlerFreesItsColumnWhileUpTakesASpecia
 TEST_F(FreeingHandlersTest,
        ADisplayTextHandlerFreesItsColumnTheGridOrTheFormAsTheFocusedItemMoves) {
   constexpr int kFreeingCalls = 6;
-  enum class Freed { kColumn, kGrid, kForm };
   const auto typeInCell = [] {
     test::PressKey(VK_F2);
     test::Type(L"x");
@@ -1334,15 +1333,15 @@ TEST_F(FreeingHandlersTest,
   // Each move with the free that reaches a path of its own.
   const struct {
     const char* name;
-    Freed what;
+    Target what;
     std::function<void()> act;
     std::function<void()> prepare = [] {};
   } moves[] = {
-      {"a click on another cell, freeing the column", Freed::kColumn, clickNextCell},
-      {"a click on another cell, freeing the form", Freed::kForm, clickNextCell},
-      {"a click while the cell is edited, freeing the grid", Freed::kGrid, clickNextCell,
+      {"a click on another cell, freeing the column", Target::kColumn, clickNextCell},
+      {"a click on another cell, freeing the form", Target::kForm, clickNextCell},
+      {"a click while the cell is edited, freeing the grid", Target::kGrid, clickNextCell,
        typeInCell},
-      {"Tab while the cell is edited, freeing the column", Freed::kColumn,
+      {"Tab while the cell is edited, freeing the column", Target::kColumn,
        [] { test::PressKey(VK_TAB); },
        [this, typeInCell] {
          View().GetOptionsBehavior()->SetFocusCellOnTab(true);
@@ -1350,9 +1349,7 @@ TEST_F(FreeingHandlersTest,
        }},
   };
   for (const auto& [name, what, act, prepare] : moves) {
-    for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
-      FreeForm();
-      const test::ObjectPages pages;
+    ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
       AppendRecords(8);
       Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
       Column(1).SetSortOrder(soDescending);
@@ -1362,16 +1359,9 @@ TEST_F(FreeingHandlersTest,
       prepare();
       Settle();
       Link<TObject> freed;
-      int calls = 0;
-      bool armed = false;
       const auto freeAtCall = [&](TcxCustomGridTableItem* sender, TcxCustomGridRecord*,
                                   std::wstring&) {
-        if (!armed || ++calls != freeingCall) return;
-        freed = what == Freed::kColumn ? static_cast<TObject*>(sender)
-                : what == Freed::kGrid ? static_cast<TObject*>(&Grid())
-                                       : &Form();
-        if (what == Freed::kForm) return FreeForm();
-        freed->Free();
+        if (run.FreesNow()) FreeTarget(what, sender, freed);
       };
       Column(1).OnGetDisplayText = freeAtCall;
       Column(2).OnGetDisplayText = freeAtCall;
@@ -1379,12 +1369,9 @@ TEST_F(FreeingHandlersTest,
       View().OnFocusedItemChanged = [&](auto*, TcxCustomGridTableItem* previous, auto*) {
         if (previous) previousCaption = previous->GetCaption();
       };
-      armed = true;
-      act();
-      test::Pump();
-      if (calls < freeingCall) break;
-      EXPECT_FALSE(freed) << name << ", call " << freeingCall;
-    }
+      if (!run.Act(act)) return;
+      EXPECT_FALSE(freed) << name << ", " << run;
+    });
   }
 }
 
@@ -1394,16 +1381,13 @@ TEST_F(FreeingHandlersTest,
 // with what was freed.
 TEST_F(FreeingHandlersTest, ADataTextHandlerFreesItsColumnTheGridOrTheFormWhileTheRowsAreSorted) {
   constexpr int kFreeingCalls = 40;
-  enum class Freed { kColumn, kGrid, kForm };
   const struct {
     const char* name;
-    Freed what;
+    Target what;
   } cases[] = {
-      {"the column", Freed::kColumn}, {"the grid", Freed::kGrid}, {"the form", Freed::kForm}};
+      {"the column", Target::kColumn}, {"the grid", Target::kGrid}, {"the form", Target::kForm}};
   for (const auto& [name, what] : cases) {
-    for (int freeingCall = 1; freeingCall <= kFreeingCalls; ++freeingCall) {
-      FreeForm();
-      const test::ObjectPages pages;
+    ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
       // Texts whose starts are alike, so that the records that share a start are compared too.
       Fill({{L"", L"same start b"},
             {L"", L"other c"},
@@ -1414,20 +1398,12 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesItsColumnTheGridOrTheFormWhileT
       Column(1).GetOptions()->SetSortByDisplayText(isbtOn);
       Settle();
       Link<TObject> freed;
-      int calls = 0;
       Column(1).OnGetDataText = [&](TcxCustomGridTableItem* sender, int, std::wstring&) {
-        if (++calls != freeingCall) return;
-        freed = what == Freed::kColumn ? static_cast<TObject*>(sender)
-                : what == Freed::kGrid ? static_cast<TObject*>(&Grid())
-                                       : &Form();
-        if (what == Freed::kForm) return FreeForm();
-        freed->Free();
+        if (run.FreesNow()) FreeTarget(what, sender, freed);
       };
-      Column(1).SetSortOrder(soAscending);
-      test::Pump();
-      if (calls < freeingCall) break;
-      EXPECT_FALSE(freed) << name << ", call " << freeingCall;
-    }
+      if (!run.Act([this] { Column(1).SetSortOrder(soAscending); })) return;
+      EXPECT_FALSE(freed) << name << ", " << run;
+    });
   }
 }
 
@@ -1528,9 +1504,7 @@ TEST_F(FreeingHandlersTest,
   };
   for (const auto& [name, act, freesHolders] : changes) {
     for (const auto& [freedName, free] : std::span(frees).first(freesHolders ? 3 : 1)) {
-      for (int freeingCall = 1;;) {
-        Grid().Free();
-        const test::ObjectPages pages;
+      ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
         AppendRecords(8);
         View().GetOptionsView()->SetNavigator(true);
         View().GetOptionsView()->SetFooter(true);
@@ -1547,19 +1521,16 @@ TEST_F(FreeingHandlersTest,
         Settle();
         const Link<TcxGrid> grid(&Grid());
         Link<TcxGridTableView> view(&View());
-        int calls = 0;
         View().OnCanFocusRecord = [&](TcxCustomGridTableView*, TcxCustomGridRecord*, bool&) {
-          if (view && ++calls == freeingCall) free(*view);
+          if (view && run.FreesNow()) free(*view);
         };
-        act();
-        test::Pump();
-        if (calls < freeingCall) break;
+        if (!run.Act(act)) return;
         const std::string what =
-            std::string(name) + ", " + freedName + " freed at call " + std::to_string(freeingCall);
+            std::string(name) + ", " + freedName + " freed at " + testing::PrintToString(run);
         EXPECT_FALSE(view) << what;
         EXPECT_FALSE(grid && grid->IsChangeLocked()) << what;
-        freeingCall = calls + 1;
-      }
+        run.ResumeAt(run.GetCalls() + 1);
+      });
     }
   }
 }
@@ -1593,9 +1564,7 @@ TEST_F(FreeingHandlersTest, AHandlerFreesWhatAHeaderClickSortsByWhileTheEditInPr
   };
   for (const auto& [name, shift, groupBySorting, grouped] : clicks) {
     for (const auto& [freedName, free] : frees) {
-      for (int freeingCall = 1;; ++freeingCall) {
-        FreeForm();
-        const test::ObjectPages pages;
+      const int turns = ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
         AppendRecords(8);
         // Grouped columns stay in the header, where they are clicked.
         View().GetOptionsCustomize()->SetColumnHidingOnGrouping(false);
@@ -1615,26 +1584,22 @@ TEST_F(FreeingHandlersTest, AHandlerFreesWhatAHeaderClickSortsByWhileTheEditInPr
         const Link<TcxGrid> grid(&Grid());
         const Link<TcxGridTableView> view(&View());
         const Link<TcxGridColumn> column(&Column(1));
-        int calls = 0;
         const auto freeing = [&](auto&&...) {
-          if (++calls == freeingCall && column) free(*column);
+          if (run.FreesNow() && column) free(*column);
         };
         TcxGridDataController& data = Data();
         data.OnBeforePost = freeing;
         data.OnAfterPost = freeing;
-        test::Click(ScreenPoint(Header().GetItem(1)->Bounds.Center()), mbLeft, shift);
-        test::Pump();
-        if (calls < freeingCall) {
-          EXPECT_GT(freeingCall, 1) << name;
-          break;
-        }
+        const TPoint header = ScreenPoint(Header().GetItem(1)->Bounds.Center());
+        if (!run.Act([&] { test::Click(header, mbLeft, shift); })) return;
         const std::string what =
-            std::string(name) + ", " + freedName + " freed at call " + std::to_string(freeingCall);
+            std::string(name) + ", " + freedName + " freed at " + testing::PrintToString(run);
         // The columns belong to the form, and outlive a freed view or grid.
         EXPECT_FALSE(view && column) << what;
         EXPECT_FALSE(view && view->IsUpdateLocked()) << what;
         EXPECT_FALSE(grid && grid->IsChangeLocked()) << what;
-      }
+      });
+      EXPECT_GT(turns, 0) << name;
     }
   }
 }
@@ -1783,26 +1748,22 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridWhileCtrlCCopies) {
 // had it and the one that has it anew; a column's style handler frees the view at each of those
 // showings in turn, and what the click had still to do goes no further.
 TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewWhileAClickedRecordIsShownAnew) {
-  for (int freeingCall = 1; freeingCall <= 4; ++freeingCall) {
-    Grid().Free();
-    const test::ObjectPages pages;
+  constexpr int kFreeingCalls = 4;
+  const int turns = ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
     AppendRecords(8);
     FocusGrid();
     Controller().FocusRecordIndex(1, false);
     Settle();
     Link<TcxGridTableView> view(&View());
     const TPoint target = CellPoint(3, 0);
-    int calls = 0;
-    bool armed = false;
     Column(1).GetStyles()->OnGetContentStyle = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
                                                    TcxCustomGridTableItem*, TcxStyle*&) {
-      if (armed && view && ++calls == freeingCall) view->Free();
+      if (view && run.FreesNow()) view->Free();
     };
-    armed = true;
-    test::Click(target);
-    test::Pump();
-    EXPECT_FALSE(view) << freeingCall;
-  }
+    run.Act([&] { test::Click(target); });
+    EXPECT_FALSE(view) << run;
+  });
+  EXPECT_EQ(turns, kFreeingCalls);
 }
 
 // A footer or group footer summary's text handler frees its sender, the summary item, while the
