@@ -514,6 +514,58 @@ TEST_F(FilterControlTest, ALeftListChangesNothing) {
   EXPECT_EQ(Condition(1).GetOperatorKind(), fokLike);
 }
 
+// The list is hidden as it closes, which takes the focus from its editor: a handler of that may
+// free the control or the form.
+TEST_F(FilterControlTest, AnExitHandlerOfTheListMayFreeTheControlOrTheFormAsTheListCloses) {
+  const struct {
+    const char* name;
+    std::function<void(TcxFilterControl&)> close;
+  } closings[] = {
+      {"by Escape", [this](TcxFilterControl&) { Press(VK_ESCAPE); }},
+      {"by a choice",
+       [this](TcxFilterControl&) {
+         Press(VK_DOWN);
+         Press(VK_RETURN);
+       }},
+      {"by a click beside it",
+       [](TcxFilterControl& control) {
+         test::Click(test::At(control, {5, 200}));
+       }},
+  };
+  for (const auto& [name, close] : closings) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(testing::Message() << name << (freesForm ? ", freeing the form" : ""));
+      // The next case's source is on a form of its own.
+      const ScopeExit newSource([this] {
+        if (!Source) Source = NewIn<TTestFilterSource>(&Form());
+      });
+      const test::ObjectPages pages;
+      const Link<TTestFilterSource> source(Source);
+      TcxFilterControl& control = Control();
+      const Link<TcxFilterControl> alive(&control);
+      const Link<TForm> form(&Form());
+      Press(VK_INSERT);
+      Press(VK_RIGHT);
+      Press(VK_RETURN);
+      ASSERT_TRUE(test::WaitUntil([&] { return control.GetListCombo().GetDroppedDown(); }));
+      TWinControl* edit = control.GetListCombo().GetInnerEdit()->GetHostedControl();
+      edit->OnExit = [&, freesForm](TObject*) {
+        if (freesForm) {
+          FreeForm();
+        } else if (alive) {
+          alive->Free();
+        }
+      };
+      close(control);
+      test::Pump();
+      EXPECT_FALSE(alive);
+      EXPECT_EQ(!form, freesForm);
+      if (alive) alive->Free();
+      if (!source) Source = nullptr;
+    }
+  }
+}
+
 TEST_F(FilterControlTest, RemovingTheOnlyConditionOfAGroupRemovesTheGroup) {
   TcxFilterControl& control = Control();
   control.FocusElement(&control.GetRootGroup(), fhkJoinOperator);

@@ -1321,7 +1321,10 @@ void TcxCustomFilterControl::ListChosen(int value) {
       break;
   }
   FPopupMode = fpmNone;
+  // Hiding the list takes the focus from its editor, whose exit handler may free the control.
+  const KeepAlive pin(this);
   if (FListCombo->GetVisible()) FListCombo->SetVisible(false);
+  if (pin.IsFreed()) return;
   FocusChangedInternal();
   if (CanFocus()) TWinControl::SetFocus();
 }
@@ -1335,8 +1338,9 @@ void TcxCustomFilterControl::ListComboCloseUp(TObject*) {
     ListChosen(FListIndexes[index]);
   } else {
     FPopupMode = fpmNone;
+    const KeepAlive pin(this);
     FListCombo->SetVisible(false);
-    if (CanFocus()) TWinControl::SetFocus();
+    if (!pin.IsFreed() && CanFocus()) TWinControl::SetFocus();
   }
 }
 
