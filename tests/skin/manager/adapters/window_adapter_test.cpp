@@ -145,7 +145,7 @@ TEST_F(WindowAdapterTest, ControlsAreHookedThroughWindowProc) {
     EXPECT_FALSE(adapter->GetOwnsCommonData());
     EXPECT_EQ(data->GetSkinSection(), L"EDIT");  // A state's own section is kept.
     EXPECT_EQ(adapter->GetSkinManager(), FManager.get());
-    EXPECT_EQ(panel.WindowProc, TWndMethod(adapter.get(), &TacMainWnd::AdapterWndProc));
+    EXPECT_NE(panel.WindowProc, ownProc);
     EXPECT_EQ(reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(window, GWLP_WNDPROC)), before);
     EXPECT_TRUE(panel.GetControlStyle().Contains(csOpaque));
     EXPECT_EQ(panel.Perform(SkinCommandMessage, MakeSkinCommand(SKC_IS_SKINNED), 0), 1);

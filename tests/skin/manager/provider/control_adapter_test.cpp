@@ -7,6 +7,7 @@
 
 #include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/skins/library_skins.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/controls/menus/main_menu.h"
@@ -352,6 +353,39 @@ TEST_F(ControlAdapterTest, AScrollingFormGetsSkinnedBars) {
   EXPECT_FALSE(GetAdapterOf(Form().GetHandle()));
   // The form's own handling is the provider's again, which answers as a provider does.
   EXPECT_EQ(ProviderOfWindow(Form().GetHandle()), FProvider);
+}
+
+// The program puts a procedure of its own over the adapter's hook, and the adapter goes before it:
+// the program's procedure still hears the control, and putting back what it replaced reaches the
+// control's own handling, not the freed adapter.
+TEST_F(ControlAdapterTest, AProcedurePutOverAnAdapterOutlivesIt) {
+  for (const bool freeProvider : {false, true}) {
+    SCOPED_TRACE(freeProvider ? "the provider is freed" : "the skin is switched off");
+    const ObjectPages pages;
+    if (!FProvider) FProvider = NewIn<TsSkinProvider>(&Form());
+    FManager->SetActive(true);
+    Reapply();
+    ASSERT_TRUE(Is<TacBtnWnd>(GetAdapterOf(FButton->GetHandle())));
+    int captionsHeard = 0;
+    const TWndMethod under = FButton->WindowProc;
+    FButton->WindowProc = [&captionsHeard, under](TMessage& message) {
+      if (message.Msg == WM_SETTEXT) ++captionsHeard;
+      under(message);
+    };
+    if (freeProvider) {
+      FProvider->Free();
+      FProvider = nullptr;
+    } else {
+      FManager->SetActive(false);
+    }
+    ASSERT_FALSE(GetAdapterOf(FButton->GetHandle()));
+    FButton->SetCaption(L"Heard");
+    EXPECT_EQ(captionsHeard, 1);
+    FButton->WindowProc = under;
+    FButton->SetCaption(L"Given back");
+    EXPECT_EQ(captionsHeard, 1);
+    EXPECT_EQ(FButton->GetCaption(), L"Given back");
+  }
 }
 
 TEST_F(ControlAdapterTest, FreeingTheProviderGivesTheControlsBack) {

@@ -99,7 +99,12 @@ void TacMainWnd::HookWindow(HWND handle) {
   ::SetPropW(handle, kAdapterProperty, static_cast<HANDLE>(this));
   if (TControl* target = HookTarget()) {
     FSavedWindowProc = target->WindowProc;
-    target->WindowProc = TWndMethod(this, &TacMainWnd::AdapterWndProc);
+    FControlHook = std::make_shared<TacMainWnd*>(this);
+    target->WindowProc = [hook = FControlHook, next = target->WindowProc](TMessage& message) {
+      if (TacMainWnd* adapter = *hook) return adapter->AdapterWndProc(message);
+      next(message);
+    };
+    FControlHookProc = target->WindowProc;
     return;
   }
   FWndProcInstance.Bind(TWndMethod(this, &TacMainWnd::AdapterWndProc));
@@ -110,14 +115,22 @@ void TacMainWnd::Unhook() {
   // The window gets its visual style back whoever releases it, while the skin goes as well as
   // when the adapter is freed.
   if (SetWindowThemeProc && ::IsWindow(FHandle)) SetWindowThemeProc(FHandle, nullptr, nullptr);
-  if (FSavedWindowProc) {
-    if (TControl* target = HookTarget()) target->WindowProc = FSavedWindowProc;
+  if (FControlHook) {
+    TControl* target = HookTarget();
+    if (target && target->WindowProc == FControlHookProc) target->WindowProc = FSavedWindowProc;
+    SilenceControlHook();
   } else if (FSavedWndProc) {
     if (::IsWindow(FHandle)) SetWindowProcedure(FHandle, FSavedWndProc);
     FWndProcInstance.Reset();
   }
   if (::IsWindow(FHandle)) ::RemovePropW(FHandle, kAdapterProperty);
   RestoreOwnColors();
+}
+
+void TacMainWnd::SilenceControlHook() {
+  if (FControlHook) *FControlHook = nullptr;
+  FControlHook.reset();
+  FControlHookProc = nullptr;
 }
 
 LRESULT TacMainWnd::CallPreviousProc(HWND handle, UINT msg, WPARAM wParam, LPARAM& lParam) {

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,10 @@ class TacMainWnd : public TObject {
   TControl* HookTarget() const;
   // Gives the window its old handling and its visual style back and drops the property.
   void Unhook();
+  // The control's hook is taken out only while it is the control's outermost: another put over
+  // it, by the program or another adapter, still calls it, so it falls silent instead and passes
+  // every message on.
+  void SilenceControlHook();
   void ReadCaption();
 
   bool FDialogChild = false;
@@ -91,6 +96,9 @@ class TacMainWnd : public TObject {
   TRect FParentRect;
   HWND FParentHandle = nullptr;
   TWndMethod FSavedWindowProc;
+  // What the control's hook calls while it is not silent, and the hook as it was put in.
+  std::shared_ptr<TacMainWnd*> FControlHook;
+  TWndMethod FControlHookProc;
   WNDPROC FSavedWndProc = nullptr;
   HWND FHandle = nullptr;
   TsSkinManager* FSkinManager = nullptr;
