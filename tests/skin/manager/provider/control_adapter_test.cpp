@@ -355,36 +355,45 @@ TEST_F(ControlAdapterTest, AScrollingFormGetsSkinnedBars) {
   EXPECT_EQ(ProviderOfWindow(Form().GetHandle()), FProvider);
 }
 
-// The program puts a procedure of its own over the adapter's hook, and the adapter goes before it:
-// the program's procedure still hears the control, and putting back what it replaced reaches the
-// control's own handling, not the freed adapter.
-TEST_F(ControlAdapterTest, AProcedurePutOverAnAdapterOutlivesIt) {
-  for (const bool freeProvider : {false, true}) {
-    SCOPED_TRACE(freeProvider ? "the provider is freed" : "the skin is switched off");
+// The program puts a procedure of its own over the hook of an adapter or of the provider, and the
+// hook goes before it: the program's procedure still hears the control, and putting back what it
+// replaced reaches the control's own handling, not the freed hook's owner.
+TEST_F(ControlAdapterTest, AProcedurePutOverAHookOutlivesIt) {
+  const struct {
+    const char* name;
+    bool form;
+    bool freesProvider;
+  } cases[] = {
+      {"the button's adapter, as the skin is switched off", false, false},
+      {"the button's adapter, as the provider is freed", false, true},
+      {"the provider's hook of the form, as the provider is freed", true, true},
+  };
+  for (const auto& [name, form, freesProvider] : cases) {
+    SCOPED_TRACE(name);
     const ObjectPages pages;
     if (!FProvider) FProvider = NewIn<TsSkinProvider>(&Form());
     FManager->SetActive(true);
     Reapply();
     ASSERT_TRUE(Is<TacBtnWnd>(GetAdapterOf(FButton->GetHandle())));
+    TControl& control = form ? static_cast<TControl&>(Form()) : *FButton;
     int captionsHeard = 0;
-    const TWndMethod under = FButton->WindowProc;
-    FButton->WindowProc = [&captionsHeard, under](TMessage& message) {
+    const TWndMethod under = control.WindowProc;
+    control.WindowProc = [&captionsHeard, under](TMessage& message) {
       if (message.Msg == WM_SETTEXT) ++captionsHeard;
       under(message);
     };
-    if (freeProvider) {
+    if (freesProvider) {
       FProvider->Free();
       FProvider = nullptr;
     } else {
       FManager->SetActive(false);
     }
-    ASSERT_FALSE(GetAdapterOf(FButton->GetHandle()));
-    FButton->SetCaption(L"Heard");
+    control.SetCaption(L"Heard");
     EXPECT_EQ(captionsHeard, 1);
-    FButton->WindowProc = under;
-    FButton->SetCaption(L"Given back");
+    control.WindowProc = under;
+    control.SetCaption(L"Given back");
     EXPECT_EQ(captionsHeard, 1);
-    EXPECT_EQ(FButton->GetCaption(), L"Given back");
+    EXPECT_EQ(control.GetCaption(), L"Given back");
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/skins/library_skins.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
 #include "trovana/platform/standard/containers/frame.h"
@@ -100,6 +101,32 @@ TEST_F(FrameAdapterTest, WithoutTheSkinTheFramePaintsItself) {
   EXPECT_EQ(FFrame->WindowProc, FFrameProc);
   EXPECT_FALSE(GetAdapterOf(FFrame->GetHandle()));
   EXPECT_EQ(Ask(SKC_IS_SKINNED), 0);
+}
+
+// The program puts a procedure of its own over the adapter's, and the adapter goes first: the
+// program's procedure still hears the frame, and putting back what it replaced reaches the frame's
+// own handling, not the freed adapter.
+TEST_F(FrameAdapterTest, AProcedurePutOverTheAdaptersOutlivesIt) {
+  const ObjectPages pages;
+  FAdapter->Free();
+  FAdapter = NewIn<TsFrameAdapter>(FFrame);
+  FAdapter->GetSkinData().SetSkinManager(FManager.get());
+  ASSERT_EQ(Ask(SKC_IS_SKINNED), 1);
+  int captionsHeard = 0;
+  const TWndMethod under = FFrame->WindowProc;
+  FFrame->WindowProc = [&captionsHeard, under](TMessage& message) {
+    if (message.Msg == WM_SETTEXT) ++captionsHeard;
+    under(message);
+  };
+  FAdapter->Free();
+  EXPECT_EQ(Ask(SKC_IS_SKINNED), 0);
+  FFrame->SetCaption(L"Heard");
+  EXPECT_EQ(captionsHeard, 1);
+  FFrame->WindowProc = under;
+  EXPECT_EQ(Ask(SKC_IS_SKINNED), 0);
+  FFrame->SetCaption(L"Given back");
+  EXPECT_EQ(captionsHeard, 1);
+  EXPECT_EQ(FFrame->GetCaption(), L"Given back");
 }
 
 TEST_F(FrameAdapterTest, AnAdapterOffAFrameSaysSoAndStaysIdle) {

@@ -98,13 +98,7 @@ void TacMainWnd::HookWindow(HWND handle) {
   FHandle = handle;
   ::SetPropW(handle, kAdapterProperty, static_cast<HANDLE>(this));
   if (TControl* target = HookTarget()) {
-    FSavedWindowProc = target->WindowProc;
-    FControlHook = std::make_shared<TacMainWnd*>(this);
-    target->WindowProc = [hook = FControlHook, next = target->WindowProc](TMessage& message) {
-      if (TacMainWnd* adapter = *hook) return adapter->AdapterWndProc(message);
-      next(message);
-    };
-    FControlHookProc = target->WindowProc;
+    FSavedWindowProc = FControlHook.Install(*target, {this, &TacMainWnd::AdapterWndProc});
     return;
   }
   FWndProcInstance.Bind(TWndMethod(this, &TacMainWnd::AdapterWndProc));
@@ -115,22 +109,14 @@ void TacMainWnd::Unhook() {
   // The window gets its visual style back whoever releases it, while the skin goes as well as
   // when the adapter is freed.
   if (SetWindowThemeProc && ::IsWindow(FHandle)) SetWindowThemeProc(FHandle, nullptr, nullptr);
-  if (FControlHook) {
-    TControl* target = HookTarget();
-    if (target && target->WindowProc == FControlHookProc) target->WindowProc = FSavedWindowProc;
-    SilenceControlHook();
+  if (FControlHook.IsInstalled()) {
+    FControlHook.Remove(HookTarget());
   } else if (FSavedWndProc) {
     if (::IsWindow(FHandle)) SetWindowProcedure(FHandle, FSavedWndProc);
     FWndProcInstance.Reset();
   }
   if (::IsWindow(FHandle)) ::RemovePropW(FHandle, kAdapterProperty);
   RestoreOwnColors();
-}
-
-void TacMainWnd::SilenceControlHook() {
-  if (FControlHook) *FControlHook = nullptr;
-  FControlHook.reset();
-  FControlHookProc = nullptr;
 }
 
 LRESULT TacMainWnd::CallPreviousProc(HWND handle, UINT msg, WPARAM wParam, LPARAM& lParam) {

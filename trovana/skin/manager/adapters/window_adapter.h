@@ -6,13 +6,13 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "trovana/platform/controls/messages.h"
 #include "trovana/platform/controls/windows/window_proc.h"
 #include "trovana/platform/core/object.h"
+#include "trovana/skin/manager/common/window_proc_hook.h"
 #include "trovana/skin/manager/state/common_data.h"
 
 namespace trovana {
@@ -82,10 +82,6 @@ class TacMainWnd : public TObject {
   TControl* HookTarget() const;
   // Gives the window its old handling and its visual style back and drops the property.
   void Unhook();
-  // The control's hook is taken out only while it is the control's outermost: another put over
-  // it, by the program or another adapter, still calls it, so it falls silent instead and passes
-  // every message on.
-  void SilenceControlHook();
   void ReadCaption();
 
   bool FDialogChild = false;
@@ -96,9 +92,7 @@ class TacMainWnd : public TObject {
   TRect FParentRect;
   HWND FParentHandle = nullptr;
   TWndMethod FSavedWindowProc;
-  // What the control's hook calls while it is not silent, and the hook as it was put in.
-  std::shared_ptr<TacMainWnd*> FControlHook;
-  TWndMethod FControlHookProc;
+  WindowProcHook FControlHook;
   WNDPROC FSavedWndProc = nullptr;
   HWND FHandle = nullptr;
   TsSkinManager* FSkinManager = nullptr;

@@ -59,8 +59,7 @@ void TsFrameAdapter::Create(TComponent* owner) {
     return;
   }
   FCommonData->SetOwnerControl(FFrame);
-  FOldWndProc = FFrame->WindowProc;
-  FFrame->WindowProc = TWndMethod(this, &Self::FrameWndProc);
+  FOldWndProc = FFrameHook.Install(*FFrame, {this, &Self::FrameWndProc});
 }
 
 void TsFrameAdapter::AfterConstruction() {
@@ -73,7 +72,7 @@ void TsFrameAdapter::Destroy() {
     FScrollWnd->Free();
     FScrollWnd = nullptr;
   }
-  if (FFrame && FOldWndProc) FFrame->WindowProc = FOldWndProc;
+  FFrameHook.Remove(FFrame);
   FFrame = nullptr;
   FCommonData.reset();
   Inherited::Destroy();

@@ -6,6 +6,7 @@
 
 #include "trovana/platform/controls/messages.h"
 #include "trovana/platform/core/component.h"
+#include "trovana/skin/manager/common/window_proc_hook.h"
 #include "trovana/skin/manager/state/common_data.h"
 
 namespace trovana {
@@ -66,6 +67,7 @@ class TsFrameAdapter : public TComponent {
   Owned<TsCommonData> FCommonData;
   TCustomFrame* FFrame = nullptr;
   TWndMethod FOldWndProc;
+  WindowProcHook FFrameHook;
   TacScrollWnd* FScrollWnd = nullptr;
 };
 

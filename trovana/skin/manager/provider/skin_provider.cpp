@@ -67,8 +67,7 @@ void TsSkinProvider::Create(TComponent* owner) {
   FButtonsBackground = New<TBitmap>();
   FMenuLineBitmap = CreateBitmap24(0, 0);
   FMDISetupPending = true;
-  FSavedWindowProc = FForm->WindowProc;
-  FForm->WindowProc = TWndMethod(this, &Self::FormWindowProc);
+  FSavedWindowProc = FFormHook.Install(*FForm, {this, &Self::FormWindowProc});
   RegisterProviderForm(FForm);
   FFormActive = true;
 }
@@ -112,7 +111,7 @@ void TsSkinProvider::Destroy() {
   FControlAdapter.reset();
   if (FForm && !IsDesigning()) {
     UnregisterProviderForm(FForm);
-    FForm->WindowProc = FSavedWindowProc;
+    FFormHook.Remove(FForm);
     if (!skin::IsDestroying(*FForm) && FForm->HandleAllocated()) {
       SetSysMenuTaken(false);
       ::SetWindowRgn(FForm->GetHandle(), nullptr, TRUE);
