@@ -224,6 +224,33 @@ TEST_F(HeaderAdapterTest, RemovalGivesTheHeaderItsProcedureForGood) {
   EXPECT_EQ(::GetWindowLongPtrW(header, GWLP_WNDPROC), own);
 }
 
+// The program subclasses the header over the adapter, and the adapter goes first: the program's
+// procedure stays the header's and hears it, and what it passes on reaches the header's own.
+WNDPROC OverHeaderHook = nullptr;
+int HeardOverHeaderHook = 0;
+LRESULT CALLBACK ProcedureOverHeaderHook(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_SETTEXT) ++HeardOverHeaderHook;
+  return ::CallWindowProcW(OverHeaderHook, window, msg, wParam, lParam);
+}
+
+TEST_F(HeaderAdapterTest, ASubclassPutOverTheHeadersHookOutlivesIt) {
+  const HWND list = ListView({{L"Name", 80}});
+  const HWND header = ListView_GetHeader(list);
+  Owned<TacListViewWnd> adapter = Skin(list);
+  HeardOverHeaderHook = 0;
+  OverHeaderHook = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+      header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ProcedureOverHeaderHook)));
+  adapter.reset();
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(header, GWLP_WNDPROC)),
+            &ProcedureOverHeaderHook);
+  ::SetWindowTextW(header, L"Heard");
+  EXPECT_EQ(HeardOverHeaderHook, 1);
+  wchar_t text[16] = {};
+  ::GetWindowTextW(header, text, static_cast<int>(std::size(text)));
+  EXPECT_STREQ(text, L"Heard");
+  ::DestroyWindow(list);
+}
+
 // The list view's client area as it paints it, background first.
 Pixels PrintedClient(HWND list) {
   RECT client{};

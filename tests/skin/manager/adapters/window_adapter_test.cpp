@@ -133,6 +133,31 @@ TEST_F(WindowAdapterTest, ReleasedWindowsGetTheirVisualStyleBack) {
   EXPECT_TRUE(DrawsWithVisualStyle(scrolled));
 }
 
+// The program subclasses the raw window over the adapter, and the adapter goes first: the program's
+// procedure stays the window's and hears it, and what it passes on reaches the window's own.
+WNDPROC OverAdapter = nullptr;
+int HeardOverAdapter = 0;
+LRESULT CALLBACK ProcedureOverAdapter(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_SETTEXT) ++HeardOverAdapter;
+  return ::CallWindowProcW(OverAdapter, window, msg, wParam, lParam);
+}
+
+TEST_F(WindowAdapterTest, ARawWindowsSubclassPutOverTheAdapterOutlivesIt) {
+  const HWND window = RawWindow(Form().GetHandle());
+  TacMainWnd* adapter = New<TacMainWnd>(window, nullptr, nullptr, L"EDIT", true).release();
+  HeardOverAdapter = 0;
+  OverAdapter = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ProcedureOverAdapter)));
+  ReleaseAdapter(window, true, false, adapter);
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(window, GWLP_WNDPROC)),
+            &ProcedureOverAdapter);
+  Recorded.clear();
+  ::SetWindowTextW(window, L"Heard");
+  EXPECT_EQ(HeardOverAdapter, 1);
+  EXPECT_TRUE(Reached(WM_SETTEXT));
+  ::DestroyWindow(window);
+}
+
 TEST_F(WindowAdapterTest, ControlsAreHookedThroughWindowProc) {
   auto& panel = Add<TPanel>();
   const HWND window = panel.GetHandle();

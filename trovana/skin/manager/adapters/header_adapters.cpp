@@ -105,10 +105,13 @@ void TacListViewWnd::HookHeader(HWND header) {
   FHeaderSavedProc = FHeaderProcInstance.Install(header);
 }
 
+// A procedure put over the hook since keeps it in the header's chain, passing messages on to the
+// header's own; a header hooked later gets a hook of its own.
 void TacListViewWnd::UnhookHeader() {
   if (!FHeaderHandle) return;
-  if (::IsWindow(FHeaderHandle) && FHeaderSavedProc) {
-    SetWindowProcedure(FHeaderHandle, FHeaderSavedProc);
+  if (FHeaderSavedProc && FHeaderProcInstance) {
+    FHeaderProcInstance.Uninstall(FHeaderHandle, FHeaderSavedProc);
+    FHeaderProcInstance.Bind(TWndMethod(this, &TacListViewWnd::HeaderWndProc));
   }
   FHeaderHandle = nullptr;
   FHeaderSavedProc = nullptr;

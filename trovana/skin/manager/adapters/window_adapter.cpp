@@ -112,8 +112,7 @@ void TacMainWnd::Unhook() {
   if (FControlHook.IsInstalled()) {
     FControlHook.Remove(HookTarget());
   } else if (FSavedWndProc) {
-    if (::IsWindow(FHandle)) SetWindowProcedure(FHandle, FSavedWndProc);
-    FWndProcInstance.Reset();
+    FWndProcInstance.Uninstall(FHandle, FSavedWndProc);
   }
   if (::IsWindow(FHandle)) ::RemovePropW(FHandle, kAdapterProperty);
   RestoreOwnColors();
