@@ -11,8 +11,8 @@
 
 #include "trovana/platform/controls/messages.h"
 #include "trovana/platform/controls/windows/window_proc.h"
+#include "trovana/platform/controls/windows/window_proc_hook.h"
 #include "trovana/platform/core/object.h"
-#include "trovana/skin/manager/common/window_proc_hook.h"
 #include "trovana/skin/manager/state/common_data.h"
 
 namespace trovana {
@@ -92,7 +92,7 @@ class TacMainWnd : public TObject {
   TRect FParentRect;
   HWND FParentHandle = nullptr;
   TWndMethod FSavedWindowProc;
-  WindowProcHook FControlHook;
+  TWindowProcHook FControlHook;
   WNDPROC FSavedWndProc = nullptr;
   HWND FHandle = nullptr;
   TsSkinManager* FSkinManager = nullptr;

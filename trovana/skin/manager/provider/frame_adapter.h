@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "trovana/platform/controls/messages.h"
+#include "trovana/platform/controls/windows/window_proc_hook.h"
 #include "trovana/platform/core/component.h"
-#include "trovana/skin/manager/common/window_proc_hook.h"
 #include "trovana/skin/manager/state/common_data.h"
 
 namespace trovana {
@@ -67,7 +67,7 @@ class TsFrameAdapter : public TComponent {
   Owned<TsCommonData> FCommonData;
   TCustomFrame* FFrame = nullptr;
   TWndMethod FOldWndProc;
-  WindowProcHook FFrameHook;
+  TWindowProcHook FFrameHook;
   TacScrollWnd* FScrollWnd = nullptr;
 };
 

@@ -7,10 +7,10 @@
 
 #include "trovana/platform/controls/control_types.h"
 #include "trovana/platform/controls/messages.h"
+#include "trovana/platform/controls/windows/window_proc_hook.h"
 #include "trovana/platform/core/component.h"
 #include "trovana/platform/core/enum.h"
 #include "trovana/platform/core/event.h"
-#include "trovana/skin/manager/common/window_proc_hook.h"
 #include "trovana/skin/manager/provider/control_adapter.h"
 #include "trovana/skin/manager/provider/title_items.h"
 #include "trovana/skin/manager/state/common_data.h"
@@ -365,7 +365,7 @@ class TsSkinProvider : public TComponent, public IacFormProvider {
   Owned<TsSystemMenu> FSystemMenu;
   Owned<TsMDIForm> FMDIForm;
   TWndMethod FSavedWindowProc;
-  WindowProcHook FFormHook;
+  TWindowProcHook FFormHook;
   TCustomForm* FForm = nullptr;
   Owned<TBitmap> FTitlePicture;
   Owned<TBitmap> FMenuLineBitmap;

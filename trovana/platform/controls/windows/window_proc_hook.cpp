@@ -1,12 +1,13 @@
-#include "trovana/skin/manager/common/window_proc_hook.h"
+#include "trovana/platform/controls/windows/window_proc_hook.h"
 
 #include "trovana/platform/controls/control.h"
 
-namespace trovana::skin {
+namespace trovana {
 
-TWndMethod WindowProcHook::Install(TControl& control, TWndMethod handler) {
+TWndMethod TWindowProcHook::Install(TControl& control, TWndMethod handler) {
+  Silence();
   FReplaced = control.WindowProc;
-  FHandler = std::make_shared<TWndMethod>(handler);
+  FHandler = std::make_shared<TWndMethod>(std::move(handler));
   control.WindowProc = [handler = FHandler, next = FReplaced](TMessage& message) {
     if (*handler) return (*handler)(message);
     next(message);
@@ -15,13 +16,17 @@ TWndMethod WindowProcHook::Install(TControl& control, TWndMethod handler) {
   return FReplaced;
 }
 
-void WindowProcHook::Remove(TControl* control) {
+void TWindowProcHook::Remove(TControl* control) {
   if (!FHandler) return;
   if (control && control->WindowProc == FHook) control->WindowProc = FReplaced;
-  *FHandler = nullptr;
+  Silence();
+}
+
+void TWindowProcHook::Silence() {
+  if (FHandler) *FHandler = nullptr;
   FHandler.reset();
   FHook = nullptr;
   FReplaced = nullptr;
 }
 
-}  // namespace trovana::skin
+}  // namespace trovana
