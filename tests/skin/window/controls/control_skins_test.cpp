@@ -3,6 +3,7 @@
 #include <span>
 
 #include "tests/skin/window/skinned_form_test.h"
+#include "tests/support/object_pages.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/property_table.h"
 #include "trovana/platform/core/text/text.h"
@@ -213,6 +214,50 @@ TEST_F(ControlSkinsTest, SwitchingOffGivesTheControlsBack) {
   EXPECT_TRUE(button.WindowProc == procedure);
   EXPECT_EQ(panel.GetColor(), color);
   EXPECT_NE(button.Perform(WM_SKINQUERY, 0, 0), 1);
+}
+
+// The program puts a procedure of its own over a control's skin, and the skin goes first: the
+// program's procedure still hears the control, and putting back what it replaced reaches the
+// control's own handling, not the freed skin.
+TEST_F(ControlSkinsTest, AProcedurePutOverAControlsSkinOutlivesIt) {
+  const struct {
+    const char* name;
+    bool speedButton;
+    bool switchedOff;
+  } cases[] = {
+      {"a button, as skinning is switched off", false, true},
+      {"a button, as its skin is freed", false, false},
+      {"a speed button, as skinning is switched off", true, true},
+      {"a speed button, as its skin is freed", true, false},
+  };
+  for (const auto& [name, speedButton, switchedOff] : cases) {
+    SCOPED_TRACE(name);
+    const test::ObjectPages pages;
+    TControl& control = speedButton ? static_cast<TControl&>(Add<TSpeedButton>({10, 10, 110, 35}))
+                                    : Add<TButton>({10, 10, 110, 35});
+    SkinTheForm();
+    TSkinControl* skin = SkinOfControl<TSkinControl>(control);
+    ASSERT_NE(skin, nullptr);
+    int captionsHeard = 0;
+    const TWndMethod under = control.WindowProc;
+    control.WindowProc = [&captionsHeard, under](TMessage& message) {
+      if (message.Msg == WM_SETTEXT) ++captionsHeard;
+      under(message);
+    };
+    if (switchedOff) {
+      Switch(false);
+    } else {
+      skin->Free();
+    }
+    control.SetCaption(L"Heard");
+    EXPECT_EQ(captionsHeard, 1);
+    control.WindowProc = under;
+    control.SetCaption(L"Given back");
+    EXPECT_EQ(captionsHeard, 1);
+    EXPECT_EQ(control.GetCaption(), L"Given back");
+    if (!switchedOff) Switch(false);
+    control.Free();
+  }
 }
 
 TEST_F(ControlSkinsTest, AButtonShowsItsStatesAndStillClicks) {

@@ -24,11 +24,8 @@ constexpr UINT CM_MOUSELEAVE = 0xB014;
 TROVANA_DEFINE_CLASS(TSkinControl)
 
 void TSkinControl::Destroy() {
-  if (FControl && FOldWindowProc) {
-    if (FControl->WindowProc == TWndMethod(this, &Self::WndProc))
-      FControl->WindowProc = FOldWindowProc;
-    FOldWindowProc = nullptr;
-  }
+  FControlHook.Remove(FControl);
+  FOldWindowProc = nullptr;
   FThunk.Uninstall(FHandle, FOldWndProc);
   if (FFormSkin) FFormSkin->UnregisterControlSkin(this);
   Inherited::Destroy();
@@ -54,8 +51,7 @@ void TSkinControl::AttachControl(TWinSkinForm& formSkin, TSkinData& skinData, bo
 }
 
 void TSkinControl::HookControl() {
-  FOldWindowProc = FControl->WindowProc;
-  FControl->WindowProc = {this, &Self::WndProc};
+  FOldWindowProc = FControlHook.Install(*FControl, {this, &Self::WndProc});
 }
 
 void TSkinControl::AttachWindow(HWND handle, TSkinData& skinData, TWinSkinForm& formSkin) {

@@ -8,6 +8,7 @@
 
 #include "trovana/platform/controls/messages.h"
 #include "trovana/platform/controls/windows/window_proc.h"
+#include "trovana/platform/controls/windows/window_proc_hook.h"
 #include "trovana/platform/core/component.h"
 #include "trovana/platform/graphics/bitmap.h"
 
@@ -109,6 +110,7 @@ class TSkinControl : public TComponent {
   void WndProc(TMessage& message);
 
   TWndMethod FOldWindowProc;
+  TWindowProcHook FControlHook;
   TWindowProcThunk FThunk;
   WNDPROC FOldWndProc = nullptr;
   bool FAttached = false;

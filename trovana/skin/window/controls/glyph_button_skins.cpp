@@ -278,16 +278,14 @@ void TSkinSpeedButton::AttachSpeedButton(TWinSkinForm& formSkin, TSkinData& skin
   FFormSkin = &formSkin;
   FControl = dynamic_cast<TControl*>(GetOwner());
   if (!FControl) return;
-  FOldSpeedProc = FControl->WindowProc;
-  FControl->WindowProc = {this, &Self::SpeedWndProc};
+  FOldSpeedProc = FSpeedHook.Install(*FControl, {this, &Self::SpeedWndProc});
   formSkin.RegisterControlSkin(this);
   FState = kAttached;
   FTransparent = FControl->GetTag() == 5555 || skinData.GetOptions().Contains(xoTransparent);
 }
 
 void TSkinSpeedButton::Destroy() {
-  if (FControl && FControl->WindowProc == TWndMethod(this, &Self::SpeedWndProc))
-    FControl->WindowProc = FOldSpeedProc;
+  FSpeedHook.Remove(FControl);
   Inherited::Destroy();
 }
 
@@ -340,7 +338,7 @@ void TSkinSpeedButton::SpeedWndProc(TMessage& message) {
       if (FControl->GetVisible()) FControl->Repaint();
       return;
     case CM_RELEASE:
-      FControl->WindowProc = FOldSpeedProc;
+      FSpeedHook.Remove(FControl);
       return FOldSpeedProc(message);
     case WM_SKINQUERY:
       message.Result = 1;

@@ -50,6 +50,7 @@ class TSkinSpeedButton : public TSkinBitButton {
   void PaintOn(HDC dc);
 
   TWndMethod FOldSpeedProc;
+  TWindowProcHook FSpeedHook;
   bool FPainting = false;
 };
 

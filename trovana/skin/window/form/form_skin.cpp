@@ -59,7 +59,7 @@ void TWinSkinForm::Destroy() {
   FreeControlSkins();
   if (FHoverTimer) FHoverTimer->SetEnabled(false);
   if (FLife != TLife::WindowDestroyed && FThunk) UnhookForDestroy();
-  SilenceFormHook();
+  FFormHook.Silence();
   FSysButtons.clear();
   FSystemPopup.reset();
   FHoverTimer.reset();
@@ -343,29 +343,14 @@ void TWinSkinForm::UnhookForDestroy() {
   UnhookMDIClient();
 }
 
-// The hook is taken out only while it is the form's outermost: another put over it, by the program
-// or the other skinning engine, still calls it, so it falls silent instead. A message that is
-// under way when it does finds it silent too.
 void TWinSkinForm::HookFormWindowProc(TCustomForm& form) {
-  FOldFormWindowProc = form.WindowProc;
-  FFormHook = std::make_shared<TWinSkinForm*>(this);
-  form.WindowProc = [hook = FFormHook, next = form.WindowProc](TMessage& message) {
-    if (TWinSkinForm* skin = *hook) return skin->FormWindowProc(message);
-    next(message);
-  };
-  FFormHookProc = form.WindowProc;
+  FOldFormWindowProc = FFormHook.Install(form, {this, &Self::FormWindowProc});
 }
 
-void TWinSkinForm::SilenceFormHook() {
-  if (FFormHook) *FFormHook = nullptr;
-  FFormHook.reset();
-  FFormHookProc = nullptr;
-}
-
+// The hook goes as the form's thunk does: where another procedure lies over it, by the program or
+// the other skinning engine, it stays and passes every message on.
 void TWinSkinForm::RestoreWindowProc() {
-  if (FForm && FFormHook && FForm->WindowProc == FFormHookProc)
-    FForm->WindowProc = FOldFormWindowProc;
-  SilenceFormHook();
+  FFormHook.Remove(FForm);
   FThunk.Uninstall(FHandle, FOldWndProc);
 }
 

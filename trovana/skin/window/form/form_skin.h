@@ -7,6 +7,7 @@
 #include "trovana/platform/controls/messages.h"
 #include "trovana/platform/controls/windows/timer.h"
 #include "trovana/platform/controls/windows/window_proc.h"
+#include "trovana/platform/controls/windows/window_proc_hook.h"
 #include "trovana/platform/core/component.h"
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/standard/base/custom_draw.h"
@@ -135,7 +136,6 @@ class TWinSkinForm : public TComponent {
   // Undoes the skinning of a form whose frame the platform draws.
   void UnskinPlain();
   void HookFormWindowProc(TCustomForm& form);
-  void SilenceFormHook();
   void RestoreWindowProc();
 
   // The window procedure and the hooked method of the form object.
@@ -243,10 +243,7 @@ class TWinSkinForm : public TComponent {
   TWindowProcThunk FThunk;
   WNDPROC FOldWndProc = nullptr;
   TWndMethod FOldFormWindowProc;
-  // What the hook of the form's window procedure calls, shared with the hook; null once silent.
-  std::shared_ptr<TWinSkinForm*> FFormHook;
-  // The hook as it was installed.
-  TWndMethod FFormHookProc;
+  TWindowProcHook FFormHook;
   HMENU FMenu = nullptr;
   HMENU FSystemMenu = nullptr;
 
