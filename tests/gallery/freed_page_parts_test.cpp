@@ -1,5 +1,6 @@
 // The pages are a program's code: a handler of the program may free one of a page's controls, and
 // the page must leave it alone from then on and go on working.
+#include <string>
 #include <utility>
 
 #include "gallery/catalog.h"
@@ -8,7 +9,17 @@
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/controls/windows/timer.h"
+#include "trovana/ui/grid/control/grid.h"
+#include "trovana/ui/grid/control/level.h"
 #include "trovana/ui/grid/filter/filter_control.h"
+#include "trovana/ui/grid/records/data/data_controller.h"
+#include "trovana/ui/grid/records/rows/master_data_row.h"
+#include "trovana/ui/grid/table/column.h"
+#include "trovana/ui/grid/table/table_view.h"
+#include "trovana/ui/grid/table/view_infos/data_row_view_info.h"
+#include "trovana/ui/grid/table/view_infos/grid_table_view_info.h"
+#include "trovana/ui/grid/table/view_infos/rows_view_info.h"
+#include "trovana/ui/grid/view/site.h"
 #include "trovana/ui/pagecontrol/control/tab_control.h"
 #include "trovana/ui/pagecontrol/pages/page_control.h"
 
@@ -167,6 +178,54 @@ TEST_F(FreedPagePartTest, TheTabsPageStopsLayingOutWhenAnImageHandlerFreesTheFor
   armed = true;
   Click(tab(0));
   EXPECT_FALSE(armed);
+}
+
+// Opening an order fills its lines and then its payments. The layout at the end of the lines'
+// update asks a text handler for the orders' texts, which may free the grid, and with it the
+// orders; the page then leaves the order alone.
+TEST_F(FreedPagePartTest, TheOrdersPageOutlivesItsGridFreedWhileAnOrderIsFilled) {
+  const ObjectPages pages;
+  TWinControl& page = ShowPage(L"Orders");
+  auto& grid = *As<ui::TcxGrid>(ControlsNamed(page, L"TcxGrid").at(0));
+  auto& orders = *As<ui::TcxGridTableView>(grid.GetRootLevel()->GetChild(0)->GetGridView());
+  Pump();
+  grid.Update();
+  // The amount of the first order shown in the rows, which is still closed; the amount is read
+  // only, so that a click on it opens no editor.
+  ui::TcxGridRowsViewInfo& rows = *orders.GetViewInfo()->GetRowsViewInfo();
+  ui::TcxGridDataRowViewInfo* order = nullptr;
+  for (int index = 0; index < rows.GetCount() && !order; ++index) {
+    if (dynamic_cast<ui::TcxGridMasterDataRow*>(rows.GetRowViewInfo(index)->GetGridRecord())) {
+      order = dynamic_cast<ui::TcxGridDataRowViewInfo*>(rows.GetRowViewInfo(index));
+    }
+  }
+  ASSERT_NE(order, nullptr);
+  ui::TcxCustomGridRecord& record = *order->GetGridRecord();
+  ASSERT_FALSE(record.GetExpanded());
+  const int recordIndex = record.GetRecordIndex();
+  ui::TcxGridColumn* amount = nullptr;
+  for (int index = 0; index < orders.GetColumnCount(); ++index) {
+    if (orders.GetColumn(index)->GetCaption() == L"Amount") amount = orders.GetColumn(index);
+  }
+  ASSERT_NE(amount, nullptr);
+  const TPoint point = At(*orders.GetSite(), order->GetCellViewInfoByItem(amount)->Bounds.Center());
+
+  ui::TcxGridDataController& data = *orders.GetDataController();
+  const Link<ui::TcxGrid> alive(&grid);
+  const auto linesAreFilled = [&data, recordIndex] {
+    return data.IsDetailLinkObjectCreated(recordIndex, 0) &&
+           data.GetDetailDataController(recordIndex, 0)->GetRecordCount() > 0;
+  };
+  for (int index = 0; index < orders.GetColumnCount(); ++index) {
+    orders.GetColumn(index)->OnGetDataText = [&](ui::TcxCustomGridTableItem*, int, std::wstring&) {
+      if (alive && linesAreFilled()) grid.Free();
+    };
+  }
+  DoubleClick(point);
+  Pump();
+  EXPECT_FALSE(alive);
+  ExpectWorking(page);
+  FreeForm();
 }
 
 }  // namespace

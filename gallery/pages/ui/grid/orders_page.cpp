@@ -380,6 +380,9 @@ void TOrdersPage::ComputeAmount(int recordIndex) {
 
 // The lines split the order's quantity into lots; the payments pay it off, wholly once it is paid.
 void TOrdersPage::FillDetails(int recordIndex) {
+  // The layout at the end of the lines' update raises handlers, which may free the grid and the
+  // orders with it.
+  const Link<TcxGridTableView> orders(FOrders);
   TcxGridDataController* data = FOrders->GetDataController();
   const Variant number = data->GetValue(recordIndex, kNumberColumn);
   if (number.IsNull() || number.IsEmpty()) return;
@@ -405,6 +408,7 @@ void TOrdersPage::FillDetails(int recordIndex) {
     }
     lines->EndUpdate();
   }
+  if (!orders) return;
   if (auto* payments = data->GetDetailDataController(recordIndex, 1);
       payments && payments->GetRecordCount() == 0) {
     const bool paid = data->GetValue(recordIndex, kPaidColumn).ToBoolean();
