@@ -235,6 +235,41 @@ TEST_F(MasterRowsTest, TheKeypadsMultiplyOpensARowWithTheRowsOfItsDetails) {
   EXPECT_FALSE(View().GetViewData()->RecordAt(1)->GetExpanded()) << "only the focused row";
 }
 
+// The keypad's multiply opens the focused row and then the rows of each of its details; a handler
+// of the row's opening, or of a row's of the first detail, may free the grid, and nothing more is
+// opened.
+TEST_F(MasterRowsTest, AnExpandedHandlerMayFreeTheGridWhileTheKeypadsMultiplyOpensARow) {
+  for (const bool inDetail : {false, true}) {
+    Grid().Free();
+    const test::ObjectPages pages;
+    Freed = false;
+    TcxGridTableView& pattern = AddDetail();
+    AddDetail();
+    auto* inner = NewIn<TcxGridTableView>(&Form());
+    Grid().AddView(inner);
+    inner->CreateColumn()->SetCaption(L"Inner");
+    auto* innerLevel = NewIn<TcxGridLevel>(&Form());
+    pattern.GetLevel()->AddChild(innerLevel);
+    innerLevel->SetGridView(inner);
+    AppendRecords(2);
+    TcxGridTableView& detail = OpenDetail(0, 2);
+    ASSERT_NE(Data().GetDetailDataController(0, 1), nullptr);
+    View().GetViewData()->RecordAt(0)->ChangeExpanded(false);
+    FocusGrid();
+    Controller().FocusRecordIndex(0, false);
+    Settle();
+    const auto free = [free = FreeGridOnce()](TcxCustomDataController*, int) { free(); };
+    if (inDetail) {
+      detail.GetDataController()->OnDetailExpanded = free;
+    } else {
+      Data().OnDetailExpanded = free;
+    }
+    test::PressKey(VK_MULTIPLY);
+    test::Pump();
+    EXPECT_TRUE(Freed) << (inDetail ? "a detail's row" : "the master row");
+  }
+}
+
 TEST_F(MasterRowsTest, ADragRestingOnADetailsTabShowsThatDetailUnlessTheRowsWereRebuilt) {
   View();
   AddDetail().GetLevel()->SetCaption(L"Jobs");

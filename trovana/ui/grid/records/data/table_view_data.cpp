@@ -139,8 +139,10 @@ void TcxCustomGridTableViewData::CollapseAll(bool recurse) {
 
 void TcxCustomGridTableViewData::ExpandAll(bool recurse) {
   const UpdateLock<TcxCustomGridView> lock(*GetGridView());
+  // A handler of a record's expanding may free the grid, and this view with it.
+  const Link<TcxCustomGridTableViewData> alive(this);
   const int count = GetRecordCount();
-  for (int index = 0; index < count; ++index) {
+  for (int index = 0; index < count && alive; ++index) {
     if (TcxCustomGridRecord* record = RecordAt(index)) record->ExpandRecord(recurse);
   }
 }

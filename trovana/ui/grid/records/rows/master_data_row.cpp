@@ -16,11 +16,13 @@
 namespace trovana::ui {
 namespace {
 
-// The detail table views that have been made for a record.
+// The detail table views that have been made for a record. The action may raise handlers that
+// free the grid, and the master's data with it; then the rest are left alone.
 template <class Action>
 void ForEachCreatedDetail(TcxCustomDataController& data, int recordIndex, Action action) {
+  const TcxDataListenerLink alive(&data);
   const int count = data.GetRelations().GetCount();
-  for (int index = 0; index < count; ++index) {
+  for (int index = 0; index < count && alive; ++index) {
     if (!data.IsDetailLinkObjectCreated(recordIndex, index)) continue;
     if (auto* detail =
             dynamic_cast<TcxCustomGridTableView*>(data.GetDetailLinkObject(recordIndex, index))) {
@@ -169,11 +171,13 @@ void TcxGridMasterDataRow::DoCollapse(bool recurse) {
 }
 
 // Expanding rebuilds the rows and may free this one: the record index is taken first, and the row
-// that stands for the record afterwards is looked up again.
+// that stands for the record afterwards is looked up again. The handler of the expanding may free
+// the grid, and then its details are not opened.
 void TcxGridMasterDataRow::DoExpand(bool recurse) {
   TcxCustomDataController& data = *GetDataController();
   const int recordIndex = GetRecordIndex();
-  if (!data.ChangeDetailExpanding(recordIndex, true) || !recurse) return;
+  const TcxDataListenerLink alive(&data);
+  if (!data.ChangeDetailExpanding(recordIndex, true) || !recurse || !alive) return;
   ForEachCreatedDetail(data, recordIndex, [](TcxCustomGridTableView& detail) {
     detail.GetViewData()->ExpandAll(true);
   });
