@@ -9,6 +9,7 @@
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/controls/windows/timer.h"
+#include "trovana/ui/data/details/relations.h"
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/control/level.h"
 #include "trovana/ui/grid/filter/filter_control.h"
@@ -180,50 +181,86 @@ TEST_F(FreedPagePartTest, TheTabsPageStopsLayingOutWhenAnImageHandlerFreesTheFor
   EXPECT_FALSE(armed);
 }
 
-// Opening an order fills its lines and then its payments. The layout at the end of the lines'
-// update asks a text handler for the orders' texts, which may free the grid, and with it the
-// orders; the page then leaves the order alone.
-TEST_F(FreedPagePartTest, TheOrdersPageOutlivesItsGridFreedWhileAnOrderIsFilled) {
-  const ObjectPages pages;
-  TWinControl& page = ShowPage(L"Orders");
-  auto& grid = *As<ui::TcxGrid>(ControlsNamed(page, L"TcxGrid").at(0));
-  auto& orders = *As<ui::TcxGridTableView>(grid.GetRootLevel()->GetChild(0)->GetGridView());
+// The orders page's grid, its orders, and the point on the amount of the first order shown in the
+// rows, which is still closed; the amount is read only, so that a double click on it opens no
+// editor but the order.
+struct ClosedOrder {
+  ui::TcxGrid* Grid = nullptr;
+  ui::TcxGridTableView* Orders = nullptr;
+  int RecordIndex = -1;
+  TPoint Point;
+};
+
+ClosedOrder FindClosedOrder(const std::vector<TControl*>& grids) {
+  ClosedOrder found;
+  found.Grid = As<ui::TcxGrid>(grids.at(0));
+  found.Orders = As<ui::TcxGridTableView>(found.Grid->GetRootLevel()->GetChild(0)->GetGridView());
   Pump();
-  grid.Update();
-  // The amount of the first order shown in the rows, which is still closed; the amount is read
-  // only, so that a click on it opens no editor.
-  ui::TcxGridRowsViewInfo& rows = *orders.GetViewInfo()->GetRowsViewInfo();
+  found.Grid->Update();
+  ui::TcxGridRowsViewInfo& rows = *found.Orders->GetViewInfo()->GetRowsViewInfo();
   ui::TcxGridDataRowViewInfo* order = nullptr;
   for (int index = 0; index < rows.GetCount() && !order; ++index) {
     if (dynamic_cast<ui::TcxGridMasterDataRow*>(rows.GetRowViewInfo(index)->GetGridRecord())) {
       order = dynamic_cast<ui::TcxGridDataRowViewInfo*>(rows.GetRowViewInfo(index));
     }
   }
-  ASSERT_NE(order, nullptr);
-  ui::TcxCustomGridRecord& record = *order->GetGridRecord();
-  ASSERT_FALSE(record.GetExpanded());
-  const int recordIndex = record.GetRecordIndex();
-  ui::TcxGridColumn* amount = nullptr;
-  for (int index = 0; index < orders.GetColumnCount(); ++index) {
-    if (orders.GetColumn(index)->GetCaption() == L"Amount") amount = orders.GetColumn(index);
+  if (!order || order->GetGridRecord()->GetExpanded()) return found;
+  found.RecordIndex = order->GetGridRecord()->GetRecordIndex();
+  for (int index = 0; index < found.Orders->GetColumnCount(); ++index) {
+    ui::TcxGridColumn* column = found.Orders->GetColumn(index);
+    if (column->GetCaption() == L"Amount") {
+      found.Point =
+          At(*found.Orders->GetSite(), order->GetCellViewInfoByItem(column)->Bounds.Center());
+    }
   }
-  ASSERT_NE(amount, nullptr);
-  const TPoint point = At(*orders.GetSite(), order->GetCellViewInfoByItem(amount)->Bounds.Center());
+  return found;
+}
 
-  ui::TcxGridDataController& data = *orders.GetDataController();
-  const Link<ui::TcxGrid> alive(&grid);
-  const auto linesAreFilled = [&data, recordIndex] {
-    return data.IsDetailLinkObjectCreated(recordIndex, 0) &&
-           data.GetDetailDataController(recordIndex, 0)->GetRecordCount() > 0;
+// Opening an order fills its lines and then its payments. The layout at the end of the lines'
+// update asks a text handler for the orders' texts, which may free the grid, and with it the
+// orders; the page then leaves the order alone.
+TEST_F(FreedPagePartTest, TheOrdersPageOutlivesItsGridFreedWhileAnOrderIsFilled) {
+  const ObjectPages pages;
+  TWinControl& page = ShowPage(L"Orders");
+  const ClosedOrder order = FindClosedOrder(ControlsNamed(page, L"TcxGrid"));
+  ASSERT_GE(order.RecordIndex, 0);
+  ui::TcxGridDataController& data = *order.Orders->GetDataController();
+  const Link<ui::TcxGrid> alive(order.Grid);
+  const auto linesAreFilled = [&data, &order] {
+    return data.IsDetailLinkObjectCreated(order.RecordIndex, 0) &&
+           data.GetDetailDataController(order.RecordIndex, 0)->GetRecordCount() > 0;
   };
-  for (int index = 0; index < orders.GetColumnCount(); ++index) {
-    orders.GetColumn(index)->OnGetDataText = [&](ui::TcxCustomGridTableItem*, int, std::wstring&) {
-      if (alive && linesAreFilled()) grid.Free();
+  for (int index = 0; index < order.Orders->GetColumnCount(); ++index) {
+    order.Orders->GetColumn(index)->OnGetDataText = [&](ui::TcxCustomGridTableItem*, int,
+                                                        std::wstring&) {
+      if (alive && linesAreFilled()) alive->Free();
     };
   }
-  DoubleClick(point);
+  DoubleClick(order.Point);
   Pump();
   EXPECT_FALSE(alive);
+  ExpectWorking(page);
+  FreeForm();
+}
+
+// A handler may free one of the orders' detail levels; the page then fills the other detail of an
+// order that is opened, and not as if it were the one that has moved into the freed one's place.
+TEST_F(FreedPagePartTest, TheOrdersPageFillsTheDetailsLeftOnceALevelIsFreed) {
+  const ObjectPages pages;
+  TWinControl& page = ShowPage(L"Orders");
+  const ClosedOrder order = FindClosedOrder(ControlsNamed(page, L"TcxGrid"));
+  ASSERT_GE(order.RecordIndex, 0);
+  ui::TcxGridLevel& ordersLevel = *order.Grid->GetRootLevel()->GetChild(0);
+  ASSERT_EQ(ordersLevel.GetCount(), 2);
+  ASSERT_EQ(ordersLevel.GetChild(0)->GetCaption(), L"Lines");
+  ordersLevel.GetChild(0)->Free();
+  Pump();
+  DoubleClick(order.Point);
+  Pump();
+  ui::TcxGridDataController& data = *order.Orders->GetDataController();
+  EXPECT_TRUE(data.GetDetailExpanded(order.RecordIndex));
+  ASSERT_EQ(data.GetRelations().GetCount(), 1);
+  EXPECT_TRUE(data.IsDetailLinkObjectCreated(order.RecordIndex, 0)) << "the payments made";
   ExpectWorking(page);
   FreeForm();
 }

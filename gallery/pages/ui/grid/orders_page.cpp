@@ -14,6 +14,7 @@
 #include "trovana/platform/graphics/bitmap.h"
 #include "trovana/platform/graphics/image_list.h"
 #include "trovana/platform/standard/display/label.h"
+#include "trovana/ui/data/details/relations.h"
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/data/storage/value_types.h"
 #include "trovana/ui/data/summary/data_summary.h"
@@ -164,9 +165,13 @@ class TOrdersPage : public TCustomControl {
   void NewOrder(int recordIndex);
   void ComputeAmount(int recordIndex);
   void FillDetails(int recordIndex);
+  TcxCustomDataController* DetailData(int recordIndex, const TcxGridLevel* level) const;
 
   TcxGrid* FGrid = nullptr;
   TcxGridTableView* FOrders = nullptr;
+  // A handler may free a detail level; the others then move up among the orders' relations.
+  Link<TcxGridLevel> FLinesLevel;
+  Link<TcxGridLevel> FPaymentsLevel;
   TImageList* FStateImages = nullptr;
   int FLastNumber = 0;
 };
@@ -306,6 +311,7 @@ TcxGridTableView& TOrdersPage::AddDetail(const wchar_t* caption) {
 
 void TOrdersPage::MakeDetails() {
   TcxGridTableView& lines = AddDetail(L"Lines");
+  FLinesLevel = lines.GetLevel();
   AddColumn(lines, L"Line", 40, ValueTypeOf<TcxIntegerValueType>());
   AddColumn(lines, L"Lot", 90, ValueTypeOf<TcxStringValueType>());
   AddColumn(lines, L"Product", 170, ValueTypeOf<TcxStringValueType>());
@@ -317,6 +323,7 @@ void TOrdersPage::MakeDetails() {
       ->SetFooterKind(skSum);
 
   TcxGridTableView& payments = AddDetail(L"Payments");
+  FPaymentsLevel = payments.GetLevel();
   AddColumn(payments, L"Date", 86, ValueTypeOf<TcxDateTimeValueType>());
   AddColumn(payments, L"Method", 120, ValueTypeOf<TcxStringValueType>());
   AddColumn(payments, L"Reference", 110, ValueTypeOf<TcxStringValueType>());
@@ -378,6 +385,18 @@ void TOrdersPage::ComputeAmount(int recordIndex) {
                      : Variant(Currency{price.ToCurrency().Scaled * quantity.ToInteger()}));
 }
 
+// The data of an order's detail at a level; none once the level has gone.
+TcxCustomDataController* TOrdersPage::DetailData(int recordIndex, const TcxGridLevel* level) const {
+  TcxGridDataController* data = FOrders->GetDataController();
+  const TcxCustomDataRelationList& relations = data->GetRelations();
+  for (int index = 0; level && index < relations.GetCount(); ++index) {
+    if (relations.GetRelation(index)->GetItem() == level) {
+      return data->GetDetailDataController(recordIndex, index);
+    }
+  }
+  return nullptr;
+}
+
 // The lines split the order's quantity into lots; the payments pay it off, wholly once it is paid.
 void TOrdersPage::FillDetails(int recordIndex) {
   // The layout at the end of the lines' update raises handlers, which may free the grid and the
@@ -392,8 +411,7 @@ void TOrdersPage::FillDetails(int recordIndex) {
   const Currency amount = data->GetValue(recordIndex, kAmountColumn).ToCurrency();
   const TDateTime date = data->GetValue(recordIndex, kDateColumn).ToDateTime();
 
-  if (auto* lines = data->GetDetailDataController(recordIndex, 0);
-      lines && lines->GetRecordCount() == 0) {
+  if (auto* lines = DetailData(recordIndex, FLinesLevel); lines && lines->GetRecordCount() == 0) {
     lines->BeginUpdate();
     int left = quantity;
     for (int line = 1; left > 0; ++line) {
@@ -409,7 +427,7 @@ void TOrdersPage::FillDetails(int recordIndex) {
     lines->EndUpdate();
   }
   if (!orders) return;
-  if (auto* payments = data->GetDetailDataController(recordIndex, 1);
+  if (auto* payments = DetailData(recordIndex, FPaymentsLevel);
       payments && payments->GetRecordCount() == 0) {
     const bool paid = data->GetValue(recordIndex, kPaidColumn).ToBoolean();
     payments->BeginUpdate();
