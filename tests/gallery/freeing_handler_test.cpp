@@ -279,6 +279,7 @@ class FreeingHandlerTest : public RandomPlayer {
   // play the run again to tell that from a leak.
   void WarmUp() {
     const UncountedForLeaks filling;
+    LoadKeptSystemPictures();
     ShowPage();
     SCOPED_TRACE("the page as first made");
     ExpectPageWorking();
@@ -287,6 +288,16 @@ class FreeingHandlerTest : public RandomPlayer {
     FPublished.clear();
     FPageHandlers.clear();
     FreePage();
+  }
+
+  // The system loads some pictures of its own at first use and keeps them for the life of the
+  // process: the cursor of a move begun from the system menu, and the icon of the message box that
+  // the licence button of the system's About box, an item of the system menu, opens. Where a run
+  // meets them first depends on the page's timer, so any round of the leak check may, and each
+  // would be taken for a leak of three bitmaps.
+  static void LoadKeptSystemPictures() {
+    ::LoadCursorW(nullptr, IDC_SIZEALL);
+    ::LoadIconW(nullptr, IDI_INFORMATION);
   }
 
   void AfterEvent() override {
