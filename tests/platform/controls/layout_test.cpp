@@ -2,6 +2,8 @@
 #include "tests/support/object_pages.h"
 #include "trovana/platform/graphics/bitmap.h"
 
+#include <utility>
+
 namespace trovana::test {
 namespace {
 
@@ -140,6 +142,39 @@ TEST_F(LayoutTest, AHandlerRaisedAsTheNewChildsWindowIsMadeMayFreeTheChildOrTheP
     EXPECT_TRUE(next.HandleAllocated());
     next.Free();
     if (parent) parent->Free();
+  }
+}
+
+TEST_F(LayoutTest, AnExitHandlerRaisedAsTheFocusedChildLeavesItsParentMayFreeTheChildOrTheForm) {
+  // The focus goes with the child, so the old parent's OnExit is raised as the child is taken out.
+  for (const bool toAnother : {false, true}) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(toAnother ? "moved to another parent" : "taken out");
+      SCOPED_TRACE(freesForm ? "frees the form" : "frees the child");
+      const ObjectPages objectPages;
+      auto& left = Add<TProbe>({10, 10, 110, 110});
+      const Link right(&Add<TProbe>({120, 10, 220, 110}));
+      const Link child(&AddTo(left, L"child", {10, 10, 50, 50}));
+      const Link form(&Form());
+      child->SetFocus();
+      ASSERT_TRUE(child->Focused());
+      bool armed = true;
+      left.OnExit = [&, freesForm](TObject*) {
+        if (!std::exchange(armed, false)) return;
+        freesForm ? FreeForm() : child->Free();
+      };
+      child->SetParent(toAnother ? right.get() : nullptr);
+      EXPECT_FALSE(armed);
+      EXPECT_FALSE(child);
+      EXPECT_EQ(!form, freesForm);
+      if (right) {
+        // What is left still takes children, and holds none that has gone.
+        auto& next = AddTo(*right, L"next", {0, 0, 20, 20});
+        EXPECT_TRUE(next.HandleAllocated());
+        EXPECT_EQ(right->GetControlCount(), 1);
+      }
+      FreeForm();
+    }
   }
 }
 

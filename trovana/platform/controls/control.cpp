@@ -92,7 +92,13 @@ void TControl::SetParent(TWinControl* parent) {
   if (self && self->ContainsControl(parent)) {
     throw EInvalidOperation(L"A control cannot have itself as its parent");
   }
-  if (FParent) FParent->RemoveControl(this);
+  if (FParent) {
+    // Leaving the old parent may raise OnExit handlers, which may free this or the new parent.
+    const KeepAlive pin(this);
+    const Link<TWinControl> target(parent);
+    FParent->RemoveControl(this);
+    if (pin.IsFreed() || (parent && !target)) return;
+  }
   if (parent) parent->InsertControl(this);
 }
 

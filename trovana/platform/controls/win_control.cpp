@@ -147,7 +147,11 @@ void TWinControl::RemoveControl(TControl* control) {
   if (control->FParent != this) return;
   const KeepAlive pin(this);
   if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+    const KeepAlive child(windowed);
     windowed->RemoveFocus(true);
+    // The focus leaves the control and its parents, whose OnExit may free either; the Free of
+    // either has taken the control out already.
+    if (pin.IsFreed() || child.IsFreed()) return;
     windowed->DestroyHandle();
     std::erase(FTabList, windowed);
   } else {
