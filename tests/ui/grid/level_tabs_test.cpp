@@ -244,6 +244,39 @@ TEST_F(LevelTabsTest, AResizeHandlerOfTheTabsMayFreeTheGridOrItsForm) {
   }
 }
 
+// A click on a tab takes the focused view's site out of the grid, and the focus leaves the grid
+// and what holds it as it goes: a handler of that may free the grid or its form, and the tab's
+// change leaves them alone once they have gone.
+TEST_F(LevelTabsTest, AnExitHandlerOfTheFocusThatATabTakesMayFreeTheGridOrItsForm) {
+  for (const bool onPanel : {false, true}) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(onPanel ? "the panel holding the grid exits" : "the grid exits");
+      SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the grid");
+      const ObjectPages pages;
+      auto& panel = Add<TPanel>({5, 5, 330, 230});
+      Grid().SetParent(&panel);
+      AddTabs({L"Jobs", L"Files"});
+      ViewOf(Level(0)).GetSite()->SetFocus();
+      Pump();
+      ASSERT_TRUE(ViewOf(Level(0)).GetSite()->Focused());
+      const Link<TcxGrid> grid(&Grid());
+      const Link<TForm> form(&Form());
+      bool armed = true;
+      TWinControl& exiting = onPanel ? static_cast<TWinControl&>(panel) : Grid();
+      exiting.OnExit = [&, freesForm](TObject*) {
+        if (!std::exchange(armed, false)) return;
+        freesForm ? FreeForm() : FreeGrid();
+      };
+      Click(TabPoint(1));
+      Pump();
+      EXPECT_FALSE(armed);
+      EXPECT_FALSE(grid);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
+  }
+}
+
 TEST_F(LevelTabsTest, ARestingDragOpensATab) {
   AddTabs({L"Jobs", L"Files"});
   Grid().SetDragOpeningWaitTime(50);
