@@ -606,6 +606,46 @@ TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheGridWhileAClickExpandsOrCollapsesA
   }
 }
 
+// Taking a level's view away, or giving it another, closes the details of its master rows and
+// moves the focus that the view or one of its details holds; the grid's handler of that may free
+// the grid or the form, and the change goes no further with what has gone.
+TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheGridOrTheFormWhileALevelsViewIsTakenAway) {
+  for (const bool inDetail : {true, false}) {
+    for (const bool replaced : {false, true}) {
+      for (const bool freesForm : {false, true}) {
+        SCOPED_TRACE(inDetail ? "the focus in a detail" : "the focus in the view");
+        SCOPED_TRACE(replaced ? "another view" : "no view");
+        SCOPED_TRACE(freesForm ? "frees the form" : "frees the grid");
+        FreeForm();
+        const test::ObjectPages pages;
+        AddDetail();
+        AppendRecords(3);
+        TcxGridTableView& detail = OpenDetail(1, 2);
+        FocusGrid();
+        if (inDetail) ClickDetail(*detail.GetSite());
+        ASSERT_EQ(Grid().GetFocusedView(), inDetail ? &detail : &View());
+        TcxGridTableView* other = nullptr;
+        if (replaced) {
+          other = NewIn<TcxGridTableView>(&Form());
+          Grid().AddView(other);
+        }
+        const Link<TcxGrid> grid(&Grid());
+        const Link<TForm> form(&Form());
+        bool armed = true;
+        Grid().OnFocusedViewChanged = [&](TcxCustomGrid*, TcxCustomGridView*, TcxCustomGridView*) {
+          if (!std::exchange(armed, false)) return;
+          freesForm ? FreeForm() : grid->Free();
+        };
+        View().GetLevel()->SetGridView(other);
+        test::Pump();
+        EXPECT_FALSE(armed);
+        EXPECT_FALSE(grid);
+        EXPECT_EQ(!form, freesForm);
+      }
+    }
+  }
+}
+
 TEST_F(MasterRowsTest, ADetailThatForgetsItsSizesMakesItsMasterRowForgetItsOwnUnlessKept) {
   View();
   AddDetail();

@@ -76,7 +76,12 @@ void TcxCustomDataRelationList::Move(int fromIndex, int toIndex) {
 
 void TcxCustomDataRelationList::FreeAll() {
   UpdateLock lock(*this);
-  while (!FRelations.empty()) FRelations.back()->Free();
+  // A relation whose removal is under way, as when a handler of the details that it closes frees
+  // the controller, is left to finish it.
+  const std::vector<Link<TcxCustomDataRelation>> relations(FRelations.rbegin(), FRelations.rend());
+  for (const Link<TcxCustomDataRelation>& relation : relations) {
+    if (relation) relation->Free();
+  }
 }
 
 void TcxCustomDataRelationList::EndUpdate() {
@@ -96,6 +101,9 @@ void TcxCustomDataRelationList::AddRelation(TcxCustomDataRelation* relation) {
 }
 
 void TcxCustomDataRelationList::RemoveRelation(TcxCustomDataRelation* relation) {
+  // The details closed here free their views, whose handlers may free the controller, and this
+  // list with it.
+  const KeepAlive pin(&FController);
   UpdateLock lock(FController);
   const int index = relation->GetIndex();
   const std::vector<Link<TcxDetailObject>> allDetails = GetStoredDetailObjects();
@@ -104,6 +112,7 @@ void TcxCustomDataRelationList::RemoveRelation(TcxCustomDataRelation* relation) 
   }
   std::erase(FRelations, relation);
   relation->FList = nullptr;
+  if (pin.IsFreed()) return;
   for (const auto& details : allDetails) {
     if (details) details->RelationRemoved(index);
   }

@@ -96,9 +96,15 @@ void TcxGridLevel::SetGridView(TcxCustomGridView* view) {
   TcxCustomGrid* grid = FGrid;
   TcxCustomGridView* focusedBefore = grid ? grid->GetFocusedView() : nullptr;
   Link<TcxCustomGridView> oldView(FGridView);
+  // The focus moves as the view goes, or as the details that its relations close go, and the
+  // handlers of that may free the grid, with its levels and views, or the form.
+  const KeepAlive pin(this);
   if (oldView) {
     oldView->BeginUpdate();
-    for (TcxGridLevel* child : FChildren) child->FreeRelation();
+    for (TcxGridLevel* child : FChildren) {
+      child->FreeRelation();
+      if (pin.IsFreed()) return;
+    }
     oldView->CancelUpdate();
     oldView->SetLevel(nullptr);
   }
@@ -129,6 +135,7 @@ void TcxGridLevel::SetGridView(TcxCustomGridView* view) {
   } else if (oldView) {
     oldView->SetFocused(false);
   }
+  if (pin.IsFreed()) return;
   if (oldView && oldView->GetStorageControl() &&
       oldView->GetControl() != oldView->GetStorageControl()) {
     oldView->SetControl(oldView->GetStorageControl());
