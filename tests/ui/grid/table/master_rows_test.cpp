@@ -646,6 +646,44 @@ TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheGridOrTheFormWhileALevelsViewIsTak
   }
 }
 
+// A master row's detail is a copy of its level's view, whose data controller takes the handlers
+// of the pattern's; they are raised as the copy is made, and one may free the grid or the form.
+// The click that expands the row, or the program's question for the detail's data, goes no
+// further with what has gone.
+TEST_F(MasterRowsTest, ADataHandlerOfTheDetailsMayFreeTheGridOrTheFormAsADetailIsMade) {
+  for (const bool clicked : {true, false}) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(clicked ? "a click on the expand button" : "the detail's data asked for");
+      SCOPED_TRACE(freesForm ? "frees the form" : "frees the grid");
+      FreeForm();
+      const test::ObjectPages pages;
+      TcxGridTableView& pattern = AddDetail();
+      AppendRecords(3);
+      FocusGrid();
+      TcxGridMasterDataRowViewInfo* row = MasterRow(1);
+      ASSERT_NE(row, nullptr);
+      const TPoint button = ScreenPoint(row->GetExpandButtonBounds().Center());
+      const Link<TcxGrid> grid(&Grid());
+      const Link<TForm> form(&Form());
+      TcxGridDataController* patternData = pattern.GetDataController();
+      bool armed = true;
+      patternData->OnDataChanged = [&, patternData, freesForm](TObject* sender) {
+        if (sender == patternData || !std::exchange(armed, false)) return;
+        freesForm ? FreeForm() : grid->Free();
+      };
+      if (clicked) {
+        test::Click(button);
+      } else {
+        EXPECT_EQ(Data().GetDetailDataController(1, 0), nullptr);
+      }
+      test::Pump();
+      EXPECT_FALSE(armed);
+      EXPECT_FALSE(grid);
+      EXPECT_EQ(!form, freesForm);
+    }
+  }
+}
+
 TEST_F(MasterRowsTest, ADetailThatForgetsItsSizesMakesItsMasterRowForgetItsOwnUnlessKept) {
   View();
   AddDetail();

@@ -208,7 +208,9 @@ Owned<TObject> TcxCustomDataController::CreateDetailLinkObject(TcxCustomDataRela
 }
 
 TObject* TcxCustomDataController::GetDetailLinkObject(int recordIndex, int relationIndex) {
+  const KeepAlive pin(this);
   if (TObject* linkObject = MakeDetailLinkObject(recordIndex, relationIndex)) return linkObject;
+  if (pin.IsFreed()) return nullptr;
   // Making a detail can reload the master's records, which spoils the first attempt.
   const bool recordIsLeft = recordIndex < GetRecordCount();
   return recordIsLeft ? MakeDetailLinkObject(recordIndex, relationIndex) : nullptr;
@@ -221,12 +223,15 @@ TObject* TcxCustomDataController::MakeDetailLinkObject(int recordIndex, int rela
   if (FCreatingLinkObject) return nullptr;
 
   Owned<TObject> linkObject;
+  // The new detail's handlers may free its owner, and this controller with it.
+  const KeepAlive pin(this);
   {
     TcxCustomDataController* pattern = GetTemplateDataController();
-    ScopedValue creating(FCreatingLinkObject, true);
+    ScopedValue creating(FCreatingLinkObject, true, this);
     ScopedValue patternCreating(pattern->FCreatingLinkObject, true, pattern);
     linkObject = CreateDetailLinkObject(FRelations->GetRelation(relationIndex), recordIndex);
   }
+  if (pin.IsFreed()) return nullptr;
   if (!details || FRelations->GetStoredDetailObject(recordIndex) != details) return nullptr;
   details->SetLinkObject(relationIndex, std::move(linkObject));
   return details->GetLinkObject(relationIndex);

@@ -181,7 +181,16 @@ Owned<TcxCustomGridView> TcxGridLevel::CreateDetailView(TcxCustomDataRelation* r
     clone->CancelUpdate();
     throw;
   }
+  // The end of its update raises the handlers that it took from the pattern, which may free the
+  // grid, and the clone with it, or the form, and the pattern with it.
+  const Link<TcxCustomGridView> alive(clone.get());
+  const Link<TcxCustomGridView> pattern(view);
   clone->CancelUpdate();
+  if (!alive) {
+    static_cast<void>(clone.release());  // Its Free has run.
+    return nullptr;
+  }
+  if (!pattern) return nullptr;
   view->AddClone(clone.get());
   return clone;
 }
