@@ -277,6 +277,43 @@ TEST_F(LevelTabsTest, AnExitHandlerOfTheFocusThatATabTakesMayFreeTheGridOrItsFor
   }
 }
 
+// The tabs ask the levels' styles for their look as they are laid out, as when an accelerator
+// chooses a tab; a handler of the style may free the grid or its form, and the layout leaves the
+// grid's parts alone once they have gone.
+TEST_F(LevelTabsTest, ATabStyleHandlerMayFreeTheGridOrItsFormAsAnAcceleratorChoosesATab) {
+  for (const bool ownStyle : {false, true}) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(ownStyle ? "the tab level's own style" : "the root level's tab style");
+      SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the grid");
+      const ObjectPages pages;
+      AddTabs({L"&Jobs", L"&Files"});
+      ViewOf(Level(0)).GetSite()->SetFocus();
+      Pump();
+      const Link<TcxGrid> grid(&Grid());
+      const Link<TForm> form(&Form());
+      bool armed = true;
+      const auto free = [&, freesForm] {
+        if (!std::exchange(armed, false)) return;
+        freesForm ? FreeForm() : FreeGrid();
+      };
+      if (ownStyle) {
+        Level(1).GetStyles()->OnGetOwnTabStyle = [&](TcxGridLevel*, TcxCustomGridRecord*,
+                                                     TcxStyle*&) { free(); };
+      } else {
+        Grid().GetRootLevelStyles()->OnGetTabStyle = [&](TcxGridLevel*, TcxGridLevel*, TcxStyle*&) {
+          free();
+        };
+      }
+      PressKey('F', {ssAlt});
+      Pump();
+      EXPECT_FALSE(armed);
+      EXPECT_FALSE(grid);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
+  }
+}
+
 TEST_F(LevelTabsTest, ARestingDragOpensATab) {
   AddTabs({L"Jobs", L"Files"});
   Grid().SetDragOpeningWaitTime(50);

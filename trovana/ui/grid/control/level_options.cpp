@@ -119,8 +119,12 @@ void TcxGridLevelStyles::DoGetOwnTabStyle(TcxCustomGridRecord* masterRecord, Tcx
 TcxPaintParams TcxGridLevelStyles::GetTabParams(TcxCustomGridRecord* masterRecord,
                                                 TcxGridLevel* tabLevel) {
   TcxStyle* style = nullptr;
+  // The handlers may free the levels, with the grid or the form; then there is nothing to show.
+  const Link<TcxGridLevelStyles> alive(this);
+  const Link<TcxGridLevel> tab(tabLevel);
   OnGetTabStyle(GetOwnerLevel(), tabLevel, style);
-  if (tabLevel) tabLevel->GetStyles()->DoGetOwnTabStyle(masterRecord, style);
+  if (tab) tab->GetStyles()->DoGetOwnTabStyle(masterRecord, style);
+  if (!alive) return {};
   return GetViewParams(kTab, nullptr, style);
 }
 
