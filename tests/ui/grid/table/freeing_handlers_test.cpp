@@ -1846,5 +1846,74 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridOrTheFormWhileF2OpensThe
   }
 }
 
+// The footer's and the group rows' summaries ask for their texts as the resized grid lays the view
+// out; the text handler frees its summary item, the view, the grid or the form at each of those
+// texts in turn. Freeing an item makes the view's records anew, the new item row's too, while the
+// rows are still to be laid out: the new item row shows the new record, Down lays out anew the
+// rows whose records have gone, and so does the next layout.
+TEST_F(FreeingHandlersTest, ASummaryTextHandlerFreesWhileTheResizedGridIsLaidOut) {
+  constexpr int kFreeingCalls = 40;
+  enum class Freed { kItem, kView, kGrid, kForm };
+  const struct {
+    const char* name;
+    Freed target;
+  } cases[] = {
+      {"its item", Freed::kItem},
+      {"the view", Freed::kView},
+      {"the grid", Freed::kGrid},
+      {"the form", Freed::kForm},
+  };
+  for (const auto& [name, target] : cases) {
+    const int turns = ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
+      View().GetNewItemRow()->SetVisible(true);
+      View().GetFilterRow()->SetVisible(true);
+      View().GetOptionsView()->SetFooter(true);
+      Fill({{L"a", L"x", L"1"}, {L"b", L"x", L"2"}, {L"c", L"y", L"3"}, {L"d", L"y", L"4"}});
+      for (const int column : {0, 2}) {
+        Column(column).GetSummary()->SetFooterKind(skCount);
+        Column(column).GetSummary()->SetGroupKind(skCount);
+      }
+      Column(1).SetGroupIndex(0);
+      Data().GetGroups().FullExpand();
+      FocusGrid();
+      Controller().FocusRecordIndex(1, false);
+      Settle();
+      const Link<TcxGrid> grid(&Grid());
+      bool freedInFooter = false;
+      const auto freeOn = [&](TcxDataSummaryItems& items) {
+        for (TCollectionItem* each : items.GetItems()) {
+          static_cast<TcxDataSummaryItem*>(each)->OnGetText =
+              [&](TcxDataSummaryItem* sender, const Variant&, bool isFooter, std::wstring&) {
+                if (!run.FreesNow()) return;
+                freedInFooter = isFooter;
+                if (target == Freed::kForm) return FreeForm();
+                if (target == Freed::kItem) return sender->Free();
+                target == Freed::kView ? View().Free() : grid->Free();
+              };
+        }
+      };
+      freeOn(Data().GetSummary().GetFooterSummaryItems());
+      freeOn(Data().GetSummary().GetDefaultGroupSummaryItems());
+      if (!run.Act([&] { grid->SetBounds(10, 10, kGridWidth - 40, kGridHeight - 30); })) return;
+      EXPECT_EQ(!grid, target == Freed::kGrid || target == Freed::kForm) << name << ", " << run;
+      if (target != Freed::kItem) return;
+      const auto showsNewItemRecord = [this] {
+        TcxGridNewItemRowViewInfo* row = Laid().GetRowsViewInfo()->GetNewItemRowViewInfo();
+        return row && row->GetGridRecord() == View().GetViewData()->GetNewItemRecord();
+      };
+      // The footer is laid out before the rows.
+      if (freedInFooter) {
+        EXPECT_TRUE(showsNewItemRecord()) << name << ", " << run;
+      }
+      test::PressKey(VK_DOWN);
+      test::Pump();
+      EXPECT_EQ(Controller().GetFocusedRecordIndex(), 2) << name << ", " << run;
+      grid->SetBounds(10, 10, kGridWidth, kGridHeight);
+      EXPECT_TRUE(showsNewItemRecord()) << name << ", " << run;
+    });
+    EXPECT_GT(turns, 0) << name;
+  }
+}
+
 }  // namespace
 }  // namespace trovana::ui

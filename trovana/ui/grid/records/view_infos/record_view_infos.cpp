@@ -357,8 +357,12 @@ void TcxCustomGridRecordsViewInfo::BeforeItemRecalculation() {
   FIncSearchingCellViewInfoCalculated = false;
 }
 
+// A handler during the last layout may have made the view's records anew: rows that showed the old
+// ones are laid out anew, not moved.
 bool TcxCustomGridRecordsViewInfo::CanOffset(int recordCount) const {
-  return !FItems.empty() && std::abs(recordCount) < GetCount();
+  return !FItems.empty() && std::abs(recordCount) < GetCount() &&
+         std::ranges::all_of(FItems,
+                             [](const auto& item) { return !item || item->GetGridRecord(); });
 }
 
 void TcxCustomGridRecordsViewInfo::OffsetRecords(int recordCount) {

@@ -268,6 +268,13 @@ void TcxGridRowsViewInfo::Create(TcxCustomGridTableViewInfo* gridViewInfo) {
   }
 }
 
+void TcxGridRowsViewInfo::RemakeNewItemRowViewInfo() {
+  FNewItemRowViewInfo.reset();
+  if (TcxCustomGridRecord* record = GetGridView()->GetViewData()->GetNewItemRow()) {
+    FNewItemRowViewInfo = GetNewItemRowViewInfoClass().New(this, record);
+  }
+}
+
 void TcxGridRowsViewInfo::Destroy() {
   FNewItemRowViewInfo.reset();
   FFilterRowViewInfo.reset();
@@ -449,6 +456,9 @@ void TcxGridRowsViewInfo::Calculate() {
       if (!alive) return;
       top += FFilterRowViewInfo->GetHeight();
     }
+    // A summary's text handler in the parts laid out before may have freed its item, and the
+    // view's records, this row's with them, are made anew: the row shows the new one.
+    if (FNewItemRowViewInfo && !FNewItemRowViewInfo->GetGridRecord()) RemakeNewItemRowViewInfo();
     if (FNewItemRowViewInfo) FNewItemRowViewInfo->CalculatePosition(left, top);
     if (!alive) return;
   }

@@ -173,6 +173,9 @@ class TcxGridRowsViewInfo : public TcxCustomGridRecordsViewInfo {
   void OffsetItem(int position, int offset) override;
 
  private:
+  // For the view's new item record, after the records were made anew.
+  void RemakeNewItemRowViewInfo();
+
   int FRowHeight = 0;
   Owned<TcxGridFilterRowViewInfo> FFilterRowViewInfo;
   int FGroupRowHeight = 0;
