@@ -1849,8 +1849,8 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesTheGridOrTheFormWhileF2OpensThe
 // The footer's and the group rows' summaries ask for their texts as the resized grid lays the view
 // out; the text handler frees its summary item, the view, the grid or the form at each of those
 // texts in turn. Freeing an item makes the view's records anew, the new item row's too, while the
-// rows are still to be laid out: the new item row shows the new record, Down lays out anew the
-// rows whose records have gone, and so does the next layout.
+// rows are being laid out, or are still to be: the view is laid out again with the new records, and
+// every row shows one.
 TEST_F(FreeingHandlersTest, ASummaryTextHandlerFreesWhileTheResizedGridIsLaidOut) {
   constexpr int kFreeingCalls = 40;
   enum class Freed { kItem, kView, kGrid, kForm };
@@ -1901,9 +1901,10 @@ TEST_F(FreeingHandlersTest, ASummaryTextHandlerFreesWhileTheResizedGridIsLaidOut
         TcxGridNewItemRowViewInfo* row = Laid().GetRowsViewInfo()->GetNewItemRowViewInfo();
         return row && row->GetGridRecord() == View().GetViewData()->GetNewItemRecord();
       };
-      // The footer is laid out before the rows.
-      if (freedInFooter) {
-        EXPECT_TRUE(showsNewItemRecord()) << name << ", " << run;
+      EXPECT_TRUE(showsNewItemRecord()) << name << ", " << run;
+      for (int position = 0; position < Rows().GetVisibleCount(); ++position) {
+        EXPECT_TRUE(Rows().GetItem(position))
+            << name << ", " << run << ", in the footer " << freedInFooter << ", row " << position;
       }
       test::PressKey(VK_DOWN);
       test::Pump();

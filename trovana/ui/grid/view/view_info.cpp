@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "trovana/ui/foundation/base/system.h"
 #include "trovana/ui/foundation/controls/scroll_bar.h"
@@ -112,6 +113,8 @@ void TcxCustomGridViewInfo::MainCalculate(const TRect& bounds) {
     FCalculating = false;
     AfterCalculate();
     if (alive) UpdateVisibility(true);
+    if (alive && std::exchange(FRecalculateWhenDone, false))
+      GetGridView()->SizeChanged(false, false);
   };
   try {
     FSite->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());

@@ -39,6 +39,8 @@ class TcxCustomGridViewInfo : public TcxGridViewHandler {
   void MainCalculate(const TRect& bounds);
   void Recalculate();
   bool IsCalculating() const { return FCalculating; }
+  // For a change that the layout under way cannot take in: the view is laid out again after it.
+  void RecalculateWhenDone() { FRecalculateWhenDone = true; }
   virtual void RecreateViewInfos();
 
   // The size that the view needs within the limits, for the row that shows it as a detail.
@@ -125,6 +127,7 @@ class TcxCustomGridViewInfo : public TcxGridViewHandler {
   std::optional<TRect> FClientBounds;
   TPoint FMousePos;
   bool FCalculating = false;
+  bool FRecalculateWhenDone = false;
   bool FInternalUse = false;
   bool FMeasuring = false;
   bool FUpdatingVisibility = false;

@@ -9,6 +9,7 @@
 #include "trovana/ui/grid/records/data/date_ranges.h"
 #include "trovana/ui/grid/records/data/filter_value_list.h"
 #include "trovana/ui/grid/records/table_view.h"
+#include "trovana/ui/grid/records/view_infos/table_view_info.h"
 
 namespace trovana::ui {
 namespace {
@@ -118,6 +119,12 @@ void TcxCustomGridTableViewData::Refresh(int recordCount) {
   FRecordCount = recordCount;
   UpdateEditingRecord();
   TcxCustomGridTableView* view = GetGridView();
+  // A handler may make the records anew while the view is laid out, as a summary's text handler
+  // that frees its item does: the rows laid out so far have lost theirs.
+  if (TcxCustomGridViewInfo* viewInfo = view->GetViewInfo();
+      viewInfo && viewInfo->IsCalculating()) {
+    return viewInfo->RecalculateWhenDone();
+  }
   view->SizeChanged(view->IsPattern(), false);
 }
 

@@ -357,12 +357,8 @@ void TcxCustomGridRecordsViewInfo::BeforeItemRecalculation() {
   FIncSearchingCellViewInfoCalculated = false;
 }
 
-// A handler during the last layout may have made the view's records anew: rows that showed the old
-// ones are laid out anew, not moved.
 bool TcxCustomGridRecordsViewInfo::CanOffset(int recordCount) const {
-  return !FItems.empty() && std::abs(recordCount) < GetCount() &&
-         std::ranges::all_of(FItems,
-                             [](const auto& item) { return !item || item->GetGridRecord(); });
+  return !FItems.empty() && std::abs(recordCount) < GetCount();
 }
 
 void TcxCustomGridRecordsViewInfo::OffsetRecords(int recordCount) {
