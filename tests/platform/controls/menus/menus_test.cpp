@@ -111,6 +111,103 @@ TEST_F(MenusTest, OwnerDrawnPopupIsMeasuredDrawnAndChosenByItsAccelerator) {
   EXPECT_TRUE(WaitUntil([&] { return chosen; }));
 }
 
+// The system goes on through a menu's entries when a handler of one returns, so an item or a menu
+// that the handler frees keeps its entries until the system is done with them; then the menu has
+// what is left, and takes its keys.
+enum class MenuHandler { kMeasure, kDraw };
+
+class MenuFreedByItsHandlerTest : public MenusTest {
+ protected:
+  // Opens a popup of three items whose first one's handler frees it, or the whole menu, once.
+  void Open(MenuHandler handler, bool wholeMenu) {
+    auto* menu = NewIn<TPopupMenu>(&Form());
+    menu->SetOwnerDraw(true);
+    TMenuItem* red = menu->GetItems().AddItem(L"&Red");
+    menu->GetItems().AddItem(L"&Green");
+    menu->GetItems().AddItem(L"&Blue", [this](TObject*) { FChosen = true; });
+    FMenu = menu;
+    FHandle = menu->GetHandle();
+    const auto free = [this, target = wholeMenu ? static_cast<TObject*>(menu) : red] {
+      if (FEntriesAfterFree >= 0) return;
+      target->Free();
+      FEntriesAfterFree = ::GetMenuItemCount(FHandle);
+    };
+    if (handler == MenuHandler::kMeasure) {
+      red->OnMeasureItem = [free](TObject*, TCanvas&, int& width, int& height) {
+        width = height = 20;
+        free();
+      };
+    } else {
+      red->OnDrawItem = [free](TObject*, TCanvas&, const TRect&, bool) { free(); };
+    }
+    const TPoint point = CenterOf(Form());
+    if (wholeMenu) {
+      // The menu may close as its window goes with it.
+      const LeftOpenMenuAnswer leftOpen;
+      menu->Popup(point.X, point.Y);
+    } else {
+      const MenuAnswer answer([](HWND) { Type(L"b"); });
+      menu->Popup(point.X, point.Y);
+    }
+  }
+
+  Link<TPopupMenu> FMenu;
+  HMENU FHandle = nullptr;
+  int FEntriesAfterFree = -1;
+  bool FChosen = false;
+};
+
+TEST_F(MenuFreedByItsHandlerTest, AMeasureOrDrawHandlerMayFreeItsItem) {
+  for (const MenuHandler handler : {MenuHandler::kMeasure, MenuHandler::kDraw}) {
+    FEntriesAfterFree = -1;
+    FChosen = false;
+    Open(handler, false);
+    const int kind = static_cast<int>(handler);
+    EXPECT_EQ(FEntriesAfterFree, 3) << kind;
+    EXPECT_TRUE(WaitUntil([&] { return FChosen; })) << kind;
+    EXPECT_TRUE(WaitUntil([&] { return CaptionsIn(FHandle) == L"&Green|&Blue|"; }))
+        << kind << ": " << testing::PrintToString(CaptionsIn(FHandle));
+    if (FMenu) FMenu->Free();
+  }
+}
+
+TEST_F(MenuFreedByItsHandlerTest, AMeasureOrDrawHandlerMayFreeItsMenu) {
+  for (const MenuHandler handler : {MenuHandler::kMeasure, MenuHandler::kDraw}) {
+    FEntriesAfterFree = -1;
+    Open(handler, true);
+    const int kind = static_cast<int>(handler);
+    EXPECT_FALSE(FMenu) << kind;
+    EXPECT_EQ(FEntriesAfterFree, 3) << kind;
+    EXPECT_TRUE(WaitUntil([&] { return !::IsMenu(FHandle); })) << kind;
+  }
+}
+
+// A menu bar is measured as its form's frame is: a handler that frees a bar's item while the
+// system measures the bar leaves the bar with the other items.
+TEST_F(MenusTest, ABarItemFreedWhileTheBarIsMeasuredLeavesTheOthers) {
+  auto* bar = NewIn<TMainMenu>(&Form());
+  bar->SetOwnerDraw(true);
+  TMenuItem* file = bar->GetItems().AddItem(L"&File");
+  bar->GetItems().AddItem(L"&Edit");
+  bar->GetItems().AddItem(L"&View");
+  Form().SetMenu(bar);
+  const HMENU handle = bar->GetHandle();
+  int entriesAfterFree = -1;
+  file->OnMeasureItem = [&](TObject*, TCanvas&, int& width, int& height) {
+    width = 40;
+    height = 20;
+    if (entriesAfterFree >= 0) return;
+    file->Free();
+    entriesAfterFree = ::GetMenuItemCount(handle);
+  };
+  ::SetWindowPos(Form().GetHandle(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  Form().SetWidth(Form().GetWidth() + 40);
+  EXPECT_EQ(entriesAfterFree, 3);
+  EXPECT_TRUE(WaitUntil([&] { return CaptionsIn(handle) == L"&Edit|&View|"; }))
+      << testing::PrintToString(CaptionsIn(handle));
+}
+
 // A skin may take a menu over when the system first asks for the size of one of its items, while
 // the system is measuring the drop-down that opens. The drop-down keeps its entries, and its keys.
 TEST_F(MenusTest, ADropDownThatTurnsOwnerDrawnWhileItIsMeasuredStillTakesItsKeys) {

@@ -159,6 +159,7 @@ bool TMenu::Open(TMenuItem* item) {
 bool TMenu::Measure(MEASUREITEMSTRUCT& request) {
   TMenuItem* item = request.CtlType == ODT_MENU ? TMenuItem::FromCommand(request.itemID) : nullptr;
   if (!item) return false;
+  const TMenuItem::SystemMenuUse use;
   const ScreenDC dc;
   const Owned<TCanvas> canvas = NewItemCanvas(*item);
   const ScopedCanvasHandle binding(*canvas, dc);
@@ -173,6 +174,7 @@ bool TMenu::Measure(MEASUREITEMSTRUCT& request) {
 bool TMenu::Draw(const DRAWITEMSTRUCT& request) {
   TMenuItem* item = request.CtlType == ODT_MENU ? TMenuItem::FromCommand(request.itemID) : nullptr;
   if (!item) return false;
+  const TMenuItem::SystemMenuUse use;
   const TOwnerDrawState state = OwnerDrawStateOf(request);
   const bool lit = state.ContainsAny({odSelected, odHotLight}) && !item->IsLine();
   const Owned<TCanvas> canvas = NewItemCanvas(*item);

@@ -139,8 +139,21 @@ class TMenuItem : public TComponent {
   void UncheckGroup();
   void TakeFromAction();
 
+  // Held while the system measures or draws an entry. The system goes on through the menu's
+  // entries when the handler returns, so meanwhile entries are changed only in place: menus that
+  // would lose or gain entries are filled, and menus destroyed, once it is done.
+  class SystemMenuUse {
+   public:
+    SystemMenuUse();
+    ~SystemMenuUse();
+    SystemMenuUse(const SystemMenuUse&) = delete;
+    SystemMenuUse& operator=(const SystemMenuUse&) = delete;
+  };
+
   static TMenuItem* FromCommand(UINT command);
   static TMenuItem* FromHandle(HMENU handle);
+  static void ApplyPutOffChangesLater();
+  static void CALLBACK ApplyPutOffChanges(HWND, UINT, UINT_PTR, DWORD);
   bool IsOnBar() const;
   std::vector<TMenuItem*> ShownItems() const;
   void ItemsChanged();

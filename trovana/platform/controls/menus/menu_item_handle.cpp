@@ -2,8 +2,10 @@
 #include <array>
 #include <optional>
 
+#include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/menu.h"
 #include "trovana/platform/core/exceptions.h"
+#include "trovana/platform/core/lists.h"
 
 namespace trovana {
 namespace {
@@ -12,6 +14,34 @@ namespace {
 constinit std::array<TMenuItem*, TMenuItem::kMaxCommand + 1> itemsByCommand{};
 // Commands are given in turn, so that a click still in the queue cannot reach a newer item.
 constinit UINT lastCommand = 0;
+
+// How deep the system's measuring and drawing of entries is, and what waits for its end: menus to
+// be filled anew, menus to be destroyed, and the timer that does it once the system is done.
+constinit int systemMenuUses = 0;
+constinit UINT_PTR putOffTimer = 0;
+
+std::vector<Link<TMenuItem>>& MenusToFill() {
+  static std::vector<Link<TMenuItem>> menus;
+  return menus;
+}
+
+std::vector<HMENU>& MenusToDestroy() {
+  static std::vector<HMENU> menus;
+  return menus;
+}
+
+bool InMenuLoop() {
+  GUITHREADINFO info{.cbSize = sizeof info};
+  return ::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE);
+}
+
+bool AnyChangePutOff() { return !MenusToFill().empty() || !MenusToDestroy().empty(); }
+
+void DestroyEmptied(HMENU menu) {
+  // The items destroy their own submenus.
+  while (::RemoveMenu(menu, 0, MF_BYPOSITION)) continue;
+  ::DestroyMenu(menu);
+}
 
 bool IsItemEntry(HMENU menu, int position) {
   MENUITEMINFOW info{.cbSize = sizeof info, .fMask = MIIM_ID};
@@ -54,11 +84,42 @@ HMENU TMenuItem::GetHandle() {
 }
 
 void TMenuItem::ReleaseHandle() {
-  if (FHandle) {
-    while (::RemoveMenu(FHandle, 0, MF_BYPOSITION)) continue;
-    ::DestroyMenu(std::exchange(FHandle, nullptr));
+  if (const HMENU menu = std::exchange(FHandle, nullptr)) {
+    if (systemMenuUses > 0) {
+      MenusToDestroy().push_back(menu);
+    } else {
+      DestroyEmptied(menu);
+    }
   }
   itemsByCommand[std::exchange(FCommand, 0)] = nullptr;
+}
+
+TMenuItem::SystemMenuUse::SystemMenuUse() { ++systemMenuUses; }
+
+TMenuItem::SystemMenuUse::~SystemMenuUse() {
+  --systemMenuUses;
+  ApplyPutOffChangesLater();
+}
+
+// A timer's message comes when the queue holds nothing else, whichever loop runs: the system's
+// menu loop too, which keeps the timer going until it ends.
+void TMenuItem::ApplyPutOffChangesLater() {
+  if (putOffTimer || systemMenuUses > 0 || !AnyChangePutOff()) return;
+  putOffTimer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &ApplyPutOffChanges);
+}
+
+void CALLBACK TMenuItem::ApplyPutOffChanges(HWND, UINT, UINT_PTR, DWORD) {
+  // Inside the system's measuring again, as when a handler there lets messages through, or in an
+  // open menu, whose entries the system would lose track of.
+  if (systemMenuUses > 0 || InMenuLoop()) return;
+  ::KillTimer(nullptr, std::exchange(putOffTimer, 0));
+  CallGuarded(nullptr, [] {
+    for (const Link<TMenuItem>& item : std::exchange(MenusToFill(), {})) {
+      if (item) item->ItemsChanged();
+    }
+    for (const HMENU menu : std::exchange(MenusToDestroy(), {})) DestroyEmptied(menu);
+  });
+  ApplyPutOffChangesLater();
 }
 
 bool TMenuItem::IsOnBar() const { return FParent && FParent->FMenu && FParent->FMenu->IsBar(); }
@@ -115,6 +176,10 @@ void TMenuItem::FillHandle() {
     for (size_t i = 0; i < visible.size(); ++i) {
       visible[i]->UpdateIn(FHandle, (*positions)[i], ownerDrawn(*visible[i]));
     }
+    return;
+  }
+  if (systemMenuUses > 0) {
+    if (!HasItem(MenusToFill(), this)) MenusToFill().emplace_back(this);
     return;
   }
   int position = EmptyHandle();
