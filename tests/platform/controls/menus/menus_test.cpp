@@ -182,6 +182,25 @@ TEST_F(MenuFreedByItsHandlerTest, AMeasureOrDrawHandlerMayFreeItsMenu) {
   }
 }
 
+// A submenu that a handler gives an item while the system measures the menu is new to the system,
+// and has its entries at once: it opens with them while the menu is still open.
+TEST_F(MenusTest, ASubmenuGivenWhileTheMenuIsMeasuredOpensWithItsItems) {
+  auto* menu = NewIn<TPopupMenu>(&Form());
+  menu->SetOwnerDraw(true);
+  TMenuItem* red = menu->GetItems().AddItem(L"&Red");
+  TMenuItem* green = menu->GetItems().AddItem(L"&Green");
+  bool chosen = false;
+  red->OnMeasureItem = [&](TObject*, TCanvas&, int& width, int& height) {
+    width = height = 20;
+    if (green->GetCount() == 0) green->AddItem(L"&Yellow", [&](TObject*) { chosen = true; });
+  };
+  const TPoint point = CenterOf(Form());
+  const LeftOpenMenuAnswer leftOpen;
+  const MenuAnswer answer([](HWND) { Type(L"gy"); });
+  menu->Popup(point.X, point.Y);
+  EXPECT_TRUE(WaitUntil([&] { return chosen; }));
+}
+
 // A menu bar is measured as its form's frame is: a handler that frees a bar's item while the
 // system measures the bar leaves the bar with the other items.
 TEST_F(MenusTest, ABarItemFreedWhileTheBarIsMeasuredLeavesTheOthers) {

@@ -178,7 +178,8 @@ void TMenuItem::FillHandle() {
     }
     return;
   }
-  if (systemMenuUses > 0) {
+  // A menu with no entries yet is new to the system, which goes through none of them.
+  if (systemMenuUses > 0 && ::GetMenuItemCount(FHandle) > 0) {
     if (!HasItem(MenusToFill(), this)) MenusToFill().emplace_back(this);
     return;
   }
