@@ -140,8 +140,8 @@ class TMenuItem : public TComponent {
   void TakeFromAction();
 
   // Held while the system measures or draws an entry. The system goes on through the menu's
-  // entries when the handler returns, so meanwhile entries are changed only in place: menus that
-  // would lose or gain entries are filled, and menus destroyed, once it is done.
+  // entries when the handler returns, so meanwhile entries are changed only in place: menus with
+  // entries that would lose or gain some are filled, and menus destroyed, once it is done.
   class SystemMenuUse {
    public:
     SystemMenuUse();

@@ -113,12 +113,11 @@ void CALLBACK TMenuItem::ApplyPutOffChanges(HWND, UINT, UINT_PTR, DWORD) {
   // open menu, whose entries the system would lose track of.
   if (systemMenuUses > 0 || InMenuLoop()) return;
   ::KillTimer(nullptr, std::exchange(putOffTimer, 0));
-  CallGuarded(nullptr, [] {
-    for (const Link<TMenuItem>& item : std::exchange(MenusToFill(), {})) {
-      if (item) item->ItemsChanged();
-    }
-    for (const HMENU menu : std::exchange(MenusToDestroy(), {})) DestroyEmptied(menu);
-  });
+  // Each fill is guarded apart, so that one that fails leaves no menu undestroyed.
+  for (const Link<TMenuItem>& item : std::exchange(MenusToFill(), {})) {
+    if (item) CallGuarded(item, [&item] { item->ItemsChanged(); });
+  }
+  for (const HMENU menu : std::exchange(MenusToDestroy(), {})) DestroyEmptied(menu);
   ApplyPutOffChangesLater();
 }
 
