@@ -21,6 +21,7 @@
 #include "trovana/ui/data/summary/data_summary.h"
 #include "trovana/ui/data/summary/summary_item.h"
 #include "trovana/ui/data/summary/summary_items.h"
+#include "trovana/ui/data/support/variant_compare.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/grid/navigator/navigator_buttons.h"
 #include "trovana/ui/grid/navigator/navigator_view_info.h"
@@ -1404,6 +1405,77 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesItsColumnTheGridOrTheFormWhileT
       if (!run.Act([this] { Column(1).SetSortOrder(soAscending); })) return;
       EXPECT_FALSE(freed) << name << ", " << run;
     });
+  }
+}
+
+// A click on a header sorts by its column, or groups by it where sorting groups. The records are
+// ordered by the data controller's comparison handler, or, where the column sorts by its display
+// text, by the texts that its data text handler gives, with or without a comparison handler; the
+// handler frees the column, the view, the grid or the form at each of its calls in turn. Neither
+// the sorting nor the grouping goes on with what has gone, and a grid that is left takes changes
+// again. (A text handler that frees as a click sorts without a comparison handler is tried above.)
+TEST_F(FreeingHandlersTest, AComparisonOrTextHandlerFreesWhatAHeaderClickSortsOrGroupsBy) {
+  enum class Freeing { kCompare, kDataText, kDataTextOfACompare };
+  const struct {
+    const char* name;
+    bool groupBySorting;
+    Freeing by;
+  } cases[] = {
+      {"a click that sorts, OnCompare", false, Freeing::kCompare},
+      {"a click that sorts, OnGetDataText with OnCompare", false, Freeing::kDataTextOfACompare},
+      {"a click that groups, OnCompare", true, Freeing::kCompare},
+      {"a click that groups, OnGetDataText", true, Freeing::kDataText},
+  };
+  const struct {
+    const char* name;
+    std::function<void(TcxGridColumn&)> free;
+  } frees[] = {
+      {"the column", [](TcxGridColumn& column) { column.Free(); }},
+      {"the view", [this](TcxGridColumn&) { View().Free(); }},
+      {"the grid", [this](TcxGridColumn&) { Grid().Free(); }},
+      {"the form", [this](TcxGridColumn&) { FreeForm(); }},
+  };
+  for (const auto& [name, groupBySorting, by] : cases) {
+    for (const auto& [freedName, free] : frees) {
+      for (int freeingCall = 1;; ++freeingCall) {
+        FreeForm();
+        const test::ObjectPages pages;
+        Fill({{L"", L"b"}, {L"", L"c"}, {L"", L"a"}, {L"", L"b"}});
+        View().GetOptionsCustomize()->SetGroupBySorting(groupBySorting);
+        if (by != Freeing::kCompare) Column(1).GetOptions()->SetSortByDisplayText(isbtOn);
+        Settle();
+        const Link<TcxGrid> grid(&Grid());
+        const Link<TcxGridTableView> view(&View());
+        const Link<TcxGridColumn> column(&Column(1));
+        // Only the calls of the ordering count: those of the layout after it are tried elsewhere.
+        bool ordered = false;
+        Data().OnSortingChanged = [&](auto*) { ordered = true; };
+        Data().OnGroupingChanged = [&](auto*) { ordered = true; };
+        int calls = 0;
+        const auto freeing = [&] {
+          if (!ordered && ++calls == freeingCall && column) free(*column);
+        };
+        if (by != Freeing::kCompare) Column(1).OnGetDataText = [&](auto&&...) { freeing(); };
+        if (by != Freeing::kDataText) {
+          Data().OnCompare = [&](auto*, int, int, int, const Variant& a, const Variant& b,
+                                 int& compare) {
+            compare = VarCompareWithArrays(a, b);
+            if (by == Freeing::kCompare) freeing();
+          };
+        }
+        test::Click(ScreenPoint(Header().GetItem(1)->Bounds.Center()));
+        test::Pump();
+        if (calls < freeingCall) {
+          EXPECT_GT(freeingCall, 1) << name;
+          break;
+        }
+        const std::string what =
+            std::string(name) + ", " + freedName + " freed at call " + std::to_string(freeingCall);
+        EXPECT_FALSE(view && column) << what;
+        EXPECT_FALSE(view && view->IsUpdateLocked()) << what;
+        EXPECT_FALSE(grid && grid->IsChangeLocked()) << what;
+      }
+    }
   }
 }
 

@@ -34,10 +34,14 @@ int TcxCustomDataController::CompareByField(int recordIndex1, int recordIndex2,
                                             const TcxCustomDataField& field,
                                             TcxDataComparePurpose /*purpose*/) {
   if (OnCompare && !field.IsInternal()) {
+    // A display text's handler may free the field, or the controller and its fields with it.
+    const KeepAlive fieldKept(&field);
+    const Variant value1 = GetComparisonValue(recordIndex1, field);
+    if (fieldKept.IsFreed()) return 0;
+    const Variant value2 = GetComparisonValue(recordIndex2, field);
+    if (fieldKept.IsFreed()) return 0;
     int compare = 0;
-    OnCompare(this, recordIndex1, recordIndex2, field.GetIndex(),
-              GetComparisonValue(recordIndex1, field), GetComparisonValue(recordIndex2, field),
-              compare);
+    OnCompare(this, recordIndex1, recordIndex2, field.GetIndex(), value1, value2, compare);
     return compare;
   }
   if (IsCompareByText(field)) return CompareAsText(recordIndex1, recordIndex2, field);

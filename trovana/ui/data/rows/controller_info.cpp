@@ -85,6 +85,7 @@ void TcxCustomDataControllerInfo::NoteFocusingChanged(bool prevChanged) {
 }
 
 void TcxCustomDataControllerInfo::RemoveField(TcxCustomDataField* field) {
+  if (FCalculating) FFieldRemovedInRebuild = true;
   FSorting.RemoveField(field);
   if (FGrouping.FindField(field) != -1) FSelection->ClearRowsAndAnchor();
   FGrouping.RemoveField(field);
@@ -114,7 +115,16 @@ void TcxCustomDataControllerInfo::Recalculate() {
   AddImpliedChanges();
   FExpansionChanged = false;
   SaveStates(GetStatesToSave());
-  Rebuild();
+  // A handler of the comparisons may free a field that the rows are ordered by: the rows are then
+  // built again by the fields that are left.
+  do {
+    FFieldRemovedInRebuild = false;
+    Rebuild();
+  } while (FFieldRemovedInRebuild && !FController.FDestroying);
+}
+
+bool TcxCustomDataControllerInfo::IsRebuildCutShort() const {
+  return FController.FDestroying || FFieldRemovedInRebuild;
 }
 
 void TcxCustomDataControllerInfo::AddImpliedChanges() {
@@ -144,12 +154,12 @@ void TcxCustomDataControllerInfo::Rebuild() {
   const bool summaryStarted = summarize && !summary.WorksOnSelectedRecords();
   if (summaryStarted) summary.StartCalculation();
   if (reorder) SortRecordList();
-  if (FController.FDestroying) return;
+  if (IsRebuildCutShort()) return;
   if (regroup) {
     FController.NotifyGroupingChanging();
-    if (FController.FDestroying) return;
+    if (IsRebuildCutShort()) return;
     BuildGroups();
-    if (FController.FDestroying) return;
+    if (IsRebuildCutShort()) return;
   }
   if (reorder) FocusTopRowAfterSorting();
   RestoreRowStates();

@@ -135,6 +135,8 @@ class TcxCustomDataControllerInfo {
   void BuildGroups();
   void SplitIntoGroups(TcxDataGroups& groups);
   int CompareRecordsForSorting(int recordIndex1, int recordIndex2);
+  // Whether a handler of the rebuilding has freed the controller, or a field that it orders by.
+  bool IsRebuildCutShort() const;
 
   // Level and record are -1 for a row that does not exist.
   TcxDataRowInfo FindRowInfo(int rowIndex) const;
@@ -165,6 +167,8 @@ class TcxCustomDataControllerInfo {
   TcxDataControllerInfoChanges FChanges;
   int FLockCount = 0;
   bool FCalculating = false;
+  // A field went while the rows were rebuilt: the sorting and grouping lists no longer hold it.
+  bool FFieldRemovedInRebuild = false;
 
   std::vector<int> FRecordList;
   // Whether the record list holds every record in storage order, as it was last rebuilt.

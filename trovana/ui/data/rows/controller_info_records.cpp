@@ -184,9 +184,10 @@ bool TcxCustomDataControllerInfo::SortByKeys() {
   return true;
 }
 
-// Once a handler of the comparison has freed the controller, the rest of the sort compares nothing.
+// Once a handler of the comparison has freed the controller, or a field that the records are
+// sorted by, the rest of the sort compares nothing.
 int TcxCustomDataControllerInfo::CompareRecordsForSorting(int recordIndex1, int recordIndex2) {
-  if (recordIndex1 == recordIndex2 || FController.FDestroying) return 0;
+  if (recordIndex1 == recordIndex2 || IsRebuildCutShort()) return 0;
   const TcxCustomDataProvider& provider = FController.GetProvider();
   const int pinned = GetPinnedRecord(provider);
   const int next = provider.GetNextNeighbour();
@@ -202,7 +203,7 @@ int TcxCustomDataControllerInfo::CompareRecordsForSorting(int recordIndex1, int 
   for (const TcxSortingFieldInfo& entry : FTotalSorting) {
     const int compare =
         FController.CompareRecordsBySortInfo(recordIndex1, recordIndex2, entry, dcpSorting);
-    if (compare != 0 || FController.FDestroying) return compare;
+    if (compare != 0 || IsRebuildCutShort()) return compare;
   }
   return FController.CompareRecordIndexes(recordIndex1, recordIndex2);
 }
@@ -218,7 +219,7 @@ int TcxCustomDataControllerInfo::GetGroupingRecord(int recordIndex) const {
 
 int TcxCustomDataControllerInfo::CompareRecordsByTotalSortIndex(int recordIndex1, int recordIndex2,
                                                                 int sortIndex) {
-  if (FController.FDestroying) return 0;
+  if (IsRebuildCutShort()) return 0;
   if (FController.GetProvider().GetEditingRecordIndex() != kNoRecordIndex) {
     recordIndex1 = GetGroupingRecord(recordIndex1);
     recordIndex2 = GetGroupingRecord(recordIndex2);
@@ -233,8 +234,8 @@ void TcxCustomDataControllerInfo::BuildGroups() {
   TcxDataGroups groups;
   for (const TcxSortingFieldInfo& entry : FGrouping) groups.AddLevelField(entry.Field);
   if (groups.GetLevelCount() > 0) SplitIntoGroups(groups);
-  // A handler of the comparisons may have freed the controller.
-  if (FController.FDestroying) return;
+  // A handler of the comparisons may have freed the controller, or a grouped field.
+  if (IsRebuildCutShort()) return;
   // Read after the pass, as values rather than the display texts that the pass may compare.
   for (int i = 0; i < groups.GetCount(); ++i) {
     TcxDataGroupInfo& group = *groups.GetItem(i);
@@ -255,7 +256,7 @@ void TcxCustomDataControllerInfo::SplitIntoGroups(TcxDataGroups& groups) {
   std::vector<OpenGroup> open(levelCount);
   const ComparisonModes modes(FController, FTotalSorting);
   for (int position = 0; position < GetRecordListCount(); ++position) {
-    if (FController.FDestroying) return;
+    if (IsRebuildCutShort()) return;
     const int record = FRecordList[position];
     ReadAhead(position, groups.GetLevelField(0));
     int level = 0;
