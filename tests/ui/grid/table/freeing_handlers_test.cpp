@@ -14,6 +14,7 @@
 #include "tests/support/object_pages.h"
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/core/values/date_time.h"
 #include "trovana/platform/graphics/clipboard.h"
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/ui/data/filter/data_filter.h"
@@ -28,6 +29,7 @@
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/editing/editing_controller.h"
 #include "trovana/ui/grid/records/filter_box/filter_box_view_infos.h"
+#include "trovana/ui/grid/records/items/item_data_binding.h"
 #include "trovana/ui/grid/records/options/filtering.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/options/special_row_options.h"
@@ -1410,21 +1412,23 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesItsColumnTheGridOrTheFormWhileT
 
 // A click on a header sorts by its column, or groups by it where sorting groups. The records are
 // ordered by the data controller's comparison handler, or, where the column sorts by its display
-// text, by the texts that its data text handler gives, with or without a comparison handler; the
-// handler frees the column, the view, the grid or the form at each of its calls in turn. Neither
-// the sorting nor the grouping goes on with what has gone, and a grid that is left takes changes
-// again. (A text handler that frees as a click sorts without a comparison handler is tried above.)
+// text, by the texts that its data text handler gives, to a comparison handler or to the column's
+// grouping of dates by month; the handler frees the column, the view, the grid or the form at
+// each of its calls in turn. Neither the sorting nor the grouping goes on with what has gone, and
+// a grid that is left takes changes again. (A text handler that frees as a click sorts by the
+// texts alone is tried above.)
 TEST_F(FreeingHandlersTest, AComparisonOrTextHandlerFreesWhatAHeaderClickSortsOrGroupsBy) {
   enum class Freeing { kCompare, kDataText, kDataTextOfACompare };
   const struct {
     const char* name;
     bool groupBySorting;
     Freeing by;
+    bool byMonth = false;
   } cases[] = {
       {"a click that sorts, OnCompare", false, Freeing::kCompare},
       {"a click that sorts, OnGetDataText with OnCompare", false, Freeing::kDataTextOfACompare},
       {"a click that groups, OnCompare", true, Freeing::kCompare},
-      {"a click that groups, OnGetDataText", true, Freeing::kDataText},
+      {"a click that groups dates by month, OnGetDataText", true, Freeing::kDataText, true},
   };
   const struct {
     const char* name;
@@ -1435,12 +1439,21 @@ TEST_F(FreeingHandlersTest, AComparisonOrTextHandlerFreesWhatAHeaderClickSortsOr
       {"the grid", [this](TcxGridColumn&) { Grid().Free(); }},
       {"the form", [this](TcxGridColumn&) { FreeForm(); }},
   };
-  for (const auto& [name, groupBySorting, by] : cases) {
+  for (const auto& [name, groupBySorting, by, byMonth] : cases) {
     for (const auto& [freedName, free] : frees) {
       for (int freeingCall = 1;; ++freeingCall) {
         FreeForm();
         const test::ObjectPages pages;
-        Fill({{L"", L"b"}, {L"", L"c"}, {L"", L"a"}, {L"", L"b"}});
+        if (byMonth) {
+          Column(1).GetDataBinding()->SetValueType(L"DateTime");
+          Column(1).SetDateTimeGrouping(dtgByMonth);
+          for (const TDateTime date : {EncodeDate(2026, 3, 9), EncodeDate(2026, 1, 20),
+                                       EncodeDate(2026, 3, 2), EncodeDate(2026, 1, 5)}) {
+            Data().SetValue(Data().AppendRecord(), 1, Variant::Date(date));
+          }
+        } else {
+          Fill({{L"", L"b"}, {L"", L"c"}, {L"", L"a"}, {L"", L"b"}});
+        }
         View().GetOptionsCustomize()->SetGroupBySorting(groupBySorting);
         if (by != Freeing::kCompare) Column(1).GetOptions()->SetSortByDisplayText(isbtOn);
         Settle();

@@ -215,8 +215,13 @@ int TcxGridDataController::CompareByField(int recordIndex1, int recordIndex2,
     viewData = GetGridView()->GetViewData();
   }
   if (!viewData) return Inherited::CompareByField(recordIndex1, recordIndex2, field, purpose);
-  return viewData->CompareDateRangeValues(field, GetComparisonValue(recordIndex1, field),
-                                          GetComparisonValue(recordIndex2, field), operation);
+  // A display text's handler may free the field, or the view with its controller and fields.
+  const KeepAlive fieldKept(&field);
+  const Variant value1 = GetComparisonValue(recordIndex1, field);
+  if (fieldKept.IsFreed()) return 0;
+  const Variant value2 = GetComparisonValue(recordIndex2, field);
+  if (fieldKept.IsFreed()) return 0;
+  return viewData->CompareDateRangeValues(field, value1, value2, operation);
 }
 
 bool TcxGridDataController::ComparesDateRanges(const TcxCustomDataField& field,
