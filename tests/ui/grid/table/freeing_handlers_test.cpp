@@ -1492,6 +1492,84 @@ TEST_F(FreeingHandlersTest, AComparisonOrTextHandlerFreesWhatAHeaderClickSortsOr
   }
 }
 
+// A column is brought into view when End focuses the last one, beyond the right edge, and when a
+// key is pressed in the editor of a cell that has been scrolled away from: the view scrolls to the
+// focused record, where it is out of sight, and then to the column. The view's handler of either
+// scrolling frees the column, the view, the grid or the form at each of its calls in turn, and
+// bringing the column into view goes no further with what has gone.
+TEST_F(FreeingHandlersTest, AScrollingHandlerFreesWhatIsFocusedWhileAColumnIsBroughtIntoView) {
+  constexpr int kColumnCount = 8;
+  constexpr int kRecordCount = 30;
+  // The fixture's columns are 80 wide, and the grid's borders and scroll bar take some of its
+  // width.
+  constexpr int kPartlyShownColumn = kGridWidth / 80 - 1;
+  enum class Scrolled { kNone, kDown, kLeft };
+  const struct {
+    const char* name;
+    bool editing;
+    Scrolled away;
+  } cases[] = {
+      {"End, OnLeftPosChanged", false, Scrolled::kNone},
+      {"End with the record out of sight, OnTopRecordIndexChanged", false, Scrolled::kDown},
+      {"a key in the editor, its record out of sight, OnTopRecordIndexChanged", true,
+       Scrolled::kDown},
+      {"a key in the editor, its column out of sight, OnLeftPosChanged", true, Scrolled::kLeft},
+  };
+  const struct {
+    const char* name;
+    std::function<void(TcxGridColumn&)> free;
+  } frees[] = {
+      {"the column", [](TcxGridColumn& column) { column.Free(); }},
+      {"the view", [this](TcxGridColumn&) { View().Free(); }},
+      {"the grid", [this](TcxGridColumn&) { Grid().Free(); }},
+      {"the form", [this](TcxGridColumn&) { FreeForm(); }},
+  };
+  for (const auto& [name, editing, away] : cases) {
+    for (const auto& [freedName, free] : frees) {
+      for (int freeingCall = 1;; ++freeingCall) {
+        FreeForm();
+        const test::ObjectPages pages;
+        View(kColumnCount);
+        AppendRecords(kRecordCount);
+        FocusGrid();
+        const std::string what =
+            std::string(name) + ", " + freedName + " freed at call " + std::to_string(freeingCall);
+        // The edited cell is one that the view shows in part, and scrolls to when it is clicked.
+        const int focusedColumn = editing ? kPartlyShownColumn : 0;
+        test::Click(CellPoint(0, focusedColumn));
+        test::Pump();
+        // A click on the focused cell opens its editor.
+        if (Controller().IsEditing() != editing) test::PressKey(editing ? VK_F2 : VK_ESCAPE);
+        if (away == Scrolled::kDown) Controller().SetTopRecordIndex(kRecordCount / 2);
+        Controller().SetLeftPos(0);
+        Settle();
+        ASSERT_EQ(Controller().GetLeftPos(), 0) << what;
+        ASSERT_EQ(Controller().IsEditing(), editing) << what;
+        const Link<TcxGrid> grid(&Grid());
+        const Link<TcxGridTableView> view(&View());
+        const Link<TcxGridColumn> column(&Column(editing ? focusedColumn : kColumnCount - 1));
+        int calls = 0;
+        const auto freeing = [&](TObject*) {
+          if (++calls == freeingCall && column) free(*column);
+        };
+        if (away == Scrolled::kDown) {
+          View().OnTopRecordIndexChanged = freeing;
+        } else {
+          View().OnLeftPosChanged = freeing;
+        }
+        test::PressKey(VK_END);
+        test::Pump();
+        if (calls < freeingCall) {
+          EXPECT_GT(freeingCall, 1) << what;
+          break;
+        }
+        EXPECT_FALSE(view && column) << what;
+        EXPECT_FALSE(grid && grid->IsChangeLocked()) << what;
+      }
+    }
+  }
+}
+
 // Turning the deleting, editing or inserting of records off or on, alone or by copying another
 // view's options, refreshes the navigator, whose buttons ask whether the records around the
 // focused one may take the focus; the focus handler frees the view there, and the options go no

@@ -79,8 +79,12 @@ void TcxGridTableController::RelayoutForLeftPos() { GetGridView()->LayoutChanged
 void TcxGridTableController::MakeItemVisible(TcxCustomGridTableItem* item) {
   if (!item || item->GetVisibleIndex() == -1) return;
   if (item->GetVisibleIndex() >= GetViewInfo()->GetHeaderViewInfo()->GetCount()) return;
+  // The view's handlers of the scrolling may free the item, or the view with this controller.
+  const TcxGridListenerLink alive(GetGridView());
+  const Link<TcxCustomGridTableItem> kept(item);
+  const auto gone = [&] { return !alive || !kept; };
   MakeFocusedRecordVisible();
-  if (!item->CanScrollToEditor()) return;
+  if (gone() || !item->CanScrollToEditor()) return;
   // Scrolling to the record may have laid the view out anew, with headers of its own.
   TcxGridTableViewInfo* viewInfo = GetViewInfo();
   TcxGridHeaderViewInfo* header = viewInfo->GetHeaderViewInfo();
@@ -90,6 +94,7 @@ void TcxGridTableController::MakeItemVisible(TcxCustomGridTableItem* item) {
   if (cell.Width() < area.Width()) {
     if (cell.Right > area.Right) {
       SetLeftPos(FLeftPos + cell.Right - area.Right);
+      if (gone()) return;
       cell = viewInfo->GetHeaderViewInfo()->GetItem(item->GetVisibleIndex())->Bounds;
     }
     if (cell.Left >= area.Left) return;
