@@ -1441,9 +1441,7 @@ TEST_F(FreeingHandlersTest, AComparisonOrTextHandlerFreesWhatAHeaderClickSortsOr
   };
   for (const auto& [name, groupBySorting, by, byMonth] : cases) {
     for (const auto& [freedName, free] : frees) {
-      for (int freeingCall = 1;; ++freeingCall) {
-        FreeForm();
-        const test::ObjectPages pages;
+      const int turns = ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
         if (byMonth) {
           Column(1).GetDataBinding()->SetValueType(L"DateTime");
           Column(1).SetDateTimeGrouping(dtgByMonth);
@@ -1464,9 +1462,8 @@ TEST_F(FreeingHandlersTest, AComparisonOrTextHandlerFreesWhatAHeaderClickSortsOr
         bool ordered = false;
         Data().OnSortingChanged = [&](auto*) { ordered = true; };
         Data().OnGroupingChanged = [&](auto*) { ordered = true; };
-        int calls = 0;
         const auto freeing = [&] {
-          if (!ordered && ++calls == freeingCall && column) free(*column);
+          if (!ordered && run.FreesNow() && column) free(*column);
         };
         if (by != Freeing::kCompare) Column(1).OnGetDataText = [&](auto&&...) { freeing(); };
         if (by != Freeing::kDataText) {
@@ -1476,18 +1473,15 @@ TEST_F(FreeingHandlersTest, AComparisonOrTextHandlerFreesWhatAHeaderClickSortsOr
             if (by == Freeing::kCompare) freeing();
           };
         }
-        test::Click(ScreenPoint(Header().GetItem(1)->Bounds.Center()));
-        test::Pump();
-        if (calls < freeingCall) {
-          EXPECT_GT(freeingCall, 1) << name;
-          break;
-        }
+        const TPoint header = ScreenPoint(Header().GetItem(1)->Bounds.Center());
+        if (!run.Act([&] { test::Click(header); })) return;
         const std::string what =
-            std::string(name) + ", " + freedName + " freed at call " + std::to_string(freeingCall);
+            std::string(name) + ", " + freedName + " freed at " + testing::PrintToString(run);
         EXPECT_FALSE(view && column) << what;
         EXPECT_FALSE(view && view->IsUpdateLocked()) << what;
         EXPECT_FALSE(grid && grid->IsChangeLocked()) << what;
-      }
+      });
+      EXPECT_GT(turns, 1) << name << ", " << freedName;
     }
   }
 }
@@ -1526,14 +1520,12 @@ TEST_F(FreeingHandlersTest, AScrollingHandlerFreesWhatIsFocusedWhileAColumnIsBro
   };
   for (const auto& [name, editing, away] : cases) {
     for (const auto& [freedName, free] : frees) {
-      for (int freeingCall = 1;; ++freeingCall) {
-        FreeForm();
-        const test::ObjectPages pages;
+      const int turns = ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
         View(kColumnCount);
         AppendRecords(kRecordCount);
         FocusGrid();
         const std::string what =
-            std::string(name) + ", " + freedName + " freed at call " + std::to_string(freeingCall);
+            std::string(name) + ", " + freedName + " freed at " + testing::PrintToString(run);
         // The edited cell is one that the view shows in part, and scrolls to when it is clicked.
         const int focusedColumn = editing ? kPartlyShownColumn : 0;
         test::Click(CellPoint(0, focusedColumn));
@@ -1548,24 +1540,19 @@ TEST_F(FreeingHandlersTest, AScrollingHandlerFreesWhatIsFocusedWhileAColumnIsBro
         const Link<TcxGrid> grid(&Grid());
         const Link<TcxGridTableView> view(&View());
         const Link<TcxGridColumn> column(&Column(editing ? focusedColumn : kColumnCount - 1));
-        int calls = 0;
         const auto freeing = [&](TObject*) {
-          if (++calls == freeingCall && column) free(*column);
+          if (run.FreesNow() && column) free(*column);
         };
         if (away == Scrolled::kDown) {
           View().OnTopRecordIndexChanged = freeing;
         } else {
           View().OnLeftPosChanged = freeing;
         }
-        test::PressKey(VK_END);
-        test::Pump();
-        if (calls < freeingCall) {
-          EXPECT_GT(freeingCall, 1) << what;
-          break;
-        }
+        if (!run.Act([] { test::PressKey(VK_END); })) return;
         EXPECT_FALSE(view && column) << what;
         EXPECT_FALSE(grid && grid->IsChangeLocked()) << what;
-      }
+      });
+      EXPECT_GT(turns, 0) << name << ", " << freedName;
     }
   }
 }
