@@ -1413,12 +1413,13 @@ TEST_F(FreeingHandlersTest, ADataTextHandlerFreesItsColumnTheGridOrTheFormWhileT
 // A click on a header sorts by its column, or groups by it where sorting groups. The records are
 // ordered by the data controller's comparison handler, or, where the column sorts by its display
 // text, by the texts that its data text handler gives, to a comparison handler or to the column's
-// grouping of dates by month; the handler frees the column, the view, the grid or the form at
-// each of its calls in turn. Neither the sorting nor the grouping goes on with what has gone, and
-// a grid that is left takes changes again. (A text handler that frees as a click sorts by the
-// texts alone is tried above.)
+// grouping of dates by month, and by texts made with the properties that its properties handler
+// gives; the handler frees the column, the view, the grid or the form at each of its calls in
+// turn. Neither the sorting nor the grouping goes on with what has gone, and a grid that is left
+// takes changes again. (A text handler that frees as a click sorts by the texts alone is tried
+// above.)
 TEST_F(FreeingHandlersTest, AComparisonOrTextHandlerFreesWhatAHeaderClickSortsOrGroupsBy) {
-  enum class Freeing { kCompare, kDataText, kDataTextOfACompare };
+  enum class Freeing { kCompare, kDataText, kDataTextOfACompare, kProperties };
   const struct {
     const char* name;
     bool groupBySorting;
@@ -1429,6 +1430,7 @@ TEST_F(FreeingHandlersTest, AComparisonOrTextHandlerFreesWhatAHeaderClickSortsOr
       {"a click that sorts, OnGetDataText with OnCompare", false, Freeing::kDataTextOfACompare},
       {"a click that groups, OnCompare", true, Freeing::kCompare},
       {"a click that groups dates by month, OnGetDataText", true, Freeing::kDataText, true},
+      {"a click that sorts, OnGetProperties", false, Freeing::kProperties},
   };
   const struct {
     const char* name;
@@ -1465,8 +1467,12 @@ TEST_F(FreeingHandlersTest, AComparisonOrTextHandlerFreesWhatAHeaderClickSortsOr
         const auto freeing = [&] {
           if (!ordered && run.FreesNow() && column) free(*column);
         };
-        if (by != Freeing::kCompare) Column(1).OnGetDataText = [&](auto&&...) { freeing(); };
-        if (by != Freeing::kDataText) {
+        if (by == Freeing::kProperties) {
+          Column(1).OnGetProperties = [&](auto&&...) { freeing(); };
+        } else if (by != Freeing::kCompare) {
+          Column(1).OnGetDataText = [&](auto&&...) { freeing(); };
+        }
+        if (by == Freeing::kCompare || by == Freeing::kDataTextOfACompare) {
           Data().OnCompare = [&](auto*, int, int, int, const Variant& a, const Variant& b,
                                  int& compare) {
             compare = VarCompareWithArrays(a, b);

@@ -194,15 +194,20 @@ void TcxGridDataController::UpdateEditorValue() {
 
 std::wstring TcxGridDataController::GetDisplayText(int recordIndex, int itemIndex) const {
   std::wstring text;
-  const TcxCustomGridTableView* view = GetGridView();
+  TcxCustomGridTableView* view = GetGridView();
   const TcxCustomGridTableViewData* viewData = view->GetViewData();
-  if (auto made =
-          viewData ? viewData->GetPropertiesDisplayText(recordIndex, itemIndex) : std::nullopt) {
+  // The item's properties handler may free the item, or the view with this controller; the text
+  // of what has gone is empty.
+  const TcxGridListenerLink alive(view);
+  const Link<TcxCustomGridTableItem> item(view->GetItem(itemIndex));
+  auto made = viewData ? viewData->GetPropertiesDisplayText(recordIndex, itemIndex) : std::nullopt;
+  if (!alive || !item) return text;
+  if (made) {
     text = std::move(*made);
   } else {
     text = Inherited::GetDisplayText(recordIndex, itemIndex);
   }
-  view->GetItem(itemIndex)->DoGetDataText(recordIndex, text);
+  item->DoGetDataText(recordIndex, text);
   return text;
 }
 

@@ -183,8 +183,10 @@ Owned<TcxGridFilterValueList> TcxCustomGridTableViewData::CreateFilterValueList(
 std::optional<std::wstring> TcxCustomGridTableViewData::GetPropertiesDisplayText(
     int recordIndex, int itemIndex, std::optional<TcxGridDataOperation> operation) const {
   TcxCustomGridTableItem* item = GetGridView()->GetItem(itemIndex);
+  // The item's properties handler may free the item, or the view with these data.
+  const TcxGridListenerLink alive(GetGridView());
   TcxCustomEditProperties* properties = item->GetPropertiesForRecordIndex(recordIndex);
-  if (!properties) return std::nullopt;
+  if (!alive || !properties) return std::nullopt;
   if (!operation && TcxCustomGridTableItem::ValueSourceOf(properties, false) != evsValue) {
     return std::nullopt;
   }
