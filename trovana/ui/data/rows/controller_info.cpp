@@ -85,7 +85,10 @@ void TcxCustomDataControllerInfo::NoteFocusingChanged(bool prevChanged) {
 }
 
 void TcxCustomDataControllerInfo::RemoveField(TcxCustomDataField* field) {
-  if (FCalculating) FFieldRemovedInRebuild = true;
+  // Only a field that the rows are ordered by cuts their rebuilding short; others may go meanwhile.
+  const bool ordered = FSorting.FindField(field) != -1 || FGrouping.FindField(field) != -1 ||
+                       FTotalSorting.FindField(field) != -1;
+  if (FCalculating && ordered) FFieldRemovedInRebuild = true;
   FSorting.RemoveField(field);
   if (FGrouping.FindField(field) != -1) FSelection->ClearRowsAndAnchor();
   FGrouping.RemoveField(field);

@@ -167,7 +167,8 @@ class TcxCustomDataControllerInfo {
   TcxDataControllerInfoChanges FChanges;
   int FLockCount = 0;
   bool FCalculating = false;
-  // A field went while the rows were rebuilt: the sorting and grouping lists no longer hold it.
+  // A field that the rows are ordered by went while they were rebuilt: the sorting and grouping
+  // lists no longer hold it.
   bool FFieldRemovedInRebuild = false;
 
   std::vector<int> FRecordList;
