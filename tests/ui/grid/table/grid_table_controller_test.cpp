@@ -1,5 +1,7 @@
 // The table view's controller: horizontal scrolling, the header click that sorts, the special rows
 // in the focus order, and the group rows.
+#include <initializer_list>
+
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/ui/data/summary/data_summary.h"
 #include "trovana/ui/editors/edit/custom_edit.h"
@@ -25,6 +27,22 @@ class GridTableControllerTest : public GridTableViewTest {
     const TRect cell = Laid().GetHeaderViewInfo()->GetItem(visibleIndex)->Bounds;
     return test::At(*View().GetSite(),
                     {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
+  }
+
+  // The first scrolling step frees the grid.
+  void FreeTheGridWhenItScrolls() {
+    View().OnTopRecordIndexChanged = [free = FreeGridOnce()](TObject*) { free(); };
+  }
+
+  // Holds the mouse at `start` and moves it along `path`; the scrolling that this starts must
+  // reach its step, and free the grid, before the mouse is let go.
+  void DragUntilAScrollingHandlerFreesTheGrid(TPoint start, std::initializer_list<TPoint> path) {
+    FreeTheGridWhenItScrolls();
+    test::HoldMouse(start);
+    for (const TPoint point : path) test::MoveMouse(point);
+    EXPECT_TRUE(test::WaitUntil([&] { return Freed; }));
+    test::ReleaseMouse();
+    test::Pump();
   }
 };
 
@@ -532,13 +550,7 @@ TEST_F(GridTableControllerTest, ADragScrollingStepWhoseHandlerFreesTheGrid) {
   const int last = Laid().GetVisibleRecordCount() - 1;
   const TPoint start = RowCentre(2);
   const TPoint edge = RowCentre(last);
-  View().OnTopRecordIndexChanged = [free = FreeGridOnce()](TObject*) { free(); };
-  test::HoldMouse(start);
-  test::MoveMouse({start.X, start.Y + 8});
-  test::MoveMouse(edge);
-  EXPECT_TRUE(test::WaitUntil([&] { return Freed; }));
-  test::ReleaseMouse();
-  test::Pump();
+  DragUntilAScrollingHandlerFreesTheGrid(start, {{start.X, start.Y + 8}, edge});
 }
 
 TEST_F(GridTableControllerTest, APullFocusingStepWhoseHandlerFreesTheGrid) {
@@ -549,12 +561,7 @@ TEST_F(GridTableControllerTest, APullFocusingStepWhoseHandlerFreesTheGrid) {
   const TRect rows = Laid().GetRowsViewInfo()->GetBounds();
   const TPoint start = RowCentre(2);
   const TPoint below = test::At(site, {start.X - site.ClientToScreen({0, 0}).X, rows.Bottom + 4});
-  View().OnTopRecordIndexChanged = [free = FreeGridOnce()](TObject*) { free(); };
-  test::HoldMouse(start);
-  test::MoveMouse(below);
-  EXPECT_TRUE(test::WaitUntil([&] { return Freed; }));
-  test::ReleaseMouse();
-  test::Pump();
+  DragUntilAScrollingHandlerFreesTheGrid(start, {below});
 }
 
 TEST_F(GridTableControllerTest, APageDownWhoseScrollingHandlerFreesTheGrid) {
@@ -563,7 +570,7 @@ TEST_F(GridTableControllerTest, APageDownWhoseScrollingHandlerFreesTheGrid) {
   FocusGrid();
   test::Click(RowCentre(1));
   test::Pump();
-  View().OnTopRecordIndexChanged = [free = FreeGridOnce()](TObject*) { free(); };
+  FreeTheGridWhenItScrolls();
   test::PressKey(VK_NEXT);
   test::PressKey(VK_NEXT);
   test::Pump();
