@@ -12,7 +12,6 @@
 #include "trovana/ui/data/details/relations.h"
 #include "trovana/ui/grid/control/grid.h"
 #include "trovana/ui/grid/control/level.h"
-#include "trovana/ui/grid/filter/filter_control.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/rows/master_data_row.h"
 #include "trovana/ui/grid/table/column.h"
@@ -60,15 +59,25 @@ class FreedPagePartTest : public WindowTest {
   }
 
   static void FreeSender(TObject* sender) { sender->Free(); }
+
+  // Frees the page's first control of the class through its OnClick, by a click at `where` in it.
+  static void ClickToFreeTheFirst(const TWinControl& page, std::wstring_view className,
+                                  TPoint (*where)(const TControl&) = &CenterOf) {
+    const std::vector<TControl*> controls = ControlsNamed(page, className);
+    ASSERT_FALSE(controls.empty());
+    controls[0]->OnClick = &FreeSender;
+    Click(where(*controls[0]));
+    ASSERT_EQ(ControlsNamed(page, className).size(), controls.size() - 1);
+  }
 };
 
 TEST_F(FreedPagePartTest, TheFilterDialogsPageOutlivesItsFilterControl) {
   const ObjectPages pages;
   TWinControl& page = ShowPage(L"Grid filter dialogs");
-  auto& filter = *As<ui::TcxFilterControl>(ControlsNamed(page, L"TcxFilterControl").at(0));
-  filter.OnClick = &FreeSender;
-  Click(At(filter, {filter.GetWidth() - 4, filter.GetHeight() - 4}));
-  ASSERT_TRUE(ControlsNamed(page, L"TcxFilterControl").empty());
+  const auto corner = [](const TControl& filter) {
+    return At(filter, {filter.GetWidth() - 4, filter.GetHeight() - 4});
+  };
+  ASSERT_NO_FATAL_FAILURE(ClickToFreeTheFirst(page, L"TcxFilterControl", corner));
   ExpectWorking(page);
   FreeForm();
 }
@@ -77,11 +86,7 @@ TEST_F(FreedPagePartTest, TheFilterDialogsPageOutlivesItsFilterControl) {
 TEST_F(FreedPagePartTest, TheFilterDialogsPageOutlivesItsFilterText) {
   const ObjectPages pages;
   TWinControl& page = ShowPage(L"Grid filter dialogs");
-  const std::vector<TControl*> texts = ControlsNamed(page, L"TLabel");
-  TControl& text = *texts.at(0);
-  text.OnClick = &FreeSender;
-  Click(CenterOf(text));
-  ASSERT_EQ(ControlsNamed(page, L"TLabel").size(), texts.size() - 1);
+  ASSERT_NO_FATAL_FAILURE(ClickToFreeTheFirst(page, L"TLabel"));
   const WindowAnswer dialog(IsModalForm, Dismiss);
   Click(CenterOf(*ControlsNamed(page, L"TcxButton").at(0)));
   ExpectWorking(page);
@@ -148,12 +153,7 @@ TEST_F(FreedPagePartTest, TheJobsPageOutlivesItsListOrAColumn) {
 TEST_F(FreedPagePartTest, ThePicturesPageOutlivesAnImageOfItsForm) {
   const ObjectPages pages;
   TWinControl& page = ShowPage(L"Pictures");
-  const std::vector<TControl*> images = ControlsNamed(page, L"TImage");
-  ASSERT_FALSE(images.empty());
-  TControl& image = *images[0];
-  image.OnClick = &FreeSender;
-  Click(CenterOf(image));
-  ASSERT_EQ(ControlsNamed(page, L"TImage").size(), images.size() - 1);
+  ASSERT_NO_FATAL_FAILURE(ClickToFreeTheFirst(page, L"TImage"));
   ExpectWorking(page);
   FreeForm();
 }
