@@ -291,6 +291,15 @@ constexpr FreedInSystemLoop kFreedInSystemLoopCases[] = {
     {"an MDI child freeing its frame", true, true},
 };
 
+// Once the loop has ended, what the handler freed is gone with the window that the loop worked on,
+// and the form is left only where the handler freed an MDI child alone.
+void ExpectGoneOnceTheLoopEnded(const FreedInSystemLoop& freeing, const Link<TForm>& form,
+                                const Link<TForm>& freed, HWND window) {
+  EXPECT_FALSE(freed);
+  EXPECT_EQ(!form, !freeing.mdiChild || freeing.freesFrame);
+  EXPECT_FALSE(::IsWindow(window));
+}
+
 // Shows the form, or an MDI child of it made for the loop, and answers the one the loop works on.
 TForm& ShowForSystemLoop(TForm& form, bool mdiChild) {
   form.SetBounds(100, 100, 400, 300);
@@ -310,11 +319,11 @@ TForm& ShowForSystemLoop(TForm& form, bool mdiChild) {
 // to the window; a handler of the sizes that it sets on the way may free the form, or the frame of
 // an MDI child, meanwhile.
 TEST_F(FormTest, AFormFreedWhileTheSystemSizesItGoesWhenTheLoopEnds) {
-  for (const auto& [name, mdiChild, freesFrame] : kFreedInSystemLoopCases) {
-    SCOPED_TRACE(name);
-    TForm* sized = &ShowForSystemLoop(Form(), mdiChild);
+  for (const FreedInSystemLoop& freeing : kFreedInSystemLoopCases) {
+    SCOPED_TRACE(freeing.name);
+    TForm* sized = &ShowForSystemLoop(Form(), freeing.mdiChild);
     const Link<TForm> form = &Form();
-    const Link<TForm> freed = freesFrame ? &Form() : sized;
+    const Link<TForm> freed = freeing.freesFrame ? &Form() : sized;
     int resized = 0;
     sized->OnResize = [&](TObject*) {
       if (resized++ > 0) return;
@@ -340,9 +349,7 @@ TEST_F(FormTest, AFormFreedWhileTheSystemSizesItGoesWhenTheLoopEnds) {
     EXPECT_EQ(pressed, std::size(kKeys));
     EXPECT_FALSE(stuck);
     EXPECT_GE(resized, 1);
-    EXPECT_FALSE(freed);
-    EXPECT_EQ(!form, !mdiChild || freesFrame);
-    EXPECT_FALSE(::IsWindow(window));
+    ExpectGoneOnceTheLoopEnded(freeing, form, freed, window);
     FreeForm();
   }
 }
@@ -352,11 +359,11 @@ TEST_F(FormTest, AFormFreedWhileTheSystemSizesItGoesWhenTheLoopEnds) {
 // or the frame of an MDI child.
 TEST_F(FormTest, AFormFreedWhileTheSystemMovesItGoesWhenTheLoopEnds) {
   constexpr int kTimerMilliseconds = 150;
-  for (const auto& [name, mdiChild, freesFrame] : kFreedInSystemLoopCases) {
-    SCOPED_TRACE(name);
-    TForm* moved = &ShowForSystemLoop(Form(), mdiChild);
+  for (const FreedInSystemLoop& freeing : kFreedInSystemLoopCases) {
+    SCOPED_TRACE(freeing.name);
+    TForm* moved = &ShowForSystemLoop(Form(), freeing.mdiChild);
     const Link<TForm> form = &Form();
-    const Link<TForm> freed = freesFrame ? &Form() : moved;
+    const Link<TForm> freed = freeing.freesFrame ? &Form() : moved;
     auto* timer = NewIn<TTimer>(moved);
     timer->SetInterval(kTimerMilliseconds);
     timer->OnTimer = [&](TObject*) { freed == form ? FreeForm() : freed->Free(); };
@@ -388,9 +395,7 @@ TEST_F(FormTest, AFormFreedWhileTheSystemMovesItGoesWhenTheLoopEnds) {
     Pump();
     EXPECT_GT(step, kSteps);
     EXPECT_FALSE(stuck);
-    EXPECT_FALSE(freed);
-    EXPECT_EQ(!form, !mdiChild || freesFrame);
-    EXPECT_FALSE(::IsWindow(window));
+    ExpectGoneOnceTheLoopEnded(freeing, form, freed, window);
     FreeForm();
   }
 }
