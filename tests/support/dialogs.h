@@ -79,6 +79,13 @@ class ModalFormAnswer : public WindowAnswer {
   explicit ModalFormAnswer(std::function<void(TCustomForm&)> action);
 };
 
+// For a form shown with ShowModal: the button of that name frees the form when it is clicked, and
+// Enter presses it, so the button must be the form's default.
+class FreeingButtonAnswer : public ModalFormAnswer {
+ public:
+  explicit FreeingButtonAnswer(std::wstring button);
+};
+
 // For a dialog of the system: a file or colour dialog, or a message box to be looked at.
 class SystemDialogAnswer : public WindowAnswer {
  public:

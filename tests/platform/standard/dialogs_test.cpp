@@ -30,12 +30,7 @@ TEST_F(DialogsTest, MessageDialogIsAnsweredByKeys) {
 TEST_F(DialogsTest, AHandlerOfTheMessageDialogMayFreeIt) {
   Form();
   const ObjectPages pages;
-  const ModalFormAnswer answer([](TCustomForm& dialog) {
-    auto* ok = dynamic_cast<TControl*>(dialog.FindComponent(L"OK"));
-    ASSERT_TRUE(ok);
-    ok->OnClick = [&dialog](TObject*) { dialog.Free(); };
-    PressKey(VK_RETURN);
-  });
+  const FreeingButtonAnswer answer(L"OK");
   EXPECT_EQ(MessageDlg(L"Sure?", mtConfirmation, {mbOK, mbCancel}), mrOk);
 }
 

@@ -164,6 +164,14 @@ StandingAnswer::~StandingAnswer() {
 ModalFormAnswer::ModalFormAnswer(std::function<void(TCustomForm&)> action)
     : WindowAnswer(OpenModalForm, [action](HWND window) { action(*OpenModalForm(window)); }) {}
 
+FreeingButtonAnswer::FreeingButtonAnswer(std::wstring button)
+    : ModalFormAnswer([button = std::move(button)](TCustomForm& form) {
+        auto* pressed = dynamic_cast<TControl*>(form.FindComponent(button));
+        ASSERT_TRUE(pressed) << "The form has no button " << WideToUtf8(button);
+        pressed->OnClick = [&form](TObject*) { form.Free(); };
+        PressKey(VK_RETURN);
+      }) {}
+
 // A system dialog may be shown before it takes the focus, and keys typed then would go elsewhere.
 SystemDialogAnswer::SystemDialogAnswer(std::function<void(HWND)> action)
     : WindowAnswer(IsSystemDialog, [action = std::move(action)](HWND dialog) {

@@ -27,12 +27,7 @@ TEST_F(MessageDialogTest, ShowsTheCaptionGivenAndAnswersTheButtonChosen) {
 TEST_F(MessageDialogTest, AHandlerOfTheDialogMayFreeIt) {
   Form();
   const ObjectPages pages;
-  const ModalFormAnswer answer([](TCustomForm& dialog) {
-    auto* yes = dynamic_cast<TControl*>(dialog.FindComponent(L"Yes"));
-    ASSERT_TRUE(yes);
-    yes->OnClick = [&dialog](TObject*) { dialog.Free(); };
-    PressKey(VK_RETURN);
-  });
+  const FreeingButtonAnswer answer(L"Yes");
   EXPECT_EQ(cxMessageDlgCentered(L"Sure?", L"", mtConfirmation, {mbYes, mbNo}), mrYes);
 }
 
