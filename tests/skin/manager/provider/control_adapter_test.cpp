@@ -7,6 +7,7 @@
 
 #include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/skins/library_skins.h"
+#include "tests/support/captions_heard.h"
 #include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/custom_control.h"
@@ -377,11 +378,7 @@ TEST_F(ControlAdapterTest, AProcedurePutOverAHookOutlivesIt) {
     ASSERT_TRUE(Is<TacBtnWnd>(GetAdapterOf(FButton->GetHandle())));
     TControl& control = form ? static_cast<TControl&>(Form()) : *FButton;
     int captionsHeard = 0;
-    const TWndMethod under = control.WindowProc;
-    control.WindowProc = [&captionsHeard, under](TMessage& message) {
-      if (message.Msg == WM_SETTEXT) ++captionsHeard;
-      under(message);
-    };
+    const TWndMethod under = CountCaptionsHeard(control, captionsHeard);
     if (freesProvider) {
       FProvider->Free();
       FProvider = nullptr;

@@ -4,6 +4,7 @@
 
 #include "tests/skin/manager/managed_form_test.h"
 #include "tests/skin/manager/skins/library_skins.h"
+#include "tests/support/captions_heard.h"
 #include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
@@ -113,11 +114,7 @@ TEST_F(FrameAdapterTest, AProcedurePutOverTheAdaptersOutlivesIt) {
   FAdapter->GetSkinData().SetSkinManager(FManager.get());
   ASSERT_EQ(Ask(SKC_IS_SKINNED), 1);
   int captionsHeard = 0;
-  const TWndMethod under = FFrame->WindowProc;
-  FFrame->WindowProc = [&captionsHeard, under](TMessage& message) {
-    if (message.Msg == WM_SETTEXT) ++captionsHeard;
-    under(message);
-  };
+  const TWndMethod under = CountCaptionsHeard(*FFrame, captionsHeard);
   FAdapter->Free();
   EXPECT_EQ(Ask(SKC_IS_SKINNED), 0);
   FFrame->SetCaption(L"Heard");

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "tests/skin/window/skinned_form_test.h"
+#include "tests/support/captions_heard.h"
 #include "tests/support/object_pages.h"
 #include "trovana/platform/controls/custom_control.h"
 #include "trovana/platform/core/property_table.h"
@@ -239,11 +240,7 @@ TEST_F(ControlSkinsTest, AProcedurePutOverAControlsSkinOutlivesIt) {
     TSkinControl* skin = SkinOfControl<TSkinControl>(control);
     ASSERT_NE(skin, nullptr);
     int captionsHeard = 0;
-    const TWndMethod under = control.WindowProc;
-    control.WindowProc = [&captionsHeard, under](TMessage& message) {
-      if (message.Msg == WM_SETTEXT) ++captionsHeard;
-      under(message);
-    };
+    const TWndMethod under = test::CountCaptionsHeard(control, captionsHeard);
     if (switchedOff) {
       Switch(false);
     } else {

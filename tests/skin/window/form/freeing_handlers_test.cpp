@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/skin/window/skinned_form_test.h"
+#include "tests/support/captions_heard.h"
 #include "tests/support/dialogs.h"
 #include "tests/support/object_pages.h"
 #include "trovana/platform/controls/menus/main_menu.h"
@@ -377,10 +378,7 @@ TEST_F(FormWithItsSkinTest, TheSkinGoesFromUnderAnotherHookOfTheForm) {
       return SkinOf(window) && SkinOf(window)->GetLife() == TWinSkinForm::TLife::Running;
     }));
     int captionsHeard = 0;
-    form.WindowProc = [&captionsHeard, next = form.WindowProc](TMessage& message) {
-      if (message.Msg == WM_SETTEXT) ++captionsHeard;
-      next(message);
-    };
+    CountCaptionsHeard(form, captionsHeard);
     switch (going) {
       case Going::Freed:
         FFormSkinData->Free();
