@@ -1,5 +1,6 @@
 #include <commctrl.h>
 
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/actions/action.h"
 #include "trovana/platform/controls/menus/main_menu.h"
@@ -130,6 +131,75 @@ TEST_F(BarsTest, UpDownStepsTheNumberInItsAssociate) {
   upDown.Free();
   PressKey(VK_UP);
   EXPECT_EQ(edit.GetText(), L"0");
+}
+
+// A step by a key or an arrow, and the read of the associate as the focus leaves it, change the
+// associate's text and then the position: a handler of either change, or of the arrow's click,
+// may free the up-down, its associate or the form.
+TEST_F(BarsTest, UpDownHandlersMayFreeItItsAssociateOrTheForm) {
+  enum class Way { kKey, kArrow, kExit, kProgram };
+  enum class Raiser { kAssociateChange, kAssociateExit, kChange, kMouseDown, kMouseUp };
+  enum class Target { kUpDown, kAssociate, kForm };
+  constexpr const char* kWays[] = {"an Up key", "a click on the up arrow",
+                                   "the focus leaving the associate", "the program"};
+  constexpr const char* kRaisers[] = {"the associate's OnChange", "the associate's OnExit",
+                                      "OnChange", "OnMouseDown", "OnMouseUp"};
+  constexpr const char* kTargets[] = {"the up-down", "the associate", "the form"};
+  for (const Way way : {Way::kKey, Way::kArrow, Way::kExit, Way::kProgram}) {
+    for (const Raiser raiser : {Raiser::kAssociateChange, Raiser::kAssociateExit, Raiser::kChange,
+                                Raiser::kMouseDown, Raiser::kMouseUp}) {
+      const bool byMouse = raiser == Raiser::kMouseDown || raiser == Raiser::kMouseUp;
+      if (byMouse && way != Way::kArrow) continue;
+      if (raiser == Raiser::kAssociateExit && way != Way::kExit) continue;
+      for (const Target target : {Target::kUpDown, Target::kAssociate, Target::kForm}) {
+        SCOPED_TRACE(testing::Message()
+                     << kWays[static_cast<int>(way)] << ", " << kRaisers[static_cast<int>(raiser)]
+                     << " freeing " << kTargets[static_cast<int>(target)]);
+        const ObjectPages pages;
+        const Link<TEdit> edit = &Add<TEdit>({10, 10, 100, 31});
+        const Link<TUpDown> upDown = &Add<TUpDown>({100, 10, 120, 50});
+        Add<TEdit>({10, 60, 100, 81});
+        const Link<TForm> form = &Form();
+        upDown->SetAssociate(edit);
+        edit->SetText(L"07");
+        // Each handler checks that its sender lives; the one under test frees the target once.
+        bool armed = true;
+        const auto heard = [&](Raiser event, TObject* sender) {
+          EXPECT_TRUE(sender == upDown.get() || sender == edit.get())
+              << "raised for a freed control";
+          if (event != raiser || !std::exchange(armed, false)) return;
+          if (target == Target::kUpDown) upDown->Free();
+          if (target == Target::kAssociate) edit->Free();
+          if (target == Target::kForm) FreeForm();
+        };
+        edit->OnChange = [&](TObject* sender) { heard(Raiser::kAssociateChange, sender); };
+        edit->OnExit = [&](TObject* sender) { heard(Raiser::kAssociateExit, sender); };
+        upDown->OnChange = [&](TObject* sender) { heard(Raiser::kChange, sender); };
+        upDown->OnMouseDown = [&](TObject* sender, TMouseButton, TShiftState, int, int) {
+          heard(Raiser::kMouseDown, sender);
+        };
+        upDown->OnMouseUp = [&](TObject* sender, TMouseButton, TShiftState, int, int) {
+          heard(Raiser::kMouseUp, sender);
+        };
+        edit->SetFocus();
+        if (way == Way::kKey) PressKey(VK_UP);
+        if (way == Way::kArrow) Click(At(*upDown, {10, 5}));
+        if (way == Way::kExit) PressKey(VK_TAB);
+        if (way == Way::kProgram) upDown->SetPosition(1);
+        Pump();
+        EXPECT_FALSE(armed);
+        EXPECT_EQ(!upDown, target != Target::kAssociate);
+        EXPECT_EQ(!edit, target != Target::kUpDown);
+        EXPECT_EQ(!form, target == Target::kForm);
+        if (upDown) {
+          const int position = upDown->GetPosition();
+          Click(At(*upDown, {10, 5}));
+          EXPECT_EQ(upDown->GetPosition(), position + 1);
+        }
+        FreeForm();
+      }
+    }
+  }
 }
 
 }  // namespace

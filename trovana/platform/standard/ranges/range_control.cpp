@@ -25,9 +25,11 @@ void TRangeControl::SetParams(int position, int min, int max) {
   FMin = min;
   FMax = max;
   FPosition = position;
+  // Showing the position may raise a handler of another control, which may free this one.
+  const Link alive(this);
   if (HandleAllocated() && resized) ApplyRange();
   if (HandleAllocated() && (resized || moved)) ApplyPosition();
-  if (moved && !IsLoading()) OnChange(this);
+  if (alive && moved && !IsLoading()) OnChange(this);
 }
 
 void TRangeControl::CreateWnd() {

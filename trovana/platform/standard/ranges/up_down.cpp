@@ -58,8 +58,7 @@ void TUpDown::ReadAssociate() {
   if (!FAssociate) return;
   const int typed =
       std::clamp(StrToIntDef(FAssociate->GetText(), GetPosition()), GetMin(), GetMax());
-  FAssociate->SetText(IntToStr(typed));
-  SetPosition(typed);
+  if (ShowInAssociate(typed)) SetPosition(typed);
 }
 
 void TUpDown::Step(int direction) {
@@ -68,8 +67,15 @@ void TUpDown::Step(int direction) {
   if (FWrap && target > GetMax()) target = GetMin();
   if (FWrap && target < GetMin()) target = GetMax();
   const auto position = static_cast<int>(std::clamp<int64_t>(target, GetMin(), GetMax()));
-  if (FAssociate) FAssociate->SetText(IntToStr(position));
-  SetPosition(position);
+  if (ShowInAssociate(position)) SetPosition(position);
+}
+
+// The associate's OnChange may free this up-down, or the form that holds it; false then.
+bool TUpDown::ShowInAssociate(int position) {
+  if (!FAssociate) return true;
+  const Link alive(this);
+  FAssociate->SetText(IntToStr(position));
+  return alive != nullptr;
 }
 
 void TUpDown::Dispatch(TMessage& message) {

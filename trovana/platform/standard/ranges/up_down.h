@@ -38,6 +38,7 @@ class TUpDown : public TRangeControl {
  private:
   void Step(int direction);
   void ReadAssociate();
+  bool ShowInAssociate(int position);
   bool TakesAssociateMessage(const TMessage& message);
 
   Link<TWinControl> FAssociate;
