@@ -1,6 +1,7 @@
 // Handlers that free the grid while the table view is still at work: during a layout or a paint,
 // a deletion of several records, the editor's opening by F2, the posting of a typed value, the
-// scrolling of a held header and a key's search for the record to focus.
+// scrolling of a held header, the drop of a dragged edge and a key's search for the record to
+// focus.
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -35,6 +36,7 @@
 #include "trovana/ui/grid/table/options/special_row_options.h"
 #include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/table/view_infos/group_by_box_view_info.h"
+#include "trovana/ui/grid/table/view_infos/indicator_view_info.h"
 #include "trovana/ui/grid/table/view_infos/special_row_view_infos.h"
 #include "trovana/ui/grid/view/site.h"
 
@@ -2069,6 +2071,85 @@ TEST_F(FreeingHandlersTest, ASummaryTextHandlerFreesWhileTheResizedGridIsLaidOut
       EXPECT_TRUE(showsNewItemRecord()) << name << ", " << run;
     });
     EXPECT_GT(turns, 0) << name;
+  }
+}
+
+// A column's right edge in the header, or a row's bottom edge at the indicator, is dragged with the
+// mouse and let go: the drop applies the new size, which lays out and paints the view, and then
+// tells of a column's new size. A content style handler, or the handler told, frees the view, the
+// grid or the form at each of its calls in turn. The drop goes no further with what has gone, and
+// a grid that is left takes changes again.
+TEST_F(FreeingHandlersTest, AHandlerFreesTheViewTheGridOrTheFormAsADraggedEdgeIsDropped) {
+  const struct {
+    const char* name;
+    bool column;
+    // Where the edge is held, and where it is let go.
+    std::function<std::pair<TPoint, TPoint>()> edge;
+  } drags[] = {
+      {"a column's edge", true,
+       [this] {
+         const TRect cell = Header().GetItem(1)->Bounds;
+         const int y = (cell.Top + cell.Bottom) / 2;
+         return std::pair(ScreenPoint({cell.Right - 1, y}), ScreenPoint({cell.Right + 29, y}));
+       }},
+      {"a row's edge", false,
+       [this] {
+         const TRect row = Row(1).Bounds;
+         const int x = ViewInfo().GetIndicatorViewInfo()->Bounds.Center().X;
+         return std::pair(ScreenPoint({x, row.Bottom - 1}), ScreenPoint({x, row.Bottom + 9}));
+       }},
+  };
+  using Install = void (*)(TcxGridTableView&, std::function<void()>);
+  const struct {
+    const char* name;
+    bool columnsOnly;
+    Install install;
+  } handlers[] = {
+      {"a content style handler", false,
+       [](TcxGridTableView& view, std::function<void()> handler) {
+         view.GetStyles()->OnGetContentStyle =
+             [handler](TcxCustomGridTableView*, TcxCustomGridRecord*, TcxCustomGridTableItem*,
+                       TcxStyle*&) { handler(); };
+       }},
+      {"OnColumnSizeChanged", true,
+       [](TcxGridTableView& view, std::function<void()> handler) {
+         view.OnColumnSizeChanged = [handler](TcxGridTableView*, TcxGridColumn*) { handler(); };
+       }},
+  };
+  const struct {
+    const char* name;
+    std::function<void(TcxGridTableView&)> free;
+  } frees[] = {
+      {"the view", [](TcxGridTableView& view) { view.Free(); }},
+      {"the grid", [this](TcxGridTableView&) { Grid().Free(); }},
+      {"the form", [this](TcxGridTableView&) { FreeForm(); }},
+  };
+  for (const auto& [name, column, edge] : drags) {
+    for (const auto& [handlerName, columnsOnly, install] : handlers) {
+      if (columnsOnly && !column) continue;
+      for (const auto& [freedName, free] : frees) {
+        const std::string what = std::string(name) + ", " + handlerName + ", " + freedName;
+        const int turns = ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
+          AppendRecords(3);
+          View().GetOptionsView()->SetIndicator(true);
+          View().GetOptionsCustomize()->SetDataRowSizing(true);
+          Settle();
+          const auto [from, to] = edge();
+          test::HoldMouse(from);
+          test::MoveMouse(to);
+          test::Pump();
+          const Link<TcxGrid> grid(&Grid());
+          const Link<TcxGridTableView> view(&View());
+          install(View(), [&] {
+            if (view && run.FreesNow()) free(*view);
+          });
+          if (!run.Act([] { test::ReleaseMouse(); })) return;
+          EXPECT_FALSE(view) << what << " freed at " << run;
+          EXPECT_FALSE(grid && grid->IsChangeLocked()) << what << " freed at " << run;
+        });
+        EXPECT_GT(turns, 0) << what;
+      }
+    }
   }
 }
 

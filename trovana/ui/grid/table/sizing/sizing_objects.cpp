@@ -148,8 +148,16 @@ void TcxGridColumnHorzSizingObject::DoEndDragAndDrop(bool accepted) {
   if (TcxGridColumnHeaderViewInfo* cell = GetSizedHeaderCell()) {
     size -= cell->GetContainer()->GetColumnIndent(column);
   }
-  column->ForceWidth(size);
-  GetGridView()->DoColumnSizeChanged(column);
+  TcxGridTableView* view = GetGridView();
+  const TcxGridListenerLink viewAlive(view);
+  const Link<TcxGridColumn> columnAlive(column);
+  {
+    // The new width lays out and paints the view, whose handlers may free it, the grid or the
+    // form; that waits until the width is applied.
+    const DeferViewFreeing deferral(view);
+    column->ForceWidth(size);
+  }
+  if (viewAlive && columnAlive) view->DoColumnSizeChanged(column);
 }
 
 // TcxGridRowSizingObject
