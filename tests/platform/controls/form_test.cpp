@@ -133,6 +133,36 @@ TEST_F(FormTest, AHandlerMayFreeItsSenderOrTheForm) {
   }
 }
 
+// A control's paint handler draws and then frees the form, whose windows go while the control's
+// canvas still paints on the context that the system lent: the font the handler drew with must not
+// stay selected in that context, where the system keeps it for other windows, and goes with the
+// control.
+TEST_F(FormTest, APaintHandlerMayFreeTheFormAfterDrawing) {
+  constexpr int kUnusualFontHeight = -37;
+  for (const bool windowless : {false, true}) {
+    SCOPED_TRACE(windowless ? "windowless" : "windowed");
+    auto& probe = Add<TProbe>();
+    HFONT font = nullptr;
+    const TNotifyEvent drawAndFree = [&](TObject* sender) {
+      TCanvas& canvas = windowless ? As<TSwatch>(sender)->GetCanvas() : probe.GetCanvas();
+      canvas.GetFont().SetHeight(kUnusualFontHeight);
+      canvas.TextOut(0, 0, L"Total");
+      font = static_cast<HFONT>(::GetCurrentObject(canvas.GetHandle(), OBJ_FONT));
+      FreeForm();
+    };
+    if (windowless) {
+      AddTo<TSwatch>(probe, L"Swatch", {0, 0, 50, 50}).OnPaint = drawAndFree;
+    } else {
+      probe.OnPaint = drawAndFree;
+    }
+    probe.Invalidate();
+    probe.Update();
+    Pump();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(::GetObjectType(font), 0u);
+  }
+}
+
 TEST_F(FormTest, CloseAsksAndThenHidesOrFrees) {
   const Link form(NewIn<TForm>(&Form()));
   bool allowed = false;

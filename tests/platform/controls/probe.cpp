@@ -37,6 +37,7 @@ void TProbe::Paint() {
   GetCanvas().SetFont(GetFont());
   GetCanvas().GetBrush().SetStyle(bsClear);
   GetCanvas().TextOut(0, 0, GetText());
+  OnPaint(this);
 }
 
 TROVANA_DEFINE_CLASS(TSwatch)
@@ -45,6 +46,7 @@ void TSwatch::Paint() {
   GetCanvas().GetBrush().SetColor(GetColor());
   // Larger than the control, to show whether it is clipped.
   GetCanvas().FillRect(GetClientRect().Inflated(50, 50));
+  OnPaint(this);
 }
 
 ErrorLog::ErrorLog() {

@@ -25,6 +25,8 @@ class TProbe : public TCustomControl {
   LRESULT DialogCode = DLGC_WANTCHARS;
   // Sees each message before the control does.
   TWndMethod OnMessage;
+  // Raised once the text is drawn.
+  TNotifyEvent OnPaint;
 
  protected:
   void Paint() override;
@@ -33,6 +35,10 @@ class TProbe : public TCustomControl {
 // A windowless control that is filled with its colour.
 class TSwatch : public TGraphicControl {
   TROVANA_CLASS(TSwatch, TGraphicControl)
+
+ public:
+  // Raised once the colour is filled in.
+  TNotifyEvent OnPaint;
 
  protected:
   void Paint() override;

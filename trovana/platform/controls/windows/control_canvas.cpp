@@ -1,5 +1,7 @@
 #include "trovana/platform/controls/windows/control_canvas.h"
 
+#include <utility>
+
 #include "trovana/platform/controls/control.h"
 
 namespace trovana {
@@ -55,6 +57,19 @@ void TControlCanvas::FreeDeviceContextsOf(HWND window) {
     TControlCanvas* canvas = std::exchange(next, next->FNextHolder);
     if (canvas->FWindow == window) canvas->FreeHandle();
   }
+  // A window destroyed while it paints takes its paint context back into the system's cache, where
+  // a font still selected in it could not be deleted.
+  for (const Painting* painting = Painting::FInnermost; painting; painting = painting->FOuter) {
+    TControlCanvas& canvas = painting->FCanvas;
+    if (canvas.HandleAllocated() && ::WindowFromDC(canvas.GetBareHandle()) == window) {
+      canvas.Refresh();
+    }
+  }
 }
+
+TControlCanvas::Painting::Painting(TControlCanvas& canvas)
+    : FCanvas(canvas), FOuter(std::exchange(FInnermost, this)) {}
+
+TControlCanvas::Painting::~Painting() { FInnermost = FOuter; }
 
 }  // namespace trovana

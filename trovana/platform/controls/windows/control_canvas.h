@@ -24,18 +24,36 @@ class TControlCanvas : public TCanvas {
     if (!IsLocked()) FreeHandle();
     const CanvasLock lock(*this);
     const ScopedCanvasHandle handle(*this, dc);
+    const Painting painting(*this);
     paint();
   }
 
   // Gives back the device context of every canvas that is not locked.
   static void FreeDeviceContexts();
-  // Gives back those taken for the window, which is about to be destroyed.
+  // Gives back those taken for the window, which is about to be destroyed, and takes the canvases'
+  // objects out of the one it is painted with: the system keeps that for other windows.
   static void FreeDeviceContextsOf(HWND window);
 
  protected:
   void CreateHandle() override;
 
  private:
+  // Marks the canvas as painting on a paint message's device context for the length of a scope.
+  class Painting {
+   public:
+    explicit Painting(TControlCanvas& canvas);
+    Painting(const Painting&) = delete;
+    Painting& operator=(const Painting&) = delete;
+    ~Painting();
+
+   private:
+    friend class TControlCanvas;
+    // The canvases painting, the innermost first.
+    static inline Painting* FInnermost = nullptr;
+    TControlCanvas& FCanvas;
+    Painting* FOuter;
+  };
+
   Link<TControl> FControl;
   HWND FWindow = nullptr;
   HDC FDeviceContext = nullptr;
