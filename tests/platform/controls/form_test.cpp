@@ -1,4 +1,5 @@
 #include "tests/platform/controls/probe.h"
+#include "tests/support/object_pages.h"
 #include "trovana/platform/controls/actions/action_list.h"
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/main_menu.h"
@@ -134,14 +135,17 @@ TEST_F(FormTest, AHandlerMayFreeItsSenderOrTheForm) {
 }
 
 // A control's paint handler draws and then frees the form, whose windows go while the control's
-// canvas still paints on the context that the system lent: the font the handler drew with must not
-// stay selected in that context, where the system keeps it for other windows, and goes with the
-// control.
+// canvas still paints on the context that the system lent: neither the font the handler drew with
+// nor the clip regions of the states saved in that context may stay in it, where the system keeps
+// it for other windows; the font goes with the control. A window over the control, which goes
+// after it, finds its canvas still there.
 TEST_F(FormTest, APaintHandlerMayFreeTheFormAfterDrawing) {
   constexpr int kUnusualFontHeight = -37;
   for (const bool windowless : {false, true}) {
     SCOPED_TRACE(windowless ? "windowless" : "windowed");
+    const ObjectPages objectPages;
     auto& probe = Add<TProbe>();
+    Add<TProbe>({100, 0, 150, 50});
     HFONT font = nullptr;
     const TNotifyEvent drawAndFree = [&](TObject* sender) {
       TCanvas& canvas = windowless ? As<TSwatch>(sender)->GetCanvas() : probe.GetCanvas();

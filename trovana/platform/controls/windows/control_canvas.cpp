@@ -58,11 +58,13 @@ void TControlCanvas::FreeDeviceContextsOf(HWND window) {
     if (canvas->FWindow == window) canvas->FreeHandle();
   }
   // A window destroyed while it paints takes its paint context back into the system's cache, where
-  // a font still selected in it could not be deleted.
+  // a font still selected in it, or a clip region kept by a state saved in it, could not be
+  // deleted; nothing can use that context once the window has gone.
   for (const Painting* painting = Painting::FInnermost; painting; painting = painting->FOuter) {
     TControlCanvas& canvas = painting->FCanvas;
     if (canvas.HandleAllocated() && ::WindowFromDC(canvas.GetBareHandle()) == window) {
       canvas.Refresh();
+      ::RestoreDC(canvas.GetBareHandle(), 1);
     }
   }
 }

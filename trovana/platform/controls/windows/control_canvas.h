@@ -31,7 +31,8 @@ class TControlCanvas : public TCanvas {
   // Gives back the device context of every canvas that is not locked.
   static void FreeDeviceContexts();
   // Gives back those taken for the window, which is about to be destroyed, and takes the canvases'
-  // objects out of the one it is painted with: the system keeps that for other windows.
+  // objects and the saved states out of the one it is painted with: the system keeps that for other
+  // windows.
   static void FreeDeviceContextsOf(HWND window);
 
  protected:
