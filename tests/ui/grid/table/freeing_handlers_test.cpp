@@ -1,7 +1,7 @@
 // Handlers that free the grid while the table view is still at work: during a layout or a paint,
 // a deletion of several records, the editor's opening by F2, the posting of a typed value, the
-// scrolling of a held header, the drop of a dragged edge and a key's search for the record to
-// focus.
+// scrolling of a held header, a paint while an edge or a header is dragged, the drop of a dragged
+// edge and a key's search for the record to focus.
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -2149,6 +2149,78 @@ TEST_F(FreeingHandlersTest, AHandlerFreesTheViewTheGridOrTheFormAsADraggedEdgeIs
         });
         EXPECT_GT(turns, 0) << what;
       }
+    }
+  }
+}
+
+// A column's right edge, a row's bottom edge or a column's header is held and dragged, and a record
+// is calculated and painted again before the button is let go: a content style handler frees the
+// view, the grid or the form at each of its calls in turn. The drag ends as the view's site goes,
+// and draws nothing and sizes nothing on what is going; a grid that is left takes changes again.
+TEST_F(FreeingHandlersTest, AHandlerFreesTheViewTheGridOrTheFormWhileAnEdgeOrAHeaderIsDragged) {
+  const struct {
+    const char* name;
+    // Where the mouse is held, and where it is moved to.
+    std::function<std::pair<TPoint, TPoint>()> drag;
+  } drags[] = {
+      {"a column's edge",
+       [this] {
+         const TRect cell = Header().GetItem(1)->Bounds;
+         const int y = (cell.Top + cell.Bottom) / 2;
+         return std::pair(ScreenPoint({cell.Right - 1, y}), ScreenPoint({cell.Right + 29, y}));
+       }},
+      {"a row's edge",
+       [this] {
+         const TRect row = Row(1).Bounds;
+         const int x = ViewInfo().GetIndicatorViewInfo()->Bounds.Center().X;
+         return std::pair(ScreenPoint({x, row.Bottom - 1}), ScreenPoint({x, row.Bottom + 9}));
+       }},
+      {"a column's header",
+       [this] {
+         const TRect from = Header().GetItem(0)->Bounds;
+         const TRect to = Header().GetItem(2)->Bounds;
+         return std::pair(ScreenPoint(from.Center()), ScreenPoint(to.Center()));
+       }},
+  };
+  const struct {
+    const char* name;
+    std::function<void(TcxGridTableView&)> free;
+  } frees[] = {
+      {"the view", [](TcxGridTableView& view) { view.Free(); }},
+      {"the grid", [this](TcxGridTableView&) { Grid().Free(); }},
+      {"the form", [this](TcxGridTableView&) { FreeForm(); }},
+  };
+  for (const auto& [name, drag] : drags) {
+    for (const auto& [freedName, free] : frees) {
+      const std::string what = std::string(name) + ", " + freedName;
+      const int turns = ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
+        AppendRecords(3);
+        View().GetOptionsView()->SetIndicator(true);
+        View().GetOptionsCustomize()->SetDataRowSizing(true);
+        Settle();
+        const auto [from, to] = drag();
+        test::HoldMouse(from);
+        test::MoveMouse({(from.X + to.X) / 2, (from.Y + to.Y) / 2});
+        test::MoveMouse(to);
+        test::Pump();
+        ASSERT_EQ(View().GetSite()->GetDragAndDropState(), ddsInProcess) << what;
+        const Link<TcxGrid> grid(&Grid());
+        const Link<TcxGridTableView> view(&View());
+        View().GetStyles()->OnGetContentStyle = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                                    TcxCustomGridTableItem*, TcxStyle*&) {
+          if (view && run.FreesNow()) free(*view);
+        };
+        const bool reached = run.Act([&] {
+          View().GetViewData()->RecordAt(2)->Invalidate(&Column(1));
+          View().GetSite()->Update();
+        });
+        test::ReleaseMouse();
+        test::Pump();
+        if (!reached) return;
+        EXPECT_FALSE(view) << what << " freed at " << run;
+        EXPECT_FALSE(grid && grid->IsChangeLocked()) << what << " freed at " << run;
+      });
+      EXPECT_GT(turns, 0) << what;
     }
   }
 }

@@ -72,9 +72,11 @@ void TcxCustomGridSizingObject::Init(TPoint point, TcxCustomGridHitTest* hitTest
 }
 
 // Called on every change of the dirty flag: the first inversion takes the line away from where
-// it was, the next draws it where the sizing point now is.
+// it was, the next draws it where the sizing point now is. A drag that ends because the site is
+// destroyed, with the view whose parts the line is measured from, draws nothing.
 void TcxCustomGridSizingObject::DirtyStateChanged() {
   Inherited::DirtyStateChanged();
+  if (GetControl()->IsDestroying()) return;
   GetCanvas().InvertRect(GetSizingLineBounds());
 }
 
@@ -137,9 +139,10 @@ void TcxGridColumnHorzSizingObject::DoBeginDragAndDrop() {
   Inherited::DoBeginDragAndDrop();
 }
 
+// A drag that ends because the site is destroyed sizes nothing: the view and its columns are going.
 void TcxGridColumnHorzSizingObject::DoEndDragAndDrop(bool accepted) {
   Inherited::DoEndDragAndDrop(accepted);
-  if (!accepted || !GetSizedColumn()) return;
+  if (!accepted || GetControl()->IsDestroying() || !GetSizedColumn()) return;
   int size = GetCurrentSize();
   if (size == GetStartSize()) return;
   TcxGridColumn* column = GetSizedColumn();
@@ -191,10 +194,11 @@ void TcxGridRowSizingObject::DoBeginDragAndDrop() {
   Inherited::DoBeginDragAndDrop();
 }
 
-// Applied also when the height is the same: the row may be a group row of another height.
+// Applied also when the height is the same: the row may be a group row of another height. A drag
+// that ends because the site is destroyed sizes nothing.
 void TcxGridRowSizingObject::DoEndDragAndDrop(bool accepted) {
   Inherited::DoEndDragAndDrop(accepted);
-  if (!accepted) return;
+  if (!accepted || GetControl()->IsDestroying()) return;
   if (TcxCustomGridRowViewInfo* row = GetSizedRow()) row->ApplyHeight(GetCurrentSize());
 }
 
