@@ -113,6 +113,16 @@ TEST(DISABLED_Sound, PaintsInMoreWindowsEachRound) {
   for (const HWND window : windows) ::DestroyWindow(window);
 }
 
+// Asks each time it runs for the brush of a system colour that it has not asked for before, as a
+// longer run of a page first paints a menu's highlight or a selection in a later round. The system
+// makes such a brush at the first request and keeps it.
+TEST(DISABLED_Sound, AsksForAnotherSystemColorEachRound) {
+  constexpr int kColors[] = {COLOR_INFOBK, COLOR_GRADIENTACTIVECAPTION,
+                             COLOR_GRADIENTINACTIVECAPTION};
+  static int round = 0;
+  EXPECT_NE(::GetSysColorBrush(kColors[round++ % std::size(kColors)]), nullptr);
+}
+
 // Objects made before the pages were in force are freed while they are, and those made on them
 // after; the pages go, and the objects later made come from the heap again.
 TEST(DISABLED_Sound, FreesObjectsOnPagesAndOffThem) {
@@ -180,6 +190,10 @@ TEST(Rig, FailsATestForEachKindOfFault) {
 
 TEST(Rig, TakesNoDeviceContextThatTheSystemKeepsForReuseForALeak) {
   EXPECT_EQ(FailureOf(L"PaintsInMoreWindowsEachRound", L"DISABLED_Sound"), "");
+}
+
+TEST(Rig, TakesNoBrushThatTheSystemKeepsForAColorForALeak) {
+  EXPECT_EQ(FailureOf(L"AsksForAnotherSystemColorEachRound", L"DISABLED_Sound"), "");
 }
 
 TEST(Rig, FreesObjectsOnPagesAndOffThem) {

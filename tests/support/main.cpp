@@ -41,6 +41,7 @@ int Main(int argc, char** argv) {
   StartLibraries(startup);
 #ifdef TROVANA_TEST_WINDOWS
   FillDeviceContextCache();
+  MakeSystemColorBrushes();
 #endif
   return RunTests(argc, argv, BeforeTest, AfterTest);
 }

@@ -142,6 +142,10 @@ void FillDeviceContextCache() {
   ::UnregisterClassW(windowClass.lpszClassName, instance);
 }
 
+void MakeSystemColorBrushes() {
+  for (int color = 0; color <= COLOR_MENUBAR; ++color) ::GetSysColorBrush(color);
+}
+
 LeakCheck::GdiCounts LeakCheck::CountGdiObjects() {
   GdiCounts counts{};
   for (UINT_PTR handle = kFirstGdiHandle; handle <= kLastGdiHandle; ++handle) {

@@ -50,4 +50,10 @@ class LeakCheck : public testing::EmptyTestEventListener {
 // for leaks, a program whose tests make windows fills the cache before its first test.
 void FillDeviceContextCache();
 
+// The system makes the brush of a system colour when it is first asked for, and keeps it for the
+// life of the process. A long run first paints with a colour, such as that of a menu's highlight,
+// at a step that depends on its timing, and so in any round of the leak check, which would take the
+// brush for a leak. So a program whose tests make windows has them all made before its first test.
+void MakeSystemColorBrushes();
+
 }  // namespace trovana::test
