@@ -64,6 +64,7 @@
 #include "trovana/platform/core/objects_being_created.h"
 #include "trovana/platform/core/property.h"
 #include "trovana/platform/core/text/text.h"
+#include "trovana/ui/editors/support/solid_brushes.h"
 #include "trovana/ui/foundation/controls/popup_window.h"
 
 namespace trovana::gallery {
@@ -257,6 +258,7 @@ class FreeingHandlerTest : public RandomPlayer {
     SetEventProbe(nullptr);
     running = nullptr;
     FPages.reset();
+    ui::ReleaseCachedSolidBrushes();
     RandomPlayer::TearDown();
   }
 
@@ -276,7 +278,10 @@ class FreeingHandlerTest : public RandomPlayer {
 
   // A page made, checked and freed first fills what the run fills in the caches of the process at
   // first use, such as the property tables of the page's classes, so that the leak check need not
-  // play the run again to tell that from a leak.
+  // play the run again to tell that from a leak. The editors' cache of solid brushes is emptied
+  // instead, here and at the run's end: it takes a colour, such as that of a pressed button, at
+  // whichever step first paints it, which depends on the timing, so that any round of the leak
+  // check might count the brush.
   void WarmUp() {
     const UncountedForLeaks filling;
     LoadKeptSystemPictures();
@@ -288,6 +293,7 @@ class FreeingHandlerTest : public RandomPlayer {
     FPublished.clear();
     FPageHandlers.clear();
     FreePage();
+    ui::ReleaseCachedSolidBrushes();
   }
 
   // The system loads some pictures of its own at first use and keeps them for the life of the
