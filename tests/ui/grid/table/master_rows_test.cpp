@@ -7,9 +7,13 @@
 
 #include "tests/support/object_pages.h"
 #include "tests/ui/grid/table/table_fixture.h"
+#include "trovana/platform/core/event.h"
+#include "trovana/platform/core/scope.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/ui/grid/control/level_options.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
+#include "trovana/ui/grid/records/items/item_data_binding.h"
+#include "trovana/ui/grid/records/options/date_time_handling.h"
 #include "trovana/ui/grid/records/rows/master_data_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/options/special_row_options.h"
@@ -848,6 +852,62 @@ TEST_F(MasterRowsTest, AChangedPatternReachesShownDetailsAtOnceAndHiddenOnesWhen
   ASSERT_TRUE(hidden->GetIsVisible());
   EXPECT_EQ(hidden->GetColumn(0)->GetCaption(), L"Changed");
   EXPECT_EQ(hidden->GetViewInfo()->GetHeaderViewInfo()->GetItem(0)->GetText(), L"Changed");
+}
+
+// A master row's detail is made as the master is laid out, by copying the pattern, and the copy
+// raises the date ranges event of the detail's date column: as the column is made, when it has no
+// handler yet, and as the detail takes the pattern's grouping of dates, when it has the pattern's.
+// A handler that frees the grid, or the form, and the pattern and its level with it, leaves the
+// rest of the copy undone; the layout goes on, and what was freed goes when it is over.
+TEST_F(MasterRowsTest, ADateRangesHandlerMayFreeTheGridOrTheFormWhileADetailIsMade) {
+  // Answers the event of a column without a handler, as a handler would.
+  static std::function<void(TcxCustomGridTableItem&)> probing;
+  SetEventProbe([](const EventBase& event, TObject* sender) {
+    auto* column = dynamic_cast<TcxCustomGridTableItem*>(sender);
+    if (column && &event == &column->OnInitGroupingDateRanges && probing) probing(*column);
+  });
+  const ScopeExit noProbe([] {
+    SetEventProbe(nullptr);
+    probing = nullptr;
+  });
+  for (const bool byHandler : {false, true}) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(byHandler ? "the pattern's handler" : "a column without a handler");
+      SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the grid");
+      FreeForm();
+      const test::ObjectPages pages;
+      const TcxCustomGridView* master = &View();
+      TcxGridTableView& pattern = AddDetail();
+      TcxGridColumn& date = *pattern.CreateColumn();
+      date.SetCaption(L"Date");
+      date.GetDataBinding()->SetValueType(L"DateTime");
+      pattern.GetDateTimeHandling()->SetGrouping(dtgByMonth);
+      AppendRecords(3);
+      Settle();
+      const Link<TcxGrid> grid(&Grid());
+      const Link<TForm> form(&Form());
+      bool freed = false;
+      const auto free = [&, master, freesForm](const TcxCustomGridTableItem& column) {
+        const TcxCustomGridView* view = column.GetGridView();
+        if (view == master || view == &pattern || std::exchange(freed, true)) return;
+        freesForm ? FreeForm() : Grid().Free();
+      };
+      if (byHandler) {
+        date.OnInitGroupingDateRanges = [free](TcxCustomGridTableItem* sender, TcxGridDateRanges*) {
+          free(*sender);
+        };
+      } else {
+        probing = free;
+      }
+      View().GetViewData()->RecordAt(0)->ChangeExpanded(true);
+      Settle();
+      probing = nullptr;
+      EXPECT_TRUE(freed);
+      EXPECT_FALSE(grid);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
+  }
 }
 
 }  // namespace

@@ -161,38 +161,50 @@ Owned<TcxCustomGridView> TcxGridLevel::CreateDetailView(TcxCustomDataRelation* r
 
   Owned<TcxCustomGridView> clone =
       ClassOf(*view).NewWith(&TcxCustomGridView::CreateForControl, FGrid.get(), false);
-  clone->BeginUpdate();
-  try {
-    clone->AssignPattern(view);
-    TcxCustomDataRelationList& relations = clone->GetDataController()->GetRelations();
-    relations.BeginUpdate();
-    try {
-      relations.Assign((FGridView ? FGridView : view)->GetDataController()->GetRelations());
-      // Joining the grid made the controller a template; for one master record it is none.
-      clone->GetDataController()->SetMasterRelationAsTemplate(nullptr, false);
-      clone->GetDataController()->SetMasterRelation(relation, masterRecordIndex);
-    } catch (...) {
-      relations.EndUpdate();
-      throw;
-    }
-    relations.EndUpdate();
-    clone->SetLevel(this);
-  } catch (...) {
-    clone->CancelUpdate();
-    throw;
-  }
-  // The end of its update raises the handlers that it took from the pattern, which may free the
-  // grid, and the clone with it, or the form, and the pattern with it.
+  // The copy of the pattern, and the end of the clone's update, raise handlers of the clone's items
+  // and the clone, which may free the grid, and the clone with it, or the form, and this level and
+  // the pattern with it. The pattern, its items and the grid wait until the clone is made, so that
+  // the copy reads a whole pattern; once this level has gone, the clone joins no master record and
+  // goes.
+  const Link<TcxGridLevel> level(this);
   const Link<TcxCustomGridView> alive(clone.get());
   const Link<TcxCustomGridView> pattern(view);
-  clone->CancelUpdate();
+  {
+    const DeferViewFreeing deferral(view);
+    clone->BeginUpdate();
+    try {
+      clone->AssignPattern(view);
+      if (level) JoinDetailView(*clone, view, relation, masterRecordIndex);
+    } catch (...) {
+      clone->CancelUpdate();
+      throw;
+    }
+    clone->CancelUpdate();
+  }
   if (!alive) {
     static_cast<void>(clone.release());  // Its Free has run.
     return nullptr;
   }
-  if (!pattern) return nullptr;
+  if (!pattern || !level) return nullptr;
   view->AddClone(clone.get());
   return clone;
+}
+
+void TcxGridLevel::JoinDetailView(TcxCustomGridView& clone, TcxCustomGridView* pattern,
+                                  TcxCustomDataRelation* relation, int masterRecordIndex) {
+  TcxCustomDataRelationList& relations = clone.GetDataController()->GetRelations();
+  relations.BeginUpdate();
+  try {
+    relations.Assign((FGridView ? FGridView : pattern)->GetDataController()->GetRelations());
+    // Joining the grid made the controller a template; for one master record it is none.
+    clone.GetDataController()->SetMasterRelationAsTemplate(nullptr, false);
+    clone.GetDataController()->SetMasterRelation(relation, masterRecordIndex);
+  } catch (...) {
+    relations.EndUpdate();
+    throw;
+  }
+  relations.EndUpdate();
+  clone.SetLevel(this);
 }
 
 void TcxGridLevel::CreateRelation() {

@@ -107,6 +107,10 @@ class TcxGridLevel : public TcxComponent {
   void CreateRelation();
   void FreeRelation();
   void UpdateRelation(bool visible, bool isTemplate);
+  // Gives a clone copied from the pattern the relations of this level's view and ties it to the
+  // master record.
+  void JoinDetailView(TcxCustomGridView& clone, TcxCustomGridView* pattern,
+                      TcxCustomDataRelation* relation, int masterRecordIndex);
   bool LiesWithin(const TcxGridLevel* level) const;
   void DesignerModified();
 
