@@ -4,6 +4,7 @@
 
 #include "trovana/platform/core/exceptions.h"
 #include "trovana/platform/core/property_table.h"
+#include "trovana/platform/core/scope.h"
 #include "trovana/ui/data/controller/data_controller.h"
 #include "trovana/ui/data/details/relations.h"
 #include "trovana/ui/foundation/base/text.h"
@@ -133,6 +134,7 @@ void TcxGridLevel::SetGridView(TcxCustomGridView* view) {
       view->SetFocused(true);
     }
   } else if (oldView) {
+    const ScopedValue leaving(oldView->FLeavingWithLevel, IsDestroying(), oldView.get());
     oldView->SetFocused(false);
   }
   if (pin.IsFreed()) return;

@@ -100,6 +100,10 @@ class TcxCustomGridView : public TcxControlChildComponent,
   TcxGridLevel* GetLevel() const { return FLevel; }
   // For the level; a program sets the level's GridView.
   virtual void SetLevel(TcxGridLevel* level);
+  // Whether the view is being destroyed, or let go by a level that is (the grid's going destroys
+  // its levels): the focus that leaves it then drops what it holds unposted, as a check that
+  // raised would cut the going short.
+  bool InLeavingState() const { return FLeavingWithLevel || InDestroyingState(); }
   // Whether its levels are visible; GetIsVisible also asks that its tab is the active one.
   virtual bool GetCanBeShown() const;
   virtual bool GetIsVisible() const;
@@ -352,6 +356,7 @@ class TcxCustomGridView : public TcxControlChildComponent,
 
  private:
   friend class TcxCustomGrid;
+  friend class TcxGridLevel;
   friend class DeferViewFreeing;
 
   void AssignEvents(const TcxCustomGridView& source);
@@ -375,6 +380,7 @@ class TcxCustomGridView : public TcxControlChildComponent,
 
   Link<TcxCustomGrid> FStorageControl;
   Link<TcxGridLevel> FLevel;
+  bool FLeavingWithLevel = false;
   // The grid that each open BeginUpdate locked, which the view may have left since.
   std::vector<Link<TcxCustomGrid>> FLockedGrids;
   int FUpdateLockCount = 0;

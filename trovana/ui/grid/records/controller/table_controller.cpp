@@ -1668,7 +1668,7 @@ void TcxCustomGridTableController::BeforeKillFocus() {
   Inherited::BeforeKillFocus();
   TcxCustomGridTableView* view = GetGridView();
   TcxGridListenerLink alive(view);
-  FEditingController->HideEdit(!view->InDestroyingState());
+  FEditingController->HideEdit(!view->InLeavingState());
   if (!alive) return;
   TcxCustomDataController* data = GetDataController();
   if (data->IsEditing()) {
