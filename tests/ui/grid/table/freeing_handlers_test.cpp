@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/support/dialogs.h"
 #include "tests/support/object_pages.h"
@@ -48,6 +49,24 @@ class FreeingHandlersTest : public GridTableViewTest {
   void SetUp() override {
     AppendRecords(8);
     Settle();
+  }
+
+  // What a handler frees, with the column or the view that it is raised for.
+  template <class Sender>
+  struct Free {
+    const char* Name;
+    std::function<void(Sender&)> Run;
+  };
+  std::vector<Free<TcxGridColumn>> ColumnFrees() {
+    return {{"the column", [](TcxGridColumn& column) { column.Free(); }},
+            {"the view", [this](TcxGridColumn&) { View().Free(); }},
+            {"the grid", [this](TcxGridColumn&) { Grid().Free(); }},
+            {"the form", [this](TcxGridColumn&) { FreeForm(); }}};
+  }
+  std::vector<Free<TcxGridTableView>> ViewFrees() {
+    return {{"the view", [](TcxGridTableView& view) { view.Free(); }},
+            {"the grid", [this](TcxGridTableView&) { Grid().Free(); }},
+            {"the form", [this](TcxGridTableView&) { FreeForm(); }}};
   }
 
   TPoint CellPoint(int row, int column) {
@@ -1434,15 +1453,7 @@ TEST_F(FreeingHandlersTest, AComparisonOrTextHandlerFreesWhatAHeaderClickSortsOr
       {"a click that groups dates by month, OnGetDataText", true, Freeing::kDataText, true},
       {"a click that sorts, OnGetProperties", false, Freeing::kProperties},
   };
-  const struct {
-    const char* name;
-    std::function<void(TcxGridColumn&)> free;
-  } frees[] = {
-      {"the column", [](TcxGridColumn& column) { column.Free(); }},
-      {"the view", [this](TcxGridColumn&) { View().Free(); }},
-      {"the grid", [this](TcxGridColumn&) { Grid().Free(); }},
-      {"the form", [this](TcxGridColumn&) { FreeForm(); }},
-  };
+  const auto frees = ColumnFrees();
   for (const auto& [name, groupBySorting, by, byMonth] : cases) {
     for (const auto& [freedName, free] : frees) {
       const int turns = ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
@@ -1517,15 +1528,7 @@ TEST_F(FreeingHandlersTest, AScrollingHandlerFreesWhatIsFocusedWhileAColumnIsBro
        Scrolled::kDown},
       {"a key in the editor, its column out of sight, OnLeftPosChanged", true, Scrolled::kLeft},
   };
-  const struct {
-    const char* name;
-    std::function<void(TcxGridColumn&)> free;
-  } frees[] = {
-      {"the column", [](TcxGridColumn& column) { column.Free(); }},
-      {"the view", [this](TcxGridColumn&) { View().Free(); }},
-      {"the grid", [this](TcxGridColumn&) { Grid().Free(); }},
-      {"the form", [this](TcxGridColumn&) { FreeForm(); }},
-  };
+  const auto frees = ColumnFrees();
   for (const auto& [name, editing, away] : cases) {
     for (const auto& [freedName, free] : frees) {
       const int turns = ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
@@ -1652,14 +1655,7 @@ TEST_F(FreeingHandlersTest,
        },
        false},
   };
-  const struct {
-    const char* name;
-    std::function<void(TcxGridTableView&)> free;
-  } frees[] = {
-      {"the view", [](TcxGridTableView& view) { view.Free(); }},
-      {"the grid", [this](TcxGridTableView&) { Grid().Free(); }},
-      {"the form", [this](TcxGridTableView&) { FreeForm(); }},
-  };
+  const auto frees = ViewFrees();
   for (const auto& [name, act, freesHolders] : changes) {
     for (const auto& [freedName, free] : std::span(frees).first(freesHolders ? 3 : 1)) {
       ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
@@ -1711,15 +1707,7 @@ TEST_F(FreeingHandlersTest, AHandlerFreesWhatAHeaderClickSortsByWhileTheEditInPr
       {"a click that groups", {}, true, 0},
       {"a Ctrl click that ungroups", ssCtrl, true, 1},
   };
-  const struct {
-    const char* name;
-    std::function<void(TcxGridColumn&)> free;
-  } frees[] = {
-      {"the column", [](TcxGridColumn& column) { column.Free(); }},
-      {"the view", [this](TcxGridColumn&) { View().Free(); }},
-      {"the grid", [this](TcxGridColumn&) { Grid().Free(); }},
-      {"the form", [this](TcxGridColumn&) { FreeForm(); }},
-  };
+  const auto frees = ColumnFrees();
   for (const auto& [name, shift, groupBySorting, grouped] : clicks) {
     for (const auto& [freedName, free] : frees) {
       const int turns = ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
@@ -2116,14 +2104,7 @@ TEST_F(FreeingHandlersTest, AHandlerFreesTheViewTheGridOrTheFormAsADraggedEdgeIs
          view.OnColumnSizeChanged = [handler](TcxGridTableView*, TcxGridColumn*) { handler(); };
        }},
   };
-  const struct {
-    const char* name;
-    std::function<void(TcxGridTableView&)> free;
-  } frees[] = {
-      {"the view", [](TcxGridTableView& view) { view.Free(); }},
-      {"the grid", [this](TcxGridTableView&) { Grid().Free(); }},
-      {"the form", [this](TcxGridTableView&) { FreeForm(); }},
-  };
+  const auto frees = ViewFrees();
   for (const auto& [name, column, edge] : drags) {
     for (const auto& [handlerName, columnsOnly, install] : handlers) {
       if (columnsOnly && !column) continue;
@@ -2182,14 +2163,7 @@ TEST_F(FreeingHandlersTest, AHandlerFreesTheViewTheGridOrTheFormWhileAnEdgeOrAHe
          return std::pair(ScreenPoint(from.Center()), ScreenPoint(to.Center()));
        }},
   };
-  const struct {
-    const char* name;
-    std::function<void(TcxGridTableView&)> free;
-  } frees[] = {
-      {"the view", [](TcxGridTableView& view) { view.Free(); }},
-      {"the grid", [this](TcxGridTableView&) { Grid().Free(); }},
-      {"the form", [this](TcxGridTableView&) { FreeForm(); }},
-  };
+  const auto frees = ViewFrees();
   for (const auto& [name, drag] : drags) {
     for (const auto& [freedName, free] : frees) {
       const std::string what = std::string(name) + ", " + freedName;

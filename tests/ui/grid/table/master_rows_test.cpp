@@ -27,13 +27,15 @@ namespace {
 
 class MasterRowsTest : public GridTableViewTest {
  protected:
-  // A child level under the view's level, whose view is the pattern of the details.
-  TcxGridTableView& AddDetail() {
+  // A child level under the view's level, or under that of another pattern, whose view is the
+  // pattern of the details there.
+  TcxGridTableView& AddDetail(TcxGridTableView* master = nullptr,
+                              const wchar_t* caption = L"Detail") {
     auto* detail = NewIn<TcxGridTableView>(&Form());
     Grid().AddView(detail);
-    detail->CreateColumn()->SetCaption(L"Detail");
+    detail->CreateColumn()->SetCaption(caption);
     auto* level = NewIn<TcxGridLevel>(&Form());
-    View().GetLevel()->AddChild(level);
+    (master ? master : &View())->GetLevel()->AddChild(level);
     level->SetGridView(detail);
     Settle();
     return *detail;
@@ -214,12 +216,7 @@ TEST_F(MasterRowsTest, HidingTheShownDetailsLevelShowsTheNextOneInTheSameRow) {
 TEST_F(MasterRowsTest, TheKeypadsMultiplyOpensARowWithTheRowsOfItsDetails) {
   View();
   TcxGridTableView& pattern = AddDetail();
-  auto* inner = NewIn<TcxGridTableView>(&Form());
-  Grid().AddView(inner);
-  inner->CreateColumn()->SetCaption(L"Inner");
-  auto* innerLevel = NewIn<TcxGridLevel>(&Form());
-  pattern.GetLevel()->AddChild(innerLevel);
-  innerLevel->SetGridView(inner);
+  AddDetail(&pattern, L"Inner");
   AppendRecords(2);
   TcxGridTableView& detail = OpenDetail(0, 2);
   ASSERT_TRUE(detail.IsMaster());
@@ -249,12 +246,7 @@ TEST_F(MasterRowsTest, AnExpandedHandlerMayFreeTheGridWhileTheKeypadsMultiplyOpe
     Freed = false;
     TcxGridTableView& pattern = AddDetail();
     AddDetail();
-    auto* inner = NewIn<TcxGridTableView>(&Form());
-    Grid().AddView(inner);
-    inner->CreateColumn()->SetCaption(L"Inner");
-    auto* innerLevel = NewIn<TcxGridLevel>(&Form());
-    pattern.GetLevel()->AddChild(innerLevel);
-    innerLevel->SetGridView(inner);
+    AddDetail(&pattern, L"Inner");
     AppendRecords(2);
     TcxGridTableView& detail = OpenDetail(0, 2);
     ASSERT_NE(Data().GetDetailDataController(0, 1), nullptr);
