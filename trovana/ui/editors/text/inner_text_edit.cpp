@@ -92,10 +92,12 @@ void TcxCustomInnerTextEdit::SetMargins() {
   Tell(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 1));
 }
 
+// A resize handler may free the editor, and this edit with it.
 void TcxCustomInnerTextEdit::SetBounds(int left, int top, int width, int height) {
   if (!IsServing() || FHelper->IsBoundsLocked()) return;
-  FEditor->LockInnerControlBounds(true);
-  const ScopeExit unlock([this] { FEditor->LockInnerControlBounds(false); });
+  TcxCustomTextEdit& editor = *FEditor;
+  editor.LockInnerControlBounds(true);
+  const EditScope unlock(editor, [&editor] { editor.LockInnerControlBounds(false); });
   Inherited::SetBounds(left, top, width, height);
 }
 
