@@ -2,9 +2,12 @@
 
 #include <functional>
 
+#include "tests/support/object_pages.h"
 #include "tests/ui/editors/text/editor_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/clipboard.h"
+#include "trovana/ui/editors/dropdown/combo/combo_box.h"
+#include "trovana/ui/editors/masks/mask_edit.h"
 #include "trovana/ui/editors/text/thousand_separators.h"
 #include "trovana/ui/foundation/controls/spell_checker.h"
 
@@ -45,6 +48,16 @@ TROVANA_DEFINE_CLASS(TTunableEdit)
 
 class TextEditTest : public TextEditorTest {
  protected:
+  // An editor on the form that has no window yet.
+  template <class Edit>
+  Edit& AddHiddenEdit() {
+    auto& edit = *NewIn<Edit>(&Form());
+    edit.SetVisible(false);
+    edit.SetBoundsRect({10, 10, 210, 31});
+    edit.SetParent(&Form());
+    return edit;
+  }
+
   TTunableEdit& FocusedCityEdit(TcxTextInputMode mode) {
     auto& edit = AddEdit<TTunableEdit>();
     edit.Tuning().Mode = mode;
@@ -406,6 +419,51 @@ TEST_F(TextEditTest, AnyHandlerMayFreeTheEditor) {
     edit->OnClick = free(L"click");
     Type(L"bx\n");
     EXPECT_FALSE(edit) << event;
+  }
+}
+
+// The editor places its inner edit as it gets its window and is shown, and as it is resized; the
+// inner edit's resize handler may free the editor, and the inner edit with it, or the form.
+TEST_F(TextEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
+  const ObjectPages pages;
+  const std::function<TcxCustomTextEdit&()> makes[] = {
+      [this]() -> TcxCustomTextEdit& { return AddHiddenEdit<TcxTextEdit>(); },
+      [this]() -> TcxCustomTextEdit& { return AddHiddenEdit<TcxMaskEdit>(); },
+      [this]() -> TcxCustomTextEdit& { return AddHiddenEdit<TcxComboBox>(); },
+  };
+  const struct {
+    const char* name;
+    std::function<void(TcxCustomTextEdit&)> prepare;
+    std::function<void(TcxCustomTextEdit&)> act;
+  } actions[] = {
+      {"shown", [](TcxCustomTextEdit&) {}, [](TcxCustomTextEdit& edit) { edit.Show(); }},
+      {"resized",
+       [](TcxCustomTextEdit& edit) {
+         edit.Show();
+         Pump();
+       },
+       [](TcxCustomTextEdit& edit) { edit.SetWidth(edit.GetWidth() + 40); }},
+  };
+  for (const auto& make : makes) {
+    for (const auto& [action, prepare, act] : actions) {
+      for (const bool form : {false, true}) {
+        TcxCustomTextEdit& edit = make();
+        prepare(edit);
+        const Link<TcxCustomTextEdit> alive(&edit);
+        const std::wstring name(edit.ClassName());
+        edit.GetInnerControl()->OnResize = [&](TObject*) {
+          if (form) {
+            FreeForm();
+          } else if (alive) {
+            alive->Free();
+          }
+        };
+        act(edit);
+        Pump();
+        EXPECT_FALSE(alive) << name << " " << action << (form ? ", the form" : ", the editor");
+        if (alive) alive->Free();
+      }
+    }
   }
 }
 
