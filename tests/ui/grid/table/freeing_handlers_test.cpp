@@ -25,6 +25,7 @@
 #include "trovana/ui/data/summary/summary_item.h"
 #include "trovana/ui/data/summary/summary_items.h"
 #include "trovana/ui/data/support/variant_compare.h"
+#include "trovana/ui/editors/edit/custom_edit.h"
 #include "trovana/ui/editors/edit/properties/properties.h"
 #include "trovana/ui/grid/navigator/navigator_buttons.h"
 #include "trovana/ui/grid/navigator/navigator_view_info.h"
@@ -379,6 +380,43 @@ TEST_F(FreeingHandlersTest, APropertiesHandlerFreesItsColumnOrTheFormWhileTheEdi
       } else {
         EXPECT_FALSE(Controller().GetEditingController()->IsEditing()) << what;
       }
+    }
+  }
+}
+
+// The combo box that F2, a letter or a double click opens in a cell places its inner edit as it is
+// entered; the inner edit's resize handler frees the grid or the form at each of its calls in turn,
+// and the editor goes with them.
+TEST_F(FreeingHandlersTest, AnInnerEditResizeHandlerFreesTheGridOrTheFormWhileTheEditorOpens) {
+  constexpr int kFreeingCalls = 4;
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } openings[] = {
+      {"F2", [] { test::PressKey(VK_F2); }},
+      {"a letter", [] { test::Type(L"x"); }},
+      {"a double click", [this] { test::DoubleClick(CellPoint(2, 1)); }},
+  };
+  for (const Target what : {Target::kGrid, Target::kForm}) {
+    for (const auto& [name, open] : openings) {
+      const int turns = ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
+        AppendRecords(8);
+        Column(1).SetPropertiesClassName(L"TcxComboBoxProperties");
+        FocusGrid();
+        Controller().FocusRecordIndex(2, false);
+        Controller().SetFocusedItem(&Column(1));
+        Settle();
+        Link<TObject> freed;
+        View().OnInitEdit = [&](TcxCustomGridTableView*, TcxCustomGridTableItem* item,
+                                TcxCustomEdit* edit) {
+          edit->GetInnerControl()->OnResize = [&, item](TObject*) {
+            if (run.FreesNow()) FreeTarget(what, item, freed);
+          };
+        };
+        if (!run.Act(open)) return;
+        EXPECT_FALSE(freed) << name << " " << static_cast<int>(what) << ", " << run;
+      });
+      EXPECT_GT(turns, 0) << name << " " << static_cast<int>(what);
     }
   }
 }
