@@ -470,6 +470,42 @@ TEST_F(FreeingHandlersTest,
   }
 }
 
+// A letter typed into an open editor starts the record's edit, and the record is calculated again:
+// as a row of its own, or, where rows are as high as their cells, with the size of the view. A
+// content style handler frees the view, the grid or the form at each of its calls in turn; the
+// typing goes no further with what has gone, and a grid that is left takes changes again.
+TEST_F(FreeingHandlersTest, AStyleHandlerFreesTheViewTheGridOrTheFormAsATypedLetterStartsAnEdit) {
+  const auto frees = ViewFrees();
+  for (const bool autoHeight : {false, true}) {
+    for (const auto& [freedName, free] : frees) {
+      const std::string what =
+          std::string(autoHeight ? "rows as high as their cells, " : "rows of one height, ") +
+          freedName;
+      const int turns = ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
+        AppendRecords(4);
+        View().GetOptionsView()->SetCellAutoHeight(autoHeight);
+        Settle();
+        test::Click(CellPoint(1, 1));
+        ASSERT_TRUE(test::WaitUntil([&] {
+          return Controller().GetEditingController()->IsEditing();
+        })) << what;
+        test::Pump();
+        ASSERT_FALSE(Data().IsEditing()) << what;
+        const Link<TcxGrid> grid(&Grid());
+        const Link<TcxGridTableView> view(&View());
+        View().GetStyles()->OnGetContentStyle = [&](TcxCustomGridTableView*, TcxCustomGridRecord*,
+                                                    TcxCustomGridTableItem*, TcxStyle*&) {
+          if (view && run.FreesNow()) free(*view);
+        };
+        if (!run.Act([] { test::Type(L"1"); })) return;
+        EXPECT_FALSE(view) << what << " freed at " << run;
+        EXPECT_FALSE(grid && grid->IsChangeLocked()) << what << " freed at " << run;
+      });
+      EXPECT_GT(turns, 0) << what;
+    }
+  }
+}
+
 // The filter box's customize button and the navigator's Filter button ask the view's handlers
 // whether they show a dialog of their own before the filter builder opens; the handler frees the
 // view, the grid or the form without saying that it is done, and no builder opens.

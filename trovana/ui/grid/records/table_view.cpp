@@ -728,6 +728,9 @@ void TcxCustomGridTableView::GroupingChanging() {
 void TcxCustomGridTableView::RecordChanged(int recordIndex) {
   TcxCustomGridTableViewData* viewData = GetViewData();
   viewData->UpdateEditingRecord();
+  // The record's cells, or the whole layout, are calculated again, and their styles may come from
+  // handlers that free the grid.
+  const TcxGridListenerLink alive(this);
   if (HasVariableRecordHeight()) {
     SizeChanged(false, false);
   } else if (TcxCustomGridRecord* record = viewData->GetRecordByRecordIndex(recordIndex)) {
@@ -735,7 +738,7 @@ void TcxCustomGridTableView::RecordChanged(int recordIndex) {
   } else {
     LayoutChanged(true);
   }
-  RefreshEditorValue();
+  if (alive) RefreshEditorValue();
 }
 
 void TcxCustomGridTableView::RecordCountChanged() {
