@@ -74,6 +74,23 @@ class FreeingHandlersTest : public GridTableViewTest {
     return ScreenPoint(Row(row).GetCellViewInfoByItem(&Column(column))->Bounds.Center());
   }
 
+  // The ways that open the editor of the focused cell, at row 2 and column 1: F2, a typed letter,
+  // and a click, or a double click where the click alone does not open it.
+  struct Opening {
+    const char* Name;
+    std::function<void()> Open;
+  };
+  std::vector<Opening> EditorOpenings(bool doubleClick = false) {
+    std::vector<Opening> openings{{"F2", [] { test::PressKey(VK_F2); }},
+                                  {"a letter", [] { test::Type(L"x"); }}};
+    if (doubleClick) {
+      openings.push_back({"a double click", [this] { test::DoubleClick(CellPoint(2, 1)); }});
+    } else {
+      openings.push_back({"a click", [this] { test::Click(CellPoint(2, 1)); }});
+    }
+    return openings;
+  }
+
   // One run of ForEachFreeingCall: the call of a handler at which it frees.
   class FreeingRun {
    public:
@@ -315,41 +332,28 @@ TEST_F(DeletionFreeingTest, OnAfterDelete) {
 // F2, a typed letter and a click each open the editor of the focused cell, and placing the editor
 // over its cell runs OnInitEdit.
 TEST_F(FreeingHandlersTest, AnOnInitEditHandlerFreesTheGridWhileTheEditorOpens) {
-  const std::function<void()> openings[] = {
-      [] { test::PressKey(VK_F2); },
-      [] { test::Type(L"x"); },
-      [this] { test::Click(CellPoint(2, 1)); },
-  };
-  for (const auto& open : openings) {
+  for (const auto& [name, open] : EditorOpenings()) {
     Freed = false;
     View().GetOptionsBehavior()->SetImmediateEditor(false);
     AppendRecords(8);
     test::Click(CellPoint(2, 1));
     test::Pump();
-    ASSERT_FALSE(Controller().GetEditingController()->IsEditing());
+    ASSERT_FALSE(Controller().GetEditingController()->IsEditing()) << name;
     View().GetOptionsBehavior()->SetImmediateEditor(true);
     const auto freeGrid = FreeGridOnce();
     View().OnInitEdit = [freeGrid](TcxCustomGridTableView*, TcxCustomGridTableItem*,
                                    TcxCustomEdit*) { freeGrid(); };
     open();
     test::Pump();
-    EXPECT_TRUE(Freed);
+    EXPECT_TRUE(Freed) << name;
   }
 }
 
 // The editor that F2, a letter or a click opens asks the column for its properties; the handler
 // that answers frees the column, or the form that owns the grid, and no editor is opened.
 TEST_F(FreeingHandlersTest, APropertiesHandlerFreesItsColumnOrTheFormWhileTheEditorOpens) {
-  const struct {
-    const char* name;
-    std::function<void()> open;
-  } openings[] = {
-      {"F2", [] { test::PressKey(VK_F2); }},
-      {"a letter", [] { test::Type(L"x"); }},
-      {"a click", [this] { test::Click(CellPoint(2, 1)); }},
-  };
   for (const bool freesForm : {false, true}) {
-    for (const auto& [name, open] : openings) {
+    for (const auto& [name, open] : EditorOpenings()) {
       FreeForm();
       const test::ObjectPages pages;
       View().GetOptionsBehavior()->SetImmediateEditor(false);
@@ -389,16 +393,8 @@ TEST_F(FreeingHandlersTest, APropertiesHandlerFreesItsColumnOrTheFormWhileTheEdi
 // and the editor goes with them.
 TEST_F(FreeingHandlersTest, AnInnerEditResizeHandlerFreesTheGridOrTheFormWhileTheEditorOpens) {
   constexpr int kFreeingCalls = 4;
-  const struct {
-    const char* name;
-    std::function<void()> open;
-  } openings[] = {
-      {"F2", [] { test::PressKey(VK_F2); }},
-      {"a letter", [] { test::Type(L"x"); }},
-      {"a double click", [this] { test::DoubleClick(CellPoint(2, 1)); }},
-  };
   for (const Target what : {Target::kGrid, Target::kForm}) {
-    for (const auto& [name, open] : openings) {
+    for (const auto& [name, open] : EditorOpenings(true)) {
       const int turns = ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
         AppendRecords(8);
         Column(1).SetPropertiesClassName(L"TcxComboBoxProperties");
