@@ -16,8 +16,9 @@ from pathlib import Path
 
 from rig.backtrace import symbolize
 
-# The program watches each test itself; this is for a hang outside them.
-SILENCE_LIMIT_SECONDS = 600
+# The program watches each test itself, and names where a test hangs once TIMEOUT has passed; this
+# is for a hang outside them, so it waits longer than a test is allowed.
+SILENCE_LIMIT_SECONDS = max(600, int(os.environ.get("TIMEOUT") or 0) + 60)
 STARTED = re.compile(r"\[ RUN      \] (\S+)")
 ENDED = re.compile(r"\[ +(OK|FAILED|SKIPPED) +\] \S+.* \(\d+ ms\)")
 CHATTER = re.compile(r"\[(=+|-+| +PASSED +| +FAILED +)\]|Note: Google Test| ?\d+ FAILED TEST|$")
