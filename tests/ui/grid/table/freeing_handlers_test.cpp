@@ -2269,57 +2269,88 @@ TEST_F(FreeingHandlersTest, AHandlerFreesTheViewTheGridOrTheFormWhileAnEdgeOrAHe
   }
 }
 
-// An editor holds a value that its check refuses while its level, the grid or the form goes, freed
-// by the program or by a handler of a key typed into the editor: the going drops the value, raises
-// no error and leaves nothing behind.
+// An editor of a data row, the new item row or the filter row holds a value that its check refuses
+// while its level, the grid or the form goes, freed by the program or by a handler of a key typed
+// into the editor: the going drops the value, raises no error and leaves nothing behind. The
+// special rows let go of the focus as the view leaves, which moves the data's focus.
 TEST_F(FreeingHandlersTest, AnEditorsRefusedValueIsDroppedWhenItsLevelTheGridOrTheFormGoes) {
   enum class Goes { kLevel, kGrid, kForm };
   const struct {
     const char* name;
     Goes goes;
   } cases[] = {{"the level", Goes::kLevel}, {"the grid", Goes::kGrid}, {"the form", Goes::kForm}};
-  for (const bool byHandler : {false, true}) {
-    for (const auto& [name, goes] : cases) {
-      const std::string what = std::string(name) + (byHandler ? ", by a handler" : "");
-      FreeForm();
-      const test::ObjectPages pages;
-      AppendRecords(4);
-      // Properties of its own, which go with it: a column's default ones are shared.
-      Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
-      Column(1).GetProperties()->OnValidate = [](TObject*, Variant&, std::wstring& errorText,
-                                                 bool& error) {
-        error = true;
-        errorText = L"Not that";
-      };
-      test::Click(CellPoint(1, 1));
-      ASSERT_TRUE(test::WaitUntil([&] { return Controller().GetEditingController()->IsEditing(); }))
-          << what;
-      test::Type(L"refused");
-      test::Pump();
-      const Link<TcxGrid> grid(&Grid());
-      const Link<TcxGridTableView> view(&View());
-      const Link<TObject> target(goes == Goes::kLevel  ? static_cast<TObject*>(View().GetLevel())
-                                 : goes == Goes::kGrid ? static_cast<TObject*>(&Grid())
-                                                       : &Form());
-      const auto free = [&] {
-        if (!target) return;
-        if (goes == Goes::kForm) return FreeForm();
-        target->Free();
-      };
-      if (byHandler) {
-        View().OnEditKeyDown = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*, TcxCustomEdit*,
-                                   WORD&, TShiftState) { free(); };
-        test::PressKey(VK_F7);
-      } else {
-        free();
+  const struct {
+    const char* name;
+    std::function<void()> focus;
+  } rows[] = {
+      // Each opens the editor, or leaves the cell focused for a typed letter to open it.
+      {"a data row",
+       [this] {
+         test::Click(CellPoint(1, 1));
+         EXPECT_TRUE(
+             test::WaitUntil([&] { return Controller().GetEditingController()->IsEditing(); }));
+       }},
+      {"the new item row",
+       [this] {
+         View().GetNewItemRow()->SetVisible(true);
+         FocusGrid();
+         Controller().FocusRecordIndex(0, false);
+         test::PressKey(VK_UP);
+         Controller().SetFocusedItem(&Column(1));
+       }},
+      {"the filter row",
+       [this] {
+         View().GetFilterRow()->SetVisible(true);
+         FocusGrid();
+         View().GetViewData()->GetFilterRow()->SetFocused(true);
+         Controller().SetFocusedItem(&Column(1));
+       }},
+  };
+  for (const auto& [row, focus] : rows) {
+    for (const bool byHandler : {false, true}) {
+      for (const auto& [name, goes] : cases) {
+        const std::string what =
+            std::string(row) + ", " + name + (byHandler ? ", by a handler" : "");
+        FreeForm();
+        const test::ObjectPages pages;
+        AppendRecords(4);
+        // Properties of its own, which go with it: a column's default ones are shared.
+        Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
+        Column(1).GetProperties()->OnValidate = [](TObject*, Variant&, std::wstring& errorText,
+                                                   bool& error) {
+          error = true;
+          errorText = L"Not that";
+        };
+        Settle();
+        focus();
+        test::Type(L"refused");
+        test::Pump();
+        ASSERT_TRUE(Controller().GetEditingController()->IsEditing()) << what;
+        const Link<TcxGrid> grid(&Grid());
+        const Link<TcxGridTableView> view(&View());
+        const Link<TObject> target(goes == Goes::kLevel  ? static_cast<TObject*>(View().GetLevel())
+                                   : goes == Goes::kGrid ? static_cast<TObject*>(&Grid())
+                                                         : &Form());
+        const auto free = [&] {
+          if (!target) return;
+          if (goes == Goes::kForm) return FreeForm();
+          target->Free();
+        };
+        if (byHandler) {
+          View().OnEditKeyDown = [&](TcxCustomGridTableView*, TcxCustomGridTableItem*,
+                                     TcxCustomEdit*, WORD&, TShiftState) { free(); };
+          test::PressKey(VK_F7);
+        } else {
+          free();
+        }
+        test::Pump();
+        EXPECT_FALSE(target) << what;
+        if (goes != Goes::kLevel) continue;
+        ASSERT_TRUE(grid && view) << what;
+        EXPECT_FALSE(Controller().GetEditingController()->IsEditing()) << what;
+        EXPECT_EQ(Data().GetDisplayText(1, 1), L"r1c1") << what;
+        grid->Repaint();
       }
-      test::Pump();
-      EXPECT_FALSE(target) << what;
-      if (goes != Goes::kLevel) continue;
-      ASSERT_TRUE(grid && view) << what;
-      EXPECT_FALSE(Controller().GetEditingController()->IsEditing()) << what;
-      EXPECT_EQ(Data().GetDisplayText(1, 1), L"r1c1") << what;
-      grid->Repaint();
     }
   }
 }

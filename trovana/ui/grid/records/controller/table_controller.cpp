@@ -216,7 +216,9 @@ void TcxCustomGridTableController::FocusedRecordChanged(int prevRowIndex, int ro
   // The question asks for the editor's properties, whose handlers may free the grid.
   const bool hidesEdit = FEditingController->NeedsHideEditOnRecordChange();
   if (!alive) return;
-  if (hidesEdit) FEditingController->HideEdit(true);
+  // A view that leaves lets go of the special rows, which moves the focused row: the value is then
+  // dropped, as a check that raised would cut the leaving short.
+  if (hidesEdit) FEditingController->HideEdit(!GetGridView()->InLeavingState());
   if (!alive) return;
   if (!GetDataController()->IsSelectionAnchorSet()) SetSelectionAnchor(rowIndex);
   GetGridView()->FocusedRecordChanged(prevRowIndex, rowIndex, newItemRowChanged);

@@ -356,7 +356,7 @@ void TcxGridTableController::CloseEditing(bool beforeMove) {
     FinishEditingBeforeMove(index, true);
     return;
   }
-  GetEditingController()->HideEdit(!GetGridView()->IsDestroying());
+  GetEditingController()->HideEdit(!GetGridView()->InLeavingState());
 }
 
 // Focused item and cell selection
