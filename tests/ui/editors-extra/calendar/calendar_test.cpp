@@ -349,6 +349,34 @@ TEST_F(CalendarTest, AMouseHandlerMayFreeTheCalendar) {
   }
 }
 
+// The window's first size message reaches a resize handler as the calendar's window is made; the
+// handler may free the calendar or its form. The calendar lives on pages of its own, so that any
+// use of it faults.
+TEST_F(CalendarTest, AResizeHandlerMayFreeTheCalendarOrTheFormAsTheWindowIsMade) {
+  for (const bool freesForm : {false, true}) {
+    SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the calendar");
+    const ObjectPages pages;
+    auto* calendar = NewIn<TcxCustomCalendar>(&Form());
+    calendar->SetBoundsRect({10, 10, 20, 20});
+    const Link<TcxCustomCalendar> alive(calendar);
+    const Link<TForm> form(&Form());
+    int resizes = 0;
+    calendar->OnResize = [&, freesForm](TObject*) {
+      ++resizes;
+      if (freesForm) {
+        FreeForm();
+      } else if (alive) {
+        alive->Free();
+      }
+    };
+    calendar->SetParent(&Form());
+    Pump();
+    EXPECT_GT(resizes, 0);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(!form, freesForm);
+  }
+}
+
 TEST_F(CalendarTest, TheDateTimeKindShowsAClockAndKeepsTheTime) {
   auto& calendar = AddCalendar();
   const int dateWidth = calendar.GetWidth();

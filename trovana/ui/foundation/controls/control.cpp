@@ -193,8 +193,10 @@ void TcxControl::CreateParams(TCreateParams& params) {
 }
 
 void TcxControl::CreateWnd() {
+  const KeepAlive pin(this);
   Inherited::CreateWnd();
-  InitControl();
+  // The window's first size message may reach a handler that frees the control.
+  if (!pin.IsFreed()) InitControl();
 }
 
 void TcxControl::Resize() {
