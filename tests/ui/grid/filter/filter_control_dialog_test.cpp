@@ -9,7 +9,9 @@
 #include "tests/ui/grid/filter/filter_source_fixture.h"
 #include "tests/ui/grid/records/layout_fixture.h"
 #include "trovana/platform/controls/screen.h"
+#include "trovana/platform/core/event.h"
 #include "trovana/platform/core/io/stream.h"
+#include "trovana/platform/core/scope.h"
 #include "trovana/ui/data/filter/criteria_items.h"
 #include "trovana/ui/data/filter/data_filter.h"
 #include "trovana/ui/editors/button/button.h"
@@ -127,6 +129,31 @@ TEST_F(FilterControlDialogTest, AHandlerMayFreeTheDialog) {
     EXPECT_EQ(Source->Criteria->GetRootList()->GetCount(), applied ? 1 : 0);
     test::Pump();
   }
+}
+
+// The filter control gets its window as the dialog is shown; a resize handler of the control may
+// free the dialog then, which ends the showing with nothing applied. The dialog lives on pages of
+// its own, so that any use of it faults.
+TEST_F(FilterControlDialogTest, AResizeHandlerOfTheFilterControlMayFreeTheDialogAsItIsShown) {
+  static bool freed = false;
+  freed = false;
+  SetEventProbe([](const EventBase& event, TObject* sender) {
+    auto* control = dynamic_cast<TcxCustomFilterControl*>(sender);
+    if (freed || !control || &event != &control->OnResize) return;
+    TCustomForm* dialog = GetParentForm(control);
+    if (!dialog || !dialog->GetVisible()) return;
+    freed = true;
+    dialog->Free();
+  });
+  const ScopeExit noProbe([] { SetEventProbe(nullptr); });
+  Form();
+  const test::ObjectPages pages;
+  // Closes the dialog should it outlive the handler.
+  const test::StandingAnswer close(test::IsModalForm, test::Dismiss);
+  EXPECT_FALSE(ShowFilterControlDialog(Source, nullptr, clDefault, nullptr, L""));
+  EXPECT_TRUE(freed);
+  EXPECT_EQ(Source->Criteria->GetRootList()->GetCount(), 0);
+  test::Pump();
 }
 
 TEST_F(FilterControlDialogTest, AnInvalidValueKeepsTheDialogOpen) {

@@ -566,6 +566,36 @@ TEST_F(FilterControlTest, AnExitHandlerOfTheListMayFreeTheControlOrTheFormAsTheL
   }
 }
 
+// The window's first size message reaches a resize handler as the control's window is made on a
+// shown form; the handler may free the control or its form. The control lives on pages of its
+// own, so that any use of it faults.
+TEST_F(FilterControlTest, AResizeHandlerMayFreeTheControlOrTheFormAsTheWindowIsMade) {
+  for (const bool freesForm : {false, true}) {
+    SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the control");
+    const test::ObjectPages pages;
+    auto* control = NewIn<TcxFilterControl>(&Form());
+    control->SetBoundsRect({10, 10, 410, 210});
+    control->SetLinkComponent(Source);
+    const Link<TcxFilterControl> alive(control);
+    const Link<TForm> form(&Form());
+    int resizes = 0;
+    control->OnResize = [&, freesForm](TObject*) {
+      ++resizes;
+      if (freesForm) {
+        FreeForm();
+      } else if (alive) {
+        alive->Free();
+      }
+    };
+    control->SetParent(&Form());
+    test::Pump();
+    EXPECT_GT(resizes, 0);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(!form, freesForm);
+    if (!form) Source = NewIn<TTestFilterSource>(&Form());
+  }
+}
+
 TEST_F(FilterControlTest, RemovingTheOnlyConditionOfAGroupRemovesTheGroup) {
   TcxFilterControl& control = Control();
   control.FocusElement(&control.GetRootGroup(), fhkJoinOperator);

@@ -452,8 +452,10 @@ void TcxCustomFilterControl::SetEnabled(bool value) {
 }
 
 void TcxCustomFilterControl::SetParent(TWinControl* parent) {
+  // Making the window on a shown parent may reach a handler that frees the control.
+  const KeepAlive pin(this);
   Inherited::SetParent(parent);
-  Refresh();
+  if (!pin.IsFreed()) Refresh();
 }
 
 void TcxCustomFilterControl::LookAndFeelChanged(TcxLookAndFeel* sender,
