@@ -566,33 +566,55 @@ TEST_F(FilterControlTest, AnExitHandlerOfTheListMayFreeTheControlOrTheFormAsTheL
   }
 }
 
-// The window's first size message reaches a resize handler as the control's window is made on a
-// shown form; the handler may free the control or its form. The control lives on pages of its
-// own, so that any use of it faults.
-TEST_F(FilterControlTest, AResizeHandlerMayFreeTheControlOrTheFormAsTheWindowIsMade) {
+// Put on a shown form, the control gets its window, and so do its parts: that raises their
+// handlers, first the resize of the window's first size message. A handler frees the control, or
+// its form, at each of those events in turn, and the making goes no further. The control lives on
+// pages of its own, so that any use of it faults.
+TEST_F(FilterControlTest, HandlersMayFreeTheControlOrTheFormAsTheWindowIsMade) {
+  static std::function<void(const EventBase&)> answer;
+  SetEventProbe([](const EventBase& event, TObject*) {
+    if (answer) answer(event);
+  });
+  const ScopeExit noProbe([] {
+    SetEventProbe(nullptr);
+    answer = nullptr;
+  });
   for (const bool freesForm : {false, true}) {
-    SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the control");
-    const test::ObjectPages pages;
-    auto* control = NewIn<TcxFilterControl>(&Form());
-    control->SetBoundsRect({10, 10, 410, 210});
-    control->SetLinkComponent(Source);
-    const Link<TcxFilterControl> alive(control);
-    const Link<TForm> form(&Form());
-    int resizes = 0;
-    control->OnResize = [&, freesForm](TObject*) {
-      ++resizes;
-      if (freesForm) {
-        FreeForm();
-      } else if (alive) {
-        alive->Free();
+    int freeingEvent = 1;
+    for (;; ++freeingEvent) {
+      SCOPED_TRACE(testing::Message() << (freesForm ? "freeing the form" : "freeing the control")
+                                      << " at event " << freeingEvent);
+      const test::ObjectPages pages;
+      auto* control = NewIn<TcxFilterControl>(&Form());
+      control->SetBoundsRect({10, 10, 410, 210});
+      control->SetLinkComponent(Source);
+      const Link<TcxFilterControl> alive(control);
+      const Link<TForm> form(&Form());
+      int events = 0;
+      answer = [&, freesForm](const EventBase& event) {
+        const TObject* holder = test::ObjectPages::ObjectAt(&event);
+        if (!alive || !holder || !IsProgramsEvent(*holder, event)) return;
+        const auto* part = dynamic_cast<const TControl*>(holder);
+        if (holder != alive.get() && !(part && part->GetParent() == alive.get())) return;
+        if (++events != freeingEvent) return;
+        if (freesForm) {
+          FreeForm();
+        } else {
+          alive->Free();
+        }
+      };
+      control->SetParent(&Form());
+      answer = nullptr;
+      test::Pump();
+      if (!form) Source = NewIn<TTestFilterSource>(&Form());
+      if (events < freeingEvent) {
+        if (alive) alive->Free();
+        break;
       }
-    };
-    control->SetParent(&Form());
-    test::Pump();
-    EXPECT_GT(resizes, 0);
-    EXPECT_FALSE(alive);
-    EXPECT_EQ(!form, freesForm);
-    if (!form) Source = NewIn<TTestFilterSource>(&Form());
+      EXPECT_FALSE(alive);
+      EXPECT_EQ(!form, freesForm);
+    }
+    EXPECT_GT(freeingEvent, 1);
   }
 }
 
