@@ -3,6 +3,8 @@
 #include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/editors-extra/calendar/calendar_day.h"
+#include "trovana/platform/core/event.h"
+#include "trovana/platform/core/scope.h"
 #include "trovana/platform/core/values/date_format.h"
 #include "trovana/ui/data/support/data_utils.h"
 #include "trovana/ui/editors-extra/calendar/calendar.h"
@@ -349,31 +351,53 @@ TEST_F(CalendarTest, AMouseHandlerMayFreeTheCalendar) {
   }
 }
 
-// The window's first size message reaches a resize handler as the calendar's window is made; the
-// handler may free the calendar or its form. The calendar lives on pages of its own, so that any
-// use of it faults.
+// Put on a shown form, the calendar gets its window, and so do its buttons, its clock and its time
+// editor, which it then lays out: each of them is resized, the calendar first by its window's first
+// size message. A resize handler frees the calendar, or its form, at each of those in turn, and the
+// making goes no further. The calendar lives on pages of its own, so that any use of it faults.
 TEST_F(CalendarTest, AResizeHandlerMayFreeTheCalendarOrTheFormAsTheWindowIsMade) {
+  static std::function<void(const EventBase&)> answer;
+  SetEventProbe([](const EventBase& event, TObject*) {
+    if (answer) answer(event);
+  });
+  const ScopeExit noProbe([] {
+    SetEventProbe(nullptr);
+    answer = nullptr;
+  });
   for (const bool freesForm : {false, true}) {
-    SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the calendar");
-    const ObjectPages pages;
-    auto* calendar = NewIn<TcxCustomCalendar>(&Form());
-    calendar->SetBoundsRect({10, 10, 20, 20});
-    const Link<TcxCustomCalendar> alive(calendar);
-    const Link<TForm> form(&Form());
-    int resizes = 0;
-    calendar->OnResize = [&, freesForm](TObject*) {
-      ++resizes;
-      if (freesForm) {
-        FreeForm();
-      } else if (alive) {
-        alive->Free();
+    int freeingEvent = 1;
+    for (;; ++freeingEvent) {
+      SCOPED_TRACE(testing::Message() << (freesForm ? "freeing the form" : "freeing the calendar")
+                                      << " at resize " << freeingEvent);
+      const ObjectPages pages;
+      auto* calendar = NewIn<TcxCustomCalendar>(&Form());
+      calendar->SetKind(ckDateTime);
+      calendar->SetBoundsRect({10, 10, 20, 20});
+      const Link<TcxCustomCalendar> alive(calendar);
+      const Link<TForm> form(&Form());
+      int resizes = 0;
+      answer = [&, freesForm](const EventBase& event) {
+        const auto* control = dynamic_cast<const TControl*>(ObjectPages::ObjectAt(&event));
+        if (!alive || !control || &event != &control->OnResize) return;
+        if (control != alive.get() && control->GetParent() != alive.get()) return;
+        if (++resizes != freeingEvent) return;
+        if (freesForm) {
+          FreeForm();
+        } else {
+          alive->Free();
+        }
+      };
+      calendar->SetParent(&Form());
+      answer = nullptr;
+      Pump();
+      if (resizes < freeingEvent) {
+        if (alive) alive->Free();
+        break;
       }
-    };
-    calendar->SetParent(&Form());
-    Pump();
-    EXPECT_GT(resizes, 0);
-    EXPECT_FALSE(alive);
-    EXPECT_EQ(!form, freesForm);
+      EXPECT_FALSE(alive);
+      EXPECT_EQ(!form, freesForm);
+    }
+    EXPECT_GT(freeingEvent, 2) << "the calendar and a part of it";
   }
 }
 
