@@ -2355,5 +2355,33 @@ TEST_F(FreeingHandlersTest, AnEditorsRefusedValueIsDroppedWhenItsLevelTheGridOrT
   }
 }
 
+// A column goes while its editor holds a value that its check refuses, freed by the program or, as
+// the columns of a form that a layout's handler frees are, when the layout is over: the going
+// drops the value, shows no error and takes the column out of its view, which goes on working.
+TEST_F(FreeingHandlersTest, AColumnGoesWhileItsEditorHoldsARefusedValue) {
+  const test::ObjectPages pages;
+  AppendRecords(4);
+  // Properties of its own, which go with it: a column's default ones are shared.
+  Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
+  Column(1).GetProperties()->OnValidate = [](TObject*, Variant&, std::wstring& errorText,
+                                             bool& error) {
+    error = true;
+    errorText = L"Not that";
+  };
+  test::Click(CellPoint(1, 1));
+  ASSERT_TRUE(test::WaitUntil([&] { return Controller().GetEditingController()->IsEditing(); }));
+  test::Type(L"refused");
+  test::Pump();
+  const Link<TcxGridColumn> column(&Column(1));
+  column->Free();
+  test::Pump();
+  EXPECT_FALSE(column);
+  EXPECT_EQ(View().GetColumnCount(), 2);
+  EXPECT_FALSE(Controller().GetEditingController()->IsEditing());
+  test::PressKey(VK_DOWN);
+  test::Pump();
+  EXPECT_EQ(Controller().GetFocusedRecordIndex(), 2);
+}
+
 }  // namespace
 }  // namespace trovana::ui
