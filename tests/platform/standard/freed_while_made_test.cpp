@@ -1,0 +1,259 @@
+// A handler may free its control, or the control's form, while the control's window is being made:
+// the window's first size message, for one, reaches it before the window is done.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/object_pages.h"
+#include "tests/support/pixels.h"
+#include "tests/support/window_test.h"
+#include "trovana/platform/controls/menus/main_menu.h"
+#include "trovana/platform/core/event.h"
+#include "trovana/platform/core/property.h"
+#include "trovana/platform/core/streaming/component_streaming.h"
+#include "trovana/platform/core/text/text.h"
+#include "trovana/platform/standard/bars/header_control.h"
+#include "trovana/platform/standard/bars/status_bar.h"
+#include "trovana/platform/standard/bars/tool_bar.h"
+#include "trovana/platform/standard/buttons/bit_button.h"
+#include "trovana/platform/standard/buttons/button.h"
+#include "trovana/platform/standard/buttons/check_box.h"
+#include "trovana/platform/standard/buttons/radio_button.h"
+#include "trovana/platform/standard/containers/group_box.h"
+#include "trovana/platform/standard/containers/page_control.h"
+#include "trovana/platform/standard/containers/panel.h"
+#include "trovana/platform/standard/containers/radio_group.h"
+#include "trovana/platform/standard/containers/scroll_box.h"
+#include "trovana/platform/standard/containers/tab_control.h"
+#include "trovana/platform/standard/lists/combo_box.h"
+#include "trovana/platform/standard/lists/list_box.h"
+#include "trovana/platform/standard/ranges/progress_bar.h"
+#include "trovana/platform/standard/ranges/scroll_bar.h"
+#include "trovana/platform/standard/ranges/track_bar.h"
+#include "trovana/platform/standard/ranges/up_down.h"
+#include "trovana/platform/standard/text/date_time_picker.h"
+#include "trovana/platform/standard/text/edit.h"
+#include "trovana/platform/standard/text/memo.h"
+#include "trovana/platform/standard/text/rich_edit.h"
+#include "trovana/platform/standard/views/list_view.h"
+#include "trovana/platform/standard/views/tree_view.h"
+
+namespace trovana {
+namespace {
+
+using namespace test;
+
+class FreedWhileMadeTest : public WindowTest {
+ protected:
+  // The form that is left paints and takes keys.
+  void ExpectFormWorks() {
+    TForm& form = Form();
+    form.SetColor(clYellow);
+    form.Repaint();
+    Pump();
+    EXPECT_GT(Pixels::Of(form).Count(clYellow), 0);
+    auto& edit = Add<TEdit>({300, 300, 400, 330});
+    Click(edit);
+    Type(L"ok");
+    Pump();
+    EXPECT_EQ(edit.GetText(), L"ok");
+    edit.Free();
+  }
+};
+
+struct Kind {
+  const char* Name;
+  std::function<TWinControl*(TComponent* owner)> Make;
+};
+
+// A control of the class, with what it is to show read as a stored form is.
+template <class Control>
+Kind KindOf(const char* name, std::wstring_view properties = {}) {
+  std::wstring text = L"object Made: " + Utf8ToWide(name) + L" ";
+  text.append(properties).append(L" end");
+  return {name, [text](TComponent* owner) -> TWinControl* {
+            auto* control = NewIn<Control>(owner);
+            LoadComponentFromText(text, *control);
+            return control;
+          }};
+}
+
+const std::vector<Kind>& Kinds() {
+  static const std::vector<Kind> kinds = {
+      KindOf<TEdit>("TEdit", L"Text = 'edited' TextHint = 'hinted' MaxLength = 9"),
+      KindOf<TEdit>("TEdit", L"Text = 'secret' PasswordChar = '*'"),
+      KindOf<TMemo>("TMemo", L"Lines.Strings = ('first' 'second')"),
+      KindOf<TRichEdit>("TRichEdit", L"Lines.Strings = ('rich' 'text')"),
+      KindOf<TDateTimePicker>("TDateTimePicker", L"DateTime = 40000.5"),
+      KindOf<TListBox>("TListBox", L"Items.Strings = ('first' 'second') ItemIndex = 1"),
+      KindOf<TListBox>("TListBox", L"Style = lbVirtualOwnerDraw ItemHeight = 31"),
+      KindOf<TComboBox>("TComboBox", L"Items.Strings = ('listed') Text = 'typed'"),
+      KindOf<TComboBox>("TComboBox",
+                        L"Style = csDropDownList Items.Strings = ('x' 'y' 'z') ItemIndex = 2"),
+      KindOf<TButton>("TButton", L"Caption = 'Go' Default = True"),
+      KindOf<TBitBtn>("TBitBtn", L"Caption = 'Bit' Margin = 3"),
+      KindOf<TCheckBox>("TCheckBox", L"State = cbGrayed"),
+      KindOf<TRadioButton>("TRadioButton", L"Checked = True"),
+      KindOf<TTabControl>("TTabControl", L"Tabs.Strings = ('one' 'two') TabIndex = 1"),
+      KindOf<TPageControl>("TPageControl"),
+      KindOf<TStatusBar>("TStatusBar", L"Panels = <item Text = 'ready' Width = 50 end item end>"),
+      KindOf<TToolBar>("TToolBar", L"List = True"),
+      KindOf<THeaderControl>("THeaderControl",
+                             L"Sections = <item Text = 'heading' Width = 77 end>"),
+      KindOf<TTrackBar>("TTrackBar", L"Position = 4"),
+      KindOf<TProgressBar>("TProgressBar", L"Position = 33"),
+      KindOf<TUpDown>("TUpDown", L"Increment = 5"),
+      KindOf<TScrollBar>("TScrollBar", L"Kind = sbVertical Min = 200 Max = 300 Position = 250"),
+      KindOf<TListView>("TListView",
+                        L"ViewStyle = vsReport Columns = <item Text = 'column' Width = 66 end> "
+                        L"Items = <item Text = 'row' SubItems.Strings = ('cell') end> "
+                        L"ItemIndex = 0"),
+      KindOf<TTreeView>("TTreeView",
+                        L"Items = <item Text = 'root' Expanded = True "
+                        L"Items = <item Text = 'leaf' end> end>"),
+      KindOf<TScrollBox>("TScrollBox", L"HorzScrollBar.Range = 900"),
+      KindOf<TPanel>("TPanel", L"Caption = 'panel' BorderWidth = 7"),
+      KindOf<TGroupBox>("TGroupBox", L"Caption = 'Grouped'"),
+      KindOf<TRadioGroup>("TRadioGroup", L"Items.Strings = ('a' 'b' 'c') ItemIndex = 2"),
+  };
+  return kinds;
+}
+
+// Whether a program's handler can be on the event: a published one of the object that holds it,
+// or one that every control holds, which is no window procedure.
+bool IsProgramsEvent(const TObject& holder, const EventBase& event) {
+  for (const PropertyInfo& property : holder.ClassType().Properties()) {
+    if (property.EventIn(holder) == &event) return true;
+  }
+  const auto* control = dynamic_cast<const TWinControl*>(&holder);
+  if (!control) return false;
+  const EventBase* const controlEvents[] = {
+      &control->OnResize,  &control->OnClick,     &control->OnEnter,      &control->OnExit,
+      &control->OnKeyDown, &control->OnKeyPress,  &control->OnKeyUp,      &control->OnMouseDown,
+      &control->OnMouseUp, &control->OnMouseMove, &control->OnMouseEnter, &control->OnMouseLeave};
+  return std::ranges::find(controlEvents, &event) != std::end(controlEvents);
+}
+
+// Answers the events that the program could handle, of the control or of a part of it, as a
+// handler of its own would.
+class EventAnswer {
+ public:
+  explicit EventAnswer(std::function<void(const EventBase&)> answer) {
+    Answer() = std::move(answer);
+    SetEventProbe([](const EventBase& event, TObject*) {
+      if (Answer()) Answer()(event);
+    });
+  }
+  ~EventAnswer() {
+    SetEventProbe(nullptr);
+    Answer() = nullptr;
+  }
+  EventAnswer(const EventAnswer&) = delete;
+  EventAnswer& operator=(const EventAnswer&) = delete;
+
+  static bool IsOf(const EventBase& event, const TObject* control) {
+    const TObject* holder = ObjectPages::ObjectAt(&event);
+    if (!control || !holder || !IsProgramsEvent(*holder, event)) return false;
+    const auto* part = dynamic_cast<const TControl*>(holder);
+    return holder == control || (part && part->GetParent() == control);
+  }
+
+ private:
+  static std::function<void(const EventBase&)>& Answer() {
+    static std::function<void(const EventBase&)> answer;
+    return answer;
+  }
+};
+
+// Making the window raises the control's events: its first size message, and whatever it does to
+// show what it holds. A handler frees the control, or its form, at each of those events in turn,
+// and the making goes no further. Each control lives on pages of its own, so that any use of it
+// after its Free faults.
+TEST_F(FreedWhileMadeTest, AHandlerMayFreeTheControlOrItsFormAsItsWindowIsMade) {
+  for (const Kind& kind : Kinds()) {
+    for (const bool freesForm : {false, true}) {
+      int freeingEvent = 1;
+      for (;; ++freeingEvent) {
+        SCOPED_TRACE(testing::Message() << kind.Name << (freesForm ? ", freeing the form" : "")
+                                        << " at event " << freeingEvent);
+        {
+          const ObjectPages pages;
+          TWinControl* control = kind.Make(&Form());
+          control->SetBoundsRect({10, 10, 210, 110});
+          const Link<TWinControl> alive(control);
+          const Link<TForm> form(&Form());
+          int events = 0;
+          {
+            const EventAnswer answer([&, freesForm](const EventBase& event) {
+              if (!EventAnswer::IsOf(event, alive.get()) || ++events != freeingEvent) return;
+              if (freesForm) {
+                FreeForm();
+              } else {
+                alive->Free();
+              }
+            });
+            control->SetParent(&Form());
+          }
+          Pump();
+          if (events < freeingEvent) {
+            if (alive) alive->Free();
+            break;
+          }
+          EXPECT_FALSE(alive);
+          EXPECT_EQ(!form, freesForm);
+        }
+        ExpectFormWorks();
+      }
+      // The first size message, at least, reached a handler.
+      EXPECT_GT(freeingEvent, 1) << kind.Name;
+    }
+  }
+}
+
+// A form whose handler frees it as its window is made and shown leaves the others as they were.
+TEST_F(FreedWhileMadeTest, AFormsHandlerMayFreeItAsItIsShown) {
+  for (const wchar_t* properties : {
+           L"",
+           L"FormStyle = fsMDIForm",
+           L"ClientWidth = 300 ClientHeight = 200",
+           L"AlphaBlend = True AlphaBlendValue = 200",
+           L"Menu = Menu object Menu: TMainMenu object Top: TMenuItem Caption = '&Top' end end",
+           L"object Child: TPanel Align = alTop end",
+           L"FormStyle = fsMDIForm WindowState = wsMaximized",
+           L"BorderStyle = bsDialog Position = poScreenCenter",
+           L"FormStyle = fsMDIForm object Child: TPanel Align = alTop end",
+           L"FormStyle = fsMDIForm Menu = Menu object Child: TPanel Align = alTop end "
+           L"object Menu: TMainMenu object Top: TMenuItem Caption = '&Top' end end",
+       }) {
+    int freeingEvent = 1;
+    for (;; ++freeingEvent) {
+      SCOPED_TRACE(testing::Message() << WideToUtf8(properties) << " at event " << freeingEvent);
+      const ObjectPages pages;
+      TForm* other = New<TForm>(nullptr).release();
+      LoadComponentFromText(std::wstring(L"object Other: TForm Left = 50 Top = 50 Width = 300 "
+                                         L"Height = 200 ") +
+                                properties + L" end",
+                            *other);
+      const Link<TForm> alive(other);
+      int events = 0;
+      {
+        const EventAnswer answer([&](const EventBase& event) {
+          if (EventAnswer::IsOf(event, alive.get()) && ++events == freeingEvent) alive->Free();
+        });
+        other->Show();
+      }
+      Pump();
+      if (events < freeingEvent) {
+        if (alive) alive->Free();
+        break;
+      }
+      EXPECT_FALSE(alive);
+      ExpectFormWorks();
+    }
+    EXPECT_GT(freeingEvent, 1);
+  }
+}
+
+}  // namespace
+}  // namespace trovana
