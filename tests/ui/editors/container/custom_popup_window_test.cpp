@@ -1,5 +1,6 @@
 #include "trovana/ui/editors/container/custom_popup_window.h"
 
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/ui/editors/container/container.h"
 #include "trovana/ui/foundation/controls/timer.h"
@@ -127,6 +128,46 @@ TEST_P(CustomPopupTest, OnlyOneThatCapturesTheFocusIsModal) {
   EXPECT_EQ(IsPopupWindowShown(popup.get()), !GetParam());
   EXPECT_EQ(queries, GetParam() ? 2 : 0);
   EXPECT_TRUE(Owner.Focused());
+}
+
+// The window's first size message reaches a resize handler as the popup's window is made; the
+// handler may free the popup or the owner's form, and the popping up goes no further. The popup
+// lives on pages of its own, so that any use of it faults.
+TEST_P(CustomPopupTest, AResizeHandlerMayFreeItOrTheFormAsItsWindowIsMade) {
+  for (const bool freesForm : {false, true}) {
+    SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the popup");
+    TcxContainer& owner = Add<TcxContainer>({10, 10, 150, 34});
+    const ObjectPages pages;
+    const Link<TcxCustomPopupWindow> alive(Make(owner).release());
+    const Link<TForm> form(&Form());
+    int resizes = 0;
+    alive->OnResize = [&, freesForm](TObject*) {
+      if (++resizes > 1) return;
+      if (freesForm) {
+        FreeForm();
+      } else if (alive) {
+        alive->Free();
+      }
+    };
+    alive->Popup(GetParam() ? nullptr : &owner);
+    Pump();
+    EXPECT_GT(resizes, 0);
+    EXPECT_EQ(!form, freesForm);
+    if (alive) {
+      EXPECT_FALSE(alive->HandleAllocated() && ::IsWindowVisible(alive->GetHandle()));
+      alive->Free();
+    }
+    EXPECT_FALSE(IsPopupWindowShown(alive.get()));
+    Form().SetColor(clYellow);
+    Form().Repaint();
+    Pump();
+    EXPECT_GT(Pixels::Of(Form()).Count(clYellow), 0);
+    int clicks = 0;
+    auto& other = Add<TcxContainer>({300, 10, 400, 34});
+    other.OnClick = [&](TObject*) { ++clicks; };
+    Click(other);
+    EXPECT_EQ(clicks, 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(CapturesFocus, CustomPopupTest, testing::Bool());
