@@ -198,15 +198,18 @@ void TFilterDialogsPage::Destroy() {
   Inherited::Destroy();
 }
 
+// A handler that runs while the dialogs are shown may free the page or its form.
 void TFilterDialogsPage::ShowCustomDialog() {
+  const KeepAlive pin(this);
   ShowCustomFilterDialog(FData->GetFilter(), FData->GetItem(0), FProperties.get(), nullptr, nullptr,
                          ValueTypeOf<TcxStringValueType>(), L"File");
-  UpdateText();
+  if (!pin.IsFreed()) UpdateText();
 }
 
 void TFilterDialogsPage::ShowFilterBuilder() {
+  const KeepAlive pin(this);
   ShowFilterControlDialog(FSource.get(), nullptr, clDefault, nullptr, L"");
-  UpdateText();
+  if (!pin.IsFreed()) UpdateText();
 }
 
 void TFilterDialogsPage::FocusFilterValue() {
