@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/event_answer.h"
 #include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/editors-extra/calendar/calendar_day.h"
@@ -356,14 +357,6 @@ TEST_F(CalendarTest, AMouseHandlerMayFreeTheCalendar) {
 // size message. A resize handler frees the calendar, or its form, at each of those in turn, and the
 // making goes no further. The calendar lives on pages of its own, so that any use of it faults.
 TEST_F(CalendarTest, AResizeHandlerMayFreeTheCalendarOrTheFormAsTheWindowIsMade) {
-  static std::function<void(const EventBase&)> answer;
-  SetEventProbe([](const EventBase& event, TObject*) {
-    if (answer) answer(event);
-  });
-  const ScopeExit noProbe([] {
-    SetEventProbe(nullptr);
-    answer = nullptr;
-  });
   for (const bool freesForm : {false, true}) {
     int freeingEvent = 1;
     for (;; ++freeingEvent) {
@@ -376,19 +369,20 @@ TEST_F(CalendarTest, AResizeHandlerMayFreeTheCalendarOrTheFormAsTheWindowIsMade)
       const Link<TcxCustomCalendar> alive(calendar);
       const Link<TForm> form(&Form());
       int resizes = 0;
-      answer = [&, freesForm](const EventBase& event) {
-        const auto* control = dynamic_cast<const TControl*>(ObjectPages::ObjectAt(&event));
-        if (!alive || !control || &event != &control->OnResize) return;
-        if (control != alive.get() && control->GetParent() != alive.get()) return;
-        if (++resizes != freeingEvent) return;
-        if (freesForm) {
-          FreeForm();
-        } else {
-          alive->Free();
-        }
-      };
-      calendar->SetParent(&Form());
-      answer = nullptr;
+      {
+        const EventAnswer answer([&, freesForm](const EventBase& event) {
+          const auto* control = dynamic_cast<const TControl*>(ObjectPages::ObjectAt(&event));
+          if (!alive || !control || &event != &control->OnResize) return;
+          if (control != alive.get() && control->GetParent() != alive.get()) return;
+          if (++resizes != freeingEvent) return;
+          if (freesForm) {
+            FreeForm();
+          } else {
+            alive->Free();
+          }
+        });
+        calendar->SetParent(&Form());
+      }
       Pump();
       if (resizes < freeingEvent) {
         if (alive) alive->Free();

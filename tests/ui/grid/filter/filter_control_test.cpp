@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "tests/support/event_answer.h"
 #include "tests/support/mutator.h"
 #include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
@@ -399,21 +400,6 @@ TEST_F(FilterControlTest, InputHandlersMayFreeTheControl) {
   }
 }
 
-// Whether a program's handler can be on the event: a published one of the object that holds it,
-// or one that every control holds, which is no window procedure.
-bool IsProgramsEvent(const TObject& holder, const EventBase& event) {
-  for (const PropertyInfo& property : holder.ClassType().Properties()) {
-    if (property.EventIn(holder) == &event) return true;
-  }
-  const auto* control = dynamic_cast<const TWinControl*>(&holder);
-  if (!control) return false;
-  const EventBase* const controlEvents[] = {
-      &control->OnResize,  &control->OnClick,     &control->OnEnter,      &control->OnExit,
-      &control->OnKeyDown, &control->OnKeyPress,  &control->OnKeyUp,      &control->OnMouseDown,
-      &control->OnMouseUp, &control->OnMouseMove, &control->OnMouseEnter, &control->OnMouseLeave};
-  return std::ranges::find(controlEvents, &event) != std::end(controlEvents);
-}
-
 // Showing a list or the value's editor raises the handlers of the list or the editor as it is
 // filled, sized, focused and dropped down or activated. A handler frees the control at each of
 // those events in turn, and the showing goes no further. The control lives on pages of its own,
@@ -465,7 +451,7 @@ TEST_F(FilterControlTest, HandlersOfAListOrTheValueEditorMayFreeTheControlAsItIs
       int events = 0;
       answer = [&](const EventBase& event) {
         const TObject* holder = test::ObjectPages::ObjectAt(&event);
-        if (!alive || !holder || !IsProgramsEvent(*holder, event)) return;
+        if (!alive || !holder || !test::IsProgramsEvent(*holder, event)) return;
         const auto* part = dynamic_cast<const TControl*>(holder);
         const bool ofAPart = (part && part->GetParent() == &control) ||
                              dynamic_cast<const TcxCustomEditProperties*>(holder);
@@ -593,7 +579,7 @@ TEST_F(FilterControlTest, HandlersMayFreeTheControlOrTheFormAsTheWindowIsMade) {
       int events = 0;
       answer = [&, freesForm](const EventBase& event) {
         const TObject* holder = test::ObjectPages::ObjectAt(&event);
-        if (!alive || !holder || !IsProgramsEvent(*holder, event)) return;
+        if (!alive || !holder || !test::IsProgramsEvent(*holder, event)) return;
         const auto* part = dynamic_cast<const TControl*>(holder);
         if (holder != alive.get() && !(part && part->GetParent() == alive.get())) return;
         if (++events != freeingEvent) return;
