@@ -405,14 +405,6 @@ TEST_F(FilterControlTest, InputHandlersMayFreeTheControl) {
 // those events in turn, and the showing goes no further. The control lives on pages of its own,
 // so that any use of it faults.
 TEST_F(FilterControlTest, HandlersOfAListOrTheValueEditorMayFreeTheControlAsItIsShown) {
-  static std::function<void(const EventBase&)> answer;
-  SetEventProbe([](const EventBase& event, TObject*) {
-    if (answer) answer(event);
-  });
-  const ScopeExit noProbe([] {
-    SetEventProbe(nullptr);
-    answer = nullptr;
-  });
   const auto clickOn = [](TcxFilterControl& control, const TRect& bounds) {
     test::Click(test::At(control, bounds.Center()));
   };
@@ -449,17 +441,18 @@ TEST_F(FilterControlTest, HandlersOfAListOrTheValueEditorMayFreeTheControlAsItIs
       test::Pump();
       const Link<TcxFilterControl> alive(&control);
       int events = 0;
-      answer = [&](const EventBase& event) {
-        const TObject* holder = test::ObjectPages::ObjectAt(&event);
-        if (!alive || !holder || !test::IsProgramsEvent(*holder, event)) return;
-        const auto* part = dynamic_cast<const TControl*>(holder);
-        const bool ofAPart = (part && part->GetParent() == &control) ||
-                             dynamic_cast<const TcxCustomEditProperties*>(holder);
-        if (ofAPart && ++events == freeingEvent) alive->Free();
-      };
-      show(control);
-      test::Pump();
-      answer = nullptr;
+      {
+        const test::EventAnswer answer([&](const EventBase& event) {
+          const TObject* holder = test::ObjectPages::ObjectAt(&event);
+          if (!alive || !holder || !test::IsProgramsEvent(*holder, event)) return;
+          const auto* part = dynamic_cast<const TControl*>(holder);
+          const bool ofAPart = (part && part->GetParent() == &control) ||
+                               dynamic_cast<const TcxCustomEditProperties*>(holder);
+          if (ofAPart && ++events == freeingEvent) alive->Free();
+        });
+        show(control);
+        test::Pump();
+      }
       if (events < freeingEvent) {
         if (alive) alive->Free();
         break;
@@ -557,14 +550,6 @@ TEST_F(FilterControlTest, AnExitHandlerOfTheListMayFreeTheControlOrTheFormAsTheL
 // its form, at each of those events in turn, and the making goes no further. The control lives on
 // pages of its own, so that any use of it faults.
 TEST_F(FilterControlTest, HandlersMayFreeTheControlOrTheFormAsTheWindowIsMade) {
-  static std::function<void(const EventBase&)> answer;
-  SetEventProbe([](const EventBase& event, TObject*) {
-    if (answer) answer(event);
-  });
-  const ScopeExit noProbe([] {
-    SetEventProbe(nullptr);
-    answer = nullptr;
-  });
   for (const bool freesForm : {false, true}) {
     int freeingEvent = 1;
     for (;; ++freeingEvent) {
@@ -577,20 +562,17 @@ TEST_F(FilterControlTest, HandlersMayFreeTheControlOrTheFormAsTheWindowIsMade) {
       const Link<TcxFilterControl> alive(control);
       const Link<TForm> form(&Form());
       int events = 0;
-      answer = [&, freesForm](const EventBase& event) {
-        const TObject* holder = test::ObjectPages::ObjectAt(&event);
-        if (!alive || !holder || !test::IsProgramsEvent(*holder, event)) return;
-        const auto* part = dynamic_cast<const TControl*>(holder);
-        if (holder != alive.get() && !(part && part->GetParent() == alive.get())) return;
-        if (++events != freeingEvent) return;
-        if (freesForm) {
-          FreeForm();
-        } else {
-          alive->Free();
-        }
-      };
-      control->SetParent(&Form());
-      answer = nullptr;
+      {
+        const test::EventAnswer answer([&, freesForm](const EventBase& event) {
+          if (!test::EventAnswer::IsOf(event, alive.get()) || ++events != freeingEvent) return;
+          if (freesForm) {
+            FreeForm();
+          } else {
+            alive->Free();
+          }
+        });
+        control->SetParent(&Form());
+      }
       test::Pump();
       if (!form) Source = NewIn<TTestFilterSource>(&Form());
       if (events < freeingEvent) {
