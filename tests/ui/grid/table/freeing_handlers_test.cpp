@@ -74,6 +74,17 @@ class FreeingHandlersTest : public GridTableViewTest {
     return ScreenPoint(Row(row).GetCellViewInfoByItem(&Column(column))->Bounds.Center());
   }
 
+  // Gives the column a check that refuses every value, in properties of its own, which go with
+  // it: a column's default ones are shared.
+  void RefuseValuesOf(TcxGridColumn& column) {
+    column.SetPropertiesClassName(L"TcxTextEditProperties");
+    column.GetProperties()->OnValidate = [](TObject*, Variant&, std::wstring& errorText,
+                                            bool& error) {
+      error = true;
+      errorText = L"Not that";
+    };
+  }
+
   // The ways that open the editor of the focused cell, at row 2 and column 1: F2, a typed letter,
   // and a click, or a double click where the click alone does not open it.
   struct Opening {
@@ -2314,13 +2325,7 @@ TEST_F(FreeingHandlersTest, AnEditorsRefusedValueIsDroppedWhenItsLevelTheGridOrT
         FreeForm();
         const test::ObjectPages pages;
         AppendRecords(4);
-        // Properties of its own, which go with it: a column's default ones are shared.
-        Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
-        Column(1).GetProperties()->OnValidate = [](TObject*, Variant&, std::wstring& errorText,
-                                                   bool& error) {
-          error = true;
-          errorText = L"Not that";
-        };
+        RefuseValuesOf(Column(1));
         Settle();
         focus();
         test::Type(L"refused");
@@ -2361,13 +2366,7 @@ TEST_F(FreeingHandlersTest, AnEditorsRefusedValueIsDroppedWhenItsLevelTheGridOrT
 TEST_F(FreeingHandlersTest, AColumnGoesWhileItsEditorHoldsARefusedValue) {
   const test::ObjectPages pages;
   AppendRecords(4);
-  // Properties of its own, which go with it: a column's default ones are shared.
-  Column(1).SetPropertiesClassName(L"TcxTextEditProperties");
-  Column(1).GetProperties()->OnValidate = [](TObject*, Variant&, std::wstring& errorText,
-                                             bool& error) {
-    error = true;
-    errorText = L"Not that";
-  };
+  RefuseValuesOf(Column(1));
   test::Click(CellPoint(1, 1));
   ASSERT_TRUE(test::WaitUntil([&] { return Controller().GetEditingController()->IsEditing(); }));
   test::Type(L"refused");
