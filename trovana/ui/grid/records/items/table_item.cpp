@@ -121,10 +121,7 @@ void TcxCustomGridTableItem::Destroy() {
   SetRepositoryItem(nullptr);
   // The editor's value is dropped unposted: a check that refused it would cut the going short,
   // and the item would stay in its view half-freed.
-  if (TcxCustomGridTableController* controller = GetController();
-      controller && controller->GetEditingController()->GetEditingItem() == this) {
-    controller->GetEditingController()->HideEdit(false);
-  }
+  if (IsEditing()) GetController()->GetEditingController()->HideEdit(false);
   if (FGridView) FGridView->RemoveItem(this);
   DestroySubClasses();
   FEditData = nullptr;
