@@ -2353,6 +2353,7 @@ TEST_F(FreeingHandlersTest, AnEditorsRefusedValueIsDroppedWhenItsLevelTheGridOrT
         if (goes != Goes::kLevel) continue;
         ASSERT_TRUE(grid && view) << what;
         EXPECT_FALSE(Controller().GetEditingController()->IsEditing()) << what;
+        EXPECT_EQ(Data().GetRecordCount(), 4) << what;
         EXPECT_EQ(Data().GetDisplayText(1, 1), L"r1c1") << what;
         grid->Repaint();
       }
