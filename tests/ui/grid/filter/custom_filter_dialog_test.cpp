@@ -237,5 +237,54 @@ TEST_F(CustomFilterDialogTest, TheViewOpensItForAColumnAndActivatesTheFilter) {
   View().GetFiltering()->ShowFilterDialog(&column);
 }
 
+// While the dialog is shown, the grid under it still paints and raises events, and a handler of one
+// may free the column, its view, the grid or the form. OK then closes the dialog and applies
+// nothing. Everything lives on pages of its own, so that a use of what went faults.
+class CustomFilterDialogFreeingTest : public RecordLayoutTest {
+ protected:
+  void ExpectOkAppliesNothingOnceGone(const std::function<void()>& free) {
+    const test::ObjectPages pages;
+    TcxCustomGridTableItem& column = *View(3).GetItem(0);
+    AppendRecords(3);
+    column.SetPropertiesClassName(L"TcxTextEditProperties");
+    const Link<TcxCustomGridTableView> view(&View());
+    bool leftOpen = false;
+    test::ModalFormAnswer answer([&](TCustomForm& form) {
+      auto& dialog = *As<TcxFilterDialog>(&form);
+      dialog.SetOperatorKind(0, fokEqual);
+      dialog.GetValueEditor(0).SetEditValue(Variant(L"r1c0"));
+      free();
+      // The user may still change the conditions before pressing OK.
+      dialog.SetOperatorKind(0, fokLike);
+      test::Click(*As<TControl>(dialog.FindComponent(L"btnOK")));
+    });
+    // Closes the dialog should OK have left it open.
+    const test::StandingAnswer close(test::IsModalForm, [&](HWND window) {
+      leftOpen = true;
+      test::Dismiss(window);
+    });
+    View().GetFiltering()->ShowFilterDialog(&column);
+    EXPECT_FALSE(leftOpen);
+    if (view) {
+      EXPECT_TRUE(Data().GetFilter().HasNoConditions());
+      EXPECT_FALSE(Data().GetFilter().GetActive());
+    }
+    test::Pump();
+  }
+};
+
+TEST_F(CustomFilterDialogFreeingTest, TheColumnGoes) {
+  ExpectOkAppliesNothingOnceGone([&] { View().GetItem(0)->Free(); });
+}
+TEST_F(CustomFilterDialogFreeingTest, TheViewGoes) {
+  ExpectOkAppliesNothingOnceGone([&] { View().Free(); });
+}
+TEST_F(CustomFilterDialogFreeingTest, TheGridGoes) {
+  ExpectOkAppliesNothingOnceGone([&] { Grid().Free(); });
+}
+TEST_F(CustomFilterDialogFreeingTest, TheFormGoes) {
+  ExpectOkAppliesNothingOnceGone([&] { FreeForm(); });
+}
+
 }  // namespace
 }  // namespace trovana::ui

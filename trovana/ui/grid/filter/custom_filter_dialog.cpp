@@ -95,7 +95,7 @@ bool ShowCustomFilterDialog(TcxFilterCriteria& criteria, TObject* itemLink,
     static_cast<void>(owned.release());
     return false;
   }
-  if (result != mrOk) return false;
+  if (result != mrOk || dialog->IsColumnGone()) return false;
   dialog->ApplyConditions();
   return true;
 }
@@ -270,7 +270,7 @@ void TcxFilterDialog::OperatorChanged(int index) {
 void TcxFilterDialog::UpdateEditorCharacters(int index) {
   auto* properties =
       dynamic_cast<TcxCustomTextEditProperties*>(FEditors[index]->GetActiveProperties());
-  if (!properties) return;
+  if (!properties || !FCriteria) return;
   const bool pattern = IsPatternKind(index);
   for (wchar_t wildcard : {FCriteria->GetPercentWildcard(), FCriteria->GetUnderscoreWildcard()}) {
     if (wildcard < properties->AllowedChars.size()) properties->AllowedChars[wildcard] = pattern;
@@ -284,7 +284,8 @@ void TcxFilterDialog::UpdateWildcardHints() {
 }
 
 void TcxFilterDialog::FormCloseQuery(TObject*, bool& canClose) {
-  if (GetModalResult() != mrOk) return;
+  // With the column gone there is nothing to check the values against, nor to apply them to.
+  if (GetModalResult() != mrOk || IsColumnGone()) return;
   canClose = false;
   // The user is told what is wrong, and the dialog stays open.
   try {
@@ -306,6 +307,7 @@ void TcxFilterDialog::FormCloseQuery(TObject*, bool& canClose) {
 }
 
 void TcxFilterDialog::ApplyConditions() {
+  if (IsColumnGone()) return;
   const UpdateLock lock(*FCriteria);
   FCriteria->GetRootList()->SetBoolOperator(boAnd);
   FCriteria->RemoveItemsByItemLink(FItemLink);

@@ -48,8 +48,11 @@ class TcxFilterDialog : public TForm {
                       const TcxCustomEditProperties* properties, TObject* itemLink);
   void Destroy() override;
 
-  // Replaces the column's conditions by those shown.
+  // Replaces the column's conditions by those shown; nothing once the column has gone.
   virtual void ApplyConditions();
+  // Whether the criteria, the column or its editor properties went while the dialog was shown, as
+  // a handler of the grid under it may free them. OK then closes the dialog and applies nothing.
+  bool IsColumnGone() const { return !FCriteria || !FProperties || !FItemLink; }
 
   TcxComboBox& GetOperatorCombo(int index) const;
   TcxCustomEdit& GetValueEditor(int index) const;
@@ -79,10 +82,10 @@ class TcxFilterDialog : public TForm {
   void AddCondition(TcxFilterCriteriaItemList* list, int index);
   bool IsPatternKind(int index) const;
 
-  TcxFilterCriteria* FCriteria = nullptr;
-  const TcxCustomEditProperties* FProperties = nullptr;
+  Link<TcxFilterCriteria> FCriteria;
+  Link<const TcxCustomEditProperties> FProperties;
   TcxCustomFilterEditHelperClass FHelper = nullptr;
-  TObject* FItemLink = nullptr;
+  Link<TObject> FItemLink;
   TcxValueTypeClass FValueType = nullptr;
   Owned<TcxCustomEdit> FEditors[2];
   TcxFilterEditValue FValues[2];
