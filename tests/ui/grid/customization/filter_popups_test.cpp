@@ -382,5 +382,47 @@ TEST_F(ColumnFilterDropDownTest, ADialogHandlerFreesTheViewTheGridOrTheFormAtThe
   }
 }
 
+// While the dialog that "(Custom...)" opened is shown, a handler of the grid under it frees the
+// column, the view, the grid or the form; OK then closes the dialog and applies nothing, and the
+// drop-down, gone or closed, is not heard of again.
+TEST_F(ColumnFilterDropDownTest, TheColumnTheViewTheGridOrTheFormGoesWhileTheCustomDialogIsShown) {
+  for (const std::string target : {"the column", "the view", "the grid", "the form"}) {
+    FreeForm();
+    const ObjectPages pages;
+    MakeView();
+    Column(0).SetPropertiesClassName(L"TcxTextEditProperties");
+    TcxGridFilterPopup& popup = OpenDropDown();
+    ASSERT_TRUE(popup.GetVisible()) << target;
+    const Link<TcxGridColumn> column(&Column(0));
+    const Link<TcxGridTableView> view(&View());
+    const Link<TcxGrid> grid(&Grid());
+    bool answered = false;
+    ModalFormAnswer answer([&](TCustomForm& form) {
+      auto& dialog = *As<TcxFilterDialog>(&form);
+      dialog.SetOperatorKind(0, fokEqual);
+      dialog.GetValueEditor(0).SetEditValue(Variant(L"mpg"));
+      if (target == "the column") column->Free();
+      if (target == "the view") view->Free();
+      if (target == "the grid") grid->Free();
+      if (target == "the form") FreeForm();
+      Click(*As<TcxButton>(dialog.FindComponent(L"btnOK")));
+      answered = true;
+    });
+    int leftOpen = 0;
+    const StandingAnswer close(IsModalForm, [&leftOpen](HWND window) {
+      ++leftOpen;
+      Dismiss(window);
+    });
+    Click(EntryPoint(popup, L"(Custom...)"));
+    Pump();
+    EXPECT_TRUE(answered) << target;
+    EXPECT_EQ(leftOpen, 0) << target;
+    if (view) {
+      EXPECT_TRUE(Data().GetFilter().HasNoConditions()) << target;
+      EXPECT_FALSE(Controller().GetFilterPopup()->GetVisible()) << target;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trovana::ui

@@ -300,5 +300,61 @@ class GridFilterBuilderFreeingTest : public RecordLayoutTest {
 TEST_F(GridFilterBuilderFreeingTest, Ok) { ExpectApplyingSurvivesFreeing(L"btOk"); }
 TEST_F(GridFilterBuilderFreeingTest, Apply) { ExpectApplyingSurvivesFreeing(L"btApply"); }
 
+// While the builder is shown, the grid under it still paints and raises events, and a handler of
+// one may free a column, the view, the grid or the form. Apply and OK then apply nothing of what
+// went, and OK closes the builder. Everything lives on pages of its own, so that a use of what went
+// faults.
+class GridFilterBuilderShownFreeingTest : public GridFilterBuilderFreeingTest {
+ protected:
+  void ExpectOkAppliesNothingOnceGone(const std::function<void()>& free) {
+    const test::ObjectPages pages;
+    View(3);
+    AppendRecords(3);
+    const Link<TcxCustomGridTableView> view(&View());
+    bool leftOpen = false;
+    test::ModalFormAnswer answer([&](TCustomForm& form) {
+      auto& dialog = static_cast<TfmFilterControlDialog&>(form);
+      ASSERT_TRUE(test::WaitUntil([&] { return dialog.GetFilterControl()->Focused(); }));
+      // A condition on the first column, whose value is being edited.
+      TcxCustomFilterControl& control = *dialog.GetFilterControl();
+      test::PressKey(VK_INSERT);
+      ASSERT_EQ(control.GetRowCount(), 2);
+      control.FocusElement(control.GetRowList()[1], fhkValue, 0);
+      control.EditValue(0, 0);
+      ASSERT_NE(control.GetValueEditor(), nullptr);
+      control.GetValueEditor()->SetEditValue(Variant(L"r1c0"));
+      free();
+      test::Pump();
+      test::Click(dialog.GetButton(L"btApply"));
+      test::Click(dialog.GetButton(L"btOk"));
+    });
+    // Closes the builder should OK have left it open.
+    const test::StandingAnswer close(test::IsModalForm, [&](HWND window) {
+      leftOpen = true;
+      test::Dismiss(window);
+    });
+    View().GetFiltering()->ShowFilterDialog(nullptr);
+    EXPECT_FALSE(leftOpen);
+    // With the view left, nothing is applied of the column that went.
+    if (view) {
+      EXPECT_TRUE(Data().GetFilter().HasNoConditions());
+    }
+    test::Pump();
+  }
+};
+
+TEST_F(GridFilterBuilderShownFreeingTest, TheColumnGoes) {
+  ExpectOkAppliesNothingOnceGone([&] { View().GetItem(0)->Free(); });
+}
+TEST_F(GridFilterBuilderShownFreeingTest, TheViewGoes) {
+  ExpectOkAppliesNothingOnceGone([&] { View().Free(); });
+}
+TEST_F(GridFilterBuilderShownFreeingTest, TheGridGoes) {
+  ExpectOkAppliesNothingOnceGone([&] { Grid().Free(); });
+}
+TEST_F(GridFilterBuilderShownFreeingTest, TheFormGoes) {
+  ExpectOkAppliesNothingOnceGone([&] { FreeForm(); });
+}
+
 }  // namespace
 }  // namespace trovana::ui
