@@ -7,15 +7,18 @@
 #include <initializer_list>
 #include <limits>
 #include <ostream>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/support/dialogs.h"
+#include "tests/support/event_answer.h"
 #include "tests/support/object_pages.h"
 #include "tests/ui/grid/table/table_fixture.h"
 #include "trovana/platform/controls/form.h"
+#include "trovana/platform/core/text/text.h"
 #include "trovana/platform/core/values/date_time.h"
 #include "trovana/platform/graphics/clipboard.h"
 #include "trovana/platform/standard/text/edit.h"
@@ -2381,6 +2384,81 @@ TEST_F(FreeingHandlersTest, AColumnGoesWhileItsEditorHoldsARefusedValue) {
   test::PressKey(VK_DOWN);
   test::Pump();
   EXPECT_EQ(Controller().GetFocusedRecordIndex(), 2);
+}
+
+// A column that no component owns goes with its view. Freed while its cell is edited, it closes
+// the editor and gives the focus to the next column; a handler of any kind of event raised
+// meanwhile, at its first call, frees the view, the grid or the form, whose going clears the
+// view's items and meets the column on its way out.
+TEST_F(FreeingHandlersTest, AViewGoesWhileItsColumnOfNoOwnerIsOnItsWayOut) {
+  const auto nameOf = [](const TObject& holder, const EventBase& event) {
+    for (const PropertyInfo& property : holder.ClassType().Properties()) {
+      if (property.EventIn(holder) == &event) {
+        return std::wstring(holder.ClassName()) + L"::" + property.Name();
+      }
+    }
+    return std::wstring(holder.ClassName());
+  };
+  for (const auto& each : ViewFrees()) {
+    std::set<std::wstring> answered;
+    for (;;) {
+      FreeForm();
+      const test::ObjectPages pages;
+      AppendRecords(4);
+      Owned<TcxGridColumn> made = New<TcxGridColumn>(nullptr);
+      made->SetParentComponent(&View());
+      const Link<TcxGridColumn> column(made.release());
+      Settle();
+      test::Click(CellPoint(1, 3));
+      ASSERT_TRUE(test::WaitUntil([&] {
+        return Controller().GetEditingController()->GetEditingItem() == column.get();
+      })) << each.Name;
+      const Link<TcxGrid> grid(&Grid());
+      const Link<TcxGridTableView> view(&View());
+      std::wstring freedAt;
+      {
+        bool going = true;
+        const test::EventAnswer answer([&](const EventBase& event) {
+          const TObject* holder = test::ObjectPages::ObjectAt(&event);
+          if (!going || !freedAt.empty() || !holder || !test::IsProgramsEvent(*holder, event)) {
+            return;
+          }
+          std::wstring name = nameOf(*holder, event);
+          if (!answered.insert(name).second) return;
+          freedAt = std::move(name);
+          each.Run(*view);
+        });
+        column->Free();
+        going = false;
+      }
+      test::Pump();
+      const std::string what = std::string(each.Name) + " at " + WideToUtf8(freedAt);
+      EXPECT_FALSE(column) << what;
+      if (freedAt.empty()) break;
+      EXPECT_FALSE(view) << what;
+      if (grid) grid->Repaint();
+    }
+    EXPECT_TRUE(answered.contains(L"TcxGridTableView::OnFocusedItemChanged")) << each.Name;
+  }
+}
+
+// A column that no component owns, whose Free is put off while its view goes, leaves the view at
+// once and goes when its Free ends.
+TEST_F(FreeingHandlersTest, AViewGoesWhileTheFreeOfItsColumnOfNoOwnerIsPutOff) {
+  const test::ObjectPages pages;
+  Owned<TcxGridColumn> made = New<TcxGridColumn>(nullptr);
+  made->SetParentComponent(&View());
+  const Link<TcxGridColumn> column(made.release());
+  const Link<TcxGridTableView> view(&View());
+  {
+    const DeferFree hold(column);
+    view->Free();
+    EXPECT_FALSE(view);
+    ASSERT_TRUE(column);
+    EXPECT_EQ(column->GetGridView(), nullptr);
+    EXPECT_EQ(column->GetIndex(), -1);
+  }
+  EXPECT_FALSE(column);
 }
 
 }  // namespace

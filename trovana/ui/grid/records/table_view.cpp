@@ -259,10 +259,18 @@ void TcxCustomGridTableView::ClearItems() {
     if (item->GetOwner()) {
       RemoveItem(item);
     } else {
-      Owned<TcxCustomGridTableItem> owned(item);
+      FreeItem(item);
     }
   }
   FNextItemID = 0;
+}
+
+void TcxCustomGridTableView::FreeItem(TcxCustomGridTableItem* item) {
+  const Link<TcxCustomGridTableItem> alive(item);
+  item->Free();
+  // An item whose Free is already under way further up the stack, or put off, is still listed:
+  // it leaves the view now, and its Destroy then finds no view to leave.
+  if (alive) RemoveItem(item);
 }
 
 // The items of an owner go when it goes; the rest go with the view.
@@ -351,20 +359,27 @@ void TcxCustomGridTableView::AddItem(TcxCustomGridTableItem* item) {
 }
 
 void TcxCustomGridTableView::RemoveItem(TcxCustomGridTableItem* item) {
-  const int oldIndex = IndexOfItem(item);
-  if (oldIndex == -1) return;
+  if (IndexOfItem(item) == -1) return;
+  const TcxGridListenerLink alive(this);
   {
     const UpdateLock<TcxCustomGridView> lock(*this);
     if (GetOptionsBehavior()->GetIncSearchItem() == item) {
       GetOptionsBehavior()->SetIncSearchItem(nullptr);
     }
+    // Hiding the item moves the focus, whose handler may free the view, which takes the item out
+    // as it goes, or free other items, which moves this one.
     item->SetVisible(false);
+    if (!alive) return;
+    const int oldIndex = IndexOfItem(item);
+    if (oldIndex == -1) return;
     FItems.erase(FItems.begin() + oldIndex);
     item->FIndex = -1;
     ItemIndexChanged(item, oldIndex);
     GetDataController()->RemoveItem(item);
   }
+  // The update's end rebuilds the rows, whose handlers may free the view.
   item->SetGridView(nullptr);
+  if (!alive) return;
   FFiltering->GetMRUItems()->DeleteEmptyItems();
   ReleaseID(item->FID);
   RefreshFilterableItemsList();

@@ -348,6 +348,8 @@ class TcxCustomGridTableView : public TcxCustomGridView,
 
   int GetNextID() { return FNextItemID++; }
   void ReleaseID(int id);
+  // Frees an item and takes it out of the list, also where its Free returns with it still there.
+  void FreeItem(TcxCustomGridTableItem* item);
   void AssignEvents(const TcxCustomGridTableView& source);
   // While stored settings are restored the item's place is only noted; otherwise it moves at once.
   void RestoreItemIndex(TcxCustomGridTableItem* item, int index);
