@@ -2442,6 +2442,49 @@ TEST_F(FreeingHandlersTest, AViewGoesWhileItsColumnOfNoOwnerIsOnItsWayOut) {
   }
 }
 
+// A surplus column whose Free is already under way, or put off, as its view takes the columns of
+// another view leaves the view at once and goes when its Free ends.
+TEST_F(FreeingHandlersTest, AViewTakesTheColumnsOfAnotherWhileItsSurplusColumnIsOnItsWayOut) {
+  const struct {
+    const char* name;
+    bool putOff;
+  } cases[] = {{"freed, when the focus moves", false}, {"put off", true}};
+  for (const auto& [name, putOff] : cases) {
+    FreeForm();
+    const test::ObjectPages pages;
+    AppendRecords(4);
+    auto* source = NewIn<TcxGridTableView>(&Form());
+    Grid().AddView(source);
+    source->CreateColumn()->SetCaption(L"First");
+    source->CreateColumn();
+    const Link<TcxGridColumn> surplus(&Column(2));  // Its ID is one that the source lacks.
+    FocusGrid();
+    Controller().FocusRecordIndex(0, false);
+    Controller().SetFocusedItem(surplus);
+    Settle();
+    if (putOff) {
+      const DeferFree hold(surplus);
+      surplus->Free();
+      View().Assign(source);
+      ASSERT_TRUE(surplus) << name;
+      EXPECT_EQ(surplus->GetGridView(), nullptr) << name;
+    } else {
+      View().OnFocusedItemChanged = [&](TcxCustomGridTableView* view, TcxCustomGridTableItem*,
+                                        TcxCustomGridTableItem*) {
+        view->OnFocusedItemChanged = nullptr;
+        view->Assign(source);
+      };
+      surplus->Free();
+    }
+    EXPECT_FALSE(surplus) << name;
+    ASSERT_EQ(View().GetColumnCount(), 2) << name;
+    EXPECT_EQ(Column(0).GetCaption(), L"First") << name;
+    test::PressKey(VK_DOWN);
+    test::Pump();
+    EXPECT_EQ(Controller().GetFocusedRecordIndex(), 1) << name;
+  }
+}
+
 // A column that no component owns, whose Free is put off while its view goes, leaves the view at
 // once and goes when its Free ends.
 TEST_F(FreeingHandlersTest, AViewGoesWhileTheFreeOfItsColumnOfNoOwnerIsPutOff) {

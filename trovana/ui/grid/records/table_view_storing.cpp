@@ -150,7 +150,7 @@ void TcxCustomGridTableView::AssignItems(const TcxCustomGridTableView& source) {
       item->Assign(sourceItem);
     }
     while (GetItemCount() > source.GetItemCount()) {
-      const Owned<TcxCustomGridTableItem> surplus(FItems.back());
+      FreeItem(FItems.back());
     }
   }
   FNextItemID = source.FNextItemID;
