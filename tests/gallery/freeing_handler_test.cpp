@@ -59,6 +59,7 @@
 #include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/menu.h"
 #include "trovana/platform/controls/menus/menu_item.h"
+#include "trovana/platform/controls/screen.h"
 #include "trovana/platform/core/collection.h"
 #include "trovana/platform/core/io/files.h"
 #include "trovana/platform/core/objects_being_created.h"
@@ -285,6 +286,7 @@ class FreeingHandlerTest : public RandomPlayer {
   void WarmUp() {
     const UncountedForLeaks filling;
     LoadKeptSystemPictures();
+    MakeKeptHintFont();
     ShowPage();
     SCOPED_TRACE("the page as first made");
     ExpectPageWorking();
@@ -305,6 +307,11 @@ class FreeingHandlerTest : public RandomPlayer {
     ::LoadCursorW(nullptr, IDC_SIZEALL);
     ::LoadIconW(nullptr, IDI_INFORMATION);
   }
+
+  // The first hint window of the process makes the handle of the screen's hint font, which the
+  // screen keeps. Whether a run shows a hint, and in which round of the leak check, depends on the
+  // cursor and the page's timer, so any round might take the handle for a leak of a font.
+  static void MakeKeptHintFont() { Screen().GetHintFont().GetHandle(); }
 
   void AfterEvent() override {
     if (!FFreeDone) return;
