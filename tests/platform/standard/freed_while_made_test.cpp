@@ -64,16 +64,17 @@ class FreedWhileMadeTest : public WindowTest {
 };
 
 struct Kind {
-  const char* Name;
+  std::string Name;
   std::function<TWinControl*(TComponent* owner)> Make;
 };
 
 // A control of the class, with what it is to show read as a stored form is.
 template <class Control>
-Kind KindOf(const char* name, std::wstring_view properties = {}) {
-  std::wstring text = L"object Made: " + Utf8ToWide(name) + L" ";
+Kind KindOf(std::wstring_view properties = {}) {
+  const std::wstring_view name = Control::kClassInfo.Name();
+  std::wstring text = L"object Made: " + std::wstring(name) + L" ";
   text.append(properties).append(L" end");
-  return {name, [text](TComponent* owner) -> TWinControl* {
+  return {WideToUtf8(name), [text](TComponent* owner) -> TWinControl* {
             auto* control = NewIn<Control>(owner);
             LoadComponentFromText(text, *control);
             return control;
@@ -82,41 +83,37 @@ Kind KindOf(const char* name, std::wstring_view properties = {}) {
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
-      KindOf<TEdit>("TEdit", L"Text = 'edited' TextHint = 'hinted' MaxLength = 9"),
-      KindOf<TEdit>("TEdit", L"Text = 'secret' PasswordChar = '*'"),
-      KindOf<TMemo>("TMemo", L"Lines.Strings = ('first' 'second')"),
-      KindOf<TRichEdit>("TRichEdit", L"Lines.Strings = ('rich' 'text')"),
-      KindOf<TDateTimePicker>("TDateTimePicker", L"DateTime = 40000.5"),
-      KindOf<TListBox>("TListBox", L"Items.Strings = ('first' 'second') ItemIndex = 1"),
-      KindOf<TListBox>("TListBox", L"Style = lbVirtualOwnerDraw ItemHeight = 31"),
-      KindOf<TComboBox>("TComboBox", L"Items.Strings = ('listed') Text = 'typed'"),
-      KindOf<TComboBox>("TComboBox",
-                        L"Style = csDropDownList Items.Strings = ('x' 'y' 'z') ItemIndex = 2"),
-      KindOf<TButton>("TButton", L"Caption = 'Go' Default = True"),
-      KindOf<TBitBtn>("TBitBtn", L"Caption = 'Bit' Margin = 3"),
-      KindOf<TCheckBox>("TCheckBox", L"State = cbGrayed"),
-      KindOf<TRadioButton>("TRadioButton", L"Checked = True"),
-      KindOf<TTabControl>("TTabControl", L"Tabs.Strings = ('one' 'two') TabIndex = 1"),
-      KindOf<TPageControl>("TPageControl"),
-      KindOf<TStatusBar>("TStatusBar", L"Panels = <item Text = 'ready' Width = 50 end item end>"),
-      KindOf<TToolBar>("TToolBar", L"List = True"),
-      KindOf<THeaderControl>("THeaderControl",
-                             L"Sections = <item Text = 'heading' Width = 77 end>"),
-      KindOf<TTrackBar>("TTrackBar", L"Position = 4"),
-      KindOf<TProgressBar>("TProgressBar", L"Position = 33"),
-      KindOf<TUpDown>("TUpDown", L"Increment = 5"),
-      KindOf<TScrollBar>("TScrollBar", L"Kind = sbVertical Min = 200 Max = 300 Position = 250"),
-      KindOf<TListView>("TListView",
-                        L"ViewStyle = vsReport Columns = <item Text = 'column' Width = 66 end> "
+      KindOf<TEdit>(L"Text = 'edited' TextHint = 'hinted' MaxLength = 9"),
+      KindOf<TEdit>(L"Text = 'secret' PasswordChar = '*'"),
+      KindOf<TMemo>(L"Lines.Strings = ('first' 'second')"),
+      KindOf<TRichEdit>(L"Lines.Strings = ('rich' 'text')"),
+      KindOf<TDateTimePicker>(L"DateTime = 40000.5"),
+      KindOf<TListBox>(L"Items.Strings = ('first' 'second') ItemIndex = 1"),
+      KindOf<TListBox>(L"Style = lbVirtualOwnerDraw ItemHeight = 31"),
+      KindOf<TComboBox>(L"Items.Strings = ('listed') Text = 'typed'"),
+      KindOf<TComboBox>(L"Style = csDropDownList Items.Strings = ('x' 'y' 'z') ItemIndex = 2"),
+      KindOf<TButton>(L"Caption = 'Go' Default = True"),
+      KindOf<TBitBtn>(L"Caption = 'Bit' Margin = 3"),
+      KindOf<TCheckBox>(L"State = cbGrayed"),
+      KindOf<TRadioButton>(L"Checked = True"),
+      KindOf<TTabControl>(L"Tabs.Strings = ('one' 'two') TabIndex = 1"),
+      KindOf<TPageControl>(),
+      KindOf<TStatusBar>(L"Panels = <item Text = 'ready' Width = 50 end item end>"),
+      KindOf<TToolBar>(L"List = True"),
+      KindOf<THeaderControl>(L"Sections = <item Text = 'heading' Width = 77 end>"),
+      KindOf<TTrackBar>(L"Position = 4"),
+      KindOf<TProgressBar>(L"Position = 33"),
+      KindOf<TUpDown>(L"Increment = 5"),
+      KindOf<TScrollBar>(L"Kind = sbVertical Min = 200 Max = 300 Position = 250"),
+      KindOf<TListView>(L"ViewStyle = vsReport Columns = <item Text = 'column' Width = 66 end> "
                         L"Items = <item Text = 'row' SubItems.Strings = ('cell') end> "
                         L"ItemIndex = 0"),
-      KindOf<TTreeView>("TTreeView",
-                        L"Items = <item Text = 'root' Expanded = True "
+      KindOf<TTreeView>(L"Items = <item Text = 'root' Expanded = True "
                         L"Items = <item Text = 'leaf' end> end>"),
-      KindOf<TScrollBox>("TScrollBox", L"HorzScrollBar.Range = 900"),
-      KindOf<TPanel>("TPanel", L"Caption = 'panel' BorderWidth = 7"),
-      KindOf<TGroupBox>("TGroupBox", L"Caption = 'Grouped'"),
-      KindOf<TRadioGroup>("TRadioGroup", L"Items.Strings = ('a' 'b' 'c') ItemIndex = 2"),
+      KindOf<TScrollBox>(L"HorzScrollBar.Range = 900"),
+      KindOf<TPanel>(L"Caption = 'panel' BorderWidth = 7"),
+      KindOf<TGroupBox>(L"Caption = 'Grouped'"),
+      KindOf<TRadioGroup>(L"Items.Strings = ('a' 'b' 'c') ItemIndex = 2"),
   };
   return kinds;
 }
