@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/dialogs.h"
+#include "tests/support/mouse_answers.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/menus/menu_item.h"
 #include "trovana/platform/controls/menus/popup_menu.h"
@@ -36,6 +38,32 @@ TEST_F(RadioButtonTest, AnEnterHandlerMayFreeTheButton) {
   PressKey(VK_DOWN);
   EXPECT_FALSE(second);
   EXPECT_TRUE(FClicked.empty()) << "a click was raised on the freed button";
+}
+
+// The button follows the mouse after each of its mouse events; a handler of any of them may free
+// it, or its form. It lives on pages of its own, so that any later use of it faults.
+TEST_F(RadioButtonTest, AMouseHandlerMayFreeTheButtonOrItsForm) {
+  for (const std::string_view event : kMouseEvents) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(std::string(event) + (freesForm ? ", freeing the form" : ""));
+      const ObjectPages pages;
+      Link<TcxRadioButton> button = &AddButton(L"Button", 10);
+      const Link<TForm> form = &Form();
+      const TPoint outside =
+          At(Form(), {Form().GetClientWidth() - 2, Form().GetClientHeight() - 2});
+      MoveMouse(outside);
+      bool armed = true;
+      AnswerMouseEvent(*button, event, [&, freesForm] {
+        if (!std::exchange(armed, false)) return;
+        freesForm ? FreeForm() : button->Free();
+      });
+      CrossAndClick(CenterOf(*button), outside, [&] { return !armed; });
+      EXPECT_FALSE(armed);
+      EXPECT_FALSE(button);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
+  }
 }
 
 TEST_F(RadioButtonTest, AClickChecksOneOfTheGroup) {
