@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/mouse_answers.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/editors/text/editor_test.h"
 #include "trovana/platform/core/text/text.h"
@@ -171,6 +173,38 @@ TEST_F(CalculatorTest, AKeyHandlerMayFreeTheCalculator) {
   }
 }
 
+// A handler of any of the calculator's mouse events may free it, or its form, and the click then
+// presses none of its buttons. It lives on pages of its own, so that any later use of it faults.
+TEST_F(CalculatorTest, AMouseHandlerMayFreeTheCalculatorOrItsForm) {
+  for (const std::string_view event : kMouseEvents) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(std::string(event) + (freesForm ? ", freeing the form" : ""));
+      const ObjectPages pages;
+      Link<TTestCalculator> calculator = &Add<TTestCalculator>({10, 10, 208, 141});
+      const Link<TForm> form = &Form();
+      Pump();
+      const TPoint five = At(*calculator, calculator->GetButton(cbNum5).Bounds.Center());
+      const TPoint outside =
+          At(Form(), {Form().GetClientWidth() - 2, Form().GetClientHeight() - 2});
+      MoveMouse(outside);
+      int pressed = 0;
+      calculator->OnButtonClick = [&pressed](TObject*, TcxCalcButton&) { ++pressed; };
+      bool armed = true;
+      AnswerMouseEvent(*calculator, event, [&, freesForm] {
+        if (!std::exchange(armed, false)) return;
+        freesForm ? FreeForm() : calculator->Free();
+      });
+      CrossAndClick(five, outside, [&] { return !armed; });
+      EXPECT_FALSE(armed);
+      EXPECT_FALSE(calculator);
+      EXPECT_EQ(!form, freesForm);
+      // The pointer leaves only after the click.
+      EXPECT_EQ(pressed, event == "OnMouseLeave" ? 1 : 0);
+      FreeForm();
+    }
+  }
+}
+
 TEST_F(CalculatorTest, TheLayoutGrowsWithTheControl) {
   const auto calculator = New<TTestCalculator>(nullptr);
   const TRect small = calculator->GetButton(cbEqual).Bounds;
@@ -259,6 +293,36 @@ TEST_F(CalcEditTest, AHandlerMayFreeTheEditorWhenTheClosingPopupClearsAnError) {
     Pump();
     EXPECT_FALSE(edit) << (form ? "freeing the form" : "freeing the editor");
     if (edit) edit->Free();
+  }
+}
+
+// The popup calculator is a part of the editor, so a handler of its mouse events frees the editor,
+// or the form, and the calculator goes with it.
+TEST_F(CalcEditTest, APopupCalculatorMouseHandlerMayFreeTheEditorOrTheForm) {
+  for (const std::string_view event : kMouseEvents) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(std::string(event) + (freesForm ? ", freeing the form" : ""));
+      const ObjectPages pages;
+      Link<TcxCalcEdit> edit = &FocusedCalc();
+      const Link<TForm> form = &Form();
+      Open(*edit);
+      Link<TcxPopupCalculator> calculator = edit->GetCalculator();
+      const TPoint five = At(*calculator, calculator->GetButton(cbNum5).Bounds.Center());
+      const TPoint outside =
+          At(Form(), {Form().GetClientWidth() - 2, Form().GetClientHeight() - 2});
+      MoveMouse(outside);
+      bool armed = true;
+      AnswerMouseEvent(*calculator, event, [&, freesForm] {
+        if (!std::exchange(armed, false)) return;
+        freesForm ? FreeForm() : edit->Free();
+      });
+      CrossAndClick(five, outside, [&] { return !armed; });
+      EXPECT_FALSE(armed);
+      EXPECT_FALSE(edit);
+      EXPECT_FALSE(calculator);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
   }
 }
 
