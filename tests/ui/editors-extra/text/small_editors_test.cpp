@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/mouse_answers.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/editors/text/editor_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
@@ -147,6 +149,41 @@ TEST_F(SmallEditorsTest, AHyperlinkIsStoredAndOpenedWithItsPrefix) {
   Pump();
   EXPECT_EQ(single.GetCursor(), crDefault);
   EXPECT_EQ(edit.GetCursor(), crDefault);
+}
+
+// A link that opens on one click shows the hand while the pointer is over it; a handler of any of
+// its mouse events may free it, or its form, and the click then opens nothing. It lives on pages of
+// its own, so that any later use of it faults.
+TEST_F(SmallEditorsTest, AHyperlinkMouseHandlerMayFreeTheEditorOrItsForm) {
+  static int opened = 0;
+  TcxCustomHyperLinkEdit::OpenLink = [](const std::wstring&) { ++opened; };
+  for (const std::string_view event : kMouseEvents) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(std::string(event) + (freesForm ? ", freeing the form" : ""));
+      const ObjectPages pages;
+      Link<TcxHyperLinkEdit> edit = &AddEdit<TcxHyperLinkEdit>();
+      const Link<TForm> form = &Form();
+      edit->GetProperties()->SetSingleClick(true);
+      edit->SetEditValue(L"e.f");
+      Pump();
+      const TPoint outside =
+          At(Form(), {Form().GetClientWidth() - 2, Form().GetClientHeight() - 2});
+      MoveMouse(outside);
+      opened = 0;
+      bool armed = true;
+      AnswerMouseEvent(*edit, event, [&, freesForm] {
+        if (!std::exchange(armed, false)) return;
+        freesForm ? FreeForm() : edit->Free();
+      });
+      CrossAndClick(CenterOf(*edit), outside, [&] { return !armed; });
+      EXPECT_FALSE(armed);
+      EXPECT_FALSE(edit);
+      EXPECT_EQ(!form, freesForm);
+      // The pointer leaves only after the click.
+      EXPECT_EQ(opened, event == "OnMouseLeave" ? 1 : 0);
+      FreeForm();
+    }
+  }
 }
 
 TEST_F(SmallEditorsTest, AHyperlinkFollowsItsRepositoryItemAndRunsBothStartHandlers) {
