@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/mouse_answers.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/streaming/component_streaming.h"
 #include "trovana/platform/graphics/bitmap.h"
@@ -57,6 +59,35 @@ TEST_F(RadioGroupTest, TheEditValueIsTheCheckedItemsValueOrCaption) {
 }
 
 // A value of a kind that no caption stands for, such as raw bytes, checks nothing.
+// The group's mouse events come from its buttons, which go on following the mouse after each; a
+// handler of any of them may free the group, and the buttons with it, or the form. They live on
+// pages of their own, so that any later use of them faults.
+TEST_F(RadioGroupTest, AMouseHandlerMayFreeTheGroupOrItsForm) {
+  for (const std::string_view event : kMouseEvents) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(std::string(event) + (freesForm ? ", freeing the form" : ""));
+      const ObjectPages pages;
+      Link<TcxRadioGroup> group = &AddGroup({L"red", L"green"});
+      const Link<TForm> form = &Form();
+      Link<TWinControl> button = group->GetButton(1);
+      const TPoint outside =
+          At(Form(), {Form().GetClientWidth() - 2, Form().GetClientHeight() - 2});
+      MoveMouse(outside);
+      bool armed = true;
+      AnswerMouseEvent(*group, event, [&, freesForm] {
+        if (!std::exchange(armed, false)) return;
+        freesForm ? FreeForm() : group->Free();
+      });
+      CrossAndClick(CenterOf(*button), outside, [&] { return !armed; });
+      EXPECT_FALSE(armed);
+      EXPECT_FALSE(group);
+      EXPECT_FALSE(button);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
+  }
+}
+
 TEST_F(RadioGroupTest, AValueWithoutTextChecksNothing) {
   auto& group = AddGroup({L"a", L"b"});
   group.SetItemIndex(0);
