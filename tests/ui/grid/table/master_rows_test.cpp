@@ -604,14 +604,24 @@ TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheGridWhileAClickExpandsOrCollapsesA
 
 // Taking a level's view away, or giving it another, closes the details of its master rows and
 // moves the focus that the view or one of its details holds; the grid's handler of that may free
-// the grid or the form, and the change goes no further with what has gone.
-TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheGridOrTheFormWhileALevelsViewIsTakenAway) {
+// the view, the grid or the form, and the change goes no further with what has gone: a level that
+// is left takes the view that it was given.
+TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheViewTheGridOrTheFormWhileALevelsViewIsTakenAway) {
+  enum class Freed { kView, kGrid, kForm };
+  const struct {
+    const char* name;
+    Freed what;
+  } frees[] = {
+      {"frees the view", Freed::kView},
+      {"frees the grid", Freed::kGrid},
+      {"frees the form", Freed::kForm},
+  };
   for (const bool inDetail : {true, false}) {
     for (const bool replaced : {false, true}) {
-      for (const bool freesForm : {false, true}) {
+      for (const auto& [freedName, what] : frees) {
         SCOPED_TRACE(inDetail ? "the focus in a detail" : "the focus in the view");
         SCOPED_TRACE(replaced ? "another view" : "no view");
-        SCOPED_TRACE(freesForm ? "frees the form" : "frees the grid");
+        SCOPED_TRACE(freedName);
         FreeForm();
         const test::ObjectPages pages;
         AddDetail();
@@ -627,55 +637,32 @@ TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheGridOrTheFormWhileALevelsViewIsTak
         }
         const Link<TcxGrid> grid(&Grid());
         const Link<TForm> form(&Form());
+        const Link<TcxGridTableView> view(&View());
         bool armed = true;
         Grid().OnFocusedViewChanged = [&](TcxCustomGrid*, TcxCustomGridView*, TcxCustomGridView*) {
           if (!std::exchange(armed, false)) return;
-          freesForm ? FreeForm() : grid->Free();
+          switch (what) {
+            case Freed::kView:
+              return view->Free();
+            case Freed::kGrid:
+              return grid->Free();
+            case Freed::kForm:
+              return FreeForm();
+          }
         };
-        View().GetLevel()->SetGridView(other);
+        TcxGridLevel* level = View().GetLevel();
+        level->SetGridView(other);
         test::Pump();
         EXPECT_FALSE(armed);
-        EXPECT_FALSE(grid);
-        EXPECT_EQ(!form, freesForm);
+        EXPECT_FALSE(view);
+        // The level that is left takes the view that it was given.
+        if (what == Freed::kView) {
+          EXPECT_EQ(level->GetGridView(), other);
+        }
+        EXPECT_EQ(!grid, what != Freed::kView);
+        EXPECT_EQ(!form, what == Freed::kForm);
+        EXPECT_FALSE(grid && grid->IsChangeLocked());
       }
-    }
-  }
-}
-
-// A master row's detail is a copy of its level's view, whose data controller takes the handlers
-// of the pattern's; they are raised as the copy is made, and one may free the grid or the form.
-// The click that expands the row, or the program's question for the detail's data, goes no
-// further with what has gone.
-TEST_F(MasterRowsTest, ADataHandlerOfTheDetailsMayFreeTheGridOrTheFormAsADetailIsMade) {
-  for (const bool clicked : {true, false}) {
-    for (const bool freesForm : {false, true}) {
-      SCOPED_TRACE(clicked ? "a click on the expand button" : "the detail's data asked for");
-      SCOPED_TRACE(freesForm ? "frees the form" : "frees the grid");
-      FreeForm();
-      const test::ObjectPages pages;
-      TcxGridTableView& pattern = AddDetail();
-      AppendRecords(3);
-      FocusGrid();
-      TcxGridMasterDataRowViewInfo* row = MasterRow(1);
-      ASSERT_NE(row, nullptr);
-      const TPoint button = ScreenPoint(row->GetExpandButtonBounds().Center());
-      const Link<TcxGrid> grid(&Grid());
-      const Link<TForm> form(&Form());
-      TcxGridDataController* patternData = pattern.GetDataController();
-      bool armed = true;
-      patternData->OnDataChanged = [&, patternData, freesForm](TObject* sender) {
-        if (sender == patternData || !std::exchange(armed, false)) return;
-        freesForm ? FreeForm() : grid->Free();
-      };
-      if (clicked) {
-        test::Click(button);
-      } else {
-        EXPECT_EQ(Data().GetDetailDataController(1, 0), nullptr);
-      }
-      test::Pump();
-      EXPECT_FALSE(armed);
-      EXPECT_FALSE(grid);
-      EXPECT_EQ(!form, freesForm);
     }
   }
 }

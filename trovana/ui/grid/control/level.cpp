@@ -105,9 +105,13 @@ void TcxGridLevel::SetGridView(TcxCustomGridView* view) {
     for (TcxGridLevel* child : FChildren) {
       child->FreeRelation();
       if (pin.IsFreed()) return;
+      if (!oldView) break;
     }
-    oldView->CancelUpdate();
-    oldView->SetLevel(nullptr);
+    // A view that such a handler freed has left this level already, and its lock with it.
+    if (oldView) {
+      oldView->CancelUpdate();
+      oldView->SetLevel(nullptr);
+    }
   }
 
   FGridView = view;
