@@ -1652,6 +1652,129 @@ TEST_F(FreeingHandlersTest, AScrollingHandlerFreesWhatIsFocusedWhileAColumnIsBro
   }
 }
 
+// Up and Page Up from the first records take the new item row or the filter row above them: the
+// key asks whether a record above the focused one may take the focus, moves the focus, and the row
+// that it takes moves the data focus. The view's handler of the question or of the move
+// frees the view, the grid or the form at each of its calls in turn, and the key goes no further
+// with what has gone; a grid that is left takes changes again.
+TEST_F(FreeingHandlersTest, AFocusHandlerFreesTheViewTheGridOrTheFormWhileAKeyTakesASpecialRow) {
+  constexpr int kFreeingCalls = 16;
+  enum class Special { kNewItemRow, kFilterRow };
+  const struct {
+    const char* name;
+    WORD key;
+    Special row;
+    int focused;
+    // Whether there is a record above the focused one to ask about.
+    bool asks;
+  } cases[] = {
+      {"Up to the new item row", VK_UP, Special::kNewItemRow, 0, false},
+      {"Up from the second record", VK_UP, Special::kNewItemRow, 1, true},
+      {"Page Up to the new item row", VK_PRIOR, Special::kNewItemRow, 0, false},
+      {"Page Up from a later record", VK_PRIOR, Special::kNewItemRow, 2, true},
+      {"Up to the filter row", VK_UP, Special::kFilterRow, 0, true},
+      {"Page Up to the filter row", VK_PRIOR, Special::kFilterRow, 0, true},
+  };
+  const auto frees = ViewFrees();
+  for (const auto& [name, key, row, focused, asks] : cases) {
+    for (const bool onQuestion : {true, false}) {
+      if (onQuestion && !asks) continue;
+      for (const auto& [freedName, free] : frees) {
+        const std::string what = std::string(name) +
+                                 (onQuestion ? ", OnCanFocusRecord" : ", OnFocusedRecordChanged") +
+                                 ", " + freedName;
+        const int turns = ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
+          if (row == Special::kNewItemRow) {
+            View().GetNewItemRow()->SetVisible(true);
+          } else {
+            View().GetFilterRow()->SetVisible(true);
+          }
+          AppendRecords(8);
+          FocusGrid();
+          Controller().FocusRecordIndex(focused, false);
+          Settle();
+          const Link<TcxGrid> grid(&Grid());
+          const Link<TcxGridTableView> view(&View());
+          const auto freeing = [&] {
+            if (run.FreesNow() && view) free(*view);
+          };
+          if (onQuestion) {
+            View().OnCanFocusRecord = [&](auto*, auto*, bool&) { freeing(); };
+          } else {
+            View().OnFocusedRecordChanged = [&](auto*, auto*, auto*, bool) { freeing(); };
+          }
+          if (!run.Act([key] { test::PressKey(key); })) return;
+          EXPECT_FALSE(view) << what << " at " << run;
+          EXPECT_FALSE(grid && grid->IsChangeLocked()) << what << " at " << run;
+        });
+        EXPECT_GT(turns, 0) << what;
+      }
+    }
+  }
+}
+
+// Sorting by a column, or grouping by it, orders the records by the data controller's comparison
+// handler, or by the texts that the column's data text handler gives where it sorts by its display
+// text; the grouped rows that follow show the column's display texts. The handler frees the view,
+// the grid or the form at each of its calls in turn, as the program sorts or groups, and neither
+// the ordering nor the rows go on with what has gone; a grid that is left takes changes again.
+TEST_F(FreeingHandlersTest, AComparisonOrTextHandlerFreesTheViewTheGridOrTheFormAsTheProgramSorts) {
+  constexpr int kFreeingCalls = 40;
+  enum class Freeing { kCompare, kDataText, kDisplayText };
+  const struct {
+    const char* name;
+    bool groups;
+    bool byDisplayText;
+    Freeing by;
+  } cases[] = {
+      {"sorting, OnCompare", false, false, Freeing::kCompare},
+      {"sorting by display text, OnCompare", false, true, Freeing::kCompare},
+      {"grouping, OnCompare", true, false, Freeing::kCompare},
+      {"grouping by display text, OnCompare", true, true, Freeing::kCompare},
+      {"grouping by display text, OnGetDataText", true, true, Freeing::kDataText},
+      {"grouping by display text, OnGetDisplayText", true, true, Freeing::kDisplayText},
+  };
+  const auto frees = ViewFrees();
+  for (const auto& [name, groups, byDisplayText, by] : cases) {
+    for (const auto& [freedName, free] : frees) {
+      const std::string what = std::string(name) + ", " + freedName;
+      const int turns = ForEachFreeingCall(kFreeingCalls, [&](FreeingRun& run) {
+        Fill({{L"", L"b"}, {L"", L"c"}, {L"", L"a"}, {L"", L"b"}, {L"", L"a"}});
+        if (byDisplayText) Column(1).GetOptions()->SetSortByDisplayText(isbtOn);
+        Settle();
+        const Link<TcxGrid> grid(&Grid());
+        const Link<TcxGridTableView> view(&View());
+        const auto freeing = [&] {
+          if (run.FreesNow() && view) free(*view);
+        };
+        switch (by) {
+          case Freeing::kCompare:
+            Data().OnCompare = [&](auto*, int, int, int, const Variant& a, const Variant& b,
+                                   int& compare) {
+              compare = VarCompareWithArrays(a, b);
+              freeing();
+            };
+            break;
+          case Freeing::kDataText:
+            Column(1).OnGetDataText = [&](auto&&...) { freeing(); };
+            break;
+          case Freeing::kDisplayText:
+            Column(1).OnGetDisplayText = [&](auto&&...) { freeing(); };
+            break;
+        }
+        TcxGridColumn& column = Column(1);
+        if (!run.Act(
+                [&] { groups ? column.SetGroupIndex(0) : column.SetSortOrder(soAscending); })) {
+          return;
+        }
+        EXPECT_FALSE(view) << what << " at " << run;
+        EXPECT_FALSE(grid && grid->IsChangeLocked()) << what << " at " << run;
+      });
+      EXPECT_GT(turns, 0) << what;
+    }
+  }
+}
+
 // Turning the deleting, editing or inserting of records off or on, alone or by copying another
 // view's options, refreshes the navigator, whose buttons ask whether the records around the
 // focused one may take the focus; the focus handler frees the view there, and the options go no
