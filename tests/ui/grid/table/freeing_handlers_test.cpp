@@ -1652,6 +1652,46 @@ TEST_F(FreeingHandlersTest, AScrollingHandlerFreesWhatIsFocusedWhileAColumnIsBro
   }
 }
 
+// A click on a cell of the focused column, which the view shows in part, brings the column into
+// view again, in another record or in the focused one. The view's handler of the scrolling frees
+// the column, the view, the grid or the form at each of its calls in turn, and the click goes no
+// further with what has gone.
+TEST_F(FreeingHandlersTest, AScrollingHandlerFreesWhatIsFocusedWhileAClickBringsItsColumnIntoView) {
+  constexpr int kColumnCount = 8;
+  constexpr int kPartlyShownColumn = kGridWidth / 80 - 1;
+  const struct {
+    const char* name;
+    int clickedRow;
+  } cases[] = {{"a click in another record", 2}, {"a click in the focused record", 0}};
+  const auto frees = ColumnFrees();
+  for (const auto& [name, clickedRow] : cases) {
+    for (const auto& [freedName, free] : frees) {
+      const std::string what = std::string(name) + ", " + freedName;
+      const int turns = ForEachFreeingCall(kEveryCall, [&](FreeingRun& run) {
+        View(kColumnCount);
+        AppendRecords(8);
+        FocusGrid();
+        Controller().FocusRecordIndex(0, false);
+        Controller().SetFocusedItem(&Column(kPartlyShownColumn));
+        Controller().SetLeftPos(0);
+        Settle();
+        ASSERT_EQ(Controller().GetLeftPos(), 0) << what;
+        const TPoint target = CellPoint(clickedRow, kPartlyShownColumn);
+        const Link<TcxGrid> grid(&Grid());
+        const Link<TcxGridTableView> view(&View());
+        const Link<TcxGridColumn> column(&Column(kPartlyShownColumn));
+        View().OnLeftPosChanged = [&](TObject*) {
+          if (run.FreesNow() && column) free(*column);
+        };
+        if (!run.Act([&] { test::Click(target); })) return;
+        EXPECT_FALSE(view && column) << what << " at " << run;
+        EXPECT_FALSE(grid && grid->IsChangeLocked()) << what << " at " << run;
+      });
+      EXPECT_GT(turns, 0) << what;
+    }
+  }
+}
+
 // Up and Page Up from the first records take the new item row or the filter row above them: the
 // key asks whether a record above the focused one may take the focus, moves the focus, and the row
 // that it takes moves the data focus. The view's handler of the question or of the move
