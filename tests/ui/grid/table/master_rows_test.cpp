@@ -10,6 +10,7 @@
 #include "trovana/platform/core/event.h"
 #include "trovana/platform/core/scope.h"
 #include "trovana/platform/standard/buttons/button.h"
+#include "trovana/ui/data/support/variant_compare.h"
 #include "trovana/ui/grid/control/level_options.h"
 #include "trovana/ui/grid/records/data/data_controller.h"
 #include "trovana/ui/grid/records/items/item_data_binding.h"
@@ -17,6 +18,7 @@
 #include "trovana/ui/grid/records/rows/master_data_row.h"
 #include "trovana/ui/grid/records/rows/view_data.h"
 #include "trovana/ui/grid/table/options/special_row_options.h"
+#include "trovana/ui/grid/table/styles/table_styles.h"
 #include "trovana/ui/grid/table/view_infos/header_view_info.h"
 #include "trovana/ui/grid/table/view_infos/master_row_view_info.h"
 #include "trovana/ui/grid/view/hit_tests/hit_test.h"
@@ -662,6 +664,111 @@ TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheViewTheGridOrTheFormWhileALevelsVi
         EXPECT_EQ(!grid, what != Freed::kView);
         EXPECT_EQ(!form, what == Freed::kForm);
         EXPECT_FALSE(grid && grid->IsChangeLocked());
+      }
+    }
+  }
+}
+
+// A level that lets go of its view makes the view's data controller a template of no master again,
+// which orders its records anew and lays the rows out; the handlers of the comparison and of the
+// cells' styles free the view, the level, the grid or the form at each of their calls in turn, and
+// the level does nothing more with what has gone: a level that is left takes the view that it was
+// given, and a view given to a level that went is not held by it.
+TEST_F(MasterRowsTest, AHandlerOfTheRowsMayFreeTheViewOrWhatHoldsItWhileALevelsViewIsTakenAway) {
+  constexpr int kMostCalls = 16;
+  enum class Freed { kView, kLevel, kGrid, kForm };
+  const struct {
+    const char* name;
+    Freed what;
+  } frees[] = {
+      {"frees the view", Freed::kView},
+      {"frees the level", Freed::kLevel},
+      {"frees the grid", Freed::kGrid},
+      {"frees the form", Freed::kForm},
+  };
+  const struct {
+    const char* name;
+    std::function<void(TcxGridTableView&, const std::function<void()>&)> arm;
+    // Whether the handler is raised too where another view takes the level's place.
+    bool whenReplaced = true;
+  } handlers[] = {
+      {"OnCompare",
+       [](TcxGridTableView& view, const std::function<void()>& freeing) {
+         view.GetDataController()->OnCompare = [freeing](auto*, int, int, int, const Variant& a,
+                                                         const Variant& b, int& compare) {
+           compare = VarCompareWithArrays(a, b);
+           freeing();
+         };
+       }},
+      {"OnGetContentStyle",
+       [](TcxGridTableView& view, const std::function<void()>& freeing) {
+         view.GetStyles()->OnGetContentStyle = [freeing](auto&&...) { freeing(); };
+       },
+       false},
+  };
+  for (const bool replaced : {false, true}) {
+    for (const auto& [handlerName, arm, whenReplaced] : handlers) {
+      if (replaced && !whenReplaced) continue;
+      for (const auto& [freedName, what] : frees) {
+        SCOPED_TRACE(replaced ? "another view" : "no view");
+        SCOPED_TRACE(handlerName);
+        SCOPED_TRACE(freedName);
+        int reached = 0;
+        for (int call = 1; call <= kMostCalls; ++call) {
+          SCOPED_TRACE(testing::Message() << "call " << call);
+          FreeForm();
+          const test::ObjectPages pages;
+          AddDetail();
+          AppendRecords(3);
+          Column(1).SetSortOrder(soAscending);
+          OpenDetail(1, 2);
+          FocusGrid();
+          TcxGridTableView* other = nullptr;
+          if (replaced) {
+            other = NewIn<TcxGridTableView>(&Form());
+            Grid().AddView(other);
+          }
+          const Link<TcxGrid> grid(&Grid());
+          const Link<TcxGridTableView> view(&View());
+          TcxGridLevel* level = View().GetLevel();
+          const Link<TcxGridLevel> levelAlive(level);
+          bool armed = false;
+          int calls = 0;
+          arm(View(), [&] {
+            if (!armed || ++calls != call || !view) return;
+            switch (what) {
+              case Freed::kView:
+                return view->Free();
+              case Freed::kLevel:
+                return level->Free();
+              case Freed::kGrid:
+                return grid->Free();
+              case Freed::kForm:
+                return FreeForm();
+            }
+          });
+          armed = true;
+          level->SetGridView(other);
+          test::Pump();
+          armed = false;
+          const bool freedHere = calls >= call;
+          if (freedHere) {
+            reached = call;
+            EXPECT_EQ(!view, what != Freed::kLevel);
+            EXPECT_EQ(!levelAlive, what != Freed::kView);
+            EXPECT_FALSE(grid && grid->IsChangeLocked());
+            if (what == Freed::kView) {
+              EXPECT_EQ(level->GetGridView(), other);
+            }
+            // The view that the freed level was given is no longer held by it.
+            if (what == Freed::kLevel && other) {
+              EXPECT_FALSE(other->IsUpdateLocked());
+            }
+          }
+          FreeForm();
+          if (!freedHere) break;
+        }
+        EXPECT_GT(reached, 0);
       }
     }
   }

@@ -118,9 +118,16 @@ void TcxGridLevel::SetGridView(TcxCustomGridView* view) {
   if (view && grid && view->GetControl() != grid) view->SetControl(grid);
   if (FParentLevel) FParentLevel->RebuildVisibleChildren();
 
+  const Link<TcxCustomGridView> newView(view);
   if (view) view->BeginUpdate();
   try {
     if (oldView) oldView->GetDataController()->SetMasterRelationAsTemplate(nullptr, true);
+    // The old view's records are ordered and laid out anew, and the handlers of that may free the
+    // grid, with this level and the new view, or the form.
+    if (pin.IsFreed()) {
+      if (newView) newView->EndUpdate();
+      return;
+    }
     if (view) {
       view->SetLevel(this);
       UpdateRelation(FVisible, !IsTop());
