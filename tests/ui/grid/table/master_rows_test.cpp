@@ -1,6 +1,7 @@
 // Master rows: a data row that expands to show its detail view in a details site below its cells.
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -670,108 +671,135 @@ TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheViewTheGridOrTheFormWhileALevelsVi
 }
 
 // A level that lets go of its view makes the view's data controller a template of no master again,
-// which orders its records anew and lays the rows out; the handlers of the comparison and of the
-// cells' styles free the view, the level, the grid or the form at each of their calls in turn, and
-// the level does nothing more with what has gone: a level that is left takes the view that it was
-// given, and a view given to a level that went is not held by it.
-TEST_F(MasterRowsTest, AHandlerOfTheRowsMayFreeTheViewOrWhatHoldsItWhileALevelsViewIsTakenAway) {
-  constexpr int kMostCalls = 16;
-  enum class Freed { kView, kLevel, kGrid, kForm };
-  const struct {
-    const char* name;
-    Freed what;
-  } frees[] = {
-      {"frees the view", Freed::kView},
-      {"frees the level", Freed::kLevel},
-      {"frees the grid", Freed::kGrid},
-      {"frees the form", Freed::kForm},
-  };
-  const struct {
-    const char* name;
-    std::function<void(TcxGridTableView&, const std::function<void()>&)> arm;
-    // Whether the handler is raised too where another view takes the level's place.
-    bool whenReplaced = true;
-  } handlers[] = {
-      {"OnCompare",
-       [](TcxGridTableView& view, const std::function<void()>& freeing) {
-         view.GetDataController()->OnCompare = [freeing](auto*, int, int, int, const Variant& a,
-                                                         const Variant& b, int& compare) {
-           compare = VarCompareWithArrays(a, b);
-           freeing();
-         };
-       }},
-      {"OnGetContentStyle",
-       [](TcxGridTableView& view, const std::function<void()>& freeing) {
-         view.GetStyles()->OnGetContentStyle = [freeing](auto&&...) { freeing(); };
-       },
-       false},
-  };
-  for (const bool replaced : {false, true}) {
-    for (const auto& [handlerName, arm, whenReplaced] : handlers) {
-      if (replaced && !whenReplaced) continue;
-      for (const auto& [freedName, what] : frees) {
-        SCOPED_TRACE(replaced ? "another view" : "no view");
-        SCOPED_TRACE(handlerName);
-        SCOPED_TRACE(freedName);
-        int reached = 0;
-        for (int call = 1; call <= kMostCalls; ++call) {
-          SCOPED_TRACE(testing::Message() << "call " << call);
-          FreeForm();
-          const test::ObjectPages pages;
-          AddDetail();
-          AppendRecords(3);
-          Column(1).SetSortOrder(soAscending);
-          OpenDetail(1, 2);
-          FocusGrid();
-          TcxGridTableView* other = nullptr;
-          if (replaced) {
-            other = NewIn<TcxGridTableView>(&Form());
-            Grid().AddView(other);
+// which orders its records anew and lays the rows out, and the view that takes its place orders
+// and lays out its own as its update ends. The handlers of the comparison and of the cells' styles
+// of either view free that view, the level, the grid or the form at each of their calls in turn,
+// and the level does nothing more with what has gone: a level that is left takes the view that
+// it was given unless that went, and a view given to a level that went is not held by it.
+class LevelViewFreeingTest : public MasterRowsTest {
+ protected:
+  enum class Whose { kOldView, kNewView };
+  // Whose handler frees, and whether another view takes the old one's place.
+  using Setting = std::pair<Whose, bool>;
+
+  void FreeAtEachCall(std::initializer_list<Setting> settings) {
+    constexpr int kMostCalls = 16;
+    enum class Freed { kView, kLevel, kGrid, kForm };
+    const struct {
+      const char* name;
+      Freed what;
+    } frees[] = {
+        {"frees the view", Freed::kView},
+        {"frees the level", Freed::kLevel},
+        {"frees the grid", Freed::kGrid},
+        {"frees the form", Freed::kForm},
+    };
+    const struct {
+      const char* name;
+      std::function<void(TcxGridTableView&, const std::function<void()>&)> arm;
+      // Whether the old view raises it too where another view takes the level's place.
+      bool whenReplaced = true;
+    } handlers[] = {
+        {"OnCompare",
+         [](TcxGridTableView& view, const std::function<void()>& freeing) {
+           view.GetDataController()->OnCompare = [freeing](auto*, int, int, int, const Variant& a,
+                                                           const Variant& b, int& compare) {
+             compare = VarCompareWithArrays(a, b);
+             freeing();
+           };
+         }},
+        {"OnGetContentStyle",
+         [](TcxGridTableView& view, const std::function<void()>& freeing) {
+           view.GetStyles()->OnGetContentStyle = [freeing](auto&&...) { freeing(); };
+         },
+         false},
+    };
+    for (const auto& [whose, replaced] : settings) {
+      for (const auto& [handlerName, arm, whenReplaced] : handlers) {
+        if (whose == Whose::kOldView && replaced && !whenReplaced) continue;
+        for (const auto& [freedName, what] : frees) {
+          SCOPED_TRACE(replaced ? "another view" : "no view");
+          SCOPED_TRACE(whose == Whose::kOldView ? "the old view's handler"
+                                                : "the new view's handler");
+          SCOPED_TRACE(handlerName);
+          SCOPED_TRACE(freedName);
+          int reached = 0;
+          for (int call = 1; call <= kMostCalls; ++call) {
+            SCOPED_TRACE(testing::Message() << "call " << call);
+            FreeForm();
+            const test::ObjectPages pages;
+            AddDetail();
+            AppendRecords(3);
+            Column(1).SetSortOrder(soAscending);
+            OpenDetail(1, 2);
+            FocusGrid();
+            TcxGridTableView* other = nullptr;
+            if (replaced) {
+              other = NewIn<TcxGridTableView>(&Form());
+              Grid().AddView(other);
+              other->CreateColumn();
+              TcxGridDataController* data = other->GetDataController();
+              for (const wchar_t* text : {L"b", L"c", L"a"}) {
+                data->SetValue(data->AppendRecord(), 0, Variant(text));
+              }
+              other->GetColumn(0)->SetSortOrder(soAscending);
+            }
+            const Link<TcxGrid> grid(&Grid());
+            const Link<TcxGridTableView> view(&View());
+            const Link<TcxGridTableView> sender(whose == Whose::kOldView ? &View() : other);
+            TcxGridLevel* level = View().GetLevel();
+            const Link<TcxGridLevel> levelAlive(level);
+            bool armed = false;
+            int calls = 0;
+            arm(*sender, [&] {
+              if (!armed || ++calls != call || !sender) return;
+              switch (what) {
+                case Freed::kView:
+                  return sender->Free();
+                case Freed::kLevel:
+                  return level->Free();
+                case Freed::kGrid:
+                  return grid->Free();
+                case Freed::kForm:
+                  return FreeForm();
+              }
+            });
+            armed = true;
+            level->SetGridView(other);
+            test::Pump();
+            armed = false;
+            const bool freedHere = calls >= call;
+            if (freedHere) {
+              reached = call;
+              const bool holdersFreed = what == Freed::kGrid || what == Freed::kForm;
+              EXPECT_EQ(!sender, what != Freed::kLevel);
+              EXPECT_EQ(!view, holdersFreed || (what == Freed::kView && whose == Whose::kOldView));
+              EXPECT_EQ(!levelAlive, what != Freed::kView);
+              EXPECT_FALSE(grid && grid->IsChangeLocked());
+              if (what == Freed::kView) {
+                EXPECT_EQ(level->GetGridView(), whose == Whose::kOldView ? other : nullptr);
+              }
+              // The view that the freed level was given is no longer held by it.
+              if (what == Freed::kLevel && other) {
+                EXPECT_FALSE(other->IsUpdateLocked());
+              }
+            }
+            FreeForm();
+            if (!freedHere) break;
           }
-          const Link<TcxGrid> grid(&Grid());
-          const Link<TcxGridTableView> view(&View());
-          TcxGridLevel* level = View().GetLevel();
-          const Link<TcxGridLevel> levelAlive(level);
-          bool armed = false;
-          int calls = 0;
-          arm(View(), [&] {
-            if (!armed || ++calls != call || !view) return;
-            switch (what) {
-              case Freed::kView:
-                return view->Free();
-              case Freed::kLevel:
-                return level->Free();
-              case Freed::kGrid:
-                return grid->Free();
-              case Freed::kForm:
-                return FreeForm();
-            }
-          });
-          armed = true;
-          level->SetGridView(other);
-          test::Pump();
-          armed = false;
-          const bool freedHere = calls >= call;
-          if (freedHere) {
-            reached = call;
-            EXPECT_EQ(!view, what != Freed::kLevel);
-            EXPECT_EQ(!levelAlive, what != Freed::kView);
-            EXPECT_FALSE(grid && grid->IsChangeLocked());
-            if (what == Freed::kView) {
-              EXPECT_EQ(level->GetGridView(), other);
-            }
-            // The view that the freed level was given is no longer held by it.
-            if (what == Freed::kLevel && other) {
-              EXPECT_FALSE(other->IsUpdateLocked());
-            }
-          }
-          FreeForm();
-          if (!freedHere) break;
+          EXPECT_GT(reached, 0);
         }
-        EXPECT_GT(reached, 0);
       }
     }
   }
+};
+
+TEST_F(LevelViewFreeingTest, AHandlerOfTheRowsOfTheViewThatALevelLetsGoOfMayFreeWhatHoldsIt) {
+  FreeAtEachCall({{Whose::kOldView, false}, {Whose::kOldView, true}});
+}
+
+TEST_F(LevelViewFreeingTest, AHandlerOfTheRowsOfTheViewThatALevelTakesMayFreeWhatHoldsIt) {
+  FreeAtEachCall({{Whose::kNewView, true}});
 }
 
 TEST_F(MasterRowsTest, ADetailThatForgetsItsSizesMakesItsMasterRowForgetItsOwnUnlessKept) {

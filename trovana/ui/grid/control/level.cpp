@@ -139,10 +139,13 @@ void TcxGridLevel::SetGridView(TcxCustomGridView* view) {
     throw;
   }
   if (view) view->EndUpdate();
+  // The new view's rows are built as its update ends, and their handlers may free the view, this
+  // level, the grid or the form.
+  if (pin.IsFreed()) return;
 
   if (view) {
-    if ((!focusedBefore && !oldView) || (oldView && oldView == focusedBefore)) {
-      view->SetFocused(true);
+    if (newView && ((!focusedBefore && !oldView) || (oldView && oldView == focusedBefore))) {
+      newView->SetFocused(true);
     }
   } else if (oldView) {
     const ScopedValue leaving(oldView->FLeavingWithLevel, IsDestroying(), oldView.get());
