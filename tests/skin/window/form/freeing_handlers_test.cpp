@@ -357,6 +357,37 @@ TEST_F(FormWithItsSkinTest, OnSkinControlMayFreeTheControlTheFormOrItsSkinData) 
   }
 }
 
+// A new skin recolours the forms that its skin data skins, and nudges the height of each, which
+// raises the form's OnResize. The handler frees the form, and with it the skin data that the form
+// may carry and the skin that is being recoloured: the recolouring stops there, and the form that
+// is left takes the new skin.
+TEST_F(FormWithItsSkinTest, OnResizeMayFreeTheFormThatANewSkinRecolours) {
+  wchar_t folder[MAX_PATH] = {};
+  ::GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"recoloured.skn";
+  {
+    TFileStream file(path, fmCreate);
+    file.WriteBytes(TResourceStream(L"winskin_slate").GetBytes());
+  }
+  for (const bool withItsSkin : {true, false}) {
+    SCOPED_TRACE(withItsSkin ? "with its own skin data" : "skinned by another's skin data");
+    TForm& form = withItsSkin ? NewFormWithItsSkin() : NewForm();
+    TSkinData& skinData = withItsSkin ? *FFormSkinData : *FSkinData;
+    ShowAndActivate(form);
+    const HWND window = form.GetHandle();
+    ASSERT_TRUE(WaitUntil([&] {
+      return SkinOf(window) && SkinOf(window)->GetLife() == TWinSkinForm::TLife::Running;
+    }));
+    Pump();
+    FreeOnResize(form);
+    skinData.SetSkinFile(path);
+    ASSERT_TRUE(WaitUntil([&] { return !FAlive; }));
+    Pump();
+    ExpectTheOtherFormSkinned();
+  }
+  ::DeleteFileW(path.c_str());
+}
+
 // The program, or the other skinning engine, puts a hook of its own over the skin's in the form's
 // window procedure. The skin cannot take its hook out from under the other when the skin goes,
 // whether its skin data is freed or switched off, or freed by a handler of a message that passes

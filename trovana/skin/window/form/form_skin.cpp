@@ -273,9 +273,16 @@ void TWinSkinForm::Recolour() {
   FLife = TLife::Recolouring;
   if (FFrameSkinned && FForm) {
     if (FSkinData->GetSkinControls().Contains(xcPopupMenu)) SetPopupMenusOwnerDraw(*FForm, true);
+    // Each resizing raises the form's OnResize, which may free the form, or the skin data and this
+    // skin with it.
+    const Link alive(this);
+    const auto formGone = [&] { return !alive || FLife == TLife::WindowDestroyed; };
     AdjustWindowSize(true);
+    if (formGone()) return;
     FForm->SetHeight(FForm->GetHeight() + 1);
+    if (formGone()) return;
     FForm->SetHeight(FForm->GetHeight() - 1);
+    if (formGone()) return;
   }
   BuildRegion();
   if (!AfterSkin()) return;

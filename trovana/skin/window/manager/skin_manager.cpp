@@ -316,6 +316,8 @@ void TSkinManage::DoTimer(TObject*) {
   FTimer->SetEnabled(false);
   TSkinData* skinData = std::exchange(FPendingSkinData, nullptr);
   if (!skinData) return;
+  // The program's handlers that the recolouring raises may free the skin data.
+  const Link<TSkinData> alive(skinData);
   const bool onlyOwner = skinData->GetSkinFormtype() == sfOnlyThisForm;
   switch (FPendingAction) {
     case kSkin: {
@@ -339,7 +341,7 @@ void TSkinManage::DoTimer(TObject*) {
       Recolour(skinData);
       break;
   }
-  skinData->DoSkinChanged();
+  if (alive) skinData->DoSkinChanged();
 }
 
 void TSkinManage::UnskinAll(TSkinData* only) {
@@ -357,7 +359,10 @@ void TSkinManage::Recolour(TSkinData* skinData) {
     formSkin->RecomputeFrame();
     changed.push_back(formSkin);
   }
-  for (TWinSkinForm* formSkin : changed) formSkin->Recolour();
+  // A form's handler may free the skin data, and the skins of its forms with it.
+  for (TWinSkinForm* formSkin : std::vector<Link<TWinSkinForm>>(changed.begin(), changed.end())) {
+    if (formSkin) formSkin->Recolour();
+  }
 }
 
 }  // namespace trovana::winskin
