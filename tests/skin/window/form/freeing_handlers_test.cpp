@@ -8,6 +8,7 @@
 #include "tests/support/captions_heard.h"
 #include "tests/support/dialogs.h"
 #include "tests/support/object_pages.h"
+#include "trovana/platform/controls/application.h"
 #include "trovana/platform/controls/menus/main_menu.h"
 #include "trovana/platform/controls/windows/timer.h"
 #include "trovana/platform/standard/buttons/button.h"
@@ -355,6 +356,75 @@ TEST_F(FormWithItsSkinTest, OnSkinControlMayFreeTheControlTheFormOrItsSkinData) 
     ExpectTheOtherFormSkinned();
     if (FAlive) FAlive->Free();
   }
+}
+
+// The item of the menu bar whose drop-down opens hears of it in the drop-down's own loop, and its
+// OnClick frees the form, with the skin data that the form may carry and the form's skin: the
+// drop-down's tracking touches neither the skin nor the items afterwards.
+TEST_F(FormWithItsSkinTest, AMenuBarItemsOnClickMayFreeTheFormAsItsDropDownOpens) {
+  const struct {
+    const char* name;
+    void (*open)(TForm& form, TWinSkinForm& skin);
+  } inputs[] = {
+      {"Alt and its letter", [](TForm&, TWinSkinForm&) { PressKey(L'F', {ssAlt}); }},
+      {"a click on its button",
+       [](TForm& form, TWinSkinForm& skin) {
+         Click(OnFrameOf(form, skin.GetMenuBar()->GetButtons().front()->Rect.Center()));
+       }},
+  };
+  for (const auto& [input, open] : inputs) {
+    for (const bool withItsSkin : {true, false}) {
+      SCOPED_TRACE(std::string(input) +
+                   (withItsSkin ? ", with its own skin data" : ", skinned by another's skin data"));
+      TForm& form = withItsSkin ? NewFormWithItsSkin() : NewForm();
+      auto* menu = NewIn<TMainMenu>(&form);
+      TMenuItem* file = menu->GetItems().AddItem(L"&File");
+      file->AddItem(L"&Open");
+      file->OnClick = [&form](TObject*) { form.Free(); };
+      form.SetMenu(menu);
+      ShowAndActivate(form);
+      const HWND window = form.GetHandle();
+      ASSERT_TRUE(WaitUntil([&] {
+        return SkinOf(window) && SkinOf(window)->GetLife() == TWinSkinForm::TLife::Running;
+      }));
+      Pump();
+      ASSERT_NE(SkinOf(window)->GetMenuBar(), nullptr);
+      {
+        const LeftOpenMenuAnswer leftOpen;
+        open(form, *SkinOf(window));
+        ASSERT_TRUE(WaitUntil([&] { return !FAlive; }));
+        // The keys go to whatever menu is still open.
+        PressKey(VK_LEFT);
+        PressKey(VK_DOWN);
+        Pump();
+      }
+      Pump();
+      ExpectTheOtherFormSkinned();
+    }
+  }
+}
+
+// Alt and a letter that neither the form nor its menu bar knows go on to the main form, where a
+// button with that accelerator frees the form that passed them on.
+TEST_F(FormWithItsSkinTest, TheMainFormsAcceleratorMayFreeTheFormThatHandedItOn) {
+  TForm& form = NewFormWithItsSkin();
+  AddTo<TEdit>(form, {10, 10, 160, 32});
+  auto& go = AddTo<TButton>(Form(), {10, 10, 110, 40});
+  go.SetCaption(L"&Go");
+  go.OnClick = [&form](TObject*) { form.Free(); };
+  Application().SetMainForm(&Form());
+  ShowAndActivate(form);
+  const HWND window = form.GetHandle();
+  ASSERT_TRUE(WaitUntil(
+      [&] { return SkinOf(window) && SkinOf(window)->GetLife() == TWinSkinForm::TLife::Running; }));
+  Pump();
+  Focus(form);
+  PressKey('G', {ssAlt});
+  const bool freed = WaitUntil([&] { return !FAlive; });
+  Application().SetMainForm(nullptr);
+  ASSERT_TRUE(freed);
+  Pump();
+  ExpectTheOtherFormSkinned();
 }
 
 // A new skin recolours the forms that its skin data skins, and nudges the height of each, which
