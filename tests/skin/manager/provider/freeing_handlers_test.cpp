@@ -4,6 +4,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/skin/manager/provider/provider_fixture.h"
 #include "tests/support/object_pages.h"
 #include "trovana/platform/controls/drag/drag_object.h"
@@ -23,6 +25,7 @@
 #include "trovana/skin/manager/adapters/window_adapter.h"
 #include "trovana/skin/manager/controls/control_utilities.h"
 #include "trovana/skin/manager/menus/skinable_menus.h"
+#include "trovana/skin/manager/provider/frame_adapter.h"
 
 namespace trovana::skin {
 namespace {
@@ -411,6 +414,109 @@ TEST_P(FreeingHandlersTest, TheFormGoesAndTheOtherFormsGoOn) {
   EXPECT_FALSE(OutlineDragActive());
   EXPECT_FALSE(FormAnimating);
 }
+
+// A row: a control of the form, made with its adapter, whose handler calls `free`, and the input
+// or the change that raises the handler while the control's adapter passes a message on.
+struct AdaptedFreeingCase {
+  const char* name;
+  TWinControl& (*arm)(TForm& form, const std::function<void()>& free);
+  void (*act)(TWinControl& control);
+};
+
+// A frame, adapted as the provider adapts it, that holds an edit beside one on the form.
+TFrame& AddFrameWithAnEdit(TForm& form) {
+  auto& frame = AddAdapted<TFrame>(form, {10, 10, 170, 110});
+  auto* edit = NewIn<TEdit>(&form);
+  edit->SetBounds(10, 10, 120, 22);
+  edit->SetParent(&frame);
+  AddAdapted<TEdit>(form, {10, 130, 160, 152});
+  Pump();
+  return frame;
+}
+
+bool HasFrameAdapter(const TFrame& frame) {
+  for (TComponent* component : frame.GetComponents()) {
+    if (Is<TsFrameAdapter>(component)) return true;
+  }
+  return false;
+}
+
+const AdaptedFreeingCase kAdaptedFreeingCases[] = {
+    {"OnKeyDownOfACheckBoxOnSpace",
+     [](TForm& form, const std::function<void()>& free) -> TWinControl& {
+       auto& box = AddAdapted<TCheckBox>(form, {10, 10, 150, 30});
+       box.OnKeyDown = [free](TObject*, WORD&, TShiftState) { free(); };
+       box.SetFocus();
+       return box;
+     },
+     [](TWinControl&) { PressKey(VK_SPACE); }},
+    {"OnClickOfACheckBoxOnAClick",
+     [](TForm& form, const std::function<void()>& free) -> TWinControl& {
+       auto& box = AddAdapted<TCheckBox>(form, {10, 10, 150, 30});
+       box.OnClick = [free](TObject*) { free(); };
+       return box;
+     },
+     [](TWinControl& box) {
+       Click(At(box, {8, box.GetHeight() / 2}));
+     }},
+    {"OnExitOfAnEditInAFrameAsTheFrameIsHidden",
+     [](TForm& form, const std::function<void()>& free) -> TWinControl& {
+       TFrame& frame = AddFrameWithAnEdit(form);
+       EXPECT_TRUE(HasFrameAdapter(frame));
+       auto& edit = *As<TEdit>(frame.GetControl(0));
+       edit.OnExit = [free](TObject*) { free(); };
+       edit.SetFocus();
+       return frame;
+     },
+     [](TWinControl& frame) { frame.SetVisible(false); }},
+};
+
+class AdaptedFreeingTest : public SkinProviderTest,
+                           public testing::WithParamInterface<AdaptedFreeingCase> {};
+
+// The handler frees the control, or the control that it is part of, or the form, and with the
+// form its provider and the adapters: what the adapter passed the message on to is not touched
+// afterwards, and the form, or the other form, goes on.
+TEST_P(AdaptedFreeingTest, TheControlOrTheFormGoes) {
+  Form().SetBounds(420, 60, 360, 260);
+  // So that a read of the freed form, its provider or an adapter faults at once.
+  const ObjectPages pages;
+  for (const bool freeForm : {false, true}) {
+    SCOPED_TRACE(freeForm ? "the form" : "the control");
+    auto* form = New<TForm>(nullptr).release();
+    const Link<TForm> formAlive = form;
+    form->SetBounds(60, 60, 340, 240);
+    auto* provider = NewIn<TsSkinProvider>(form);
+    ShowAndActivate(*form);
+    Pump();
+    ASSERT_TRUE(provider->GetSkinData().Skinned());
+    Link<TWinControl> controlAlive;
+    TWinControl& control = GetParam().arm(*form, [&controlAlive, &formAlive, freeForm] {
+      if (freeForm && formAlive) return formAlive->Free();
+      if (!freeForm && controlAlive) controlAlive->Free();
+    });
+    controlAlive = &control;
+    if (HasFatalFailure() || HasNonfatalFailure()) return form->Free();
+    ASSERT_TRUE(HasWindowAdapter(control) || Is<TFrame>(&control));
+    GetParam().act(control);
+    ASSERT_TRUE(WaitUntil([&] { return freeForm ? !formAlive : !controlAlive; }));
+    Pump();
+    if (!freeForm) {
+      // The form that is left is still skinned, and paints.
+      ASSERT_TRUE(formAlive);
+      EXPECT_TRUE(provider->GetSkinData().Skinned());
+      form->Repaint();
+      Pump();
+      form->Free();
+      Pump();
+    }
+    ShowAndActivate(Form());
+    EXPECT_EQ(HitTestAt(FProvider->GetButton(HTCLOSE).Rect.Center()), HTCLOSE);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, AdaptedFreeingTest, testing::ValuesIn(kAdaptedFreeingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A form frees its controls before its provider, and so a tool bar before the bar's adapter.
 TEST_F(SkinProviderTest, AFormFreesItsAdaptedToolBarBeforeTheAdapter) {

@@ -100,10 +100,13 @@ void TacCheckBoxWnd::AdapterWndProc(TMessage& message) {
         DefaultManager->SetHotWindow(FHandle);
       }
       return;
-    case WM_KEYDOWN:
+    case WM_KEYDOWN: {
+      // OnKeyDown may free the check box, or the form, and the adapter with it.
+      const Link alive(this);
       base();
-      if (message.WParam == VK_SPACE) paint();
+      if (alive && message.WParam == VK_SPACE) paint();
       return;
+    }
     default:
       return base();
   }

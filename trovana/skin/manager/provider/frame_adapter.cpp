@@ -332,14 +332,19 @@ void TsFrameAdapter::HandleMessage(TMessage& message) {
       }
       return;
     }
-    case CM_VISIBLECHANGED:
+    case CM_VISIBLECHANGED: {
+      // Hidden, the frame takes the focus from its controls, whose OnExit may free the frame, or
+      // the form, and the adapter with it.
+      const Link alive(this);
       FCommonData->BGChanged = true;
       CallOld(message);
+      if (!alive) return;
       if (TsSkinManager* manager = FCommonData->GetSkinManager();
           manager && FFrame->HandleAllocated()) {
         SendSkinCommand(FFrame->GetHandle(), SKC_REFRESH, ToLParam(manager));
       }
       return;
+    }
     case CM_MOUSEENTER: {
       // The frame's OnMouseEnter may free it, and the adapter with it.
       const Link alive(this);
