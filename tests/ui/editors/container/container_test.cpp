@@ -1,5 +1,8 @@
 #include "trovana/ui/editors/container/container.h"
 
+#include <functional>
+
+#include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/text/text.h"
 #include "trovana/ui/editors/container/inner_list_box.h"
@@ -162,6 +165,40 @@ TEST_F(ContainerTest, TheListHandsItsEventsToTheContainer) {
   box.OnKeyDown = [&](TObject*, WORD&, TShiftState) { box.Free(); };
   PressKey(VK_DOWN);
   EXPECT_FALSE(alive);
+}
+
+// The container places its inner control again as it is resized, as a style change moves its
+// frame, and as the mouse brings in a hot style without one; the inner control's resize handler may
+// free the container, and the inner control with it, or the form.
+TEST_F(ContainerTest, AnInnerControlResizeHandlerMayFreeTheContainerOrTheForm) {
+  const struct {
+    const char* name;
+    std::function<void(TcxContainer&)> act;
+  } actions[] = {
+      {"resized", [](TcxContainer& box) { box.SetWidth(box.GetWidth() + 40); }},
+      {"restyled", [](TcxContainer& box) { box.GetStyle()->SetBorderStyle(cbsNone); }},
+      {"hovered", [](TcxContainer& box) { MoveMouse(CenterOf(box)); }},
+  };
+  for (const auto& [action, act] : actions) {
+    for (const bool form : {false, true}) {
+      SCOPED_TRACE(testing::Message() << action << (form ? ", the form" : ", the container"));
+      const ObjectPages pages;
+      MoveMouse(At(Form(), {500, 300}));
+      auto& list = AddList();
+      const Link<TcxContainer> box(list.GetContainer());
+      const Link<TForm> owner(&Form());
+      box->GetStyle()->GetLookAndFeel()->SetNativeStyle(false);
+      box->GetStyle()->SetTransparentBorder(false);
+      box->GetStyleHot()->SetBorderStyle(cbsNone);
+      Pump();
+      list.OnResize = [&](TObject*) { form ? FreeForm() : box->Free(); };
+      act(*box);
+      Pump();
+      EXPECT_FALSE(box);
+      EXPECT_EQ(!owner, form);
+      FreeForm();
+    }
+  }
 }
 
 TEST_F(ContainerTest, DraggingASelectionOfSeveralKeepsIt) {

@@ -422,8 +422,9 @@ TEST_F(TextEditTest, AnyHandlerMayFreeTheEditor) {
   }
 }
 
-// The editor places its inner edit as it gets its window and is shown, and as it is resized; the
-// inner edit's resize handler may free the editor, and the inner edit with it, or the form.
+// The editor places its inner edit as it gets its window and is shown, as it is resized, and as a
+// larger font in its style makes it taller; the inner edit's resize handler may free the editor,
+// and the inner edit with it, or the form.
 TEST_F(TextEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
   const ObjectPages pages;
   const std::function<TcxCustomTextEdit&()> makes[] = {
@@ -443,6 +444,15 @@ TEST_F(TextEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
          Pump();
        },
        [](TcxCustomTextEdit& edit) { edit.SetWidth(edit.GetWidth() + 40); }},
+      {"restyled",
+       [](TcxCustomTextEdit& edit) {
+         edit.Show();
+         Pump();
+       },
+       [](TcxCustomTextEdit& edit) {
+         TFont& font = edit.GetStyle()->GetFont();
+         font.SetSize(font.GetSize() + 6);
+       }},
   };
   for (const auto& make : makes) {
     for (const auto& [action, prepare, act] : actions) {
@@ -464,6 +474,24 @@ TEST_F(TextEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
         if (alive) alive->Free();
       }
     }
+  }
+}
+
+// A larger font in the style makes the editor taller as it is applied; the editor's own resize
+// handler may free it or the form meanwhile.
+TEST_F(TextEditTest, AResizeHandlerMayFreeTheEditorAsItsStyleMakesItTaller) {
+  const ObjectPages pages;
+  for (const bool form : {false, true}) {
+    auto& edit = AddHiddenEdit<TcxTextEdit>();
+    edit.Show();
+    Pump();
+    const Link<TcxCustomTextEdit> alive(&edit);
+    edit.OnResize = [&](TObject*) { form ? FreeForm() : alive->Free(); };
+    TFont& font = edit.GetStyle()->GetFont();
+    font.SetSize(font.GetSize() + 6);
+    Pump();
+    EXPECT_FALSE(alive) << (form ? "the form" : "the editor");
+    if (alive) alive->Free();
   }
 }
 

@@ -83,7 +83,11 @@ bool TcxContainer::IsStylePropertyPublished(std::wstring_view name, bool extende
 
 void TcxContainer::ContainerStyleChanged(TObject* style) {
   if (FCreating || IsLoading()) return;
+  // The refresh places the inner control, and an editor itself, anew; their resize handlers may
+  // free this container.
+  const KeepAlive pin(this);
   RefreshContainerAtCursor(false);
+  if (pin.IsFreed()) return;
   if (!GetParentColor() || GetStyle()->GetAssignedValues().Contains(csvColor)) {
     const ScopedValue applying(FApplyingStyle, true);
     SetColor(GetStyle()->GetControlColor());

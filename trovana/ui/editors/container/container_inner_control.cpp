@@ -32,7 +32,8 @@ void TcxContainer::ApplyStyleToInnerControl() {
 
 void TcxContainer::AdjustInnerControlBounds() {
   if (!FInnerControl || FInnerControl->GetBoundsRect() == FViewInfo->ClientRect) return;
-  const ScopedValue adjusting(FAdjustingInnerBounds, true);
+  // The inner control's resize handler may free this container.
+  const ScopedValue adjusting(FAdjustingInnerBounds, true, this);
   FInnerControl->SetBoundsRect(FViewInfo->ClientRect);
 }
 

@@ -36,9 +36,11 @@ bool TcxContainer::RefreshContainerAtCursor(bool isMouseEvent) {
 bool TcxContainer::DoRefreshContainer(TPoint point, TcxContainerButton button, TShiftState shift,
                                       bool isMouseEvent) {
   if (FAdjustingInnerBounds || IsDestroying()) return true;
+  const KeepAlive pin(this);
   MarkStateCalculated();
   CalculateViewInfo(point, shift.IsEmpty() && GetActiveStyle()->GetHotTrack());
-  AdjustInnerControlBounds();
+  AdjustInnerControlBounds();  // The inner control's resize handler may free this container.
+  if (pin.IsFreed()) return true;
   ApplyStyleToInnerControl();
   UpdateWindowRegion();
   if (HandleAllocated()) {
