@@ -300,6 +300,12 @@ TEST_F(CheckListBoxTest, IntegralHeightSnapsToWholeLines) {
   EXPECT_EQ(list.GetHeight(), frame + line);
 }
 
+TEST_F(CheckListBoxTest, AResizeHandlerMayFreeTheListOrTheForm) {
+  ExpectAResizeHandlerMayFreeTheListOrTheForm<TcxCheckListBox>([this]() -> TcxCheckListBox& {
+    return AddList({L"one", L"two", L"three", L"four", L"five", L"six", L"seven", L"eight"});
+  });
+}
+
 TEST_F(CheckListBoxTest, MeasuresItsLines) {
   auto& list = AddList({L"short", L"a much longer line"});
   const TcxCustomInnerCheckListBox& inner = *list.GetInnerCheckListBox();

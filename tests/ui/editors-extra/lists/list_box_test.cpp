@@ -81,6 +81,11 @@ TEST_F(ListBoxTest, AKeyHandlerMayFreeTheListOrTheForm) {
   ExpectAKeyHandlerMayFreeTheListOrTheForm([this]() -> TWinControl& { return AddList(); }, L"l");
 }
 
+TEST_F(ListBoxTest, AResizeHandlerMayFreeTheListOrTheForm) {
+  ExpectAResizeHandlerMayFreeTheListOrTheForm<TcxListBox>(
+      [this]() -> TcxListBox& { return AddList(10); });
+}
+
 TEST_F(ListBoxTest, TheBoundValueIsTheSelectedText) {
   auto& list = AddList<TBoundListBox>();
   auto lines = New<TStringList>();

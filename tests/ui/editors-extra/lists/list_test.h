@@ -8,6 +8,7 @@
 #include "tests/support/object_pages.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/controls/win_control.h"
+#include "trovana/ui/editors/container/container.h"
 
 namespace trovana::ui {
 
@@ -44,6 +45,42 @@ class ListTest : public test::WindowTest {
         arm(*list, [&, freesForm] { freesForm ? FreeForm() : list->Free(); });
         list->SetFocus();
         press();
+        test::Pump();
+        EXPECT_FALSE(list);
+        EXPECT_EQ(!form, freesForm);
+        FreeForm();
+      }
+    }
+  }
+
+  // A resize handler of the list that `addList` makes, or of the list box inside it, frees the
+  // list, or its form, as the list snaps to whole lines or a style change takes its frame away.
+  template <class List>
+  void ExpectAResizeHandlerMayFreeTheListOrTheForm(const std::function<List&()>& addList) {
+    const struct {
+      const char* event;
+      bool inner;
+      void (*act)(List& list);
+    } cases[] = {
+        {"OnResize as the list takes whole lines", false,
+         [](List& list) { list.SetIntegralHeight(true); }},
+        {"the inner list's OnResize as the list takes whole lines", true,
+         [](List& list) { list.SetIntegralHeight(true); }},
+        {"the inner list's OnResize as the frame goes", true,
+         [](List& list) { list.GetStyle()->SetBorderStyle(cbsNone); }},
+    };
+    for (const auto& [event, inner, act] : cases) {
+      for (const bool freesForm : {false, true}) {
+        SCOPED_TRACE(testing::Message() << event << (freesForm ? " freeing the form" : ""));
+        const test::ObjectPages pages;
+        Link<List> list = &addList();
+        const Link<TForm> form = &Form();
+        list->GetStyle()->SetTransparentBorder(false);
+        list->SetHeight(list->GetHeight() + 1);
+        test::Pump();
+        TControl& sender = inner ? *list->GetInnerControl() : *list;
+        sender.OnResize = [&, freesForm](TObject*) { freesForm ? FreeForm() : list->Free(); };
+        act(*list);
         test::Pump();
         EXPECT_FALSE(list);
         EXPECT_EQ(!form, freesForm);

@@ -768,9 +768,12 @@ bool TcxCustomCheckListBox::CanResize(int& newWidth, int& newHeight) {
   return true;
 }
 
+// The list's resize handler may free the list.
 void TcxCustomCheckListBox::AdjustInnerControlBounds() {
   if (IsLoading() || !FInnerCheckListBox) return;
+  const KeepAlive pin(this);
   if (UsesIntegralHeight()) SetHeight(GetIntegralHeightFor(GetHeight(), GetWidth()));
+  if (pin.IsFreed()) return;
   Inherited::AdjustInnerControlBounds();
 }
 

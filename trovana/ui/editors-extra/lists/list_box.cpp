@@ -241,11 +241,15 @@ bool TcxListBox::CanResize(int& newWidth, int& newHeight) {
   return true;
 }
 
+// The list's resize handler, and the inner list's, may free the list.
 void TcxListBox::AdjustInnerControlBounds() {
   if (IsLoading() || !FInnerListBox) return;
+  const KeepAlive pin(this);
   if (UsesIntegralHeight()) SetHeight(GetIntegralHeightFor(GetHeight()));
+  if (pin.IsFreed()) return;
   const TRect before = FInnerListBox->GetBoundsRect();
   Inherited::AdjustInnerControlBounds();
+  if (pin.IsFreed()) return;
   if (FInnerListBox->GetBoundsRect() != before && FInnerListBox->HandleAllocated()) {
     DiscardPendingMessages(FInnerListBox->GetHandle(), WM_MOUSEMOVE, WM_MOUSEMOVE, true);
   }
