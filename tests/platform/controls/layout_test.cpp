@@ -2,6 +2,7 @@
 #include "tests/support/object_pages.h"
 #include "trovana/platform/graphics/bitmap.h"
 
+#include <string>
 #include <utility>
 
 namespace trovana::test {
@@ -174,6 +175,65 @@ TEST_F(LayoutTest, AnExitHandlerRaisedAsTheFocusedChildLeavesItsParentMayFreeThe
         EXPECT_EQ(right->GetControlCount(), 1);
       }
       FreeForm();
+    }
+  }
+}
+
+TEST_F(LayoutTest, AnExitHandlerRaisedAsAFocusedControlIsHiddenMayFreeItItsParentOrTheForm) {
+  // Hiding sends the focus to the form, which raises OnExit on the focused control and on each
+  // parent that the focus leaves. The hidden control may have the focus itself or hold it.
+  enum class Frees { Focused, Hidden, Parent, Form };
+  constexpr const char* kVictims[] = {"the focused", "the hidden", "its parent", "the form"};
+  for (const bool focusInside : {false, true}) {
+    for (const bool focusedHandles : {true, false}) {
+      if (!focusInside && !focusedHandles) continue;
+      for (const Frees frees : {Frees::Focused, Frees::Hidden, Frees::Parent, Frees::Form}) {
+        if (!focusInside && frees == Frees::Focused) continue;
+        SCOPED_TRACE(focusInside ? "focus inside" : "focus on the hidden");
+        SCOPED_TRACE(focusedHandles ? "on the focused's exit" : "on the hidden's exit");
+        SCOPED_TRACE(std::string("frees ") + kVictims[static_cast<int>(frees)]);
+        const ObjectPages objectPages;
+        const Link form(&Form());
+        const Link parent(&Add<TProbe>({10, 10, 310, 310}));
+        const Link hidden(&AddTo(*parent, L"hidden", {10, 10, 210, 210}));
+        const Link focused(focusInside ? &AddTo(*hidden, L"focused", {10, 10, 50, 50})
+                                       : hidden.get());
+        const Link<TWinControl> victims[] = {focused.get(), hidden.get(), parent.get(), form.get()};
+        const HWND windows[] = {focused->GetHandle(), hidden->GetHandle(), parent->GetHandle(),
+                                form->GetHandle()};
+        focused->SetFocus();
+        ASSERT_TRUE(focused->Focused());
+        bool armed = true;
+        (focusedHandles ? focused : hidden)->OnExit = [&, frees](TObject*) {
+          if (!std::exchange(armed, false)) return;
+          frees == Frees::Form ? FreeForm() : victims[static_cast<int>(frees)]->Free();
+        };
+        hidden->Hide();
+        EXPECT_FALSE(armed);
+        // What was freed took its window with it, and its children theirs.
+        for (int index = 0; index < std::ssize(victims); ++index) {
+          SCOPED_TRACE(kVictims[index]);
+          EXPECT_EQ(!victims[index], index <= static_cast<int>(frees));
+          if (!victims[index]) {
+            EXPECT_FALSE(::IsWindow(windows[index]));
+          }
+        }
+        if (hidden) {
+          // Only the focused child went; the hidden control comes back.
+          EXPECT_FALSE(::IsWindowVisible(windows[1]));
+          hidden->Show();
+          EXPECT_TRUE(::IsWindowVisible(hidden->GetHandle()));
+        }
+        if (form) {
+          // The focus rests on the form, and what is left takes it again.
+          EXPECT_EQ(form->GetActiveControl(), nullptr);
+          TWinControl& rest = parent ? static_cast<TWinControl&>(*parent) : *form;
+          auto& next = AddTo(rest, L"next", {220, 220, 260, 260});
+          next.SetFocus();
+          EXPECT_TRUE(next.Focused());
+        }
+        FreeForm();
+      }
     }
   }
 }
