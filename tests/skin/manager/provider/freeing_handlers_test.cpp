@@ -16,6 +16,7 @@
 #include "trovana/platform/standard/buttons/check_box.h"
 #include "trovana/platform/standard/containers/frame.h"
 #include "trovana/platform/standard/containers/page_control.h"
+#include "trovana/platform/standard/containers/panel.h"
 #include "trovana/platform/standard/containers/tab_control.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/platform/standard/lists/combo_box.h"
@@ -441,6 +442,40 @@ bool HasFrameAdapter(const TFrame& frame) {
   return false;
 }
 
+// A frame, adapted as the provider adapts it, on a panel of the form, with a label in the frame
+// that the provider offers to OnSkinItem whenever it walks the frame's controls, as it does when
+// the frame's window comes into view or has a new child.
+TFrame& AddFrameWithALabelOnAPanel(TForm& form) {
+  auto& panel = AddAdapted<TPanel>(form, {5, 5, 205, 155});
+  auto* frame = NewIn<TFrame>(&form);
+  frame->SetBounds(10, 10, 170, 110);
+  frame->SetParent(&panel);
+  frame->HandleNeeded();
+  auto* label = NewIn<TLabel>(&form);
+  label->SetCaption(L"Label");
+  label->SetBounds(10, 40, 100, 20);
+  label->SetParent(frame);
+  Pump();
+  EXPECT_TRUE(HasFrameAdapter(*frame));
+  return *frame;
+}
+
+// Once the frame is showing, the offer of its label calls `free`.
+void FreeOnSkinItemOfTheLabel(TForm& form, TFrame& frame, const std::function<void()>& free) {
+  // The form's first component is its provider, and the label the frame's only windowless control.
+  auto& provider = *As<TsSkinProvider>(form.GetComponents()[0]);
+  provider.OnSkinItem = [free, &frame, label = frame.GetControl(0)](TComponent* item, bool&,
+                                                                    std::wstring&) {
+    if (item == label && frame.GetShowing()) free();
+  };
+}
+
+TFrame& AddFrameFreeingOnSkinItem(TForm& form, const std::function<void()>& free) {
+  TFrame& frame = AddFrameWithALabelOnAPanel(form);
+  FreeOnSkinItemOfTheLabel(form, frame, free);
+  return frame;
+}
+
 const AdaptedFreeingCase kAdaptedFreeingCases[] = {
     {"OnKeyDownOfACheckBoxOnSpace",
      [](TForm& form, const std::function<void()>& free) -> TWinControl& {
@@ -469,6 +504,29 @@ const AdaptedFreeingCase kAdaptedFreeingCases[] = {
        return frame;
      },
      [](TWinControl& frame) { frame.SetVisible(false); }},
+    // Made visible while its panel is hidden, the frame comes into view only with the panel.
+    {"OnSkinItemOfTheProviderAsAFrameIsShownWithItsPanel",
+     [](TForm& form, const std::function<void()>& free) -> TWinControl& {
+       TFrame& frame = AddFrameFreeingOnSkinItem(form, free);
+       TWinControl& panel = *frame.GetParent();
+       frame.SetVisible(false);
+       panel.SetVisible(false);
+       frame.SetVisible(true);
+       Pump();
+       EXPECT_FALSE(frame.GetShowing());
+       return frame;
+     },
+     [](TWinControl& frame) { frame.GetParent()->SetVisible(true); }},
+    {"OnSkinItemOfTheProviderAsAFrameIsShownOnAnotherParent",
+     [](TForm& form, const std::function<void()>& free) -> TWinControl& {
+       return AddFrameFreeingOnSkinItem(form, free);
+     },
+     [](TWinControl& frame) { frame.SetParent(GetParentForm(&frame)); }},
+    {"OnSkinItemOfTheProviderAsAFramesWindowIsMadeAgain",
+     [](TForm& form, const std::function<void()>& free) -> TWinControl& {
+       return AddFrameFreeingOnSkinItem(form, free);
+     },
+     [](TWinControl& frame) { frame.SetBiDiMode(bdRightToLeft); }},
 };
 
 class AdaptedFreeingTest : public SkinProviderTest,

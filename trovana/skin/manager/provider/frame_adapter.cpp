@@ -356,7 +356,12 @@ void TsFrameAdapter::HandleMessage(TMessage& message) {
       return;
     }
     case CM_SHOWINGCHANGED: {
+      // Passed on, the message may reach what else hooks the frame, such as another adapter, whose
+      // offer of the frame's controls to OnSkinItem may free the frame, or the form, and this
+      // adapter with it.
+      const Link alive(this);
       CallOld(message);
+      if (!alive) return;
       UpdateScrollBars();
       const TsSkinManager* manager = FCommonData->GetSkinManager();
       if (manager && manager->GetSkinningRules().Contains(srThirdParty)) {
