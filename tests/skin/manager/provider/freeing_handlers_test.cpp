@@ -527,6 +527,19 @@ const AdaptedFreeingCase kAdaptedFreeingCases[] = {
        return AddFrameFreeingOnSkinItem(form, free);
      },
      [](TWinControl& frame) { frame.SetBiDiMode(bdRightToLeft); }},
+    {"OnSkinItemOfTheProviderAsAFrameOnAnotherParentGetsAWindowedControl",
+     [](TForm& form, const std::function<void()>& free) -> TWinControl& {
+       TFrame& frame = AddFrameWithALabelOnAPanel(form);
+       frame.SetParent(&form);
+       Pump();
+       FreeOnSkinItemOfTheLabel(form, frame, free);
+       return frame;
+     },
+     [](TWinControl& frame) {
+       auto* button = NewIn<TButton>(frame.GetOwner());
+       button->SetBounds(10, 70, 90, 95);
+       button->SetParent(&frame);
+     }},
 };
 
 class AdaptedFreeingTest : public SkinProviderTest,

@@ -314,7 +314,12 @@ void TsFrameAdapter::HandleMessage(TMessage& message) {
           FFrame->GetControlState().Contains(csCreating)) {
         return CallOld(message);
       }
+      // Passed on, the message may reach what else hooks the frame, such as another adapter, whose
+      // offer of the frame's controls to OnSkinItem may free the frame, or the form, and this
+      // adapter with it.
+      const Link alive(this);
       CallOld(message);
+      if (!alive) return;
       if (FScrollWnd && !FScrollWnd->GetHookRemoved()) RefreshScrollInfo(FScrollWnd, true);
       const TsSkinManager* manager = FCommonData->GetSkinManager();
       if (event == WM_CREATE && manager && manager->GetSkinningRules().Contains(srThirdParty)) {
