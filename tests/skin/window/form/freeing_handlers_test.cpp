@@ -458,6 +458,62 @@ TEST_F(FormWithItsSkinTest, OnResizeMayFreeTheFormThatANewSkinRecolours) {
   ::DeleteFileW(path.c_str());
 }
 
+// Switching skinning off gives each form that the skin data skins its own frame back, which
+// resizes the form and raises its OnResize. The handler frees the form that is being unskinned, or
+// another form that is still skinned, and with it the skin data that the form may carry and the
+// form's skin: the manager goes on only with the form skins that are left, and the form that is
+// left takes the skin again.
+TEST_F(FormWithItsSkinTest, OnResizeMayFreeAFormAsTheManagerUnskins) {
+  const struct {
+    const char* name;
+    bool withItsSkin;
+    bool allSwitchedOff;
+    bool freedByTheOther;
+  } cases[] = {
+      {"its own skin data switched off, the form frees itself", true, false, false},
+      {"all switched off, the form frees itself and its own skin data", true, true, false},
+      {"all switched off, the form frees itself", false, true, false},
+      {"all switched off, the other form frees it and its own skin data", true, true, true},
+      {"all switched off, the other form frees it", false, true, true},
+  };
+  // A menu bar, which the skin draws on the frame, gives the client area a new height as it goes
+  // back to the system.
+  const auto withAMenuBar = [](TForm& form) {
+    auto* menu = NewIn<TMainMenu>(&form);
+    menu->GetItems().AddItem(L"&File");
+    form.SetMenu(menu);
+  };
+  withAMenuBar(Form());
+  for (const auto& [name, withItsSkin, allSwitchedOff, freedByTheOther] : cases) {
+    SCOPED_TRACE(name);
+    TForm& form = withItsSkin ? NewFormWithItsSkin() : NewForm();
+    withAMenuBar(form);
+    ShowAndActivate(form);
+    const HWND window = form.GetHandle();
+    ASSERT_TRUE(WaitUntil([&] {
+      return SkinOf(window) && SkinOf(window)->GetLife() == TWinSkinForm::TLife::Running;
+    }));
+    Pump();
+    // A form is resized twice as it goes back to the system: by its menu bar and by its frame.
+    (freedByTheOther ? Form() : form).OnResize = [this](TObject*) {
+      if (FAlive) FAlive->Free();
+    };
+    if (allSwitchedOff) {
+      Switch(false);
+    } else {
+      FFormSkinData->SetActive(false);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !FAlive; }));
+    Form().OnResize = nullptr;
+    Pump();
+    if (allSwitchedOff) {
+      EXPECT_TRUE(winskin::SkinManager()->GetFormSkins().empty());
+      Switch(true);
+    }
+    ExpectTheOtherFormSkinned();
+  }
+}
+
 // The program, or the other skinning engine, puts a hook of its own over the skin's in the form's
 // window procedure. The skin cannot take its hook out from under the other when the skin goes,
 // whether its skin data is freed or switched off, or freed by a handler of a message that passes

@@ -307,7 +307,11 @@ void TWinSkinForm::Unskin() {
     const auto style = ::GetWindowLongPtrW(FHandle, GWL_STYLE);
     ::SetWindowLongPtrW(FHandle, GWL_STYLE, style | WS_SYSMENU);
   }
+  // The menu given back, and the frame, resize the form's client area, which raises its OnResize:
+  // the handler may free the form, or the skin data and this skin with it.
+  const Link alive(this);
   if (FMenu && ::GetMenu(FHandle) != FMenu) ::SetMenu(FHandle, FMenu);
+  if (!alive) return;
   FMenuBar.reset();
   FMenuBarHeight = 0;
   UnhookMDIClient();
@@ -321,6 +325,7 @@ void TWinSkinForm::Unskin() {
                    window.Width() + FStandardExtents.cx - FFrame.Left - FFrame.Right,
                    window.Height() + FStandardExtents.cy - FFrame.Top - FFrame.Bottom,
                    SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER);
+    if (!alive) return;
   }
   ::SetWindowRgn(FHandle, nullptr, TRUE);
   FOwnsRegion = false;

@@ -306,7 +306,11 @@ void TSkinManage::PurgeFormSkins() {
 }
 
 void TSkinManage::FreeFormSkin(TWinSkinForm* formSkin) {
+  // The form's handlers that the unskinning raises may free the form, or the skin data and the
+  // form skin with it.
+  const Link alive(formSkin);
   formSkin->Unskin();
+  if (!alive) return;
   ::InvalidateRect(formSkin->GetHandle(), nullptr, TRUE);
   ::UpdateWindow(formSkin->GetHandle());
   formSkin->Free();
@@ -345,9 +349,9 @@ void TSkinManage::DoTimer(TObject*) {
 }
 
 void TSkinManage::UnskinAll(TSkinData* only) {
-  const std::vector<TWinSkinForm*> forms = FForms;
-  for (TWinSkinForm* formSkin : forms) {
-    if (!only || &formSkin->GetSkinData() == only) FreeFormSkin(formSkin);
+  // A form's handler may free other forms, or skin data and the skins of their forms with them.
+  for (TWinSkinForm* formSkin : std::vector<Link<TWinSkinForm>>(FForms.begin(), FForms.end())) {
+    if (formSkin && (!only || &formSkin->GetSkinData() == only)) FreeFormSkin(formSkin);
   }
 }
 
