@@ -514,6 +514,33 @@ TEST_F(FormWithItsSkinTest, OnResizeMayFreeAFormAsTheManagerUnskins) {
   }
 }
 
+// The manager repaints each form that it has unskinned at once, which raises the form's OnPaint.
+// The handler frees the form, and with it the skin data that the form may carry and the form's
+// skin.
+TEST_F(FormWithItsSkinTest, OnPaintMayFreeTheFormThatTheManagerHasUnskinned) {
+  // Switching a form's own skin data off stops the skinning of new windows: that comes last.
+  for (const bool withItsSkin : {false, true}) {
+    SCOPED_TRACE(withItsSkin ? "with its own skin data" : "skinned by another's skin data");
+    TForm& form = withItsSkin ? NewFormWithItsSkin() : NewForm();
+    ShowAndActivate(form);
+    const HWND window = form.GetHandle();
+    ASSERT_TRUE(WaitUntil([&] {
+      return SkinOf(window) && SkinOf(window)->GetLife() == TWinSkinForm::TLife::Running;
+    }));
+    Pump();
+    form.OnPaint = [&form](TObject*) { form.Free(); };
+    if (withItsSkin) {
+      FFormSkinData->SetActive(false);
+    } else {
+      Switch(false);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !FAlive; }));
+    Pump();
+    if (!withItsSkin) Switch(true);
+    ExpectTheOtherFormSkinned();
+  }
+}
+
 // The program, or the other skinning engine, puts a hook of its own over the skin's in the form's
 // window procedure. The skin cannot take its hook out from under the other when the skin goes,
 // whether its skin data is freed or switched off, or freed by a handler of a message that passes

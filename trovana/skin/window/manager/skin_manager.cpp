@@ -306,14 +306,14 @@ void TSkinManage::PurgeFormSkins() {
 }
 
 void TSkinManage::FreeFormSkin(TWinSkinForm* formSkin) {
-  // The form's handlers that the unskinning raises may free the form, or the skin data and the
-  // form skin with it.
+  // The form's handlers that the unskinning and the repainting raise may free the form, or the
+  // skin data and the form skin with it.
   const Link alive(formSkin);
   formSkin->Unskin();
   if (!alive) return;
   ::InvalidateRect(formSkin->GetHandle(), nullptr, TRUE);
   ::UpdateWindow(formSkin->GetHandle());
-  formSkin->Free();
+  if (alive) formSkin->Free();
 }
 
 void TSkinManage::DoTimer(TObject*) {
