@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/support/object_pages.h"
 #include "tests/ui/pagecontrol/tab_test.h"
@@ -14,6 +16,7 @@
 #include "trovana/platform/graphics/image_list.h"
 #include "trovana/platform/standard/buttons/button.h"
 #include "trovana/platform/standard/buttons/check_box.h"
+#include "trovana/platform/standard/containers/panel.h"
 #include "trovana/platform/standard/display/label.h"
 #include "trovana/platform/standard/text/edit.h"
 #include "trovana/ui/foundation/look/look_and_feel.h"
@@ -356,6 +359,96 @@ TEST_F(PageControlFreeingTest, ADrawingHandlerMayFreeTheControlOrItsForm) {
       EXPECT_FALSE(control);
       EXPECT_EQ(!form, freesForm);
       FreeForm();
+    }
+  }
+}
+
+// Disabling or hiding a page, or what holds it, takes the focus away from the control inside it,
+// and its OnExit, or the page's, may free that control, the page, the page control or the form.
+// The page then neither updates its tab nor raises OnShow or OnHide once it has gone, and what is
+// left still turns its pages.
+TEST_F(PageControlFreeingTest,
+       AnExitHandlerRaisedAsAPageLosesTheFocusMayFreeItTheControlOrTheForm) {
+  enum Victim { kEdit, kPage, kControl, kForm };
+  constexpr const char* kVictims[] = {"the edit", "the page", "the page control", "the form"};
+  using Change = void (*)(TPanel & panel, TcxPageControl & control, TcxTabSheet & page, bool undo);
+  const struct {
+    const char* Name;
+    Change Apply;
+  } changes[] = {
+      {"the page disabled",
+       [](TPanel&, TcxPageControl&, TcxTabSheet& page, bool undo) { page.SetEnabled(undo); }},
+      {"the page hidden",
+       [](TPanel&, TcxPageControl&, TcxTabSheet& page, bool undo) { page.SetVisible(undo); }},
+      {"the page control disabled",
+       [](TPanel&, TcxPageControl& control, TcxTabSheet&, bool undo) { control.SetEnabled(undo); }},
+      {"the page control hidden",
+       [](TPanel&, TcxPageControl& control, TcxTabSheet&, bool undo) { control.SetVisible(undo); }},
+      {"its parent hidden",
+       [](TPanel& panel, TcxPageControl&, TcxTabSheet&, bool undo) { panel.SetVisible(undo); }},
+  };
+  for (const auto& change : changes) {
+    for (const bool pageExits : {false, true}) {
+      for (const Victim victim : {kEdit, kPage, kControl, kForm}) {
+        SCOPED_TRACE(change.Name);
+        SCOPED_TRACE(pageExits ? "on the page's exit" : "on the edit's exit");
+        SCOPED_TRACE(std::string("frees ") + kVictims[victim]);
+        const ObjectPages objectPages;
+        const Link<TForm> form = &Form();
+        const Link<TPanel> panel = &Add<TPanel>({5, 5, 345, 225});
+        const Link<TcxPageControl> control = &AddPages({L"One", L"Two", L"Three"});
+        control->SetParent(panel.get());
+        const Link<TcxTabSheet> page = control->GetPage(0);
+        const Link<TEdit> edit = NewIn<TEdit>(form.get());
+        edit->SetParent(page.get());
+        Form().SetActiveControl(edit.get());
+        ASSERT_TRUE(edit->Focused());
+        // A page's own handlers are raised only while it is there.
+        std::vector<Link<TcxTabSheet>> pages;
+        for (int i = 0; i < control->GetPageCount(); ++i) pages.emplace_back(control->GetPage(i));
+        int raisedOnGone = 0;
+        for (int i = 0; i < std::ssize(pages); ++i) {
+          const auto check = [&, i](TObject* sender) {
+            if (!pages[i] || sender != pages[i].get() || pages[i]->IsDestroying()) ++raisedOnGone;
+          };
+          pages[i]->OnShow = check;
+          pages[i]->OnHide = check;
+        }
+        const Link<TWinControl> victims[] = {edit.get(), page.get(), control.get(), form.get()};
+        bool armed = true;
+        (pageExits ? static_cast<TWinControl&>(*page) : *edit).OnExit = [&](TObject*) {
+          if (!std::exchange(armed, false)) return;
+          victim == kForm ? FreeForm() : victims[victim]->Free();
+        };
+        change.Apply(*panel, *control, *page, false);
+        EXPECT_FALSE(armed);
+        EXPECT_EQ(raisedOnGone, 0);
+        for (int index = 0; index < std::ssize(victims); ++index) {
+          EXPECT_EQ(!victims[index], index <= victim) << kVictims[index];
+        }
+        if (page && control) {
+          // Only the edit went: the tab still follows its page.
+          EXPECT_EQ(page->GetTab()->GetEnabled(), page->GetEnabled());
+        }
+        if (control) {
+          // What was changed comes back, and a click turns to the last page, shown alone.
+          change.Apply(*panel, *control, page ? *page : *control->GetPage(0), true);
+          Form().Repaint();
+          Click(CenterOfTab(*control, control->GetVisibleTabs().GetCount() - 1));
+          ASSERT_NE(control->GetActivePage(), nullptr);
+          EXPECT_EQ(control->GetActivePage()->GetCaption(), L"Three");
+          std::vector<bool> alone(control->GetPageCount(), false);
+          alone.back() = true;
+          EXPECT_EQ(Shown(*control), alone);
+        } else if (form) {
+          // The form takes the focus again.
+          auto& next = Add<TEdit>({10, 300, 90, 325});
+          next.SetFocus();
+          EXPECT_TRUE(next.Focused());
+        }
+        EXPECT_EQ(raisedOnGone, 0);
+        FreeForm();
+      }
     }
   }
 }
