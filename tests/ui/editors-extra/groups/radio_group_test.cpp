@@ -88,6 +88,44 @@ TEST_F(RadioGroupTest, AMouseHandlerMayFreeTheGroupOrItsForm) {
   }
 }
 
+// The group lays its buttons out anew, and an auto-sized group takes a new size, as its columns
+// change or its style brings a larger font; the group's resize handler, or a
+// button's, may free the group, and the buttons with it, or the form.
+TEST_F(RadioGroupTest, AResizeHandlerMayFreeTheGroupOrItsForm) {
+  const struct {
+    const char* change;
+    void (*act)(TcxRadioGroup& group);
+  } changes[] = {
+      {"two columns", [](TcxRadioGroup& group) { group.GetProperties()->SetColumns(2); }},
+      {"a larger font",
+       [](TcxRadioGroup& group) {
+         TFont& font = group.GetStyle()->GetFont();
+         font.SetSize(font.GetSize() + 6);
+       }},
+  };
+  for (const auto& [change, act] : changes) {
+    for (const bool byButton : {false, true}) {
+      for (const bool freesForm : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << change << (byButton ? ", a button's" : ", the group's")
+                     << (freesForm ? " OnResize freeing the form" : " OnResize"));
+        const ObjectPages pages;
+        Link<TcxRadioGroup> group = &AddGroup({L"red", L"green"});
+        const Link<TForm> form = &Form();
+        group->SetAutoSize(!byButton);
+        Pump();
+        TControl& sender = byButton ? *group->GetButton(0) : static_cast<TControl&>(*group);
+        sender.OnResize = [&, freesForm](TObject*) { freesForm ? FreeForm() : group->Free(); };
+        act(*group);
+        Pump();
+        EXPECT_FALSE(group);
+        EXPECT_EQ(!form, freesForm);
+        FreeForm();
+      }
+    }
+  }
+}
+
 TEST_F(RadioGroupTest, AValueWithoutTextChecksNothing) {
   auto& group = AddGroup({L"a", L"b"});
   group.SetItemIndex(0);

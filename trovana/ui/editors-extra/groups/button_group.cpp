@@ -123,28 +123,36 @@ void TcxCustomButtonGroup::UpdateButtons() {
   UpdateButtonsStyle();
 }
 
+// A button's resize handler may free the group, and the buttons with it.
 void TcxCustomButtonGroup::SetButtonsBounds() {
+  const KeepAlive pin(this);
   const auto& info = static_cast<const TcxButtonGroupViewInfo&>(*GetViewInfo());
   const int count = std::min<int>(GetButtonCount(), std::ssize(info.Buttons));
-  for (int index = 0; index < count; ++index)
+  for (int index = 0; index < count && !pin.IsFreed(); ++index)
     FButtons[index]->SetBoundsRect(info.Buttons[index].Bounds);
 }
 
+// The group's resize handler, as an auto-sized group takes its new size, may free the group.
 bool TcxCustomButtonGroup::DoRefreshContainer(TPoint point, TcxContainerButton button,
                                               TShiftState shift, bool isMouseEvent) {
+  const KeepAlive pin(this);
   const bool result = Inherited::DoRefreshContainer(point, button, shift, isMouseEvent);
-  if (!IsDestroying()) SetButtonsBounds();
+  if (!pin.IsFreed() && !IsDestroying()) SetButtonsBounds();
   return result;
 }
 
+// The refresh may resize the group, and its resize handler may free it.
 void TcxCustomButtonGroup::PropertiesChanged(TcxCustomEditProperties* properties) {
+  const KeepAlive pin(this);
   Inherited::PropertiesChanged(properties);
-  if (!IsLoading() && !IsDestroying()) UpdateButtons();
+  if (!pin.IsFreed() && !IsLoading() && !IsDestroying()) UpdateButtons();
 }
 
+// The refresh may resize the group, or place a button anew, and their resize handlers may free it.
 void TcxCustomButtonGroup::ContainerStyleChanged(TObject* style) {
+  const KeepAlive pin(this);
   Inherited::ContainerStyleChanged(style);
-  if (!IsApplyingStyle()) UpdateButtonsStyle();
+  if (!pin.IsFreed() && !IsApplyingStyle()) UpdateButtonsStyle();
 }
 
 void TcxCustomButtonGroup::EnabledChanged() {
