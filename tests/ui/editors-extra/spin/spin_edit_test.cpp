@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "tests/support/object_pages.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/editors/edit/edit_cell_fixture.h"
 #include "tests/ui/editors/text/editor_test.h"
@@ -365,6 +366,50 @@ TEST_F(SpinEditTest, AKeyEndsTheRepeatOfAHeldButton) {
 }
 
 // Themed buttons leave no pixel unpainted: not round them, nor between them.
+// The inner edit moves as the editor takes or loses the focus where the focused style has another
+// border, and as the spin buttons go, or more of them come; its resize handler may free the
+// editor, and the inner edit with it, or the form.
+TEST_F(SpinEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
+  const struct {
+    const char* change;
+    bool focusedBefore;
+    void (*act)(TcxSpinEdit& edit, TWinControl& other);
+  } changes[] = {
+      {"entering", false, [](TcxSpinEdit& edit, TWinControl&) { edit.SetFocus(); }},
+      {"leaving", true, [](TcxSpinEdit&, TWinControl& other) { other.SetFocus(); }},
+      {"no spin buttons", false,
+       [](TcxSpinEdit& edit, TWinControl&) {
+         edit.GetProperties()->GetSpinButtons()->SetVisible(false);
+       }},
+      {"fast buttons", false,
+       [](TcxSpinEdit& edit, TWinControl&) {
+         edit.GetProperties()->GetSpinButtons()->SetShowFastButtons(true);
+       }},
+  };
+  for (const auto& [change, focusedBefore, act] : changes) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(testing::Message() << change << (freesForm ? ", freeing the form" : ""));
+      const ObjectPages pages;
+      TcxSpinEdit& other = AddSpin();
+      Link<TcxSpinEdit> edit = &AddSpin();
+      const Link<TForm> form = &Form();
+      edit->GetStyle()->GetLookAndFeel()->SetNativeStyle(false);
+      edit->GetStyle()->SetTransparentBorder(false);
+      edit->GetStyle()->SetBorderStyle(ebsNone);
+      edit->GetStyleFocused()->SetBorderStyle(ebsSingle);
+      Focus(focusedBefore ? static_cast<TWinControl&>(*edit) : other);
+      edit->GetInnerControl()->OnResize = [&, freesForm](TObject*) {
+        freesForm ? FreeForm() : edit->Free();
+      };
+      act(*edit, other);
+      Pump();
+      EXPECT_FALSE(edit);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
+  }
+}
+
 TEST_F(SpinEditTest, ThemedButtonsCoverTheirPlace) {
   constexpr TColor kUnpainted = clFuchsia;
   for (const auto position : {sbpVert, sbpHorzRight, sbpHorzLeftRight}) {

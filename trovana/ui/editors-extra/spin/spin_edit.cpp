@@ -189,8 +189,11 @@ void TcxCustomSpinEdit::SynchronizeEditValue() {
   SetInternalValue(GetEditValue());
 }
 
+// The refresh may place the inner edit anew, and its resize handler may free the editor.
 void TcxCustomSpinEdit::PropertiesChanged(TcxCustomEditProperties* properties) {
+  const KeepAlive pin(this);
   Inherited::PropertiesChanged(properties);
+  if (pin.IsFreed()) return;
   if (!IsDesigning() && GetDataBinding() && GetEditModified()) DoValueRangeCheck();
 }
 

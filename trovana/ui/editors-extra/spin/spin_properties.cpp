@@ -172,9 +172,12 @@ void TcxCustomSpinEditProperties::SetValueType(TcxSpinEditValueType value) {
   Changed();
 }
 
+// The buttons that come or go already tell the editor, whose handlers may free it and these
+// properties with it.
 void TcxCustomSpinEditProperties::Changed() {
+  const KeepAlive pin(this);
   if (FSpinButtons) SyncEditButtons();
-  Inherited::Changed();
+  if (!pin.IsFreed()) Inherited::Changed();
 }
 
 void TcxCustomSpinEditProperties::SyncEditButtons() {
