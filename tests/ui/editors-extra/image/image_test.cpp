@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tests/platform/graphics/samples.h"
+#include "tests/support/object_pages.h"
 #include "tests/support/pixels.h"
 #include "tests/support/window_test.h"
 #include "trovana/platform/core/io/stream.h"
@@ -277,6 +278,37 @@ TEST_F(ImageTest, PastesAsTheGraphicClassAsks) {
 
 // Ctrl+C and Ctrl+Insert would put the picture on the clipboard, but the key's handler freed the
 // image.
+// An auto-sized image takes the size of each new picture; its resize handler may free it or the
+// form meanwhile, and a changed picture of the properties' doing goes the same way.
+TEST_F(ImageTest, AResizeHandlerMayFreeTheImageOrTheForm) {
+  const ObjectPages pages;
+  const auto bitmap = New<TBitmap>();
+  bitmap->SetSize(60, 40);
+  const struct {
+    const char* change;
+    std::function<void(TcxImage&)> make;
+  } changes[] = {
+      {"a larger picture", [&](TcxImage& image) { image.GetPicture()->SetGraphic(bitmap.get()); }},
+      {"a larger value", [](TcxImage& image) { image.SetEditValue(BitmapValue(50, 45)); }},
+  };
+  for (const auto& [change, make] : changes) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(testing::Message() << change << (freesForm ? ", freeing the form" : ""));
+      Link<TcxImage> image = &AddImage();
+      const Link<TForm> form = &Form();
+      image->SetEditValue(BitmapValue(30, 20));
+      image->SetAutoSize(true);
+      Pump();
+      image->OnResize = [&, freesForm](TObject*) { freesForm ? FreeForm() : image->Free(); };
+      make(*image);
+      Pump();
+      EXPECT_FALSE(image);
+      EXPECT_EQ(!form, freesForm);
+      FreeForm();
+    }
+  }
+}
+
 TEST_F(ImageTest, AKeyHandlerMayFreeTheImage) {
   const struct {
     const char* event;

@@ -54,28 +54,37 @@ class ListTest : public test::WindowTest {
   }
 
   // A resize handler of the list that `addList` makes, or of the list box inside it, frees the
-  // list, or its form, as the list snaps to whole lines or a style change takes its frame away.
+  // list, or its form, as the list snaps to whole lines, as a style change takes its frame away,
+  // and as a larger font in its style makes its lines taller.
   template <class List>
   void ExpectAResizeHandlerMayFreeTheListOrTheForm(const std::function<List&()>& addList) {
+    const auto wholeLines = [](List& list) { list.SetIntegralHeight(true); };
+    const auto largerFont = [](List& list) {
+      TFont& font = list.GetStyle()->GetFont();
+      font.SetSize(font.GetSize() + 6);
+    };
     const struct {
       const char* event;
       bool inner;
+      bool integral;
       void (*act)(List& list);
     } cases[] = {
-        {"OnResize as the list takes whole lines", false,
-         [](List& list) { list.SetIntegralHeight(true); }},
-        {"the inner list's OnResize as the list takes whole lines", true,
-         [](List& list) { list.SetIntegralHeight(true); }},
-        {"the inner list's OnResize as the frame goes", true,
+        {"OnResize as the list takes whole lines", false, false, wholeLines},
+        {"the inner list's OnResize as the list takes whole lines", true, false, wholeLines},
+        {"the inner list's OnResize as the frame goes", true, false,
          [](List& list) { list.GetStyle()->SetBorderStyle(cbsNone); }},
+        {"OnResize as a larger font makes the lines taller", false, true, largerFont},
+        {"the inner list's OnResize as a larger font makes the lines taller", true, true,
+         largerFont},
     };
-    for (const auto& [event, inner, act] : cases) {
+    for (const auto& [event, inner, integral, act] : cases) {
       for (const bool freesForm : {false, true}) {
         SCOPED_TRACE(testing::Message() << event << (freesForm ? " freeing the form" : ""));
         const test::ObjectPages pages;
         Link<List> list = &addList();
         const Link<TForm> form = &Form();
         list->GetStyle()->SetTransparentBorder(false);
+        list->SetIntegralHeight(integral);
         list->SetHeight(list->GetHeight() + 1);
         test::Pump();
         TControl& sender = inner ? *list->GetInnerControl() : *list;

@@ -422,9 +422,10 @@ TEST_F(TextEditTest, AnyHandlerMayFreeTheEditor) {
   }
 }
 
-// The editor places its inner edit as it gets its window and is shown, as it is resized, and as a
-// larger font in its style makes it taller; the inner edit's resize handler may free the editor,
-// and the inner edit with it, or the form.
+// The editor places its inner edit as it gets its window and is shown, as it is resized, as a
+// larger font in its style makes it taller, and as it takes or loses the focus where its focused
+// style has another border; the inner edit's resize handler may free the editor, and the inner
+// edit with it, or the form.
 TEST_F(TextEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
   const ObjectPages pages;
   const std::function<TcxCustomTextEdit&()> makes[] = {
@@ -432,6 +433,15 @@ TEST_F(TextEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
       [this]() -> TcxCustomTextEdit& { return AddHiddenEdit<TcxMaskEdit>(); },
       [this]() -> TcxCustomTextEdit& { return AddHiddenEdit<TcxComboBox>(); },
   };
+  const auto framedWhenFocused = [](TcxCustomTextEdit& edit) {
+    edit.GetStyle()->GetLookAndFeel()->SetNativeStyle(false);
+    edit.GetStyle()->SetTransparentBorder(false);
+    edit.GetStyle()->SetBorderStyle(ebsNone);
+    edit.GetStyleFocused()->SetBorderStyle(ebsSingle);
+    edit.Show();
+    Pump();
+  };
+  Link<TcxTextEdit> other;
   const struct {
     const char* name;
     std::function<void(TcxCustomTextEdit&)> prepare;
@@ -453,10 +463,21 @@ TEST_F(TextEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
          TFont& font = edit.GetStyle()->GetFont();
          font.SetSize(font.GetSize() + 6);
        }},
+      {"focused", framedWhenFocused, [](TcxCustomTextEdit& edit) { edit.SetFocus(); }},
+      {"left",
+       [&](TcxCustomTextEdit& edit) {
+         framedWhenFocused(edit);
+         edit.SetFocus();
+         Pump();
+       },
+       [&](TcxCustomTextEdit&) { other->SetFocus(); }},
   };
   for (const auto& make : makes) {
     for (const auto& [action, prepare, act] : actions) {
       for (const bool form : {false, true}) {
+        other = &AddHiddenEdit<TcxTextEdit>();
+        other->SetTop(60);
+        other->Show();
         TcxCustomTextEdit& edit = make();
         prepare(edit);
         const Link<TcxCustomTextEdit> alive(&edit);
@@ -472,6 +493,7 @@ TEST_F(TextEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
         Pump();
         EXPECT_FALSE(alive) << name << " " << action << (form ? ", the form" : ", the editor");
         if (alive) alive->Free();
+        if (other) other->Free();
       }
     }
   }
