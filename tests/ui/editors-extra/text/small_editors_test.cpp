@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/mouse_answers.h"
 #include "tests/support/object_pages.h"
 #include "tests/support/pixels.h"
@@ -8,6 +10,7 @@
 #include "trovana/platform/core/values/date_time.h"
 #include "trovana/platform/core/values/format_settings.h"
 #include "trovana/platform/graphics/bitmap.h"
+#include "trovana/ui/editors-extra/blob/blob_edit.h"
 #include "trovana/ui/editors-extra/calc/calc_edit.h"
 #include "trovana/ui/editors-extra/text/button_edit.h"
 #include "trovana/ui/editors-extra/text/currency_edit.h"
@@ -181,6 +184,52 @@ TEST_F(SmallEditorsTest, AHyperlinkMouseHandlerMayFreeTheEditorOrItsForm) {
       EXPECT_EQ(!form, freesForm);
       // The pointer leaves only after the click.
       EXPECT_EQ(opened, event == "OnMouseLeave" ? 1 : 0);
+      FreeForm();
+    }
+  }
+}
+
+// A button that goes, or a pair of spin buttons, leaves the inner edit more room; its resize
+// handler may free the editor, and the inner edit with it, or the form, and the editor and its
+// properties go no further.
+TEST_F(SmallEditorsTest, AnInnerEditResizeHandlerMayFreeTheEditorAsAButtonGoes) {
+  const struct {
+    const char* editor;
+    std::function<TcxCustomTextEdit&()> add;
+    void (*hide)(TcxCustomTextEdit& edit) = nullptr;
+  } editors[] = {
+      {"time",
+       [this]() -> TcxCustomTextEdit& {
+         auto& edit = AddEdit<TcxTimeEdit>();
+         edit.GetProperties()->GetSpinButtons()->SetShowFastButtons(true);
+         return edit;
+       },
+       [](TcxCustomTextEdit& edit) {
+         As<TcxTimeEdit>(&edit)->GetProperties()->GetSpinButtons()->SetShowFastButtons(false);
+       }},
+      {"calc", [this]() -> TcxCustomTextEdit& { return AddEdit<TcxCalcEdit>(); }},
+      {"currency", [this]() -> TcxCustomTextEdit& { return AddEdit<TcxCurrencyEdit>(); }},
+      {"hyperlink", [this]() -> TcxCustomTextEdit& { return AddEdit<TcxHyperLinkEdit>(); }},
+      {"MRU", [this]() -> TcxCustomTextEdit& { return AddEdit<TcxMRUEdit>(); }},
+      {"button", [this]() -> TcxCustomTextEdit& { return AddEdit<TcxButtonEdit>(); }},
+      {"blob", [this]() -> TcxCustomTextEdit& { return AddEdit<TcxBlobEdit>(); }},
+  };
+  for (const auto& [editor, add, hide] : editors) {
+    for (const bool freesForm : {false, true}) {
+      SCOPED_TRACE(testing::Message() << editor << (freesForm ? ", freeing the form" : ""));
+      const ObjectPages pages;
+      Link<TcxCustomTextEdit> edit = &add();
+      const Link<TForm> form = &Form();
+      TcxEditButtons& buttons = *edit->GetProperties()->GetButtons();
+      if (buttons.GetCount() == 0) buttons.Add();
+      Pump();
+      edit->GetInnerControl()->OnResize = [&, freesForm](TObject*) {
+        freesForm ? FreeForm() : edit->Free();
+      };
+      hide ? hide(*edit) : buttons.GetItem(0)->SetVisible(false);
+      Pump();
+      EXPECT_FALSE(edit);
+      EXPECT_EQ(!form, freesForm);
       FreeForm();
     }
   }

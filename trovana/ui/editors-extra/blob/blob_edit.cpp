@@ -412,9 +412,12 @@ TSize TcxCustomBlobEdit::GetPopupWindowClientPreferredSize() {
   return Inherited::GetPopupWindowClientPreferredSize();
 }
 
+// The refresh may place the inner edit anew, and its resize handler may free the editor.
 void TcxCustomBlobEdit::PropertiesChanged(TcxCustomEditProperties* properties) {
   if (IsDestroying()) return;
+  const KeepAlive pin(this);
   Inherited::PropertiesChanged(properties);
+  if (pin.IsFreed()) return;
   if (!CanDropDown() && !IsPopupShown()) DestroyPopupControls();
   if (auto* image = dynamic_cast<TcxPopupImage*>(FPopupControl.get())) {
     image->GetProperties()->SetGraphicClass(GetActiveProperties()->GetPictureGraphicClassRef());

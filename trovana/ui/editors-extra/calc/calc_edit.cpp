@@ -336,10 +336,12 @@ void TcxCustomCalcEdit::PopupWindowClosed(TObject* sender) {
   Inherited::PopupWindowClosed(sender);
 }
 
+// The refresh may place the inner edit anew, and its resize handler may free the editor.
 void TcxCustomCalcEdit::PropertiesChanged(TcxCustomEditProperties* properties) {
   if (GetActiveProperties()->IsFormatChanging()) return;
+  const KeepAlive pin(this);
   Inherited::PropertiesChanged(properties);
-  if (InnerEditNotReady() || !FCalculator) return;
+  if (pin.IsFreed() || InnerEditNotReady() || !FCalculator) return;
   FCalculator->SetBeepOnError(GetActiveProperties()->GetBeepOnError());
   FCalculator->SetPrecision(GetActiveProperties()->GetPrecision());
   const bool locked = GetActiveProperties()->IsUpdateLocked();

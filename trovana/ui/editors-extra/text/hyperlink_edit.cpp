@@ -185,9 +185,11 @@ void TcxCustomHyperLinkEdit::ActivateLink() {
   (OpenLink ? OpenLink : OpenWithShell)(link);
 }
 
+// The refresh may place the inner edit anew, and its resize handler may free the editor.
 void TcxCustomHyperLinkEdit::PropertiesChanged(TcxCustomEditProperties* properties) {
+  const KeepAlive pin(this);
   Inherited::PropertiesChanged(properties);
-  if (!IsDestroying()) ContainerStyleChanged(GetStyle());
+  if (!pin.IsFreed() && !IsDestroying()) ContainerStyleChanged(GetStyle());
 }
 
 void TcxCustomHyperLinkEdit::SelectAll() {

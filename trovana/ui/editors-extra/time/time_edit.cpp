@@ -254,9 +254,11 @@ void TcxCustomTimeEdit::InternalSetDisplayValue(const Variant& value) {
   Inherited::InternalSetDisplayValue(value);
 }
 
+// The refresh may place the inner edit anew, and its resize handler may free the editor.
 void TcxCustomTimeEdit::PropertiesChanged(TcxCustomEditProperties* properties) {
+  const KeepAlive pin(this);
   Inherited::PropertiesChanged(properties);
-  if (Focused() || IsLoading() || IsDestroying() || InnerEditNotReady()) return;
+  if (pin.IsFreed() || Focused() || IsLoading() || IsDestroying() || InnerEditNotReady()) return;
   SynchronizeDisplayValue();
   SetSelection(CountOf(GetDisplayValue()), 0);
 }
