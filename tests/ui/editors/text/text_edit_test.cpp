@@ -423,9 +423,9 @@ TEST_F(TextEditTest, AnyHandlerMayFreeTheEditor) {
 }
 
 // The editor places its inner edit as it gets its window and is shown, as it is resized, as a
-// larger font in its style makes it taller, and as it takes or loses the focus where its focused
-// style has another border; the inner edit's resize handler may free the editor, and the inner
-// edit with it, or the form.
+// larger font in its style makes it taller, as a button goes, and as it takes or loses the focus
+// where its focused style has another border; the inner edit's resize handler may free the editor,
+// and the inner edit with it, or the form.
 TEST_F(TextEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
   const ObjectPages pages;
   const std::function<TcxCustomTextEdit&()> makes[] = {
@@ -462,6 +462,17 @@ TEST_F(TextEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
        [](TcxCustomTextEdit& edit) {
          TFont& font = edit.GetStyle()->GetFont();
          font.SetSize(font.GetSize() + 6);
+       }},
+      {"without its button",
+       [](TcxCustomTextEdit& edit) {
+         if (edit.GetProperties()->GetButtons()->GetCount() == 0) {
+           edit.GetProperties()->GetButtons()->Add();
+         }
+         edit.Show();
+         Pump();
+       },
+       [](TcxCustomTextEdit& edit) {
+         edit.GetProperties()->GetButtons()->GetItem(0)->SetVisible(false);
        }},
       {"focused", framedWhenFocused, [](TcxCustomTextEdit& edit) { edit.SetFocus(); }},
       {"left",
