@@ -55,7 +55,7 @@ class ListTest : public test::WindowTest {
 
   // A resize handler of the list that `addList` makes, or of the list box inside it, frees the
   // list, or its form, as the list snaps to whole lines, as a style change takes its frame away,
-  // and as a larger font in its style makes its lines taller.
+  // and as a larger font, in its style or its own, makes its lines taller.
   template <class List>
   void ExpectAResizeHandlerMayFreeTheListOrTheForm(const std::function<List&()>& addList) {
     const auto wholeLines = [](List& list) { list.SetIntegralHeight(true); };
@@ -76,6 +76,8 @@ class ListTest : public test::WindowTest {
         {"OnResize as a larger font makes the lines taller", false, true, largerFont},
         {"the inner list's OnResize as a larger font makes the lines taller", true, true,
          largerFont},
+        {"OnResize as a larger font of its own makes the lines taller", false, true,
+         [](List& list) { list.GetFont().SetSize(list.GetFont().GetSize() + 6); }},
     };
     for (const auto& [event, inner, integral, act] : cases) {
       for (const bool freesForm : {false, true}) {

@@ -510,21 +510,49 @@ TEST_F(TextEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
   }
 }
 
-// A larger font in the style makes the editor taller as it is applied; the editor's own resize
-// handler may free it or the form meanwhile.
-TEST_F(TextEditTest, AResizeHandlerMayFreeTheEditorAsItsStyleMakesItTaller) {
+// An auto-sized editor takes its height as it is first shown, and as a larger font in its style or
+// a thicker focused border is applied; the editor's own resize handler may free it or the form
+// meanwhile.
+TEST_F(TextEditTest, AResizeHandlerMayFreeTheEditorAsItTakesItsHeight) {
   const ObjectPages pages;
-  for (const bool form : {false, true}) {
-    auto& edit = AddHiddenEdit<TcxTextEdit>();
-    edit.Show();
-    Pump();
-    const Link<TcxCustomTextEdit> alive(&edit);
-    edit.OnResize = [&](TObject*) { form ? FreeForm() : alive->Free(); };
-    TFont& font = edit.GetStyle()->GetFont();
-    font.SetSize(font.GetSize() + 6);
-    Pump();
-    EXPECT_FALSE(alive) << (form ? "the form" : "the editor");
-    if (alive) alive->Free();
+  const struct {
+    const char* change;
+    void (*prepare)(TcxCustomTextEdit& edit);
+    void (*act)(TcxCustomTextEdit& edit);
+  } changes[] = {
+      {"shown", [](TcxCustomTextEdit& edit) { edit.SetHeight(40); },
+       [](TcxCustomTextEdit& edit) { edit.Show(); }},
+      {"restyled",
+       [](TcxCustomTextEdit& edit) {
+         edit.Show();
+         Pump();
+       },
+       [](TcxCustomTextEdit& edit) {
+         TFont& font = edit.GetStyle()->GetFont();
+         font.SetSize(font.GetSize() + 6);
+       }},
+      {"focused",
+       [](TcxCustomTextEdit& edit) {
+         edit.GetStyle()->GetLookAndFeel()->SetNativeStyle(false);
+         edit.GetStyle()->SetTransparentBorder(false);
+         edit.GetStyle()->SetBorderStyle(ebsNone);
+         edit.GetStyleFocused()->SetBorderStyle(ebsThick);
+         edit.Show();
+         Pump();
+       },
+       [](TcxCustomTextEdit& edit) { edit.SetFocus(); }},
+  };
+  for (const auto& [change, prepare, act] : changes) {
+    for (const bool form : {false, true}) {
+      auto& edit = AddHiddenEdit<TcxTextEdit>();
+      prepare(edit);
+      const Link<TcxCustomTextEdit> alive(&edit);
+      edit.OnResize = [&](TObject*) { form ? FreeForm() : alive->Free(); };
+      act(edit);
+      Pump();
+      EXPECT_FALSE(alive) << change << (form ? ", the form" : ", the editor");
+      if (alive) alive->Free();
+    }
   }
 }
 
