@@ -126,6 +126,31 @@ TEST_F(RadioGroupTest, AResizeHandlerMayFreeTheGroupOrItsForm) {
   }
 }
 
+// An auto-sized group takes its size as it gets its window; its resize handler may free it or the
+// form meanwhile.
+TEST_F(RadioGroupTest, AResizeHandlerMayFreeTheGroupOrItsFormAsItIsShown) {
+  for (const bool freesForm : {false, true}) {
+    SCOPED_TRACE(freesForm ? "freeing the form" : "freeing the group");
+    const ObjectPages pages;
+    Link<TcxRadioGroup> group = NewIn<TcxRadioGroup>(&Form());
+    const Link<TForm> form = &Form();
+    group->SetVisible(false);
+    group->SetBoundsRect({10, 10, 250, 150});
+    group->SetParent(&Form());
+    for (const wchar_t* caption : {L"red", L"green"}) {
+      static_cast<TcxRadioGroupItem*>(group->GetProperties()->GetItems()->Add())
+          ->SetCaption(caption);
+    }
+    group->SetAutoSize(true);
+    group->OnResize = [&, freesForm](TObject*) { freesForm ? FreeForm() : group->Free(); };
+    group->Show();
+    Pump();
+    EXPECT_FALSE(group);
+    EXPECT_EQ(!form, freesForm);
+    FreeForm();
+  }
+}
+
 TEST_F(RadioGroupTest, AValueWithoutTextChecksNothing) {
   auto& group = AddGroup({L"a", L"b"});
   group.SetItemIndex(0);
