@@ -802,6 +802,69 @@ TEST_F(LevelViewFreeingTest, AHandlerOfTheRowsOfTheViewThatALevelTakesMayFreeWha
   FreeAtEachCall({{Whose::kNewView, true}});
 }
 
+// A level that takes the view of another first makes that one let go of it, and the focus leaves
+// the view as it does. The grid's handler of that frees the view, the level that takes it, the
+// grid or the form, and the level does nothing more with what has gone: a view that went is not
+// taken, and a view whose taker went is left with no level.
+TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsALevelTakesAHeldView) {
+  enum class Freed { kView, kLevel, kGrid, kForm };
+  const struct {
+    const char* name;
+    Freed what;
+  } frees[] = {
+      {"frees the view", Freed::kView},
+      {"frees the level", Freed::kLevel},
+      {"frees the grid", Freed::kGrid},
+      {"frees the form", Freed::kForm},
+  };
+  for (const auto& [freedName, what] : frees) {
+    SCOPED_TRACE(freedName);
+    FreeForm();
+    const test::ObjectPages pages;
+    AppendRecords(3);
+    FocusGrid();
+    ASSERT_EQ(Grid().GetFocusedView(), &View());
+    TcxGridLevel* holder = View().GetLevel();
+    auto* taker = NewIn<TcxGridLevel>(&Form());
+    Grid().GetRootLevel()->AddChild(taker);
+    const Link<TcxGrid> grid(&Grid());
+    const Link<TForm> form(&Form());
+    const Link<TcxGridTableView> view(&View());
+    const Link<TcxGridLevel> takerAlive(taker);
+    bool armed = true;
+    Grid().OnFocusedViewChanged = [&](TcxCustomGrid*, TcxCustomGridView*, TcxCustomGridView*) {
+      if (!std::exchange(armed, false)) return;
+      switch (what) {
+        case Freed::kView:
+          return view->Free();
+        case Freed::kLevel:
+          return taker->Free();
+        case Freed::kGrid:
+          return grid->Free();
+        case Freed::kForm:
+          return FreeForm();
+      }
+    };
+    taker->SetGridView(&View());
+    test::Pump();
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(!view, what != Freed::kLevel);
+    EXPECT_EQ(!takerAlive, what != Freed::kView);
+    EXPECT_EQ(!grid, what == Freed::kGrid || what == Freed::kForm);
+    EXPECT_EQ(!form, what == Freed::kForm);
+    EXPECT_FALSE(grid && grid->IsChangeLocked());
+    if (what == Freed::kView) {
+      EXPECT_EQ(taker->GetGridView(), nullptr);
+      EXPECT_EQ(holder->GetGridView(), nullptr);
+    }
+    if (what == Freed::kLevel) {
+      EXPECT_EQ(view->GetLevel(), nullptr);
+      EXPECT_EQ(holder->GetGridView(), nullptr);
+      EXPECT_FALSE(view->IsUpdateLocked());
+    }
+  }
+}
+
 TEST_F(MasterRowsTest, ADetailThatForgetsItsSizesMakesItsMasterRowForgetItsOwnUnlessKept) {
   View();
   AddDetail();

@@ -92,14 +92,20 @@ ClassRef<TcxGridLevelOptions> TcxGridRootLevel::GetOptionsClass() const {
 
 void TcxGridLevel::SetGridView(TcxCustomGridView* view) {
   if (view == FGridView) return;
-  if (view && view->GetLevel() && view->GetLevel() != this) view->GetLevel()->SetGridView(nullptr);
+  // The focus moves as the view goes, or as the details that its relations close go, and the
+  // handlers of that may free the grid, with its levels and views, or the form.
+  const KeepAlive pin(this);
+  if (view && view->GetLevel() && view->GetLevel() != this) {
+    // The level that holds the view lets go of it first, and the handlers of that may free the
+    // view too: a view that went is not taken.
+    const Link<TcxCustomGridView> taken(view);
+    view->GetLevel()->SetGridView(nullptr);
+    if (pin.IsFreed() || !taken) return;
+  }
 
   TcxCustomGrid* grid = FGrid;
   TcxCustomGridView* focusedBefore = grid ? grid->GetFocusedView() : nullptr;
   Link<TcxCustomGridView> oldView(FGridView);
-  // The focus moves as the view goes, or as the details that its relations close go, and the
-  // handlers of that may free the grid, with its levels and views, or the form.
-  const KeepAlive pin(this);
   if (oldView) {
     oldView->BeginUpdate();
     for (TcxGridLevel* child : FChildren) {
