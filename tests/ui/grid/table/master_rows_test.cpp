@@ -865,6 +865,83 @@ TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsALev
   }
 }
 
+// A level that lets go of its view closes the details of its master rows, and the focus leaves the
+// detail that has it. The grid's handler of that changes the view's data, which the view's data
+// handler hears of as the level ends the view's update; that handler frees the view, the level,
+// the grid or the form, and the level does nothing more with what has gone: a level that is left
+// takes the view that it was given, and a view given to a level that went is not held by it.
+TEST_F(MasterRowsTest, ADataHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsALevelLetsGoOfTheView) {
+  enum class Freed { kView, kLevel, kGrid, kForm };
+  const struct {
+    const char* name;
+    Freed what;
+  } frees[] = {
+      {"frees the view", Freed::kView},
+      {"frees the level", Freed::kLevel},
+      {"frees the grid", Freed::kGrid},
+      {"frees the form", Freed::kForm},
+  };
+  for (const bool replaced : {false, true}) {
+    for (const auto& [freedName, what] : frees) {
+      SCOPED_TRACE(replaced ? "another view" : "no view");
+      SCOPED_TRACE(freedName);
+      FreeForm();
+      const test::ObjectPages pages;
+      AddDetail();
+      AppendRecords(3);
+      TcxGridTableView& detail = OpenDetail(1, 2);
+      FocusGrid();
+      ClickDetail(*detail.GetSite());
+      ASSERT_EQ(Grid().GetFocusedView(), &detail);
+      TcxGridTableView* other = nullptr;
+      if (replaced) {
+        other = NewIn<TcxGridTableView>(&Form());
+        Grid().AddView(other);
+      }
+      const Link<TcxGrid> grid(&Grid());
+      const Link<TForm> form(&Form());
+      const Link<TcxGridTableView> view(&View());
+      TcxGridLevel* level = View().GetLevel();
+      const Link<TcxGridLevel> levelAlive(level);
+      bool changed = false;
+      Grid().OnFocusedViewChanged = [&](TcxCustomGrid*, TcxCustomGridView*, TcxCustomGridView*) {
+        if (std::exchange(changed, true) || !view) return;
+        view->GetDataController()->SetValue(0, 0, Variant(L"changed"));
+      };
+      bool armed = true;
+      Data().OnDataChanged = [&](TObject*) {
+        if (!changed || !std::exchange(armed, false)) return;
+        switch (what) {
+          case Freed::kView:
+            return view->Free();
+          case Freed::kLevel:
+            return level->Free();
+          case Freed::kGrid:
+            return grid->Free();
+          case Freed::kForm:
+            return FreeForm();
+        }
+      };
+      level->SetGridView(other);
+      test::Pump();
+      EXPECT_FALSE(armed);
+      EXPECT_EQ(!view, what != Freed::kLevel);
+      EXPECT_EQ(!levelAlive, what != Freed::kView);
+      EXPECT_EQ(!grid, what == Freed::kGrid || what == Freed::kForm);
+      EXPECT_EQ(!form, what == Freed::kForm);
+      EXPECT_FALSE(grid && grid->IsChangeLocked());
+      if (what == Freed::kView) {
+        EXPECT_EQ(level->GetGridView(), other);
+      }
+      if (what == Freed::kLevel) {
+        EXPECT_EQ(view->GetLevel(), nullptr);
+        EXPECT_FALSE(view->IsUpdateLocked());
+        EXPECT_FALSE(other && other->IsUpdateLocked());
+      }
+    }
+  }
+}
+
 TEST_F(MasterRowsTest, ADetailThatForgetsItsSizesMakesItsMasterRowForgetItsOwnUnlessKept) {
   View();
   AddDetail();

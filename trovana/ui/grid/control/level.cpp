@@ -115,8 +115,11 @@ void TcxGridLevel::SetGridView(TcxCustomGridView* view) {
     }
     // A view that such a handler freed has left this level already, and its lock with it.
     if (oldView) {
+      // What the handlers changed in the view meanwhile reaches the view's own handlers here, and
+      // they may free the view, this level, the grid or the form.
       oldView->CancelUpdate();
-      oldView->SetLevel(nullptr);
+      if (pin.IsFreed()) return;
+      if (oldView) oldView->SetLevel(nullptr);
     }
   }
 
