@@ -942,6 +942,35 @@ TEST_F(MasterRowsTest, ADataHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsALeve
   }
 }
 
+// The old view's records are ordered anew as a level takes another view in its place, and the
+// comparison's handler frees the old view, which had the focus: the view that takes its place
+// takes the focus too.
+TEST_F(MasterRowsTest, AViewThatTakesThePlaceOfAFocusedViewThatAHandlerFreesTakesTheFocus) {
+  const test::ObjectPages pages;
+  AddDetail();
+  AppendRecords(3);
+  Column(1).SetSortOrder(soAscending);
+  FocusGrid();
+  ASSERT_EQ(Grid().GetFocusedView(), &View());
+  auto* other = NewIn<TcxGridTableView>(&Form());
+  Grid().AddView(other);
+  other->CreateColumn();
+  const Link<TcxGridTableView> view(&View());
+  TcxGridLevel* level = View().GetLevel();
+  bool armed = false;
+  Data().OnCompare = [&](auto*, int, int, int, const Variant& a, const Variant& b, int& compare) {
+    compare = VarCompareWithArrays(a, b);
+    if (std::exchange(armed, false)) view->Free();
+  };
+  armed = true;
+  level->SetGridView(other);
+  test::Pump();
+  ASSERT_FALSE(armed);
+  EXPECT_FALSE(view);
+  EXPECT_EQ(level->GetGridView(), other);
+  EXPECT_EQ(Grid().GetFocusedView(), other);
+}
+
 TEST_F(MasterRowsTest, ADetailThatForgetsItsSizesMakesItsMasterRowForgetItsOwnUnlessKept) {
   View();
   AddDetail();

@@ -105,6 +105,8 @@ void TcxGridLevel::SetGridView(TcxCustomGridView* view) {
 
   TcxCustomGrid* grid = FGrid;
   TcxCustomGridView* focusedBefore = grid ? grid->GetFocusedView() : nullptr;
+  // Where the focus goes depends on the views as they were before any handler ran: only compared.
+  const TcxCustomGridView* const viewBefore = FGridView;
   Link<TcxCustomGridView> oldView(FGridView);
   if (oldView) {
     oldView->BeginUpdate();
@@ -153,9 +155,8 @@ void TcxGridLevel::SetGridView(TcxCustomGridView* view) {
   if (pin.IsFreed()) return;
 
   if (view) {
-    if (newView && ((!focusedBefore && !oldView) || (oldView && oldView == focusedBefore))) {
-      newView->SetFocused(true);
-    }
+    // When the old view had the focus, or there was neither a focused view nor an old view.
+    if (newView && focusedBefore == viewBefore) newView->SetFocused(true);
   } else if (oldView) {
     const ScopedValue leaving(oldView->FLeavingWithLevel, IsDestroying(), oldView.get());
     oldView->SetFocused(false);
