@@ -1,7 +1,9 @@
 #include "trovana/platform/core/collection.h"
 
 #include <gmock/gmock.h>
+#include <functional>
 
+#include "tests/support/object_pages.h"
 #include "trovana/platform/core/scope.h"
 
 namespace trovana {
@@ -31,10 +33,15 @@ class TScores : public TCollection {
   TScore* AddScore() { return As<TScore>(Add()); }
 
   std::vector<TCollectionItem*> Updates;
+  // Stands for a handler that frees the collection's owner, and the collection with it.
+  std::function<void()> OnUpdate;
 
  protected:
   void Create() override { Inherited::Create(ClassOf<TScore>()); }
-  void Update(TCollectionItem* item) override { Updates.push_back(item); }
+  void Update(TCollectionItem* item) override {
+    Updates.push_back(item);
+    if (OnUpdate) OnUpdate();
+  }
 };
 
 TROVANA_DEFINE_CLASS(TScore)
@@ -88,6 +95,32 @@ TEST(CollectionTest, AssignCopiesItemsInOneUpdate) {
   ASSERT_EQ(copy->GetCount(), 1);
   EXPECT_EQ(As<TScore>(copy->GetItem(0))->GetPoints(), 7);
   EXPECT_THAT(copy->Updates, ElementsAre(nullptr));
+}
+
+// The owner hears of a change through Update, and may go with the collection meanwhile; an item
+// that goes with it is not handed out.
+TEST(CollectionTest, AnUpdateMayFreeTheCollection) {
+  const struct {
+    const char* change;
+    void (*act)(TScores& scores);
+  } changes[] = {
+      {"an item added", [](TScores& scores) { EXPECT_EQ(scores.Add(), nullptr); }},
+      {"an item inserted", [](TScores& scores) { EXPECT_EQ(scores.Insert(0), nullptr); }},
+      {"an item deleted", [](TScores& scores) { scores.Delete(0); }},
+      {"an item moved", [](TScores& scores) { scores.GetItem(0)->SetIndex(1); }},
+      {"an item changed", [](TScores& scores) { As<TScore>(scores.GetItem(1))->SetPoints(3); }},
+  };
+  for (const auto& [change, act] : changes) {
+    SCOPED_TRACE(change);
+    const test::ObjectPages pages;
+    TScores* scores = New<TScores>().release();
+    scores->AddScore();
+    scores->AddScore();
+    const Link<TScores> alive = scores;
+    scores->OnUpdate = [scores] { scores->Free(); };
+    act(*scores);
+    EXPECT_FALSE(alive);
+  }
 }
 
 }  // namespace

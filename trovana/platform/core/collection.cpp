@@ -66,7 +66,7 @@ TCollectionItem* TCollection::Add() { return FItemClass.New(this).release(); }
 TCollectionItem* TCollection::Insert(int index) {
   CheckIndex(index, GetCount() + 1);
   TCollectionItem* item = Add();
-  item->SetIndex(index);
+  if (item) item->SetIndex(index);
   return item;
 }
 

@@ -56,6 +56,7 @@ class TCollection : public TPersistent {
   const std::vector<TCollectionItem*>& GetItems() const { return FItems; }
   TCollectionItem* FindItemID(int id) const;
 
+  // Null when a handler that hears of the new item frees the collection, and the item with it.
   TCollectionItem* Add();
   TCollectionItem* Insert(int index);
   void Delete(int index);

@@ -109,7 +109,10 @@ const PropertyInfo* TObject::FindProperty(std::wstring_view name) const {
   return OwnClassInfo().Properties().Find(name);
 }
 
+// The object is pinned while its Create runs: a handler raised meanwhile may free it, as its owner
+// goes, and Create must still return through it.
 Lifecycle::Birth::Birth(const ClassInfo& info) : Object(info.Allocate()) {
+  ++Object->FPins;
 #ifdef TROVANA_CHECKED
   CreateBegun(Object);
 #endif
@@ -120,16 +123,28 @@ Lifecycle::Birth::~Birth() {
 #ifdef TROVANA_CHECKED
   CreateEnded();
 #endif
-  Object->DestroyAndDelete();
+  if (!Unpin()) Object->DestroyAndDelete();
 }
 
+// An object freed before its Create returned is not handed out.
 TObject* Lifecycle::Birth::Finish() {
 #ifdef TROVANA_CHECKED
   CreateEnded();
 #endif
+  if (Unpin()) {
+    Object = nullptr;
+    return nullptr;
+  }
   Owned<TObject> created(std::exchange(Object, nullptr));
   created->AfterConstruction();
   return created.release();
+}
+
+bool Lifecycle::Birth::Unpin() {
+  --Object->FPins;
+  if (!Object->FDestroyed) return false;
+  if (Object->FPins == 0) delete Object;
+  return true;
 }
 
 void RaiseInvalidCast(const ClassInfo* actual, const ClassInfo& wanted) {

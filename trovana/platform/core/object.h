@@ -79,7 +79,8 @@ class ClassInfo {
 //
 // An object is born in two steps, so that set-up and clean-up reach a descendant's overrides:
 // New<T>(args) allocates it and calls Create(args) and AfterConstruction; Free calls
-// BeforeDestruction and Destroy and releases it. When Create raises, only Destroy runs.
+// BeforeDestruction and Destroy and releases it. When Create raises, only Destroy runs. An object
+// that a handler frees before its Create returns, as its owner goes, comes back null.
 class TObject {
  public:
   using Self = TObject;
@@ -195,7 +196,11 @@ struct Lifecycle {
     explicit Birth(const ClassInfo& info);
     Birth(const Birth&) = delete;
     ~Birth();
+    // Null when the object was freed meanwhile.
     TObject* Finish();
+
+    // Whether the object was freed meanwhile; its memory goes with the last pin.
+    bool Unpin();
 
     TObject* Object;
   };
