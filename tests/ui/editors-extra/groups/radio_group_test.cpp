@@ -126,6 +126,49 @@ TEST_F(RadioGroupTest, AResizeHandlerMayFreeTheGroupOrItsForm) {
   }
 }
 
+// A change to the items reaches the group, which lays its buttons out anew, and an auto-sized group
+// takes a new size; the resize handler may free the group, and the items with it, or the form,
+// while the collection is still reporting the change. A caption that wraps makes only the group
+// taller.
+TEST_F(RadioGroupTest, AResizeHandlerMayFreeTheGroupOrItsFormAsTheItemsChange) {
+  const struct {
+    const char* change;
+    void (*act)(TcxRadioGroupItems& items);
+    bool resizesButtons;
+  } changes[] = {
+      {"an item added", [](TcxRadioGroupItems& items) { items.Add(); }, true},
+      {"an item deleted", [](TcxRadioGroupItems& items) { items.Delete(2); }, true},
+      {"a caption changed",
+       [](TcxRadioGroupItems& items) {
+         items.GetItem(1)->SetCaption(L"a caption that is much longer than the group is wide");
+       },
+       false},
+  };
+  for (const auto& [change, act, resizesButtons] : changes) {
+    for (const bool byButton : {false, true}) {
+      if (byButton && !resizesButtons) continue;
+      for (const bool freesForm : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << change << (byButton ? ", a button's" : ", the group's")
+                     << (freesForm ? " OnResize freeing the form" : " OnResize"));
+        const ObjectPages pages;
+        Link<TcxRadioGroup> group = &AddGroup({L"red", L"green", L"blue"});
+        const Link<TForm> form = &Form();
+        group->GetProperties()->SetWordWrap(true);
+        group->SetAutoSize(!byButton);
+        Pump();
+        TControl& sender = byButton ? *group->GetButton(0) : static_cast<TControl&>(*group);
+        sender.OnResize = [&, freesForm](TObject*) { freesForm ? FreeForm() : group->Free(); };
+        act(*group->GetProperties()->GetItems());
+        Pump();
+        EXPECT_FALSE(group);
+        EXPECT_EQ(!form, freesForm);
+        FreeForm();
+      }
+    }
+  }
+}
+
 // An auto-sized group takes its size as it gets its window; its resize handler may free it or the
 // form meanwhile.
 TEST_F(RadioGroupTest, AResizeHandlerMayFreeTheGroupOrItsFormAsItIsShown) {

@@ -53,7 +53,9 @@ TcxCustomButtonGroupProperties* TcxButtonGroupItems::GetProperties() const {
 void TcxButtonGroupItems::Notify(TcxButtonGroupItemChange change, int index) {
   TcxCustomButtonGroupProperties* properties = GetProperties();
   if (!properties || properties->IsUpdateLocked() || IsDestroying()) return;
-  const ScopedValue notification(FNotification, TcxButtonGroupItemNotification{change, index});
+  // The change may resize the group, whose handler may free it, and the items with it.
+  const ScopedValue notification(FNotification, TcxButtonGroupItemNotification{change, index},
+                                 this);
   properties->Changed();
 }
 
