@@ -365,7 +365,6 @@ TEST_F(SpinEditTest, AKeyEndsTheRepeatOfAHeldButton) {
   EXPECT_NE(edit.GetViewInfo()->GetButton(kSpinIncrement).State, ebsPressed);
 }
 
-// Themed buttons leave no pixel unpainted: not round them, nor between them.
 // The inner edit moves as the editor takes or loses the focus where the focused style has another
 // border, and as the spin buttons go, or more of them come; its resize handler may free the
 // editor, and the inner edit with it, or the form.
@@ -410,6 +409,7 @@ TEST_F(SpinEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
   }
 }
 
+// Themed buttons leave no pixel unpainted: not round them, nor between them.
 TEST_F(SpinEditTest, ThemedButtonsCoverTheirPlace) {
   constexpr TColor kUnpainted = clFuchsia;
   for (const auto position : {sbpVert, sbpHorzRight, sbpHorzLeftRight}) {
