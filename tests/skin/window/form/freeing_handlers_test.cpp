@@ -469,12 +469,18 @@ TEST_F(FormWithItsSkinTest, OnResizeMayFreeAFormAsTheManagerUnskins) {
     bool withItsSkin;
     bool allSwitchedOff;
     bool freedByTheOther;
+    int resize;  // The form's resize that frees it: by the menu bar first, by the frame next.
   } cases[] = {
-      {"its own skin data switched off, the form frees itself", true, false, false},
-      {"all switched off, the form frees itself and its own skin data", true, true, false},
-      {"all switched off, the form frees itself", false, true, false},
-      {"all switched off, the other form frees it and its own skin data", true, true, true},
-      {"all switched off, the other form frees it", false, true, true},
+      {"its own skin data switched off, the form frees itself", true, false, false, 1},
+      {"all switched off, the form frees itself and its own skin data", true, true, false, 1},
+      {"all switched off, the form frees itself", false, true, false, 1},
+      {"all switched off, the other form frees it and its own skin data", true, true, true, 1},
+      {"all switched off, the other form frees it", false, true, true, 1},
+      {"all switched off, the form frees itself as its frame goes", false, true, false, 2},
+      // Switching a form's own skin data off stops the skinning of new windows until skin data is
+      // switched on again.
+      {"its own skin data switched off, the form frees itself as its frame goes", true, false,
+       false, 2},
   };
   // A menu bar, which the skin draws on the frame, gives the client area a new height as it goes
   // back to the system.
@@ -484,7 +490,7 @@ TEST_F(FormWithItsSkinTest, OnResizeMayFreeAFormAsTheManagerUnskins) {
     form.SetMenu(menu);
   };
   withAMenuBar(Form());
-  for (const auto& [name, withItsSkin, allSwitchedOff, freedByTheOther] : cases) {
+  for (const auto& [name, withItsSkin, allSwitchedOff, freedByTheOther, resize] : cases) {
     SCOPED_TRACE(name);
     TForm& form = withItsSkin ? NewFormWithItsSkin() : NewForm();
     withAMenuBar(form);
@@ -495,8 +501,8 @@ TEST_F(FormWithItsSkinTest, OnResizeMayFreeAFormAsTheManagerUnskins) {
     }));
     Pump();
     // A form is resized twice as it goes back to the system: by its menu bar and by its frame.
-    (freedByTheOther ? Form() : form).OnResize = [this](TObject*) {
-      if (FAlive) FAlive->Free();
+    (freedByTheOther ? Form() : form).OnResize = [this, resize, count = 0](TObject*) mutable {
+      if (++count == resize && FAlive) FAlive->Free();
     };
     if (allSwitchedOff) {
       Switch(false);
