@@ -90,7 +90,7 @@ TEST_F(RadioGroupTest, AMouseHandlerMayFreeTheGroupOrItsForm) {
 
 // The group lays its buttons out anew, and an auto-sized group takes a new size, as its columns
 // change or its style brings a larger font; the group's resize handler, or a
-// button's, may free the group, and the buttons with it, or the form.
+// button's, may free the button, the group, and the buttons with it, or the form.
 TEST_F(RadioGroupTest, AResizeHandlerMayFreeTheGroupOrItsForm) {
   const struct {
     const char* change;
@@ -105,21 +105,31 @@ TEST_F(RadioGroupTest, AResizeHandlerMayFreeTheGroupOrItsForm) {
   };
   for (const auto& [change, act] : changes) {
     for (const bool byButton : {false, true}) {
-      for (const bool freesForm : {false, true}) {
-        SCOPED_TRACE(testing::Message()
-                     << change << (byButton ? ", a button's" : ", the group's")
-                     << (freesForm ? " OnResize freeing the form" : " OnResize"));
+      for (const std::string_view freed : {"the button", "the group", "the form"}) {
+        if (!byButton && freed == "the button") continue;
+        SCOPED_TRACE(testing::Message() << change << (byButton ? ", a button's" : ", the group's")
+                                        << " OnResize freeing " << freed);
         const ObjectPages pages;
         Link<TcxRadioGroup> group = &AddGroup({L"red", L"green"});
         const Link<TForm> form = &Form();
         group->SetAutoSize(!byButton);
         Pump();
         TControl& sender = byButton ? *group->GetButton(0) : static_cast<TControl&>(*group);
-        sender.OnResize = [&, freesForm](TObject*) { freesForm ? FreeForm() : group->Free(); };
+        const Link<TControl> button = byButton ? &sender : nullptr;
+        sender.OnResize = [&, freed](TObject*) {
+          if (freed == "the button") {
+            button->Free();
+          } else if (freed == "the group") {
+            group->Free();
+          } else {
+            FreeForm();
+          }
+        };
         act(*group);
         Pump();
-        EXPECT_FALSE(group);
-        EXPECT_EQ(!form, freesForm);
+        EXPECT_FALSE(button);
+        EXPECT_EQ(!group, freed != "the button");
+        EXPECT_EQ(!form, freed == "the form");
         FreeForm();
       }
     }

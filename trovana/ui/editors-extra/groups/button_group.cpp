@@ -123,12 +123,13 @@ void TcxCustomButtonGroup::UpdateButtons() {
   UpdateButtonsStyle();
 }
 
-// A button's resize handler may free the group, and the buttons with it.
+// A button's resize handler may free the button, or the group and the buttons with it; the count
+// is read anew for each button.
 void TcxCustomButtonGroup::SetButtonsBounds() {
   const KeepAlive pin(this);
   const auto& info = static_cast<const TcxButtonGroupViewInfo&>(*GetViewInfo());
-  const int count = std::min<int>(GetButtonCount(), std::ssize(info.Buttons));
-  for (int index = 0; index < count && !pin.IsFreed(); ++index)
+  for (int index = 0;
+       !pin.IsFreed() && index < std::min<int>(GetButtonCount(), std::ssize(info.Buttons)); ++index)
     FButtons[index]->SetBoundsRect(info.Buttons[index].Bounds);
 }
 
