@@ -183,5 +183,51 @@ TEST_F(TimeEditTest, TheEditValueIsStoredAndTheTimeIsNot) {
   EXPECT_EQ(copy->GetProperties()->GetEditMask(), L"00:00 cc;1;0");
 }
 
+// A spin button hidden through the button collection is left out of the layout; the others keep
+// clear of the text and of each other, and still step.
+TEST_F(TimeEditTest, AHiddenSpinButtonIsLeftOutAndTheOthersStillStep) {
+  for (const TcxSpinEditButtonsPosition position : {sbpVert, sbpHorzRight, sbpHorzLeftRight}) {
+    for (const bool fast : {false, true}) {
+      for (int hidden = -1; hidden < (fast ? 4 : 2); ++hidden) {
+        SCOPED_TRACE(testing::Message() << "position " << Ord(position) << (fast ? ", fast" : "")
+                                        << ", hiding " << hidden);
+        auto& edit = Add<TcxTimeEdit>({10, 10, 210, 31});
+        edit.GetProperties()->GetSpinButtons()->SetPosition(position);
+        edit.GetProperties()->GetSpinButtons()->SetShowFastButtons(fast);
+        Pump();
+        if (hidden >= 0) edit.GetProperties()->GetButtons()->GetItem(hidden)->SetVisible(false);
+        Pump();
+        const TcxCustomEditViewInfo& info = *edit.GetViewInfo();
+        ASSERT_EQ(info.GetButtonCount(), (fast ? 4 : 2) - (hidden >= 0));
+        EXPECT_EQ(info.FindButton(hidden), -1);
+        for (int index = 0; index < info.GetButtonCount(); ++index) {
+          const TcxEditButtonViewInfo& button = info.GetButton(index);
+          EXPECT_FALSE(button.Bounds.IsEmpty()) << button.ButtonIndex;
+          EXPECT_TRUE(info.BorderArea.Contains(button.Bounds.TopLeft())) << button.ButtonIndex;
+          EXPECT_FALSE(button.Bounds.Intersects(info.InnerEditRect)) << button.ButtonIndex;
+          for (int other = 0; other < index; ++other) {
+            EXPECT_FALSE(button.Bounds.Intersects(info.GetButton(other).Bounds))
+                << button.ButtonIndex << " " << info.GetButton(other).ButtonIndex;
+          }
+        }
+        edit.SetTime(EncodeTime(10, 25, 30));
+        Focus(edit);
+        PlaceCaret(edit, 0);
+        PressKey(VK_UP);
+        EXPECT_EQ(edit.GetDisplayValue(), L"11:25:30");
+        // Each button that is left steps by its own kind: the hours, down or up.
+        int hour = 11;
+        for (int index = 0; index < info.GetButtonCount(); ++index) {
+          const int kind = info.GetButton(index).ButtonIndex;
+          Click(At(edit, info.GetButton(index).Bounds.Center()));
+          hour += kind == kSpinDecrement || kind == kSpinFastDecrement ? -1 : 1;
+          EXPECT_EQ(std::stoi(edit.GetDisplayValue().substr(0, 2)), hour) << kind;
+        }
+        edit.Free();
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trovana::ui

@@ -282,10 +282,18 @@ void TcxSpinEditViewData::CalculateButtonBounds(TcxCanvas& canvas, TcxCustomEdit
   auto& spinInfo = static_cast<TcxSpinEditViewInfo&>(viewInfo);
   const TcxSpinEditButtonsPosition position = spinInfo.ButtonsPosition;
   const bool fast = spinInfo.HasFastButtons;
-  // Every spin button is visible, so its visible index is its index; the others have not been
-  // filled yet.
-  const auto at = [&](int buttonIndex) -> TcxEditButtonViewInfo& {
-    return viewInfo.GetButton(buttonIndex);
+  // The view infos of the buttons before this one are filled after it, so a button's visible
+  // index comes from the collection: a hidden button has none and takes no room.
+  const TcxEditButtons& buttons = *GetProperties()->GetButtons();
+  const auto shownIndex = [&](int buttonIndex) {
+    if (buttonIndex >= buttons.GetCount() || !buttons.GetItem(buttonIndex)->GetVisible()) return -1;
+    int shown = 0;
+    for (int index = 0; index < buttonIndex; ++index) shown += buttons.GetItem(index)->GetVisible();
+    return shown;
+  };
+  const auto at = [&](int buttonIndex) -> TcxEditButtonViewInfo* {
+    const int shown = shownIndex(buttonIndex);
+    return shown < 0 ? nullptr : &viewInfo.GetButton(shown);
   };
   const bool native = viewInfo.NativeStyle;
   const bool customDrawn = viewInfo.HasCustomDrawnButton(0);
@@ -312,25 +320,31 @@ void TcxSpinEditViewData::CalculateButtonBounds(TcxCanvas& canvas, TcxCustomEdit
   int right = contentRect.Right;
   std::vector<int> rightOrder;
   const auto placeRight = [&](int buttonIndex, int buttonWidth, int buttonBottom) {
-    TcxEditButtonViewInfo& button = at(buttonIndex);
-    button.Bounds = {right - buttonWidth, top, right, buttonBottom};
-    right = button.Bounds.Left;
-    rightOrder.push_back(buttonIndex);
+    TcxEditButtonViewInfo* button = at(buttonIndex);
+    if (!button) return;
+    button->Bounds = {right - buttonWidth, top, right, buttonBottom};
+    right = button->Bounds.Left;
+    rightOrder.push_back(shownIndex(buttonIndex));
   };
   if (fast) placeRight(kSpinFastIncrement, fastWidth, shortBottom);
   if (position == sbpVert) {
-    TcxEditButtonViewInfo& up = at(kSpinIncrement);
-    TcxEditButtonViewInfo& down = at(kSpinDecrement);
-    up.Bounds = {right - firstWidth, top, right, top + (height - gap) / 2};
-    down.Bounds = {right - firstWidth, up.Bounds.Bottom + gap, right, bottom};
-    right -= firstWidth;
-    rightOrder.push_back(kSpinIncrement);
-    rightOrder.push_back(kSpinDecrement);
+    TcxEditButtonViewInfo* up = at(kSpinIncrement);
+    TcxEditButtonViewInfo* down = at(kSpinDecrement);
+    if (up && down) {
+      up->Bounds = {right - firstWidth, top, right, top + (height - gap) / 2};
+      down->Bounds = {right - firstWidth, up->Bounds.Bottom + gap, right, bottom};
+      right -= firstWidth;
+      rightOrder.push_back(shownIndex(kSpinIncrement));
+      rightOrder.push_back(shownIndex(kSpinDecrement));
+    } else {
+      // The one left of the pair fills the column.
+      placeRight(up ? kSpinIncrement : kSpinDecrement, firstWidth, bottom);
+    }
     if (fast) placeRight(kSpinFastDecrement, fastWidth, shortBottom);
   } else {
     placeRight(kSpinIncrement, width, shortBottom);
     if (position == sbpHorzRight) {
-      right -= gap;
+      if (at(kSpinIncrement) && at(kSpinDecrement)) right -= gap;
       placeRight(kSpinDecrement, width, bottom);
       if (fast) placeRight(kSpinFastDecrement, fastWidth, shortBottom);
     }
@@ -340,20 +354,25 @@ void TcxSpinEditViewData::CalculateButtonBounds(TcxCanvas& canvas, TcxCustomEdit
   if (position == sbpHorzLeftRight) {
     int left = contentRect.Left;
     std::vector<int> leftOrder;
-    if (fast) {
-      at(kSpinFastDecrement).Bounds = {left, top, left + fastWidth, shortBottom};
-      left += fastWidth;
-      leftOrder.push_back(kSpinFastDecrement);
-    }
-    at(kSpinDecrement).Bounds = {left, top, left + width, bottom};
-    left += width;
-    leftOrder.push_back(kSpinDecrement);
+    const auto placeLeft = [&](int buttonIndex, int buttonWidth, int buttonBottom) {
+      TcxEditButtonViewInfo* button = at(buttonIndex);
+      if (!button) return;
+      button->Bounds = {left, top, left + buttonWidth, buttonBottom};
+      left += buttonWidth;
+      leftOrder.push_back(shownIndex(buttonIndex));
+    };
+    if (fast) placeLeft(kSpinFastDecrement, fastWidth, shortBottom);
+    placeLeft(kSpinDecrement, width, bottom);
     contentRect.Left = left;
-    OuterLeftButtonIndex = leftOrder.front();
-    InnerLeftButtonIndex = leftOrder.back();
+    if (!leftOrder.empty()) {
+      OuterLeftButtonIndex = leftOrder.front();
+      InnerLeftButtonIndex = leftOrder.back();
+    }
   }
-  OuterRightButtonIndex = rightOrder.front();
-  InnerRightButtonIndex = rightOrder.back();
+  if (!rightOrder.empty()) {
+    OuterRightButtonIndex = rightOrder.front();
+    InnerRightButtonIndex = rightOrder.back();
+  }
   for (const auto& button : viewInfo.ButtonsInfo) button->VisibleBounds = button->Bounds;
 }
 
@@ -366,17 +385,23 @@ void TcxSpinEditViewData::StretchButtons(TcxCustomEditViewInfo& viewInfo, int bu
                                          int freeWidth) {
   Inherited::StretchButtons(viewInfo, buttonsWidth, freeWidth);
   auto& spinInfo = static_cast<TcxSpinEditViewInfo&>(viewInfo);
-  if (viewInfo.GetButtonCount() < 2) return;
-  TcxEditButtonViewInfo& down = viewInfo.GetButton(kSpinDecrement);
-  TcxEditButtonViewInfo& up = viewInfo.GetButton(kSpinIncrement);
-  if (spinInfo.ButtonsPosition == sbpVert) {
-    down.Bounds.Left = up.Bounds.Left;
-    down.Bounds.Right = up.Bounds.Right;
+  // Both buttons of the pair share the column and the separator line between them.
+  const int downShown = viewInfo.FindButton(kSpinDecrement);
+  const int upShown = viewInfo.FindButton(kSpinIncrement);
+  const bool pair = downShown >= 0 && upShown >= 0;
+  if (pair && spinInfo.ButtonsPosition == sbpVert) {
+    TcxEditButtonViewInfo& down = viewInfo.GetButton(downShown);
+    down.Bounds.Left = viewInfo.GetButton(upShown).Bounds.Left;
+    down.Bounds.Right = viewInfo.GetButton(upShown).Bounds.Right;
   }
   for (const auto& button : viewInfo.ButtonsInfo) {
     button->VisibleBounds = button->Bounds.Intersection(viewInfo.Bounds);
   }
-  if (!viewInfo.NativeStyle) return;
+  // A lone button of the pair has no line beside it.
+  if (!pair) spinInfo.SeparatorFrom = spinInfo.SeparatorTo = {};
+  if (!pair || !viewInfo.NativeStyle) return;
+  const TcxEditButtonViewInfo& down = viewInfo.GetButton(downShown);
+  const TcxEditButtonViewInfo& up = viewInfo.GetButton(upShown);
   if (spinInfo.ButtonsPosition == sbpHorzRight) {
     spinInfo.SeparatorFrom = {down.Bounds.Right, down.Bounds.Top};
     spinInfo.SeparatorTo = {down.Bounds.Right, down.Bounds.Bottom - 1};
