@@ -942,6 +942,69 @@ TEST_F(MasterRowsTest, ADataHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsALeve
   }
 }
 
+// A view that no grid holds yet joins the level's grid as the level takes it, which makes it a
+// template of no master and orders its records anew; the view's comparison handler frees the view,
+// the level, the grid or the form, and the level does nothing more with what has gone: a level
+// that is left holds no freed view, and a view given to a level that went is not held by it.
+TEST_F(MasterRowsTest, ACompareHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsAViewJoinsTheGrid) {
+  enum class Freed { kView, kLevel, kGrid, kForm };
+  const struct {
+    const char* name;
+    Freed what;
+  } frees[] = {
+      {"frees the view", Freed::kView},
+      {"frees the level", Freed::kLevel},
+      {"frees the grid", Freed::kGrid},
+      {"frees the form", Freed::kForm},
+  };
+  for (const auto& [freedName, what] : frees) {
+    SCOPED_TRACE(freedName);
+    FreeForm();
+    const test::ObjectPages pages;
+    AppendRecords(3);
+    auto* other = NewIn<TcxGridTableView>(&Form());
+    other->CreateColumn()->SetSortOrder(soAscending);
+    TcxGridDataController* data = other->GetDataController();
+    for (const wchar_t* value : {L"b", L"a"})
+      data->SetValue(data->AppendRecord(), 0, Variant(value));
+    const Link<TcxGrid> grid(&Grid());
+    const Link<TForm> form(&Form());
+    const Link<TcxGridTableView> view(other);
+    TcxGridLevel* level = View().GetLevel();
+    const Link<TcxGridLevel> levelAlive(level);
+    bool armed = true;
+    data->OnCompare = [&](auto*, int, int, int, const Variant& a, const Variant& b, int& compare) {
+      compare = VarCompareWithArrays(a, b);
+      if (!std::exchange(armed, false)) return;
+      switch (what) {
+        case Freed::kView:
+          return view->Free();
+        case Freed::kLevel:
+          return level->Free();
+        case Freed::kGrid:
+          return grid->Free();
+        case Freed::kForm:
+          return FreeForm();
+      }
+    };
+    level->SetGridView(other);
+    test::Pump();
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(!view, what != Freed::kLevel);
+    EXPECT_EQ(!levelAlive, what != Freed::kView);
+    EXPECT_EQ(!grid, what == Freed::kGrid || what == Freed::kForm);
+    EXPECT_EQ(!form, what == Freed::kForm);
+    EXPECT_FALSE(grid && grid->IsChangeLocked());
+    if (what == Freed::kView) {
+      EXPECT_EQ(level->GetGridView(), nullptr);
+    }
+    if (what == Freed::kLevel) {
+      EXPECT_EQ(view->GetLevel(), nullptr);
+      EXPECT_FALSE(view->IsUpdateLocked());
+    }
+  }
+}
+
 // The old view's records are ordered anew as a level takes another view in its place, and the
 // comparison's handler frees the old view, which had the focus: the view that takes its place
 // takes the focus too.

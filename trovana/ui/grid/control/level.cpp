@@ -126,10 +126,17 @@ void TcxGridLevel::SetGridView(TcxCustomGridView* view) {
   }
 
   FGridView = view;
-  if (view && grid && view->GetControl() != grid) view->SetControl(grid);
+  const Link<TcxCustomGridView> newView(view);
+  if (view && grid && view->GetControl() != grid) {
+    // A view that joins the grid becomes a template of no master, which orders its records anew,
+    // and the handlers of that may free the view, this level, the grid or the form. A view that
+    // went is not taken: the level is left without one.
+    view->SetControl(grid);
+    if (pin.IsFreed()) return;
+    if (!newView) FGridView = view = nullptr;
+  }
   if (FParentLevel) FParentLevel->RebuildVisibleChildren();
 
-  const Link<TcxCustomGridView> newView(view);
   if (view) view->BeginUpdate();
   try {
     if (oldView) oldView->GetDataController()->SetMasterRelationAsTemplate(nullptr, true);
