@@ -422,6 +422,21 @@ TEST_F(TextEditTest, AnyHandlerMayFreeTheEditor) {
   }
 }
 
+namespace {
+
+// Steps of the tables below that resize an editor or place its inner edit anew.
+void ShowAndSettle(TcxCustomTextEdit& edit) {
+  edit.Show();
+  Pump();
+}
+
+void EnlargeStyleFont(TcxCustomTextEdit& edit) {
+  TFont& font = edit.GetStyle()->GetFont();
+  font.SetSize(font.GetSize() + 6);
+}
+
+}  // namespace
+
 // The editor places its inner edit as it gets its window and is shown, as it is resized, as a
 // larger font in its style makes it taller, as a button goes, and as it takes or loses the focus
 // where its focused style has another border; the inner edit's resize handler may free the editor,
@@ -448,21 +463,9 @@ TEST_F(TextEditTest, AnInnerEditResizeHandlerMayFreeTheEditorOrTheForm) {
     std::function<void(TcxCustomTextEdit&)> act;
   } actions[] = {
       {"shown", [](TcxCustomTextEdit&) {}, [](TcxCustomTextEdit& edit) { edit.Show(); }},
-      {"resized",
-       [](TcxCustomTextEdit& edit) {
-         edit.Show();
-         Pump();
-       },
+      {"resized", ShowAndSettle,
        [](TcxCustomTextEdit& edit) { edit.SetWidth(edit.GetWidth() + 40); }},
-      {"restyled",
-       [](TcxCustomTextEdit& edit) {
-         edit.Show();
-         Pump();
-       },
-       [](TcxCustomTextEdit& edit) {
-         TFont& font = edit.GetStyle()->GetFont();
-         font.SetSize(font.GetSize() + 6);
-       }},
+      {"restyled", ShowAndSettle, EnlargeStyleFont},
       {"without its button",
        [](TcxCustomTextEdit& edit) {
          if (edit.GetProperties()->GetButtons()->GetCount() == 0) {
@@ -522,15 +525,7 @@ TEST_F(TextEditTest, AResizeHandlerMayFreeTheEditorAsItTakesItsHeight) {
   } changes[] = {
       {"shown", [](TcxCustomTextEdit& edit) { edit.SetHeight(40); },
        [](TcxCustomTextEdit& edit) { edit.Show(); }},
-      {"restyled",
-       [](TcxCustomTextEdit& edit) {
-         edit.Show();
-         Pump();
-       },
-       [](TcxCustomTextEdit& edit) {
-         TFont& font = edit.GetStyle()->GetFont();
-         font.SetSize(font.GetSize() + 6);
-       }},
+      {"restyled", ShowAndSettle, EnlargeStyleFont},
       {"focused",
        [](TcxCustomTextEdit& edit) {
          edit.GetStyle()->GetLookAndFeel()->SetNativeStyle(false);

@@ -97,6 +97,51 @@ class MasterRowsTest : public GridTableViewTest {
     }
     return Controller().GetTopRecordIndex();
   }
+
+  // What a handler frees as a level takes a view or lets it go.
+  enum class LevelFreed { kView, kLevel, kGrid, kForm };
+  struct FreedCase {
+    const char* name;
+    LevelFreed what;
+  };
+  static constexpr FreedCase kFrees[] = {
+      {"frees the view", LevelFreed::kView},
+      {"frees the level", LevelFreed::kLevel},
+      {"frees the grid", LevelFreed::kGrid},
+      {"frees the form", LevelFreed::kForm},
+  };
+
+  // What the handler may free, held by links so that the test sees what went.
+  struct Held {
+    Link<TcxGrid> grid;
+    Link<TForm> form;
+    Link<TcxGridTableView> view;
+    TcxGridLevel* level;
+    Link<TcxGridLevel> levelAlive;
+  };
+  Held Hold(TcxGridTableView* view, TcxGridLevel* level) {
+    return {&Grid(), &Form(), view, level, level};
+  }
+  void FreeHeld(const Held& held, LevelFreed what) {
+    switch (what) {
+      case LevelFreed::kView:
+        return held.view->Free();
+      case LevelFreed::kLevel:
+        return held.level->Free();
+      case LevelFreed::kGrid:
+        return held.grid->Free();
+      case LevelFreed::kForm:
+        return FreeForm();
+    }
+  }
+  // What was freed has gone, with what it holds, and nothing else; the grid is not left locked.
+  static void ExpectGone(const Held& held, LevelFreed what) {
+    EXPECT_EQ(!held.view, what != LevelFreed::kLevel);
+    EXPECT_EQ(!held.levelAlive, what != LevelFreed::kView);
+    EXPECT_EQ(!held.grid, what == LevelFreed::kGrid || what == LevelFreed::kForm);
+    EXPECT_EQ(!held.form, what == LevelFreed::kForm);
+    EXPECT_FALSE(held.grid && held.grid->IsChangeLocked());
+  }
 };
 
 TEST_F(MasterRowsTest, AnExpandedRowShowsItsDetailsBelowItsCellsAndCollapsingRemovesThem) {
@@ -684,16 +729,6 @@ class LevelViewFreeingTest : public MasterRowsTest {
 
   void FreeAtEachCall(std::initializer_list<Setting> settings) {
     constexpr int kMostCalls = 16;
-    enum class Freed { kView, kLevel, kGrid, kForm };
-    const struct {
-      const char* name;
-      Freed what;
-    } frees[] = {
-        {"frees the view", Freed::kView},
-        {"frees the level", Freed::kLevel},
-        {"frees the grid", Freed::kGrid},
-        {"frees the form", Freed::kForm},
-    };
     const struct {
       const char* name;
       std::function<void(TcxGridTableView&, const std::function<void()>&)> arm;
@@ -717,7 +752,7 @@ class LevelViewFreeingTest : public MasterRowsTest {
     for (const auto& [whose, replaced] : settings) {
       for (const auto& [handlerName, arm, whenReplaced] : handlers) {
         if (whose == Whose::kOldView && replaced && !whenReplaced) continue;
-        for (const auto& [freedName, what] : frees) {
+        for (const auto& [freedName, what] : kFrees) {
           SCOPED_TRACE(replaced ? "another view" : "no view");
           SCOPED_TRACE(whose == Whose::kOldView ? "the old view's handler"
                                                 : "the new view's handler");
@@ -744,25 +779,14 @@ class LevelViewFreeingTest : public MasterRowsTest {
               }
               other->GetColumn(0)->SetSortOrder(soAscending);
             }
-            const Link<TcxGrid> grid(&Grid());
             const Link<TcxGridTableView> view(&View());
-            const Link<TcxGridTableView> sender(whose == Whose::kOldView ? &View() : other);
             TcxGridLevel* level = View().GetLevel();
-            const Link<TcxGridLevel> levelAlive(level);
+            const Held held = Hold(whose == Whose::kOldView ? &View() : other, level);
+            const Link<TcxGridTableView>& sender = held.view;
             bool armed = false;
             int calls = 0;
             arm(*sender, [&] {
-              if (!armed || ++calls != call || !sender) return;
-              switch (what) {
-                case Freed::kView:
-                  return sender->Free();
-                case Freed::kLevel:
-                  return level->Free();
-                case Freed::kGrid:
-                  return grid->Free();
-                case Freed::kForm:
-                  return FreeForm();
-              }
+              if (armed && ++calls == call && sender) FreeHeld(held, what);
             });
             armed = true;
             level->SetGridView(other);
@@ -771,16 +795,14 @@ class LevelViewFreeingTest : public MasterRowsTest {
             const bool freedHere = calls >= call;
             if (freedHere) {
               reached = call;
-              const bool holdersFreed = what == Freed::kGrid || what == Freed::kForm;
-              EXPECT_EQ(!sender, what != Freed::kLevel);
-              EXPECT_EQ(!view, holdersFreed || (what == Freed::kView && whose == Whose::kOldView));
-              EXPECT_EQ(!levelAlive, what != Freed::kView);
-              EXPECT_FALSE(grid && grid->IsChangeLocked());
-              if (what == Freed::kView) {
+              const bool holdersFreed = what == LevelFreed::kGrid || what == LevelFreed::kForm;
+              ExpectGone(held, what);
+              EXPECT_EQ(!view, holdersFreed || (what == LevelFreed::kView && whose == Whose::kOldView));
+              if (what == LevelFreed::kView) {
                 EXPECT_EQ(level->GetGridView(), whose == Whose::kOldView ? other : nullptr);
               }
               // The view that the freed level was given is no longer held by it.
-              if (what == Freed::kLevel && other) {
+              if (what == LevelFreed::kLevel && other) {
                 EXPECT_FALSE(other->IsUpdateLocked());
               }
             }
@@ -807,17 +829,7 @@ TEST_F(LevelViewFreeingTest, AHandlerOfTheRowsOfTheViewThatALevelTakesMayFreeWha
 // grid or the form, and the level does nothing more with what has gone: a view that went is not
 // taken, and a view whose taker went is left with no level.
 TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsALevelTakesAHeldView) {
-  enum class Freed { kView, kLevel, kGrid, kForm };
-  const struct {
-    const char* name;
-    Freed what;
-  } frees[] = {
-      {"frees the view", Freed::kView},
-      {"frees the level", Freed::kLevel},
-      {"frees the grid", Freed::kGrid},
-      {"frees the form", Freed::kForm},
-  };
-  for (const auto& [freedName, what] : frees) {
+  for (const auto& [freedName, what] : kFrees) {
     SCOPED_TRACE(freedName);
     FreeForm();
     const test::ObjectPages pages;
@@ -827,37 +839,21 @@ TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsALev
     TcxGridLevel* holder = View().GetLevel();
     auto* taker = NewIn<TcxGridLevel>(&Form());
     Grid().GetRootLevel()->AddChild(taker);
-    const Link<TcxGrid> grid(&Grid());
-    const Link<TForm> form(&Form());
-    const Link<TcxGridTableView> view(&View());
-    const Link<TcxGridLevel> takerAlive(taker);
+    const Held held = Hold(&View(), taker);
+    const Link<TcxGridTableView>& view = held.view;
     bool armed = true;
     Grid().OnFocusedViewChanged = [&](TcxCustomGrid*, TcxCustomGridView*, TcxCustomGridView*) {
-      if (!std::exchange(armed, false)) return;
-      switch (what) {
-        case Freed::kView:
-          return view->Free();
-        case Freed::kLevel:
-          return taker->Free();
-        case Freed::kGrid:
-          return grid->Free();
-        case Freed::kForm:
-          return FreeForm();
-      }
+      if (std::exchange(armed, false)) FreeHeld(held, what);
     };
     taker->SetGridView(&View());
     test::Pump();
     EXPECT_FALSE(armed);
-    EXPECT_EQ(!view, what != Freed::kLevel);
-    EXPECT_EQ(!takerAlive, what != Freed::kView);
-    EXPECT_EQ(!grid, what == Freed::kGrid || what == Freed::kForm);
-    EXPECT_EQ(!form, what == Freed::kForm);
-    EXPECT_FALSE(grid && grid->IsChangeLocked());
-    if (what == Freed::kView) {
+    ExpectGone(held, what);
+    if (what == LevelFreed::kView) {
       EXPECT_EQ(taker->GetGridView(), nullptr);
       EXPECT_EQ(holder->GetGridView(), nullptr);
     }
-    if (what == Freed::kLevel) {
+    if (what == LevelFreed::kLevel) {
       EXPECT_EQ(view->GetLevel(), nullptr);
       EXPECT_EQ(holder->GetGridView(), nullptr);
       EXPECT_FALSE(view->IsUpdateLocked());
@@ -871,18 +867,8 @@ TEST_F(MasterRowsTest, AFocusHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsALev
 // the grid or the form, and the level does nothing more with what has gone: a level that is left
 // takes the view that it was given, and a view given to a level that went is not held by it.
 TEST_F(MasterRowsTest, ADataHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsALevelLetsGoOfTheView) {
-  enum class Freed { kView, kLevel, kGrid, kForm };
-  const struct {
-    const char* name;
-    Freed what;
-  } frees[] = {
-      {"frees the view", Freed::kView},
-      {"frees the level", Freed::kLevel},
-      {"frees the grid", Freed::kGrid},
-      {"frees the form", Freed::kForm},
-  };
   for (const bool replaced : {false, true}) {
-    for (const auto& [freedName, what] : frees) {
+    for (const auto& [freedName, what] : kFrees) {
       SCOPED_TRACE(replaced ? "another view" : "no view");
       SCOPED_TRACE(freedName);
       FreeForm();
@@ -898,11 +884,9 @@ TEST_F(MasterRowsTest, ADataHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsALeve
         other = NewIn<TcxGridTableView>(&Form());
         Grid().AddView(other);
       }
-      const Link<TcxGrid> grid(&Grid());
-      const Link<TForm> form(&Form());
-      const Link<TcxGridTableView> view(&View());
       TcxGridLevel* level = View().GetLevel();
-      const Link<TcxGridLevel> levelAlive(level);
+      const Held held = Hold(&View(), level);
+      const Link<TcxGridTableView>& view = held.view;
       bool changed = false;
       Grid().OnFocusedViewChanged = [&](TcxCustomGrid*, TcxCustomGridView*, TcxCustomGridView*) {
         if (std::exchange(changed, true) || !view) return;
@@ -910,30 +894,16 @@ TEST_F(MasterRowsTest, ADataHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsALeve
       };
       bool armed = true;
       Data().OnDataChanged = [&](TObject*) {
-        if (!changed || !std::exchange(armed, false)) return;
-        switch (what) {
-          case Freed::kView:
-            return view->Free();
-          case Freed::kLevel:
-            return level->Free();
-          case Freed::kGrid:
-            return grid->Free();
-          case Freed::kForm:
-            return FreeForm();
-        }
+        if (changed && std::exchange(armed, false)) FreeHeld(held, what);
       };
       level->SetGridView(other);
       test::Pump();
       EXPECT_FALSE(armed);
-      EXPECT_EQ(!view, what != Freed::kLevel);
-      EXPECT_EQ(!levelAlive, what != Freed::kView);
-      EXPECT_EQ(!grid, what == Freed::kGrid || what == Freed::kForm);
-      EXPECT_EQ(!form, what == Freed::kForm);
-      EXPECT_FALSE(grid && grid->IsChangeLocked());
-      if (what == Freed::kView) {
+      ExpectGone(held, what);
+      if (what == LevelFreed::kView) {
         EXPECT_EQ(level->GetGridView(), other);
       }
-      if (what == Freed::kLevel) {
+      if (what == LevelFreed::kLevel) {
         EXPECT_EQ(view->GetLevel(), nullptr);
         EXPECT_FALSE(view->IsUpdateLocked());
         EXPECT_FALSE(other && other->IsUpdateLocked());
@@ -947,17 +917,7 @@ TEST_F(MasterRowsTest, ADataHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsALeve
 // the level, the grid or the form, and the level does nothing more with what has gone: a level
 // that is left holds no freed view, and a view given to a level that went is not held by it.
 TEST_F(MasterRowsTest, ACompareHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsAViewJoinsTheGrid) {
-  enum class Freed { kView, kLevel, kGrid, kForm };
-  const struct {
-    const char* name;
-    Freed what;
-  } frees[] = {
-      {"frees the view", Freed::kView},
-      {"frees the level", Freed::kLevel},
-      {"frees the grid", Freed::kGrid},
-      {"frees the form", Freed::kForm},
-  };
-  for (const auto& [freedName, what] : frees) {
+  for (const auto& [freedName, what] : kFrees) {
     SCOPED_TRACE(freedName);
     FreeForm();
     const test::ObjectPages pages;
@@ -967,38 +927,22 @@ TEST_F(MasterRowsTest, ACompareHandlerMayFreeTheViewTheLevelTheGridOrTheFormAsAV
     TcxGridDataController* data = other->GetDataController();
     for (const wchar_t* value : {L"b", L"a"})
       data->SetValue(data->AppendRecord(), 0, Variant(value));
-    const Link<TcxGrid> grid(&Grid());
-    const Link<TForm> form(&Form());
-    const Link<TcxGridTableView> view(other);
     TcxGridLevel* level = View().GetLevel();
-    const Link<TcxGridLevel> levelAlive(level);
+    const Held held = Hold(other, level);
+    const Link<TcxGridTableView>& view = held.view;
     bool armed = true;
     data->OnCompare = [&](auto*, int, int, int, const Variant& a, const Variant& b, int& compare) {
       compare = VarCompareWithArrays(a, b);
-      if (!std::exchange(armed, false)) return;
-      switch (what) {
-        case Freed::kView:
-          return view->Free();
-        case Freed::kLevel:
-          return level->Free();
-        case Freed::kGrid:
-          return grid->Free();
-        case Freed::kForm:
-          return FreeForm();
-      }
+      if (std::exchange(armed, false)) FreeHeld(held, what);
     };
     level->SetGridView(other);
     test::Pump();
     EXPECT_FALSE(armed);
-    EXPECT_EQ(!view, what != Freed::kLevel);
-    EXPECT_EQ(!levelAlive, what != Freed::kView);
-    EXPECT_EQ(!grid, what == Freed::kGrid || what == Freed::kForm);
-    EXPECT_EQ(!form, what == Freed::kForm);
-    EXPECT_FALSE(grid && grid->IsChangeLocked());
-    if (what == Freed::kView) {
+    ExpectGone(held, what);
+    if (what == LevelFreed::kView) {
       EXPECT_EQ(level->GetGridView(), nullptr);
     }
-    if (what == Freed::kLevel) {
+    if (what == LevelFreed::kLevel) {
       EXPECT_EQ(view->GetLevel(), nullptr);
       EXPECT_FALSE(view->IsUpdateLocked());
     }
