@@ -797,7 +797,8 @@ class LevelViewFreeingTest : public MasterRowsTest {
               reached = call;
               const bool holdersFreed = what == LevelFreed::kGrid || what == LevelFreed::kForm;
               ExpectGone(held, what);
-              EXPECT_EQ(!view, holdersFreed || (what == LevelFreed::kView && whose == Whose::kOldView));
+              EXPECT_EQ(!view,
+                        holdersFreed || (what == LevelFreed::kView && whose == Whose::kOldView));
               if (what == LevelFreed::kView) {
                 EXPECT_EQ(level->GetGridView(), whose == Whose::kOldView ? other : nullptr);
               }
